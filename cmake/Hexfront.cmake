@@ -1,0 +1,50 @@
+# Helpers shared by the folders' CMakeLists.txt files.
+
+# One static library per subsystem folder, from every .cpp in it.
+# A folder without sources yet gives an interface library, so others can link it.
+function(hexfront_library name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()
+
+# Resource scripts are UTF-8 in the repository; the programs speak code page 932.
+# Returns in out_var the converted copy to add to a target's sources.
+function(hexfront_resource_script rc_file out_var)
+    get_filename_component(stem ${rc_file} NAME_WE)
+    set(converted ${CMAKE_CURRENT_BINARY_DIR}/${stem}.cp932.rc)
+    add_custom_command(
+        OUTPUT ${converted}
+        COMMAND iconv -f UTF-8 -t CP932 ${rc_file} -o ${converted}
+        DEPENDS ${rc_file}
+        COMMENT "Converting ${stem}.rc to code page 932")
+    set(${out_var} ${converted} PARENT_SCOPE)
+endfunction()
+
+# One test executable per tests/<name>/ folder, run under Wine as one CTest test.
+# hexfront_test(<name> LIBS <libraries> [RESOURCES <rc files>])
+function(hexfront_test name)
+    cmake_parse_arguments(T "" "" "LIBS;RESOURCES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(rc_sources)
+    foreach(rc ${T_RESOURCES})
+        hexfront_resource_script(${CMAKE_CURRENT_SOURCE_DIR}/${rc} converted)
+        list(APPEND rc_sources ${converted})
+    endforeach()
+    add_executable(${name} ${sources} ${rc_sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} test_support)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "HEXFRONT_GAME_DIR=${HEXFRONT_GAME_DIR};HEXFRONT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        TIMEOUT 900)
+endfunction()

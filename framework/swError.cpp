@@ -1,0 +1,78 @@
+#include "framework/swError.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/swApplication.h"
+#include "framework/swCharBuffer.h"
+#include "framework/swPrompt.h"
+#include "framework/swWindow.h"
+
+namespace {
+char* CopyCaption(const char* text) {
+    if (!text || !*text) return nullptr;
+    size_t n = std::strlen(text);
+    char* copy = new char[n + 1];
+    std::memcpy(copy, text, n + 1);
+    return copy;
+}
+}  // namespace
+
+swCError::swCError(int code, const swCCharBuffer* caption)
+    : caption_(CopyCaption(caption ? caption->Text() : nullptr)), code_(code) {}
+
+swCError::swCError(int code, const char* caption) : caption_(CopyCaption(caption)), code_(code) {}
+
+swCError::~swCError() { delete[] caption_; }
+
+void swCError::Show(HWND owner, const char* text) { ShowText(owner, text); }
+
+void swCError::ShowText(HWND owner, const char* text) {
+    if (!owner && theApp.mainWindow) owner = theApp.mainWindow->hwnd;
+    swMessageBox(owner, text ? text : "", Caption(), MB_OK);
+}
+
+const char* swBitmapErrorText(int code) {
+    switch (code) {
+    case 0: return "ビットマップの作成に失敗しました";
+    case 1: return "ビットマップの保存に失敗しました";
+    default: return "swCBitmapError";
+    }
+}
+
+const char* swDirectSoundErrorText(int code) {
+    return code == 0 ? "DirectSoundの初期化に失敗しました\nサウンドデバイスは使用できません"
+                     : "DirectSoundでエラーが発生しました";
+}
+
+const char* swFileErrorText(int code) {
+    switch (code) {
+    case swCFileError::Open: return "ファイルのオープンに失敗しました";
+    case swCFileError::Read: return "ファイルの読み込みに失敗しました";
+    case swCFileError::Write: return "ファイルの書き込みに失敗しました";
+    case swCFileError::Seek: return "ファイルのシークに失敗しました";
+    case swCFileError::Close: return "ファイルのクローズに失敗しました";
+    default: return "ファイルエラーが発生しました";
+    }
+}
+
+const char* swMCIErrorText(int code) {
+    return code == 0 ? "マルチメディアデバイスをオープンできませんでした"
+                     : "マルチメディアデバイスにエラーが発生しました";
+}
+
+void swCBitmapError::Show(HWND owner, const char*) { ShowText(owner, swBitmapErrorText(Code())); }
+
+void swCDirectDrawError::Show(HWND owner, const char*) {
+    char text[64];
+    std::snprintf(text, sizeof text, "swCDirectDrawError - %d", Code());
+    ShowText(owner, text);
+}
+
+void swCDirectSoundError::Show(HWND owner, const char*) {
+    ShowText(owner, swDirectSoundErrorText(Code()));
+}
+
+void swCFileError::Show(HWND owner, const char*) { ShowText(owner, swFileErrorText(Code())); }
+
+void swCMCIError::Show(HWND owner, const char*) { ShowText(owner, swMCIErrorText(Code())); }

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Makes a private Wine prefix for the programs and their tests (once; later calls wait
+# for a running set-up and return).
+set -eu
+prefix="$1"
+mkdir -p "$prefix"
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$prefix/.hexfront-ready" ] && exit 0
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+run() {
+    if [ -z "${DISPLAY:-}" ]; then xvfb-run -a "$@"; else "$@"; fi
+}
+echo "wine-prefix: creating $prefix"
+run wineboot -i >/dev/null 2>&1
+# The programs ask for these Japanese fonts by name; map them to the installed IPA font.
+for pair in "ＭＳ ゴシック=IPAGothic" "MS Gothic=IPAGothic" "ＭＳ Ｐゴシック=IPAPGothic" \
+            "MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic"; do
+    run wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" /t REG_SZ \
+        /d "${pair#*=}" /f >/dev/null 2>&1
+done
+# A crashing test must fail, not wait for someone to close the crash dialog.
+run wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+# DirectDraw through GDI works on any X server, Xvfb included.
+run wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /t REG_SZ /d gdi /f >/dev/null 2>&1
+wineserver -w
+touch "$prefix/.hexfront-ready"
