@@ -86,6 +86,7 @@ void QMRCGameState::Initialize() {
 }
 
 void QMRCGameState::AllocateTables() {
+    if (mapCells) return;  // allocated once
     mapCells = NewZeroed(size_t(HexCapacity) * MapCellRecordSize);
     hexOccupancy = NewZeroed(size_t(HexCapacity) * HexOccupancyRecordSize);
     hexMarks = reinterpret_cast<uint16_t*>(NewZeroed(size_t(HexCapacity) * 2));

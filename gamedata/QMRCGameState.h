@@ -48,6 +48,8 @@ public:
     // One-time set-up: start mode, tables, master data, options, save folders. A missing
     // land.dat, warm.dat or weapon file throws swCError* after its message box.
     void Initialize();
+    // The allocation step of Initialize: planes, tables and id maps, empty.
+    void AllocateTables();
 
     // ---- Data paths -------------------------------------------------------------------
     // The data folder, the sub-folder of the kind (QMRCDataKind) and the file name.
@@ -66,6 +68,9 @@ public:
     int GetLandCount() const { return static_cast<int>(lands.size()); }
     const LandRecord* FindLand(int type) const;  // null outside the table
     const SpecialLandTypes& GetSpecialLands() const { return specialLands; }
+    // The cost of entering a hex of an effective terrain type for a movement type, with a
+    // road on it or not (a road opens impassable open terrain and is never slower).
+    int GetLandMoveCost(int effectiveType, bool hasRoad, int moveType) const;
 
     // ---- Armaments and weapons --------------------------------------------------------
     void LoadArmamentData(bool user);
@@ -213,7 +218,6 @@ public:
 
 private:
     void CreateFonts();
-    void AllocateTables();
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);

@@ -178,3 +178,14 @@ int QMRCGameState::FindMatchingUserWeapon(int id) const {
     }
     return 0;
 }
+
+int QMRCGameState::GetLandMoveCost(int effectiveType, bool hasRoad, int moveType) const {
+    const LandRecord* land = FindLand(effectiveType);
+    if (!land || moveType < 0 || moveType >= MoveTypeCount) return 0;
+    int c = land->moveCost[moveType];
+    int d = 0;
+    const LandRecord* road = FindLand(specialLands.road);
+    if (hasRoad && land->kind < LandKindStructure && road) d = road->moveCost[moveType];
+    if ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) return d;
+    return c;
+}
