@@ -29,7 +29,10 @@ int SourceRows(const char* table) {
 
 class BundledData : public testing::Test {
 protected:
-    void SetUp() override { swCSettings("SimpleMode").WriteInt(mode_); }
+    void SetUp() override {
+        ClearSettingsFile();
+        swCSettings("SimpleMode").WriteInt(mode_);
+    }
     void Load() {
         current_ = new CurrentGameState(state_, GameFolder());
         state_.Initialize();
