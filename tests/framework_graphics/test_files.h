@@ -1,0 +1,51 @@
+// Pictures, sounds and archives that the tests make themselves, and a temporary folder
+// to write them to.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef std::vector<uint8_t> Bytes;
+
+// A folder of its own under the system's temporary folder, removed with its files.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
+    std::string Write(const std::string& name, const Bytes& bytes) const;
+
+private:
+    std::string folder_;
+};
+
+// A BMP picture. Pixels are given top row first, left to right: palette indexes up to
+// 8 bits per pixel, else colours 0xRRGGBB (16 bits: 5 bits a channel).
+struct BmpPicture {
+    int bits = 24;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<COLORREF> palette;
+    bool coreHeader = false;    // 12-byte header with 3-byte palette entries
+    bool topDown = false;       // negative height, top row stored first
+    bool fileHeader = true;     // "BM" file header in front
+    int declaredColours = -1;   // colour count field (-1: the palette's size)
+    int declaredImageSize = -1; // image size field (-1: the true size)
+};
+Bytes MakeBmp(const BmpPicture& picture);
+
+// Little-endian helpers for building files by hand.
+void Put16(Bytes& bytes, size_t at, uint32_t value);
+void Put32(Bytes& bytes, size_t at, uint32_t value);
+void Append16(Bytes& bytes, uint32_t value);
+void Append32(Bytes& bytes, uint32_t value);
+void AppendText(Bytes& bytes, const char* text);  // without the terminator
+
+// A canonical wave file: RIFF header, format chunk, the extra chunks, the data chunk.
+Bytes MakeWave(const Bytes& samples, const Bytes& chunksBeforeData = {});
+
+// Colour of a bitmap's pixel as the system reads it back.
+COLORREF PixelOf(HBITMAP bitmap, int x, int y);
