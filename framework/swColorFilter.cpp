@@ -13,6 +13,9 @@ void ApplyFloor(int& r, int& g, int& b) {
 }
 }  // namespace
 
+// Every step rounds to double precision (the x87 unit would keep extra bits and turn
+// 255 into 254 after truncation).
+__attribute__((target("sse2,fpmath=sse")))
 void RotateHue(int angle, int& red, int& green, int& blue) {
     const int max = std::max({red, green, blue});
     const int min = std::min({red, green, blue});

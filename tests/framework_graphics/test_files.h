@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <typeinfo>
 #include <string>
 #include <vector>
+
+#include "framework/swError.h"
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -49,3 +52,16 @@ Bytes MakeWave(const Bytes& samples, const Bytes& chunksBeforeData = {});
 
 // Colour of a bitmap's pixel as the system reads it back.
 COLORREF PixelOf(HBITMAP bitmap, int x, int y);
+
+// Runs a statement; a framework error it throws fails the test (with its class and
+// code) instead of escaping as an unknown exception.
+#define EXPECT_NO_SW_ERROR(statement)                                                   \
+    do {                                                                                \
+        try {                                                                           \
+            statement;                                                                  \
+        } catch (swCError * swError) {                                                  \
+            ADD_FAILURE() << "framework error " << typeid(*swError).name() << " code " \
+                          << swError->Code();                                           \
+            delete swError;                                                             \
+        }                                                                               \
+    } while (0)
