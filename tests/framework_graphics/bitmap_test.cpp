@@ -87,7 +87,7 @@ TEST(Bitmap, LoadsEveryDepthAndLayout) {
         p.fileHeader = c.fileHeader;
         swCBitmap bitmap;
         try {
-            bitmap.LoadFile(folder.Write("picture.bmp", MakeBmp(p)).c_str(), 0);
+            bitmap.LoadFile(Write(folder, "picture.bmp", MakeBmp(p)).c_str(), 0);
         } catch (swCError* error) {
             ADD_FAILURE() << "error code " << error->Code();
             delete error;
@@ -103,13 +103,13 @@ TEST(Bitmap, HeaderCountsDecideTheTableAndTheRows) {
     BmpPicture sixteen = ThreeByTwo(8);
     sixteen.palette.resize(16, RGB(9, 9, 9));
     swCBitmap bitmap;
-    bitmap.LoadFile(folder.Write("sixteen.bmp", MakeBmp(sixteen)).c_str(), 0);
+    bitmap.LoadFile(Write(folder, "sixteen.bmp", MakeBmp(sixteen)).c_str(), 0);
     ExpectPicture(bitmap, sixteen);
 
     // A wrong image size field does not change how many row bytes are read.
     BmpPicture wrongSize = ThreeByTwo(24);
     wrongSize.declaredImageSize = 5;
-    bitmap.LoadFile(folder.Write("wrongsize.bmp", MakeBmp(wrongSize)).c_str(), 0);
+    bitmap.LoadFile(Write(folder, "wrongsize.bmp", MakeBmp(wrongSize)).c_str(), 0);
     ExpectPicture(bitmap, wrongSize);
 }
 
@@ -118,7 +118,7 @@ TEST(Bitmap, MirrorAndFlipMovePixels) {
     // 4 bits with an odd width: the row's padding must not shift a mirrored row.
     for (int bits : {1, 4, 8, 16, 24, 32}) {
         BmpPicture p = ThreeByTwo(bits);
-        std::string path = folder.Write("picture.bmp", MakeBmp(p));
+        std::string path = Write(folder, "picture.bmp", MakeBmp(p));
         for (int flags : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << bits << " bits");
             swCBitmap bitmap;
@@ -136,7 +136,7 @@ TEST(Bitmap, LoadFilePartCutsTheRectangleAsSeenThenMirrors) {
     p.height = 32;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) p.pixels.push_back((x * 8) << 16 | (y * 8) << 8 | 0x40);
-    std::string path = folder.Write("grid.bmp", MakeBmp(p));
+    std::string path = Write(folder, "grid.bmp", MakeBmp(p));
     struct Case {
         RECT rect;
         int flags;
@@ -235,12 +235,12 @@ TEST(Bitmap, DamagedFilesAreRefusedAndTheOldPictureStays) {
     cases.push_back({"compressed rows", b});
 
     swCBitmap bitmap;
-    bitmap.LoadFile(folder.Write("good.bmp", good).c_str(), 0);
+    bitmap.LoadFile(Write(folder, "good.bmp", good).c_str(), 0);
     HBITMAP before = bitmap.Handle();
     ASSERT_NE(before, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BitmapErrorCode(folder.Write("bad.bmp", c.bytes), bitmap), 0);
+        EXPECT_EQ(BitmapErrorCode(Write(folder, "bad.bmp", c.bytes), bitmap), 0);
         EXPECT_EQ(bitmap.Handle(), before);
     }
 }
@@ -262,7 +262,7 @@ TEST(Bitmap, BlitsCopyAndLeaveOutTheKey) {
     TempFolder folder;
     BmpPicture p = ThreeByTwo(24);
     swCBitmap source;
-    source.LoadFile(folder.Write("source.bmp", MakeBmp(p)).c_str(), 0);
+    source.LoadFile(Write(folder, "source.bmp", MakeBmp(p)).c_str(), 0);
     HDC screen = GetDC(nullptr);
     swCBitmap target(screen, 4, 4);
     ReleaseDC(nullptr, screen);

@@ -92,10 +92,10 @@ TEST(ColorFilter, LoadingRecoloursPalettesOnly) {
     direct.pixels = {0xC8C8C8, 0xFF00FF};
 
     swCColorFilter filter(0, 255, 0, 0);
-    filter.LoadFile(folder.Write("palette.bmp", MakeBmp(palette)).c_str(), 0);
+    filter.LoadFile(Write(folder, "palette.bmp", MakeBmp(palette)).c_str(), 0);
     EXPECT_EQ(PixelOf(filter.Handle(), 0, 0), RGB(0, 200, 0));
     EXPECT_EQ(PixelOf(filter.Handle(), 1, 0), RGB(255, 0, 255));
 
-    filter.LoadFile(folder.Write("direct.bmp", MakeBmp(direct)).c_str(), 0);
+    filter.LoadFile(Write(folder, "direct.bmp", MakeBmp(direct)).c_str(), 0);
     EXPECT_EQ(PixelOf(filter.Handle(), 0, 0), RGB(200, 200, 200));
 }

@@ -122,7 +122,7 @@ std::string PathName(const testing::TestParamInfo<bool>& info) {
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingDevice, testing::Values(false, true), PathName);
 
 TEST_P(DrawingDevice, KeyedSpriteLeavesOutItsKey) {
-    EXPECT_NO_SW_ERROR(device->LoadKeyedSurface(folder.Write("sprite.bmp", MakeBmp(Sprite())).c_str(),
+    EXPECT_NO_SW_ERROR(device->LoadKeyedSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(),
                                                 7, kSpriteKey));
     RECT all = {0, 0, 4, 4};
     EXPECT_EQ(device->DrawSurface(0, {2, 2}, 7, all, kKeyedFast), 0);
@@ -137,7 +137,7 @@ TEST_P(DrawingDevice, KeyedSpriteLeavesOutItsKey) {
 }
 
 TEST_P(DrawingDevice, SurfacesCopyIntoEachOtherAndFromTheScreen) {
-    EXPECT_NO_SW_ERROR(device->LoadKeyedSurface(folder.Write("sprite.bmp", MakeBmp(Sprite())).c_str(),
+    EXPECT_NO_SW_ERROR(device->LoadKeyedSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(),
                                                 7, kSpriteKey));
     EXPECT_NO_SW_ERROR(device->CreateSurface(9, 4, 4));
     RECT all = {0, 0, 4, 4};
@@ -151,14 +151,14 @@ TEST_P(DrawingDevice, SurfacesCopyIntoEachOtherAndFromTheScreen) {
 }
 
 TEST_P(DrawingDevice, SurfaceIdsCanBeReused) {
-    std::string sprite = folder.Write("sprite.bmp", MakeBmp(Sprite()));
+    std::string sprite = Write(folder, "sprite.bmp", MakeBmp(Sprite()));
     RECT all = {0, 0, 4, 4};
     EXPECT_EQ(device->DeleteSurface(5), -1);
     EXPECT_EQ(device->DrawSurface(0, {0, 0}, 5, all, kFast), -1);
     EXPECT_NO_SW_ERROR(device->LoadSurface(sprite.c_str(), 5));
     EXPECT_EQ(device->DeleteSurface(5), 0);
     EXPECT_EQ(device->FindSurface(5), -1);
-    EXPECT_NO_SW_ERROR(device->LoadSurface(folder.Write("blue.bmp", MakeBmp(Solid(0x0000FF))).c_str(), 5));
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "blue.bmp", MakeBmp(Solid(0x0000FF))).c_str(), 5));
     device->DrawSurface(0, {0, 0}, 5, all, kFast);
     EXPECT_EQ(At(1, 1), kBlue);
 }
@@ -167,7 +167,7 @@ TEST_P(DrawingDevice, BadPictureAddsNoSurface) {
     Bytes cut = MakeBmp(Sprite());
     cut.resize(cut.size() - 4);
     try {
-        device->LoadKeyedSurface(folder.Write("cut.bmp", cut).c_str(), 3, kSpriteKey);
+        device->LoadKeyedSurface(Write(folder, "cut.bmp", cut).c_str(), 3, kSpriteKey);
         ADD_FAILURE() << "a cut picture loaded";
     } catch (swCError* error) {
         EXPECT_NE(dynamic_cast<swCBitmapError*>(error), nullptr);
@@ -187,12 +187,12 @@ TEST_P(DrawingDevice, PresentShowsTheBackBufferStretchedOverTheWindow) {
 }
 
 TEST_P(DrawingDevice, BlendsMixSixteenStepsWithDirectDrawOnly) {
-    EXPECT_NO_SW_ERROR(device->LoadSurface(folder.Write("d.bmp", MakeBmp(Solid(0x643214))).c_str(), 1));
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "d.bmp", MakeBmp(Solid(0x643214))).c_str(), 1));
     BmpPicture source = Solid(0xC86428);
     source.pixels[0] = 0xFF00FF;  // magenta in the top-left corner is never blended in
-    EXPECT_NO_SW_ERROR(device->LoadSurface(folder.Write("s.bmp", MakeBmp(source)).c_str(), 2));
-    EXPECT_NO_SW_ERROR(device->LoadSurface(folder.Write("p.bmp", MakeBmp(Solid(0x000000))).c_str(), 3));
-    EXPECT_NO_SW_ERROR(device->LoadSurface(folder.Write("q.bmp", MakeBmp(Solid(0xF0F0F0))).c_str(), 4));
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "s.bmp", MakeBmp(source)).c_str(), 2));
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "p.bmp", MakeBmp(Solid(0x000000))).c_str(), 3));
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "q.bmp", MakeBmp(Solid(0xF0F0F0))).c_str(), 4));
     RECT all = {0, 0, 4, 8};
     device->BlendBlt(1, all, 2, all, 8, false);
     device->BlendBlt(3, all, 4, all, 1, true);  // pattern: rows 3 and 7 only

@@ -144,7 +144,7 @@ TEST(ImageArchive, RecognisesOnlyExactMagics) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        swCFlinkArchive archive(folder.Write("a.flk", c.bytes).c_str());
+        swCFlinkArchive archive(Write(folder, "a.flk", c.bytes).c_str());
         EXPECT_EQ(archive.Format(), c.format);
         unsigned char* untouched = reinterpret_cast<unsigned char*>(1);
         if (c.format == swCFlinkArchive::Unrecognised) {
@@ -163,7 +163,7 @@ TEST(ImageArchive, Version2EntriesJoinTheirChunks) {
         {{PackBytes(first), 0}, {second, 7}},
         {{{0x10, 0x00, 0x10, 0x00, 0x04, 0x00}, 1}},
     });
-    swCFlinkArchive archive(folder.Write("v2.flk", archiveBytes).c_str());
+    swCFlinkArchive archive(Write(folder, "v2.flk", archiveBytes).c_str());
     ASSERT_EQ(archive.Format(), swCFlinkArchive::Version2);
     Bytes entry;
     EXPECT_NO_SW_ERROR(entry = Entry(archive, 0));
@@ -180,14 +180,14 @@ TEST(ImageArchive, Version2EntriesJoinTheirChunks) {
     Bytes sameOffsets = Version2({{{{0x55, 0x66}, 7}}});
     Put32(sameOffsets, 20, 24);
     Put32(sameOffsets, 16, 24);
-    swCFlinkArchive same(folder.Write("same.flk", sameOffsets).c_str());
+    swCFlinkArchive same(Write(folder, "same.flk", sameOffsets).c_str());
     EXPECT_EQ(Entry(same, 0), (Bytes{0x55, 0x66}));
 }
 
 TEST(ImageArchive, Version1EntriesFollowTheirDirectory) {
     TempFolder folder;
     const Bytes picture = Picture();
-    swCFlinkArchive archive(folder.Write("v1.flk", Version1({
+    swCFlinkArchive archive(Write(folder, "v1.flk", Version1({
                                                        {0x100, uint32_t(picture.size()), PackBytes(picture)},
                                                        {2, 5, {1, 2, 3}},
                                                        {1, 4, {7, 0, 7, 0, 2, 0}},
@@ -234,7 +234,7 @@ TEST(ImageArchive, DamagedArchivesAreRefused) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        swCFlinkArchive archive(folder.Write("bad.flk", c.bytes).c_str());
+        swCFlinkArchive archive(Write(folder, "bad.flk", c.bytes).c_str());
         try {
             Entry(archive, 0);
             ADD_FAILURE() << "a damaged entry was read";

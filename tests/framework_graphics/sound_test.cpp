@@ -44,7 +44,7 @@ TEST(Wave, FindsTheFormatAndTheSamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string path = folder.Write("sound.wav", MakeWave(kSamples, c.before));
+        std::string path = Write(folder, "sound.wav", MakeWave(kSamples, c.before));
         try {
             swCWave wave(path.c_str());
             EXPECT_EQ(wave.GetFormat()->wFormatTag, WAVE_FORMAT_PCM);
@@ -96,14 +96,14 @@ TEST(Wave, DamagedFilesAreRefused) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WaveErrorCode(folder.Write("bad.wav", c.bytes)), swCFileError::Read);
+        EXPECT_EQ(WaveErrorCode(Write(folder, "bad.wav", c.bytes)), swCFileError::Read);
     }
     EXPECT_EQ(WaveErrorCode(folder.Path("absent.wav")), swCFileError::Open);
 }
 
 TEST(SoundList, WithoutASoundDeviceSoundIsOffAfterOneMessage) {
     TempFolder folder;
-    std::string wave = folder.Write("click.wav", MakeWave(kSamples));
+    std::string wave = Write(folder, "click.wav", MakeWave(kSamples));
     PromptAnswers answers;
     answers.Push(IDOK);
     swCSoundList list(nullptr);
@@ -125,7 +125,7 @@ TEST(SoundList, WithoutASoundDeviceSoundIsOffAfterOneMessage) {
 
 TEST(SoundList, WithoutTheLibraryEffectsGoThroughPlaySound) {
     TempFolder folder;
-    std::string wave = folder.Write("click.wav", MakeWave(kSamples));
+    std::string wave = Write(folder, "click.wav", MakeWave(kSamples));
     swCDirectSound::SetLibraryName("hexfront_absent_dsound.dll");
     PromptAnswers answers;
     answers.Push(IDOK);

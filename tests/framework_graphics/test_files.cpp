@@ -2,31 +2,8 @@
 
 #include <cstdio>
 
-TempFolder::TempFolder() {
-    char base[MAX_PATH];
-    GetTempPathA(MAX_PATH, base);
-    char name[MAX_PATH];
-    std::snprintf(name, sizeof name, "%shexfront_graphics_%lu_%lu", base, GetCurrentProcessId(),
-                  GetTickCount());
-    folder_ = name;
-    CreateDirectoryA(folder_.c_str(), nullptr);
-}
-
-TempFolder::~TempFolder() {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(Path("*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileA(Path(found.cFileName).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder_.c_str());
-}
-
-std::string TempFolder::Write(const std::string& name, const Bytes& bytes) const {
-    std::string path = Path(name);
+std::string Write(const TempFolder& folder, const char* name, const Bytes& bytes) {
+    std::string path = folder.Path(name);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file) {
         if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);

@@ -1,5 +1,4 @@
-// Pictures, sounds and archives that the tests make themselves, and a temporary folder
-// to write them to.
+// Pictures, sounds and archives that the tests make themselves.
 #pragma once
 #include <windows.h>
 
@@ -9,20 +8,12 @@
 #include <vector>
 
 #include "framework/swError.h"
+#include "support/temp_folder.h"
 
 typedef std::vector<uint8_t> Bytes;
 
-// A folder of its own under the system's temporary folder, removed with its files.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
-    std::string Write(const std::string& name, const Bytes& bytes) const;
-
-private:
-    std::string folder_;
-};
+// Writes the bytes to a file of the folder; returns the file's path.
+std::string Write(const TempFolder& folder, const char* name, const Bytes& bytes);
 
 // A BMP picture. Pixels are given top row first, left to right: palette indexes up to
 // 8 bits per pixel, else colours 0xRRGGBB (16 bits: 5 bits a channel).
