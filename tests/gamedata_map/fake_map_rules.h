@@ -8,7 +8,8 @@
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/QMRCMapRules.h"
 
-class FakeMapRules : public QMRCMapRules {
+template <class Base>
+class FakeMapRulesOf : public Base {
 public:
     int rules[51] = {};
     unsigned allies[9] = {};  // bit b of allies[a]: a counts b as an ally
@@ -41,9 +42,11 @@ public:
     }
     int GetWeaponPricePerMember(int id) const override { return Find(weaponPrice, id); }
 
-private:
+protected:
     static int Find(const std::map<int, int>& m, int key) {
         auto it = m.find(key);
         return it == m.end() ? 0 : it->second;
     }
 };
+
+using FakeMapRules = FakeMapRulesOf<QMRCMapRules>;
