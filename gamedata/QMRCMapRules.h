@@ -3,6 +3,8 @@
 // game state answers; tests answer with small fixtures.
 #pragma once
 
+#include "gamedata/LandTraits.h"
+
 struct MapCellRecord;
 
 class QMRCMapRules {
@@ -17,14 +19,19 @@ public:
 
     // The cell's terrain type, or its river kind's type on a river hex.
     virtual int GetEffectiveLandType(const MapCellRecord& cell) const = 0;
-    virtual int GetLandFlags(int landType) const = 0;  // land byte 96; 0 for an unknown type
+    // False for a type outside the terrain table (types come from map files).
+    virtual bool GetLandTraits(int landType, LandTraits& out) const = 0;
     virtual int GetPillboxLandType() const = 0;
     virtual int GetRoadLandType() const = 0;           // -1 when the land data has none
     virtual int GetBridgeBaseVariant() const = 0;      // image number of the bridge type
-    virtual int GetLandIncome(int landType) const = 0;
 
     virtual int GetWeaponLayer(int weaponId) const = 0;          // -1 for an unknown weapon
     virtual int GetWeaponPricePerMember(int weaponId) const = 0;
+
+    int GetLandFlags(int landType) const {
+        LandTraits land;
+        return GetLandTraits(landType, land) ? land.flags : 0;
+    }
 };
 
 // Rule switches these rules read.

@@ -23,9 +23,12 @@ int CalcBuildingIncome(const QMRCMapContents& map, const QMRCMapRules& rules, in
                        bool buildingIncomeOn) {
     if (!buildingIncomeOn) return 0;
     int income = 0;
-    for (const BuildingRecord& building : map.buildings)
-        if (building.owner == country + 1 && building.IsIntact())
-            income += rules.GetLandIncome(building.landType);
+    for (const BuildingRecord& building : map.buildings) {
+        LandTraits land;
+        if (building.owner == country + 1 && building.IsIntact() &&
+            rules.GetLandTraits(building.landType, land))
+            income += land.income;
+    }
     return income;
 }
 

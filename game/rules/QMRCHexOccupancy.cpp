@@ -7,9 +7,6 @@ const uint8_t kBridgeSides[9] = {0x12, 0x24, 0x09, 0x22, 0x11, 0x28, 0x14, 0x0A,
 
 int BridgeSides(int shape) { return shape >= 0 && shape < 9 ? kBridgeSides[shape] : 0; }
 
-const int kLandFlagVtol = 0x04;
-const int kLandFlagHelicopter = 0x08;
-const int kLandFlagAirborne = 0x10;
 const int kBorderPact = 2;
 const int kBorderClosed = 3;
 

@@ -51,8 +51,8 @@ TEST(CountryFunds, MoneyAlarmSoundsOnceWhenCrossingForTheCurrentUser) {
 class CountryRegisters : public ::testing::Test {
 protected:
     void SetUp() override {
-        rules.landIncome[20] = 300;
-        rules.landIncome[21] = 50;
+        rules.lands[20].income = 300;
+        rules.lands[21].income = 50;
         rules.weaponPrice[7] = 120;
         AddBuilding(20, 3, false);
         AddBuilding(21, 3, false);

@@ -15,7 +15,8 @@ public:
     unsigned allies[9] = {};  // bit b of allies[a]: a counts b as an ally
     unsigned pacts[9] = {};
     std::set<std::tuple<int, int, int>> visible;  // (country, code, index)
-    std::map<int, int> landFlags, landIncome, weaponLayer, weaponPrice;
+    std::map<int, LandTraits> lands;
+    std::map<int, int> weaponLayer, weaponPrice;
     int pillboxType = 7, roadType = 9, bridgeBase = 40, riverType = 1;
 
     int GetRuleOption(int s) const override { return s >= 0 && s < 51 ? rules[s] : 0; }
@@ -31,11 +32,15 @@ public:
     int GetEffectiveLandType(const MapCellRecord& cell) const override {
         return cell.HasRiver() ? riverType : cell.landType;
     }
-    int GetLandFlags(int t) const override { return Find(landFlags, t); }
+    bool GetLandTraits(int t, LandTraits& out) const override {
+        auto it = lands.find(t);
+        if (it == lands.end()) return false;
+        out = it->second;
+        return true;
+    }
     int GetPillboxLandType() const override { return pillboxType; }
     int GetRoadLandType() const override { return roadType; }
     int GetBridgeBaseVariant() const override { return bridgeBase; }
-    int GetLandIncome(int t) const override { return Find(landIncome, t); }
     int GetWeaponLayer(int id) const override {
         auto it = weaponLayer.find(id);
         return it == weaponLayer.end() ? -1 : it->second;

@@ -232,9 +232,9 @@ TEST_F(HexOccupancy, ClosedBordersStopCrossingFromEitherSide) {
 
 TEST_F(HexOccupancy, LandingTestsTerrainThenBuildingOwner) {
     const int kHeliport = 30, kCity = 31;
-    rules.landFlags[kHeliport] = 0x08 | 0x10;
-    rules.landFlags[rules.pillboxType] = 0x04;
-    rules.landFlags[rules.roadType] = 0x08;
+    rules.lands[kHeliport].flags = 0x08 | 0x10;
+    rules.lands[rules.pillboxType].flags = 0x04;
+    rules.lands[rules.roadType].flags = 0x08;
     map->planes.Cell(1, 1)->landType = kHeliport;
     map->planes.Cell(2, 1)->roadLinks = 0x09;  // plain terrain with a road
     map->planes.Cell(3, 1)->roadLinks = 0x09;
