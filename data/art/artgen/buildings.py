@@ -2,7 +2,7 @@
 
 Each building is a list of shapes in a 32-unit cell; shapes whose role starts with "own"
 are the parts the colour filter turns into the owner's colour."""
-from .canvas import Canvas, rgb, shade, MAGENTA
+from .canvas import Canvas, rgb, shade, MAGENTA, in_cell
 from . import hexes, terrain
 from .palette import OWNER, OWNER_LIGHT, OWNER_DARK
 
@@ -158,16 +158,16 @@ def build_sheet(c):
     cv = Canvas(n * c, 4 * c)
     for i, (name, under, shapes) in enumerate(BUILDINGS):
         x = i * c
-        _ground(cv, x, 0, c, under, name)
-        _shapes(cv, x, 0, c, shapes, NEUTRAL)
-        _shapes(cv, x, c, c, shapes, OWNED)
-        _ground(cv, x, 2 * c, c, under, name)
-        _shapes(cv, x, 2 * c, c, shapes, NEUTRAL)
-        _ruin(cv, x, 2 * c, c, i, True)
-        _shapes(cv, x, 3 * c, c, shapes, OWNED)
-        _ruin(cv, x, 3 * c, c, i, None)
-        for r in range(4):
-            terrain.clip_to_hex(cv, x, r * c, c)
+
+        def picture(t, owned, ruined, i=i, under=under, name=name, shapes=shapes):
+            if not owned:
+                _ground(t, 0, 0, c, under, name)
+            _shapes(t, 0, 0, c, shapes, OWNED if owned else NEUTRAL)
+            if ruined:
+                _ruin(t, 0, 0, c, i, None if owned else True)
+            terrain.clip_to_hex(t, 0, 0, c)
+        for r, (owned, ruined) in enumerate(((False, False), (True, False), (False, True), (True, True))):
+            in_cell(cv, x, r * c, c, c, lambda t, o=owned, rr=ruined: picture(t, o, rr))
     return cv
 
 
@@ -204,13 +204,12 @@ def bridge_sheet(c):
     cv = Canvas(9 * c, 6 * c)
     for i in range(9):
         x = i * c
-        _bridge(cv, x, 0, c, i, False, False)
-        _bridge(cv, x, c, c, i, True, False)
-        _bridge(cv, x, 2 * c, c, i, False, True)
-        _bridge(cv, x, 3 * c, c, i, True, True)
-        _bridge(cv, x, 4 * c, c, i, False, False, pontoon=True)
-        _bridge(cv, x, 5 * c, c, i, False, False, pontoon=True)
-        for r in range(6):
-            terrain.clip_to_hex(cv, x, r * c, c)
-        terrain.draw_frame(cv, x, 5 * c, c)
+        for r, (owned, broken, pontoon) in enumerate(((False, False, False), (True, False, False), (False, True, False),
+                                                      (True, True, False), (False, False, True), (False, False, True))):
+            def piece(t, i=i, r=r, owned=owned, broken=broken, pontoon=pontoon):
+                _bridge(t, 0, 0, c, i, owned, broken, pontoon)
+                terrain.clip_to_hex(t, 0, 0, c)
+                if r == 5:
+                    terrain.draw_frame(t, 0, 0, c)
+            in_cell(cv, x, r * c, c, c, piece)
     return cv

@@ -160,3 +160,11 @@ class Canvas:
                 o = (y * f + k) * out.w
                 out.px[o:o + out.w] = row
         return out
+
+
+def in_cell(cv, x, y, w, h, draw, keyed=False):
+    """Runs draw(tmp) on a fresh w x h canvas and copies it to (x, y), so that nothing a drawing
+    does can spill into the neighbouring cells of a sheet."""
+    tmp = Canvas(w, h)
+    draw(tmp)
+    cv.blit(tmp, 0, 0, w, h, x, y, key=MAGENTA if keyed else None)

@@ -1,6 +1,6 @@
 """Map effects: hex marks, explosions, level icons, digits, production and layer marks."""
 import math
-from .canvas import Canvas, rgb, shade, MAGENTA
+from .canvas import Canvas, rgb, shade, MAGENTA, in_cell
 from . import hexes, terrain, font
 from .palette import OWNER, OWNER_LIGHT
 
@@ -84,15 +84,15 @@ def bomb_sheet():
     cv = Canvas(384, 176)
     for (c, ex, ey, bx, by) in ((16, 128, 64, 0, 64), (32, 0, 32, 0, 0), (48, 0, 128, 0, 80)):
         for k in range(8):
-            _burst(cv, ex + k * c, ey, c, k)
-            _shell(cv, bx + k * c, by, c, k)
+            in_cell(cv, ex + k * c, ey, c, c, lambda t, c=c, k=k: _burst(t, 0, 0, c, k))
+            in_cell(cv, bx + k * c, by, c, c, lambda t, c=c, k=k: _shell(t, 0, 0, c, k))
     return cv
 
 
 def megabomb_sheet(c):
     cv = Canvas(8 * c, c)
     for k in range(8):
-        _burst(cv, k * c, 0, c, k, big=True)
+        in_cell(cv, k * c, 0, c, c, lambda t, k=k: _burst(t, 0, 0, c, k, big=True))
     return cv
 
 

@@ -1,6 +1,6 @@
 """Pieces drawn over the terrain: roads and rivers by hex sides, coasts, blends toward like
 terrain, border lines, supply lines and rings, mines and pillbox signs."""
-from .canvas import Canvas, rgb, shade, mix, MAGENTA
+from .canvas import Canvas, rgb, shade, mix, MAGENTA, in_cell
 from . import hexes, terrain
 from .palette import OWNER, OWNER_LIGHT, dark
 
@@ -28,13 +28,14 @@ def road_sheet(c):
     cv = Canvas(64 * c, 16 * c)
     for s in range(64):
         x = s * c
-        _spokes(cv, x, 0, c, s, ROAD_EDGE, max(3, c * 0.2))
-        _spokes(cv, x, 0, c, s, ROAD, max(1, c * 0.12))
+
+        def piece(t, s=s, edge=ROAD_EDGE, body=ROAD, w=None):
+            _spokes(t, 0, 0, c, s, edge, max(3, c * 0.2) if w is None else max(3, c * w))
+            _spokes(t, 0, 0, c, s, body, max(1, c * 0.12) if w is None else max(1, c * w * 0.6))
+            terrain.clip_to_hex(t, 0, 0, c)
+        in_cell(cv, x, 0, c, c, piece)
         for k, (edge, body, w) in enumerate(RIVERS):
-            _spokes(cv, x, (k + 1) * c, c, s, edge, max(3, c * w))
-            _spokes(cv, x, (k + 1) * c, c, s, body, max(1, c * w * 0.6))
-        for r in range(4):
-            terrain.clip_to_hex(cv, x, r * c, c)
+            in_cell(cv, x, (k + 1) * c, c, c, lambda t, e=edge, b=body, w=w: piece(t, edge=e, body=b, w=w))
     cv.blit(cv, 0, 0, cv.w, 4 * c, 0, 4 * c)
     for s in range(64):
         for r in range(4, 8):
@@ -134,12 +135,14 @@ def hokyu_sheet(c):
     """Cell (s, 0): supply-line dashes from the centre across the sides in s."""
     cv = Canvas(64 * c, c)
     for s in range(64):
-        _spokes(cv, s * c, 0, c, s, SUPPLY_EDGE, max(2, c * 0.1))
-        _spokes(cv, s * c, 0, c, s, SUPPLY, max(1, c * 0.05))
-        if s:
-            cv.disc(s * c + c / 2, c / 2, max(1.5, c * 0.1), SUPPLY_EDGE)
-            cv.disc(s * c + c / 2, c / 2, max(1, c * 0.06), SUPPLY)
-        terrain.clip_to_hex(cv, s * c, 0, c)
+        def piece(t, s=s):
+            _spokes(t, 0, 0, c, s, SUPPLY_EDGE, max(2, c * 0.1))
+            _spokes(t, 0, 0, c, s, SUPPLY, max(1, c * 0.05))
+            if s:
+                t.disc(c / 2, c / 2, max(1.5, c * 0.1), SUPPLY_EDGE)
+                t.disc(c / 2, c / 2, max(1, c * 0.06), SUPPLY)
+            terrain.clip_to_hex(t, 0, 0, c)
+        in_cell(cv, s * c, 0, c, c, piece)
     return cv
 
 

@@ -1,5 +1,5 @@
 """Terrain tiles: the base strip (open terrain by image number) and its frame row."""
-from .canvas import Canvas, rgb, shade, mix, MAGENTA
+from .canvas import Canvas, rgb, shade, mix, MAGENTA, in_cell
 from . import hexes
 
 FRAME = rgb(40, 44, 36)
@@ -195,7 +195,7 @@ def base_strip(c):
     """Row 0 plain tiles, row 1 the same with the hex frame."""
     cv = Canvas(len(BASE) * c, 2 * c)
     for i in range(len(BASE)):
-        base_tile(cv, i * c, 0, c, i)
+        in_cell(cv, i * c, 0, c, c, lambda t, i=i: base_tile(t, 0, 0, c, i))
     cv.blit(cv, 0, 0, cv.w, c, 0, c)
     for i in range(len(BASE)):
         draw_frame(cv, i * c, c, c)

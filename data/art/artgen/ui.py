@@ -1,7 +1,7 @@
 """Window pictures: strip buttons in their normal, pushed and disabled looks, panel and palette
 backgrounds, the info panel's badge sheet and the overview colour strips."""
 from .canvas import Canvas, rgb, shade, mix, MAGENTA
-from . import font, terrain
+from . import font, terrain, icons
 from .palette import side_colour, SIDE_HUES, rotate_hue, OWNER
 
 FACE = rgb(74, 88, 104)
@@ -47,12 +47,13 @@ def _generic(width_cells, w, h, layout, labels=None):
     return cv
 
 
-COMMANDS = ["AT", "FI", "SD", "DE", "AX", "CA", "RP", "RF", "ST", "TF", "PB", "BR", "RD", "SU", "JM",
-            "MN", "SW", "LD", "AB", "CI", "CR", "MG", "SP", "DS"]
-
-
 def com_btn():
-    cv = _generic(24, 24, 24, (0, 1, 2), COMMANDS)
+    """24 command pictographs (normal, pushed, disabled), then the two 72-pixel buttons."""
+    cv = _generic(24, 24, 24, (0, 1, 2))
+    for k in range(24):
+        icons.draw(cv, 24 * k, 0, k, rgb(245, 245, 245), rgb(255, 200, 60))
+        icons.draw(cv, 24 * k + 1, 25, k, rgb(225, 225, 225), rgb(240, 180, 50))
+        icons.draw(cv, 24 * k, 48, k, rgb(140, 144, 148), rgb(124, 128, 132))
     big = _generic(2, 72, 24, (0, 1, 2), ["DONE", "CANCEL"])
     out = Canvas(24 * 24 + 144, 72, fill=PANEL)
     out.blit(cv, 0, 0, cv.w, 72, 0, 0)

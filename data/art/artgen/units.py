@@ -1,7 +1,7 @@
 """Troop pictures: class icons as map symbols (unit16/32/48, category), civilian pictures
 and side-view unit pictures. Owner parts are blue; the game turns them into side colours."""
 import math
-from .canvas import Canvas, rgb, shade, MAGENTA
+from .canvas import Canvas, rgb, shade, MAGENTA, in_cell
 from .palette import OWNER, OWNER_LIGHT, OWNER_DARK, side_colour, acted, SIDE_HUES, rotate_hue
 from . import font
 
@@ -176,9 +176,9 @@ def icon_sheet(c, look=None):
     """4 columns x 16 rows of class icons of c pixels (icon n in column n div 16, row n mod 16)."""
     cv = Canvas(4 * c, 16 * c)
     for n, (name, frame, syms) in enumerate(ICONS):
-        ox, oy = (n // 16) * c, (n % 16) * c
-        box = _frame(cv, ox, oy, c, frame)
-        _symbols(cv, ox, oy, c, box, syms)
+        def icon(t, frame=frame, syms=syms):
+            _symbols(t, 0, 0, c, _frame(t, 0, 0, c, frame), syms)
+        in_cell(cv, (n // 16) * c, (n % 16) * c, c, c, icon)
     return cv if look is None else cv.mapped(look)
 
 
@@ -238,8 +238,8 @@ def minkan_sheet(c, look=None):
     """Civilian pictures: row 0 as symbols, row 1 as pictures."""
     cv = Canvas(CIVILIANS * c, 2 * c)
     for n in range(CIVILIANS):
-        _civilian(cv, n * c, 0, c, n, False)
-        _civilian(cv, n * c, c, c, n, True)
+        in_cell(cv, n * c, 0, c, c, lambda t, n=n: _civilian(t, 0, 0, c, n, False))
+        in_cell(cv, n * c, c, c, c, lambda t, n=n: _civilian(t, 0, 0, c, n, True))
     return cv if look is None else cv.mapped(look)
 
 
@@ -314,5 +314,5 @@ def _picture(cv, ox, oy, c, cls, v):
 def picture_file(cls, c):
     cv = Canvas(PICTURE_CELLS * c, c)
     for v in range(PICTURE_CELLS):
-        _picture(cv, v * c, 0, c, cls, v)
+        in_cell(cv, v * c, 0, c, c, lambda t, v=v: _picture(t, 0, 0, c, cls, v))
     return cv
