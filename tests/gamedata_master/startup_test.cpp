@@ -1,6 +1,7 @@
 // Start-up of the game state: missing master data, the start-mode question, the options.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data_folder_fixture.h"
@@ -104,20 +105,47 @@ TEST(MissingMasterData, OptionalFilesLeaveEmptyTablesAndDefaults) {
     if (h != INVALID_HANDLE_VALUE) FindClose(h);
 }
 
+namespace {
+// Answers the start-mode dialog: tries the close box and Escape, which must do nothing,
+// then clicks `button` (0: none) and checks the dialog sits in the middle of the work area.
+std::function<int(const swCPromptRequest&)> StartModeAnswer(int button) {
+    return [button](const swCPromptRequest& request) {
+        EXPECT_EQ(request.kind, swPromptModalDialog);
+        EXPECT_EQ(request.templateId, 152);
+        HWND dialog = request.dialog;
+        RECT work, own;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        GetWindowRect(dialog, &own);
+        EXPECT_NEAR(own.left, (work.right - work.left - (own.right - own.left)) / 2, 1);
+        EXPECT_NEAR(own.top, (work.bottom - work.top - (own.bottom - own.top)) / 2, 1);
+        SendMessageA(dialog, WM_CLOSE, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(swCSettings("SimpleMode").ReadInt(2), 2);  // nothing chosen yet
+        if (button)
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        return button;
+    };
+}
+}  // namespace
+
 TEST(StartMode, AskedOnlyWhenNoModeWasChosen) {
     ClearSettingsFile();
     const struct {
         const char* stored;  // null: no key
-        int answer;          // 0: no question expected
+        bool asked;
+        int button;          // clicked in the dialog; 0: none
         int simpleMode;
-        int storedAfter;
+        int storedAfter;     // -1: no key
     } cases[] = {
-        {nullptr, IDYES, 1, 1},
-        {nullptr, IDNO, 0, 0},
-        {"2", IDYES, 1, 1},
-        {"0", 0, 0, 0},
-        {"1", 0, 1, 1},
-        {"5", 0, 0, 5},
+        {nullptr, true, 1060, 1, 1},
+        {nullptr, true, 1059, 0, 0},
+        {"2", true, 1060, 1, 1},
+        {"2", true, 0, 0, 2},  // ended without a choice: asked again next time
+        {"0", false, 0, 0, 0},
+        {"1", false, 0, 1, 1},
+        {"5", false, 0, 0, 5},
     };
     for (const auto& c : cases) {
         if (c.stored)
@@ -127,20 +155,15 @@ TEST(StartMode, AskedOnlyWhenNoModeWasChosen) {
         ScratchFolder folder;
         CopyCoreFiles(folder);
         PromptAnswers prompts;
-        if (c.answer) prompts.Push(c.answer);
+        if (c.asked) prompts.Push(StartModeAnswer(c.button));
         {
             QMRCGameState state;
             CurrentGameState current(state, folder.Path());
             state.Initialize();
-            EXPECT_EQ(state.simpleMode, c.simpleMode) << (c.stored ? c.stored : "none");
+            EXPECT_EQ(state.simpleMode, c.simpleMode) << (c.stored ? c.stored : "none") << c.button;
         }
-        ASSERT_EQ(prompts.Prompts().size(), c.answer ? 1u : 0u);
-        if (c.answer) {
-            EXPECT_EQ(prompts.Prompts()[0].caption, "設定確認");
-            EXPECT_NE(prompts.Prompts()[0].text.find("シンプルモード、通常モードどちらの設定で起動しますか？"),
-                      std::string::npos);
-        }
-        EXPECT_EQ(swCSettings("SimpleMode").ReadInt(-1), c.storedAfter);
+        EXPECT_EQ(prompts.Prompts().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(swCSettings("SimpleMode").ReadInt(-1), c.storedAfter) << c.button;
     }
 }
 
