@@ -11,6 +11,7 @@
 #include "framework/swApplication.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandTraits.h"
+#include "gamedata/MapCellRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
@@ -73,6 +74,10 @@ public:
     // The cost of entering a hex of an effective terrain type for a movement type, with a
     // road on it or not (a road opens impassable open terrain and is never slower).
     int GetLandMoveCost(int effectiveType, bool hasRoad, int moveType) const;
+    // The terrain a cell counts as: its river's type when it has river sides.
+    int GetEffectiveLandType(const MapCellRecord& cell) const;
+    // The movement cost of a cell for a movement type; 0 = impassable.
+    int GetMoveCost(const MapCellRecord& cell, int moveType) const;
     // The terrain values the map and troop rules read; false for an unknown type.
     bool GetLandTraits(int landType, LandTraits& out) const;
 

@@ -113,3 +113,24 @@ TEST_F(LandData, RowsBeyondAByteAreRefused) {
     Load(text);
     EXPECT_EQ(state_.GetLandCount(), 256);  // a map cell stores the type in one byte
 }
+
+TEST_F(LandData, CellsCountAsTheirRiver) {
+    Load(LandLine("平地", "基本地形", 1).Text() + LandLine("川", "河川", 6).Text() +
+         LandLine("深い川", "深い河", 0).Text() + LandLine("氷の川", "凍結河川", 3).Text() +
+         LandLine("道", "道路", 2).Text());
+    MapCellRecord cell = {};
+    cell.landType = 0;
+    EXPECT_EQ(state_.GetEffectiveLandType(cell), 0);
+    EXPECT_EQ(state_.GetMoveCost(cell, 3), 1);
+    const struct {
+        int kind, type, cost, costWithRoad;
+    } rivers[] = {{0, 1, 6, 2}, {1, 2, 0, 2}, {2, 3, 3, 2}, {3, 1, 6, 2}};
+    for (const auto& r : rivers) {
+        cell.river = static_cast<uint16_t>(0x09 | (r.kind << MapCellRecord::kRiverKindShift));
+        cell.roadLinks = 0;
+        EXPECT_EQ(state_.GetEffectiveLandType(cell), r.type) << r.kind;
+        EXPECT_EQ(state_.GetMoveCost(cell, 3), r.cost) << r.kind;
+        cell.roadLinks = 0x09;
+        EXPECT_EQ(state_.GetMoveCost(cell, 3), r.costWithRoad) << r.kind;
+    }
+}
