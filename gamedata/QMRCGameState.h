@@ -232,6 +232,7 @@ private:
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);
+    void ReadProductionTypeRecords(const char* path, std::vector<ProductionTypeRecord>& table);
     void WriteProductionTypeFile(const char* fileName, const std::vector<ProductionTypeRecord>& table,
                                  size_t count);
 
