@@ -15,7 +15,8 @@ struct swCDialogControl {
 
 class swCDialog : public swCWindow {
 public:
-    swCDialog(int templateId, swCWindow* parent, const swCDialogControl* controlTable);
+    explicit swCDialog(int templateId = 0, swCWindow* parent = nullptr,
+                       const swCDialogControl* controlTable = nullptr);
 
     // Close: ends the modal run with the stored result while the dialog runs modally,
     // otherwise destroys the window.
