@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "dialog_ids.h"
 #include "framework/swApplication.h"
+#include "framework/swDialog.h"
 #include "framework/swControl.h"
 #include "framework/swFrameWindow.h"
 #include "framework/swSubclassWindow.h"
@@ -281,5 +283,52 @@ TEST(WindowChildren, ListsAndFindsDescendants) {
     EXPECT_EQ(parent.FindChildByClass("Stati"), nullptr) << "the whole name must match";
     EXPECT_EQ(parent.FindChildByClass("Button"), nullptr);
     DestroyWindow(parent.hwnd);
+}
+}  // namespace
+
+namespace {
+class CursorProbeDialog : public swCDialog {
+public:
+    CursorProbeDialog() : swCDialog(IDD_NUMBER, nullptr, nullptr) {}
+    int OnMessage(swCMessage& m) override {
+        if (m.msg == WM_SETCURSOR) ++cursorQueries;
+        if (m.msg == WM_ACTIVATEAPP) ++activations;
+        return 0;
+    }
+    int cursorQueries = 0;
+    int activations = 0;
+};
+
+TEST(WindowMessages, CustomCursorAndActiveFlagInWindowsAndDialogs) {
+    RecordingWindow window;
+    ASSERT_TRUE(window.Create());
+    CursorProbeDialog dialog;
+    ASSERT_TRUE(dialog.ShowModeless());
+    HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+    const LPARAM inClient = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+
+    theApp.cursor = cross;
+    EXPECT_EQ(SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient), 1);
+    EXPECT_EQ(SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient), 1);
+    EXPECT_FALSE(window.Saw(WM_SETCURSOR)) << "the application's cursor answers for the handler";
+    EXPECT_EQ(dialog.cursorQueries, 0);
+    theApp.cursor = nullptr;
+    SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient);
+    SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient);
+    EXPECT_TRUE(window.Saw(WM_SETCURSOR));
+    EXPECT_EQ(dialog.cursorQueries, 1);
+
+    const bool wasActive = theApp.active;
+    for (HWND target : {window.hwnd, dialog.hwnd}) {
+        SendMessageA(target, WM_ACTIVATEAPP, 1, 0);
+        EXPECT_TRUE(theApp.active);
+        SendMessageA(target, WM_ACTIVATEAPP, 0, 0);
+        EXPECT_FALSE(theApp.active);
+    }
+    EXPECT_TRUE(window.Saw(WM_ACTIVATEAPP)) << "the handler still sees it";
+    EXPECT_EQ(dialog.activations, 2);
+    theApp.active = wasActive;
+    DestroyWindow(dialog.hwnd);
+    DestroyWindow(window.hwnd);
 }
 }  // namespace
