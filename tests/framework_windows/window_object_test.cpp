@@ -52,6 +52,24 @@ TEST(WindowOwnership, MemberAndLocalAreOnlyDetached) {
     }
 }
 
+// A self-owned window object with a window object as a part.
+struct Panel : RecordingWindow {
+    CountedWindow part{"HexfrontTestPanelPart"};
+};
+
+TEST(WindowOwnership, PartsOfASelfOwnedObjectAreNotSelfOwned) {
+    destroyedObjects = 0;
+    auto* panel = new Panel();
+    EXPECT_TRUE(panel->IsSelfOwned());
+    EXPECT_FALSE(panel->part.IsSelfOwned());
+    ASSERT_TRUE(panel->Create());
+    ASSERT_TRUE(panel->part.Create());
+    DestroyWindow(panel->part.hwnd);
+    EXPECT_EQ(destroyedObjects, 0) << "the part belongs to the panel";
+    DestroyWindow(panel->hwnd);
+    EXPECT_EQ(destroyedObjects, 1) << "deleting the panel destroys its part once";
+}
+
 TEST(WindowOwnership, DestroyingTheObjectLeavesTheWindowWithItsOwnProcedure) {
     HWND handle;
     WNDPROC classProc;
