@@ -6,6 +6,7 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree; leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artgen import catalogue, files, sounds  # noqa: E402
 from artgen.canvas import Canvas, rgb  # noqa: E402
