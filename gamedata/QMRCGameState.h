@@ -10,9 +10,9 @@
 
 #include "framework/swApplication.h"
 #include "gamedata/CountryRecord.h"
+#include "gamedata/LandRecord.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/MapCellRecord.h"
-#include "gamedata/LandRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
 #include "gamedata/RuleRecord.h"
