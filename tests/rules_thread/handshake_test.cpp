@@ -1,0 +1,189 @@
+// The thread's waits for the windows and the user: each request is answered, a stop
+// releases every wait, and a late answer never ends a later wait.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "game/rules/QMRCPhaseWaits.h"
+#include "thread_fixture.h"
+
+namespace {
+
+struct HandshakeFixture : testing::Test {
+    FakeThreadHost host;
+    QMRCGameWindows windows;
+    Responder responder{windows};
+};
+
+// Where the thread is left waiting: a window that does not answer, or a user who does not
+// end the phase.
+struct StuckCase {
+    const char* name;
+    UINT silentMain, silentMap;
+    bool userPlays;
+    int country;  // the country whose phase waits
+    int phase;    // where the loaded game resumes
+    bool simpleMode;
+};
+
+class StopWhileWaiting : public HandshakeFixture, public testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
+    const StuckCase& c = GetParam();
+    host.AddCountry(0, c.country == 0 ? PlayerUser : PlayerComputer);
+    host.turn.turnLimit = 3;
+    host.turn.simpleMode = c.simpleMode;
+    host.rules[33] = 1;
+    host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
+    if (c.phase > 0) {
+        host.turn.turn = 2;
+        host.turn.phase = c.phase;
+        host.turn.currentCountry = 0;
+    }
+    if (c.silentMain) responder.silentMain.insert(c.silentMain);
+    if (c.silentMap) responder.silentMap.insert(c.silentMap);
+    responder.userEndsPhases = !c.userPlays;
+    ThreadRun run(host, responder, windows);
+    // Let it reach the wait, and check that it is still there.
+    responder.PumpUntil([] { return false; }, 300);
+    ASSERT_FALSE(run.thread->finished) << c.name;
+    if (c.userPlays) EXPECT_TRUE(host.waiting) << c.name;
+    ASSERT_TRUE(run.StopAndJoin()) << c.name;
+    EXPECT_FALSE(host.waiting);
+    EXPECT_EQ(0, responder.CountMain(MainGameEnd)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, StopWhileWaiting,
+    testing::Values(StuckCase{"map view ready", 0, MapReset, false, 0, 0, false},
+                    StuckCase{"map centred", 0, MapCentreHex, false, 0, 0, false},
+                    StuckCase{"user's action phase", 0, 0, true, 0, PhaseAction, false},
+                    StuckCase{"user's production", 0, 0, true, 0, PhaseProduction, false},
+                    StuckCase{"phase announcement", MainPhaseAnnouncement, 0, false, 0,
+                              PhaseSupply, true}),
+    [](const testing::TestParamInfo<StuckCase>& info) { return std::to_string(info.index); });
+
+TEST_F(HandshakeFixture, StopDuringTheGameEndWaitEndsWithoutTheNextMap) {
+    host.AddCountry(0, PlayerUser);
+    host.turn.turnLimit = 1;
+    host.turn.campaign = true;
+    host.campaignLinkKind = 3;
+    host.campaignLinkTarget = 1;
+    responder.silentMain.insert(MainGameEnd);
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainGameEnd) == 1; }));
+    ASSERT_TRUE(run.StopAndJoin());
+    for (const std::string& line : host.Log()) EXPECT_NE(0u, line.rfind("load", 0)) << line;
+}
+
+TEST_F(HandshakeFixture, UserAnswerZeroRunsTheActionPhaseAgain) {
+    host.AddCountry(0, PlayerUser);
+    host.turn.turnLimit = 1;
+    responder.userEndsPhases = false;
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(responder.PumpUntil([&] { return host.waiting; }));
+    ASSERT_EQ(PhaseAction, host.turn.phase);
+    // Delegating answers 0: the phase runs again, now by the computer player.
+    host.turn.delegated = true;
+    SignalUser(host.phaseEnd, host.waiting, 0);
+    ASSERT_TRUE(run.RunToEnd());
+    std::vector<std::string> log = host.Log();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "computer 0"));
+    EXPECT_FALSE(host.turn.delegated);  // the delegation ends with the country's turn
+}
+
+TEST_F(HandshakeFixture, AnswerWithoutAWaitIsDropped) {
+    QMRCHandshake wait;
+    wait.event = new swCEvent(false);
+    volatile bool waiting = false;
+    volatile bool stop = false;
+    SignalUser(wait, waiting, 1);  // nobody waits: dropped
+    wait.Release(1);               // even a raw release before the wait must not count
+    bool result = false;
+    std::thread waiter([&] { result = WaitForUser(wait, waiting, stop); });
+    DWORD start = GetTickCount();
+    while (!waiting && GetTickCount() - start < 5000) Sleep(5);
+    Sleep(100);
+    EXPECT_TRUE(waiting);  // still parked
+    SignalUser(wait, waiting, 1);
+    waiter.join();
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(waiting);
+    delete wait.event;
+}
+
+TEST_F(HandshakeFixture, DelegatedUserIsAskedBeforeProduction) {
+    struct Case {
+        int answer;
+        const char* expected;
+    };
+    for (Case c : {Case{IDYES, "user"}, Case{IDNO, "planner 0"}}) {
+        FakeThreadHost h;
+        h.AddCountry(0, PlayerUser);
+        h.rules[33] = 1;
+        h.turn.turn = 1;
+        h.turn.turnLimit = 1;
+        h.turn.phase = PhaseProduction;
+        h.turn.currentCountry = 0;
+        h.turn.delegated = true;
+        responder.productionAnswer = c.answer;
+        responder.mainRequests.clear();
+        responder.userEndsPhases = false;
+        ThreadRun run(h, responder, windows);
+        if (c.answer == IDYES) {
+            // The user produces: the thread waits for the end of the turn.
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; }));
+            EXPECT_FALSE(h.turn.delegated);
+            SignalUser(h.turnEnd, h.waiting, 1);
+        }
+        ASSERT_TRUE(run.RunToEnd());
+        EXPECT_EQ(1, responder.CountMain(MainProductionQuestion));
+        std::vector<std::string> log = h.Log();
+        bool planned = std::find(log.begin(), log.end(), "planner 0") != log.end();
+        EXPECT_EQ(c.answer == IDNO, planned) << c.expected;
+    }
+}
+
+TEST_F(HandshakeFixture, ProductionIsSkippedWhenOffOrAtTheLimitButTheUserEndSaveHappens) {
+    struct Case {
+        int produce, limitRule, produced, limit;
+        bool waits;
+    };
+    for (Case c : {Case{0, 0, 0, 0, false}, Case{1, 1, 5, 5, false}, Case{1, 1, 4, 5, true}}) {
+        FakeThreadHost h;
+        h.AddCountry(0, PlayerUser);
+        h.rules[33] = c.produce;
+        h.rules[50] = c.limitRule;
+        h.countries[0].producedThisTurn = static_cast<uint16_t>(c.produced);
+        h.countries[0].productionLimit = static_cast<uint16_t>(c.limit);
+        h.settingsOn = {"AutoSave"};
+        h.turn.turn = 1;
+        h.turn.turnLimit = 1;
+        h.turn.phase = PhaseProduction;
+        h.turn.currentCountry = 0;
+        responder.userEndsPhases = false;
+        ThreadRun run(h, responder, windows);
+        bool waited = responder.PumpUntil([&] { return h.waiting || run.thread->finished; }) &&
+                      h.waiting;
+        EXPECT_EQ(c.waits, waited);
+        if (waited) SignalUser(h.turnEnd, h.waiting, 1);
+        ASSERT_TRUE(run.RunToEnd());
+        std::vector<std::string> log = h.Log();
+        EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "save save\\autosave\\userend.v4m"));
+    }
+}
+
+TEST_F(HandshakeFixture, SimpleModeAnnouncesEachPhaseOnceAndOnlyToUsers) {
+    host.AddCountry(0, PlayerUser);
+    host.AddCountry(1, PlayerComputer);
+    host.turn.turnLimit = 2;
+    host.turn.simpleMode = true;
+    host.rules[33] = 1;
+    host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(run.RunToEnd());
+    // Turn 1: supply, fill, action, production; turn 2 also income. Country 1 never.
+    EXPECT_EQ(9, responder.CountMain(MainPhaseAnnouncement));
+}
+
+}  // namespace
