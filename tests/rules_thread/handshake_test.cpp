@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "game/rules/QMRCGameRunner.h"
 #include "game/rules/QMRCPhaseWaits.h"
 #include "thread_fixture.h"
 
@@ -184,6 +185,42 @@ TEST_F(HandshakeFixture, SimpleModeAnnouncesEachPhaseOnceAndOnlyToUsers) {
     ASSERT_TRUE(run.RunToEnd());
     // Turn 1: supply, fill, action, production; turn 2 also income. Country 1 never.
     EXPECT_EQ(9, responder.CountMain(MainPhaseAnnouncement));
+}
+
+}  // namespace
+
+namespace {
+
+// The window thread resets the game without pumping messages: the game thread, waiting for
+// a window that cannot answer now, must still end.
+TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
+    struct Case {
+        const char* name;
+        UINT silentMap;
+        bool user;
+    } cases[] = {{"waiting for the map view", MapReset, false},
+                 {"waiting for the user", 0, true}};
+    for (const Case& c : cases) {
+        FakeThreadHost h;
+        h.AddCountry(0, c.user ? PlayerUser : PlayerComputer);
+        h.turn.turnLimit = 2;
+        responder.silentMap.clear();
+        if (c.silentMap) responder.silentMap.insert(c.silentMap);
+        responder.userEndsPhases = false;
+        responder.host = &h;
+        QMRCGameRunner runner;
+        ASSERT_TRUE(runner.Start(h, windows));
+        if (c.user)
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; })) << c.name;
+        else
+            responder.PumpUntil([] { return false; }, 200);
+        DWORD start = GetTickCount();
+        runner.Reset();
+        EXPECT_LT(GetTickCount() - start, 3000u) << c.name;
+        EXPECT_EQ(nullptr, runner.GetThread());
+        EXPECT_TRUE(runner.IsThreadDone());
+        responder.PumpOnce();
+    }
 }
 
 }  // namespace

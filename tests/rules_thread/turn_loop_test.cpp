@@ -215,3 +215,49 @@ TEST_F(GameFixture, RefusedDeploymentSkipsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameFixture, IncomeFromTurnTwoWithTheIncomeWindowForAUserOnScreen) {
+    host.AddCountry(0, PlayerUser, 100);
+    host.AddCountry(1, PlayerComputer, 100);
+    host.buildingIncome[0] = 150;
+    host.buildingIncome[1] = 70;
+    host.countries[0].productionSpending = 40;
+    host.turn.turnLimit = 2;
+    host.settingsOn = {"ShowIncome"};
+    ShowWindow(responder.main, SW_SHOWNOACTIVATE);
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(run.RunToEnd());
+    EXPECT_EQ(250, host.countries[0].funds);
+    EXPECT_EQ(170, host.countries[1].funds);
+    EXPECT_EQ(250, host.countries[0].incomeTotal);  // the funds at the start, then the income
+    EXPECT_EQ(0, host.countries[0].productionSpending);
+    EXPECT_EQ(1, responder.CountMain(MainIncomeWindow));  // turn 2, the user only
+    EXPECT_EQ(150, windows.incomeValue);
+}
+
+TEST_F(GameFixture, NewGameResetsTheCountryTotals) {
+    host.AddCountry(3, PlayerComputer, 500);
+    host.countries[3].spendingTotal = 99;
+    host.countries[3].membersLost = 12;
+    for (int i = 0; i < 2; ++i) {
+        TroopRecord* t = host.troops->GetTroop(3, host.AddTroop(3));
+        t->members[1] = t->members[2] = 10;  // three live members each
+    }
+    host.turn.turnLimit = 1;
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(run.RunToEnd());
+    EXPECT_EQ(500, host.countries[3].incomeTotal);
+    EXPECT_EQ(0, host.countries[3].spendingTotal);
+    EXPECT_EQ(0, host.countries[3].membersLost);
+    EXPECT_EQ(6, host.countries[3].membersFielded);
+    // Start of the game and turn 1: countries that do not take part count nothing.
+    ASSERT_EQ(2, host.turn.stats.GetCount());
+    EXPECT_EQ(2, host.turn.stats.Get(0).country[3].troops);
+    EXPECT_EQ(200, host.turn.stats.Get(1).country[3].troopValue);
+    EXPECT_EQ(4, host.turn.stats.Get(1).country[3].buildings);
+    EXPECT_EQ(0, host.turn.stats.Get(1).country[2].buildings);
+}
+
+}  // namespace
