@@ -75,6 +75,37 @@ public:
     int GetPendingTarget(int side, int index) const;   // carrier left, -1 none
     int GetPendingTarget2(int side, int index) const;  // building left, -1 none
 
+    // Boarding tests. The cargo boards the carrier; the hex is the one the carrier stands
+    // on for the loading (column -1: its own), tested by standing or by entering.
+    bool CargoCountOk(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex) {
+        return map_.troops.CargoCountOk(cargoSide, cargoIndex, carrierSide, carrierIndex);
+    }
+    bool CanReachForLoading(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex,
+                            int column, int row, bool standTest) const;
+    bool CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex, int column,
+                      int row, bool standTest);
+    bool CanLoadTroopDirect(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
+    bool CanLoadTroopDeep(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
+    // Appends (index x 65536 + side) of the carrier and of every troop aboard it that the
+    // cargo may board directly.
+    void CollectLoadTargets(std::vector<int>& out, int cargoSide, int cargoIndex, int carrierSide,
+                            int carrierIndex);
+
+    // ---- Standing ---------------------------------------------------------------------------
+    bool CanStandOn(int weaponId, int column, int row, int country) const;
+    // Sets the acted flag; a ground or sea troop on the map spots the mines around it.
+    void MarkActedAndSpotMines(int side, int index);
+
+    // ---- Buildings (c a country 0-7, g a craft category 0-5) ------------------------------
+    bool IsBuildingDamaged(const BuildingRecord& building) const;
+    bool HasFreeStorage(const BuildingRecord& building) const;
+    bool StoreTroop(BuildingRecord& building, int side, int index) const;
+    bool CanStore(const BuildingRecord& building, int c, int g) const;
+    bool CanSupplyFuel(const BuildingRecord& building, int c, int g) const;
+    bool CanSupplyAmmunition(const BuildingRecord& building, int c, int g) const;
+    bool CanReplenish(const BuildingRecord& building, int c, int weaponId) const;
+    bool CanRepair(const BuildingRecord& building, int c, int g) const;
+
     // ---- Supply ---------------------------------------------------------------------------
     bool NeedsFuel(int side, int index) const;
     int GetMaxSlotAmmo(int side, int index, int slot) const;
@@ -93,6 +124,11 @@ public:
     void BuildSupplyRequest(SupplyRequest& request) const;
     // Carries out the chosen parts on the troop, paying with rule 8 on.
     void ApplySupply(const SupplyRequest& request);
+    bool CarrierHasSupply(int side, int index) const;
+    bool CanBeSuppliedByCarrier(int side, int index) const;
+    // Whether the supplier can supply troop (country, index) standing at the hex.
+    bool CanSupplyTroop(int supplierSide, int supplierIndex, int country, int index, int column,
+                        int row) const;
 
     // ---- Members and experience -----------------------------------------------------------
     // New member strengths (ten values, or null for none) caused by country `byCountry`
@@ -119,6 +155,13 @@ private:
     void UseStockOfKind(int side, int index, int kind, int amount);
     void GainExperience(int side, int index, int amount);
     void SetMembersAt(int side, int index, const int16_t* strengths, int byCountry, int depth);
+    bool CanLoadTroopDeepAt(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex,
+                            int depth);
+    bool CarrierMayLoad(int carrierSide, const TroopRecord& carrier) const;
+    bool FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const;
+    enum Who { kOwnerCountsC, kCCountsOwner };
+    bool BuildingServes(const BuildingRecord& building, int c, int mask, int g, Who who,
+                        int allyRule) const;
 
     QMRCMapContents& map_;
     QMRCGameServices& game_;
