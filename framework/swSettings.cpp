@@ -11,16 +11,23 @@ const char* const swCSettings::DeveloperCodeWord = "HXDV";
 
 swCSettings::swCSettings(const char* k) : section("Environment"), key(k) {}
 
-void swCSettings::GetIniPath(char* path) {
-    int n = theApp.GetModulePath(path);
+std::string swCSettings::IniPathFor(const char* modulePath) {
+    std::string path(modulePath);
     // Only the last "." counts, so dotted folder names keep the program's own name.
-    for (int i = n - 1; i >= 1; --i) {
+    for (size_t i = path.size(); i-- > 1;) {
         if (path[i] == '.') {
-            n = i + 1;
+            path.resize(i + 1);
             break;
         }
     }
-    std::strcpy(path + n, "ini");
+    return path + "ini";
+}
+
+void swCSettings::GetIniPath(char* path) {
+    char module[MAX_PATH];
+    theApp.GetModulePath(module);
+    std::string ini = IniPathFor(module);
+    std::memcpy(path, ini.c_str(), ini.size() + 1);
 }
 
 std::string swCSettings::IniPath() {

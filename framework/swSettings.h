@@ -10,6 +10,8 @@ public:
     swCSettings(const char* section, const char* key) : section(section), key(key) {}
 
     static void GetIniPath(char* path);  // at least MAX_PATH + 4 bytes
+    // The settings path of a program file: cut after its last ".", then "ini".
+    static std::string IniPathFor(const char* modulePath);
     static std::string IniPath();
 
     bool WriteString(const char* text) const;
