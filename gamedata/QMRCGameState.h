@@ -13,6 +13,10 @@
 #include "gamedata/LandRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
+#include "gamedata/LandTraits.h"
+#include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCRandomPool.h"
+#include "gamedata/TroopWeapon.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -215,6 +219,31 @@ public:
     int producibleSortKey = 0;
 
     QMRCCustomColorTable* customColors = nullptr;
+
+    // ==== Map model: the map and what stands on it, the random pool =======================
+    // (gamedata/QMRCGameStateMap.cpp)
+    QMRCMapContents mapContents;
+    QMRCRandomPool randomPool;
+
+    int Random(int lo, int hi) { return randomPool.Draw(0, lo, hi); }
+    TroopRecord* GetTroop(int side, int index) { return mapContents.troops.GetTroop(side, index); }
+    // Terrain and weapon values as the map and troop rules read them; false for an unknown
+    // type or id.
+    int GetEffectiveLandType(const MapCellRecord& cell) const;
+    bool GetLandTraits(int landType, LandTraits& out) const;
+    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;
+    int GetCellRiverKind(int column, int row) const {
+        return mapContents.planes.GetCellRiverKind(column, row);
+    }
+    int GetTroopExperienceRankAt(int side, int index) const;
+    // Victory targets: objective labels, then troops with a victory condition.
+    void CollectObjectiveHexes(std::vector<HexPos>& out) const;
+    // Destinations of the transport troops.
+    void CollectGoalHexes(std::vector<HexPos>& out) const;
+    // Sound 1-8: country (number - 1)'s anthem; 9-12 the fanfares; others the start chime.
+    void GetSoundFileName(int number, std::string& out) const;
+    void LoadBgmList();
+    // ==== End of the map model ===========================================================
 
 private:
     void CreateFonts();
