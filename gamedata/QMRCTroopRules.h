@@ -61,8 +61,18 @@ public:
     int GetMovePoints(int side, int index) const;
     int GetHalfFuelMove(int side, int index) const;
 
+    // ---- Weapon mode and the refills of a map ----------------------------------------------
+    // Ammunition and fuel of the mode, the ammunition raised to the transform target's.
+    void SetWeaponMode(int side, int index, int mode);
+    // At a map's start: full members, the mode's supplies, the member complement.
+    void RefillAllTroops();
+    // After loading a saved game: members, ammunition and fuel within the weapons' limits.
+    void ClampTroopsToWeapons();
+
     // ---- Carrying -------------------------------------------------------------------------
     int GetCarrySize(int side, int index) const;
+    // The cargo entry of the first troop aboard of that unit class, 0 when none.
+    int FindCargoOfClass(int side, int index, int unitClass) const;
     bool CanCarryTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex) const;
     // Room for a troop of that class bit and member count beside the troops aboard.
     bool HasFreeCargoSpace(int carrierSide, int carrierIndex, int classBit, int members) const;
