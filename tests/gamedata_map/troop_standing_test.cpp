@@ -288,3 +288,40 @@ TEST_F(TroopStanding, SupplyVehiclesServeWhatAcceptsThem) {
 }
 
 }  // namespace
+
+#include "game/rules/QMRCHexOccupancy.h"
+#include "game/rules/TroopSupplier.h"
+
+namespace {
+
+TEST_F(TroopStanding, SuppliersBesideTheHexThenOnItWithStacking) {
+    QMRCHexOccupancy hexes(*map, game);
+    game.rules[kRuleStacking] = 1;
+    const int tank = Add(1, kTank, 3, 3);
+    const int here = Add(1, kSupplyTruck, 3, 3);
+    const int beside = Add(1, kSupplyTruck, 4, 3);  // east
+    const int enemy = Add(2, kSupplyTruck, 2, 3);   // west, another country's
+    for (int t : {here, beside}) At(1, t).ammo[0] = 5;
+    At(2, enemy).ammo[0] = 5;
+    hexes.SetHexTroop(3, 3, 3, 2, tank);
+    hexes.SetHexTroop(3, 3, 2, 2, here);
+    hexes.SetHexTroop(4, 3, 3, 2, beside);
+    hexes.SetHexTroop(2, 3, 3, 3, enemy);
+    EXPECT_EQ(beside, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+    At(1, beside).ammo[0] = 0;  // an empty truck supplies nothing: the one on the hex does
+    EXPECT_EQ(here, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+    At(1, here).ammo[0] = 0;
+    EXPECT_EQ(-1, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+}
+
+TEST_F(TroopStanding, WithoutStackingOnlyNeighboursSupply) {
+    QMRCHexOccupancy hexes(*map, game);
+    const int tank = Add(1, kTank, 3, 3);
+    const int truck = Add(1, kSupplyTruck, 3, 3);
+    At(1, truck).ammo[0] = 5;
+    hexes.SetHexTroop(3, 3, 0, 2, truck);  // the truck holds the hex; the tank is aboard
+    EXPECT_EQ(-1, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+    EXPECT_EQ(truck, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 4));
+}
+
+}  // namespace
