@@ -13,6 +13,9 @@
 #include "gamedata/LandRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
+#include <memory>
+
+#include "framework/swBitmap.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCRandomPool.h"
@@ -243,6 +246,17 @@ public:
     // Sound 1-8: country (number - 1)'s anthem; 9-12 the fanfares; others the start chime.
     void GetSoundFileName(int number, std::string& out) const;
     void LoadBgmList();
+
+    // Pictures of terrain and troops (gamedata/QMRCGameStatePictures.cpp). The strips are
+    // recoloured for each country with its custom colour.
+    std::unique_ptr<swCBitmap> buildingStrip16;  // 432 x 144: neutral, then countries 0-7
+    std::unique_ptr<swCBitmap> unitStrip;        // 1024 x 512: unit32.bmp per country
+    void Build16pxTiles();
+    void LoadUnitStrip();
+    void DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative, int width);
+    // Side -1: no side; 100 + c: country c's missile.
+    void DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent);
+    void DrawHex32(HDC dc, int x, int y, int column, int row);
     // ==== End of the map model ===========================================================
 
 private:
