@@ -18,6 +18,7 @@
 #include "framework/swBitmap.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/RuleRecord.h"
@@ -227,6 +228,16 @@ public:
     // (gamedata/QMRCGameStateMap.cpp)
     QMRCMapContents mapContents;
     QMRCRandomPool randomPool;
+
+    // Per-hex layers over the current map: the redraw grid, the sighting map and the two
+    // detection layers. Made anew for every loaded map or game, deleted on a reset.
+    std::unique_ptr<QMRCHexBitGrid> redrawGrid;
+    std::unique_ptr<QMRCCountryMaskLayers> sightingMap;
+    std::unique_ptr<QMRCDetectionLayers> detectionLayers;
+    std::unique_ptr<QMRCDetectionGrid> detectionGrid;
+    void CreateMapLayers();  // all four, sized by the map; the redraw grid all set
+    void CreateRedrawGrid();
+    void DeleteMapLayers();
 
     int Random(int lo, int hi) { return randomPool.Draw(0, lo, hi); }
     TroopRecord* GetTroop(int side, int index) { return mapContents.troops.GetTroop(side, index); }

@@ -158,3 +158,25 @@ void QMRCGameState::LoadBgmList() {
         FindClose(search);
     }
 }
+
+void QMRCGameState::CreateMapLayers() {
+    const int width = mapContents.planes.Width();
+    const int height = mapContents.planes.Height();
+    CreateRedrawGrid();
+    sightingMap.reset(new QMRCCountryMaskLayers(width, height));
+    sightingMap->SetLayered(GetRuleOption(4) != 0);  // rule 4: search by altitude layer
+    detectionLayers.reset(new QMRCDetectionLayers(width, height));
+    detectionGrid.reset(new QMRCDetectionGrid(width, height));
+}
+
+void QMRCGameState::CreateRedrawGrid() {
+    redrawGrid.reset(new QMRCHexBitGrid(mapContents.planes.Width(), mapContents.planes.Height()));
+    redrawGrid->SetAll();  // a new map is painted whole
+}
+
+void QMRCGameState::DeleteMapLayers() {
+    redrawGrid.reset();
+    sightingMap.reset();
+    detectionLayers.reset();
+    detectionGrid.reset();
+}

@@ -215,3 +215,20 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameStateTest, MapLayersFollowTheMapSizeAndTheSearchRule) {
+    state->mapContents.planes.SetMapSize(5, 4);
+    state->activeRules.switches[4] = 1;
+    state->CreateMapLayers();
+    ASSERT_TRUE(state->redrawGrid && state->sightingMap && state->detectionLayers && state->detectionGrid);
+    EXPECT_TRUE(state->redrawGrid->Test(4, 3));
+    EXPECT_EQ(20, state->sightingMap->EntryCount());
+    state->sightingMap->SetBit(1, 4, 3, 5);
+    EXPECT_TRUE(state->sightingMap->TestBit(1, 4, 3, 5));  // layered: layer 5 kept apart
+    state->DeleteMapLayers();
+    EXPECT_FALSE(state->sightingMap);
+}
+
+}  // namespace
