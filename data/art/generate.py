@@ -86,11 +86,14 @@ def main():
     os.makedirs(os.path.join(a.game_folder, "wave"), exist_ok=True)
     for name, make in sorted(sounds.SOUNDS.items()):
         files.write_wav(os.path.join(a.game_folder, "wave", name), make(), sounds.RATE)
+    os.makedirs(os.path.join(a.game_folder, "bgm"), exist_ok=True)
+    for name, make in sorted(sounds.ANTHEMS.items()):
+        files.write_wav(os.path.join(a.game_folder, "bgm", name), make(), sounds.RATE)
     if a.sheet:
         contact_sheet(made, a.sheet)
     if a.stamp:
         with open(a.stamp, "w") as f:
-            f.write("%d files\n" % (len(made) + len(sounds.SOUNDS)))
+            f.write("%d files\n" % (len(made) + len(sounds.SOUNDS) + len(sounds.ANTHEMS)))
 
 
 if __name__ == "__main__":
