@@ -78,3 +78,15 @@ bool QMRCGameStateServices::CanTroopEnterHex(int side, int index, int column, in
     if (troopEnters) return troopEnters(side, index, column, row);
     return state_.mapContents.planes.IsOnMap(column, row);
 }
+
+bool QMRCGameStateServices::HasPendingAutoMove() const {
+    const int country = state_.currentSide;
+    const int used = state_.mapContents.troops.GetUsedCount(country);
+    for (int i = 0; i < used && IsCountry(country); ++i) {
+        const TroopRecord* troop = state_.mapContents.troops.GetTroop(country, i);
+        if (!troop->IsOnMap() || troop->HasFlag(TroopRecord::kProducing) || troop->autoMove != 1)
+            continue;
+        if (canTroopAct ? canTroopAct(country, i) : !troop->HasFlag(TroopRecord::kActed)) return true;
+    }
+    return false;
+}

@@ -30,6 +30,14 @@ public:
     std::function<void(int country, int weaponId, int members, int carrySize)> addLosses;
     std::function<void(int country, int troop)> recordSupply;
     std::function<void()> transportTroopChanged;
+    // The command rules' test whether a troop may still act; unset, one that has not
+    // acted this turn may.
+    std::function<bool(int country, int index)> canTroopAct;
+
+    bool IsCurrentCountryNotUser() const { return !state_.IsHumanCountry(state_.currentSide); }
+    // Some troop of the current country on the map, produced, with an auto-move order, that
+    // may still act.
+    bool HasPendingAutoMove() const;
 
     int GetRuleOption(int ruleSwitch) const override { return state_.GetRuleOption(ruleSwitch); }
     bool IsAllied(int a, int b) const override { return state_.IsAllied(a, b); }

@@ -232,3 +232,32 @@ TEST_F(GameStateTest, MapLayersFollowTheMapSizeAndTheSearchRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameStateTest, PendingAutoMovesOfTheCurrentCountry) {
+    QMRCGameStateServices services(*state);
+    state->currentSide = 3;
+    TroopRecord t{};
+    t.SetState(1);
+    t.autoMove = 1;
+    t.flags = TroopRecord::kProducing;
+    state->mapContents.troops.AddTroop(3, t);  // not produced yet
+    t.flags = 0;
+    t.SetState(4);
+    state->mapContents.troops.AddTroop(3, t);  // not on the map
+    t.SetState(1);
+    state->mapContents.troops.AddTroop(2, t);  // another country's
+    EXPECT_FALSE(services.HasPendingAutoMove());
+    const int index = state->mapContents.troops.AddTroop(3, t);
+    EXPECT_TRUE(services.HasPendingAutoMove());
+    services.canTroopAct = [&](int country, int i) { return !(country == 3 && i == index); };
+    EXPECT_FALSE(services.HasPendingAutoMove());
+
+    state->countries[3].player = PlayerComputer;
+    EXPECT_TRUE(services.IsCurrentCountryNotUser());
+    state->countries[3].player = PlayerUser;
+    EXPECT_FALSE(services.IsCurrentCountryNotUser());
+}
+
+}  // namespace
