@@ -5,24 +5,21 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/swApplication.h"
+#include "framework/swBitmap.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
-#include <memory>
-
-#include "framework/swBitmap.h"
-#include "gamedata/LandTraits.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
-#include "gamedata/TroopWeapon.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
@@ -252,11 +249,6 @@ public:
 
     int Random(int lo, int hi) { return randomPool.Draw(0, lo, hi); }
     TroopRecord* GetTroop(int side, int index) { return mapContents.troops.GetTroop(side, index); }
-    // Terrain and weapon values as the map and troop rules read them; false for an unknown
-    // type or id.
-    int GetEffectiveLandType(const MapCellRecord& cell) const;
-    bool GetLandTraits(int landType, LandTraits& out) const;
-    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;
     int GetCellRiverKind(int column, int row) const {
         return mapContents.planes.GetCellRiverKind(column, row);
     }

@@ -1,5 +1,5 @@
-// The game state's side of the map model: terrain and weapon values for the rules, the
-// targets on the map, and the names of sounds and music.
+// The game state's side of the map model: the targets on the map, the names of sounds and
+// music, and the per-hex layers.
 #include <windows.h>
 
 #include <cstring>
@@ -13,74 +13,6 @@ namespace {
 const int kVictoryConditionBits = 0x07;
 
 }  // namespace
-
-int QMRCGameState::GetEffectiveLandType(const MapCellRecord& cell) const {
-    if (!cell.HasRiver()) return cell.landType;
-    switch (cell.GetRiverKind()) {
-    case 1: return specialLands.deepRiver;
-    case 2: return specialLands.frozenRiver;
-    default: return specialLands.river;
-    }
-}
-
-bool QMRCGameState::GetLandTraits(int landType, LandTraits& out) const {
-    const LandRecord* land = FindLand(landType);
-    if (!land) return false;
-    out = LandTraits();
-    out.kind = land->kind;
-    out.flags = land->flags;
-    out.mineFlags = land->mineFlags;
-    for (int t = 0; t < kMoveTypes && t < MoveTypeCount; ++t) out.moveCost[t] = land->moveCost[t];
-    out.durability = land->durability;
-    out.storageCapacity = land->storage;
-    out.fuelSupplyMask = land->fuelMask;
-    out.ammunitionSupplyMask = land->ammunitionMask;
-    out.replenishMask = land->replenishMask;
-    out.repairMask = land->repairMask;
-    out.income = land->income;
-    return true;
-}
-
-bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
-    const WeaponRecord* w = FindWeapon(weaponId);
-    if (!w) return false;
-    out = TroopWeapon();
-    out.id = w->id;
-    out.altitude = w->altitude;
-    out.moveType = w->moveType;
-    out.unitClass = w->unitClass;
-    out.craftCategory = w->GetCraftCategory();
-    out.membersPerTroop = w->members;
-    out.strengthPerMember = w->memberStrength;
-    out.flags = w->flags;
-    out.nightPercent = w->nightPercent;
-    for (int l = 0; l < 6; ++l) out.sight[l] = w->sight[l];
-    std::memcpy(out.carry.classMask, w->carryClass, sizeof(out.carry.classMask));
-    std::memcpy(out.carry.capacity, w->carryMembers, sizeof(out.carry.capacity));
-    out.carriedBy = w->carriedBy;
-    out.supplyFlags = w->supplyFlags;
-    out.pricePerMember = w->price;
-    for (int m = 0; m < kWeaponModes; ++m) {
-        for (int i = 0; i < kArmamentSlots; ++i) out.modes[m].ammunition[i] = w->modes[m].ammunition[i];
-        out.modes[m].move = w->modes[m].move;
-        out.modes[m].halfFuelMove = w->modes[m].fastMove;
-        out.modes[m].fuel = w->modes[m].fuel;
-    }
-    out.transformTarget = w->transformTarget;
-    for (int i = 0; i < kArmamentSlots; ++i) {
-        const ArmamentRecord* a = w->slots[i].armament ? FindArmament(w->slots[i].armament) : nullptr;
-        if (!a) continue;
-        TroopArmament& slot = out.slots[i];
-        slot.present = true;
-        slot.kind = a->kind;
-        slot.range = a->range;
-        slot.flags = a->flags;
-        for (int t = 0; t < kTargetClasses; ++t) slot.targetValue[t] = a->attack[t];
-        slot.price = a->shotPrice;
-        slot.usable = a->missileWeapon;
-    }
-    return true;
-}
 
 int QMRCGameState::GetTroopExperienceRankAt(int side, int index) const {
     const TroopRecord* troop = mapContents.troops.GetTroop(side, index);
