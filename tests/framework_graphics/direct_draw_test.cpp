@@ -228,3 +228,26 @@ TEST_P(DrawingDevice, ScreenLocksOnlyWithDirectDraw) {
         screen->Unlock();
     }
 }
+
+TEST_P(DrawingDevice, EmulationOnlyDrawsTheSame) {
+    swCDirectDraw* emulated = nullptr;
+    EXPECT_NO_SW_ERROR(emulated = new swCDirectDraw(&window.window, true));
+    ASSERT_NE(emulated, nullptr);
+    emulated->AddScreen(&window.window, 0, 16, 16);
+    EXPECT_EQ(emulated->UsesDirectDraw(), !Fallback());
+    EXPECT_NO_SW_ERROR(emulated->LoadKeyedSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(),
+                                                  7, kSpriteKey));
+    HDC dc = emulated->GetScreenDC(0);
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 4, 4};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    emulated->ReleaseScreenDC(0, dc);
+    emulated->DrawSurface(0, {0, 0}, 7, all, kKeyedFast);
+    dc = emulated->GetScreenDC(0);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetPixel(dc, 0, 0), kBlue);
+    EXPECT_EQ(GetPixel(dc, 1, 0), kWhite);
+    EXPECT_EQ(GetPixel(dc, 1, 1), kRed);
+    emulated->ReleaseScreenDC(0, dc);
+    delete emulated;
+}
