@@ -17,17 +17,17 @@ const DWORD kKeyedFast = 0x11, kFast = 0x10;
 // A plain top-level window of 16 x 16 client pixels.
 class TestWindow {
 public:
-    TestWindow() {
-        WNDCLASSA type = {};
-        type.lpfnWndProc = DefWindowProcA;
-        type.hInstance = GetModuleHandleA(nullptr);
-        type.lpszClassName = "HexfrontGraphicsTest";
-        RegisterClassA(&type);
-        window.hwnd = CreateWindowExA(WS_EX_TOPMOST, "HexfrontGraphicsTest", "", WS_POPUP | WS_VISIBLE,
-                                      40, 40, 16, 16, nullptr, nullptr, type.hInstance, nullptr);
+    TestWindow() : window("HexfrontGraphicsTest", nullptr, 0) {
+        window.style = WS_POPUP | WS_VISIBLE;
+        window.exStyle = WS_EX_TOPMOST;
+        window.x = 40;
+        window.y = 40;
+        window.width = 16;
+        window.height = 16;
+        window.Create();
         UpdateWindow(window.hwnd);
     }
-    ~TestWindow() { DestroyWindow(window.hwnd); }
+    ~TestWindow() { window.Destroy(); }
     COLORREF Pixel(int x, int y) {
         HDC dc = GetDC(window.hwnd);
         COLORREF colour = GetPixel(dc, x, y);
