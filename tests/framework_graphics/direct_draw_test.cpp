@@ -5,6 +5,7 @@
 #include "framework/swDirectDraw.h"
 #include "framework/swDirectDrawScreen.h"
 #include "framework/swError.h"
+#include "framework/swSurface.h"
 #include "framework/swWindow.h"
 #include "test_files.h"
 
@@ -250,4 +251,23 @@ TEST_P(DrawingDevice, EmulationOnlyDrawsTheSame) {
     EXPECT_EQ(GetPixel(dc, 1, 1), kRed);
     emulated->ReleaseScreenDC(0, dc);
     delete emulated;
+}
+
+TEST_P(DrawingDevice, LostPicturesComeBackFromTheirFiles) {
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(), 7));
+    EXPECT_NO_SW_ERROR(device->CreateSurface(8, 4, 4));
+    HDC dc = device->GetSurfaceDC(7);
+    if (Fallback()) {
+        EXPECT_EQ(dc, nullptr);  // fallback surfaces give no DC
+        return;
+    }
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 4, 4};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    device->ReleaseSurfaceDC(7, dc);
+    EXPECT_NO_SW_ERROR(device->Surface(7)->Restore());
+    EXPECT_NO_SW_ERROR(device->Surface(8)->Restore());  // a blank surface has nothing to reload
+    device->DrawSurface(0, {0, 0}, 7, all, kFast);
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(1, 1), kRed);
 }
