@@ -1,13 +1,25 @@
 #include "game/rules/TurnStatsRecord.h"
 
 void QMRCTurnStats::Push(const TurnStatsRecord& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
     records_.push_back(record);
     changed = true;
 }
 
-const TurnStatsRecord& QMRCTurnStats::Get(int t) const {
-    static const TurnStatsRecord empty = {};
-    return t >= 0 && t < GetCount() ? records_[t] : empty;
+int QMRCTurnStats::GetCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(records_.size());
+}
+
+TurnStatsRecord QMRCTurnStats::Get(int t) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (t < 0 || t >= static_cast<int>(records_.size())) return TurnStatsRecord{};
+    return records_[t];
+}
+
+void QMRCTurnStats::Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    records_.clear();
 }
 
 TurnStatsCountry* QMRCTurnStats::Latest(int country) {
@@ -17,10 +29,12 @@ TurnStatsCountry* QMRCTurnStats::Latest(int country) {
 }
 
 void QMRCTurnStats::AddKills(int country, int members) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (TurnStatsCountry* c = Latest(country)) c->enemyMembersDestroyed += members;
 }
 
 void QMRCTurnStats::AddLosses(int country, int members, int value) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (TurnStatsCountry* c = Latest(country)) {
         c->membersLost += members;
         c->valueLost += value;
@@ -29,6 +43,7 @@ void QMRCTurnStats::AddLosses(int country, int members, int value) {
 
 void QMRCTurnStats::MoveBuilding(int newOwnerCode, int newIncome, int oldOwnerCode,
                                  int oldIncome, bool withIncome) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (TurnStatsCountry* c = Latest(oldOwnerCode - 1)) {
         c->buildings -= 1;
         if (withIncome) c->buildingIncome -= oldIncome;
@@ -40,10 +55,12 @@ void QMRCTurnStats::MoveBuilding(int newOwnerCode, int newIncome, int oldOwnerCo
 }
 
 void QMRCTurnStats::AddBuildingIncome(int ownerCode, int income) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (TurnStatsCountry* c = Latest(ownerCode - 1)) c->buildingIncome += income;
 }
 
 void QMRCTurnStats::RefreshTroops(const int troops[8], const int values[8]) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (records_.empty()) return;
     changed = true;
     for (int c = 0; c < 8; ++c) {

@@ -2,6 +2,7 @@
 // the opening of every turn; the latest is kept up to date as the turn goes on.
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #pragma pack(push, 1)
@@ -21,13 +22,14 @@ struct TurnStatsRecord {
 static_assert(sizeof(TurnStatsCountry) == 28, "a country's statistics block is 28 bytes");
 static_assert(sizeof(TurnStatsRecord) == 224, "a statistics record is stored as 224 bytes");
 
+// The windows read the records while the game thread adds and updates them.
 class QMRCTurnStats {
 public:
     void Push(const TurnStatsRecord& record);
-    int GetCount() const { return static_cast<int>(records_.size()); }
+    int GetCount() const;
     // Callers ask only for 0 <= t < count; anything else gets an empty record.
-    const TurnStatsRecord& Get(int t) const;
-    void Clear() { records_.clear(); }
+    TurnStatsRecord Get(int t) const;
+    void Clear();
 
     // Updates of the latest record; nothing while there is none. Countries are 0-7; the
     // civilian side and anything else is not counted. Owner codes are country + 1, 0 none.
@@ -42,6 +44,7 @@ public:
     volatile bool changed = false;
 
 private:
-    TurnStatsCountry* Latest(int country);
+    TurnStatsCountry* Latest(int country);  // with the lock held
+    mutable std::mutex mutex_;
     std::vector<TurnStatsRecord> records_;
 };

@@ -216,8 +216,9 @@ TEST(TurnStats, UpdatesGoToTheLatestRecordOfCountriesOnly) {
     stats.AddLosses(CivilianSide, 9, 900);
     stats.AddBuildingIncome(9, 10);  // the civilian side's owner code
     EXPECT_TRUE(stats.changed);
-    const TurnStatsCountry& one = stats.Get(1).country[1];
-    const TurnStatsCountry& two = stats.Get(1).country[2];
+    const TurnStatsRecord latest = stats.Get(1);
+    const TurnStatsCountry& one = latest.country[1];
+    const TurnStatsCountry& two = latest.country[2];
     EXPECT_EQ(1, one.buildings);
     EXPECT_EQ(260, one.buildingIncome);
     EXPECT_EQ(4, one.membersLost);
