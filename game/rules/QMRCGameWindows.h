@@ -44,6 +44,7 @@ struct QMRCGameWindows {
     swCEvent* volatile mapResetEvent = nullptr;    // set by the map window after its reset
     swCEvent* volatile pendingUiEvent = nullptr;   // set after the income window, game end
     swCEvent* volatile mapRequestEvent = nullptr;  // set by AckMapViewRequest
+    swCEvent* volatile progressEvent = nullptr;    // set by AckThinkProgress
     volatile int incomeValue = 0;                  // read by the income window
 
     // False when the window is missing or the post failed: nobody will answer then.
@@ -56,7 +57,17 @@ struct QMRCGameWindows {
     void SetMapReset() { SetPublished(mapResetEvent); }
     void SetPendingUi() { SetPublished(pendingUiEvent); }
     void AckMapViewRequest() { SetPublished(mapRequestEvent); }
+    void AckThinkProgress() { SetPublished(progressEvent); }
+
+    // Requests of the rules code from any thread. While a game runs the window sets the
+    // event when it is done; otherwise, or when no window can take the request, the event
+    // is set at once so that the caller never waits for nobody.
+    void RequestShowHex(int column, int row, swCEvent* event, bool gameRunning);
+    void RequestMapViewUpdate(WPARAM wParam, LPARAM lParam, swCEvent* event, bool gameRunning);
+    void PostThinkProgress(int percent, swCEvent* event, bool gameRunning);
 
 private:
     static void SetPublished(swCEvent* volatile& slot);
+    void Request(swCEvent* volatile& slot, bool toMap, UINT message, WPARAM wParam,
+                 LPARAM lParam, swCEvent* event, bool gameRunning);
 };

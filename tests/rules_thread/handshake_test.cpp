@@ -224,3 +224,47 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
+    struct Case {
+        const char* name;
+        bool running, withMap, silent;
+        bool setAtOnce, setAfterPump;
+    } cases[] = {
+        {"game running", true, true, false, false, true},
+        {"no game", false, true, false, true, true},
+        {"no map window", true, false, false, true, true},
+        {"window busy", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        swCEvent event(false);
+        responder.silentMap.clear();
+        if (c.silent) responder.silentMap.insert(MapShowHex);
+        windows.mapWindow = c.withMap ? responder.map : nullptr;
+        windows.RequestShowHex(0x1234, 7, &event, c.running);
+        EXPECT_EQ(c.setAtOnce, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0) << c.name;
+        if (!c.setAtOnce) {
+            responder.PumpUntil([] { return false; }, 50);
+            EXPECT_EQ(c.setAfterPump, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0)
+                << c.name;
+        }
+        windows.mapRequestEvent = nullptr;
+    }
+    windows.mapWindow = responder.map;
+}
+
+TEST_F(HandshakeFixture, ShowHexPacksRowAndColumn) {
+    MSG msg = {};
+    swCEvent event(false);
+    responder.silentMap.insert(MapShowHex);
+    windows.RequestShowHex(0x12345, 9, &event, true);
+    ASSERT_TRUE(PeekMessageA(&msg, responder.map, MapShowHex, MapShowHex, PM_REMOVE));
+    EXPECT_EQ(static_cast<WPARAM>(9 * 65536 + 0x2345), msg.wParam);
+    windows.AckMapViewRequest();
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event.handle, 0));
+    EXPECT_EQ(nullptr, windows.mapRequestEvent);
+}
+
+}  // namespace
