@@ -5,6 +5,7 @@
 #include "framework/swError.h"
 #include "framework/swFont.h"
 #include "framework/swPrompt.h"
+#include "framework/swColorSwatchButton.h"
 #include "framework/swSettings.h"
 #include "framework/swStripButton.h"
 #include "framework/swThread.h"
@@ -19,6 +20,11 @@ const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "Fas
 // Strip buttons find their pictures in the bitmap folder of the data folder.
 void StripButtonPath(std::string& path, const char* fileName) {
     QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
+}
+
+// Colour samples show a hex of the current game's map.
+void PaintHexOfCurrentGame(HDC dc, int x, int y, int column, int row) {
+    if (QMRCGameState* game = QMRCGameState::Current()) game->DrawHex32(dc, x, y, column, row);
 }
 
 unsigned char* NewZeroed(size_t bytes) {
@@ -57,6 +63,7 @@ void QMRCGameState::Initialize() {
     AllocateTables();
     CreateFonts();
     swSetStripPathMaker(&StripButtonPath);
+    swSetHexPicturePainter(&PaintHexOfCurrentGame);
 
     LoadLandData();
     LoadArmamentData(false);
