@@ -48,3 +48,13 @@ function(hexfront_test name)
         ENVIRONMENT "HEXFRONT_GAME_DIR=${HEXFRONT_GAME_DIR};HEXFRONT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         TIMEOUT 900)
 endfunction()
+
+# One of the two programs, with its resource script, written into the game folder.
+# hexfront_program(<name> <entry source> <resource script> <libraries>...)
+function(hexfront_program name entry rc_file)
+    hexfront_resource_script(${PROJECT_SOURCE_DIR}/resources/${rc_file} converted)
+    add_executable(${name} WIN32 ${entry} ${converted})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/resources)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HEXFRONT_GAME_DIR})
+endfunction()

@@ -5,7 +5,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 // Runs the action and returns the file error it throws (null when none).
