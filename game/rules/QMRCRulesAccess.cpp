@@ -1,0 +1,275 @@
+#include "game/rules/QMRCRulesAccess.h"
+
+#include <algorithm>
+
+#include "game/rules/QMRCMoveRange.h"
+#include "gamedata/MapCellRecord.h"
+
+namespace rules {
+
+namespace {
+const uint16_t kNotOnOwnHex = TroopRecord::kNotOnOwnHex;
+const int kHardTargetFlag = 0x2000;
+const int kWarheadClass = 34;
+}  // namespace
+
+int MapWidth(const QMRCRulesContext& game) { return game.map.planes.Width(); }
+int MapHeight(const QMRCRulesContext& game) { return game.map.planes.Height(); }
+bool IsOnMap(const QMRCRulesContext& game, int column, int row) { return game.map.planes.IsOnMap(column, row); }
+const MapCellRecord* Cell(const QMRCRulesContext& game, int column, int row) {
+    return game.map.planes.Cell(column, row);
+}
+HexOccupancyRecord* Occupancy(QMRCRulesContext& game, int column, int row) {
+    return game.map.planes.Occupancy(column, row);
+}
+
+bool RuleOn(const QMRCRulesContext& game, int ruleSwitch) { return game.services.GetRuleOption(ruleSwitch) != 0; }
+bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services.IsAllied(a, b); }
+bool IsHostile(const QMRCRulesContext& game, int a, int b) {
+    return !game.services.IsAllied(a, b) && !game.services.HasPact(a, b);
+}
+bool IsActiveCountry(const QMRCRulesContext& game, int country) { return game.services.IsActiveCountry(country); }
+int CurrentCountry(const QMRCRulesContext& game) { return game.services.GetCurrentCountry(); }
+int Random(const QMRCRulesContext& game, int lo, int hi) { return game.services.DrawRandom(lo, hi); }
+
+uint16_t AllyMask(const QMRCRulesContext& game, int side) {
+    uint16_t mask = 0;
+    for (int s = 0; s <= 8; ++s)
+        if (s == side || IsAllied(game, side, s)) mask = static_cast<uint16_t>(mask | (1 << s));
+    return mask;
+}
+
+bool Land(const QMRCRulesContext& game, int landType, LandTraits& out) {
+    return game.services.GetLandTraits(landType, out);
+}
+
+int EffectiveLandType(const QMRCRulesContext& game, int column, int row) {
+    const MapCellRecord* cell = Cell(game, column, row);
+    return cell ? game.services.GetEffectiveLandType(*cell) : -1;
+}
+
+int LandKindAt(const QMRCRulesContext& game, int column, int row) {
+    LandTraits land;
+    return Land(game, EffectiveLandType(game, column, row), land) ? land.kind : -1;
+}
+
+int LandFlagsAt(const QMRCRulesContext& game, int column, int row) {
+    LandTraits land;
+    return Land(game, EffectiveLandType(game, column, row), land) ? land.flags : 0;
+}
+
+int MoveCost(const QMRCRulesContext& game, int column, int row, int moveType) {
+    const MapCellRecord* cell = Cell(game, column, row);
+    LandTraits land;
+    if (!cell || moveType < 0 || moveType >= kMoveTypes) return 0;
+    if (!Land(game, game.services.GetEffectiveLandType(*cell), land)) return 0;
+    const int c = land.moveCost[moveType];
+    int d = 0;
+    LandTraits road;
+    if (cell->HasRoad() && land.kind < kOpenTerrainKinds && Land(game, game.services.GetRoadLandType(), road))
+        d = road.moveCost[moveType];
+    // A road opens impassable open terrain and is never slower.
+    if ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) return d;
+    return c;
+}
+
+LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {
+    LandSearchValues values;
+    game.services.GetLandSearchValues(landType, values);
+    return values;
+}
+
+TroopRecord* Troop(const QMRCRulesContext& game, int code, int index) { return game.map.troops.GetTroop(code, index); }
+
+int TroopSlotCount(const QMRCRulesContext& game, int code) {
+    return game.map.troops.GetUsedCount(code);
+}
+
+bool Weapon(const QMRCRulesContext& game, int weaponId, TroopWeapon& out) {
+    return game.services.GetTroopWeapon(weaponId, out);
+}
+
+bool WeaponOf(const QMRCRulesContext& game, const TroopRecord& troop, TroopWeapon& out) {
+    return Weapon(game, troop.weaponId, out);
+}
+
+WeaponSearchValues WeaponSearch(const QMRCRulesContext& game, int weaponId) {
+    WeaponSearchValues values;
+    game.services.GetWeaponSearchValues(weaponId, values);
+    return values;
+}
+
+int TroopLayer(const QMRCRulesContext& game, const TroopRecord& troop) {
+    return game.services.GetWeaponLayer(troop.weaponId);
+}
+
+int MoveGroupOf(int moveType) {
+    if (moveType >= 3 && moveType <= 8) return 1;
+    if (moveType >= 9 && moveType <= 13) return 2;
+    if (moveType >= 14 && moveType <= 16) return 3;
+    if (moveType >= 17 && moveType <= 21) return 4;
+    if (moveType == 22 || moveType == 23) return 5;
+    return 0;
+}
+
+int TargetClassOf(const TroopWeapon& weapon) {
+    if (weapon.altitude == 3) return (weapon.flags & kHardTargetFlag) ? 3 : 6;
+    if (weapon.unitClass == kWarheadClass) return weapon.moveType == 2 ? 8 : 7;
+    return weapon.altitude;
+}
+
+int SightRange(const QMRCRulesContext& game, int code, int index, int layer) {
+    return game.troopRules.GetSightRange(code, index, layer);
+}
+
+bool CanAttackClass(const QMRCRulesContext& game, int code, int index, int targetClass) {
+    return game.troopRules.CanAttackClass(code, index, targetClass);
+}
+
+int BestRangeAgainst(const QMRCRulesContext& game, int code, int index, int targetClass) {
+    const TroopRecord* troop = Troop(game, code, index);
+    TroopWeapon weapon;
+    if (!troop || !WeaponOf(game, *troop, weapon) || targetClass < 0 || targetClass >= kTargetClasses) return 0;
+    if (!game.troopRules.CanUseWeapons(code, index)) return 0;
+    int best = 0;
+    for (int s = 0; s < kArmamentSlots; ++s) {
+        const TroopArmament& slot = weapon.slots[s];
+        if (!slot.present || slot.kind == kArmamentCruiseMissile || slot.kind == kArmamentBallisticMissile) continue;
+        if (troop->ammo[s] == 0) continue;
+        if (slot.targetValue[targetClass] > 0) best = std::max(best, slot.range);
+    }
+    return best;
+}
+
+int TroopMovePoints(const QMRCRulesContext& game, int code, int index) {
+    return game.troopRules.GetMovePoints(code, index);
+}
+
+int ListHexTroops(const QMRCRulesContext& game, int column, int row, std::vector<HexTroopRef>& out) {
+    std::vector<HexStackEntry> entries;
+    const int n = game.occupancy.ListHexTroops(column, row, entries);
+    for (const HexStackEntry& e : entries) out.push_back(HexTroopRef{e.code, e.index, e.owner});
+    return n;
+}
+
+bool HexTroopInSlot(const QMRCRulesContext& game, int column, int row, int slot, HexTroopRef& out) {
+    HexStackEntry e;
+    if (!game.occupancy.GetHexTroop(column, row, slot, e)) return false;
+    out = HexTroopRef{e.code, e.index, e.owner};
+    return true;
+}
+
+int BuildingCount(const QMRCRulesContext& game) { return static_cast<int>(game.map.buildings.size()); }
+BuildingRecord* Building(const QMRCRulesContext& game, int index) { return game.map.GetBuilding(index); }
+int HexBuildingIndex(const QMRCRulesContext& game, int column, int row) {
+    return game.map.GetHexBuildingIndex(column, row);
+}
+int ChangeMarkerCount(const QMRCRulesContext& game) { return static_cast<int>(game.map.changeMarkers.size()); }
+
+bool ChangeMarkerHex(const QMRCRulesContext& game, int index, int& column, int& row) {
+    const ChangeMarkerRecord* marker = game.map.GetChangeMarker(index);
+    if (!marker) return false;
+    column = marker->column;
+    row = marker->row;
+    return true;
+}
+
+int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row) {
+    const int i = game.occupancy.FindChangeMarkerAt(column, row);
+    const ChangeMarkerRecord* marker = game.map.GetChangeMarker(i);
+    return marker ? marker->durability : -1;
+}
+
+bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int craftCategory) {
+    LandTraits land;
+    if (!Land(game, building.landType, land) || land.storageCapacity <= 0) return false;
+    // The storage masks by craft category are the replenish mask's bits.
+    if (!(land.replenishMask & (1 << craftCategory))) return false;
+    return building.HasFreeStorage(land.storageCapacity);
+}
+
+bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side) {
+    return game.occupancy.CanCrossSide(column, row, side);
+}
+int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building) {
+    return game.occupancy.GetBuildingSideMask(building);
+}
+int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row) {
+    return game.occupancy.GetHexBridgeSideMask(column, row);
+}
+
+int HexRoadLinks(const QMRCRulesContext& game, int column, int row) {
+    const MapCellRecord* cell = Cell(game, column, row);
+    if (!cell) return 0;
+    if (cell->landType == kLandTypeTempBridge) return HexBridgeSideMask(game, column, row);
+    return cell->roadLinks;
+}
+
+bool HexHasObjectiveLabel(const QMRCRulesContext& game, int column, int row) {
+    const HexOccupancyRecord* hex = game.map.planes.Occupancy(column, row);
+    if (!hex || hex->label == 0) return false;
+    const MapLabelRecord* label = game.map.planes.GetMapLabel(hex->label - 1);
+    return label && label->objective != 0;
+}
+
+bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row) {
+    const TroopRecord* troop = Troop(game, country, index);
+    TroopWeapon weapon;
+    if (!troop || !WeaponOf(game, *troop, weapon)) return false;
+    std::vector<HexTroopRef> list;
+    ListHexTroops(game, column, row, list);
+    for (const HexTroopRef& carrier : list) {
+        if (carrier.code != country || carrier.index == index) continue;
+        if (game.troopRules.CanCarryTroop(carrier.code, carrier.index, country, index)) return true;
+    }
+    return false;
+}
+
+bool CanStoreInBuilding(const QMRCRulesContext& game, int country, int index, int column, int row) {
+    const TroopRecord* troop = Troop(game, country, index);
+    const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
+    TroopWeapon weapon;
+    if (!troop || !building || building->owner == 0 || building->destroyed == 1) return false;
+    if (!WeaponOf(game, *troop, weapon)) return false;
+    const int owner = building->owner - 1;
+    if (owner != country && !IsAllied(game, country, owner)) return false;
+    return CanBuildingStore(game, *building, weapon.craftCategory);
+}
+
+QMRCCountryMaskLayers& SearchMap(const QMRCRulesContext& game) { return game.services.GetSearchMap(); }
+uint16_t* HexMark(const QMRCRulesContext& game, int column, int row) { return game.map.planes.Mark(column, row); }
+
+bool GetHqHex(const QMRCRulesContext& game, int country, int& column, int& row) {
+    column = row = -1;
+    int c, r;
+    if (!game.services.GetStoredHqHex(country, c, r)) return false;
+    const BuildingRecord* building = Building(game, HexBuildingIndex(game, c, r));
+    if (!building || building->owner != country + 1 || building->landType != kLandTypeHqBuilding) return false;
+    column = c;
+    row = r;
+    return true;
+}
+
+int TargetCountryOf(const QMRCRulesContext& game, int country) { return game.services.GetTargetCountry(country); }
+int LargeCityLandType(const QMRCRulesContext& game) { return game.services.GetLargeCityLandType(); }
+
+int DistanceFromCapital(const QMRCRulesContext& game, int country, int moveType, int column, int row) {
+    if (!IsOnMap(game, column, row)) return -1;
+    const std::pair<int, int> key(country, moveType);
+    auto found = game.capitalDistances.find(key);
+    if (found == game.capitalDistances.end()) {
+        std::vector<int32_t> costs(MapWidth(game) * MapHeight(game), -1);
+        int hqColumn, hqRow;
+        if (GetHqHex(game, country, hqColumn, hqRow)) {
+            QMRCMoveRange range(game);
+            range.InitAtHex(country, hqColumn, hqRow, moveType, 0);
+            range.movePoints = 10000;
+            range.Compute();
+            range.CopyCosts(costs.data());
+        }
+        found = game.capitalDistances.emplace(key, std::move(costs)).first;
+    }
+    return found->second[column + row * MapWidth(game)];
+}
+
+}  // namespace rules

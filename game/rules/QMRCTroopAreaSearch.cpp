@@ -1,0 +1,98 @@
+#include "game/rules/QMRCTroopAreaSearch.h"
+
+#include "game/rules/QMRCRulesAccess.h"
+#include "gamedata/MapCellRecord.h"
+
+using namespace rules;
+
+namespace {
+const int kFirstNonVehicleMoveType = 17;
+const int kVehicleMoveType = 9;
+}  // namespace
+
+QMRCTroopAreaSearch::QMRCTroopAreaSearch(QMRCRulesContext& game, int country, int troopIndex)
+    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
+      troopIndex_(troopIndex) {
+    SetRandom([&game](int lo, int hi) { return Random(game, lo, hi); });
+    if (const TroopRecord* troop = Troop(game, country, troopIndex)) troop_ = *troop;
+    WeaponOf(game, troop_, weapon_);
+}
+
+void QMRCTroopAreaSearch::InitWithRange(QMRCMoveRange* range) { InitWithRadius(-1, range); }
+
+void QMRCTroopAreaSearch::InitWithRadius(int radius, QMRCMoveRange* range) {
+    radius_ = radius == -1 ? TroopMovePoints(game_, country_, troopIndex_) : radius;
+    range_ = range;
+    PrepareRange(-1, -1);
+}
+
+void QMRCTroopAreaSearch::InitAtHex(int column, int row, int radius) {
+    radius_ = radius == -1 ? TroopMovePoints(game_, country_, troopIndex_) : radius;
+    range_ = nullptr;
+    PrepareRange(column, row);
+}
+
+void QMRCTroopAreaSearch::PrepareRange(int startColumn, int startRow) {
+    targetCountry_ = country_ < 8 ? TargetCountryOf(game_, country_) : 0;
+    moveType_ = weapon_.moveType >= kFirstNonVehicleMoveType ? kVehicleMoveType : weapon_.moveType;
+    if (range_) return;
+    ownRange_.reset(new QMRCMoveRange(game_));
+    range_ = ownRange_.get();
+    range_->InitForTroop(country_, troopIndex_);
+    if (startColumn != -1 && startRow != -1) {
+        range_->startColumn = startColumn;
+        range_->startRow = startRow;
+    }
+    range_->movePoints = radius_;
+    range_->markTroops = 1;
+    range_->Compute();
+    range_->MarkDestinations(false);
+}
+
+void QMRCTroopAreaSearch::RunAroundBuilding(int index) {
+    const BuildingRecord* building = Building(game_, index);
+    if (!building) return;
+    Run(building->column, building->row, building->owner != 0 ? 5 : 3);
+}
+
+int QMRCTroopAreaSearch::CapitalDistance(int column, int row) {
+    return DistanceFromCapital(game_, targetCountry_, moveType_, column, row);
+}
+
+QMRCBuildingValueSearch::QMRCBuildingValueSearch(QMRCRulesContext& game, int country, int troopIndex,
+                                                 int radius, QMRCMoveRange* range, int reach)
+    : QMRCTroopAreaSearch(game, country, troopIndex), reach_(reach) {
+    InitWithRadius(radius, range);
+}
+
+void QMRCBuildingValueSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (cost < 0) return;
+    const int index = HexBuildingIndex(game_, column, row);
+    const BuildingRecord* building = Building(game_, index);
+    if (!building) return;
+    if (building->owner != 0 && !IsHostile(game_, country_, building->owner - 1)) return;
+    LandTraits land;
+    if (!Land(game_, building->landType, land)) return;
+    const LandSearchValues search = LandSearch(game_, building->landType);
+    int value = land.income + (search.productionMask != 0 ? 400 : 0) +
+                100 * (land.storageCapacity + search.searchRange[0]);
+    if (cost <= 5 * reach_ && HexHasObjectiveLabel(game_, column, row)) value += 1000;
+    AddHit(column, row, value, index + 1);
+}
+
+QMRCEnemyBuildingSearch::QMRCEnemyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex,
+                                                 QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRange(range);
+}
+
+void QMRCEnemyBuildingSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (cost < 0 || CapitalDistance(column, row) < 0) return;
+    const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
+    if (!building) return;
+    const bool take = mode == 0 ? building->owner == 0
+                                : building->owner != 0 && IsHostile(game_, country_, building->owner - 1);
+    if (take) AddHit(column, row, cost, 0);
+}

@@ -1,0 +1,209 @@
+// The search families on small maps: which hexes or troops each one takes and in what order.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "game/rules/QMRCHexListSearches.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCProbeSearches.h"
+#include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/QMRCTroopSearches.h"
+#include "gamedata/TroopRecord.h"
+#include "rules_fixture.h"
+
+using namespace fixture;
+
+namespace {
+
+typedef std::pair<int, int> Hex;
+
+std::vector<Hex> HitHexes(const QMRCHexAreaSearch& search) {
+    std::vector<Hex> out;
+    for (int i = 0; i < search.GetHitCount(); ++i) out.push_back(Hex(search.GetHit(i).column, search.GetHit(i).row));
+    return out;
+}
+
+std::vector<std::string> Plain(int width, int height) {
+    return std::vector<std::string>(height, std::string(width, '.'));
+}
+
+TEST(ProbeSearches, CapitalProbeReachesEightHexesAndOnlyOwnCapitals) {
+    struct Case {
+        const char* name;
+        int column;
+        int owner;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"own capital 8 hexes away", 8, 0, true},
+        {"own capital 9 hexes away", 9, 0, false},
+        {"an allied capital does not count", 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(12, 1));
+        world.Ally(0, 1);
+        world.AddBuilding(kHq, c.owner, c.column, 0);
+        QMRCCapitalProbe probe(world.Game(), 0);
+        probe.Run(0, 0, 8);
+        EXPECT_EQ(c.found, probe.found);
+    }
+}
+
+TEST(ProbeSearches, ConcealmentProbeNeedsAnObserverWithEnoughSight) {
+    struct Case {
+        const char* name;
+        bool building;
+        bool layered;
+        int distance;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"troop of sight 3 at 3 hexes", false, false, 3, true},
+        {"troop of sight 3 at 4 hexes", false, false, 4, false},
+        {"building uses its best sight with layers folded", true, false, 4, true},
+        {"building uses the layer's sight with layered search", true, true, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(8, 1));
+        world.SetRule(kRuleLayeredSearch, c.layered);
+        world.Weapon(kRifles).sight[3] = 3;
+        world.LandSearch(kCity).searchRange[3] = 1;
+        world.LandSearch(kCity).searchRange[0] = 5;
+        if (c.building) world.AddBuilding(kCity, 0, c.distance, 0);
+        else world.AddTroop(0, kRifles, c.distance, 0);
+        world.AddTroop(1, kTank, 0, 0);
+        QMRCConcealmentProbe probe(world.Game(), 0, 1, 3);
+        probe.Run(0, 0, 6);
+        EXPECT_EQ(c.found, probe.found);
+    }
+}
+
+TEST(TroopSearches, EnemyTroopsAreCollectedInRingOrder) {
+    RulesWorld world(Plain(7, 7));
+    world.Ally(0, 2);
+    world.AddTroop(1, kTank, 3, 5);    // ring 2
+    world.AddTroop(1, kRifles, 4, 3);  // ring 1, east
+    world.AddTroop(2, kTank, 2, 3);    // allied: never
+    world.AddTroop(1, kFighter, 2, 2); // ring 1, north-west... filtered by layer
+    QMRCEnemyTroopSearch search(world.Game(), 0);
+    search.collect = true;
+    search.layerMask = 1 << 3;
+    search.Run(3, 3, 2);
+    EXPECT_TRUE(search.found);
+    EXPECT_EQ((std::vector<Hex>{{4, 3}, {3, 5}}), HitHexes(search));
+    EXPECT_EQ(PackTroop(1, 1), search.GetHit(0).extra);
+
+    QMRCEnemyTroopSearch first(world.Game(), 0);
+    first.Run(3, 3, 2);
+    EXPECT_TRUE(first.found);
+    EXPECT_EQ(0, first.GetHitCount());
+}
+
+TEST(BestHexSearches, DestinationsComeFromTheNearestRingWhateverTheCost) {
+    // Swamp everywhere (rifles pay 3) except a road running west from the centre.
+    RulesWorld world(std::vector<std::string>(7, "sssssss"));
+    world.Land(kSwamp).moveCost[kInfantryMove] = 3;
+    world.JoinRoad(2, 3, 1, 3);
+    world.JoinRoad(1, 3, 0, 3);
+    const int rifles = world.AddTroop(0, kRifles, 3, 3);
+    world.AddTroop(0, kTank, 1, 3);  // the cheap ring-2 hex is taken
+    QMRCMoveRange range(world.Game());
+    range.InitForTroop(0, rifles);
+    range.movePoints = 10;
+    range.markTroops = 1;
+    range.Compute();
+    range.MarkDestinations(false);
+    ASSERT_EQ(3, range.GetCost(0, 3));  // ring 3, but cheaper than any free ring-2 hex
+
+    QMRCDestinationSearch destination(range, false);
+    destination.SetMinimumRing(2);
+    destination.Run(3, 3, 3);
+    EXPECT_EQ(Hex(2, 4), Hex(destination.resultColumn, destination.resultRow));
+    EXPECT_EQ(4, destination.bestCost);
+
+    QMRCMoveTargetSearch target(range);
+    target.SetMinimumRing(1);
+    target.Run(3, 3, 3);
+    EXPECT_EQ(Hex(2, 3), Hex(target.resultColumn, target.resultRow));
+
+    QMRCCostExtremeSearch dearest(range, 1);
+    dearest.Run(3, 3, 1);
+    EXPECT_EQ(3, dearest.bestCost);
+    EXPECT_EQ(Hex(3, 2), Hex(dearest.resultColumn, dearest.resultRow));  // first of the 3s
+}
+
+TEST(HexListSearches, FreeHexesOfTheNearestRingOnlyCheapestFirst) {
+    RulesWorld world(std::vector<std::string>{".......", ".......", ".......", "..s....",
+                                              ".......", ".......", "......."});
+    const int rifles = world.AddTroop(0, kRifles, 3, 3);
+    for (Hex h : {Hex(3, 2), Hex(4, 2), Hex(4, 4), Hex(3, 4)}) world.AddTroop(0, kTank, h.first, h.second);
+    QMRCMoveRange range(world.Game());
+    range.InitForTroop(0, rifles);
+    range.movePoints = 10;
+    range.Compute();
+    QMRCFreeHexInRangeSearch search(world.Game(), range, 5);
+    search.SetMinimumRing(1);
+    search.Run(3, 3, 3);
+    EXPECT_EQ((std::vector<Hex>{{4, 3}, {2, 3}}), HitHexes(search));
+    EXPECT_EQ(1, search.GetHit(0).value);
+    EXPECT_EQ(2, search.GetHit(1).value);
+}
+
+TEST(TroopCentredSearches, BuildingValuesAddTheObjectiveBonusWithinFiveTimesTheReach) {
+    RulesWorld world(Plain(9, 1));
+    world.Land(kCity).income = 50;
+    world.Land(kCity).storageCapacity = 1;
+    world.LandSearch(kCity).searchRange[0] = 2;
+    const int rifles = world.AddTroop(0, kRifles, 0, 0);
+    world.AddBuilding(kCity, -1, 5, 0);  // cost 5 = 5 x reach 1
+    world.AddBuilding(kCity, 1, 6, 0);   // hostile, cost 6
+    world.AddBuilding(kCity, 0, 2, 0);   // own: never
+    world.AddObjectiveLabel(5, 0);
+    world.AddObjectiveLabel(6, 0);
+    QMRCBuildingValueSearch search(world.Game(), 0, rifles, 8, nullptr, 1);
+    search.RunFromTroop();
+    EXPECT_EQ((std::vector<Hex>{{5, 0}, {6, 0}}), HitHexes(search));
+    EXPECT_EQ(50 + 300 + 1000, search.GetHit(0).value);
+    EXPECT_EQ(50 + 300, search.GetHit(1).value);
+    EXPECT_EQ(1, search.GetHit(0).extra);  // building index + 1
+}
+
+TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
+    struct Case {
+        const char* name;
+        int price;
+        int durability;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {"a hostile tank worth 800", 200, 3, true},
+        {"a hostile tank worth 796", 199, 3, false},
+        {"a bridge sturdier than the limit", 200, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(5, 3));
+        world.Weapon(kTank).pricePerMember = c.price;  // four members
+        world.AddTempBridge(2, 1, 2, c.durability);
+        world.AddTroop(1, kTank, 2, 1);
+        QMRCLinkCellSearch search(world.Game(), 0, 5, 0);
+        search.Run(2, 1, 2);
+        EXPECT_EQ(c.hit ? 1 : 0, search.GetHitCount());
+        if (c.hit) EXPECT_EQ(800, search.GetHit(0).value);
+    }
+    {
+        SCOPED_TRACE("mode 1: an open side at the map's edge");
+        RulesWorld world(Plain(5, 3));
+        world.AddTempBridge(0, 1, 2, 1);  // shape 2: sides west and east
+        QMRCLinkCellSearch search(world.Game(), 0, 5, 1);
+        search.Run(0, 1, 1);
+        EXPECT_EQ(1, search.GetHitCount());  // the west side only
+    }
+}
+
+}  // namespace
