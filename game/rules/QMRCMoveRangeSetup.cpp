@@ -84,6 +84,7 @@ bool QMRCMoveRange::CellFilter(int column, int row, int side) const {
 }
 
 void QMRCMoveRange::FillPassability() {
+    const MoveCostTable costs(game_, static_cast<int>(moveType));
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             uint8_t& k = entryCost_[Index(column, row)];
@@ -92,7 +93,7 @@ void QMRCMoveRange::FillPassability() {
                 k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
                 continue;
             }
-            k = static_cast<uint8_t>(MoveCost(game_, column, row, static_cast<int>(moveType)));
+            k = static_cast<uint8_t>(costs.At(column, row));
             if (permissionTest == 1 && hexAllowed && !hexAllowed(column, row)) k = 0;
         }
     }

@@ -58,19 +58,42 @@ int LandFlagsAt(const QMRCRulesContext& game, int column, int row) {
     return Land(game, EffectiveLandType(game, column, row), land) ? land.flags : 0;
 }
 
+namespace {
+// A road opens impassable open terrain and is never slower.
+int WithRoad(int c, int d) { return ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) ? d : c; }
+}  // namespace
+
 int MoveCost(const QMRCRulesContext& game, int column, int row, int moveType) {
     const MapCellRecord* cell = Cell(game, column, row);
     LandTraits land;
     if (!cell || moveType < 0 || moveType >= kMoveTypes) return 0;
     if (!Land(game, game.services.GetEffectiveLandType(*cell), land)) return 0;
-    const int c = land.moveCost[moveType];
     int d = 0;
     LandTraits road;
     if (cell->HasRoad() && land.kind < kOpenTerrainKinds && Land(game, game.services.GetRoadLandType(), road))
         d = road.moveCost[moveType];
-    // A road opens impassable open terrain and is never slower.
-    if ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) return d;
-    return c;
+    return WithRoad(land.moveCost[moveType], d);
+}
+
+MoveCostTable::MoveCostTable(const QMRCRulesContext& game, int moveType) : game_(game) {
+    const bool known = moveType >= 0 && moveType < kMoveTypes;
+    for (int t = 0; t < 256; ++t) {
+        LandTraits land;
+        const bool found = known && Land(game, t, land);
+        cost_[t] = found ? land.moveCost[moveType] : 0;
+        open_[t] = found && land.kind < kOpenTerrainKinds;
+    }
+    LandTraits road;
+    if (known && Land(game, game.services.GetRoadLandType(), road)) roadCost_ = road.moveCost[moveType];
+}
+
+int MoveCostTable::At(int column, int row) const {
+    const MapCellRecord* cell = Cell(game_, column, row);
+    if (!cell) return 0;
+    const int type = game_.services.GetEffectiveLandType(*cell);
+    // A land type from a damaged map never indexes past the table.
+    if (type < 0 || type > 255) return 0;
+    return WithRoad(cost_[type], cell->HasRoad() && open_[type] ? roadCost_ : 0);
 }
 
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {

@@ -157,7 +157,9 @@ TEST(HexAreaSearchHits, GrowInStepsOfTenKeepingEarlierHits) {
     EXPECT_EQ(10, search.GetHitCapacity());
     for (int i = 0; i < 21; ++i) {
         search.AddHit(i, i + 1, i * 2, -i);
-        if (i == 10) EXPECT_EQ(20, search.GetHitCapacity());
+        if (i == 10) {
+            EXPECT_EQ(20, search.GetHitCapacity());
+        }
     }
     EXPECT_EQ(30, search.GetHitCapacity());
     ASSERT_EQ(21, search.GetHitCount());

@@ -137,7 +137,9 @@ TEST(MoveRange, ARouteMayEndOnAZoneHexButNeverPassesThroughOne) {
             ASSERT_FALSE(route.empty() && !(column == 0 && row == 1));
             for (size_t i = 0; i + 1 < route.size(); ++i)
                 EXPECT_TRUE(range.IsOutsideZoc(route[i].column, route[i].row)) << column << "," << row;
-            if (!route.empty()) EXPECT_EQ(HexPos({column, row}), route.back());
+            if (!route.empty()) {
+                EXPECT_EQ(HexPos({column, row}), route.back());
+            }
         }
     }
     // Behind the enemy: reached around the zone, so dearer than the straight line.

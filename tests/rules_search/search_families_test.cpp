@@ -194,7 +194,9 @@ TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
         QMRCLinkCellSearch search(world.Game(), 0, 5, 0);
         search.Run(2, 1, 2);
         EXPECT_EQ(c.hit ? 1 : 0, search.GetHitCount());
-        if (c.hit) EXPECT_EQ(800, search.GetHit(0).value);
+        if (c.hit) {
+            EXPECT_EQ(800, search.GetHit(0).value);
+        }
     }
     {
         SCOPED_TRACE("mode 1: an open side at the map's edge");
