@@ -110,3 +110,27 @@ TEST(FogOfWar, BuildingsSearchAndTheCurrentCountryKeepsWhatItSaw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FogOfWar, AfterJammingOnlyTheEnemiesAreRepainted) {
+    RulesWorld world({".........."});
+    world.SetRule(rules::kRuleSearch, true);
+    world.Weapon(kRifles).sight[3] = 3;
+    const int own = world.AddTroop(0, kRifles, 0, 0);
+    const int enemy = world.AddTroop(1, kRifles, 6, 0);
+    world.SetCurrentCountry(0);
+    QMRCFogOfWar::RebuildFogOfWar(world.Game());
+    QMRCCountryMaskLayers& map = rules::SearchMap(world.Game());
+    ASSERT_TRUE(map.TestBit(1, 3, 0, 0));
+
+    world.Troop(1, enemy).jammedBy = 1 << 0;  // blinded: sees 1 hex
+    world.Troop(0, own).column = 9;           // moved; what it saw stays seen
+    QMRCFogOfWar::UpdateSearchForCurrent(world.Game());
+    EXPECT_FALSE(map.TestBit(1, 3, 0, 0));
+    EXPECT_TRUE(map.TestBit(1, 5, 0, 0));
+    EXPECT_TRUE(map.TestBit(0, 2, 0, 0));
+    EXPECT_FALSE(map.TestBit(0, 8, 0, 0));  // its new hex is painted as it moves, not here
+}
+
+}  // namespace

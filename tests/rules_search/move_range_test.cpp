@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCMoveRange.h"
 #include "game/rules/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
@@ -302,6 +303,68 @@ TEST(MoveRange, TheTorpedoReachUsesTheWaterModeAndExplicitStart) {
     range.Compute();
     EXPECT_EQ((std::vector<int>{0, 1, -1, -1, -1, -1}), RowCosts(range, 0));
     EXPECT_EQ(-1, range.troopIndex);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoveRange, InterceptionZonesAndTheMapViewMarks) {
+    RulesWorld world({"........", "........", "........"});
+    world.SetRule(rules::kRuleInterception, true);
+    world.SetRule(rules::kRuleSearch, true);
+    world.Weapon(kRifles).sight[3] = 9;
+    world.Arm(kFighter, 4);
+    world.WeaponSearch(kFighter).intercept[3] = 2;  // caps the fighter's reach of 4
+    world.WeaponSearch(kTank).detectRadius = 1;      // the tank's own sight caps it further
+    const int rifles = world.AddTroop(0, kRifles, 0, 1);
+    const int tank = world.AddTroop(0, kTank, 0, 1);
+    world.AddTroop(1, kFighter, 6, 1);
+    QMRCFogOfWar::RebuildFogOfWar(world.Game());
+    {
+        SCOPED_TRACE("radius min(range 4, attack byte 2)");
+        QMRCMoveRange range(world.Game());
+        ComputeFor(range, 0, rifles, 10);
+        EXPECT_TRUE(range.IsInterceptionZone(4, 1));
+        EXPECT_FALSE(range.IsInterceptionZone(3, 1));
+        range.MarkCostBand(0, 3);
+        range.MarkFuelBand(4, 6);
+        range.MarkInterceptionDanger();
+        EXPECT_EQ(0x0001, *rules::HexMark(world.Game(), 3, 1));
+        EXPECT_EQ(0x0002, *rules::HexMark(world.Game(), 4, 1));  // danger replaces the band
+        EXPECT_EQ(0x0000, *rules::HexMark(world.Game(), 7, 1));
+    }
+    {
+        SCOPED_TRACE("a mover's detection limit caps the radius");
+        QMRCMoveRange range(world.Game());
+        ComputeFor(range, 0, tank, 10);
+        EXPECT_TRUE(range.IsInterceptionZone(5, 1));
+        EXPECT_FALSE(range.IsInterceptionZone(4, 1));
+    }
+    {
+        SCOPED_TRACE("an unseen enemy neither blocks nor intercepts");
+        world.Weapon(kRifles).sight[3] = 1;
+        QMRCFogOfWar::RebuildFogOfWar(world.Game());
+        QMRCMoveRange range(world.Game());
+        ComputeFor(range, 0, rifles, 10);
+        EXPECT_FALSE(range.IsInterceptionZone(5, 1));
+        EXPECT_EQ(6, range.GetCost(6, 1));
+    }
+}
+
+TEST(MoveRange, BlockedHexesLoseTheirMarks) {
+    RulesWorld world({"......"});
+    const int rifles = world.AddTroop(0, kRifles, 0, 0);
+    world.AddTroop(0, kTruck, 1, 0);
+    world.AddTroop(0, kTank, 2, 0);
+    QMRCMoveRange range(world.Game());
+    ComputeFor(range, 0, rifles, 10);
+    range.MarkCostBand(0, 10);
+    range.UnmarkBlockedHexes();
+    EXPECT_EQ(0x0001, *rules::HexMark(world.Game(), 0, 0));  // the start keeps its mark
+    EXPECT_EQ(0x0001, *rules::HexMark(world.Game(), 1, 0));  // the rifles may board the truck
+    EXPECT_EQ(0x0000, *rules::HexMark(world.Game(), 2, 0));
+    EXPECT_EQ(0x0001, *rules::HexMark(world.Game(), 3, 0));
 }
 
 }  // namespace
