@@ -1,5 +1,7 @@
 #include "game/rules/QMRCTroopAreaSearch.h"
 
+#include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCPaintSearches.h"
 #include "game/rules/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 
@@ -95,4 +97,73 @@ void QMRCEnemyBuildingSearch::Visit(int column, int row) {
     const bool take = mode == 0 ? building->owner == 0
                                 : building->owner != 0 && IsHostile(game_, country_, building->owner - 1);
     if (take) AddHit(column, row, cost, 0);
+}
+
+void QMRCTroopAreaSearch::BuildThreatMask(std::vector<uint8_t>& mask) {
+    mask.assign(MapWidth() * MapHeight(), 0);
+    for (int side = 0; side < 8; ++side) {
+        if (side == country_ || !IsActiveCountry(game_, side) || IsAllied(game_, country_, side)) continue;
+        for (int index = 0; index < TroopSlotCount(game_, side); ++index) {
+            const TroopRecord* troop = Troop(game_, side, index);
+            if (!troop || !troop->IsOnMap() || (troop->flags & TroopRecord::kNotOnOwnHex)) continue;
+            if (!game_.troopRules.CanUseWeapons(side, index)) continue;
+            if (!QMRCFogOfWar::IsTroopVisibleTo(game_, country_, side, index)) continue;
+            TroopWeapon weapon;
+            if (!WeaponOf(game_, *troop, weapon)) continue;
+            int reach = 0;
+            bool armed = false;
+            for (int s = 0; s < kArmamentSlots; ++s) {
+                const TroopArmament& slot = weapon.slots[s];
+                if (!slot.present || troop->ammo[s] == 0) continue;
+                if (slot.targetValue[1] <= 0 && slot.targetValue[2] <= 0) continue;
+                armed = true;
+                if (slot.range > reach) reach = slot.range;
+            }
+            if (!armed) continue;
+            if (reach == 1) reach = TroopMovePoints(game_, side, index);
+            QMRCByteMarkSearch paint(MapWidth(), MapHeight(), mask.data());
+            paint.Run(troop->column, troop->row, reach);
+        }
+    }
+}
+
+QMRCOwnerBuildingSearch::QMRCOwnerBuildingSearch(QMRCRulesContext& game, int country, int troopIndex,
+                                                 int radius, QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRadius(radius, range);
+}
+
+void QMRCOwnerBuildingSearch::Visit(int column, int row) {
+    if (Range().GetCost(column, row) < 0) return;
+    const int index = HexBuildingIndex(game_, column, row);
+    const BuildingRecord* building = Building(game_, index);
+    if (!building) return;
+    const int distance = CapitalDistance(column, row);
+    if (distance < 0) return;
+    const int owner = building->owner - 1;
+    bool accepted;
+    if (building->owner == 0) accepted = acceptUnowned;
+    else if (owner == country_) accepted = acceptOwn;
+    else if (IsAllied(game_, country_, owner)) accepted = acceptAllied;
+    else accepted = acceptOther;
+    if (accepted) AddHit(column, row, distance, index + 1);
+}
+
+QMRCApproachHexSearch::QMRCApproachHexSearch(QMRCRulesContext& game, int country, int troopIndex,
+                                             QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRange(range);
+    bestValue_ = 0xFFFFFFFFu;
+    if (weapon_.altitude == 1 && weapon_.unitClass >= 6 && weapon_.unitClass <= 9) BuildThreatMask(threat_);
+}
+
+void QMRCApproachHexSearch::Visit(int column, int row) {
+    if (column == GetCentreColumn() && row == GetCentreRow()) return;
+    if (Range().GetCost(column, row) < 0) return;
+    const uint32_t d = static_cast<uint32_t>(CapitalDistance(column, row));
+    if (d > bestValue_) return;
+    if (Range().IsZocOrAdjacent(column, row) || !Range().IsOutsideZoc(column, row)) return;
+    if (!threat_.empty() && threat_[column + row * MapWidth()]) return;
+    bestValue_ = d;
+    AddHit(column, row, static_cast<int>(d), 0);
 }

@@ -1,7 +1,9 @@
 // Base of the computer player's searches around one troop: it holds the troop, its weapon
 // and its movement range (borrowed, or built and owned), and runs from the troop's hex.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/rules/QMRCHexAreaSearch.h"
 #include "game/rules/QMRCMoveRange.h"
@@ -31,6 +33,8 @@ public:
 protected:
     // Distance of a hex from the target country's capital under the search's move type.
     int CapitalDistance(int column, int row);
+    // Marks every hex within the reach against aircraft of a seen, hostile, armed troop.
+    void BuildThreatMask(std::vector<uint8_t>& mask);
 
     QMRCRulesContext& game_;
     int country_;
@@ -71,4 +75,34 @@ public:
 protected:
     void Visit(int column, int row) override;
     void Finish() override { ShuffleSomeHits(); }
+};
+
+// Reachable buildings of the accepted owner classes, farthest from the capital first.
+class QMRCOwnerBuildingSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCOwnerBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                            QMRCMoveRange* range);
+    void AcceptNeutralAndOthers() { acceptUnowned = acceptOther = true; }
+    bool acceptUnowned = false;
+    bool acceptAllied = false;
+    bool acceptOwn = false;
+    bool acceptOther = false;
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValueAlt(); }
+};
+
+// Hexes that come at least as close to the target capital as every hex before them in
+// ring order, outside zones of control and, for high-flying aircraft, outside threats.
+class QMRCApproachHexSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCApproachHexSearch(QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortAndShuffleTiesAscending(); }
+
+private:
+    std::vector<uint8_t> threat_;
 };

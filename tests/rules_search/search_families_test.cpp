@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules/QMRCCapitalHexSearches.h"
 #include "game/rules/QMRCHexListSearches.h"
 #include "game/rules/QMRCMoveRange.h"
 #include "game/rules/QMRCProbeSearches.h"
@@ -171,6 +172,58 @@ TEST(TroopCentredSearches, BuildingValuesAddTheObjectiveBonusWithinFiveTimesTheR
     EXPECT_EQ(50 + 300 + 1000, search.GetHit(0).value);
     EXPECT_EQ(50 + 300, search.GetHit(1).value);
     EXPECT_EQ(1, search.GetHit(0).extra);  // building index + 1
+}
+
+// Country 0's rifles at the west end of a row; country 1, the target, has its
+// headquarters at the east end, so a hex's capital distance is 8 - its column.
+struct TowardsTheCapital {
+    RulesWorld world{{"........."}};
+    int rifles;
+    TowardsTheCapital() {
+        world.AddBuilding(kHq, 1, 8, 0);
+        rifles = world.AddTroop(0, kRifles, 0, 0);
+    }
+};
+
+TEST(CapitalSearches, RankHexesByTheirDistanceFromTheTargetCapital) {
+    {
+        SCOPED_TRACE("approach: closer in ring order, never into a zone of control");
+        TowardsTheCapital m;
+        m.world.SetRule(rules::kRuleZoc, true);
+        m.world.AddTroop(2, kTank, 7, 0);
+        QMRCApproachHexSearch search(m.world.Game(), 0, m.rifles, nullptr);
+        search.RunFromTroop();
+        EXPECT_EQ((std::vector<Hex>{{5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}}), HitHexes(search));
+        EXPECT_EQ(3, search.GetHit(0).value);
+    }
+    {
+        SCOPED_TRACE("the single nearest reachable hex");
+        TowardsTheCapital m;
+        QMRCMoveRange range(m.world.Game());
+        range.InitForTroop(0, m.rifles);
+        range.movePoints = 3;
+        range.Compute();
+        QMRCMinCapitalDistanceSearch search(m.world.Game(), range, 1, kInfantryMove);
+        search.Run(0, 0, 3);
+        EXPECT_EQ(Hex(3, 0), Hex(search.resultColumn, search.resultRow));
+        QMRCNearCapitalHexSearch near(m.world.Game(), range, 1, -1, 0);
+        near.Run(0, 0, 3);
+        EXPECT_EQ(Hex(3, 0), Hex(near.resultColumn, near.resultRow));
+        EXPECT_EQ(5, near.bestValue);
+    }
+    {
+        SCOPED_TRACE("buildings of the accepted owners, farthest first");
+        TowardsTheCapital m;
+        m.world.AddBuilding(kCity, -1, 2, 0);
+        m.world.AddBuilding(kCity, 0, 3, 0);
+        m.world.AddBuilding(kCity, 2, 4, 0);
+        QMRCOwnerBuildingSearch search(m.world.Game(), 0, m.rifles, 6, nullptr);
+        search.AcceptNeutralAndOthers();
+        search.RunFromTroop();
+        EXPECT_EQ((std::vector<Hex>{{2, 0}, {4, 0}}), HitHexes(search));
+        EXPECT_EQ(6, search.GetHit(0).value);
+        EXPECT_EQ(2, search.GetHit(0).extra);  // building index + 1
+    }
 }
 
 TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
