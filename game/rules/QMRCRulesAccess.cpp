@@ -235,6 +235,29 @@ bool HexHasObjectiveLabel(const QMRCRulesContext& game, int column, int row) {
     return label && label->objective != 0;
 }
 
+bool IsHexOpenInLayer3(const QMRCRulesContext& game, int country, int column, int row, bool checkTroops) {
+    const int type = EffectiveLandType(game, column, row);
+    if (type <= 0 || type == 30) return false;
+    if (!checkTroops) return true;
+    HexTroopRef entry;
+    if (!HexTroopInSlot(game, column, row, 3, entry)) return true;
+    if (!game.services.IsTroopVisibleTo(country, entry.code, entry.index)) return true;
+    if (RuleOn(game, kRuleStacking)) return false;
+    const TroopRecord* troop = Troop(game, entry.code, entry.index);
+    return !(troop && TroopLayer(game, *troop) == 3);
+}
+
+bool HexInLandTableA(const QMRCRulesContext& game, int column, int row) {
+    const int t = EffectiveLandType(game, column, row);
+    return t == 28 || t == 29 || t == 30 || t == 39 || t == 40;
+}
+
+bool HexInLandTableB(const QMRCRulesContext& game, int column, int row) {
+    const int t = EffectiveLandType(game, column, row);
+    return (t >= 1 && t <= 4) || (t >= 6 && t <= 10) || t == 13 || (t >= 17 && t <= 22) || t == 25 ||
+           t == 28 || (t >= 31 && t <= 53);
+}
+
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row) {
     const TroopRecord* troop = Troop(game, country, index);
     TroopWeapon weapon;

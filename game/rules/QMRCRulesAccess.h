@@ -105,6 +105,14 @@ int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row);
 int HexRoadLinks(const QMRCRulesContext& game, int column, int row);
 bool HexHasObjectiveLabel(const QMRCRulesContext& game, int column, int row);
 
+// Whether a ground troop could open an attack on the hex: not water or land type 0, and,
+// when troops are checked, no visible troop holds the ground slot (with stacking off only
+// a ground troop closes it).
+bool IsHexOpenInLayer3(const QMRCRulesContext& game, int country, int column, int row, bool checkTroops);
+// The computer player's two fixed tables of terrain types.
+bool HexInLandTableA(const QMRCRulesContext& game, int column, int row);
+bool HexInLandTableB(const QMRCRulesContext& game, int column, int row);
+
 // Where a troop may stop on a hex held by a friend.
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row);
 bool CanStoreInBuilding(const QMRCRulesContext& game, int country, int index, int column, int row);

@@ -6,6 +6,8 @@
 
 #include "game/rules/QMRCCapitalHexSearches.h"
 #include "game/rules/QMRCHexListSearches.h"
+#include "game/rules/QMRCMissileSearches.h"
+#include "game/rules/QMRCOpenHexSearches.h"
 #include "game/rules/QMRCMoveRange.h"
 #include "game/rules/QMRCProbeSearches.h"
 #include "game/rules/QMRCRangeHexSearches.h"
@@ -136,6 +138,66 @@ TEST(BestHexSearches, DestinationsComeFromTheNearestRingWhateverTheCost) {
     dearest.Run(3, 3, 1);
     EXPECT_EQ(3, dearest.bestCost);
     EXPECT_EQ(Hex(3, 2), Hex(dearest.resultColumn, dearest.resultRow));  // first of the 3s
+}
+
+TEST(BestHexSearches, LandOutsideZonesComesFromTheNearestRingAndEndsTheScanThere) {
+    RulesWorld world(Plain(7, 7));
+    world.SetLand(1, 3, 29);  // ring 2, dear
+    world.SetLand(6, 3, 28);  // ring 3, cheap
+    world.Land(29).moveCost[kInfantryMove] = 5;
+    const int rifles = world.AddTroop(0, kRifles, 3, 3);
+    QMRCMoveRange range(world.Game());
+    range.InitForTroop(0, rifles);
+    range.movePoints = 10;
+    range.Compute();
+    ASSERT_LT(range.GetCost(6, 3), range.GetCost(1, 3));
+    QMRCZocFreeLandSearch search(world.Game(), range, 0);
+    search.landTableA = true;
+    search.Run(3, 3, 3);
+    EXPECT_EQ(Hex(1, 3), Hex(search.resultColumn, search.resultRow));
+    EXPECT_EQ(2, search.bestRing);
+    EXPECT_EQ(3, search.GetRingsBegun());  // ring 3 was begun, and its first visit stopped it
+}
+
+TEST(MissileSearches, ModeZeroStopsAtTheNearestAimableHex) {
+    struct Case {
+        const char* name;
+        bool waterWest;
+        Hex expected;
+    };
+    const std::vector<Case> cases = {
+        {"the launcher's own hex is skipped; the west neighbour comes first", false, {2, 3}},
+        {"water is never aimed at", true, {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(7, 7));
+        if (c.waterWest) world.SetLand(2, 3, kWater);
+        world.Weapon(kFighter).modes[0].fuel = 4;
+        world.AddTroop(0, kTank, 3, 3);
+        QMRCMissileTargetSearch search(world.Game(), 0, kFighter, 3, 3, 0);
+        search.RunFromLaunchHex();
+        ASSERT_EQ(1, search.GetHitCount());
+        EXPECT_EQ(c.expected, HitHexes(search)[0]);
+        EXPECT_EQ(1, search.GetHit(0).value);
+        QMRCMissileTargetSearch strikes(world.Game(), 0, kFighter, 3, 3, 1);
+        strikes.RunFromLaunchHex();
+        EXPECT_EQ(0, strikes.GetHitCount());  // no bombing rule: no strike targets
+    }
+}
+
+TEST(MissileSearches, AStrikeNeedsFourHostileGroundTroopsInTheCluster) {
+    for (int troops : {3, 4}) {
+        SCOPED_TRACE(troops);
+        RulesWorld world(Plain(8, 5));
+        world.Arm(kFighter, 1);
+        world.Weapon(kFighter).modes[0].fuel = 6;
+        const Hex cluster[] = {{3, 2}, {4, 2}, {5, 2}, {4, 1}};
+        for (int i = 0; i < troops; ++i) world.AddTroop(1, kTank, cluster[i].first, cluster[i].second);
+        QMRCMissileStrikeSearch search(world.Game(), 0, kFighter, 0, 2);
+        search.RunFromLaunchHex();
+        EXPECT_EQ(troops == 4 ? (std::vector<Hex>{{4, 2}}) : std::vector<Hex>{}, HitHexes(search));
+    }
 }
 
 TEST(HexListSearches, FreeHexesOfTheNearestRingOnlyCheapestFirst) {
