@@ -1,5 +1,7 @@
 #include "game/rules/QMRCFogOfWar.h"
 
+#include <vector>
+
 #include "game/rules/QMRCPaintSearches.h"
 #include "game/rules/QMRCProbeSearches.h"
 #include "game/rules/QMRCRulesAccess.h"
@@ -128,4 +130,53 @@ bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int c
     QMRCConcealmentProbe probe(game, viewer, owner, layer);
     probe.Run(column, row, radius);
     return probe.found;
+}
+
+void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
+    for (int row = 0; row < MapHeight(game); ++row)
+        for (int column = 0; column < MapWidth(game); ++column) Occupancy(game, column, row)->transportGoalOf = 0;
+    game.services.GetDetectionLayers().ClearAll();
+    game.services.GetDetectionGrid().ClearAll();
+    for (int side = 0; side <= 8; ++side) {
+        if (side < 8 && !IsActiveCountry(game, side)) continue;
+        for (int index = 0; index < TroopSlotCount(game, side); ++index) PaintTroopAreas(game, viewer, side, index);
+    }
+}
+
+void QMRCFogOfWar::PaintTroopAreas(QMRCRulesContext& game, int viewer, int country, int index) {
+    const TroopRecord* troop = Troop(game, country, index);
+    if (!troop || !troop->IsOnMap() || (troop->flags & (kAwaitingCompletion | kNotOnOwnHex))) return;
+    const int relation = country == viewer ? 0 : IsAllied(game, viewer, country) ? 1 : 2;
+    const bool seen = viewer < 8 && IsTroopVisibleTo(game, viewer, country, index);
+    const WeaponSearchValues weapon = WeaponSearch(game, troop->weaponId);
+    const int width = MapWidth(game), height = MapHeight(game);
+    // Target kinds 7 and 8 (paint layers 6 and 7) ride on the attack bytes of layers 0 and 2.
+    struct Paint {
+        int targetKind;
+        int paintLayer;
+        int attackByte;
+    };
+    std::vector<Paint> paints;
+    for (int l = 0; l < kLayers; ++l) {
+        if (weapon.intercept[l] == 0) continue;
+        paints.push_back(Paint{l, l, weapon.intercept[l]});
+        if (l == 0) paints.push_back(Paint{7, 6, weapon.intercept[0]});
+        if (l == 2) paints.push_back(Paint{8, 7, weapon.intercept[2]});
+    }
+    for (const Paint& p : paints) {
+        const int range = BestRangeAgainst(game, country, index, p.targetKind);
+        if (range <= 0) continue;
+        const bool canHit = CanAttackClass(game, country, index, p.targetKind);
+        QMRCSearchRangePaint paint(width, height, game.services.GetDetectionLayers(), country, p.paintLayer, seen,
+                                   canHit, relation);
+        paint.Run(troop->column, troop->row, range < p.attackByte ? range : p.attackByte);
+    }
+    if (weapon.supportRange > 0) {
+        QMRCAttackAreaPaint paint(width, height, game.services.GetDetectionGrid(), country, seen, relation);
+        paint.Run(troop->column, troop->row, weapon.supportRange);
+    }
+    if (troop->condition & TroopRecord::kConditionTransport) {
+        if (HexOccupancyRecord* goal = Occupancy(game, troop->goalColumn, troop->goalRow))
+            goal->transportGoalOf = static_cast<uint16_t>(goal->transportGoalOf | (1 << country));
+    }
 }

@@ -23,6 +23,11 @@ public:
     static bool IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int code, int index, int column,
                               int row);
 
+    // The attack-area map as the viewing country sees it, after every action and phase
+    // that moves or creates troops.
+    static void UpdateSearchAreas(QMRCRulesContext& game, int viewer);
+    static void PaintTroopAreas(QMRCRulesContext& game, int viewer, int country, int index);
+
     // The radius within which an observer must stand to see the troop; 0 = not concealed.
     static int ConcealmentRadius(const QMRCRulesContext& game, int code, int index, int column, int row);
 };

@@ -6,6 +6,8 @@
 #include "gamedata/QMRCGameServices.h"
 
 class QMRCCountryMaskLayers;
+class QMRCDetectionLayers;
+class QMRCDetectionGrid;
 
 // Weapon values read by the fog of war and the movement range.
 struct WeaponSearchValues {
@@ -35,5 +37,8 @@ public:
     virtual bool GetWeaponSearchValues(int weaponId, WeaponSearchValues& out) const = 0;
     virtual bool GetLandSearchValues(int landType, LandSearchValues& out) const = 0;
     virtual QMRCCountryMaskLayers& GetSearchMap() = 0;
+    // The attack-area map: reach per target layer kind, and support areas.
+    virtual QMRCDetectionLayers& GetDetectionLayers() = 0;
+    virtual QMRCDetectionGrid& GetDetectionGrid() = 0;
     virtual void OnSupplyLinesUpdated() = 0;               // clears the changed byte
 };

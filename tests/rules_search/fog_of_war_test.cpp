@@ -134,3 +134,31 @@ TEST(FogOfWar, AfterJammingOnlyTheEnemiesAreRepainted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FogOfWar, TheAttackAreaMapPaintsReachCappedByTheAttackBytes) {
+    RulesWorld world(std::vector<std::string>(9, "........."));
+    world.Arm(kTank, 3);
+    world.WeaponSearch(kTank).intercept[3] = 2;  // caps the ground reach of 3
+    world.WeaponSearch(kTank).supportRange = 1;
+    const int tank = world.AddTroop(1, kTank, 4, 4);
+    world.Troop(1, tank).condition |= TroopRecord::kConditionTransport;
+    world.Troop(1, tank).goalColumn = 0;
+    world.Troop(1, tank).goalRow = 8;
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    const QMRCDetectionLayers& layers = world.DetectionLayers();
+    EXPECT_TRUE(layers.GetLayerByte(4, 4, 3) & (1 << 1));
+    EXPECT_TRUE(layers.GetLayerByte(2, 4, 3) & (1 << 1));   // ring 2
+    EXPECT_FALSE(layers.GetLayerByte(1, 4, 3) & (1 << 1));  // ring 3: capped
+    EXPECT_EQ(0, layers.GetLayerByte(4, 4, 0));             // no attack byte for layer 0
+    EXPECT_TRUE(layers.TestEnemy(1 << 0, 3, 4, 3));
+    EXPECT_TRUE(world.DetectionGrid().TestBit(1, 5, 4));
+    EXPECT_FALSE(world.DetectionGrid().TestBit(1, 6, 4));
+    EXPECT_EQ(1 << 1, rules::Occupancy(world.Game(), 0, 8)->transportGoalOf);
+
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);  // cleared before repainting
+    EXPECT_EQ(1 << 1, rules::Occupancy(world.Game(), 0, 8)->transportGoalOf);
+}
+
+}  // namespace

@@ -10,7 +10,8 @@ namespace fixture {
 // The game's answers over the fixture's tables.
 class FixtureServices : public QMRCRulesServices {
 public:
-    FixtureServices(int width, int height) : searchMap(width, height) {}
+    FixtureServices(int width, int height)
+        : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {}
 
     QMRCRulesContext* context = nullptr;
     int rules[52] = {};
@@ -23,6 +24,8 @@ public:
     TroopWeapon weapons[kWeapons];
     WeaponSearchValues weaponSearch[kWeapons];
     QMRCCountryMaskLayers searchMap;
+    QMRCDetectionLayers detectionLayers;
+    QMRCDetectionGrid detectionGrid;
 
     int GetRuleOption(int s) const override { return s >= 0 && s < 52 ? rules[s] : 0; }
     bool IsAllied(int a, int b) const override {
@@ -87,6 +90,8 @@ public:
         return true;
     }
     QMRCCountryMaskLayers& GetSearchMap() override { return searchMap; }
+    QMRCDetectionLayers& GetDetectionLayers() override { return detectionLayers; }
+    QMRCDetectionGrid& GetDetectionGrid() override { return detectionGrid; }
     void OnSupplyLinesUpdated() override {}
 };
 
@@ -264,6 +269,9 @@ void RulesWorld::AddTempBridge(int column, int row, int shape, int durability) {
     SetLand(column, row, kTempBridge);
     map_.planes.Cell(column, row)->image = static_cast<int16_t>(shape);
 }
+
+QMRCDetectionLayers& RulesWorld::DetectionLayers() { return services_->detectionLayers; }
+QMRCDetectionGrid& RulesWorld::DetectionGrid() { return services_->detectionGrid; }
 
 LandTraits& RulesWorld::Land(int type) { return services_->lands[type]; }
 LandSearchValues& RulesWorld::LandSearch(int type) { return services_->landSearch[type]; }

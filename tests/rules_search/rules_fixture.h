@@ -55,6 +55,9 @@ public:
     // A temporary bridge of the shape 0-8 (its open sides) and durability.
     void AddTempBridge(int column, int row, int shape, int durability);
 
+    QMRCDetectionLayers& DetectionLayers();
+    QMRCDetectionGrid& DetectionGrid();
+
     LandTraits& Land(int type);
     LandSearchValues& LandSearch(int type);
     TroopWeapon& Weapon(int id);
