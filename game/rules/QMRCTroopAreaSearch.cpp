@@ -167,3 +167,52 @@ void QMRCApproachHexSearch::Visit(int column, int row) {
     bestValue_ = d;
     AddHit(column, row, static_cast<int>(d), 0);
 }
+
+QMRCAttackHexSearch::QMRCAttackHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                                         QMRCMoveRange* range, int movePoints, uint16_t ownerMask, int ringLimit)
+    : QMRCTroopAreaSearch(game, country, troopIndex), movePoints_(movePoints), ownerMask_(ownerMask),
+      ringLimit_(ringLimit) {
+    InitWithRadius(radius, range);
+}
+
+namespace {
+const int kRuleCapitalTargets = 34;
+bool IsCrossing(int kind) { return kind == kLandKindBridge || kind == kLandKindDam || kind == kLandKindTunnel; }
+}  // namespace
+
+bool QMRCAttackHexSearch::IsTargetBuilding(int column, int row, bool crossingsOnly) const {
+    const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
+    if (!building || building->durability == 0 || !(ownerMask_ & (1 << building->owner))) return false;
+    LandTraits land;
+    if (!Land(game_, building->landType, land)) return false;
+    if (crossingsOnly) return IsCrossing(land.kind);
+    if (land.kind == kLandKindCapital && !RuleOn(game_, kRuleCapitalTargets)) return false;
+    return !(weapon_.altitude == 3 && IsCrossing(land.kind));
+}
+
+void QMRCAttackHexSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (Ring() >= ringLimit_ && cost < 0) return;
+    std::vector<HexTroopRef> list;
+    ListHexTroops(game_, column, row, list);
+    for (const HexTroopRef& entry : list)
+        if (entry.owner != country_ && !IsHostile(game_, country_, entry.owner)) return;
+    int targetColumn = -1, targetRow = -1;
+    if (IsTargetBuilding(column, row, false)) {
+        targetColumn = column;
+        targetRow = row;
+    } else {
+        if (weapon_.altitude != 3) return;
+        for (int d = 0; d < 6; ++d) {
+            HexPos n;
+            GetHexNeighbor(n, column, row, d, MapWidth(), MapHeight());
+            if (n.column < 0 || !IsTargetBuilding(n.column, n.row, true)) continue;
+            if (game_.occupancy.HasAlliedTroopInLayer(n.column, n.row, 3, country_)) continue;
+            targetColumn = n.column;  // the last such neighbour wins
+            targetRow = n.row;
+        }
+        if (targetColumn < 0) return;
+    }
+    const int value = Ring() < ringLimit_ ? cost + (ringLimit_ * Random(game_, 1, 9)) / 10 : cost + 10 * ringLimit_;
+    AddHit(column, row, value, targetRow * 65536 + targetColumn);
+}

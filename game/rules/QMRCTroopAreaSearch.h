@@ -106,3 +106,22 @@ protected:
 private:
     std::vector<uint8_t> threat_;
 };
+
+// Hexes from which the troop can attack a building: the building's own hex, or for a ground
+// troop a hex next to a bridge, dam or tunnel. Cheapest first; inside the ring limit every
+// hex counts, with a random share of the limit added.
+class QMRCAttackHexSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCAttackHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+                        int movePoints, uint16_t ownerMask, int ringLimit);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+
+private:
+    bool IsTargetBuilding(int column, int row, bool crossingsOnly) const;
+    int movePoints_;
+    uint16_t ownerMask_;
+    int ringLimit_;
+};

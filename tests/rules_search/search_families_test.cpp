@@ -288,6 +288,23 @@ TEST(CapitalSearches, RankHexesByTheirDistanceFromTheTargetCapital) {
     }
 }
 
+TEST(TroopCentredSearches, AGroundTroopNextToAnEnemyBridgeAttacksFromWhereItStands) {
+    RulesWorld world({".....", "~~~~~", "....."});
+    const int tank = world.AddTroop(0, kTank, 1, 0);
+    world.AddBuilding(kBridge, 1, 1, 1);
+    QMRCAttackHexSearch search(world.Game(), 0, tank, 2, nullptr, 6, 1 << 2, 0);
+    search.RunFromTroop();
+    ASSERT_GE(search.GetHitCount(), 1);
+    EXPECT_EQ(Hex(1, 0), HitHexes(search)[0]);
+    EXPECT_EQ(0, search.GetHit(0).value);
+    EXPECT_EQ(1 * 65536 + 1, search.GetHit(0).extra);  // the bridge
+    for (const Hex& h : HitHexes(search)) EXPECT_NE(Hex(1, 1), h);
+
+    const int ship = world.AddTroop(0, kShip, 0, 1);
+    QMRCApproachHexSearch approach(world.Game(), 0, ship, nullptr);
+    EXPECT_EQ(9, approach.CapitalMoveType());  // ships ask capital distances as vehicles
+}
+
 TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
     struct Case {
         const char* name;
