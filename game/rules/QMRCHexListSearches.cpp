@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rules/QMRCProbeSearches.h"
 #include "game/rules/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
@@ -136,4 +137,35 @@ void QMRCAppearHexSearch::Visit(int column, int row) {
         AddHit(column, row, 0, index + 1);
         Stop();
     }
+}
+
+QMRCIsolatedHexSearch::QMRCIsolatedHexSearch(const QMRCRulesContext& game, int country, int troopIndex,
+                                             const QMRCMoveRange& range)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), range_(range) {
+    const TroopRecord* troop = Troop(game, country, troopIndex);
+    TroopWeapon weapon;
+    if (troop && WeaponOf(game, *troop, weapon)) {
+        const WeaponSearchValues search = WeaponSearch(game, weapon.id);
+        for (int l = 0; l < 6; ++l) {
+            if (search.intercept[l] > probeRadius_) {
+                probeRadius_ = search.intercept[l];
+                mainAttackLayer_ = l;
+            }
+        }
+        moveType_ = weapon.moveType;
+        altitude_ = weapon.altitude;
+        movePoints_ = TroopMovePoints(game, country, troopIndex);
+    }
+    targetCountry_ = TargetCountryOf(game, country);
+}
+
+void QMRCIsolatedHexSearch::Visit(int column, int row) {
+    const int cost = range_.GetCost(column, row);
+    if (cost < 0 || cost > movePoints_) return;
+    HexTroopRef entry;
+    if (HexTroopInSlot(game_, column, row, altitude_, entry)) return;
+    QMRCThinkMapProbe probe(game_, targetCountry_, mainAttackLayer_);
+    probe.Run(column, row, probeRadius_);
+    if (probe.found) return;
+    AddHit(column, row, DistanceFromCapital(game_, targetCountry_, moveType_, column, row), 0);
 }

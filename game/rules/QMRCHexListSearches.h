@@ -78,3 +78,25 @@ private:
     int craftCategory_ = 0;
     int territory_ = 0;
 };
+
+// Free hexes within the move points that no enemy of the target country reaches in the
+// troop's main attack layer, nearest the target country's capital first.
+class QMRCIsolatedHexSearch : public QMRCHexAreaSearch {
+public:
+    QMRCIsolatedHexSearch(const QMRCRulesContext& game, int country, int troopIndex, const QMRCMoveRange& range);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+
+private:
+    const QMRCRulesContext& game_;
+    int country_;
+    int mainAttackLayer_ = 0;
+    int moveType_ = 0;
+    int altitude_ = 0;
+    int movePoints_ = 0;
+    int targetCountry_ = 0;
+    int probeRadius_ = 0;
+    const QMRCMoveRange& range_;
+};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/rules/QMRCRulesAccess.h"
+#include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"
 
 using namespace rules;
@@ -155,4 +156,13 @@ void QMRCAlliedWeaponProbe::Visit(int column, int row) {
             if (troopFound) Stop();
         }
     }
+}
+
+QMRCThinkMapProbe::QMRCThinkMapProbe(const QMRCRulesContext& game, int country, int layer)
+    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
+      layer_(layer) {}
+
+void QMRCThinkMapProbe::Visit(int column, int row) {
+    if (found) return;
+    if (game_.services.GetDetectionLayers().TestEnemy(AllyMask(game_, country_), column, row, layer_)) found = true;
 }

@@ -100,3 +100,19 @@ private:
     int weaponId_;
     bool lookForLand_;
 };
+
+// A hex of the attack-area map where a troop of a country hostile to the given one reaches
+// the layer. Runs to the end.
+class QMRCThinkMapProbe : public QMRCHexAreaSearch {
+public:
+    QMRCThinkMapProbe(const QMRCRulesContext& game, int country, int layer);
+    bool found = false;
+
+protected:
+    void Visit(int column, int row) override;
+
+private:
+    const QMRCRulesContext& game_;
+    int country_;
+    int layer_;
+};

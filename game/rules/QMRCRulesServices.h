@@ -22,6 +22,7 @@ struct WeaponSearchValues {
 struct LandSearchValues {
     int searchRange[6] = {};    // of a building, per altitude layer
     int productionMask = 0;
+    int defence[26] = {};       // defence bonus by movement type
 };
 
 class QMRCRulesServices : public QMRCGameServices {

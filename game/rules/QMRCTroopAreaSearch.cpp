@@ -2,8 +2,10 @@
 
 #include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCPaintSearches.h"
+#include "game/rules/QMRCProbeSearches.h"
 #include "game/rules/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
+#include "gamedata/QMRCMapLayers.h"
 
 using namespace rules;
 
@@ -215,4 +217,39 @@ void QMRCAttackHexSearch::Visit(int column, int row) {
     }
     const int value = Ring() < ringLimit_ ? cost + (ringLimit_ * Random(game_, 1, 9)) / 10 : cost + 10 * ringLimit_;
     AddHit(column, row, value, targetRow * 65536 + targetColumn);
+}
+
+QMRCAdvanceHexSearch::QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                                           QMRCMoveRange* range, int building, int excludedColumn, int excludedRow)
+    : QMRCTroopAreaSearch(game, country, troopIndex), building_(building), excluded_{excludedColumn, excludedRow} {
+    InitWithRadius(radius, range);
+    const int kRuleStorage = 6, kRuleCapitalProduction = 14;
+    if (!RuleOn(game, kRuleStorage) && !RuleOn(game, kRuleCapitalProduction))
+        game.services.GetStoredHqHex(country, capital_.column, capital_.row);
+    if (weapon_.altitude <= 2) BuildThreatMask(threat_);
+    QMRCEnemyBuildingProbe probe(game, country);
+    probe.Run(troop_.column, troop_.row, SearchRadius());
+    enemyBuildingNearby_ = probe.found;
+}
+
+void QMRCAdvanceHexSearch::Visit(int column, int row) {
+    const HexPos here{column, row};
+    if ((column == GetCentreColumn() && row == GetCentreRow()) || here == excluded_ || here == capital_) return;
+    if (Range().GetCost(column, row) < 0 || !Range().IsMarked(column, row)) return;
+    const int distance = CapitalDistance(column, row);
+    if (distance < 0) return;
+    if (game_.occupancy.SlotHoldsOtherTroop(column, row, weapon_.altitude, country_, troopIndex_)) return;
+    if (Range().IsZocOrAdjacent(column, row)) return;
+    if (!threat_.empty() && threat_[column + row * MapWidth()]) return;
+    if (enemyBuildingNearby_ &&
+        !SearchMap(game_).TestAllied(AllyMask(game_, country_), column, row, weapon_.altitude))
+        return;
+    uint32_t value = static_cast<uint32_t>(10000 - distance);
+    if (weapon_.altitude == 3 && distance < CapitalDistance(GetCentreColumn(), GetCentreRow())) {
+        const LandSearchValues land = LandSearch(game_, EffectiveLandType(game_, column, row));
+        if (weapon_.moveType >= 0 && weapon_.moveType < 26) value += static_cast<uint32_t>(land.defence[weapon_.moveType]) * 65536u;
+    }
+    if (bestOnly_ && value <= bestValue_) return;
+    AddHit(column, row, static_cast<int>(value), 0);
+    bestValue_ = value;
 }

@@ -125,3 +125,24 @@ private:
     uint16_t ownerMask_;
     int ringLimit_;
 };
+
+// Hexes that bring the troop closer to the target capital, nearest (highest value) first;
+// ground troops prefer good defensive terrain once they gain ground.
+class QMRCAdvanceHexSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+                         int building, int excludedColumn, int excludedRow);
+    void RunAroundOwnBuilding() { RunAroundBuilding(building_); }
+    bool EnemyBuildingNearby() const { return enemyBuildingNearby_; }
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValueAlt(); }
+
+private:
+    int building_;
+    HexPos excluded_;
+    HexPos capital_ = {-1, -1};
+    std::vector<uint8_t> threat_;
+    bool enemyBuildingNearby_ = false;
+};

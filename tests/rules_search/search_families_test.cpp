@@ -1,6 +1,7 @@
 // The search families on small maps: which hexes or troops each one takes and in what order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -285,6 +286,38 @@ TEST(CapitalSearches, RankHexesByTheirDistanceFromTheTargetCapital) {
         EXPECT_EQ((std::vector<Hex>{{2, 0}, {4, 0}}), HitHexes(search));
         EXPECT_EQ(6, search.GetHit(0).value);
         EXPECT_EQ(2, search.GetHit(0).extra);  // building index + 1
+    }
+}
+
+TEST(TroopCentredSearches, AdvanceHexesAndTheBestOnlyMode) {
+    for (bool bestOnly : {false, true}) {
+        SCOPED_TRACE(bestOnly ? "best only: each hit must beat every earlier one" : "every advance");
+        RulesWorld world({".........", "........."});
+        world.AddBuilding(kHq, 1, 8, 0);
+        const int rifles = world.AddTroop(0, kRifles, 0, 0);
+        QMRCAdvanceHexSearch search(world.Game(), 0, rifles, 6, nullptr, -1, -1, -1);
+        search.SetBestOnly(bestOnly);
+        search.RunFromTroop();
+        const std::vector<Hex> hits = HitHexes(search);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(Hex(6, 0), hits[0]);  // nearest the capital first
+        EXPECT_EQ(10000 - 2, search.GetHit(0).value);
+        const bool behind = std::find(hits.begin(), hits.end(), Hex(0, 1)) != hits.end();
+        EXPECT_EQ(!bestOnly, behind);  // as far from the capital as the start, found after (1,0)
+    }
+    {
+        SCOPED_TRACE("around a building: radius 5 when owned, 3 when not");
+        RulesWorld world(Plain(12, 1));
+        world.AddBuilding(kHq, 1, 11, 0);
+        const int owned = world.AddBuilding(kCity, 0, 2, 0);
+        const int free = world.AddBuilding(kCity, -1, 5, 0);
+        const int rifles = world.AddTroop(0, kRifles, 0, 0);
+        QMRCAdvanceHexSearch a(world.Game(), 0, rifles, 6, nullptr, owned, -1, -1);
+        a.RunAroundOwnBuilding();
+        EXPECT_EQ(5, a.GetRadius());
+        QMRCAdvanceHexSearch b(world.Game(), 0, rifles, 6, nullptr, free, -1, -1);
+        b.RunAroundOwnBuilding();
+        EXPECT_EQ(3, b.GetRadius());
     }
 }
 
