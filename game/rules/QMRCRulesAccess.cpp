@@ -203,12 +203,15 @@ int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row) 
     return marker ? marker->durability : -1;
 }
 
-bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int craftCategory) {
+bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory) {
+    if (building.owner == 0 || building.destroyed == 1) return false;
+    const int owner = building.owner - 1;
+    if (owner != country && !IsAllied(game, owner, country)) return false;
     LandTraits land;
     if (!Land(game, building.landType, land) || land.storageCapacity <= 0) return false;
-    // The storage masks by craft category are the replenish mask's bits.
-    if (!(land.replenishMask & (1 << craftCategory))) return false;
-    return building.HasFreeStorage(land.storageCapacity);
+    const int masks = land.fuelSupplyMask | land.ammunitionSupplyMask | land.replenishMask | land.repairMask;
+    const bool category = masks == 0 ? craftCategory == kCraftGround : (masks & (1 << craftCategory)) != 0;
+    return category && building.HasFreeStorage(land.storageCapacity);
 }
 
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side) {
@@ -275,11 +278,8 @@ bool CanStoreInBuilding(const QMRCRulesContext& game, int country, int index, in
     const TroopRecord* troop = Troop(game, country, index);
     const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
     TroopWeapon weapon;
-    if (!troop || !building || building->owner == 0 || building->destroyed == 1) return false;
-    if (!WeaponOf(game, *troop, weapon)) return false;
-    const int owner = building->owner - 1;
-    if (owner != country && !IsAllied(game, country, owner)) return false;
-    return CanBuildingStore(game, *building, weapon.craftCategory);
+    if (!troop || !building || !WeaponOf(game, *troop, weapon)) return false;
+    return CanBuildingStore(game, *building, country, weapon.craftCategory);
 }
 
 QMRCCountryMaskLayers& SearchMap(const QMRCRulesContext& game) { return game.services.GetSearchMap(); }

@@ -98,7 +98,10 @@ int HexBuildingIndex(const QMRCRulesContext& game, int column, int row);  // -1 
 int ChangeMarkerCount(const QMRCRulesContext& game);
 bool ChangeMarkerHex(const QMRCRulesContext& game, int index, int& column, int& row);
 int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row);  // -1 none
-bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int craftCategory);
+// Whether the building can store a troop of the country and craft category and has room:
+// owned, intact, the owner counting the country as an ally, the category among its land's
+// service masks (ground troops only when all four are empty).
+bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory);
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side);
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building);
 int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row);

@@ -15,6 +15,7 @@
 #include "game/rules/QMRCRulesAccess.h"
 #include "game/rules/QMRCTroopAreaSearch.h"
 #include "game/rules/QMRCTroopSearches.h"
+#include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
 
@@ -216,6 +217,34 @@ TEST(HexListSearches, FreeHexesOfTheNearestRingOnlyCheapestFirst) {
     EXPECT_EQ((std::vector<Hex>{{4, 3}, {2, 3}}), HitHexes(search));
     EXPECT_EQ(1, search.GetHit(0).value);
     EXPECT_EQ(2, search.GetHit(1).value);
+}
+
+TEST(HexListSearches, ReinforcementsAppearInOwnOrNeutralTerritoryOrWhereTheyArrive) {
+    struct Case {
+        const char* name;
+        int arrival;
+        std::vector<int> occupied;
+        Hex expected;
+    };
+    const std::vector<Case> cases = {
+        {"the arrival hex when free", 2, {}, {2, 0}},
+        {"west comes first in ring 1", 2, {2}, {1, 0}},
+        {"never into the enemy's territory next door", 2, {2, 1}, {0, 0}},
+        {"unless the arrival hex lies in it", 4, {4}, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(7, 1));
+        for (int col = 0; col < 7; ++col)
+            const_cast<MapCellRecord*>(rules::Cell(world.Game(), col, 0))->territory = col < 3 ? 1 : 2;
+        for (int col : c.occupied) world.AddTroop(0, kTank, col, 0);
+        const int arriving = world.AddTroop(0, kRifles, c.arrival, 0);
+        if (c.occupied.empty()) rules::Occupancy(world.Game(), c.arrival, 0)->slotSide[0] = 0;  // not yet placed
+        QMRCAppearHexSearch search(world.Game(), 0, arriving);
+        search.Run(c.arrival, 0, 10);
+        ASSERT_EQ(1, search.GetHitCount());
+        EXPECT_EQ(c.expected, HitHexes(search)[0]);
+    }
 }
 
 TEST(TroopCentredSearches, BuildingValuesAddTheObjectiveBonusWithinFiveTimesTheReach) {
