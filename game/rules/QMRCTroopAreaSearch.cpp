@@ -253,3 +253,61 @@ void QMRCAdvanceHexSearch::Visit(int column, int row) {
     AddHit(column, row, static_cast<int>(value), 0);
     bestValue_ = value;
 }
+
+QMRCAttackPositionSearch::QMRCAttackPositionSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                                                   QMRCMoveRange* range, int movePoints)
+    : QMRCTroopAreaSearch(game, country, troopIndex), movePoints_(movePoints) {
+    InitWithRadius(radius, range);
+}
+
+template <typename Test>
+bool QMRCAttackPositionSearch::CheapestNeighbour(int column, int row, Test test, HexPos& out) const {
+    int best = -1;
+    for (int d = 0; d < 6; ++d) {
+        HexPos n;
+        GetHexNeighbor(n, column, row, d, MapWidth(), MapHeight());
+        if (n.column < 0) continue;
+        const int cost = Range().GetCost(n.column, n.row);
+        if (cost < 0 || !test(n) || (best >= 0 && cost >= best)) continue;
+        best = cost;
+        out = n;
+    }
+    return best >= 0;
+}
+
+void QMRCAttackPositionSearch::Visit(int column, int row) {
+    const auto any = [](const HexPos&) { return true; };
+    const int cost = Range().GetCost(column, row);
+    bool positioned = false;
+    HexPos position = {-1, -1};
+    if (cost < 0) {
+        if (weapon_.unitClass != kEngineerClass || !CheapestNeighbour(column, row, any, position)) return;
+        positioned = true;
+    }
+    const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
+    LandTraits land;
+    if (!building || !Land(game_, building->landType, land) || building->durability >= land.durability) return;
+    const int owner = building->owner - 1;
+    if (building->owner != 0 && owner != country_ && !IsAllied(game_, country_, owner)) return;
+    if (land.kind == kLandKindBridge || land.kind == kLandKindDam || land.kind == kLandKindTunnel) {
+        const int kRepairOrEngineer = 0x0100 | 0x1000;
+        const auto noOtherWorker = [this](const HexPos& n) {
+            HexTroopRef entry;
+            if (!HexTroopInSlot(game_, n.column, n.row, 3, entry)) return true;
+            if (entry.code != country_ || entry.index == troopIndex_) return true;
+            const TroopRecord* other = Troop(game_, entry.code, entry.index);
+            TroopWeapon weapon;
+            return !(other && WeaponOf(game_, *other, weapon) && (weapon.flags & kRepairOrEngineer));
+        };
+        if (!CheapestNeighbour(column, row, noOtherWorker, position)) return;
+        positioned = true;
+    } else if (!positioned && weapon_.unitClass == kEngineerClass) {
+        HexTroopRef entry;
+        if (HexTroopInSlot(game_, column, row, 3, entry)) positioned = CheapestNeighbour(column, row, any, position);
+    }
+    int value = cost;
+    if (value > movePoints_) value = (Random(game_, 70, 100) * value) / 100 + movePoints_ + 300;
+    if (building->owner == 0) value += 200;
+    else if (owner != country_) value += 100;
+    AddHit(column, row, value, positioned ? position.row * 256 + position.column + 1 : 0);
+}

@@ -146,3 +146,22 @@ private:
     std::vector<uint8_t> threat_;
     bool enemyBuildingNearby_ = false;
 };
+
+// Damaged buildings of the troop's side to repair, each with the neighbour the troop works
+// from; cheapest first.
+class QMRCAttackPositionSearch : public QMRCTroopAreaSearch {
+public:
+    static const int kEngineerClass = 38;
+    QMRCAttackPositionSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+                             int movePoints);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+
+private:
+    // The cheapest reachable neighbour (first of equals) that passes the test; false if none.
+    template <typename Test>
+    bool CheapestNeighbour(int column, int row, Test test, HexPos& out) const;
+    int movePoints_;
+};

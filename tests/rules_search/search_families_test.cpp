@@ -31,6 +31,8 @@ std::vector<Hex> HitHexes(const QMRCHexAreaSearch& search) {
     return out;
 }
 
+const std::vector<std::string> kRiverMap = {".....", "~~~~~", "....."};
+
 std::vector<std::string> Plain(int width, int height) {
     return std::vector<std::string>(height, std::string(width, '.'));
 }
@@ -365,6 +367,41 @@ TEST(TroopCentredSearches, AGroundTroopNextToAnEnemyBridgeAttacksFromWhereItStan
     const int ship = world.AddTroop(0, kShip, 0, 1);
     QMRCApproachHexSearch approach(world.Game(), 0, ship, nullptr);
     EXPECT_EQ(9, approach.CapitalMoveType());  // ships ask capital distances as vehicles
+}
+
+TEST(TroopCentredSearches, DamagedBridgesAreWorkedFromTheCheapestFreeNeighbour) {
+    struct Case {
+        const char* name;
+        int durability;
+        bool workerNorthWest;
+        int expectedExtra;  // position row * 256 + column + 1; -1 = no hit
+    };
+    const std::vector<Case> cases = {
+        {"from the cheaper north-west bank hex", 5, false, 0 * 256 + 2 + 1},
+        {"not where another repairer stands", 5, true, 0 * 256 + 3 + 1},
+        {"an undamaged bridge needs no work", 10, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(kRiverMap);
+        world.Land(kBridge).durability = 10;
+        world.Weapon(kTruck).flags = 0x0100;
+        const int b = world.AddBuilding(kBridge, 0, 2, 1);
+        world.Building(b).directionOrReload = 1;
+        world.Building(b).durability = static_cast<uint8_t>(c.durability);
+        const int tank = world.AddTroop(0, kTank, 0, 0);
+        if (c.workerNorthWest) world.AddTroop(0, kTruck, 2, 0);
+        QMRCAttackPositionSearch search(world.Game(), 0, tank, 4, nullptr, 6);
+        search.RunFromTroop();
+        if (c.expectedExtra < 0) {
+            EXPECT_EQ(0, search.GetHitCount());
+            continue;
+        }
+        ASSERT_EQ(1, search.GetHitCount());
+        EXPECT_EQ(Hex(2, 1), HitHexes(search)[0]);
+        EXPECT_EQ(4, search.GetHit(0).value);
+        EXPECT_EQ(c.expectedExtra, search.GetHit(0).extra);
+    }
 }
 
 TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
