@@ -1,5 +1,7 @@
 #include "game/rules/QMRCRangeHexSearches.h"
 
+#include "game/rules/QMRCRulesAccess.h"
+
 QMRCCostExtremeSearch::QMRCCostExtremeSearch(const QMRCMoveRange& range, int mode)
     : QMRCHexAreaSearch(range.Width(), range.Height()), bestCost(mode == 1 ? -1 : 10000),
       range_(range), mode_(mode) {}
@@ -126,4 +128,39 @@ void QMRCDropHexSearch::Visit(int column, int row) {
     if (c < 0 || c > costLimit_ - 1) return;
     if (dropAllowed_ && !dropAllowed_(column, row)) return;
     AddHit(column, row, c, 0);
+}
+
+QMRCDualRangeHexSearch::QMRCDualRangeHexSearch(const QMRCRulesContext& game, const TroopWeapon& weapon,
+                                               const QMRCMoveRange& first, const QMRCMoveRange& second, int country)
+    : QMRCHexAreaSearch(first.Width(), first.Height()), game_(game), weapon_(weapon), first_(first),
+      second_(second), country_(country) {}
+
+void QMRCDualRangeHexSearch::Visit(int column, int row) {
+    if (bestRing >= 0 && bestRing < Ring()) {
+        Stop();
+        return;
+    }
+    const int cost = first_.GetCost(column, row);
+    if (cost < 0 || second_.GetCost(column, row) < 0) return;
+    if (!rules::CanStandOn(game_, weapon_, column, row, country_)) return;
+    if (bestRing < 0 || cost < bestCost) {
+        bestRing = Ring();
+        bestCost = cost;
+        resultColumn = column;
+        resultRow = row;
+    }
+}
+
+QMRCThreatFreeHexSearch::QMRCThreatFreeHexSearch(const QMRCRulesContext& game, int country,
+                                                 const TroopWeapon& weapon, const QMRCMoveRange& range)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), weapon_(weapon),
+      range_(range) {
+    SetRingGated(true);
+}
+
+void QMRCThreatFreeHexSearch::Visit(int column, int row) {
+    const int cost = range_.GetCost(column, row);
+    if (cost >= 0) ContinueRings();
+    if (hexAllowed && !hexAllowed(column, row)) return;
+    if (rules::CanStandOn(game_, weapon_, column, row, country_)) AddHit(column, row, cost, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "game/rules/QMRCHexAreaSearch.h"
 #include "game/rules/QMRCMoveRange.h"
+#include "gamedata/TroopWeapon.h"
 
 // The cheapest reachable hex (mode 0) or the most expensive one (mode 1).
 class QMRCCostExtremeSearch : public QMRCHexAreaSearch {
@@ -140,4 +141,46 @@ private:
     int costLimit_;
     const QMRCMoveRange& range_;
     std::function<bool(int column, int row)> dropAllowed_;
+};
+
+struct QMRCRulesContext;
+
+// Hexes reachable in both ranges where a troop of the weapon may stand: the nearest ring
+// that has one, and in it the cheapest in the first range.
+class QMRCDualRangeHexSearch : public QMRCHexAreaSearch {
+public:
+    QMRCDualRangeHexSearch(const QMRCRulesContext& game, const TroopWeapon& weapon, const QMRCMoveRange& first,
+                           const QMRCMoveRange& second, int country);
+    int resultColumn = -1;
+    int resultRow = -1;
+    int bestCost = -1;
+    int bestRing = -1;
+
+protected:
+    void Visit(int column, int row) override;
+
+private:
+    const QMRCRulesContext& game_;
+    TroopWeapon weapon_;
+    const QMRCMoveRange& first_;
+    const QMRCMoveRange& second_;
+    int country_;
+};
+
+// Hexes where a troop of the weapon may stand and the strategic map allows, ring by ring
+// while rings still hold reachable hexes.
+class QMRCThreatFreeHexSearch : public QMRCHexAreaSearch {
+public:
+    QMRCThreatFreeHexSearch(const QMRCRulesContext& game, int country, const TroopWeapon& weapon,
+                            const QMRCMoveRange& range);
+    std::function<bool(int column, int row)> hexAllowed;  // unset: every hex allowed
+
+protected:
+    void Visit(int column, int row) override;
+
+private:
+    const QMRCRulesContext& game_;
+    int country_;
+    TroopWeapon weapon_;
+    const QMRCMoveRange& range_;
 };

@@ -261,6 +261,67 @@ bool HexInLandTableB(const QMRCRulesContext& game, int column, int row) {
            t == 28 || (t >= 31 && t <= 53);
 }
 
+bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int column, int row, int country) {
+    const int kAirfield = 0x02, kLandingShip = 0x4000, kRuleStorage = 6, kRuleOwnedBuildingsCarry = 26;
+    const int kindPort = 17, kindShallows = 5;
+    LandTraits land;
+    if (!Land(game, EffectiveLandType(game, column, row), land)) return false;
+    bool ok = false;
+    switch (weapon.craftCategory) {
+    case kCraftFixedWing: ok = (land.flags & kAirfield) != 0; break;
+    case kCraftVtol: ok = game.services.IsLandingHexForClass1(column, row, country); break;
+    case kCraftHelicopter: ok = game.services.IsLandingHexForClass2(column, row, country); break;
+    case kCraftGround: ok = true; break;
+    case kCraftShip: ok = land.kind == kindPort; break;
+    default:
+        ok = land.kind == kindPort || land.kind == kindShallows || MoveCost(game, column, row, 14) > 0;
+        break;
+    }
+    if ((weapon.flags & kLandingShip) && land.kind == kindShallows) ok = true;
+    if (ok && (RuleOn(game, kRuleStorage) || !RuleOn(game, kRuleOwnedBuildingsCarry))) {
+        const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
+        if (building && (building->owner == 0 || !IsAllied(game, country, building->owner - 1))) ok = false;
+    }
+    return ok;
+}
+
+bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int countryB, int troopB) {
+    const TroopRecord* a = Troop(game, countryA, troopA);
+    const TroopRecord* b = Troop(game, countryB, troopB);
+    TroopWeapon weapon;
+    if (!a || !b || countryA != countryB || troopA == troopB || !WeaponOf(game, *a, weapon)) return false;
+    if ((a->flags & TroopRecord::kCarries) || (b->flags & TroopRecord::kCarries)) return false;
+    return weapon.membersPerTroop > 1 && b->CountMembers() < weapon.membersPerTroop &&
+           a->weaponId == b->weaponId && a->weaponMode == b->weaponMode;
+}
+
+namespace {
+// Owned, intact and on its owner's supply line, with the service bit in the land mask.
+bool ServiceBuilding(const BuildingRecord& building) {
+    return building.owner != 0 && building.destroyed != 1 && (building.flags & BuildingRecord::kOnOwnersSupplyLine);
+}
+}  // namespace
+
+bool CanSupplyAmmunition(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory) {
+    const int kRuleAlliedAmmunition = 42;
+    LandTraits land;
+    if (!ServiceBuilding(building) || !Land(game, building.landType, land)) return false;
+    if (!(land.ammunitionSupplyMask & (1 << craftCategory))) return false;
+    const int owner = building.owner - 1;
+    return owner == country || (RuleOn(game, kRuleAlliedAmmunition) && IsAllied(game, country, owner));
+}
+
+bool CanReplenish(const QMRCRulesContext& game, const BuildingRecord& building, int country, const TroopWeapon& weapon) {
+    const int kRuleAlliedReplenish = 40;
+    LandTraits land;
+    if (!ServiceBuilding(building) || !Land(game, building.landType, land)) return false;
+    if (!(land.replenishMask & (1 << weapon.craftCategory))) return false;
+    const int production = LandSearch(game, building.landType).productionMask;
+    if (production == 0 || !(production & (1 << weapon.altitude))) return false;
+    const int owner = building.owner - 1;
+    return owner == country || (RuleOn(game, kRuleAlliedReplenish) && IsAllied(game, country, owner));
+}
+
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row) {
     const TroopRecord* troop = Troop(game, country, index);
     TroopWeapon weapon;

@@ -116,6 +116,14 @@ bool IsHexOpenInLayer3(const QMRCRulesContext& game, int country, int column, in
 bool HexInLandTableA(const QMRCRulesContext& game, int column, int row);
 bool HexInLandTableB(const QMRCRulesContext& game, int column, int row);
 
+// Whether a troop of the weapon and country may stand on the hex.
+bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int column, int row, int country);
+// Two troops of one country, weapon and mode that can become one.
+bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int countryB, int troopB);
+// Building services to a country: ammunition for a craft category, replenishment of a weapon.
+bool CanSupplyAmmunition(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory);
+bool CanReplenish(const QMRCRulesContext& game, const BuildingRecord& building, int country, const TroopWeapon& weapon);
+
 // Where a troop may stop on a hex held by a friend.
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row);
 bool CanStoreInBuilding(const QMRCRulesContext& game, int country, int index, int column, int row);

@@ -311,3 +311,78 @@ void QMRCAttackPositionSearch::Visit(int column, int row) {
     else if (owner != country_) value += 100;
     AddHit(column, row, value, positioned ? position.row * 256 + position.column + 1 : 0);
 }
+
+QMRCWeaponUseHexSearch::QMRCWeaponUseHexSearch(QMRCRulesContext& game, int country, int troopIndex, int column,
+                                               int row, int radius, const TroopWeapon& tested)
+    : QMRCTroopAreaSearch(game, country, troopIndex), tested_(tested) {
+    InitAtHex(column, row, radius);
+}
+
+void QMRCWeaponUseHexSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (cost >= 0 && CanStandOn(game_, tested_, column, row, country_)) AddHit(column, row, cost, 0);
+}
+
+QMRCMergePartnerSearch::QMRCMergePartnerSearch(QMRCRulesContext& game, int country, int troopIndex,
+                                               QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRange(range);
+}
+
+void QMRCMergePartnerSearch::Visit(int column, int row) {
+    if (Range().GetCost(column, row) < 0) return;
+    HexTroopRef other;
+    if (!HexTroopInSlot(game_, column, row, weapon_.altitude, other)) return;
+    const TroopRecord* partner = Troop(game_, other.code, other.index);
+    if (!partner || !(partner->flags & TroopRecord::kActed)) return;
+    if (!CanMergeTroops(game_, country_, troopIndex_, other.code, other.index)) return;
+    const int n = troop_.CountMembers() + partner->CountMembers();
+    if (n >= 1 && n <= weapon_.membersPerTroop) AddHit(column, row, n, other.index * 65536 + other.code);
+}
+
+QMRCBuildingSearch::QMRCBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                                       QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRadius(radius, range);
+    bestValue_ = 0xFFFFFFFFu;
+}
+
+void QMRCBuildingSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (cost < 0) return;
+    const int index = HexBuildingIndex(game_, column, row);
+    const BuildingRecord* building = Building(game_, index);
+    if (!building || !CanReplenish(game_, *building, country_, weapon_)) return;
+    const int kRuleStorage = 6;
+    if (mustStore) {
+        if (RuleOn(game_, kRuleStorage)) {
+            if (!CanBuildingStore(game_, *building, country_, weapon_.craftCategory)) return;
+        } else if (game_.occupancy.SlotHoldsOtherTroop(column, row, weapon_.altitude, country_, troopIndex_)) {
+            return;
+        }
+    }
+    if (!bestOnly_) {
+        AddHit(column, row, cost, index + 1);
+        return;
+    }
+    if (static_cast<uint32_t>(cost) >= bestValue_) return;
+    ClearHits();
+    AddHit(column, row, cost, index + 1);
+    bestValue_ = static_cast<uint32_t>(cost);
+}
+
+QMRCSupplyBuildingSearch::QMRCSupplyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+                                                   QMRCMoveRange* range)
+    : QMRCTroopAreaSearch(game, country, troopIndex) {
+    InitWithRadius(radius, range);
+}
+
+void QMRCSupplyBuildingSearch::Visit(int column, int row) {
+    const int cost = Range().GetCost(column, row);
+    if (cost < 0) return;
+    const int index = HexBuildingIndex(game_, column, row);
+    const BuildingRecord* building = Building(game_, index);
+    if (!building) return;
+    if (building->landType == kSupplyDepotLand || CanSupplyAmmunition(game_, *building, country_, weapon_.craftCategory))
+        AddHit(column, row, cost, index + 1);
+}

@@ -165,3 +165,49 @@ private:
     bool CheapestNeighbour(int column, int row, Test test, HexPos& out) const;
     int movePoints_;
 };
+
+// Reachable hexes where a troop of the tested weapon could stand, cheapest first.
+class QMRCWeaponUseHexSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCWeaponUseHexSearch(QMRCRulesContext& game, int country, int troopIndex, int column, int row, int radius,
+                           const TroopWeapon& tested);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+
+private:
+    TroopWeapon tested_;
+};
+
+// Troops that acted this turn and could merge with this one, most members together first.
+class QMRCMergePartnerSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCMergePartnerSearch(QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValueAlt(); }
+};
+
+// Buildings that can replenish the troop (and store it, when asked), cheapest first.
+class QMRCBuildingSearch : public QMRCTroopAreaSearch {
+public:
+    QMRCBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
+    bool mustStore = false;
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+};
+
+// Supply depots and buildings with ammunition for the troop's craft, cheapest first.
+class QMRCSupplyBuildingSearch : public QMRCTroopAreaSearch {
+public:
+    static const int kSupplyDepotLand = 41;
+    QMRCSupplyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+};

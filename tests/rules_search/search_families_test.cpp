@@ -404,6 +404,27 @@ TEST(TroopCentredSearches, DamagedBridgesAreWorkedFromTheCheapestFreeNeighbour) 
     }
 }
 
+TEST(TroopCentredSearches, MergePartnersHaveActedAndFitIntoOneTroop) {
+    RulesWorld world(Plain(6, 1));
+    auto rifles = [&world](int column, int members, bool acted) {
+        const int t = world.AddTroop(0, kRifles, column, 0);
+        for (int i = members; i < 10; ++i) world.Troop(0, t).members[i] = 0;
+        if (acted) world.Troop(0, t).flags |= TroopRecord::kActed;
+        return t;
+    };
+    const int self = rifles(0, 3, false);
+    const int fits = rifles(1, 5, true);
+    rifles(2, 8, true);   // 11 together: too many
+    rifles(3, 2, false);  // has not acted
+    const int later = rifles(4, 7, true);
+    QMRCMergePartnerSearch search(world.Game(), 0, self, nullptr);
+    search.RunFromTroop();
+    EXPECT_EQ((std::vector<Hex>{{4, 0}, {1, 0}}), HitHexes(search));  // most members first
+    EXPECT_EQ(10, search.GetHit(0).value);
+    EXPECT_EQ(later * 65536 + 0, search.GetHit(0).extra);
+    EXPECT_EQ(fits * 65536 + 0, search.GetHit(1).extra);
+}
+
 TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
     struct Case {
         const char* name;
