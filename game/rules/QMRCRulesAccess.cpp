@@ -285,6 +285,22 @@ bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int col
     return ok;
 }
 
+bool CanBridgeHex(const QMRCRulesContext& game, int column, int row) {
+    const int kBridgeable = 0x20;
+    if (!(LandFlagsAt(game, column, row) & kBridgeable)) return false;
+    LandTraits bridge;
+    if (!Land(game, kLandTypeTempBridge, bridge)) return false;
+    std::vector<HexTroopRef> list;
+    ListHexTroops(game, column, row, list);
+    for (const HexTroopRef& entry : list) {
+        const TroopRecord* troop = Troop(game, entry.code, entry.index);
+        TroopWeapon weapon;
+        if (!troop || !WeaponOf(game, *troop, weapon)) continue;
+        if (weapon.moveType < 0 || weapon.moveType >= kMoveTypes || bridge.moveCost[weapon.moveType] == 0) return false;
+    }
+    return true;
+}
+
 bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int countryB, int troopB) {
     const TroopRecord* a = Troop(game, countryA, troopA);
     const TroopRecord* b = Troop(game, countryB, troopB);

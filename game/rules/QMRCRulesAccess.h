@@ -118,6 +118,9 @@ bool HexInLandTableB(const QMRCRulesContext& game, int column, int row);
 
 // Whether a troop of the weapon and country may stand on the hex.
 bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int column, int row, int country);
+// A temporary bridge may be laid on the hex: its land allows it and every troop there
+// could stand on a bridge.
+bool CanBridgeHex(const QMRCRulesContext& game, int column, int row);
 // Two troops of one country, weapon and mode that can become one.
 bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int countryB, int troopB);
 // Building services to a country: ammunition for a craft category, replenishment of a weapon.
