@@ -1,6 +1,7 @@
 #include "game/rules/QMRCPaintSearches.h"
 
 #include "gamedata/QMRCMapLayers.h"
+#include "gamedata/QMRCMapPlanes.h"
 
 namespace {
 // Outline bit numbers per side of the ring.
@@ -45,4 +46,20 @@ int QMRCAttackAreaPaint::OutlineBits() const {
 
 void QMRCAttackAreaPaint::Visit(int column, int row) {
     grid_.Mark(country_, column, row, visible_ ? 1 : 0, OutlineBits(), relation_);
+}
+
+QMRCAreaMarkSearch::QMRCAreaMarkSearch(QMRCMapPlanes& planes)
+    : QMRCHexAreaSearch(planes.Width(), planes.Height()), planes_(planes) {}
+
+void QMRCAreaMarkSearch::Visit(int column, int row) {
+    if (MapCellRecord* cell = planes_.Cell(column, row)) cell->flags |= 0x01;
+}
+
+QMRCRangeMarkSearch::QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits)
+    : QMRCHexAreaSearch(planes.Width(), planes.Height()), planes_(planes), setMode_(setMode), bits_(bits) {}
+
+void QMRCRangeMarkSearch::Visit(int column, int row) {
+    uint16_t* mark = planes_.Mark(column, row);
+    if (!mark) return;
+    *mark = static_cast<uint16_t>(setMode_ ? (*mark | bits_) : (*mark & ~bits_));
 }

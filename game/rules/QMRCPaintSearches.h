@@ -6,6 +6,7 @@
 #include "game/rules/QMRCHexAreaSearch.h"
 
 class QMRCCountryMaskLayers;
+class QMRCMapPlanes;
 class QMRCDetectionLayers;
 class QMRCDetectionGrid;
 
@@ -109,4 +110,30 @@ private:
     int country_;
     bool visible_;
     int relation_;
+};
+
+// Marks the deployment area: bit 0 of the flag byte of every visited map cell.
+class QMRCAreaMarkSearch : public QMRCHexAreaSearch {
+public:
+    explicit QMRCAreaMarkSearch(QMRCMapPlanes& planes);
+
+protected:
+    void Visit(int column, int row) override;
+
+private:
+    QMRCMapPlanes& planes_;
+};
+
+// Sets (set mode) or clears mark bits of the hex mark layer for the map view.
+class QMRCRangeMarkSearch : public QMRCHexAreaSearch {
+public:
+    QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits);
+
+protected:
+    void Visit(int column, int row) override;
+
+private:
+    QMRCMapPlanes& planes_;
+    bool setMode_;
+    uint16_t bits_;
 };

@@ -1,5 +1,6 @@
 #include "game/rules/QMRCTroopSearches.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/rules/QMRCFogOfWar.h"
@@ -86,3 +87,26 @@ void QMRCLinkCellSearch::Visit(int column, int row) {
             AddHit(column, row, 0, 0);
     }
 }
+
+QMRCInterceptorSearch::QMRCInterceptorSearch(const QMRCRulesContext& game, int country, int targetClass,
+                                             int targetLayer, CanIntercept canIntercept,
+                                             const std::vector<int32_t>& intercepted)
+    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
+      targetClass_(targetClass), targetLayer_(targetLayer), canIntercept_(std::move(canIntercept)),
+      intercepted_(intercepted) {}
+
+void QMRCInterceptorSearch::Visit(int column, int row) {
+    const int distance = GetHexDistance(HexPos{GetCentreColumn(), GetCentreRow()}, HexPos{column, row});
+    std::vector<HexTroopRef> list;
+    ListHexTroops(game_, column, row, list);
+    for (const HexTroopRef& entry : list) {
+        if (entry.owner == country_ || !IsHostile(game_, country_, entry.owner)) continue;
+        if (!canIntercept_ || !canIntercept_(entry.code, entry.index, distance, targetLayer_, targetClass_)) continue;
+        const int32_t packed = PackTroop(entry.code, entry.index);
+        if (std::find(intercepted_.begin(), intercepted_.end(), packed) != intercepted_.end()) continue;
+        AddHit(0, 0, distance, packed);
+    }
+}
+
+QMRCFireHexSearch::QMRCFireHexSearch(const QMRCRulesContext& game, std::function<bool(int, int)> destroyable)
+    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), destroyable_(std::move(destroyable)) {}

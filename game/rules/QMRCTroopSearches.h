@@ -2,6 +2,8 @@
 // packed as (index << 16) | code, the code being 100 + country for a missile.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "game/rules/QMRCHexAreaSearch.h"
 
@@ -58,4 +60,40 @@ private:
     int country_;
     int limit_;
     int mode_;
+};
+
+// Hostile troops that may intercept a mover of the target class and layer, nearest first.
+// The interception rules answer whether a troop at a distance can intercept; troops that
+// have intercepted already are listed packed.
+class QMRCInterceptorSearch : public QMRCHexAreaSearch {
+public:
+    typedef std::function<bool(int code, int index, int distance, int targetLayer, int targetClass)> CanIntercept;
+    QMRCInterceptorSearch(const QMRCRulesContext& game, int country, int targetClass, int targetLayer,
+                          CanIntercept canIntercept, const std::vector<int32_t>& intercepted);
+
+protected:
+    void Visit(int column, int row) override;
+    void Finish() override { SortHitsByValue(); }
+
+private:
+    const QMRCRulesContext& game_;
+    int country_;
+    int targetClass_;
+    int targetLayer_;
+    CanIntercept canIntercept_;
+    const std::vector<int32_t>& intercepted_;
+};
+
+// Hexes the country's troop could destroy, as the command rules judge them.
+class QMRCFireHexSearch : public QMRCHexAreaSearch {
+public:
+    QMRCFireHexSearch(const QMRCRulesContext& game, std::function<bool(int column, int row)> destroyable);
+
+protected:
+    void Visit(int column, int row) override {
+        if (destroyable_ && destroyable_(column, row)) AddHit(column, row, 0, 0);
+    }
+
+private:
+    std::function<bool(int, int)> destroyable_;
 };

@@ -111,6 +111,30 @@ TEST(TroopSearches, EnemyTroopsAreCollectedInRingOrder) {
     EXPECT_EQ(0, first.GetHitCount());
 }
 
+TEST(TroopSearches, InterceptorsNearestFirstAndEachOnlyOnce) {
+    RulesWorld world(Plain(9, 1));
+    world.Ally(0, 2);
+    const int far = world.AddTroop(1, kFighter, 7, 0);
+    const int near = world.AddTroop(1, kFighter, 2, 0);
+    const int done = world.AddTroop(1, kFighter, 3, 0);
+    world.AddTroop(2, kFighter, 1, 0);  // allied: never
+    const std::vector<int32_t> intercepted = {PackTroop(1, done)};
+    std::vector<int> asked;
+    QMRCInterceptorSearch search(world.Game(), 0, 3, 3,
+                                 [&asked](int, int, int distance, int layer, int targetClass) {
+                                     asked.push_back(distance);
+                                     return layer == 3 && targetClass == 3;
+                                 },
+                                 intercepted);
+    search.Run(0, 0, 99);
+    ASSERT_EQ(2, search.GetHitCount());
+    EXPECT_EQ(PackTroop(1, near), search.GetHit(0).extra);
+    EXPECT_EQ(2, search.GetHit(0).value);
+    EXPECT_EQ(PackTroop(1, far), search.GetHit(1).extra);
+    EXPECT_EQ(7, search.GetHit(1).value);
+    EXPECT_EQ((std::vector<int>{2, 3, 7}), asked);
+}
+
 TEST(BestHexSearches, DestinationsComeFromTheNearestRingWhateverTheCost) {
     // Swamp everywhere (rifles pay 3) except a road running west from the centre.
     RulesWorld world(std::vector<std::string>(7, "sssssss"));
