@@ -83,6 +83,7 @@ struct Timing {
     long runs = 0;
     long hexes = 0;
     void Print() const {
+        // Hexes: reached by a range, in the area of a search, or of the whole map.
         std::printf("%-34s %8ld runs %12.1f us/run %10.1f hexes/run %8.3f us/hex\n", name, runs,
                     runs ? microseconds / runs : 0.0, runs ? double(hexes) / runs : 0.0,
                     hexes ? microseconds / hexes : 0.0);
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
         supply.hexes = kSize * kSize;
     }
 
+    Timing bare{"movement range (terrain only)"};
     Timing range{"movement range (with troops)"}, destination{"destination search"},
         target{"move target search"}, freeHex{"free hex in range search"},
         enemies{"enemy troop search, radius 8"}, visible{"visibility of every enemy"};
@@ -164,6 +166,18 @@ int main(int argc, char** argv) {
         const int side = t.first, index = t.second;
         const TroopRecord& troop = world.Troop(side, index);
         const int movePoints = rules::TroopMovePoints(world.Game(), side, index);
+
+        {
+            Clock clock;
+            QMRCMoveRange terrain(world.Game());
+            terrain.InitForTroop(side, index);
+            terrain.movePoints = movePoints;
+            terrain.Compute();
+            bare.microseconds += clock.Microseconds();
+            bare.runs++;
+            for (int r = 0; r < kSize; ++r)
+                for (int c = 0; c < kSize; ++c) bare.hexes += terrain.GetCost(c, r) >= 0 ? 1 : 0;
+        }
 
         Clock clock;
         QMRCMoveRange moves(world.Game());
@@ -224,7 +238,7 @@ int main(int argc, char** argv) {
         visible.runs = checks;
         visible.hexes = checks;
     }
-    for (const Timing* t : {&fog, &fogMove, &supply, &range, &destination, &target, &freeHex, &enemies, &visible})
+    for (const Timing* t : {&fog, &fogMove, &supply, &bare, &range, &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;
 }
