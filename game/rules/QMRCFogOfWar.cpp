@@ -135,8 +135,8 @@ bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int c
 void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     for (int row = 0; row < MapHeight(game); ++row)
         for (int column = 0; column < MapWidth(game); ++column) Occupancy(game, column, row)->transportGoalOf = 0;
-    game.services.GetDetectionLayers().ClearAll();
-    game.services.GetDetectionGrid().ClearAll();
+    game.extras.GetDetectionLayers().ClearAll();
+    game.extras.GetDetectionGrid().ClearAll();
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game, side)) continue;
         for (int index = 0; index < TroopSlotCount(game, side); ++index) PaintTroopAreas(game, viewer, side, index);
@@ -167,12 +167,12 @@ void QMRCFogOfWar::PaintTroopAreas(QMRCRulesContext& game, int viewer, int count
         const int range = BestRangeAgainst(game, country, index, p.targetKind);
         if (range <= 0) continue;
         const bool canHit = CanAttackClass(game, country, index, p.targetKind);
-        QMRCSearchRangePaint paint(width, height, game.services.GetDetectionLayers(), country, p.paintLayer, seen,
+        QMRCSearchRangePaint paint(width, height, game.extras.GetDetectionLayers(), country, p.paintLayer, seen,
                                    canHit, relation);
         paint.Run(troop->column, troop->row, range < p.attackByte ? range : p.attackByte);
     }
     if (weapon.supportRange > 0) {
-        QMRCAttackAreaPaint paint(width, height, game.services.GetDetectionGrid(), country, seen, relation);
+        QMRCAttackAreaPaint paint(width, height, game.extras.GetDetectionGrid(), country, seen, relation);
         paint.Run(troop->column, troop->row, weapon.supportRange);
     }
     if (troop->condition & TroopRecord::kConditionTransport) {

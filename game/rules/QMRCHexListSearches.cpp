@@ -133,7 +133,7 @@ void QMRCAppearHexSearch::Visit(int column, int row) {
     if (!mayEnterBuilding) return;
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
-    if (building && building->owner == country_ + 1 && CanBuildingStore(game_, *building, country_, craftCategory_)) {
+    if (building && building->owner == country_ + 1 && game_.troopRules.CanStore(*building, country_, craftCategory_)) {
         AddHit(column, row, 0, index + 1);
         Stop();
     }

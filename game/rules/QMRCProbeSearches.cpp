@@ -164,5 +164,5 @@ QMRCThinkMapProbe::QMRCThinkMapProbe(const QMRCRulesContext& game, int country, 
 
 void QMRCThinkMapProbe::Visit(int column, int row) {
     if (found) return;
-    if (game_.services.GetDetectionLayers().TestEnemy(AllyMask(game_, country_), column, row, layer_)) found = true;
+    if (game_.extras.GetDetectionLayers().TestEnemy(AllyMask(game_, country_), column, row, layer_)) found = true;
 }

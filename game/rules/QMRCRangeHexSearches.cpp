@@ -142,7 +142,7 @@ void QMRCDualRangeHexSearch::Visit(int column, int row) {
     }
     const int cost = first_.GetCost(column, row);
     if (cost < 0 || second_.GetCost(column, row) < 0) return;
-    if (!rules::CanStandOn(game_, weapon_, column, row, country_)) return;
+    if (!game_.troopRules.CanStandOn(weapon_.id, column, row, country_)) return;
     if (bestRing < 0 || cost < bestCost) {
         bestRing = Ring();
         bestCost = cost;
@@ -162,5 +162,5 @@ void QMRCThreatFreeHexSearch::Visit(int column, int row) {
     const int cost = range_.GetCost(column, row);
     if (cost >= 0) ContinueRings();
     if (hexAllowed && !hexAllowed(column, row)) return;
-    if (rules::CanStandOn(game_, weapon_, column, row, country_)) AddHit(column, row, cost, 0);
+    if (game_.troopRules.CanStandOn(weapon_.id, column, row, country_)) AddHit(column, row, cost, 0);
 }

@@ -28,9 +28,9 @@ bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services
 bool IsHostile(const QMRCRulesContext& game, int a, int b) {
     return !game.services.IsAllied(a, b) && !game.services.HasPact(a, b);
 }
-bool IsActiveCountry(const QMRCRulesContext& game, int country) { return game.services.IsActiveCountry(country); }
-int CurrentCountry(const QMRCRulesContext& game) { return game.services.GetCurrentCountry(); }
-int Random(const QMRCRulesContext& game, int lo, int hi) { return game.services.DrawRandom(lo, hi); }
+bool IsActiveCountry(const QMRCRulesContext& game, int country) { return game.extras.IsActiveCountry(country); }
+int CurrentCountry(const QMRCRulesContext& game) { return game.extras.GetCurrentCountry(); }
+int Random(const QMRCRulesContext& game, int lo, int hi) { return game.extras.DrawRandom(lo, hi); }
 
 uint16_t AllyMask(const QMRCRulesContext& game, int side) {
     uint16_t mask = 0;
@@ -98,7 +98,7 @@ int MoveCostTable::At(int column, int row) const {
 
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {
     LandSearchValues values;
-    game.services.GetLandSearchValues(landType, values);
+    game.extras.GetLandSearchValues(landType, values);
     return values;
 }
 
@@ -118,7 +118,7 @@ bool WeaponOf(const QMRCRulesContext& game, const TroopRecord& troop, TroopWeapo
 
 WeaponSearchValues WeaponSearch(const QMRCRulesContext& game, int weaponId) {
     WeaponSearchValues values;
-    game.services.GetWeaponSearchValues(weaponId, values);
+    game.extras.GetWeaponSearchValues(weaponId, values);
     return values;
 }
 
@@ -203,17 +203,6 @@ int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row) 
     return marker ? marker->durability : -1;
 }
 
-bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory) {
-    if (building.owner == 0 || building.destroyed == 1) return false;
-    const int owner = building.owner - 1;
-    if (owner != country && !IsAllied(game, owner, country)) return false;
-    LandTraits land;
-    if (!Land(game, building.landType, land) || land.storageCapacity <= 0) return false;
-    const int masks = land.fuelSupplyMask | land.ammunitionSupplyMask | land.replenishMask | land.repairMask;
-    const bool category = masks == 0 ? craftCategory == kCraftGround : (masks & (1 << craftCategory)) != 0;
-    return category && building.HasFreeStorage(land.storageCapacity);
-}
-
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side) {
     return game.occupancy.CanCrossSide(column, row, side);
 }
@@ -261,30 +250,6 @@ bool HexInLandTableB(const QMRCRulesContext& game, int column, int row) {
            t == 28 || (t >= 31 && t <= 53);
 }
 
-bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int column, int row, int country) {
-    const int kAirfield = 0x02, kLandingShip = 0x4000, kRuleStorage = 6, kRuleOwnedBuildingsCarry = 26;
-    const int kindPort = 17, kindShallows = 5;
-    LandTraits land;
-    if (!Land(game, EffectiveLandType(game, column, row), land)) return false;
-    bool ok = false;
-    switch (weapon.craftCategory) {
-    case kCraftFixedWing: ok = (land.flags & kAirfield) != 0; break;
-    case kCraftVtol: ok = game.services.IsLandingHexForClass1(column, row, country); break;
-    case kCraftHelicopter: ok = game.services.IsLandingHexForClass2(column, row, country); break;
-    case kCraftGround: ok = true; break;
-    case kCraftShip: ok = land.kind == kindPort; break;
-    default:
-        ok = land.kind == kindPort || land.kind == kindShallows || MoveCost(game, column, row, 14) > 0;
-        break;
-    }
-    if ((weapon.flags & kLandingShip) && land.kind == kindShallows) ok = true;
-    if (ok && (RuleOn(game, kRuleStorage) || !RuleOn(game, kRuleOwnedBuildingsCarry))) {
-        const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
-        if (building && (building->owner == 0 || !IsAllied(game, country, building->owner - 1))) ok = false;
-    }
-    return ok;
-}
-
 bool CanBridgeHex(const QMRCRulesContext& game, int column, int row) {
     const int kBridgeable = 0x20;
     if (!(LandFlagsAt(game, column, row) & kBridgeable)) return false;
@@ -311,33 +276,6 @@ bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int 
            a->weaponId == b->weaponId && a->weaponMode == b->weaponMode;
 }
 
-namespace {
-// Owned, intact and on its owner's supply line, with the service bit in the land mask.
-bool ServiceBuilding(const BuildingRecord& building) {
-    return building.owner != 0 && building.destroyed != 1 && (building.flags & BuildingRecord::kOnOwnersSupplyLine);
-}
-}  // namespace
-
-bool CanSupplyAmmunition(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory) {
-    const int kRuleAlliedAmmunition = 42;
-    LandTraits land;
-    if (!ServiceBuilding(building) || !Land(game, building.landType, land)) return false;
-    if (!(land.ammunitionSupplyMask & (1 << craftCategory))) return false;
-    const int owner = building.owner - 1;
-    return owner == country || (RuleOn(game, kRuleAlliedAmmunition) && IsAllied(game, country, owner));
-}
-
-bool CanReplenish(const QMRCRulesContext& game, const BuildingRecord& building, int country, const TroopWeapon& weapon) {
-    const int kRuleAlliedReplenish = 40;
-    LandTraits land;
-    if (!ServiceBuilding(building) || !Land(game, building.landType, land)) return false;
-    if (!(land.replenishMask & (1 << weapon.craftCategory))) return false;
-    const int production = LandSearch(game, building.landType).productionMask;
-    if (production == 0 || !(production & (1 << weapon.altitude))) return false;
-    const int owner = building.owner - 1;
-    return owner == country || (RuleOn(game, kRuleAlliedReplenish) && IsAllied(game, country, owner));
-}
-
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row) {
     const TroopRecord* troop = Troop(game, country, index);
     TroopWeapon weapon;
@@ -356,16 +294,16 @@ bool CanStoreInBuilding(const QMRCRulesContext& game, int country, int index, in
     const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
     TroopWeapon weapon;
     if (!troop || !building || !WeaponOf(game, *troop, weapon)) return false;
-    return CanBuildingStore(game, *building, country, weapon.craftCategory);
+    return game.troopRules.CanStore(*building, country, weapon.craftCategory);
 }
 
-QMRCCountryMaskLayers& SearchMap(const QMRCRulesContext& game) { return game.services.GetSearchMap(); }
+QMRCCountryMaskLayers& SearchMap(const QMRCRulesContext& game) { return game.extras.GetSearchMap(); }
 uint16_t* HexMark(const QMRCRulesContext& game, int column, int row) { return game.map.planes.Mark(column, row); }
 
 bool GetHqHex(const QMRCRulesContext& game, int country, int& column, int& row) {
     column = row = -1;
     int c, r;
-    if (!game.services.GetStoredHqHex(country, c, r)) return false;
+    if (!game.extras.GetStoredHqHex(country, c, r)) return false;
     const BuildingRecord* building = Building(game, HexBuildingIndex(game, c, r));
     if (!building || building->owner != country + 1 || building->landType != kLandTypeHqBuilding) return false;
     column = c;
@@ -373,8 +311,8 @@ bool GetHqHex(const QMRCRulesContext& game, int country, int& column, int& row) 
     return true;
 }
 
-int TargetCountryOf(const QMRCRulesContext& game, int country) { return game.services.GetTargetCountry(country); }
-int LargeCityLandType(const QMRCRulesContext& game) { return game.services.GetLargeCityLandType(); }
+int TargetCountryOf(const QMRCRulesContext& game, int country) { return game.extras.GetTargetCountry(country); }
+int LargeCityLandType(const QMRCRulesContext& game) { return game.extras.GetLargeCityLandType(); }
 
 int DistanceFromCapital(const QMRCRulesContext& game, int country, int moveType, int column, int row) {
     if (!IsOnMap(game, column, row)) return -1;

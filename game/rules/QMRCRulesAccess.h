@@ -98,10 +98,6 @@ int HexBuildingIndex(const QMRCRulesContext& game, int column, int row);  // -1 
 int ChangeMarkerCount(const QMRCRulesContext& game);
 bool ChangeMarkerHex(const QMRCRulesContext& game, int index, int& column, int& row);
 int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row);  // -1 none
-// Whether the building can store a troop of the country and craft category and has room:
-// owned, intact, the owner counting the country as an ally, the category among its land's
-// service masks (ground troops only when all four are empty).
-bool CanBuildingStore(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory);
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side);
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building);
 int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row);
@@ -116,16 +112,11 @@ bool IsHexOpenInLayer3(const QMRCRulesContext& game, int country, int column, in
 bool HexInLandTableA(const QMRCRulesContext& game, int column, int row);
 bool HexInLandTableB(const QMRCRulesContext& game, int column, int row);
 
-// Whether a troop of the weapon and country may stand on the hex.
-bool CanStandOn(const QMRCRulesContext& game, const TroopWeapon& weapon, int column, int row, int country);
 // A temporary bridge may be laid on the hex: its land allows it and every troop there
 // could stand on a bridge.
 bool CanBridgeHex(const QMRCRulesContext& game, int column, int row);
 // Two troops of one country, weapon and mode that can become one.
 bool CanMergeTroops(const QMRCRulesContext& game, int countryA, int troopA, int countryB, int troopB);
-// Building services to a country: ammunition for a craft category, replenishment of a weapon.
-bool CanSupplyAmmunition(const QMRCRulesContext& game, const BuildingRecord& building, int country, int craftCategory);
-bool CanReplenish(const QMRCRulesContext& game, const BuildingRecord& building, int country, const TroopWeapon& weapon);
 
 // Where a troop may stop on a hex held by a friend.
 bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, int column, int row);

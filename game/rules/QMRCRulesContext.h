@@ -1,5 +1,6 @@
 // One game as these rules see it: the map with its troops and buildings, the game's
-// services, and the occupancy and troop rules built on them.
+// services (those of the troop rules and the further ones of these rules), and the
+// occupancy and troop rules built on them.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -8,18 +9,20 @@
 
 #include "game/rules/QMRCHexOccupancy.h"
 #include "game/rules/QMRCRulesServices.h"
+#include "gamedata/QMRCGameServices.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCTroopRules.h"
 
 struct QMRCRulesContext {
-    QMRCRulesContext(QMRCMapContents& mapContents, QMRCRulesServices& gameServices)
-        : map(mapContents), services(gameServices), occupancy(mapContents, gameServices),
+    QMRCRulesContext(QMRCMapContents& mapContents, QMRCGameServices& gameServices, QMRCRulesServices& rulesServices)
+        : map(mapContents), services(gameServices), extras(rulesServices), occupancy(mapContents, gameServices),
           troopRules(mapContents, gameServices) {}
     QMRCRulesContext(const QMRCRulesContext&) = delete;
     QMRCRulesContext& operator=(const QMRCRulesContext&) = delete;
 
     QMRCMapContents& map;
-    QMRCRulesServices& services;
+    QMRCGameServices& services;
+    QMRCRulesServices& extras;
     QMRCHexOccupancy occupancy;
     QMRCTroopRules troopRules;
 

@@ -1,9 +1,8 @@
 // What the movement, search, fog-of-war and supply rules ask of the game beyond the troop
 // rules' services: countries, the turn, the random pool, the search map and the weapon and
-// terrain values only these rules read. The game state answers; tests answer with fixtures.
+// terrain values only these rules read. The game state answers (QMRCGameStateRulesServices);
+// tests answer with fixtures.
 #pragma once
-
-#include "gamedata/QMRCGameServices.h"
 
 class QMRCCountryMaskLayers;
 class QMRCDetectionLayers;
@@ -25,8 +24,10 @@ struct LandSearchValues {
     int defence[26] = {};       // defence bonus by movement type
 };
 
-class QMRCRulesServices : public QMRCGameServices {
+class QMRCRulesServices {
 public:
+    virtual ~QMRCRulesServices() = default;
+
     // Player kind set and still in the game; side 8 is never a country.
     virtual bool IsActiveCountry(int country) const = 0;
     virtual int GetCurrentCountry() const = 0;           // 9 between turns

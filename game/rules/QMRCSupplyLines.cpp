@@ -21,7 +21,7 @@ void QMRCSupplyLines::UpdateSupplyLines(QMRCRulesContext& game) {
     } else {
         for (int b = 0; b < BuildingCount(game); ++b) Building(game, b)->flags |= BuildingRecord::kOnOwnersSupplyLine;
     }
-    game.services.OnSupplyLinesUpdated();
+    game.extras.OnSupplyLinesUpdated();
 }
 
 void QMRCSupplyLines::FloodSupplyLine(QMRCRulesContext& game, int country) {

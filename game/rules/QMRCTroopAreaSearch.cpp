@@ -225,7 +225,7 @@ QMRCAdvanceHexSearch::QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, 
     InitWithRadius(radius, range);
     const int kRuleStorage = 6, kRuleCapitalProduction = 14;
     if (!RuleOn(game, kRuleStorage) && !RuleOn(game, kRuleCapitalProduction))
-        game.services.GetStoredHqHex(country, capital_.column, capital_.row);
+        game.extras.GetStoredHqHex(country, capital_.column, capital_.row);
     if (weapon_.altitude <= 2) BuildThreatMask(threat_);
     QMRCEnemyBuildingProbe probe(game, country);
     probe.Run(troop_.column, troop_.row, SearchRadius());
@@ -286,7 +286,7 @@ void QMRCAttackPositionSearch::Visit(int column, int row) {
     }
     const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
     LandTraits land;
-    if (!building || !Land(game_, building->landType, land) || building->durability >= land.durability) return;
+    if (!building || !Land(game_, building->landType, land) || !game_.troopRules.IsBuildingDamaged(*building)) return;
     const int owner = building->owner - 1;
     if (building->owner != 0 && owner != country_ && !IsAllied(game_, country_, owner)) return;
     if (land.kind == kLandKindBridge || land.kind == kLandKindDam || land.kind == kLandKindTunnel) {
@@ -320,7 +320,7 @@ QMRCWeaponUseHexSearch::QMRCWeaponUseHexSearch(QMRCRulesContext& game, int count
 
 void QMRCWeaponUseHexSearch::Visit(int column, int row) {
     const int cost = Range().GetCost(column, row);
-    if (cost >= 0 && CanStandOn(game_, tested_, column, row, country_)) AddHit(column, row, cost, 0);
+    if (cost >= 0 && game_.troopRules.CanStandOn(tested_.id, column, row, country_)) AddHit(column, row, cost, 0);
 }
 
 QMRCMergePartnerSearch::QMRCMergePartnerSearch(QMRCRulesContext& game, int country, int troopIndex,
@@ -352,11 +352,11 @@ void QMRCBuildingSearch::Visit(int column, int row) {
     if (cost < 0) return;
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
-    if (!building || !CanReplenish(game_, *building, country_, weapon_)) return;
+    if (!building || !game_.troopRules.CanReplenish(*building, country_, weapon_.id)) return;
     const int kRuleStorage = 6;
     if (mustStore) {
         if (RuleOn(game_, kRuleStorage)) {
-            if (!CanBuildingStore(game_, *building, country_, weapon_.craftCategory)) return;
+            if (!game_.troopRules.CanStore(*building, country_, weapon_.craftCategory)) return;
         } else if (game_.occupancy.SlotHoldsOtherTroop(column, row, weapon_.altitude, country_, troopIndex_)) {
             return;
         }
@@ -383,6 +383,6 @@ void QMRCSupplyBuildingSearch::Visit(int column, int row) {
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building) return;
-    if (building->landType == kSupplyDepotLand || CanSupplyAmmunition(game_, *building, country_, weapon_.craftCategory))
+    if (building->landType == kSupplyDepotLand || game_.troopRules.CanSupplyAmmunition(*building, country_, weapon_.craftCategory))
         AddHit(column, row, cost, index + 1);
 }

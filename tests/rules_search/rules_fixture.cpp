@@ -8,7 +8,7 @@
 namespace fixture {
 
 // The game's answers over the fixture's tables.
-class FixtureServices : public QMRCRulesServices {
+class FixtureServices : public QMRCGameServices, public QMRCRulesServices {
 public:
     FixtureServices(int width, int height)
         : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {}
@@ -65,6 +65,8 @@ public:
     void AddLosses(int, int, int, int) override {}
     void OnTroopDestroyed(int, int) override {}
     void OnSupplied(int, int) override {}
+    int GetActingSide() const override { return current; }
+    bool CanTroopEnterHex(int, int, int, int) const override { return true; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 
@@ -169,7 +171,7 @@ RulesWorld::RulesWorld(const std::vector<std::string>& rows) {
             SetLand(c, r, type);
         }
     }
-    context_.reset(new QMRCRulesContext(map_, s));
+    context_.reset(new QMRCRulesContext(map_, s, s));
     s.context = context_.get();
 }
 
