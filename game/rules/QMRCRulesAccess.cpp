@@ -8,7 +8,6 @@
 namespace rules {
 
 namespace {
-const uint16_t kNotOnOwnHex = TroopRecord::kNotOnOwnHex;
 const int kHardTargetFlag = 0x2000;
 const int kWarheadClass = 34;
 }  // namespace
