@@ -12,11 +12,6 @@
 #include "gamedata/QMRCDataFiles.h"
 
 namespace {
-const int TroopRecordSize = 154;
-const int DestroyedTroopRecordSize = 42;
-const int MapLabelRecordSize = 37;
-const int MapCellRecordSize = 16;
-const int HexOccupancyRecordSize = 64;
 
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
@@ -87,26 +82,13 @@ void QMRCGameState::Initialize() {
 }
 
 void QMRCGameState::AllocateTables() {
-    if (mapCells) return;  // allocated once
-    mapCells = NewZeroed(size_t(HexCapacity) * MapCellRecordSize);
-    hexOccupancy = NewZeroed(size_t(HexCapacity) * HexOccupancyRecordSize);
-    hexMarks = reinterpret_cast<uint16_t*>(NewZeroed(size_t(HexCapacity) * 2));
+    if (campaignPool) return;  // allocated once
     activeRules = RuleRecord{};
     turn = phase = currentSide = 0;
-    campaignPool = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
+    campaignPool = NewZeroed(size_t(TroopSlotCount) * sizeof(TroopRecord));
     campaignPoolCount = 0;
-    mapLabels = NewZeroed(size_t(MapLabelSlotCount) * MapLabelRecordSize);
     weaponMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(WeaponIdCount) * 2));
     armamentMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(ArmamentIdCount) * 2));
-    for (int side = 0; side < SideCount; ++side) {
-        troops[side] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
-        troopCounts[side] = 0;
-    }
-    for (int c = 0; c < CountryCount; ++c) {
-        missiles[c] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
-        missileCounts[c] = 0;
-        destroyedTroops[c] = NewZeroed(size_t(DestroyedTroopSlotCount) * DestroyedTroopRecordSize);
-    }
     QMRCHandshake* waits[] = {&phaseEnd, &turnEnd, &pause, &campaignDeploy};
     for (QMRCHandshake* wait : waits)
         if (!wait->event) wait->event = new swCEvent(false);
@@ -126,18 +108,11 @@ void QMRCGameState::CreateFonts() {
 }
 
 void QMRCGameState::FreeTables() {
-    delete[] mapCells;
-    delete[] hexOccupancy;
-    delete[] reinterpret_cast<unsigned char*>(hexMarks);
-    for (unsigned char*& table : troops) delete[] table, table = nullptr;
-    for (unsigned char*& table : missiles) delete[] table, table = nullptr;
-    for (unsigned char*& table : destroyedTroops) delete[] table, table = nullptr;
     delete[] campaignPool;
-    delete[] mapLabels;
     delete[] reinterpret_cast<unsigned char*>(weaponMap);
     delete[] reinterpret_cast<unsigned char*>(armamentMap);
-    mapCells = hexOccupancy = campaignPool = mapLabels = nullptr;
-    hexMarks = weaponMap = armamentMap = nullptr;
+    campaignPool = nullptr;
+    weaponMap = armamentMap = nullptr;
 }
 
 QMRCGameState::~QMRCGameState() {

@@ -185,22 +185,11 @@ public:
     // Shared bitmaps of the bmp\ folder; loaded by the shell once the bitmap class exists.
     swCBitmap* sharedBitmaps[SharedBitmapCount] = {};
 
-    // ---- Map model: planes and tables (record types come with the map model) -----------
-    uint16_t mapWidth = 0;
-    uint16_t mapHeight = 0;
+    // ---- Map settings (the map's planes and tables are in mapContents) --------------------
     uint16_t dayNightPeriod = 0;  // of the map settings
     uint8_t startsAtNight = 0;    // of the map settings
-    unsigned char* mapCells = nullptr;      // HexCapacity x 16 bytes (MapCellRecord)
-    unsigned char* hexOccupancy = nullptr;  // HexCapacity x 64 bytes (HexOccupancyRecord)
-    uint16_t* hexMarks = nullptr;           // HexCapacity words
-    int troopCounts[SideCount] = {};
-    unsigned char* troops[SideCount] = {};  // TroopSlotCount x 154 bytes (TroopRecord)
-    int missileCounts[CountryCount] = {};
-    unsigned char* missiles[CountryCount] = {};          // TroopSlotCount x 154 bytes
-    unsigned char* destroyedTroops[CountryCount] = {};   // 100 x 42 bytes
     unsigned char* campaignPool = nullptr;               // TroopSlotCount x 154 bytes
     int campaignPoolCount = 0;
-    unsigned char* mapLabels = nullptr;                  // MapLabelSlotCount x 37 bytes
     uint8_t neutralSide[10] = {};  // the civilian side's record; byte 0: alliance mask
 
     CountryRecord countries[CountryCount] = {};

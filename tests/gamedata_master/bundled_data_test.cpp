@@ -161,7 +161,9 @@ TEST_F(BundledData, IdMapsAndArmamentNamesResolve) {
                 EXPECT_EQ(missile->unitClass, UnitClassWarhead);
             }
         }
-        if (w.transformTarget) EXPECT_NE(w.GetTransformTarget(), nullptr) << w.name;
+        if (w.transformTarget) {
+            EXPECT_NE(w.GetTransformTarget(), nullptr) << w.name;
+        }
         EXPECT_TRUE(w.HasMode(w.defaultMode)) << w.name;
     }
     EXPECT_TRUE(prompts_.Prompts().empty());
@@ -213,7 +215,9 @@ TEST_F(BundledSimpleData, SimpleModeReadsTheSimpleFiles) {
     EXPECT_FALSE(state_.options.supplyLine);
     for (const WeaponRecord& w : state_.weapons)
         for (int k = 0; k < ArmamentSlotCount; ++k)
-            if (w.slots[k].name[0]) EXPECT_NE(w.slots[k].armament, 0) << w.name;
+            if (w.slots[k].name[0]) {
+                EXPECT_NE(w.slots[k].armament, 0) << w.name;
+            }
 }
 
 TEST_F(BundledData, ValuesForTheMapAndTroopRules) {
