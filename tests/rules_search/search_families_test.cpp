@@ -273,6 +273,38 @@ TEST(HexListSearches, ReinforcementsAppearInOwnOrNeutralTerritoryOrWhereTheyArri
     }
 }
 
+TEST(HexListSearches, KnownMinesWorthClearingAndTheSafeWayToThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int hits;
+    };
+    const std::vector<Case> cases = {
+        {"a mine in a corridor blocks the way: cleared from the safe side", {"~~~~~", ".....", "~~~~~"}, 1},
+        {"a mine on open ground is walked round", {".....", ".....", "....."}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(c.rows);
+        world.Land(kWater).moveCost[3] = 0;  // land mines are judged by movement type 3
+        world.SetMine(2, 1, 1, 1 << 0);
+        const int tank = world.AddTroop(0, kTank, 0, 1);
+        QMRCMoveRange range(world.Game());
+        range.InitForTroop(0, tank);
+        range.movePoints = 6;
+        range.safePass = 1;
+        range.Compute();
+        QMRCMineHexSearch search(world.Game(), 0, 6, range);
+        search.landMines = true;
+        search.Run(0, 1, 4);
+        ASSERT_EQ(c.hits, search.GetHitCount());
+        if (c.hits) {
+            EXPECT_EQ(Hex(2, 1), HitHexes(search)[0]);
+            EXPECT_EQ(1, search.GetHit(0).value);  // the safe cost of (1,1)
+        }
+    }
+}
+
 TEST(TroopCentredSearches, BuildingValuesAddTheObjectiveBonusWithinFiveTimesTheReach) {
     RulesWorld world(Plain(9, 1));
     world.Land(kCity).income = 50;
