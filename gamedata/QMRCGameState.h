@@ -182,8 +182,14 @@ public:
     std::vector<std::string> musicNames;   // the background-music list, with its Part
     std::vector<std::string> musicPaths;
 
-    // Shared bitmaps of the bmp\ folder; loaded by the shell once the bitmap class exists.
-    swCBitmap* sharedBitmaps[SharedBitmapCount] = {};
+    // Shared bitmaps of the bmp\ folder, loaded at start-up in this order.
+    enum SharedBitmap {
+        Land32Base, Land16Base, BuildingStrip16, CategoryIcons, Overview1, Overview2,
+        OverviewColours1, OverviewColours2, UnitStrip32, Civilians32, ExperienceNumbers,
+        PanelButtons, InfoButtons,
+    };
+    std::unique_ptr<swCBitmap> sharedBitmaps[SharedBitmapCount];
+    void LoadSharedBitmaps();
 
     // ---- Map settings (the map's planes and tables are in mapContents) --------------------
     uint16_t dayNightPeriod = 0;  // of the map settings
@@ -252,8 +258,10 @@ public:
 
     // Pictures of terrain and troops (gamedata/QMRCGameStatePictures.cpp). The strips are
     // recoloured for each country with its custom colour.
-    std::unique_ptr<swCBitmap> buildingStrip16;  // 432 x 144: neutral, then countries 0-7
-    std::unique_ptr<swCBitmap> unitStrip;        // 1024 x 512: unit32.bmp per country
+    // 432 x 144: neutral, then countries 0-7
+    std::unique_ptr<swCBitmap>& buildingStrip16 = sharedBitmaps[BuildingStrip16];
+    // 1024 x 512: unit32.bmp per country
+    std::unique_ptr<swCBitmap>& unitStrip = sharedBitmaps[UnitStrip32];
     void Build16pxTiles();
     void LoadUnitStrip();
     void DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative, int width);

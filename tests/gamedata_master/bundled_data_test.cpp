@@ -64,6 +64,22 @@ TEST_F(BundledData, CountsMatchTheSourceTables) {
     EXPECT_TRUE(prompts_.Prompts().empty());
 }
 
+TEST_F(BundledData, SharedPicturesAreLoadedAtStartUp) {
+    Load();
+    for (int slot = 0; slot < QMRCGameState::SharedBitmapCount; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(state_.sharedBitmaps[slot] != nullptr);
+        ASSERT_NE(state_.sharedBitmaps[slot]->Handle(), nullptr);
+    }
+    BITMAP strip = {};
+    GetObjectA(state_.buildingStrip16->Handle(), sizeof strip, &strip);
+    EXPECT_EQ(strip.bmWidth, 432);
+    EXPECT_EQ(strip.bmHeight, 144);
+    GetObjectA(state_.unitStrip->Handle(), sizeof strip, &strip);
+    EXPECT_EQ(strip.bmWidth, 1024);
+    EXPECT_EQ(strip.bmHeight, 512);
+}
+
 TEST_F(BundledData, SpecialTerrainTypesSitWhereTheRulesLookForThem) {
     Load();
     const SpecialLandTypes& s = state_.GetSpecialLands();
