@@ -6,6 +6,7 @@
 
 #include "game/rules/QMRCGameRunner.h"
 #include "game/rules/QMRCPhaseWaits.h"
+#include "game/rules/QMRCPhaseWindows.h"
 #include "thread_fixture.h"
 
 namespace {
@@ -265,6 +266,48 @@ TEST_F(HandshakeFixture, ShowHexPacksRowAndColumn) {
     windows.AckMapViewRequest();
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event.handle, 0));
     EXPECT_EQ(nullptr, windows.mapRequestEvent);
+}
+
+}  // namespace
+
+namespace {
+
+// The supply and fill windows are asked from a thread that is not the window's.
+TEST_F(HandshakeFixture, FillAndSupplyWindowsAnswerOrTheStopReleasesTheAsk) {
+    volatile bool stop = false;
+    QMRCFillRequest fill;
+    fill.replenishCount = 3;
+    fill.repairPoints = 5;
+    fill.doReplenish = 1;
+    SupplyRequest supply;
+    supply.fuel.chosen = true;
+    bool fillAnswered = false, supplyAnswered = false;
+    std::thread asker([&] {
+        fillAnswered = AskFillWindow(windows, fill, stop);
+        supplyAnswered = AskSupplyWindow(windows, supply, stop);
+    });
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainSupplyWindow) == 1; }));
+    asker.join();
+    EXPECT_TRUE(fillAnswered);
+    EXPECT_EQ(1, fill.doRepair);
+    EXPECT_EQ(0, fill.doReplenish);
+    EXPECT_TRUE(supplyAnswered);
+    EXPECT_FALSE(supply.fuel.chosen);
+
+    responder.silentMain.insert(MainFillWindow);
+    QMRCFillRequest unanswered;
+    unanswered.doRepair = 1;
+    std::thread stuck([&] { fillAnswered = AskFillWindow(windows, unanswered, stop); });
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainFillWindow) == 2; }));
+    stop = true;
+    stuck.join();
+    EXPECT_FALSE(fillAnswered);
+    EXPECT_EQ(1, unanswered.doRepair);  // left as it was
+
+    windows.mainWindow = nullptr;
+    stop = false;
+    EXPECT_FALSE(AskSupplyWindow(windows, supply, stop));
+    windows.mainWindow = responder.main;
 }
 
 }  // namespace

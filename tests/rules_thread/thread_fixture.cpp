@@ -4,6 +4,7 @@
 
 #include "framework/swThread.h"
 #include "game/rules/QMRCPhaseWaits.h"
+#include "game/rules/QMRCPhaseWindows.h"
 
 FakeThreadHost::FakeThreadHost() {
     for (QMRCHandshake* wait : {&phaseEnd, &turnEnd, &deploy}) wait->event = new swCEvent(false);
@@ -146,13 +147,25 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         question->Release(productionAnswer);
         break;
     }
+    case MainFillWindow: {
+        auto* request = reinterpret_cast<QMRCFillRequest*>(wParam);
+        request->doRepair = fillRepairs;
+        request->doReplenish = 0;
+        SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+        break;
+    }
+    case MainSupplyWindow: {
+        auto* request = reinterpret_cast<SupplyRequest*>(wParam);
+        request->fuel.chosen = false;  // the user declines the fuel
+        SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+        break;
+    }
     case MainOpenDeployment:
         if (host) host->deploy.Release(deployAnswer);
         break;
     default:
         break;
     }
-    (void)lParam;
     return 0;
 }
 

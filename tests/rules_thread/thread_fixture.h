@@ -116,6 +116,7 @@ public:
     std::set<UINT> silentMain, silentMap;
     int productionAnswer = IDNO;
     int deployAnswer = 1;
+    bool fillRepairs = true;  // the user's choice in the fill window
     // The user ends each action and production phase as soon as the thread waits.
     bool userEndsPhases = true;
     FakeThreadHost* host = nullptr;
