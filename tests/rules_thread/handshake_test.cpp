@@ -311,3 +311,32 @@ TEST_F(HandshakeFixture, FillAndSupplyWindowsAnswerOrTheStopReleasesTheAsk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
+    QMRCHandshake pause;
+    pause.event = new swCEvent(false);
+    volatile bool stop = false;
+    pause.Release(4);  // an answer left from before the pause must not count
+    int answer = -1;
+    std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
+    Sleep(100);
+    EXPECT_EQ(-1, answer);
+    // Answer until it is taken: the wait may have started late.
+    for (DWORD start = GetTickCount(); answer == -1 && GetTickCount() - start < 5000;) {
+        pause.Release(4);
+        Sleep(20);
+    }
+    computer.join();
+    EXPECT_EQ(4, answer);
+
+    std::thread stopped([&] { answer = WaitForPauseAnswer(pause, stop); });
+    Sleep(50);
+    stop = true;
+    stopped.join();
+    EXPECT_EQ(1, answer);
+    delete pause.event;
+}
+
+}  // namespace
