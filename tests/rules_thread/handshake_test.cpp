@@ -319,7 +319,7 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     pause.event = new swCEvent(false);
     volatile bool stop = false;
     pause.Release(4);  // an answer left from before the pause must not count
-    int answer = -1;
+    volatile int answer = -1;
     std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
     Sleep(100);
     EXPECT_EQ(-1, answer);
