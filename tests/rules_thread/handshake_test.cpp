@@ -49,7 +49,9 @@ TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
     // Let it reach the wait, and check that it is still there.
     responder.PumpUntil([] { return false; }, 300);
     ASSERT_FALSE(run.thread->finished) << c.name;
-    if (c.userPlays) EXPECT_TRUE(host.waiting) << c.name;
+    if (c.userPlays) {
+        EXPECT_TRUE(host.waiting) << c.name;
+    }
     ASSERT_TRUE(run.StopAndJoin()) << c.name;
     EXPECT_FALSE(host.waiting);
     EXPECT_EQ(0, responder.CountMain(MainGameEnd)) << c.name;
