@@ -1,0 +1,116 @@
+// What the commands and the combat ask of the rest of the game beyond the map and the troop
+// rules: the country records, fog of war, the options, the action history, the notices and
+// the displays. The game state answers; tests answer with small fixtures. Every display
+// call is made in the order the rules give, on the thread that runs the command.
+#pragma once
+#include <cstdint>
+
+#include "gamedata/CountryRecord.h"
+
+struct QMRCCombatantPair;
+
+// Options of the settings file that the commands read.
+enum CommandOption {
+    kOptionSelArms,
+    kOptionFightOfAll,
+    kOptionShowFight,
+    kOptionFightOnReal,
+    kOptionMapOnBombAnim,
+    kOptionMovingFight,
+    kOptionShowSwerve,
+    kOptionPlaySE,
+    kOptionAskIntercept,
+    kOptionShowBuildDialog,
+    kOptionTroopMoveAnim,
+};
+
+// Attack selection dialog modes.
+enum { kSelectFromMap = 0, kSelectInterception = 1, kSelectAttack = 2, kSelectCounter = 3 };
+
+// What the rules know of one side of a battle display; the display adds names and pictures.
+struct BattleDisplaySide {
+    int countryShown = 9;  // 9: the viewer may not see the side
+    int weaponId = 0;
+    int slot = -1;
+    int landType = 0;
+    int unitsAtStart = 0, unitsNow = 0;
+    int valueAtStart = 0, valueNow = 0;  // load in tenths of a full troop
+    bool critical = false;
+    int hits = 0;
+    bool firstStrike = false;
+    bool night = false;
+};
+
+class QMRCCommandHost {
+public:
+    virtual ~QMRCCommandHost() = default;
+
+    // ---- Game ---------------------------------------------------------------------------
+    virtual CountryRecord& Country(int country) = 0;
+    virtual uint8_t& CivilianAllianceMask() = 0;
+    virtual bool IsHumanCountry(int country) const = 0;
+    virtual int GetTurn() const = 0;
+    virtual int GetPhase() const = 0;
+    virtual int GetViewingCountry() const = 0;
+    virtual int GetOption(CommandOption option) const = 0;
+
+    // ---- Fog of war and searches --------------------------------------------------------
+    virtual bool IsTroopSeenAt(int country, int code, int index, int column, int row) const = 0;
+    // The hex lies in the country's ECM cover area of the search update.
+    virtual bool IsEcmAreaMarked(int country, int column, int row) const = 0;
+    // Cost of a torpedo's water path from one hex to another within its range; -1 none.
+    virtual int GetTorpedoPathCost(int code, int index, int fromColumn, int fromRow,
+                                   int toColumn, int toRow, int range) const = 0;
+    virtual void UpdateSearchAreas() {}
+    virtual void UpdateSupplyLines() {}
+    virtual void CheckVictory(int withNotices) { (void)withNotices; }
+
+    // ---- Capitals and statistics --------------------------------------------------------
+    virtual bool GetCapitalHex(int country, int& column, int& row) const = 0;
+    virtual int GetCityLandType() const = 0;  // the land type registered for land kind 13
+    virtual void UpdateStatsBuildingOwner(int formerOwnerPlusOne, int newOwnerPlusOne,
+                                          int landType, bool withIncome) {
+        (void)formerOwnerPlusOne, (void)newOwnerPlusOne, (void)landType, (void)withIncome;
+    }
+
+    // ---- Action history -----------------------------------------------------------------
+    virtual void AddBattle(const QMRCCombatantPair& pair, bool oneWay, bool misfire) {
+        (void)pair, (void)oneWay, (void)misfire;
+    }
+    virtual void AddGroundAttack(const QMRCCombatantPair& pair, bool misfire) { (void)pair, (void)misfire; }
+    virtual void AddMissileHit(const QMRCCombatantPair& pair) { (void)pair; }
+    virtual void AddMineRemoval(int country, int index, int column, int row, bool confirmed) {
+        (void)country, (void)index, (void)column, (void)row, (void)confirmed;
+    }
+
+    // ---- Windows ------------------------------------------------------------------------
+    virtual bool IsMainWindowShown() const { return false; }  // visible and not minimised
+    virtual void BringMainWindowToFront() {}
+    // The weapon selection dialog on the pair; false when the player declined.
+    virtual bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
+        (void)pair, (void)moving, (void)mode;
+        return true;
+    }
+    virtual void ShowEventNotice(int kind, int value1, int value2) { (void)kind, (void)value1, (void)value2; }
+    virtual void ShowGameEndNotice(int country, int reason) { (void)country, (void)reason; }
+    // The battle display; through the main window while byMessage is set.
+    virtual void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
+                            bool byMessage) {
+        (void)attacker, (void)defender, (void)byMessage;
+    }
+    virtual void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
+        (void)code, (void)index, (void)experienceBefore, (void)experienceAfter;
+    }
+    virtual void RunDeferredInterrupt() {}
+    virtual void RepostCloseRequest() {}
+    virtual void RefreshAfterSurrender() {}
+
+    // ---- Map effects (a column of -1 stands for no hex) ----------------------------------
+    virtual void PlayLineEffect(int c1, int r1, int c2, int r2) { (void)c1, (void)r1, (void)c2, (void)r2; }
+    virtual void PlayAreaExplosion(int column, int row) { (void)column, (void)row; }
+    virtual void PlayExplosion(int column, int row, int code, int index) {
+        (void)column, (void)row, (void)code, (void)index;
+    }
+    virtual void PlayBombardment(int column, int row) { (void)column, (void)row; }
+    virtual void RedrawHex(int column, int row) { (void)column, (void)row; }
+};
