@@ -145,9 +145,11 @@ void QMRCAttackSequence::TurnHexTargetIntoTroop() {
     if (!troop || game.GetWeaponLayer(troop->weaponId) != kGroundLayer) return;
     if (!values_.Rule(kRuleFriendlyFire) && IsOwnOrAllied(attacker, entry.owner)) return;
     const int slot = pair.side[0].slot;
+    const uint8_t missileStrike = pair.missileStrike;  // setting a side clears it
     pair.SetDefender(values_, entry.code, entry.index);
     pair.ChooseWeapons(values_);
     pair.side[0].slot = static_cast<int16_t>(slot);
+    pair.missileStrike = missileStrike;
     pair.EstimateResults(values_);
 }
 
@@ -203,7 +205,9 @@ void QMRCAttackSequence::RollMisfire() {
         const TroopRecord* troop = values_.Occupancy().GetTroop(entry);
         const bool first = wasTroop && entry.code == firstCode && entry.index == firstIndex;
         if (!first && troop && game.GetWeaponLayer(troop->weaponId) == targetAltitude_) {
+            const uint8_t missileStrike = pair.missileStrike;
             pair.SetDefender(values_, entry.code, entry.index);
+            pair.missileStrike = missileStrike;
             pair.side[1].slot = -1;  // a stray shot gets no answer
             pair.EstimateResults(values_);
         } else {
