@@ -4,6 +4,7 @@
 // call is made in the order the rules give, on the thread that runs the command.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "gamedata/CountryRecord.h"
 
@@ -61,6 +62,12 @@ public:
     // Cost of a torpedo's water path from one hex to another within its range; -1 none.
     virtual int GetTorpedoPathCost(int code, int index, int fromColumn, int fromRow,
                                    int toColumn, int toRow, int range) const = 0;
+    // The interceptor search around a mover's hex: enemy troops whose interception zone
+    // covers it, packed (index << 16) | side code, in the search's order; `used` are skipped.
+    virtual void SearchInterceptors(int country, int targetClass, int altitude, int column, int row,
+                                    const std::vector<uint32_t>& used, std::vector<uint32_t>& out) {
+        (void)country, (void)targetClass, (void)altitude, (void)column, (void)row, (void)used, (void)out;
+    }
     virtual void UpdateSearchAreas() {}
     virtual void UpdateSupplyLines() {}
     virtual void CheckVictory(int withNotices) { (void)withNotices; }

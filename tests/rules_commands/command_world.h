@@ -2,6 +2,7 @@
 // country records with their alliances, and a host that records what the rules showed and
 // wrote into the history, in order.
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/rules/QMRCAttackSequence.h"
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandHost.h"
+#include "game/rules/QMRCInterception.h"
 #include "game/rules/QMRCTroopRemoval.h"
 #include "gamedata_map/fake_game_services.h"
 
@@ -94,6 +96,12 @@ public:
         return hasCapital;
     }
     int GetCityLandType() const override { return kCity; }
+    std::vector<uint32_t> interceptors;  // what the interceptor search finds, in order
+    void SearchInterceptors(int, int, int, int, int, const std::vector<uint32_t>& used,
+                            std::vector<uint32_t>& out) override {
+        for (uint32_t p : interceptors)
+            if (std::find(used.begin(), used.end(), p) == used.end()) out.push_back(p);
+    }
     void CheckVictory(int notices) override { Note("victory " + std::to_string(notices)); }
     void UpdateSearchAreas() override { Note("search"); }
     void UpdateStatsBuildingOwner(int from, int to, int land, bool income) override {
@@ -156,6 +164,7 @@ struct CommandWorld {
     QMRCCombatValues values{map, game, troops, occupancy, pool, game};
     QMRCTroopRemoval removal{values, state};
     QMRCAttackSequence attack{values, state};
+    QMRCInterception interception{values, state, attack};
 
     CommandWorld();
 
