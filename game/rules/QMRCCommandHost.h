@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "gamedata/CountryRecord.h"
+#include "gamedata/HexGeometry.h"
+
+class QMRCDetectionLayers;
 
 struct QMRCCombatantPair;
 
@@ -68,6 +71,16 @@ public:
                                     const std::vector<uint32_t>& used, std::vector<uint32_t>& out) {
         (void)country, (void)targetClass, (void)altitude, (void)column, (void)row, (void)used, (void)out;
     }
+    // The detection layers of the fog of war (null: nothing detected).
+    virtual const QMRCDetectionLayers* GetDetectionLayers() const { return nullptr; }
+    // The troop paints its search area from where it stands now.
+    virtual void PaintTroopSearchArea(int code, int index) { (void)code, (void)index; }
+    // The hex counts as searched by the country in every layer.
+    virtual void PaintSearchedHex(int country, int column, int row) { (void)country, (void)column, (void)row; }
+    // The current range's cost to the hex plus the last waypoint's cumulative cost.
+    virtual int GetRouteCost(int column, int row) const { (void)column, (void)row; return 0; }
+    // The game progress thread waits for the user's command.
+    virtual bool IsWaitingForUser() const { return false; }
     virtual void UpdateSearchAreas() {}
     virtual void UpdateSupplyLines() {}
     virtual void CheckVictory(int withNotices) { (void)withNotices; }
@@ -75,10 +88,18 @@ public:
     // ---- Capitals and statistics --------------------------------------------------------
     virtual bool GetCapitalHex(int country, int& column, int& row) const = 0;
     virtual int GetCityLandType() const = 0;  // the land type registered for land kind 13
+    virtual int GetRuinedPillboxLandType() const { return 0; }  // what a destroyed pillbox leaves
     virtual void UpdateStatsBuildingOwner(int formerOwnerPlusOne, int newOwnerPlusOne,
                                           int landType, bool withIncome) {
         (void)formerOwnerPlusOne, (void)newOwnerPlusOne, (void)landType, (void)withIncome;
     }
+
+    // An intact building's income joins (true) or leaves its owner's statistics.
+    virtual void UpdateStatsBuildingIncome(int ownerPlusOne, int landType, bool joins) {
+        (void)ownerPlusOne, (void)landType, (void)joins;
+    }
+    // A building paints its search area for its (new) owner.
+    virtual void PaintBuildingSearchArea(int building) { (void)building; }
 
     // ---- Action history -----------------------------------------------------------------
     virtual void AddBattle(const QMRCCombatantPair& pair, bool oneWay, bool misfire) {
@@ -86,6 +107,20 @@ public:
     }
     virtual void AddGroundAttack(const QMRCCombatantPair& pair, bool misfire) { (void)pair, (void)misfire; }
     virtual void AddMissileHit(const QMRCCombatantPair& pair) { (void)pair; }
+    virtual void AddMineHit(int country, int index, int column, int row, bool sea, int membersBefore,
+                            int membersAfter, int strengthBefore, int strengthAfter) {
+        (void)country, (void)index, (void)column, (void)row, (void)sea, (void)membersBefore,
+            (void)membersAfter, (void)strengthBefore, (void)strengthAfter;
+    }
+    virtual void AddTroopEvent(int kind, int country, int index, int value) {
+        (void)kind, (void)country, (void)index, (void)value;
+    }
+    // A building entry: kind 1 repair, 3 occupation, 12 destruction, 27 reinforcement; 9 a
+    // pillbox and 10 a bridge built (values 0).
+    virtual void AddBuildingEvent(int kind, int country, int index, int after, int before, int ownerPlusOne,
+                                  int landType) {
+        (void)kind, (void)country, (void)index, (void)after, (void)before, (void)ownerPlusOne, (void)landType;
+    }
     virtual void AddMineRemoval(int country, int index, int column, int row, bool confirmed) {
         (void)country, (void)index, (void)column, (void)row, (void)confirmed;
     }
@@ -99,6 +134,11 @@ public:
         return true;
     }
     virtual void ShowEventNotice(int kind, int value1, int value2) { (void)kind, (void)value1, (void)value2; }
+    // The occupation, destruction, repair and reinforcement notices (land kind, durability
+    // after and before); shown only where the rules say a user should see them.
+    virtual void ShowBuildingNotice(int historyKind, int landType, int after, int before) {
+        (void)historyKind, (void)landType, (void)after, (void)before;
+    }
     virtual void ShowGameEndNotice(int country, int reason) { (void)country, (void)reason; }
     // The battle display; through the main window while byMessage is set.
     virtual void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
@@ -113,6 +153,8 @@ public:
     virtual void RefreshAfterSurrender() {}
 
     // ---- Map effects (a column of -1 stands for no hex) ----------------------------------
+    // The troop mark moves along the hexes; the move sound of the weapon plays.
+    virtual void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)hexes, (void)sound; }
     virtual void PlayLineEffect(int c1, int r1, int c2, int r2) { (void)c1, (void)r1, (void)c2, (void)r2; }
     virtual void PlayAreaExplosion(int column, int row) { (void)column, (void)row; }
     virtual void PlayExplosion(int column, int row, int code, int index) {

@@ -76,3 +76,11 @@ enum { kGameEndSurrender = 3 };
 // Movement types the rules test by number.
 const int kMoveTypeShip = 17;
 const int kMoveTypeInfantry = 14;
+
+// Action history kinds written through QMRCCommandHost::AddTroopEvent.
+enum HistoryKind {
+    kHistoryTransform = 2,
+    kHistoryDisband = 17,
+    kHistoryCrash = 21,
+    kHistoryFuelOut = 22,
+};

@@ -64,7 +64,7 @@ void QMRCTroopRemoval::RemoveAt(int country, int index, int depth) {
     Empty(*troop);
 }
 
-void QMRCTroopRemoval::ClearHexSlotOf(int code, int index) {
+void QMRCTroopRemoval::ClearHexSlotOf(int code, int index) const {
     const TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
     if (!troop) return;
     const int layer = values_.Game().GetWeaponLayer(troop->weaponId);

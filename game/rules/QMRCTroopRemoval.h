@@ -14,7 +14,7 @@ public:
     void RemoveTroop(int country, int index);
     // Off its hex slot (where it holds it), out of its building and carrier; then destroyed.
     void DetachAndDestroyTroop(int code, int index);
-    void ClearHexSlotOf(int code, int index);
+    void ClearHexSlotOf(int code, int index) const;
 
     void LeaveAlliances(int country);
     void LeaveCivilianAlliance(int country);

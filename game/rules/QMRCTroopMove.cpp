@@ -1,0 +1,545 @@
+#include "game/rules/QMRCTroopMove.h"
+
+#include <algorithm>
+
+#include "gamedata/QMRCMapLayers.h"
+
+namespace {
+
+const int kLandKindLandMineLayer = 3;
+const int kSeaLayer = 4;
+const int kCommandStore = 11, kCommandLoad = 12, kCommandExchange = 14;
+
+bool IsStoredOrCarried(const TroopRecord& t) {
+    return t.HasFlag(TroopRecord::kStored) || t.HasFlag(TroopRecord::kCarried);
+}
+
+}  // namespace
+
+TroopRecord* QMRCTroopMove::Acting() const {
+    return values_.Map().troops.GetTroop(state_.actingCountry, state_.actingIndex);
+}
+
+int QMRCTroopMove::ActingLayer() const {
+    const TroopRecord* t = Acting();
+    return t ? values_.Game().GetWeaponLayer(t->weaponId) : -1;
+}
+
+bool QMRCTroopMove::IsGone(const TroopRecord& troop) const {
+    return !troop.IsOnMap() || troop.HasFlag(TroopRecord::kProducing) || troop.CountMembers() == 0;
+}
+
+void QMRCTroopMove::PlaceAt(TroopRecord& troop, const HexPos& hex) const {
+    troop.column = static_cast<uint8_t>(hex.column);
+    troop.row = static_cast<uint8_t>(hex.row);
+}
+
+void QMRCTroopMove::WriteHexSlot(int code, int index) const {
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
+    if (!t) return;
+    const int layer = values_.Game().GetWeaponLayer(t->weaponId);
+    if (values_.Occupancy().HasHexTroop(t->column, t->row, layer) &&
+        !values_.Occupancy().SlotHoldsTroop(t->column, t->row, layer, code, index))
+        return;  // another troop holds the slot
+    values_.Occupancy().SetHexTroop(t->column, t->row, layer, code >= kMissileCodeBase ? code : code + 1, index);
+}
+
+void QMRCTroopMove::ClearHexSlot(int code, int index) const { removal_.ClearHexSlotOf(code, index); }
+
+void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) {
+    TroopRecord* t = Acting();
+    TroopWeapon weapon;
+    const int sound = t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
+    values_.Host().AnimateMove(walked, sound);
+}
+
+// Tests of each step ------------------------------------------------------------------------
+
+bool QMRCTroopMove::IsZocHex(int column, int row) const {
+    if (!values_.Rule(kRuleZoc)) return true;
+    TroopRecord* mover;
+    TroopWeapon moverWeapon;
+    if (!values_.GetTroop(state_.actingCountry, state_.actingIndex, mover, moverWeapon)) return true;
+    const int acting = state_.actingCountry;
+    for (int d = 0; d <= kHexDirections; ++d) {
+        HexPos n;
+        values_.Map().planes.GetHexNeighbor(n, column, row, d);  // direction 6: the hex itself
+        if (n.column < 0) continue;
+        std::vector<HexStackEntry> entries;
+        values_.Occupancy().ListHexTroops(n.column, n.row, entries);
+        for (const HexStackEntry& e : entries) {
+            if (e.code >= kMissileCodeBase || e.owner == acting || values_.Game().IsAllied(acting, e.owner)) continue;
+            if (!values_.Rule(kRuleZocNeedsWeapon) ||
+                values_.Troops().CanAttackClass(e.code, e.index, moverWeapon.targetClass))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool QMRCTroopMove::HitsMineAt(int column, int row, int code, int index) const {
+    const MapCellRecord* cell = values_.Map().planes.Cell(column, row);
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
+    if (!cell || !t) return false;
+    const int layer = values_.Game().GetWeaponLayer(t->weaponId);
+    return (layer == kLandKindLandMineLayer && cell->mineKind == MapCellRecord::kLandMine) ||
+           (layer == kSeaLayer && cell->mineKind == MapCellRecord::kSeaMine);
+}
+
+void QMRCTroopMove::DetonateMineOnTroop(int column, int row, int code, int index, int members) {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    MapCellRecord* cell = values_.Map().planes.Cell(column, row);
+    if (!cell || !values_.GetTroop(code, index, troop, weapon)) return;
+    const int membersBefore = troop->CountMembers();
+    const int strengthBefore = troop->SumMemberStrength();
+    int16_t strengths[10];
+    for (int i = 0; i < 10; ++i) strengths[i] = troop->members[i];
+    // The weapon data may claim more members than a troop has places for.
+    const int last = std::min(weapon.membersPerTroop, TroopRecord::kMaxMembers) - 1;
+    int hit = 0;
+    for (int m = last; m >= 0 && hit < members; --m) {
+        if (strengths[m] <= 0) continue;
+        ++hit;
+        strengths[m] = static_cast<int16_t>(std::max(0, strengths[m] - values_.Random(0, weapon.strengthPerMember)));
+    }
+    values_.Troops().SetMembers(code, index, strengths, kCivilianSide);
+    QMRCCommandHost& host = values_.Host();
+    if (host.GetOption(kOptionMapOnBombAnim)) {
+        host.PlayBombardment(column, row);
+        if (troop->SumMemberStrength() == 0) host.PlayExplosion(column, row, code, index);
+    }
+    const bool sea = cell->mineKind == MapCellRecord::kSeaMine;
+    host.AddMineHit(state_.actingCountry, state_.actingIndex, column, row, sea, membersBefore, troop->CountMembers(),
+                    strengthBefore, troop->SumMemberStrength());
+    if (cell->mineCount < 2) {
+        cell->ClearMine();
+    } else {
+        --cell->mineCount;
+        const int country = CountryOfCode(code);
+        if (country < 8) cell->mineKnownBy |= static_cast<uint8_t>(1 << country);
+    }
+}
+
+bool QMRCTroopMove::TestThinkMapAt(int code, int index, int column, int row) const {
+    const QMRCDetectionLayers* layers = values_.Host().GetDetectionLayers();
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
+    if (!layers || !t) return false;
+    int layer = values_.Game().GetWeaponLayer(t->weaponId);
+    if (code >= kMissileCodeBase) layer = layer == 0 ? 6 : 7;
+    const int country = CountryOfCode(code);
+    uint16_t allies = 0;
+    for (int c = 0; c < 8; ++c)
+        if (c == country || values_.Game().IsAllied(country, c)) allies |= static_cast<uint16_t>(1 << c);
+    return layers->TestEnemy(allies, column, row, layer);
+}
+
+bool QMRCTroopMove::IsInterceptionHex(int column, int row, int code, int index) const {
+    if (!TestThinkMapAt(code, index, column, row)) return false;
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
+    const int layer = values_.Game().GetWeaponLayer(t->weaponId);
+    if (values_.Occupancy().SlotHoldsOtherTroop(column, row, layer, code, index)) return false;
+    const QMRCDetectionLayers* layers = values_.Host().GetDetectionLayers();
+    const int detectLayer = code >= kMissileCodeBase ? (layer == 0 ? 6 : 7) : layer;
+    const uint8_t detected = layers->GetLayerByte(column, row, detectLayer);
+    const int country = CountryOfCode(code);
+    for (int c = 0; c < 8; ++c) {
+        if (c == country || values_.Game().IsAllied(c, country) || !(detected >> c & 1)) continue;
+        if (values_.Host().IsTroopSeenAt(c, code, index, column, row)) return true;
+    }
+    return false;
+}
+
+// The walk ------------------------------------------------------------------------------------
+
+void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind,
+                                        int value1, int value2) {
+    state_.selectedSlot = -1;
+    TroopRecord* troop = Acting();
+    if (!troop) return;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    if (kind == 19) return DisbandTroop();
+    if (kind == 4) return DoTransform();
+    if (kind == 18) return;  // supply runs through the supply rules
+
+    QMRCCommandHost& host = values_.Host();
+    const int layer = ActingLayer();
+    const HexPos start{troop->column, troop->row};
+    walkStart_ = start;
+    std::vector<HexPos> walked{start};
+    HexPos lastFree = start;
+    int pass = 0;
+    HexPos zocStop{-1, -1};
+    std::vector<int> pactOwners;
+    state_.interceptionStop = false;
+    bool whole = true;
+
+    auto meetMine = [&](const HexPos& h) -> bool {  // true when the walk ends
+        PlaceAt(*troop, lastFree);
+        Animate(walked);
+        const MapCellRecord* cell = values_.Map().planes.Cell(h.column, h.row);
+        if (host.IsHumanCountry(code))
+            host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
+        walked.assign(1, h);
+        DetonateMineOnTroop(h.column, h.row, code, index, TroopRecord::kMaxMembers);
+        return IsGone(*troop);
+    };
+    auto meetInterceptors = [&](const HexPos& h) -> bool {
+        PlaceAt(*troop, lastFree);
+        std::vector<uint32_t> found;
+        if (interception_.FindInterceptors(code, index, found)) {
+            Animate(walked);
+            walked.assign(1, h);
+            interception_.FightInterceptors(code, index, kind, found);
+        }
+        if (!IsGone(*troop)) return false;
+        state_.interceptionStop = true;
+        state_.interceptionStopColumn = h.column;
+        state_.interceptionStopRow = h.row;
+        return true;
+    };
+
+    if (route.empty()) {
+        const bool boarded = kind == kCommandLoad && troop->HasFlag(TroopRecord::kCarried) &&
+                             troop->carrierSide == value1 + 1 && troop->carrierRef == value2 + 1;
+        if (IsStoredOrCarried(*troop) && !boarded && HitsMineAt(start.column, start.row, code, index))
+            meetMine(start);
+        if (!IsGone(*troop) && values_.Rule(kRuleInterception) && IsInterceptionHex(start.column, start.row, code, index))
+            meetInterceptors(start);
+    } else {
+        HexPos previous = start;
+        bool hasPrevious = true;
+        for (const HexPos& h : route) {
+            walked.push_back(h);
+            if (hasPrevious && !(previous == h) &&
+                values_.Occupancy().IsPactBorderCrossing(h.column, h.row, previous.column, previous.row, code)) {
+                const int owner = values_.Map().planes.Cell(h.column, h.row)->territory - 1;
+                removal_.BreakPact(code, owner);
+                pactOwners.push_back(owner);
+            }
+            if (values_.Occupancy().SlotHoldsOtherTroop(h.column, h.row, layer, code, index)) {
+                ++pass;
+            } else {
+                lastFree = h;
+                pass = 0;
+            }
+            previous = h;
+            hasPrevious = true;
+            if (HitsMineAt(h.column, h.row, code, index)) {
+                if (meetMine(h)) {
+                    whole = false;
+                    break;
+                }
+                hasPrevious = false;
+            }
+            if (values_.Rule(kRuleInterception) && IsInterceptionHex(h.column, h.row, code, index) &&
+                meetInterceptors(h)) {
+                whole = false;
+                break;
+            }
+            if (!IsZocHex(h.column, h.row)) {
+                if (pass == 1) zocStop = h;
+                whole = h == route.back();
+                break;
+            }
+        }
+        if (whole) {
+            if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
+                lastFree = HexPos{column, row};
+            } else {
+                walked.resize(walked.size() - std::min<size_t>(pass, walked.size() - 1));
+            }
+        }
+    }
+    if (walked.size() > 1 || !route.empty()) Animate(walked);
+
+    PlaceAt(*troop, start);
+    if (values_.Troops().GetCarrySize(code, index) > 0) {
+        interception_.RunInterceptionAt(lastFree.column, lastFree.row);
+        if (kind == 10 && !state_.ambush) {
+            interception_.RunInterceptionAt(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+            state_.ambushOfSplit = state_.ambush;
+            state_.ambush = false;
+        }
+    }
+    if (values_.Occupancy().SlotHoldsTroop(start.column, start.row, layer, code, index))
+        values_.Occupancy().SetHexTroop(start.column, start.row, layer, 0, 0);
+
+    int cost = 0;
+    TroopWeapon weapon;
+    values_.Game().GetTroopWeapon(troop->weaponId, weapon);
+    if (!(lastFree == start) || walked.size() > 1) {
+        for (size_t i = 1; i < walked.size(); ++i) {
+            PlaceAt(*troop, walked[i]);
+            host.PaintTroopSearchArea(code, index);
+            cost += values_.GetMoveCost(walked[i].column, walked[i].row, weapon.moveType);
+        }
+    }
+    if (zocStop.column >= 0) host.PaintSearchedHex(state_.actingCountry, zocStop.column, zocStop.row);
+    lastWalk_ = walked;
+    lastStop_ = lastFree;
+    PlaceAt(*troop, lastFree);
+    FinishMove(lastFree.column, lastFree.row, column, row, kind, value1, value2, cost);
+    for (int owner : pactOwners) {
+        host.ShowEventNotice(kNoticePactBroken, code, owner);
+        host.BringMainWindowToFront();
+    }
+}
+
+// End of the move -------------------------------------------------------------------------------
+
+void QMRCTroopMove::LeaveContainer(TroopRecord& troop, bool paint) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    if (troop.HasFlag(TroopRecord::kStored)) {
+        const int building = values_.Map().GetHexBuildingIndex(troop.column, troop.row);
+        if (building >= 0) values_.Map().buildings[building].RemoveStoredTroop(code, index);
+        values_.Troops().LeaveBuilding(code, index, building + 1);
+    } else if (troop.HasFlag(TroopRecord::kCarried)) {
+        TroopRecord* carrier = values_.Map().troops.GetTroop(troop.carrierSide - 1, troop.carrierRef - 1);
+        if (carrier) carrier->UnloadTroop(code, index, troop.carrierSide - 1);
+        values_.Troops().LeaveCarrier(code, index);
+    } else {
+        return;
+    }
+    if (paint) values_.Host().PaintTroopSearchArea(code, index);
+}
+
+void QMRCTroopMove::FightAmbush() {
+    QMRCCombatantPair& pair = state_.pair;
+    const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
+    if (!ambusher) return;
+    pair = QMRCCombatantPair();
+    pair.SetAttackerAt(values_, state_.ambusherCountry, state_.ambusherIndex, ambusher->column, ambusher->row, false);
+    pair.SetDefender(values_, state_.actingCountry, state_.actingIndex);
+    pair.ChooseWeapons(values_);
+    pair.side[1].slot = -1;
+    pair.EstimateResults(values_);
+    pair.side[1].known = 1;
+    if (values_.Host().IsHumanCountry(state_.actingCountry))
+        values_.Host().ShowEventNotice(kNoticeAmbush, state_.actingCountry, state_.actingIndex);
+    attack_.ExecuteAttack();
+    TroopRecord* troop = Acting();
+    if (troop && troop->CountMembers() == 0) {
+        MapCellRecord* cell = values_.Map().planes.Cell(troop->column, troop->row);
+        const int layer = ActingLayer();
+        if (cell && layer >= 0 && layer < 8) cell->scenarioValue |= static_cast<uint8_t>(1 << layer);
+    }
+}
+
+bool QMRCTroopMove::CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const {
+    LandTraits land;
+    if (!values_.Game().GetLandTraits(values_.GetEffectiveLandType(troop.column, troop.row), land)) return false;
+    switch (weapon.craftCategory) {
+    case kCraftVtol: return (land.flags & (kLandFlagVtol | kLandFlagAirfield)) != 0;
+    case kCraftHelicopter: return (land.flags & (kLandFlagHelicopter | kLandFlagVtol | kLandFlagAirfield)) != 0;
+    default: return (land.flags & kLandFlagAirfield) != 0;
+    }
+}
+
+void QMRCTroopMove::CheckFuelOut(int code, int index, int fuelBefore) {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon) || troop->CountMembers() == 0) return;
+    QMRCCommandHost& host = values_.Host();
+    if (weapon.moveGroup != 0) {
+        if (fuelBefore > 0 && troop->fuel == 0) host.AddTroopEvent(kHistoryFuelOut, code, index, 0);
+        return;
+    }
+    if (troop->fuel != 0 || IsStoredOrCarried(*troop) || CanLandHere(*troop, weapon)) return;
+    host.AddTroopEvent(kHistoryCrash, code, index, 0);
+    if (host.IsHumanCountry(code)) host.ShowEventNotice(kNoticeCrash, code, index);
+    ClearHexSlot(code, index);
+    removal_.DestroyTroop(code, index);
+}
+
+void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, int kind, int value1,
+                               int value2, int cost) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    const int layer = weapon.altitude;
+    values_.Map().troops.MoveCargoAlong(code, index);
+
+    const bool atDestination = endColumn == column && endRow == row;
+    const bool carried = troop->HasFlag(TroopRecord::kCarried);
+    const bool otherCarrier = carried && !(troop->carrierSide == value1 + 1 && troop->carrierRef == value2 + 1);
+    const bool leave = !values_.Occupancy().SlotHoldsOtherTroop(endColumn, endRow, layer, code, index) ||
+                       (atDestination && ((kind == kCommandStore && carried) ||
+                                          (kind == kCommandLoad && (troop->HasFlag(TroopRecord::kStored) || otherCarrier)))) ||
+                       troop->CountMembers() == 0;
+    if (leave) {
+        const bool onStart = walkStart_.column == endColumn && walkStart_.row == endRow;
+        LeaveContainer(*troop, onStart && kind != kCommandStore && kind != kCommandLoad);
+    }
+
+    const bool ambushed = state_.ambush;
+    if (ambushed) FightAmbush();
+
+    if (cost < 0) cost = std::max(0, values_.Host().GetRouteCost(endColumn, endRow));
+    const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
+    const int move = weapon.modes[mode].move;
+    fuelDoubled_ = cost > move;
+    if (fuelDoubled_) cost *= 2;
+    if (weapon.moveGroup == 0 && !IsStoredOrCarried(*troop)) {
+        LandTraits land;
+        const BuildingRecord* building = values_.Map().GetHexBuilding(troop->column, troop->row);
+        const bool fuelled = building &&
+                             values_.Game().GetLandTraits(building->landType, land) &&
+                             (land.fuelSupplyMask >> weapon.craftCategory & 1);
+        if (!fuelled) cost = std::max(cost, values_.Rule(kRuleLowIdleFuel) ? move / 4 : move / 2);
+    }
+    const int fuelBefore = troop->fuel;
+    troop->fuel = static_cast<uint16_t>(std::max(0, fuelBefore - cost));
+    fuelChanged_ = troop->fuel != fuelBefore;
+
+    const bool alive = troop->CountMembers() > 0;
+    if (alive && !ambushed && !state_.interceptionStop && atDestination) {
+        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
+            RunExecutor(kind, column, row, value1, value2);
+        } else if (kind != 4 && kind != 18 && kind != 19 && kind != 25 && kind >= 0 && kind <= 24) {
+            if (!IsStoredOrCarried(*troop)) {
+                state_.commandKind = kind;
+                WriteHexSlot(code, index);
+                RunExecutor(kind, column, row, value1, value2);
+            }
+        }
+    } else if (alive && !IsStoredOrCarried(*troop)) {
+        WriteHexSlot(code, index);
+    }
+
+    troop = Acting();
+    if (troop && troop->CountMembers() > 0) troop->flags |= TroopRecord::kActed;
+    CheckFuelOut(code, index, fuelBefore);
+    troop = Acting();
+    if (troop && !troop->IsEmpty() && troop->CountMembers() == 0) {
+        ClearHexSlot(code, index);
+        removal_.DestroyTroop(code, index);
+    }
+}
+
+// Executors -------------------------------------------------------------------------------------
+
+void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int value2) {
+    switch (kind) {
+    case 1: return Attack();
+    case 3: return building_.DoOccupy();
+    case 5: return building_.DoDestroy(value1, value2, false);
+    case 7: return building_.DoRepairBuilding(value1, value2);
+    case 8: return building_.DoReinforceBuilding(value1, value2);
+    case kCommandStore: return DoStoreInBuilding();
+    case kCommandLoad: return DoLoadOntoCarrier(value1, value2);
+    case 15: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
+    case 16: return building_.DoBuildPillbox();
+    case 22: return SelfDestruct(column, row, value1);
+    case 23: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kLandMine);
+    case 24: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kSeaMine);
+    default: return;
+    }
+}
+
+void QMRCTroopMove::Attack() {
+    QMRCCommandHost& host = values_.Host();
+    state_.pair.ReloadUnits(values_, 1);
+    if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.IsHumanCountry(state_.actingCountry)) {
+        const bool accepted = host.RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
+        host.BringMainWindowToFront();
+        if (!accepted) {
+            state_.selectedSlot = -1;
+            return;
+        }
+        state_.selectedSlot = state_.pair.side[0].slot;
+    }
+    attack_.ExecuteAttack();
+}
+
+void QMRCTroopMove::SelfDestruct(int column, int row, int value1) {
+    QMRCCombatantPair& pair = state_.pair;
+    pair = QMRCCombatantPair();
+    pair.SetAttackerAt(values_, state_.actingCountry, state_.actingIndex, column, row, fuelChanged_);
+    pair.SetDefender(values_, value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+    pair.ChooseWeapons(values_);
+    pair.side[0].slot = static_cast<int16_t>(values_.Troops().GetSelfDestructSlot(state_.actingCountry, state_.actingIndex));
+    pair.side[1].slot = -1;
+    pair.EstimateResults(values_);
+    pair.missileStrike = 1;
+    attack_.ExecuteAttack();
+}
+
+void QMRCTroopMove::DoStoreInBuilding() {
+    TroopRecord* troop = Acting();
+    if (!troop) return;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    BuildingRecord* building = values_.Map().GetHexBuilding(troop->column, troop->row);
+    if (!building || troop->HasFlag(TroopRecord::kStored)) return;
+    LandTraits land;
+    const int capacity = values_.Game().GetLandTraits(building->landType, land) ? land.storageCapacity : 0;
+    if (building->StoreTroop(code, index, capacity)) {
+        troop->flags |= TroopRecord::kStored;
+        ClearHexSlot(code, index);
+    } else {
+        WriteHexSlot(code, index);
+    }
+}
+
+void QMRCTroopMove::DoLoadOntoCarrier(int carrierCode, int carrierIndex) {
+    TroopRecord* troop = Acting();
+    if (!troop) return;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    if (troop->HasFlag(TroopRecord::kCarried) && troop->carrierSide == carrierCode + 1 &&
+        troop->carrierRef == carrierIndex + 1)
+        return;
+    if (!values_.Map().troops.CargoCountOk(code, index, carrierCode, carrierIndex)) return;
+    if (!values_.Troops().LoadTroop(carrierCode, carrierIndex, code, index)) return;
+    values_.Troops().BoardCarrier(code, index, carrierCode, carrierIndex);
+    ClearHexSlot(code, index);
+}
+
+void QMRCTroopMove::DoTransform() {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    if (values_.Occupancy().SlotHasVisibleOther(troop->column, troop->row, weapon.altitude, code, index)) return;
+    const int before = troop->weaponId;
+    TroopWeapon target;
+    if (weapon.transformTarget == 0 || !values_.Game().GetTroopWeapon(weapon.transformTarget - 1, target)) return;
+    const bool hadSlot = values_.Occupancy().SlotHoldsTroop(troop->column, troop->row, weapon.altitude, code, index);
+    if (hadSlot) values_.Occupancy().SetHexTroop(troop->column, troop->row, weapon.altitude, 0, 0);
+    troop->weaponId = static_cast<uint16_t>(weapon.transformTarget - 1);
+    values_.Host().PaintTroopSearchArea(code, index);
+    LeaveContainer(*troop, false);
+    WriteHexSlot(code, index);
+    troop->flags |= TroopRecord::kActed;
+    values_.Host().AddTroopEvent(kHistoryTransform, code, index, before);
+}
+
+void QMRCTroopMove::DisbandTroop() {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    state_.commandKind = 19;
+    state_.friendlyKillMask = 0;
+    values_.Host().AddTroopEvent(kHistoryDisband, code, index, 0);
+    removal_.DetachAndDestroyTroop(code, index);
+}
+
+void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
+    TroopRecord* troop = Acting();
+    MapCellRecord* cell = values_.Map().planes.Cell(column, row);
+    if (!troop || !cell) return;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    const bool cleared = cell->mineKind == mineKind;
+    if (cleared) cell->ClearMine();
+    if (values_.Rule(kRuleFatigue)) troop->fatigue = static_cast<uint16_t>(std::min(50, troop->fatigue + 5));
+    QMRCCommandHost& host = values_.Host();
+    if (cleared && host.IsHumanCountry(code)) {
+        host.BringMainWindowToFront();
+        host.ShowEventNotice(mineKind == MapCellRecord::kLandMine ? kNoticeLandMineCleared : kNoticeSeaMineCleared,
+                             code, index);
+        host.BringMainWindowToFront();
+    }
+    host.AddMineRemoval(code, index, column, row, cleared);
+    values_.Troops().GainExperienceBase(code, index);
+    LeaveContainer(*troop, true);
+    WriteHexSlot(code, index);
+    troop->flags |= TroopRecord::kActed;
+}

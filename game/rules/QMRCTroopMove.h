@@ -1,0 +1,66 @@
+// The acting troop carries out a command: a few kinds act in place, all others walk the
+// troop hex by hex along its route (pacts broken at borders, mines, interceptors, zones of
+// control), settle the move (leaving a carrier or building, an ambush, fuel, the hex slot)
+// and run the command's executor. The route comes from the caller's movement range.
+#pragma once
+#include <vector>
+
+#include "game/rules/QMRCBuildingWork.h"
+#include "game/rules/QMRCInterception.h"
+
+class QMRCTroopMove {
+public:
+    QMRCTroopMove(QMRCCombatValues& values, QMRCCommandState& state, QMRCAttackSequence& attack,
+                  QMRCInterception& interception)
+        : values_(values), state_(state), attack_(attack), interception_(interception),
+          removal_(values, state), building_(values, state) {}
+
+    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind, int value1,
+                             int value2);
+    // False when an enemy zone of control covers the hex: the acting troop must stop there.
+    bool IsZocHex(int column, int row) const;
+    bool HitsMineAt(int column, int row, int code, int index) const;
+    void DetonateMineOnTroop(int column, int row, int code, int index, int members);
+    bool IsInterceptionHex(int column, int row, int code, int index) const;
+    bool TestThinkMapAt(int code, int index, int column, int row) const;
+    void FinishMove(int endColumn, int endRow, int column, int row, int kind, int value1, int value2, int cost);
+
+    // Executors of the troop's own commands.
+    void DoStoreInBuilding();
+    void DoLoadOntoCarrier(int carrierCode, int carrierIndex);
+    void DoTransform();
+    void DisbandTroop();
+    void DoClearMines(int column, int row, int mineKind);
+
+    // The walk's results, for the tests.
+    const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
+    HexPos LastStop() const { return lastStop_; }
+
+private:
+    TroopRecord* Acting() const;
+    int ActingLayer() const;
+    bool IsGone(const TroopRecord& troop) const;
+    void PlaceAt(TroopRecord& troop, const HexPos& hex) const;
+    void WriteHexSlot(int code, int index) const;
+    void ClearHexSlot(int code, int index) const;
+    void Animate(const std::vector<HexPos>& walked);
+    void LeaveContainer(TroopRecord& troop, bool paint);
+    void FightAmbush();
+    void RunExecutor(int kind, int column, int row, int value1, int value2);
+    void Attack();
+    void SelfDestruct(int column, int row, int value1);
+    bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;
+    void CheckFuelOut(int code, int index, int fuelBefore);
+
+    QMRCCombatValues& values_;
+    QMRCCommandState& state_;
+    QMRCAttackSequence& attack_;
+    QMRCInterception& interception_;
+    QMRCTroopRemoval removal_;
+    QMRCBuildingWork building_;
+    bool fuelChanged_ = false;
+    bool fuelDoubled_ = false;
+    std::vector<HexPos> lastWalk_;
+    HexPos lastStop_{-1, -1};
+    HexPos walkStart_{-1, -1};
+};
