@@ -55,6 +55,32 @@ CommandWorld::CommandWorld() {
     LandTraits sea;
     sea.moveCost[kMoveTypeShip] = 1;
     game.lands[kSea] = sea;
+    LandTraits capital = plain;
+    capital.kind = 12;
+    capital.durability = 60;
+    capital.captureDurability = 30;
+    capital.storageCapacity = 6;
+    game.lands[kCapital] = capital;
+    LandTraits bridge = plain;
+    bridge.kind = 20;
+    bridge.durability = 10;
+    game.lands[kBridge] = bridge;
+    LandTraits pillbox = plain;
+    pillbox.kind = 7;
+    pillbox.durability = 30;
+    pillbox.reinforcedDurability = 50;
+    pillbox.image = 55;
+    game.lands[kPillbox] = pillbox;
+    game.pillboxType = kPillbox;
+    game.lands[kPlain].flags = 0x40 | 0x20;  // pillboxes and bridges allowed
+    game.lands[kPlain].storageCapacity = 2;
+    game.lands[kPlain].durability = 20;
+    game.lands[kPlain].reinforcedDurability = 30;
+    game.lands[kPlain].captureDurability = 5;
+    LandTraits temporaryBridge = plain;
+    temporaryBridge.kind = 10;
+    temporaryBridge.durability = 12;
+    game.lands[kLandTypeTemporaryBridge] = temporaryBridge;
     LandTraits city = plain;
     city.kind = 13;
     city.durability = 40;
@@ -96,6 +122,13 @@ CommandWorld::CommandWorld() {
     plane.ecmRadius = 2;
     plane.moveGroup = 0;
     W(kEcmPlane) = plane;
+    TroopWeapon engineer = Ground(kEngineer, 10, 10, 10);
+    engineer.unitClass = 38;
+    engineer.flags = 0x1100;  // repairs and engineering
+    engineer.slots[4] = Arm(11, 1, 0, 0, 0, 1, 1);
+    engineer.slots[4].buildingDamage = 0;
+    engineer.modes[0].ammunition[4] = 9;
+    W(kEngineer) = engineer;
     for (auto& w : game.weapons) game.weaponLayer[w.first] = w.second.altitude;
 
     game.options[kOptionShowFight] = 1;
@@ -161,4 +194,29 @@ void CommandWorld::SeedFirstDraw(int lo, int hi, int want) {
         QMRCRandomPool probe = pool;
         if (probe.Draw(0, lo, hi) == want) return;
     }
+}
+
+int CommandWorld::AddBuilding(int column, int row, int landType, int owner) {
+    BuildingRecord b;
+    std::memset(&b, 0, sizeof(b));
+    b.landType = static_cast<uint8_t>(landType);
+    b.owner = static_cast<uint8_t>(owner + 1);
+    b.column = column;
+    b.row = row;
+    LandTraits land;
+    if (game.GetLandTraits(landType, land)) {
+        b.durability = static_cast<uint8_t>(land.durability);
+        b.captureDurability = static_cast<uint8_t>(land.captureDurability);
+    }
+    map.buildings.push_back(b);
+    map.planes.Occupancy(column, row)->building = static_cast<uint16_t>(map.buildings.size());
+    Cell(column, row).landType = static_cast<uint8_t>(landType);
+    return static_cast<int>(map.buildings.size()) - 1;
+}
+
+void CommandWorld::Walk(int side, int index, std::vector<HexPos> route, int kind, int value1, int value2) {
+    state.actingCountry = side;
+    state.actingIndex = index;
+    const HexPos end = route.empty() ? HexPos{T(side, index).column, T(side, index).row} : route.back();
+    move.ExecuteTroopCommand(route, end.column, end.row, kind, value1, value2);
 }

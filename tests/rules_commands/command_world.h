@@ -12,6 +12,8 @@
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandHost.h"
 #include "game/rules/QMRCInterception.h"
+#include "game/rules/QMRCTroopMove.h"
+#include "gamedata/QMRCMapLayers.h"
 #include "game/rules/QMRCTroopRemoval.h"
 #include "gamedata_map/fake_game_services.h"
 
@@ -28,6 +30,10 @@ const int kTruck = 4;      // ground; carries two ground troops
 const int kMissile = 5;    // a cruise missile's warhead
 const int kEcmPlane = 6;   // altitude 1, ECM radius 2
 const int kCity = 7;       // land type registered for land kind 13
+const int kCapital = 8;    // land kind 12
+const int kBridge = 9;     // land kind 20
+const int kPillbox = 10;   // land kind 7
+const int kEngineer = 8;   // ground; builds pillboxes and bridges, repairs twice as fast
 
 class CommandWorldGame : public FakeGameServices, public QMRCCommandHost {
 public:
@@ -143,6 +149,25 @@ public:
     void PlayBombardment(int, int) override { Note("bombardment"); }
     void RefreshAfterSurrender() override { Note("refresh"); }
 
+    QMRCDetectionLayers detection{10, 10};
+    const QMRCDetectionLayers* GetDetectionLayers() const override { return &detection; }
+    void PaintSearchedHex(int c, int column, int row) override {
+        Note("searched " + std::to_string(c) + " " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void AddMineHit(int, int, int column, int row, bool sea, int mb, int ma, int, int) override {
+        Note(std::string(sea ? "sea" : "land") + " mine hit " + std::to_string(column) + "," +
+             std::to_string(row) + " " + std::to_string(mb) + ">" + std::to_string(ma));
+    }
+    void AddTroopEvent(int kind, int c, int index, int value) override {
+        Note("event " + std::to_string(kind) + " " + std::to_string(c) + ":" + std::to_string(index) + " " +
+             std::to_string(value));
+    }
+    void AddBuildingEvent(int kind, int, int, int after, int before, int owner, int land) override {
+        Note("building " + std::to_string(kind) + " " + std::to_string(before) + ">" + std::to_string(after) +
+             " owner " + std::to_string(owner) + " land " + std::to_string(land));
+    }
+    int GetRuinedPillboxLandType() const override { return kPlain; }
+
     BattleDisplaySide lastBattle[2];
 
     void Note(const std::string& s) { shown.push_back(s); }
@@ -165,6 +190,8 @@ struct CommandWorld {
     QMRCTroopRemoval removal{values, state};
     QMRCAttackSequence attack{values, state};
     QMRCInterception interception{values, state, attack};
+    QMRCTroopMove move{values, state, attack, interception};
+    QMRCBuildingWork building{values, state};
 
     CommandWorld();
 
@@ -178,6 +205,9 @@ struct CommandWorld {
     // Fills the state's pair for an attack by (side, index) on (tside, tindex), at rest.
     void PrepareAttack(int side, int index, int tside, int tindex, int slot = -2);
     void PrepareHexAttack(int side, int index, int column, int row);
+    int AddBuilding(int column, int row, int landType, int owner);  // owner -1: none
+    // The acting troop walks the route and carries out the command.
+    void Walk(int side, int index, std::vector<HexPos> route, int kind = 0, int value1 = 0, int value2 = 0);
     // A pool whose first draw in [lo, hi] is `want`.
     void SeedFirstDraw(int lo, int hi, int want);
 };
