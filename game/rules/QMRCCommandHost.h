@@ -81,6 +81,37 @@ public:
     virtual int GetRouteCost(int column, int row) const { (void)column, (void)row; return 0; }
     // The game progress thread waits for the user's command.
     virtual bool IsWaitingForUser() const { return false; }
+    // The searches behind some command checks (false: nothing found).
+    virtual bool FindAttackTarget(int country, int index, int column, int row, bool moving) const {
+        (void)country, (void)index, (void)column, (void)row, (void)moving;
+        return false;
+    }
+    virtual bool FindMissileTarget(int country, int index, int missileWeapon, int column, int row) const {
+        (void)country, (void)index, (void)missileWeapon, (void)column, (void)row;
+        return false;
+    }
+    virtual bool FindFireHex(int country, int index, int column, int row) const {
+        (void)country, (void)index, (void)column, (void)row;
+        return false;
+    }
+    // A hex within the radius of the command hex that is open in the ground layer for the country.
+    virtual bool FindOpenGroundHex(int country, int column, int row, int radius) const {
+        (void)country, (void)column, (void)row, (void)radius;
+        return false;
+    }
+    virtual bool CanMergeTroops(int country, int index, int otherCountry, int otherIndex) const {
+        (void)country, (void)index, (void)otherCountry, (void)otherIndex;
+        return false;
+    }
+    // A neighbour can supply the troop (fuel, or combat ammunition).
+    virtual bool HasAdjacentSupplier(int country, int index) const { (void)country, (void)index; return false; }
+    // Move points of the acting range (0 without one).
+    virtual int GetActingMovePoints() const { return 0; }
+    // The route to the hex through the waypoints; false when there is none.
+    virtual bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const {
+        (void)route, (void)column, (void)row;
+        return false;
+    }
     virtual void UpdateSearchAreas() {}
     virtual void UpdateSupplyLines() {}
     virtual void CheckVictory(int withNotices) { (void)withNotices; }
