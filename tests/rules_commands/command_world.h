@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/rules/QMRCAttackSequence.h"
+#include "game/rules/QMRCCommandAvailability.h"
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandHost.h"
 #include "game/rules/QMRCInterception.h"
@@ -167,6 +168,8 @@ public:
              " owner " + std::to_string(owner) + " land " + std::to_string(land));
     }
     int GetRuinedPillboxLandType() const override { return kPlain; }
+    bool attackTargetFound = false;
+    bool FindAttackTarget(int, int, int, int, bool) const override { return attackTargetFound; }
 
     BattleDisplaySide lastBattle[2];
 
