@@ -6,6 +6,7 @@
 #include "framework/swFont.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
+#include "framework/swStripButton.h"
 #include "framework/swThread.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -19,6 +20,11 @@ const int HexOccupancyRecordSize = 64;
 
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
+
+// Strip buttons find their pictures in the bitmap folder of the data folder.
+void StripButtonPath(std::string& path, const char* fileName) {
+    QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
+}
 
 unsigned char* NewZeroed(size_t bytes) {
     unsigned char* block = new unsigned char[bytes];
@@ -40,17 +46,11 @@ QMRCGameState* QMRCGameState::Current() {
     return dynamic_cast<QMRCGameState*>(theApp.document);
 }
 
-int AskStartMode() {
-    // Stand-in for the start-mode dialog until the dialog classes exist: Yes = simple mode.
-    int answer = swMessageBox(nullptr, "シンプルモード、通常モードどちらの設定で起動しますか？\n"
-                                       "（はい：シンプルモード／いいえ：通常モード）",
-                              "設定確認", MB_YESNO | MB_ICONQUESTION);
-    return answer == IDYES ? 1 : 0;
-}
-
 void QMRCGameState::AskStartModeWhenUnset() {
     if (swCSettings("SimpleMode").ReadInt(2) != 2) return;
-    swCSettings("SimpleMode").WriteBool(AskStartMode() == 1);
+    int mode = AskStartMode();
+    // The dialog stores the choice itself; a question ended without a choice stores none.
+    if (mode >= 0) swCSettings("SimpleMode").WriteBool(mode == 1);
 }
 
 void QMRCGameState::Initialize() {
@@ -61,6 +61,7 @@ void QMRCGameState::Initialize() {
 
     AllocateTables();
     CreateFonts();
+    swSetStripPathMaker(&StripButtonPath);
 
     LoadLandData();
     LoadArmamentData(false);
