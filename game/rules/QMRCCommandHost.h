@@ -112,6 +112,20 @@ public:
         (void)route, (void)column, (void)row;
         return false;
     }
+    // The route of a mover from its hex toward a hex, each step with its cumulative cost
+    // (a range built at the mover's hex for its movement type and altitude, with the move
+    // points given); false when there is none.
+    struct RouteStep {
+        HexPos hex;
+        int cost;
+    };
+    virtual bool TraceRoute(int code, int index, int column, int row, int movePoints,
+                            std::vector<RouteStep>& route) const {
+        (void)code, (void)index, (void)column, (void)row, (void)movePoints, (void)route;
+        return false;
+    }
+    // Ends a missile's action and waits for the displays (the game thread's after-command step).
+    virtual void EndActionAndWait() {}
     virtual void UpdateSearchAreas() {}
     virtual void UpdateSupplyLines() {}
     virtual void CheckVictory(int withNotices) { (void)withNotices; }
@@ -151,6 +165,10 @@ public:
     virtual void AddBuildingEvent(int kind, int country, int index, int after, int before, int ownerPlusOne,
                                   int landType) {
         (void)kind, (void)country, (void)index, (void)after, (void)before, (void)ownerPlusOne, (void)landType;
+    }
+    // A missile launch: by troop (country, index) or by building (8, building index).
+    virtual void AddMissileLaunch(int country, int index, int column, int row, int slot) {
+        (void)country, (void)index, (void)column, (void)row, (void)slot;
     }
     virtual void AddMineRemoval(int country, int index, int column, int row, bool confirmed) {
         (void)country, (void)index, (void)column, (void)row, (void)confirmed;

@@ -131,6 +131,7 @@ CommandWorld::CommandWorld() {
     W(kEngineer) = engineer;
     for (auto& w : game.weapons) game.weaponLayer[w.first] = w.second.altitude;
 
+    game.routeMap = &map;
     game.options[kOptionShowFight] = 1;
     game.options[kOptionFightOfAll] = 1;
     game.options[kOptionMapOnBombAnim] = 1;

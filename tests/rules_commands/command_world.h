@@ -13,6 +13,7 @@
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandHost.h"
 #include "game/rules/QMRCInterception.h"
+#include "game/rules/QMRCMissiles.h"
 #include "game/rules/QMRCTroopMove.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "game/rules/QMRCTroopRemoval.h"
@@ -168,6 +169,22 @@ public:
              " owner " + std::to_string(owner) + " land " + std::to_string(land));
     }
     int GetRuinedPillboxLandType() const override { return kPlain; }
+    std::vector<std::string> launches;
+    void AddMissileLaunch(int c, int index, int column, int row, int slot) override {
+        Note("launch " + std::to_string(c) + ":" + std::to_string(index) + " at " + std::to_string(column) + "," +
+             std::to_string(row) + " slot " + std::to_string(slot));
+    }
+    // Routes run straight along the mover's row, one point a hex.
+    const QMRCMapContents* routeMap = nullptr;
+    bool TraceRoute(int code, int index, int column, int row, int, std::vector<RouteStep>& route) const override {
+        const TroopRecord* t = routeMap->troops.GetTroop(code, index);
+        if (!t || t->row != row) return false;
+        const int step = column > t->column ? 1 : -1;
+        int cost = 0;
+        for (int c = t->column + step; c != column + step; c += step) route.push_back(RouteStep{HexPos{c, row}, ++cost});
+        return true;
+    }
+    void EndActionAndWait() override { Note("end action"); }
     bool attackTargetFound = false;
     bool FindAttackTarget(int, int, int, int, bool) const override { return attackTargetFound; }
 
@@ -195,6 +212,7 @@ struct CommandWorld {
     QMRCInterception interception{values, state, attack};
     QMRCTroopMove move{values, state, attack, interception};
     QMRCBuildingWork building{values, state};
+    QMRCMissiles missiles{values, state, attack, interception};
 
     CommandWorld();
 
