@@ -80,6 +80,8 @@ const int kMoveTypeInfantry = 14;
 // Action history kinds written through QMRCCommandHost::AddTroopEvent.
 enum HistoryKind {
     kHistoryTransform = 2,
+    kHistoryMerge = 7,
+    kHistorySplit = 8,
     kHistoryDisband = 17,
     kHistoryCrash = 21,
     kHistoryFuelOut = 22,

@@ -1,6 +1,7 @@
 #include "game/rules/QMRCTroopMove.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gamedata/QMRCMapLayers.h"
 
@@ -346,7 +347,14 @@ void QMRCTroopMove::CheckFuelOut(int code, int index, int fuelBefore) {
         return;
     }
     if (troop->fuel != 0 || IsStoredOrCarried(*troop) || CanLandHere(*troop, weapon)) return;
+    Crash(code, index);
+}
+
+void QMRCTroopMove::Crash(int code, int index) {
+    QMRCCommandHost& host = values_.Host();
     host.AddTroopEvent(kHistoryCrash, code, index, 0);
+    TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
+    if (troop) troop->fuel = 0;
     if (host.IsHumanCountry(code)) host.ShowEventNotice(kNoticeCrash, code, index);
     ClearHexSlot(code, index);
     removal_.DestroyTroop(code, index);
@@ -389,6 +397,7 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
                              (land.fuelSupplyMask >> weapon.craftCategory & 1);
         if (!fuelled) cost = std::max(cost, values_.Rule(kRuleLowIdleFuel) ? move / 4 : move / 2);
     }
+    lastCost_ = cost;
     const int fuelBefore = troop->fuel;
     troop->fuel = static_cast<uint16_t>(std::max(0, fuelBefore - cost));
     fuelChanged_ = troop->fuel != fuelBefore;
@@ -427,6 +436,8 @@ void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int v
     case 5: return building_.DoDestroy(value1, value2, false);
     case 7: return building_.DoRepairBuilding(value1, value2);
     case 8: return building_.DoReinforceBuilding(value1, value2);
+    case 9: return DoMerge(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_);
+    case 10: DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
     case kCommandStore: return DoStoreInBuilding();
     case kCommandLoad: return DoLoadOntoCarrier(value1, value2);
     case 15: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
@@ -542,4 +553,201 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
     LeaveContainer(*troop, true);
     WriteHexSlot(code, index);
     troop->flags |= TroopRecord::kActed;
+}
+
+// Merge and split --------------------------------------------------------------------------------
+
+int QMRCTroopMove::FuelForStep(int code, int index, int column, int row, bool fuelDoubled, int cost) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return 0;
+    const int e = values_.GetMoveCost(column, row, weapon.moveType);
+    const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
+    if (fuelDoubled) return 2 * e;
+    return cost + e > weapon.modes[mode].move ? cost + 2 * e : e;
+}
+
+void QMRCTroopMove::BreakPactOnStep(int fromColumn, int fromRow, int toColumn, int toRow) {
+    const int acting = state_.actingCountry;
+    if (!values_.Occupancy().IsPactBorderCrossing(toColumn, toRow, fromColumn, fromRow, acting)) return;
+    const int owner = values_.Map().planes.Cell(toColumn, toRow)->territory - 1;
+    removal_.BreakPact(acting, owner);
+    values_.Host().ShowEventNotice(kNoticePactBroken, acting, owner);
+}
+
+void QMRCTroopMove::MineUnder(int code, int index, int members) {
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
+    if (!t || !HitsMineAt(t->column, t->row, code, index)) return;
+    QMRCCommandHost& host = values_.Host();
+    const MapCellRecord* cell = values_.Map().planes.Cell(t->column, t->row);
+    host.RedrawHex(t->column, t->row);
+    if (host.IsHumanCountry(CountryOfCode(code)))
+        host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
+    DetonateMineOnTroop(t->column, t->row, code, index, members);
+}
+
+void QMRCTroopMove::DoMerge(int targetCountry, int targetIndex, int total, bool fuelDoubled, int cost) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    TroopRecord* target = values_.Map().troops.GetTroop(targetCountry, targetIndex);
+    if (!values_.GetTroop(code, index, troop, weapon) || !target || target == troop) return;
+    const int m = target->CountMembers();
+    // Never more than the acting troop has, nor past the target's ten member places.
+    const int n = std::max(0, std::min({total - m, troop->CountMembers(), TroopRecord::kMaxMembers - m}));
+    if (n == 0 || m + n == 0) return;
+
+    uint8_t taken[10];
+    std::memcpy(taken, troop->members, 10);
+    std::memset(troop->members, 0, 10);
+    int moved = 0, kept = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (taken[i] == 0) continue;
+        if (moved < n)
+            target->members[m + moved++] = taken[i];
+        else
+            troop->members[kept++] = taken[i];
+    }
+    const int u = FuelForStep(code, index, target->column, target->row, fuelDoubled, cost);
+    target->fuel = static_cast<uint16_t>((target->fuel * m + std::max(0, (troop->fuel - u) * n)) / (m + n));
+    target->experience = static_cast<uint16_t>((target->experience * m + troop->experience * n) / (m + n));
+    target->fatigue = static_cast<uint16_t>((target->fatigue * m + troop->fatigue * n) / (m + n));
+    if (target->memberComplement < target->CountMembers())
+        target->memberComplement = static_cast<uint8_t>(target->CountMembers());
+    troop->memberComplement = static_cast<uint8_t>(troop->CountMembers());
+    const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
+    for (int s = 0; s < kArmamentSlots; ++s)
+        if (weapon.modes[mode].ammunition[s] > 0)
+            target->ammo[s] = static_cast<uint8_t>((troop->ammo[s] * n + target->ammo[s] * m) / (m + n));
+    values_.Host().AddTroopEvent(kHistoryMerge, targetCountry, targetIndex, troop->CountMembers());
+    MineUnder(targetCountry, targetIndex, n);
+    BreakPactOnStep(troop->column, troop->row, target->column, target->row);
+    if (target->CountMembers() == 0) {
+        ClearHexSlot(targetCountry, targetIndex);
+        removal_.DestroyTroop(targetCountry, targetIndex);
+    } else {
+        target->flags |= TroopRecord::kActed;
+    }
+}
+
+int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, int cost) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon) || code >= 8) return -1;
+    const int k = std::max(0, std::min(members, troop->CountMembers()));
+    TroopRecord copy = *troop;
+    int serial = 0;
+    for (int i = 0; i < values_.Map().troops.GetUsedCount(code); ++i)
+        serial = std::max<int>(serial, values_.Map().troops.GetTroop(code, i)->serial);
+    copy.serial = static_cast<uint16_t>(serial + 1);
+    copy.flags &= static_cast<uint16_t>(~(TroopRecord::kCarried | TroopRecord::kStored | TroopRecord::kCarries));
+    std::memset(copy.cargo, 0, sizeof(copy.cargo));
+    std::memset(copy.members, 0, 10);
+    uint8_t all[10];
+    std::memcpy(all, troop->members, 10);
+    std::memset(troop->members, 0, 10);
+    int given = 0, kept = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (all[i] == 0) continue;
+        if (given < k)
+            copy.members[given++] = all[i];
+        else
+            troop->members[kept++] = all[i];
+    }
+    copy.column = static_cast<uint8_t>(column);
+    copy.row = static_cast<uint8_t>(row);
+    copy.fuel = static_cast<uint16_t>(std::max(0, copy.fuel - FuelForStep(code, index, column, row, fuelDoubled, cost)));
+    copy.memberComplement = static_cast<uint8_t>(given);
+    troop->memberComplement = static_cast<uint8_t>(kept);
+    const int added = values_.Map().troops.AddTroop(code, copy);
+    troop = values_.Map().troops.GetTroop(code, index);
+    if (added < 0) {  // the table is full: the members go back
+        std::memcpy(troop->members, all, 10);
+        return -1;
+    }
+    WriteHexSlot(code, added);
+    values_.Host().AddTroopEvent(kHistorySplit, code, added, kept);
+    MineUnder(code, added, TroopRecord::kMaxMembers);
+    TroopRecord* part = values_.Map().troops.GetTroop(code, added);
+    if (part->CountMembers() > 0 && values_.Rule(kRuleInterception) && IsInterceptionHex(column, row, code, added))
+        interception_.TryIntercept(code, added, 10);
+    if (part->CountMembers() > 0 && state_.ambushOfSplit) {
+        const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
+        if (ambusher) {
+            QMRCCombatantPair& pair = state_.pair;
+            pair = QMRCCombatantPair();
+            pair.SetAttackerAt(values_, state_.ambusherCountry, state_.ambusherIndex, ambusher->column,
+                               ambusher->row, false);
+            pair.SetDefender(values_, code, added);
+            pair.ChooseWeapons(values_);
+            pair.side[1].slot = -1;
+            pair.EstimateResults(values_);
+            pair.side[1].known = 1;
+            if (values_.Host().IsHumanCountry(code)) values_.Host().ShowEventNotice(kNoticeAmbush, code, index);
+            attack_.ExecuteAttack();
+        }
+    }
+    BreakPactOnStep(troop->column, troop->row, column, row);
+    part = values_.Map().troops.GetTroop(code, added);
+    if (part->CountMembers() == 0) {
+        ClearHexSlot(code, added);
+        removal_.DestroyTroop(code, added);
+        return -1;
+    }
+    part->flags |= TroopRecord::kActed;
+    return added;
+}
+
+// Idle fuel ------------------------------------------------------------------------------------------
+
+bool QMRCTroopMove::NeedsIdleFuel(int country, int index, int column, int row) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon) || weapon.moveGroup != 0) return false;
+    const BuildingRecord* building = values_.Map().GetHexBuilding(column, row);
+    LandTraits land;
+    if (!values_.Rule(kRuleStorage) && building && values_.Game().GetLandTraits(building->landType, land) &&
+        (land.fuelSupplyMask >> weapon.craftCategory & 1))
+        return false;
+    if (weapon.craftCategory == kCraftVtol && values_.Occupancy().IsLandingHexForClass1(column, row, country))
+        return false;
+    if (weapon.craftCategory == kCraftHelicopter && values_.Occupancy().IsLandingHexForClass2(column, row, country))
+        return false;
+    return true;
+}
+
+void QMRCTroopMove::ConsumeIdleFuel(int country) {
+    auto standsFree = [](const TroopRecord& t) {
+        return t.IsOnMap() && !t.HasFlag(TroopRecord::kNotOnOwnHex) && !t.HasFlag(TroopRecord::kProducing);
+    };
+    QMRCCommandHost& host = values_.Host();
+    for (int i = 0; i < values_.Map().troops.GetUsedCount(country); ++i) {
+        TroopRecord* troop;
+        TroopWeapon weapon;
+        if (!values_.GetTroop(country, i, troop, weapon) || !standsFree(*troop) || troop->HasFlag(TroopRecord::kActed) ||
+            !NeedsIdleFuel(country, i, troop->column, troop->row))
+            continue;
+        const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
+        const int use = weapon.modes[mode].move / (values_.Rule(kRuleLowIdleFuel) ? 4 : 2);
+        if (troop->fuel > use) {
+            troop->fuel = static_cast<uint16_t>(troop->fuel - use);
+            continue;
+        }
+        const int column = troop->column, row = troop->row;
+        Crash(country, i);
+        host.RedrawHex(column, row);
+    }
+    const int sides = country < 8 ? 2 : 1;
+    for (int k = 0; k < sides; ++k) {
+        const int side = k == 0 ? country : kMissileCodeBase + country;
+        for (int i = 0; i < values_.Map().troops.GetUsedCount(side); ++i) {
+            TroopRecord* troop = values_.Map().troops.GetTroop(side, i);
+            if (standsFree(*troop)) troop->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+        }
+    }
+    if (state_.changeFlags) {
+        state_.commandKind = 19;
+        host.CheckVictory(1);
+    }
 }

@@ -31,6 +31,15 @@ public:
     void DoTransform();
     void DisbandTroop();
     void DoClearMines(int column, int row, int mineKind);
+    // `total`: the target's live members after the merge. `cost`: the move's summed cost.
+    void DoMerge(int targetCountry, int targetIndex, int total, bool fuelDoubled, int cost);
+    // The new troop's index, or -1 when it did not survive.
+    int DoSplit(int column, int row, int members, bool fuelDoubled, int cost);
+
+    // Aircraft burn fuel while idle, except where they may set down or are refuelled.
+    bool NeedsIdleFuel(int country, int index, int column, int row) const;
+    // End of the country's turn: idle aircraft burn fuel or crash; acted flags are cleared.
+    void ConsumeIdleFuel(int country);
 
     // The walk's results, for the tests.
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
@@ -51,6 +60,10 @@ private:
     void SelfDestruct(int column, int row, int value1);
     bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;
     void CheckFuelOut(int code, int index, int fuelBefore);
+    int FuelForStep(int code, int index, int column, int row, bool fuelDoubled, int cost) const;
+    void BreakPactOnStep(int fromColumn, int fromRow, int toColumn, int toRow);
+    void MineUnder(int code, int index, int members);
+    void Crash(int code, int index);
 
     QMRCCombatValues& values_;
     QMRCCommandState& state_;
@@ -60,6 +73,7 @@ private:
     QMRCBuildingWork building_;
     bool fuelChanged_ = false;
     bool fuelDoubled_ = false;
+    int lastCost_ = 0;
     std::vector<HexPos> lastWalk_;
     HexPos lastStop_{-1, -1};
     HexPos walkStart_{-1, -1};
