@@ -198,6 +198,16 @@ public:
         (void)code, (void)index, (void)experienceBefore, (void)experienceAfter;
     }
     virtual void RunDeferredInterrupt() {}
+    virtual void ShowPanelTroop(int country, int index) { (void)country, (void)index; }
+    // The hex must be painted again (the map view's redraw grid); column -1: every hex.
+    virtual void SetRedraw(int column, int row) { (void)column, (void)row; }
+    virtual void RequestMapRefresh() {}
+    // The refreshes after a command, posted to the windows in their order.
+    virtual void PostCommandRefreshes(bool gameOver, bool battleResults) { (void)gameOver, (void)battleResults; }
+    virtual void RefreshAutoMoveWindow() {}
+    virtual bool IsGameOver() const { return false; }
+    virtual bool IsCountryActive(int country) const { (void)country; return true; }
+    virtual void SignalPhaseEnd(int answer) { (void)answer; }
     virtual void RepostCloseRequest() {}
     virtual void RefreshAfterSurrender() {}
 

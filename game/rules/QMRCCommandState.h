@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/QMRCCombatantPair.h"
+#include "gamedata/HexGeometry.h"
 
 struct QMRCCommandState {
     int actingCountry = 0;      // 0-7, or 200 for a building launching a missile
@@ -37,6 +38,22 @@ struct QMRCCommandState {
     bool ambushOfSplit = false;
     int ambusherCountry = -1, ambusherIndex = -1;
     std::vector<uint32_t> interceptorsUsed;  // (index << 16) | side code
+
+    // Selection and route of the user's command.
+    struct Waypoint {
+        int column, row;
+        int16_t cumulativeCost;
+        int16_t routeCount;  // route hexes before it
+    };
+    int movePoints = 0;
+    int fuelPoints = 0;
+    std::vector<HexPos> routeHexes;
+    std::vector<Waypoint> waypoints;
+    std::vector<int> selection;  // troops of the acting country picked for an auto-move order
+    uint8_t autoMoveSelectionMode = 0;
+    uint8_t selectionDone = 0;
+    uint8_t gameSaved = 0;
+    int targetValue1 = 0, targetValue2 = 0;  // of the marked target hex
 
     // Registers of the removals.
     uint16_t lostTransport[8] = {};
