@@ -105,6 +105,19 @@ public:
     }
     // A neighbour can supply the troop (fuel, or combat ammunition).
     virtual bool HasAdjacentSupplier(int country, int index) const { (void)country, (void)index; return false; }
+    // Troops of other countries not allied with the country within the radius (the enemy
+    // troop search).
+    virtual void ListEnemyTroops(int country, int column, int row, int radius, std::vector<HexPos>& hexes,
+                                 std::vector<int>& codes, std::vector<int>& indexes) const {
+        (void)country, (void)column, (void)row, (void)radius, (void)hexes, (void)codes, (void)indexes;
+    }
+    // The supply cost of switching the troop to a weapon mode.
+    virtual int GetModeSupplyCost(int country, int index, int mode) const {
+        (void)country, (void)index, (void)mode;
+        return 0;
+    }
+    // The transport test of the victory check for the acting country.
+    virtual bool PassesTransportTest(int country) const { (void)country; return true; }
     // Move points of the acting range (0 without one).
     virtual int GetActingMovePoints() const { return 0; }
     // The route to the hex through the waypoints; false when there is none.

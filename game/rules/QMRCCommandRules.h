@@ -80,9 +80,13 @@ const int kMoveTypeInfantry = 14;
 // Action history kinds written through QMRCCommandHost::AddTroopEvent.
 enum HistoryKind {
     kHistoryTransform = 2,
+    kHistoryArmExchange = 6,
     kHistoryMerge = 7,
     kHistorySplit = 8,
+    kHistoryJamming = 13,
     kHistoryDisband = 17,
     kHistoryCrash = 21,
     kHistoryFuelOut = 22,
+    kHistoryRoad = 26,
+    kHistoryTransportDone = 31,
 };

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/rules/QMRCCommandTargets.h"
+#include "game/rules/QMRCMissiles.h"
+#include "framework/swPrompt.h"
 #include "gamedata/QMRCMapLayers.h"
+#include "gamedata/TroopExperience.h"
 
 namespace {
 
@@ -162,6 +166,15 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     if (kind == 19) return DisbandTroop();
     if (kind == 4) return DoTransform();
     if (kind == 18) return;  // supply runs through the supply rules
+    if (kind == 2 && route.empty()) {
+        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
+        return;
+    }
+    if (kind == kCommandExchange && route.empty()) {
+        DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, true);
+        if (IsStoredOrCarried(*troop)) ClearHexSlot(code, index);
+        return;
+    }
 
     QMRCCommandHost& host = values_.Host();
     const int layer = ActingLayer();
@@ -274,6 +287,19 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
             PlaceAt(*troop, walked[i]);
             host.PaintTroopSearchArea(code, index);
             cost += values_.GetMoveCost(walked[i].column, walked[i].row, weapon.moveType);
+        }
+    }
+    if (kind == 17 && walked.size() > 1) {
+        bool built = false;
+        for (size_t i = 1; i < walked.size(); ++i) built = LayRoad(walked[i - 1], walked[i]) || built;
+        if (built) {
+            const int rank = GetExperienceRank(troop->experience);
+            values_.Troops().GainExperienceHalf(code, index);
+            if (GetExperienceRank(troop->experience) != rank) state_.levelChanged = 1;
+            values_.Troops().UseEngineerStock(code, index, 1);
+            state_.supplyLinesChanged = 1;
+            const HexPos& other = walked[walked.size() - 2];
+            host.AddTroopEvent(kHistoryRoad, code, index, other.row * 65536 + other.column);
         }
     }
     if (zocStop.column >= 0) host.PaintSearchedHex(state_.actingCountry, zocStop.column, zocStop.row);
@@ -432,6 +458,13 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
 void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int value2) {
     switch (kind) {
     case 1: return Attack();
+    case 2:
+        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
+        return;
+    case 6: return DoJam();
+    case kCommandExchange: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
+    case 20: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+    case 21: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
     case 3: return building_.DoOccupy();
     case 5: return building_.DoDestroy(value1, value2, false);
     case 7: return building_.DoRepairBuilding(value1, value2);
@@ -750,4 +783,186 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
         state_.commandKind = 19;
         host.CheckVictory(1);
     }
+}
+
+// Jamming, civilians, arms and roads -------------------------------------------------------------
+
+void QMRCTroopMove::DoJam() {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    const int slot = values_.Troops().GetEcmSlot(code, index);
+    if (slot < 0) return;
+    std::vector<HexPos> hexes;
+    std::vector<int> codes, indexes;
+    QMRCCommandHost& host = values_.Host();
+    host.ListEnemyTroops(code, troop->column, troop->row, weapon.slots[slot].range, hexes, codes, indexes);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        TroopRecord* enemy;
+        TroopWeapon enemyWeapon;
+        if (values_.GetTroop(codes[i], indexes[i], enemy, enemyWeapon) && enemyWeapon.altitude != 5)
+            enemy->jammedBy |= static_cast<uint8_t>(1 << code);
+    }
+    --troop->ammo[slot];
+    values_.Troops().GainExperienceHalf(code, index);
+    host.UpdateSearchAreas();
+    host.AddTroopEvent(kHistoryJamming, code, index, 0);
+}
+
+void QMRCTroopMove::DoTakeInCivilians(int column, int row) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    HexStackEntry civilian;
+    if (values_.Occupancy().SlotHasVisibleOther(troop->column, troop->row, weapon.altitude, code, index) ||
+        !values_.Occupancy().GetHexTroop(column, row, 3, civilian) || civilian.code != kCivilianSide)
+        return;
+    QMRCCommandHost& host = values_.Host();
+    const bool elsewhere = !(column == troop->column && row == troop->row);
+    if (elsewhere && HitsMineAt(troop->column, troop->row, civilian.code, civilian.index)) {
+        const MapCellRecord* cell = values_.Map().planes.Cell(troop->column, troop->row);
+        host.SetRedraw(troop->column, troop->row);
+        host.RedrawHex(troop->column, troop->row);
+        host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine,
+                             civilian.code, civilian.index);
+        DetonateMineOnTroop(troop->column, troop->row, civilian.code, civilian.index, TroopRecord::kMaxMembers);
+    }
+    TroopRecord* person = values_.Map().troops.GetTroop(civilian.code, civilian.index);
+    if (person->CountMembers() == 0) {
+        ClearHexSlot(civilian.code, civilian.index);
+        removal_.DestroyTroop(civilian.code, civilian.index);
+        return;
+    }
+    if (!values_.Troops().LoadTroop(code, index, civilian.code, civilian.index)) return;
+    values_.Troops().BoardCarrier(civilian.code, civilian.index, code, index);
+    ClearHexSlot(civilian.code, civilian.index);
+    person->column = troop->column;
+    person->row = troop->row;
+}
+
+void QMRCTroopMove::DoReleaseCivilians(int column, int row) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    if (values_.Occupancy().SlotHasVisibleOther(troop->column, troop->row, weapon.altitude, code, index) ||
+        values_.Occupancy().HasHexTroop(column, row, 3))
+        return;
+    int civilian = -1;
+    for (int e = 0; e < TroopRecord::kCargoEntries && civilian < 0; ++e) {
+        int side = code;
+        const int ref = troop->GetCargo(e, side);
+        if (ref != 0 && side == kCivilianSide) civilian = ref - 1;
+    }
+    TroopRecord* person = civilian >= 0 ? values_.Map().troops.GetTroop(kCivilianSide, civilian) : nullptr;
+    if (!person) return;
+    troop->UnloadTroop(kCivilianSide, civilian, code);
+    values_.Troops().LeaveCarrier(kCivilianSide, civilian);
+    person->column = static_cast<uint8_t>(column);
+    person->row = static_cast<uint8_t>(row);
+    values_.Occupancy().SetHexTroop(column, row, 3, kCivilianSide + 1, civilian);
+    MineUnder(kCivilianSide, civilian, TroopRecord::kMaxMembers);
+    if (person->CountMembers() == 0) {
+        ClearHexSlot(kCivilianSide, civilian);
+        removal_.DestroyTroop(kCivilianSide, civilian);
+        return;
+    }
+    DeliverReleasedTroop(kCivilianSide, civilian, column, row);
+}
+
+void QMRCTroopMove::DeliverReleasedTroop(int code, int index, int column, int row, int depth) {
+    TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
+    if (!troop || troop->IsEmpty()) return;
+    if (depth <= QMRCTroopTables::kMaxCarryChain) {
+        for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+            int side = code;
+            const int ref = troop->GetCargo(e, side);
+            if (ref != 0) DeliverReleasedTroop(side, ref - 1, column, row, depth + 1);
+        }
+    }
+    if (!(troop->condition & TroopRecord::kConditionTransport) || troop->goalColumn != column || troop->goalRow != row)
+        return;
+    QMRCCommandHost& host = values_.Host();
+    const int members = troop->CountMembers();
+    if (host.PassesTransportTest(state_.actingCountry)) {
+        if (code == kCivilianSide) host.ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
+        host.AddTroopEvent(kHistoryTransportDone, code, index, members);
+    }
+    if (code < 8) host.Country(code).removedMembers += members;
+    state_.changeFlags |= kChangeTransportDelivered;
+    if (troop->HasFlag(TroopRecord::kCarried)) {
+        TroopRecord* carrier = values_.Map().troops.GetTroop(troop->carrierSide - 1, troop->carrierRef - 1);
+        if (carrier) carrier->UnloadTroop(code, index, troop->carrierSide - 1);
+    }
+    ClearHexSlot(code, index);
+    std::memset(troop, 0, sizeof(*troop));
+}
+
+void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon) || mode < 0 || mode >= kWeaponModes) return;
+    QMRCCommandHost& host = values_.Host();
+    const int before = troop->weaponMode;
+    auto switchMode = [&]() {
+        troop->weaponMode = static_cast<uint8_t>(mode);
+        for (int s = 0; s < kArmamentSlots; ++s) troop->ammo[s] = static_cast<uint8_t>(weapon.modes[mode].ammunition[s]);
+        host.AddTroopEvent(kHistoryArmExchange, code, index, before * 65536 + mode);
+    };
+    if (supplierCountry < 8) {
+        switchMode();
+        TroopRecord* supplier = values_.Map().troops.GetTroop(supplierCountry, supplierIndex);
+        if (supplier && supplier->column == troop->column && supplier->row == troop->row &&
+            values_.Troops().LoadTroop(supplierCountry, supplierIndex, code, index)) {
+            values_.Troops().BoardCarrier(code, index, supplierCountry, supplierIndex);
+            ClearHexSlot(code, index);
+        }
+        values_.Troops().UseSupplyStock(supplierCountry, supplierIndex, 1);
+        if (inPlace)
+            troop->flags |= TroopRecord::kActed;
+        else if (!IsStoredOrCarried(*troop))
+            WriteHexSlot(code, index);
+        return;
+    }
+    const uint32_t cost = static_cast<uint32_t>(std::max(0, host.GetModeSupplyCost(code, index, mode)));
+    if (values_.Game().GetFunds(code) >= cost) {
+        values_.Game().SpendFunds(code, cost);
+        switchMode();
+        if (inPlace) troop->flags |= TroopRecord::kActed;
+    } else if (host.IsHumanCountry(code)) {
+        swMessageBox(nullptr, "軍資金が不足しています。", "警告", MB_OK | MB_ICONWARNING);
+    }
+    if (values_.Rule(kRuleStorage)) {
+        if (!inPlace || !IsStoredOrCarried(*troop)) {
+            BuildingRecord* building = values_.Map().GetHexBuilding(troop->column, troop->row);
+            LandTraits land;
+            if (building && !troop->HasFlag(TroopRecord::kStored) &&
+                values_.Game().GetLandTraits(building->landType, land) &&
+                building->StoreTroop(code, index, land.storageCapacity)) {
+                troop->flags |= TroopRecord::kStored;
+                ClearHexSlot(code, index);
+            }
+        }
+    } else if (!inPlace) {
+        WriteHexSlot(code, index);
+    }
+}
+
+bool QMRCTroopMove::LayRoad(const HexPos& a, const HexPos& b) {
+    QMRCCommandTargets targets(values_);
+    if (!targets.CanLinkRoadStep(a, b)) return false;
+    for (int side = 0; side < kHexDirections; ++side) {
+        HexPos n;
+        values_.Map().planes.GetHexNeighbor(n, a.column, a.row, side);
+        if (!(n == b)) continue;
+        if (targets.IsRoadAllowedAt(a.column, a.row))
+            values_.Map().planes.Cell(a.column, a.row)->roadLinks |= static_cast<uint8_t>(1 << side);
+        if (targets.IsRoadAllowedAt(b.column, b.row))
+            values_.Map().planes.Cell(b.column, b.row)->roadLinks |= static_cast<uint8_t>(1 << OppositeHexSide(side));
+        break;
+    }
+    return true;
 }

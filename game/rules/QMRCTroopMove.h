@@ -36,6 +36,17 @@ public:
     // The new troop's index, or -1 when it did not survive.
     int DoSplit(int column, int row, int members, bool fuelDoubled, int cost);
 
+    void DoJam();
+    void DoTakeInCivilians(int column, int row);
+    void DoReleaseCivilians(int column, int row);
+    void DeliverReleasedTroop(int code, int index, int column, int row, int depth = 0);
+    // New weapon mode `mode`; supplier (country, index), or a country of 8 or more to pay from funds.
+    void DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace);
+    // A road between two neighbouring hexes; true when the link is allowed.
+    bool LayRoad(const HexPos& a, const HexPos& b);
+    // Missile launches (command 2) go through the missile rules.
+    void SetMissiles(class QMRCMissiles* missiles) { missiles_ = missiles; }
+
     // Aircraft burn fuel while idle, except where they may set down or are refuelled.
     bool NeedsIdleFuel(int country, int index, int column, int row) const;
     // End of the country's turn: idle aircraft burn fuel or crash; acted flags are cleared.
@@ -74,6 +85,7 @@ private:
     bool fuelChanged_ = false;
     bool fuelDoubled_ = false;
     int lastCost_ = 0;
+    class QMRCMissiles* missiles_ = nullptr;
     std::vector<HexPos> lastWalk_;
     HexPos lastStop_{-1, -1};
     HexPos walkStart_{-1, -1};

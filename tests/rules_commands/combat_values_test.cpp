@@ -161,13 +161,13 @@ TEST_F(CombatValues, BestWeaponPrefersKillsThenCheaperAmmunition) {
 
 TEST_F(CombatValues, BestWeaponHonoursDistanceFlagsAndWaterPaths) {
     const int gunner = w->Add(0, kGunner, 2, 2);
-    const int near = w->Add(1, kTank, 3, 2);
-    const int far = w->Add(1, kTank, 4, 2);
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, near, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, far, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, -1, 4, 1, far, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, far, -1, 0, 0x88, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, far, -1, 0, 0x08, 0, true, nullptr));
+    const int close = w->Add(1, kTank, 3, 2);
+    const int distant = w->Add(1, kTank, 4, 2);
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, close, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, -1, 4, 1, distant, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x88, 0, false, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, true, nullptr));
 
     // A torpedo needs a water path within its range, even next door.
     TroopWeapon& tank = w->W(kTank);

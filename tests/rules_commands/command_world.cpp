@@ -132,6 +132,7 @@ CommandWorld::CommandWorld() {
     for (auto& w : game.weapons) game.weaponLayer[w.first] = w.second.altitude;
 
     game.routeMap = &map;
+    move.SetMissiles(&missiles);
     game.options[kOptionShowFight] = 1;
     game.options[kOptionFightOfAll] = 1;
     game.options[kOptionMapOnBombAnim] = 1;

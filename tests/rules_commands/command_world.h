@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/rules/QMRCAttackSequence.h"
@@ -185,6 +186,18 @@ public:
         return true;
     }
     void EndActionAndWait() override { Note("end action"); }
+    std::vector<std::tuple<int, int, int>> enemies;  // (code, index, distance) the enemy search finds
+    void ListEnemyTroops(int, int, int, int radius, std::vector<HexPos>& hexes, std::vector<int>& codes,
+                         std::vector<int>& indexes) const override {
+        for (const auto& e : enemies)
+            if (std::get<2>(e) <= radius) {
+                hexes.push_back(HexPos{0, 0});
+                codes.push_back(std::get<0>(e));
+                indexes.push_back(std::get<1>(e));
+            }
+    }
+    int modeCost = 0;
+    int GetModeSupplyCost(int, int, int) const override { return modeCost; }
     bool attackTargetFound = false;
     bool FindAttackTarget(int, int, int, int, bool) const override { return attackTargetFound; }
 
