@@ -51,11 +51,37 @@ void QMRCTroopMove::WriteHexSlot(int code, int index) const {
 
 void QMRCTroopMove::ClearHexSlot(int code, int index) const { removal_.ClearHexSlotOf(code, index); }
 
-void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) {
+void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) { AnimateMoveSteps(walked, walkKind_); }
+
+std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, int kind) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    QMRCCommandHost& host = values_.Host();
+    const int mode = kind == 17 ? 0 : host.GetOption(kOptionTroopMoveAnim);
+    const int viewer = host.GetViewingCountry();
+    auto visible = [&](const HexPos& h) {
+        return viewer >= 8 || host.IsTroopSeenAt(viewer, code, index, h.column, h.row);
+    };
+    auto changed = [&](const HexPos& h) {
+        return std::find(redrawn_.begin(), redrawn_.end(), h) != redrawn_.end();
+    };
+    std::vector<HexPos> shown;
+    for (size_t i = 0; i < walked.size(); ++i) {
+        const HexPos& h = walked[i];
+        if (!visible(h)) continue;
+        const bool last = i + 1 == walked.size();
+        bool show = last;
+        if (mode == 0) show = true;
+        if (mode == 1 && ((i & 1) != 0 || changed(h))) show = true;
+        if (mode == 2 && i == 0) show = true;
+        if (show) shown.push_back(h);
+    }
+    if (kind == 17)
+        for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
     TroopRecord* t = Acting();
     TroopWeapon weapon;
     const int sound = t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
-    values_.Host().AnimateMove(walked, sound);
+    host.AnimateMove(shown, sound);
+    return shown;
 }
 
 // Tests of each step ------------------------------------------------------------------------
@@ -180,6 +206,8 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     const int layer = ActingLayer();
     const HexPos start{troop->column, troop->row};
     walkStart_ = start;
+    walkKind_ = kind;
+    redrawn_.clear();
     std::vector<HexPos> walked{start};
     HexPos lastFree = start;
     int pass = 0;
@@ -244,12 +272,15 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
                     whole = false;
                     break;
                 }
+                redrawn_.push_back(h);
                 hasPrevious = false;
             }
-            if (values_.Rule(kRuleInterception) && IsInterceptionHex(h.column, h.row, code, index) &&
-                meetInterceptors(h)) {
-                whole = false;
-                break;
+            if (values_.Rule(kRuleInterception) && IsInterceptionHex(h.column, h.row, code, index)) {
+                if (meetInterceptors(h)) {
+                    whole = false;
+                    break;
+                }
+                redrawn_.push_back(h);
             }
             if (!IsZocHex(h.column, h.row)) {
                 if (pass == 1) zocStop = h;

@@ -52,6 +52,9 @@ public:
     // End of the country's turn: idle aircraft burn fuel or crash; acted flags are cleared.
     void ConsumeIdleFuel(int country);
 
+    // Thins the walked hexes to the steps the viewer may see and animates them.
+    std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, int kind);
+
     // The walk's results, for the tests.
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
     HexPos LastStop() const { return lastStop_; }
@@ -64,6 +67,8 @@ private:
     void WriteHexSlot(int code, int index) const;
     void ClearHexSlot(int code, int index) const;
     void Animate(const std::vector<HexPos>& walked);
+    std::vector<HexPos> redrawn_;  // hexes the walk changed
+    int walkKind_ = 0;
     void LeaveContainer(TroopRecord& troop, bool paint);
     void FightAmbush();
     void RunExecutor(int kind, int column, int row, int value1, int value2);

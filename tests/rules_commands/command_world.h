@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -90,8 +91,9 @@ public:
     int GetPhase() const override { return phase; }
     int GetViewingCountry() const override { return viewer; }
     int GetOption(CommandOption o) const override { return options[o]; }
-    bool IsTroopSeenAt(int c, int code, int index, int, int) const override {
-        return IsTroopVisibleTo(c, code, index);
+    std::set<std::pair<int, int>> hiddenHexes;  // no troop is seen there
+    bool IsTroopSeenAt(int c, int code, int index, int column, int row) const override {
+        return !hiddenHexes.count({column, row}) && IsTroopVisibleTo(c, code, index);
     }
     bool IsEcmAreaMarked(int c, int column, int row) const override {
         for (const auto& m : ecmMarked)

@@ -226,3 +226,36 @@ TEST_F(TroopMove, CrossingIntoAPactPartnersLandBreaksThePact) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which steps of a walk the viewer sees, by the animation setting.
+TEST(MoveAnimation, ShowsOnlyVisibleStepsByTheSetting) {
+    struct Case {
+        int mode;
+        std::vector<int> hidden;  // columns of row 1 the viewer cannot see
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {0, {2}, {0, 1, 3, 4, 5}},
+        {1, {2}, {1, 3, 5}},
+        {2, {2}, {0, 5}},
+        {2, {5}, {0}},
+        {1, {0, 1, 2, 3, 4, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        w->game.options[kOptionTroopMoveAnim] = c.mode;
+        for (int column : c.hidden) w->game.hiddenHexes.insert({column, 1});
+        const int mover = w->Add(1, kTank, 0, 1);
+        w->state.actingCountry = 1;
+        w->state.actingIndex = mover;
+        std::vector<HexPos> walked;
+        for (int column = 0; column <= 5; ++column) walked.push_back(HexPos{column, 1});
+        std::vector<int> shown;
+        for (const HexPos& h : w->move.AnimateMoveSteps(walked, 0)) shown.push_back(h.column);
+        EXPECT_EQ(c.shown, shown) << c.mode;
+    }
+}
+
+}  // namespace
