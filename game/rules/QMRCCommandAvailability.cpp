@@ -316,7 +316,19 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, in
     case kCommandClearMines: return CanClearMines(c, i, column, row, false);
     case kCommandSweepMines: return CanClearMines(c, i, column, row, true);
     case kCommandEndAction: return !Refused(c, i, column, row) && !CanDropFromCarrier(c, i);
-    default: return false;  // 14, 20 and 21 wait for the supply and transport rules
+    case kCommandExchangeArms: {
+        int modes = 0;
+        for (const TroopWeaponMode& m : w.modes)
+            if (m.fuel > 0 || m.move > 0) ++modes;
+        return modes > 1 && targets_.ListArmExchangeSources(list, c, i, column, row) > 0;
+    }
+    case kCommandTakeInCivilians:
+        return !Refused(c, i, column, row) && values_.Game().IsAllied(c, kCivilianSide) &&
+               targets_.ListCivilianHexes(list, c, i, column, row);
+    case kCommandReleaseCivilians:
+        return !Refused(c, i, column, row) && t->CarriesNeutralTroop() &&
+               targets_.ListReleaseHexes(list, c, i, column, row);
+    default: return false;
     }
 }
 

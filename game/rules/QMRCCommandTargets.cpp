@@ -289,3 +289,78 @@ bool QMRCCommandTargets::IsValidAttackTarget(int country, int index, int column,
     return values_.ChooseBestWeapon(country, index, column, row, targetCode, targetIndex, -1, 0,
                                     moving ? 0x88 : 0x08, 0, false, nullptr) >= 0;
 }
+
+bool QMRCCommandTargets::ListCivilianHexes(std::vector<HexPos>& list, int country, int index, int column,
+                                           int row) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon)) return false;
+    const size_t before = list.size();
+    for (const auto& h : Around(column, row, false, true)) {
+        HexStackEntry entry;
+        if (!values_.Occupancy().GetHexTroop(h.second.column, h.second.row, kGroundSlot, entry) ||
+            entry.code != kCivilianSide)
+            continue;
+        if (h.first != 6 && (!values_.Occupancy().CanCrossSide(column, row, h.first) ||
+                             !values_.Occupancy().CanCrossLinked(column, row, h.first, country)))
+            continue;
+        TroopRecord* person;
+        TroopWeapon personWeapon;
+        if (!values_.GetTroop(entry.code, entry.index, person, personWeapon)) continue;
+        if (values_.Troops().HasFreeCargoSpace(country, index, personWeapon.carriedBy, person->CountMembers()))
+            list.push_back(h.second);
+    }
+    return list.size() > before;
+}
+
+bool QMRCCommandTargets::ListReleaseHexes(std::vector<HexPos>& list, int country, int index, int column,
+                                          int row) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon) || values_.GetMoveCost(column, row, weapon.moveType) <= 0)
+        return false;
+    const size_t before = list.size();
+    for (const auto& h : Around(column, row, false, weapon.altitude != kGroundSlot)) {
+        const int c = h.second.column, r = h.second.row;
+        if (values_.Occupancy().SlotHasVisibleOther(c, r, kGroundSlot, country, index)) continue;
+        if (values_.GetMoveCost(c, r, kMoveTypeInfantry) <= 0) continue;
+        if (h.first != 6 && (!values_.Occupancy().CanCrossSide(column, row, h.first) ||
+                             !values_.Occupancy().CanCrossLinked(column, row, h.first, country)))
+            continue;
+        list.push_back(h.second);
+    }
+    return list.size() > before;
+}
+
+int QMRCCommandTargets::ListArmExchangeSources(std::vector<HexPos>& list, int country, int index, int column,
+                                               int row) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon)) return 0;
+    int count = 0;
+    for (const auto& h : Around(column, row, true, true)) {
+        const int c = h.second.column, r = h.second.row;
+        bool source = false;
+        if (h.first == 6) {
+            const BuildingRecord* building = values_.Map().GetHexBuilding(c, r);
+            LandTraits land;
+            source = building && values_.Game().GetLandTraits(building->landType, land) &&
+                     (land.ammunitionSupplyMask >> weapon.craftCategory & 1);
+            std::vector<HexStackEntry> entries;
+            values_.Occupancy().ListHexTroops(c, r, entries);
+            values_.Occupancy().ListBuildingTroops(c, r, entries);
+            for (const HexStackEntry& e : entries)
+                if (e.code == country && e.index != index && values_.Troops().GetSupplyStock(e.code, e.index) > 0)
+                    source = true;
+        } else {
+            HexStackEntry e;
+            source = values_.Occupancy().GetHexTroop(c, r, kGroundSlot, e) && e.code == country &&
+                     values_.Troops().GetSupplyStock(e.code, e.index) > 0;
+        }
+        if (source) {
+            list.push_back(h.second);
+            ++count;
+        }
+    }
+    return count;
+}

@@ -17,6 +17,11 @@ public:
     bool ListMergeHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
     bool ListSplitHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
     int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
+    bool ListCivilianHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
+    bool ListReleaseHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
+    // Hexes where the troop could exchange its arms: a building that rearms it, or an own
+    // troop with supply stock.
+    int ListArmExchangeSources(std::vector<HexPos>& list, int country, int index, int column, int row) const;
     bool ListSuicideTargets(std::vector<HexStackEntry>& list, int country, int index, int column, int row,
                             bool around) const;
     bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;

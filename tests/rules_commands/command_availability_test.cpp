@@ -183,4 +183,35 @@ TEST_F(CommandAvailability, CiviliansAreNeverAValidAttackTargetWhenAllied) {
     EXPECT_EQ(std::string("解散"), QMRCCommandAvailability::GetCommandName(kCommandDisband));
 }
 
+TEST_F(CommandAvailability, CiviliansAreTakenInOnlyByTheirAlliesAndReleasedOnlyWhenAboard) {
+    const int truck = w->Add(0, kTruck, 4, 4);
+    const int civilian = w->Add(8, kInfantry, 5, 4, 3);
+    EXPECT_FALSE(checks.CanDoCommand(0, truck, 4, 4, kCommandTakeInCivilians, false));
+    w->game.civilianMask = 0x01;
+    EXPECT_TRUE(checks.CanDoCommand(0, truck, 4, 4, kCommandTakeInCivilians, false));
+    EXPECT_FALSE(checks.CanDoCommand(0, truck, 4, 4, kCommandReleaseCivilians, false));
+    w->state.actingCountry = 0;
+    w->state.actingIndex = truck;
+    w->move.DoTakeInCivilians(5, 4);
+    EXPECT_TRUE(checks.CanDoCommand(0, truck, 4, 4, kCommandReleaseCivilians, false));
+    (void)civilian;
+}
+
+TEST_F(CommandAvailability, ArmsAreExchangedNextToAnOwnSupplier) {
+    TroopWeapon& tank = w->W(kTank);
+    tank.modes[1] = tank.modes[0];
+    TroopWeapon supplier = w->W(kTruck);
+    supplier.slots[0].present = true;
+    supplier.slots[0].kind = kArmamentSupply;
+    supplier.modes[0].ammunition[0] = 5;
+    w->game.weapons[30] = supplier;
+    w->game.weaponLayer[30] = 3;
+    const int t = w->Add(0, kTank, 4, 4);
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+    w->Add(1, 30, 5, 4);  // another country's supplier does not count
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+    w->Add(0, 30, 3, 4);
+    EXPECT_TRUE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+}
+
 }  // namespace
