@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/rules/QMRCCommandAvailability.h"
 #include "game/rules/QMRCCommandTargets.h"
 #include "game/rules/QMRCMissiles.h"
 #include "framework/swPrompt.h"
@@ -13,7 +14,7 @@ namespace {
 
 const int kLandKindLandMineLayer = 3;
 const int kSeaLayer = 4;
-const int kCommandStore = 11, kCommandLoad = 12, kCommandExchange = 14;
+const int kCommandExchange = kCommandExchangeArms;
 
 bool IsStoredOrCarried(const TroopRecord& t) {
     return t.HasFlag(TroopRecord::kStored) || t.HasFlag(TroopRecord::kCarried);
@@ -996,4 +997,61 @@ bool QMRCTroopMove::LayRoad(const HexPos& a, const HexPos& b) {
         break;
     }
     return true;
+}
+
+// The computer player's moves --------------------------------------------------------------------
+
+void QMRCTroopMove::MoveActingTroopTo(int column, int row, int kind, int value1, int value2) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(code, index, troop, weapon)) return;
+    QMRCCommandHost& host = values_.Host();
+    const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
+    const int points = std::min<int>(weapon.modes[mode].move, troop->fuel);
+    std::vector<QMRCCommandHost::RouteStep> route;
+    host.TraceRoute(code, index, column, row, points, route);
+    const HexPos destination{column, row};
+
+    QMRCCommandAvailability availability(values_, host.GetPhase());
+    if (!route.empty() && availability.CanDropFromCarrier(code, index)) {
+        const HexPos first = route.front().hex;
+        if (values_.Occupancy().HasHexTroop(first.column, first.row, weapon.altitude)) return;
+        ExecuteTroopCommand({first}, first.column, first.row, kCommandAirDrop, 0, 0);
+        return;
+    }
+    int stop = -1;
+    for (size_t i = 0; i < route.size() && route[i].cost <= points; ++i) {
+        const HexPos& h = route[i].hex;
+        if (!values_.Occupancy().SlotHoldsOtherTroop(h.column, h.row, weapon.altitude, code, index)) {
+            stop = static_cast<int>(i);
+            continue;
+        }
+        if (!(h == destination)) continue;
+        bool enter = false;
+        if (kind == kCommandStore || kind == kCommandExchangeArms) {
+            const BuildingRecord* building = values_.Map().GetHexBuilding(h.column, h.row);
+            LandTraits land;
+            enter = building && values_.Game().GetLandTraits(building->landType, land) &&
+                    building->HasFreeStorage(land.storageCapacity);
+        } else if (kind == kCommandLoad) {
+            enter = values_.Troops().HasFreeCargoSpace(value1, value2, weapon.carriedBy, troop->CountMembers());
+        }
+        if (enter) stop = static_cast<int>(i);
+    }
+    std::vector<HexPos> cut;
+    for (int i = 0; i <= stop; ++i) cut.push_back(route[i].hex);
+    if (kind == kCommandAttack) {
+        QMRCCombatantPair& pair = state_.pair;
+        pair = QMRCCombatantPair();
+        pair.SetAttackerAt(values_, code, index, column, row, !cut.empty());
+        pair.SetDefender(values_, value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+        pair.ChooseWeapons(values_);
+        pair.side[0].slot = static_cast<int16_t>(value2);
+        pair.EstimateResults(values_);
+        pair.side[1].known = 1;
+    }
+    const HexPos end = cut.empty() ? HexPos{troop->column, troop->row} : cut.back();
+    if (!(end == destination)) kind = 0;
+    ExecuteTroopCommand(cut, column, row, kind, value1, value2);
 }

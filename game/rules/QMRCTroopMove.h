@@ -17,6 +17,9 @@ public:
 
     void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind, int value1,
                              int value2);
+    // The computer player's entry: the route from the movement range, cut to where the troop
+    // may stop within its move points, then the command.
+    void MoveActingTroopTo(int column, int row, int kind, int value1, int value2);
     // False when an enemy zone of control covers the hex: the acting troop must stop there.
     bool IsZocHex(int column, int row) const;
     bool HitsMineAt(int column, int row, int code, int index) const;

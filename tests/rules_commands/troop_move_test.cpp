@@ -259,3 +259,34 @@ TEST(MoveAnimation, ShowsOnlyVisibleStepsByTheSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComputerMove, TheRouteIsCutToTheMovePointsAndTheCommandDropped) {
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+    const int site = w->AddBuilding(9, 1, kPlain, 1);
+    w->W(kTank).flags = 0x0080;
+    const int t = w->Add(0, kTank, 0, 1);
+    w->state.actingCountry = 0;
+    w->state.actingIndex = t;
+    w->move.MoveActingTroopTo(9, 1, kCommandOccupy, 0, 0);
+    EXPECT_EQ(6, w->T(0, t).column);
+    EXPECT_TRUE(w->occupancy.SlotHoldsTroop(6, 1, 3, 0, t));
+    EXPECT_EQ(2, w->map.buildings[site].owner);  // too far: no occupation
+}
+
+TEST(ComputerMove, AnAttackMovesFirstAndThenFires) {
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+    w->W(kTank).slots[0].targetValue[3] = 250;
+    const int t = w->Add(0, kTank, 1, 1);
+    const int enemy = w->Add(1, kTank, 4, 1);
+    w->state.actingCountry = 0;
+    w->state.actingIndex = t;
+    w->move.MoveActingTroopTo(3, 1, kCommandAttack, 1 | (enemy << 16), 0);
+    EXPECT_EQ(3, w->T(0, t).column);
+    EXPECT_LT(w->T(1, enemy).SumMemberStrength(), 100);
+    EXPECT_EQ(1, w->state.pair.side[0].moving);
+    EXPECT_EQ(9, w->T(0, t).ammo[0]);
+}
+
+}  // namespace
