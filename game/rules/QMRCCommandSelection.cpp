@@ -268,3 +268,57 @@ void QMRCCommandSelection::EndTroopAction() {
     if (host.IsGameOver() || !host.IsCountryActive(state_.actingCountry)) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;
 }
+
+// Routes through the waypoints ----------------------------------------------------------------------
+
+bool QMRCCommandSelection::BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const {
+    if (state_.waypoints.empty()) return range_.TraceRoute(column, row, route);
+    route.insert(route.end(), state_.routeHexes.begin(), state_.routeHexes.end());
+    std::vector<HexPos> leg;
+    range_.TraceRoute(column, row, leg);
+    route.insert(route.end(), leg.begin(), leg.end());
+    return range_.GetCost(column, row) >= 0;
+}
+
+void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, int kind, int value1,
+                                                 int value2, bool direct) {
+    std::vector<HexPos> route;
+    if (direct)
+        route.push_back(HexPos{column, row});
+    else if (!BuildWaypointRoute(route, column, row))
+        return;
+    if (!route.empty()) {
+        ClearHexMark(route.back().column, route.back().row, kMarkRouteStart);
+        values_.Host().RedrawHex(route.back().column, route.back().row);
+    }
+    move.ExecuteTroopCommand(route, column, row, kind, value1, value2);
+}
+
+void QMRCCommandSelection::PickWaypoint(int column, int row, bool direct) {
+    TroopRecord* troop = Acting();
+    if (!troop) return;
+    QMRCCommandHost& host = values_.Host();
+    if (troop->column == column && troop->row == row && state_.waypoints.empty()) {
+        SetHexMark(column, row, kMarkSelected);
+        SetHexMark(column, row, kMarkRouteStart);
+        host.RedrawHex(column, row);
+        return;
+    }
+    std::vector<HexPos> route;
+    if (direct)
+        route.push_back(HexPos{column, row});
+    else
+        range_.TraceRoute(column, row, route);
+    if (route.empty()) return;
+    const HexPos start = state_.waypoints.empty() ? HexPos{troop->column, troop->row}
+                                                  : HexPos{state_.waypoints.back().column, state_.waypoints.back().row};
+    ClearHexMark(start.column, start.row, kMarkRouteStart);
+    SetHexMark(start.column, start.row, kMarkRoute);
+    host.RedrawHex(start.column, start.row);
+    for (const HexPos& h : route) {
+        SetHexMark(h.column, h.row, kMarkRoute);
+        host.RedrawHex(h.column, h.row);
+    }
+    SetHexMark(column, row, kMarkRouteStart);
+    host.RedrawHex(column, row);
+}

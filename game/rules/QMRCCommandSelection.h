@@ -5,6 +5,7 @@
 #include "game/rules/QMRCActingRange.h"
 #include "game/rules/QMRCCommandAvailability.h"
 #include "game/rules/QMRCCommandState.h"
+#include "game/rules/QMRCTroopMove.h"
 
 // Hex mark bits.
 enum HexMark : uint16_t {
@@ -54,6 +55,17 @@ public:
     bool IsActingOrSelected(int country, int index) const;
 
     void EndTroopAction();
+
+    // The route to the hex through the waypoints; false when the hex cannot be reached.
+    bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
+    // The map window's command on a hex: the route (or the hex alone when direct) is walked
+    // and the command carried out.
+    void ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, int kind, int value1, int value2,
+                               bool direct);
+    // Marks the route from the route start to the hex for the map window.
+    void PickWaypoint(int column, int row, bool direct);
+    bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & 0x000B) != 0; }
+    bool HasHexMarkC04(int column, int row) const { return (GetHexMark(column, row) & 0x0C04) != 0; }
 
 private:
     TroopRecord* Acting() const;

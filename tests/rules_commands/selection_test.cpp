@@ -144,3 +144,23 @@ TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Selection, TheCommandWalksThroughTheWaypoints) {
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    selection.SetRouteTarget(3, 1);
+    std::vector<HexPos> route;
+    ASSERT_TRUE(selection.BuildWaypointRoute(route, 5, 1));
+    EXPECT_EQ((std::vector<HexPos>{{2, 1}, {3, 1}, {4, 1}, {5, 1}}), route);
+    selection.PickWaypoint(5, 1, false);
+    EXPECT_TRUE(selection.HasHexMarkB(5, 1));
+    EXPECT_TRUE(*w->map.planes.Mark(4, 1) & kMarkRoute);
+    EXPECT_TRUE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
+    selection.ExecuteAlongWaypoints(w->move, 5, 1, 0, 0, 0, false);
+    EXPECT_EQ(5, w->T(0, t).column);
+    EXPECT_FALSE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
+}
+
+}  // namespace
