@@ -208,6 +208,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     const HexPos start{troop->column, troop->row};
     walkStart_ = start;
     walkKind_ = kind;
+    roadBuilt_ = false;
     redrawn_.clear();
     std::vector<HexPos> walked{start};
     HexPos lastFree = start;
@@ -322,9 +323,9 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
         }
     }
     if (kind == 17 && walked.size() > 1) {
-        bool built = false;
-        for (size_t i = 1; i < walked.size(); ++i) built = LayRoad(walked[i - 1], walked[i]) || built;
-        if (built) {
+        // The animation may have laid the road already; either way the steps count once.
+        for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
+        if (roadBuilt_) {
             const int rank = GetExperienceRank(troop->experience);
             values_.Troops().GainExperienceHalf(code, index);
             if (GetExperienceRank(troop->experience) != rank) state_.levelChanged = 1;
@@ -986,6 +987,7 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
 bool QMRCTroopMove::LayRoad(const HexPos& a, const HexPos& b) {
     QMRCCommandTargets targets(values_);
     if (!targets.CanLinkRoadStep(a, b)) return false;
+    roadBuilt_ = true;
     for (int side = 0; side < kHexDirections; ++side) {
         HexPos n;
         values_.Map().planes.GetHexNeighbor(n, a.column, a.row, side);

@@ -72,6 +72,7 @@ private:
     void Animate(const std::vector<HexPos>& walked);
     std::vector<HexPos> redrawn_;  // hexes the walk changed
     int walkKind_ = 0;
+    bool roadBuilt_ = false;  // a road step was laid during this walk (animation included)
     void LeaveContainer(TroopRecord& troop, bool paint);
     void FightAmbush();
     void RunExecutor(int kind, int column, int row, int value1, int value2);
