@@ -15,10 +15,13 @@ struct swCPromptRequest {
     const char* caption;  // message box caption (null: the system's default)
     UINT style;           // message box style
     int templateId;       // modal dialog: its template
-    HWND dialog;          // modal dialog: its window, initialised and ready for input
+    HWND dialog;          // modal dialog: its window, initialised and ready for input (it
+                          // may not be shown yet: the dialog manager shows it when idle)
 };
 
-// Returns the answer: the button id of a message box; for a modal dialog, see swDialog.h.
+// Returns the answer: the button id of a message box; for a modal dialog, the result its
+// run ends with. A dialog's hook may first send messages to it (type into its edits, click
+// OK so that its data is read back); the answer still decides the result.
 typedef int (*swPromptHook)(const swCPromptRequest& request);
 
 // Installs a hook (null removes it); returns the previous one.

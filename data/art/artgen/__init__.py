@@ -1,0 +1,1 @@
+"""Draws the game's pictures and synthesises its sounds from code."""

@@ -1,0 +1,192 @@
+"""Map effects: hex marks, explosions, level icons, digits, production and layer marks."""
+import math
+from .canvas import Canvas, rgb, shade, MAGENTA, in_cell
+from . import hexes, terrain, font
+from .palette import OWNER, OWNER_LIGHT
+
+YELLOW = rgb(255, 230, 60)
+ORANGE = rgb(255, 140, 30)
+RED = rgb(220, 40, 30)
+SMOKE = rgb(90, 86, 80)
+
+
+def _hex_fill(cv, ox, oy, c, colour, pattern):
+    m = hexes.mask(c)
+    for y in range(c):
+        for x in range(c):
+            if m[y * c + x] and pattern(x, y):
+                cv.set(ox + x, oy + y, colour)
+
+
+def effect_sheet(c):
+    """10 x 4 cells: range, targets, flash, damage, selection, route and off-map marks."""
+    cv = Canvas(10 * c, 4 * c)
+    screen = lambda x, y: (x + y) % 2 == 0
+    _hex_fill(cv, 0, 0, c, rgb(255, 255, 255), screen)                    # (0,0) movement range
+    _hex_fill(cv, c, 0, c, rgb(120, 200, 255), screen)                    # (1,0) range
+    _hex_fill(cv, 2 * c, 0, c, RED, screen)                               # (2,0) target
+    _hex_fill(cv, 3 * c, 0, c, ORANGE, screen)
+    _hex_fill(cv, 4 * c, 0, c, YELLOW, lambda x, y: True)                 # (4,0) flash
+    for (x, y) in hexes.outline(c):                                       # (5,0) damaged building
+        pass
+    u = c / 32
+    cv.line(5 * c + 8 * u, 8 * u, 5 * c + 24 * u, 24 * u, RED, max(2, 3 * u))
+    cv.line(5 * c + 24 * u, 8 * u, 5 * c + 8 * u, 24 * u, RED, max(2, 3 * u))
+    _hex_fill(cv, 6 * c, 0, c, rgb(160, 255, 160), screen)                # (6,0) range
+    _hex_fill(cv, 7 * c, 0, c, rgb(200, 160, 255), screen)
+    for (x, y) in hexes.outline(c):                                       # (8,0) selection
+        cv.set(8 * c + x, y, YELLOW)
+    for (x, y) in hexes.outline(c - 2):
+        cv.set(8 * c + x + 1, y + 1, YELLOW)
+    cv.disc(9 * c + c / 2, c / 2, max(2, c * 0.14), rgb(255, 255, 255))   # (9,0) route point
+    cv.disc(9 * c + c / 2, c / 2, max(1, c * 0.08), RED)
+    cv.disc(9 * c + c / 2, c + c / 2, max(2, c * 0.14), rgb(255, 255, 255))  # (9,1) route end
+    cv.disc(9 * c + c / 2, c + c / 2, max(1, c * 0.08), rgb(40, 120, 255))
+    _hex_fill(cv, 8 * c, 2 * c, c, rgb(24, 28, 40), lambda x, y: True)    # (8,2) off the map
+    cv.rect(8 * c, 2 * c, c, c, rgb(24, 28, 40))
+    _hex_fill(cv, 0, 3 * c, c, rgb(255, 200, 0), lambda x, y: (x + y) % 3 == 0)   # (0,3) bridge/drop/launch
+    _hex_fill(cv, c, 3 * c, c, rgb(255, 80, 200), lambda x, y: (x + y) % 3 == 0)  # (1,3) targets
+    return cv
+
+
+def _burst(cv, ox, oy, c, k, big=False):
+    """Explosion frame k of 8: a fireball that grows and turns to smoke."""
+    cx = cy = c / 2
+    t = (k + 1) / 8.0
+    r = c * (0.18 + 0.32 * math.sin(t * math.pi * 0.8)) * (1.0 if not big else 1.15)
+    if k < 5:
+        cv.disc(ox + cx, oy + cy, r, ORANGE if k > 0 else YELLOW)
+        cv.disc(ox + cx, oy + cy, r * 0.65, YELLOW)
+        cv.disc(ox + cx, oy + cy, r * 0.3, rgb(255, 255, 220))
+        for a in range(8):
+            ang = a * math.pi / 4 + k * 0.3
+            cv.disc(ox + cx + math.cos(ang) * r, oy + cy + math.sin(ang) * r, r * 0.25, RED)
+    else:
+        for a in range(6):
+            ang = a * math.pi / 3 + k
+            cv.disc(ox + cx + math.cos(ang) * r * 0.6, oy + cy + math.sin(ang) * r * 0.6 - (k - 4) * c * 0.04, r * 0.45, SMOKE if a % 2 else shade(SMOKE, 1.3))
+
+
+def _shell(cv, ox, oy, c, k):
+    """Bombardment frame k of 8: small bursts scattered over the hex."""
+    for j, (fx, fy) in enumerate(((0.3, 0.35), (0.65, 0.45), (0.45, 0.7))):
+        kk = k - j * 2
+        if 0 <= kk < 5:
+            r = c * 0.08 * (1 + kk * 0.5) if kk < 3 else c * 0.12
+            col = YELLOW if kk < 2 else ORANGE if kk < 3 else SMOKE
+            cv.disc(ox + fx * c, oy + fy * c, r, col)
+            if kk < 2:
+                cv.disc(ox + fx * c, oy + fy * c, r * 0.5, rgb(255, 255, 220))
+
+
+def bomb_sheet():
+    """Explosion and bombardment strips, 8 frames each, for 16, 32 and 48 pixels."""
+    cv = Canvas(384, 176)
+    for (c, ex, ey, bx, by) in ((16, 128, 64, 0, 64), (32, 0, 32, 0, 0), (48, 0, 128, 0, 80)):
+        for k in range(8):
+            in_cell(cv, ex + k * c, ey, c, c, lambda t, c=c, k=k: _burst(t, 0, 0, c, k))
+            in_cell(cv, bx + k * c, by, c, c, lambda t, c=c, k=k: _shell(t, 0, 0, c, k))
+    return cv
+
+
+def megabomb_sheet(c):
+    cv = Canvas(8 * c, c)
+    for k in range(8):
+        in_cell(cv, k * c, 0, c, c, lambda t, k=k: _burst(t, 0, 0, c, k, big=True))
+    return cv
+
+
+def lvicon_sheet(c):
+    """Cell 0 rank up (green arrow), cell 1 rank down (red arrow)."""
+    cv = Canvas(2 * c, c)
+    u = c / 32
+    for i, (col, up) in enumerate(((rgb(60, 220, 80), True), (rgb(230, 50, 40), False))):
+        pts = [(16, 4), (28, 16), (21, 16), (21, 28), (11, 28), (11, 16), (4, 16)]
+        if not up:
+            pts = [(x, 32 - y) for (x, y) in pts]
+        cv.poly([(x * u, y * u) for (x, y) in pts], rgb(20, 20, 20), i * c, 0)
+        inner = [(16, 7), (25, 15), (19, 15), (19, 26), (13, 26), (13, 15), (7, 15)]
+        if not up:
+            inner = [(x, 32 - y) for (x, y) in inner]
+        cv.poly([(x * u, y * u) for (x, y) in inner], col, i * c, 0)
+    return cv
+
+
+def exnum():
+    """Digits 1-10 in 10-pixel cells (small row y 0-10, large row y 10-22), then the
+    storage/carry, acted and route marks."""
+    cv = Canvas(130, 22)
+    for n in range(1, 11):
+        x = (n - 1) * 10
+        s = str(n) if n < 10 else "10"
+        for (y, h, scale) in ((0, 10, 1), (10, 12, 2 if n < 10 else 1)):
+            cv.rect(x + 1, y + 1, 8, h - 2, rgb(20, 20, 20))
+            font.draw_text_centred(cv, x, y, 10, h, s, rgb(255, 255, 255), scale if len(s) == 1 else 1)
+    for (y, h) in ((0, 10), (10, 12)):
+        cv.rect(101, y + 2, 8, h - 4, rgb(240, 200, 40))                 # storage / carrying
+        cv.frame(101, y + 2, 8, h - 4, rgb(80, 60, 0))
+        font.draw_text_centred(cv, 110, y, 10, h, "E", rgb(255, 90, 60), 1, rgb(0, 0, 0))  # acted
+        cv.disc(125, y + h / 2, 3, rgb(40, 200, 255))                      # auto-move route
+        cv.disc(125, y + h / 2, 1.5, rgb(255, 255, 255))
+    return cv
+
+
+def maplayer():
+    """Altitude-layer dots, keyed on black: 32-pixel dots (4 x 4) at y 0, 48-pixel (5 x 5) at y 4."""
+    cv = Canvas(30, 9, fill=0x000000)
+    cols = [rgb(255, 255, 255), rgb(160, 220, 255), rgb(120, 255, 120), rgb(230, 190, 90), rgb(80, 160, 255), rgb(40, 60, 200)]
+    for d, col in enumerate(cols):
+        cv.rect(4 * d, 0, 4, 4, rgb(10, 10, 10))
+        cv.rect(4 * d + 1, 1, 2, 2, col)
+        cv.rect(5 * d, 4, 5, 5, rgb(10, 10, 10))
+        cv.rect(5 * d + 1, 5, 3, 3, col)
+    return cv
+
+
+def seisan():
+    cv = Canvas(12, 12)
+    cv.disc(6, 6, 5.5, rgb(30, 30, 30))
+    cv.disc(6, 6, 4.5, rgb(250, 210, 40))
+    cv.rect(5, 3, 2, 4, rgb(30, 30, 30))
+    cv.rect(5, 6, 3, 1, rgb(30, 30, 30))
+    return cv
+
+
+def bridgemask():
+    """Red keeps, magenta punches: a fine screen so a deck or a troop in production shows half."""
+    cv = Canvas(48, 48, fill=0xFF0000)
+    for y in range(48):
+        for x in range(48):
+            if (x + y) % 2 == 0 and y % 2 == 0:
+                cv.set(x, y, MAGENTA)
+    return cv
+
+
+def ecmint(c, entry):
+    """Zone marks: 28 kinds, cell i marks kind i along the hex rim; drawn in the owner blue and
+    turned per overlay by its own custom colour entry."""
+    cv = Canvas(28 * c, c)
+    m = hexes.mask(c)
+    for i in range(28):
+        side, style = i % 6, i // 6
+        dist = hexes.side_distance(c, side)
+        for y in range(c):
+            for x in range(c):
+                k = y * c + x
+                if not m[k]:
+                    continue
+                rim = min(hexes.side_distance(c, d)[k] for d in range(6))
+                hit = False
+                if style == 0:
+                    hit = dist[k] < max(2, c / 10)
+                elif style == 1:
+                    hit = rim < max(2, c / 12) and (x + y) % 2 == 0
+                elif style == 2:
+                    hit = (x + y) % 4 == 0 and rim < c / 3
+                elif style == 3:
+                    hit = (x - y) % 4 == 0 and rim < c / 3
+                else:
+                    hit = ((x // 2 + y // 2) % 2 == 0) and dist[k] < c / 4
+                if hit:
+                    cv.set(i * c + x, y, OWNER if style != 1 else OWNER_LIGHT)
+    return cv

@@ -1,0 +1,74 @@
+// A device-dependent bitmap made from BMP pictures (a file, a rectangle of a file, or a
+// BMP image in memory), mirrored, flipped and tinted on the way. Subclasses may rewrite
+// the colour table of each picture through the load hooks (the colour filter does).
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+class swCFile;
+
+// A packed DIB: a 40-byte info header (size, image size and colour count always
+// filled), the colour table (4-byte entries) and the pixel rows, bottom row first.
+typedef std::vector<unsigned char> swCPackedDib;
+
+inline BITMAPINFOHEADER* DibHeader(swCPackedDib& dib) {
+    return reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+}
+
+// Colours of a header's table: the declared count of a 40-byte header when non-zero,
+// else 2, 16 or 256 for 1, 4 or 8 bits per pixel, else 0.
+unsigned int DibColourCount(const BITMAPINFOHEADER& header);
+// Bytes of the colour table in the file: 3 per entry for a 12-byte core header, else 4.
+unsigned int DibColourTableBytes(const BITMAPINFOHEADER& header);
+// Bytes of one pixel row, padded to a multiple of 4.
+long long DibStride(int bitsPerPixel, int width);
+
+class swCBitmap {
+public:
+    enum Flags { Mirror = 1, Flip = 2 };
+    // Palette-relative black: passed as key and tint when neither is wanted.
+    static const COLORREF NoColour = 0x2000000;
+
+    swCBitmap() = default;
+    swCBitmap(HDC dc, int width, int height);
+    virtual ~swCBitmap();
+    swCBitmap(const swCBitmap&) = delete;
+    swCBitmap& operator=(const swCBitmap&) = delete;
+
+    HBITMAP Handle() const { return bitmap_; }
+    void Delete();  // deletes the held bitmap, if any
+    void CreateCompatible(HDC dc, int width, int height);
+    SIZE GetSize() const;
+
+    // Loaders throw swCFileError and swCBitmapError; on failure the held bitmap stays.
+    void LoadFile(const char* fileName, int flags);
+    // Keeps the rectangle as seen on screen (from the top-left corner), then applies flags.
+    void LoadFilePart(const char* fileName, int left, int top, int right, int bottom, int flags);
+    // A BMP file image of the given length in memory; the pixel rows follow the colour table.
+    void LoadImage(const void* image, size_t length, COLORREF key, COLORREF tint);
+
+    void BlitFrom(int x, int y, HBITMAP source, const RECT& rect);
+    void BlitKeyedFrom(int x, int y, HBITMAP source, const RECT& rect, COLORREF key);
+
+    // The packed DIB of the BMP at the file's position; empty when there is none.
+    // Headers and rows that do not fit the file throw swCBitmapError.
+    static swCPackedDib ReadDib(swCFile& file);
+    // The bitmap of a packed DIB (whose colour table may be tinted and hooked in place).
+    HBITMAP CreateDib(swCPackedDib& dib, UINT usage, int flags, COLORREF key, COLORREF tint);
+    // Colour-table entries that differ from the key are scaled by the tint's channels.
+    static void TintColourTable(BITMAPINFOHEADER* dib, COLORREF key, COLORREF tint);
+
+protected:
+    // Called with each DIB after the tint and before the bitmap is made; may change the
+    // colour table in place.
+    virtual void OnLoadBits(BITMAPINFOHEADER* dib);
+    virtual void OnLoadBits2(BITMAPINFOHEADER* dib);
+
+private:
+    void Replace(HBITMAP bitmap);
+    HBITMAP CreateDibOfRect(swCPackedDib& dib, int width, int height);
+
+    HBITMAP bitmap_ = nullptr;
+};

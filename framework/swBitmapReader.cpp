@@ -1,0 +1,159 @@
+#include "framework/swBitmapReader.h"
+
+#include <climits>
+#include <cstring>
+
+#include "framework/swError.h"
+#include "framework/swFile.h"
+
+namespace {
+const unsigned int kCoreHeaderSize = 12;
+const unsigned int kInfoHeaderSize = 40;
+
+[[noreturn]] void Refuse() { throw new swCBitmapError(0); }
+
+unsigned int Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+unsigned int Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<unsigned int>(p[3]) << 24);
+}
+
+bool IsKnownDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// The 40-byte header of the raw header bytes (a core header is widened); returns the
+// size of the header in the source.
+unsigned int ParseHeader(const unsigned char* raw, int got, BITMAPINFOHEADER& header) {
+    if (got < 4) Refuse();
+    unsigned int size = Le32(raw);
+    std::memset(&header, 0, sizeof header);
+    header.biSize = kInfoHeaderSize;
+    if (size == kCoreHeaderSize) {
+        if (got < static_cast<int>(kCoreHeaderSize)) Refuse();
+        header.biWidth = Le16(raw + 4);
+        header.biHeight = Le16(raw + 6);
+        header.biPlanes = Le16(raw + 8);
+        header.biBitCount = Le16(raw + 10);
+        header.biClrUsed = DibColourCount(header);
+        header.biClrImportant = header.biClrUsed;
+    } else if (size == kInfoHeaderSize) {
+        if (got < static_cast<int>(kInfoHeaderSize)) Refuse();
+        std::memcpy(&header, raw, kInfoHeaderSize);
+        if (header.biClrUsed == 0) header.biClrUsed = DibColourCount(header);
+    } else {
+        Refuse();  // a header this reader cannot take apart
+    }
+    // Rows are read as plain uncompressed rows; anything else would be misread.
+    if (header.biCompression != BI_RGB) Refuse();
+    if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT_MIN) Refuse();
+    if (!IsKnownDepth(header.biBitCount)) Refuse();
+    return size;
+}
+}  // namespace
+
+unsigned int DibColourCount(const BITMAPINFOHEADER& header) {
+    if (header.biSize == kInfoHeaderSize && header.biClrUsed != 0) return header.biClrUsed;
+    switch (header.biBitCount) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+unsigned int DibColourTableBytes(const BITMAPINFOHEADER& header) {
+    return DibColourCount(header) * (header.biSize == kCoreHeaderSize ? 3 : 4);
+}
+
+long long DibStride(int bitsPerPixel, int width) {
+    return ((static_cast<long long>(bitsPerPixel) * width + 31) / 32) * 4;
+}
+
+swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart) {
+    const long long headerStart = source.Position();
+    const long long end = source.End();
+    unsigned char raw[kInfoHeaderSize];
+    int got = source.Read(raw, sizeof raw);
+    BITMAPINFOHEADER header;
+    unsigned int headerSize = ParseHeader(raw, got, header);
+    source.SeekTo(headerStart + headerSize);
+
+    const bool topDown = header.biHeight < 0;
+    const int height = topDown ? -header.biHeight : header.biHeight;
+    const long long stride = DibStride(header.biBitCount, header.biWidth);
+    const long long imageSize = stride * height;
+    const unsigned int count = header.biClrUsed;
+    const unsigned int entryBytes = headerSize == kCoreHeaderSize ? 3 : 4;
+    const long long tableBytes = static_cast<long long>(count) * entryBytes;
+    if (tableBytes > end - source.Position()) Refuse();
+    if (imageSize > end - headerStart || imageSize > INT_MAX) Refuse();
+    header.biHeight = height;  // rows are kept bottom row first
+    header.biSizeImage = static_cast<DWORD>(imageSize);
+
+    const size_t rowsAt = kInfoHeaderSize + static_cast<size_t>(count) * 4;
+    swCPackedDib dib(rowsAt);
+    std::memcpy(dib.data(), &header, sizeof header);
+    unsigned char* table = dib.data() + kInfoHeaderSize;
+    if (source.Read(table, static_cast<int>(tableBytes)) != tableBytes) Refuse();
+    if (entryBytes == 3) {
+        // Widen from the last entry down so nothing is overwritten before it is moved.
+        for (unsigned int i = count; i-- > 0;) {
+            unsigned char b = table[i * 3], g = table[i * 3 + 1], r = table[i * 3 + 2];
+            table[i * 4] = b;
+            table[i * 4 + 1] = g;
+            table[i * 4 + 2] = r;
+            table[i * 4 + 3] = 0;
+        }
+    }
+
+    if (pixelStart >= 0) {
+        if (pixelStart > end) Refuse();
+        source.SeekTo(pixelStart);
+    }
+    if (imageSize > end - source.Position()) Refuse();
+    dib.resize(rowsAt + static_cast<size_t>(imageSize));
+    unsigned char* rows = dib.data() + rowsAt;
+    if (source.Read(rows, static_cast<int>(imageSize)) != imageSize) Refuse();
+    if (topDown) {
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+            unsigned char* a = rows + top * stride;
+            unsigned char* b = rows + bottom * stride;
+            for (long long i = 0; i < stride; ++i) std::swap(a[i], b[i]);
+        }
+    }
+    return dib;
+}
+
+namespace {
+class FileSource : public swCDibSource {
+public:
+    explicit FileSource(swCFile& file) : file_(file) {}
+    int Read(void* buffer, int count) override { return file_.Read(buffer, count); }
+    long long Position() override { return static_cast<unsigned int>(file_.Seek(0, 1)); }
+    void SeekTo(long long position) override { file_.Seek(static_cast<int>(position), 0); }
+    long long End() override {
+        long long here = Position();
+        long long end = static_cast<unsigned int>(file_.Seek(0, 2));
+        SeekTo(here);
+        return end;
+    }
+
+private:
+    swCFile& file_;
+};
+}  // namespace
+
+swCPackedDib swCBitmap::ReadDib(swCFile& file) {
+    FileSource source(file);
+    const long long start = source.Position();
+    unsigned char fileHeader[14];
+    if (source.Read(fileHeader, sizeof fileHeader) < static_cast<int>(sizeof fileHeader)) Refuse();
+    long long pixelStart = -1;
+    if (fileHeader[0] == 'B' && fileHeader[1] == 'M') {
+        unsigned int offset = Le32(fileHeader + 10);
+        if (offset != 0) pixelStart = start + offset;
+    } else {
+        source.SeekTo(start);  // a DIB without file header
+    }
+    return swReadDibBody(source, pixelStart);
+}

@@ -1,0 +1,26 @@
+// Edit controls that can refuse characters: an allowed set, a forbidden set, or both.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "framework/swControl.h"
+
+class swCEdit : public swCControl {
+public:
+    swCEdit(swCWindow* parent, int id, DWORD style = 0);
+
+    void SetAllowedChars(const char* chars);    // only these may be typed or pasted
+    void SetForbiddenChars(const char* chars);  // these may not
+    int OnMessage(swCMessage& message) override;
+
+private:
+    bool Refuses(unsigned int character) const;
+    std::optional<std::string> allowed_;
+    std::optional<std::string> forbidden_;
+};
+
+// Multi-line edits; the creator chooses the style (multi-line, scrolling, border).
+class swCMultiLineEdit : public swCEdit {
+public:
+    swCMultiLineEdit(swCWindow* parent, int id, DWORD style = 0);
+};

@@ -1,0 +1,108 @@
+// Fitting windows into the work area and keeping their placement in the settings file.
+#include <algorithm>
+#include <string>
+
+#include "framework/swSettings.h"
+#include "framework/swWindow.h"
+
+namespace {
+const char* const placementSection = "WindowInfo";
+
+bool InsideWorkArea(const RECT& area, int cx, int cy) {
+    return area.left <= cx && cx < area.right && area.top <= cy && cy < area.bottom;
+}
+
+class PlacementKey {
+public:
+    PlacementKey(const char* name, const char* suffix)
+        : key_(std::string(name ? name : "") + suffix), settings_(placementSection, key_.c_str()) {}
+    bool Write(int value) const { return settings_.WriteInt(value); }
+    int Read() const { return settings_.ReadInt(-1); }  // -1: missing
+
+private:
+    std::string key_;
+    swCSettings settings_;
+};
+}  // namespace
+
+int swCWindow::MoveInWorkArea(int px, int py, int w, int h, BOOL repaint, int mode) {
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    const int startX = px, startY = py;
+    switch (mode) {
+    case 1:
+        if (px < area.left) px = area.left;
+        if (py < area.top) py = area.top;
+        if (px + w > area.right) px = std::max(static_cast<int>(area.right) - w, static_cast<int>(area.left));
+        if (py + h > area.bottom) py = std::max(static_cast<int>(area.bottom) - h, static_cast<int>(area.top));
+        break;
+    case 2:
+        if (px < area.left) px = area.left;
+        if (px >= area.right) px = area.right - 1;
+        if (py < area.top) py = area.top;
+        if (py >= area.bottom) py = area.bottom - 1;
+        break;
+    case 3: {
+        const int right = px + w - 1, bottom = py + h - 1;
+        if (!InsideWorkArea(area, px, py) && !InsideWorkArea(area, right, py) &&
+            !InsideWorkArea(area, px, bottom) && !InsideWorkArea(area, right, bottom)) {
+            px = area.left;
+            py = area.top;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (hwnd) MoveWindow(hwnd, px, py, w, h, repaint);
+    return (px != startX || py != startY) ? 1 : 0;
+}
+
+void swCWindow::SavePlacement(const char* name) {
+    if (!hwnd) return;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd, &placement)) return;
+    PlacementKey(name, "WindowZoomed").Write(placement.showCmd == SW_SHOWMAXIMIZED ? 1 : 0);
+    PlacementKey(name, "WindowIconic").Write(placement.showCmd == SW_SHOWMINIMIZED ? 1 : 0);
+    PlacementKey(name, "WindowPosLeft").Write(placement.rcNormalPosition.left);
+    PlacementKey(name, "WindowPosTop").Write(placement.rcNormalPosition.top);
+    PlacementKey(name, "WindowPosRight").Write(placement.rcNormalPosition.right);
+    PlacementKey(name, "WindowPosBottom").Write(placement.rcNormalPosition.bottom);
+}
+
+void swCWindow::RestorePlacement(const char* name, bool restoreSize, bool show) {
+    if (!hwnd) return;
+    const int zoomed = PlacementKey(name, "WindowZoomed").Read();
+    const int iconic = PlacementKey(name, "WindowIconic").Read();
+    UINT showCommand = SW_SHOWNORMAL;
+    if (zoomed == 1) showCommand = SW_SHOWMAXIMIZED;
+    if (iconic == 1) showCommand = SW_SHOWMINIMIZED;
+
+    const int left = PlacementKey(name, "WindowPosLeft").Read();
+    const int top = PlacementKey(name, "WindowPosTop").Read();
+    int right, bottom;
+    bool missing = zoomed == -1 || iconic == -1 || left == -1 || top == -1;
+    if (restoreSize) {
+        right = PlacementKey(name, "WindowPosRight").Read();
+        bottom = PlacementKey(name, "WindowPosBottom").Read();
+        missing = missing || right == -1 || bottom == -1;
+    } else {
+        RECT current{};
+        GetWindowRect(hwnd, &current);
+        right = left + (current.right - current.left);
+        bottom = top + (current.bottom - current.top);
+    }
+
+    if (missing) {
+        ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+        return;
+    }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(hwnd, &placement);
+    placement.flags = 0;
+    placement.showCmd = show ? showCommand : SW_HIDE;
+    placement.rcNormalPosition = RECT{left, top, right, bottom};
+    SetWindowPlacement(hwnd, &placement);
+}

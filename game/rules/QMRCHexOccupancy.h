@@ -1,0 +1,84 @@
+// Who stands on a hex: the stack slots, their troops and the tests the rules build on,
+// the neighbour queries, and the side and landing tests of a hex. With the stacking rule
+// off a hex holds one troop and every slot number means slot 0; with it on slot k is the
+// slot of altitude layer k.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCMapRules.h"
+
+#pragma pack(push, 1)
+struct HexStackEntry {
+    int16_t code;   // country 0-8, or 100 + country for a missile (as GetTroop takes it)
+    int16_t index;
+    int16_t owner;  // country 0-8
+};
+#pragma pack(pop)
+static_assert(sizeof(HexStackEntry) == 6, "stack entry is 6 bytes");
+
+class QMRCHexOccupancy {
+public:
+    static const int kSlots = 6;
+    static const int kAnySlot = 6;  // for HasAlliedInSlot: any of the six
+
+    QMRCHexOccupancy(QMRCMapContents& map, const QMRCMapRules& rules) : map_(map), rules_(rules) {}
+
+    // Slot access. Positions off the map and slots outside 0-5 hold nothing.
+    bool GetHexTroop(int column, int row, int slot, HexStackEntry& entry) const;
+    bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
+    void SetHexTroop(int column, int row, int slot, int storedCode, int index);
+    void SetHexTroopOrPending(int column, int row, int slot, int storedCode, int index);
+    bool HasHexTroop(int column, int row, int slot) const;
+    bool HasHexPendingTroop(int column, int row, int slot) const;
+    int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    TroopRecord* GetTroop(const HexStackEntry& entry) const;
+
+    // Slot tests.
+    bool SlotHasEnemy(int column, int row, int slot, int country) const;
+    bool HexHasEnemy(int column, int row, int country) const;
+    bool SlotHoldsTroop(int column, int row, int slot, int code, int index) const;
+    bool SlotHoldsOtherTroop(int column, int row, int slot, int code, int index) const;
+    bool SlotHasVisibleOther(int column, int row, int slot, int country, int index) const;
+    bool HexHasVisibleTroop(int column, int row, int country) const;
+    bool HasAlliedInSlot(int column, int row, int slot, int country) const;
+    bool HasAlliedTroopInLayer(int column, int row, int layer, int country) const;
+
+    // Neighbours (those off the map skipped).
+    bool HasAlliedNeighbour(int column, int row, int country) const;
+    int CountAlliedNeighbours(int column, int row, int country, int layer) const;
+
+    // Hex records.
+    int GetHexLabelIndex(int column, int row) const;
+    int FindPillboxAt(int column, int row) const;
+    int FindChangeMarkerAt(int column, int row) const;
+    bool IsPactTerritory(int country, int column, int row) const;
+
+    // Sides and crossing.
+    int GetBuildingSideMask(const BuildingRecord& building) const;
+    int GetHexBridgeSideMask(int column, int row) const;
+    int GetHexSideMaskFor(int column, int row, int country) const;
+    bool CanCrossLinked(int column, int row, int side, int country) const;
+    bool CanCrossSide(int column, int row, int side) const;
+    bool IsPactBorderCrossing(int a, int b, int column, int row, int country) const;
+
+    // Landing and terrain.
+    bool IsLandingHexForClass2(int column, int row, int country) const;  // helicopters
+    bool IsLandingHexForClass1(int column, int row, int country) const;  // VTOL aircraft
+    bool HexHasLandFlag10(int column, int row) const;                     // airborne drop
+
+private:
+    bool Stacking() const { return rules_.GetRuleOption(kRuleStacking) != 0; }
+    int MapSlot(int slot) const;  // -1 outside 0-5
+    bool ReadSlot(const uint16_t* codes, const uint16_t* indexes, int slot,
+                  HexStackEntry& entry) const;
+    bool IsOwnOrAllied(int owner, int country) const;
+    bool TerrainHasFlag(int column, int row, int flag) const;
+    bool LandingAllowed(int column, int row, int country, int flag) const;
+    int EntryLayer(const HexStackEntry& entry) const;
+
+    QMRCMapContents& map_;
+    const QMRCMapRules& rules_;
+};

@@ -1,0 +1,224 @@
+#include "gamedata/QMRCGameState.h"
+
+#include <cstring>
+
+#include "framework/swError.h"
+#include "framework/swFont.h"
+#include "framework/swPrompt.h"
+#include "framework/swSettings.h"
+#include "framework/swThread.h"
+#include "gamedata/QMRCCustomColorTable.h"
+#include "gamedata/QMRCDataFiles.h"
+
+namespace {
+const int TroopRecordSize = 154;
+const int DestroyedTroopRecordSize = 42;
+const int MapLabelRecordSize = 37;
+const int MapCellRecordSize = 16;
+const int HexOccupancyRecordSize = 64;
+
+const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
+                                 "FaseFill",   "FaseAction",  "FaseProduct"};
+
+unsigned char* NewZeroed(size_t bytes) {
+    unsigned char* block = new unsigned char[bytes];
+    std::memset(block, 0, bytes);
+    return block;
+}
+}  // namespace
+
+bool QMRCGameState::restartRequested_ = false;
+
+void QMRCHandshake::Release(int value) {
+    answer = value;
+    if (event) SetEvent(event->handle);
+}
+
+QMRCGameState::QMRCGameState() = default;
+
+QMRCGameState* QMRCGameState::Current() {
+    return dynamic_cast<QMRCGameState*>(theApp.document);
+}
+
+int AskStartMode() {
+    // Stand-in for the start-mode dialog until the dialog classes exist: Yes = simple mode.
+    int answer = swMessageBox(nullptr, "シンプルモード、通常モードどちらの設定で起動しますか？\n"
+                                       "（はい：シンプルモード／いいえ：通常モード）",
+                              "設定確認", MB_YESNO | MB_ICONQUESTION);
+    return answer == IDYES ? 1 : 0;
+}
+
+void QMRCGameState::AskStartModeWhenUnset() {
+    if (swCSettings("SimpleMode").ReadInt(2) != 2) return;
+    swCSettings("SimpleMode").WriteBool(AskStartMode() == 1);
+}
+
+void QMRCGameState::Initialize() {
+    AskStartModeWhenUnset();
+    simpleMode = swCSettings("SimpleMode").ReadBool(false) ? 1 : 0;
+    restartRequested_ = false;
+    for (swCBitmap*& bitmap : sharedBitmaps) bitmap = nullptr;
+
+    AllocateTables();
+    CreateFonts();
+
+    LoadLandData();
+    LoadArmamentData(false);
+    LoadWeaponData(false);
+    LoadProductionTypes();
+    LoadUserProductionTypes();
+    LoadRuleFiles();
+    LoadAnthemList();
+
+    customColors = new QMRCCustomColorTable();
+    customColors->Load(GetDataFolder().c_str());
+    // The shared bitmaps and the battle-animation unit table are loaded by their owners.
+
+    options.Read(GetDataFolder(), simpleMode != 0);
+    optionsLoaded_ = true;
+
+    static const char* const saveFolders[] = {"save", "save\\autosave", "save\\autosave\\turn"};
+    for (const char* folder : saveFolders) {
+        std::string path;
+        MakeDataPath(path, folder, DataKindRoot);
+        EnsureFolder(path.c_str());
+    }
+}
+
+void QMRCGameState::AllocateTables() {
+    if (mapCells) return;  // allocated once
+    mapCells = NewZeroed(size_t(HexCapacity) * MapCellRecordSize);
+    hexOccupancy = NewZeroed(size_t(HexCapacity) * HexOccupancyRecordSize);
+    hexMarks = reinterpret_cast<uint16_t*>(NewZeroed(size_t(HexCapacity) * 2));
+    activeRules = RuleRecord{};
+    turn = phase = currentSide = 0;
+    campaignPool = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
+    campaignPoolCount = 0;
+    mapLabels = NewZeroed(size_t(MapLabelSlotCount) * MapLabelRecordSize);
+    weaponMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(WeaponIdCount) * 2));
+    armamentMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(ArmamentIdCount) * 2));
+    for (int side = 0; side < SideCount; ++side) {
+        troops[side] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
+        troopCounts[side] = 0;
+    }
+    for (int c = 0; c < CountryCount; ++c) {
+        missiles[c] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
+        missileCounts[c] = 0;
+        destroyedTroops[c] = NewZeroed(size_t(DestroyedTroopSlotCount) * DestroyedTroopRecordSize);
+    }
+    QMRCHandshake* waits[] = {&phaseEnd, &turnEnd, &pause, &campaignDeploy};
+    for (QMRCHandshake* wait : waits)
+        if (!wait->event) wait->event = new swCEvent(false);
+    gameRunning = waitingForUser = pauseRequested = false;
+    handshakeFlagA = handshakeFlagB = mapClickBusy = mapDragBusy = attackRunning = false;
+}
+
+void QMRCGameState::CreateFonts() {
+    static const struct { int height, weight; } specs[FontCount] = {
+        {22, 400}, {18, 400}, {16, 400}, {16, 700}, {14, 400},
+        {14, 700}, {12, 400}, {12, 700}, {10, 400},
+    };
+    for (int i = 0; i < FontCount; ++i) {
+        swCFont font;
+        fonts[i] = font.Create(specs[i].height, specs[i].weight, "ＭＳ ゴシック");
+    }
+}
+
+void QMRCGameState::FreeTables() {
+    delete[] mapCells;
+    delete[] hexOccupancy;
+    delete[] reinterpret_cast<unsigned char*>(hexMarks);
+    for (unsigned char*& table : troops) delete[] table, table = nullptr;
+    for (unsigned char*& table : missiles) delete[] table, table = nullptr;
+    for (unsigned char*& table : destroyedTroops) delete[] table, table = nullptr;
+    delete[] campaignPool;
+    delete[] mapLabels;
+    delete[] reinterpret_cast<unsigned char*>(weaponMap);
+    delete[] reinterpret_cast<unsigned char*>(armamentMap);
+    mapCells = hexOccupancy = campaignPool = mapLabels = nullptr;
+    hexMarks = weaponMap = armamentMap = nullptr;
+}
+
+QMRCGameState::~QMRCGameState() {
+    delete customColors;
+    customColors = nullptr;
+    QMRCHandshake* waits[] = {&phaseEnd, &turnEnd, &pause, &campaignDeploy};
+    for (QMRCHandshake* wait : waits) {
+        delete wait->event;
+        wait->event = nullptr;
+    }
+    if (gameThread) {
+        gameThread->Abandon();
+        gameThread = nullptr;
+    }
+    FreeTables();
+    // A start-up that ended before the options were read must not overwrite them.
+    if (optionsLoaded_) {
+        options.Write();
+        if (restartRequested_) swCSettings("SimpleMode").WriteBool(simpleMode == 0);
+    }
+    for (HFONT& font : fonts) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
+    if (theApp.document == this) theApp.document = nullptr;
+}
+
+// Paths and options ----------------------------------------------------------------------
+
+void QMRCGameState::MakeDataPath(std::string& output, const char* fileName, int kind) {
+    static const char* const folders[] = {"",     "",    "bmp\\",   "unit\\", "wave\\",
+                                          "map\\", "cr\\", "munit\\", "bgm\\",  "rule\\"};
+    output = GetDataFolder();
+    if (kind >= 0 && kind < static_cast<int>(sizeof folders / sizeof folders[0]))
+        output += folders[kind];
+    output += fileName;
+}
+
+bool QMRCGameState::ReadEnvironmentSetting(int phase) const {
+    if (phase < 0 || phase > 6) return false;
+    return swCSettings(PhaseKeys[phase]).ReadBool(true);
+}
+
+void QMRCGameState::RequestModeSwitchRestart() { restartRequested_ = true; }
+
+bool QMRCGameState::IsRestartRequested() { return restartRequested_; }
+
+const char* QMRCGameState::GetAttitudeName(int attitude) {
+    static const char* const names[] = {"侵攻重視", "防御重視", "攻防均衡"};
+    return attitude >= 0 && attitude < 3 ? names[attitude] : "";
+}
+
+// Turn state and handshake ---------------------------------------------------------------
+
+bool QMRCGameState::IsNight() const {
+    if (GetRuleOption(35) == 0) return false;
+    int period = dayNightPeriod ? dayNightPeriod : 1;
+    int t = turn > 0 ? turn : 1;
+    int d = startsAtNight ? (t - 1 + period) / period : (t - 1) / period;
+    return d % 2 == 1;
+}
+
+bool QMRCGameState::ResetHandshake() {
+    if (gameThread) gameThread->stopRequested = true;
+    phaseEnd.Release(0);
+    turnEnd.Release(0);
+    pause.Release(1);
+    campaignDeploy.Release(0);
+    gameRunning = waitingForUser = pauseRequested = false;
+    handshakeFlagA = handshakeFlagB = false;
+    return IsGameThreadDone();
+}
+
+bool QMRCGameState::IsGameThreadDone() const { return !gameThread || gameThread->finished; }
+
+bool QMRCGameState::CanUserAct() const {
+    if (!gameRunning) return true;
+    if (waitingForUser) return !mapClickBusy && !mapDragBusy;
+    return pauseRequested;
+}
+
+bool QMRCGameState::CanUserActNow() const {
+    if (!gameRunning) return false;
+    return CanUserAct() && !attackRunning;
+}

@@ -1,0 +1,233 @@
+// The one game-state object: the master data loaded at start-up, the user's options and
+// the state of the game in play. Reached through QMRCGameState::Current() (the document
+// of the application object), and deleted by the application object after the loop.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/swApplication.h"
+#include "gamedata/CountryRecord.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/ProductionTypeRecord.h"
+#include "gamedata/QMRCGameOptions.h"
+#include "gamedata/RuleRecord.h"
+#include "gamedata/WeaponRecord.h"
+
+class swCBitmap;
+class swCEvent;
+class swCThread;
+class QMRCCustomColorTable;
+
+// One wait of the game progress thread: an event and the answer it was released with.
+struct QMRCHandshake {
+    swCEvent* event = nullptr;
+    volatile int answer = 0;
+    void Release(int value);
+};
+
+class QMRCGameState : public swCDocument {
+public:
+    static const int FontCount = 9;
+    static const int SharedBitmapCount = 13;
+    static const int HexCapacity = 65536;
+    static const int TroopSlotCount = 1000;
+    static const int DestroyedTroopSlotCount = 100;
+    static const int MapLabelSlotCount = 1000;
+
+    QMRCGameState();
+    ~QMRCGameState() override;
+    QMRCGameState(const QMRCGameState&) = delete;
+    QMRCGameState& operator=(const QMRCGameState&) = delete;
+
+    // The program's game state (the application object's document), or null.
+    static QMRCGameState* Current();
+
+    // One-time set-up: start mode, tables, master data, options, save folders. A missing
+    // land.dat, warm.dat or weapon file throws swCError* after its message box.
+    void Initialize();
+    // The allocation step of Initialize: planes, tables and id maps, empty.
+    void AllocateTables();
+
+    // ---- Data paths -------------------------------------------------------------------
+    // The data folder, the sub-folder of the kind (QMRCDataKind) and the file name.
+    static void MakeDataPath(std::string& output, const char* fileName, int kind);
+
+    // ---- Options and mode -------------------------------------------------------------
+    bool ReadEnvironmentSetting(int phase) const;  // "FaseStart" ... "FaseProduct"
+    static void RequestModeSwitchRestart();
+    static bool IsRestartRequested();
+    bool IsSimpleMode() const { return simpleMode != 0; }
+    int GetSeVolume() const { return options.seVolume; }
+    int GetInfoPanelWidth() const { return 216; }
+
+    // ---- Terrain ----------------------------------------------------------------------
+    void LoadLandData();
+    int GetLandCount() const { return static_cast<int>(lands.size()); }
+    const LandRecord* FindLand(int type) const;  // null outside the table
+    const SpecialLandTypes& GetSpecialLands() const { return specialLands; }
+    // The cost of entering a hex of an effective terrain type for a movement type, with a
+    // road on it or not (a road opens impassable open terrain and is never slower).
+    int GetLandMoveCost(int effectiveType, bool hasRoad, int moveType) const;
+
+    // ---- Armaments and weapons --------------------------------------------------------
+    void LoadArmamentData(bool user);
+    void LoadWeaponData(bool user);
+    // Records by id; the unchecked forms expect a known id, Find* give null otherwise.
+    const ArmamentRecord* GetArmament(int id) const { return FindArmament(id); }
+    const WeaponRecord* GetWeapon(int id) const { return FindWeapon(id); }
+    const ArmamentRecord* FindArmament(int id) const;
+    const WeaponRecord* FindWeapon(int id) const;
+    int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
+    int FindMatchingUserWeapon(int id) const;
+    int AllocateUserWeapon() const { return 0; }
+    int GetArmamentCount() const { return static_cast<int>(armaments.size()); }
+    int GetWeaponCount() const { return static_cast<int>(weapons.size()); }
+    const WeaponRecord& GetWeaponAt(int position) const { return weapons[position]; }
+    static const char* GetAttitudeName(int attitude);
+    static int GetAttitudeCount() { return 3; }
+
+    // ---- Production types -------------------------------------------------------------
+    void LoadProductionTypes();
+    void LoadUserProductionTypes();
+    void SaveProductionTypes();
+    void SaveUserProductionTypes();
+    int GetProductionTypeCount() const { return static_cast<int>(productionTypes.size()); }
+    ProductionTypeRecord* GetProductionType(int number);  // null when there is none
+    void SetProductionType(int position, const ProductionTypeRecord& record);
+    void SetUserProductionType(int position, const ProductionTypeRecord& record);
+    void ClearProductionType(int number);
+    void CopyProductionType(int destination, int source);
+    ProductionTypeRecord& GetCountryProductionType(int country) { return countryProductionTypes[country]; }
+    void SetCountryProductionType(int country, const ProductionTypeRecord& record);
+    void BuildProducibleWeaponList(int number);
+    void SortProducibleWeaponList(int key, bool reverse);
+    const std::vector<int>& GetProducibleWeapons() const { return producibleWeapons; }
+    bool ExportProductionType(const char* fileName, int number);
+    int ImportProductionType(const char* fileName, int number);
+    static int IdentifyUpdMagic(const char* magic16);
+    void ReadUserWeaponBlock(const void*) {}
+
+    // ---- Rule sets --------------------------------------------------------------------
+    void LoadRuleFiles();
+    void SaveRuleFile(int set);
+    void SetRuleSetStrings(int set, int source);
+    RuleSetRecord& GetRuleSet(int set) { return ruleSets[set]; }
+    int GetRuleOption(int sw) const;
+    RuleRecord& GetActiveRules() { return activeRules; }
+
+    // ---- Countries, sides, anthems ----------------------------------------------------
+    CountryRecord& GetCountry(int country) { return countries[country]; }
+    const CountryRecord& GetCountry(int country) const { return countries[country]; }
+    bool IsHumanCountry(int country) const;
+    bool IsHumanSide(int side) const;
+    bool IsAllied(int a, int b) const;
+    int GetAllianceMask(int side) const;
+    bool HasPact(int a, int b) const;
+    bool IsHostile(int a, int b) const { return !IsAllied(a, b) && !HasPact(a, b); }
+    int GetTroopLimit(int country) const;
+    void SaveCountryFlags(CountryConditionFlags* out) const;  // eight entries
+    void RestoreCountryFlags(const CountryConditionFlags* saved);
+    uint8_t& CivilianAllianceMask() { return neutralSide[0]; }
+    void LoadAnthemList();
+    void GetAnthemFileName(int index, std::string& out) const;
+    bool IsAnthemFile(const char* path) const;
+    const std::vector<std::string>& GetAnthemNames() const { return anthemNames; }
+
+    // ---- Turn state and handshake -----------------------------------------------------
+    bool IsNight() const;
+    bool ResetHandshake();
+    bool IsGameThreadDone() const;
+    bool CanUserAct() const;
+    bool CanUserActNow() const;
+
+    QMRCCustomColorTable* GetCustomColors() { return customColors; }
+
+    // ---- Members ----------------------------------------------------------------------
+    uint8_t simpleMode = 0;
+    HFONT fonts[FontCount] = {};
+
+    std::vector<LandRecord> lands;
+    SpecialLandTypes specialLands;
+    std::vector<ArmamentRecord> armaments;
+    uint16_t* armamentMap = nullptr;  // id -> 1-based position, ArmamentIdCount entries
+    std::vector<WeaponRecord> weapons;
+    uint16_t* weaponMap = nullptr;  // id -> 1-based position, WeaponIdCount entries
+
+    void* clashreelUnits = nullptr;  // the battle-animation unit table, with its Part
+
+    std::vector<ProductionTypeRecord> productionTypes;      // built-in
+    std::vector<ProductionTypeRecord> userProductionTypes;  // 100
+    RuleSetRecord ruleSets[RuleSetCount];
+    std::vector<std::string> anthemNames;
+    std::vector<std::string> anthemFiles;  // lower case
+    std::vector<std::string> musicNames;   // the background-music list, with its Part
+    std::vector<std::string> musicPaths;
+
+    // Shared bitmaps of the bmp\ folder; loaded by the shell once the bitmap class exists.
+    swCBitmap* sharedBitmaps[SharedBitmapCount] = {};
+
+    // ---- Map model: planes and tables (record types come with the map model) -----------
+    uint16_t mapWidth = 0;
+    uint16_t mapHeight = 0;
+    uint16_t dayNightPeriod = 0;  // of the map settings
+    uint8_t startsAtNight = 0;    // of the map settings
+    unsigned char* mapCells = nullptr;      // HexCapacity x 16 bytes (MapCellRecord)
+    unsigned char* hexOccupancy = nullptr;  // HexCapacity x 64 bytes (HexOccupancyRecord)
+    uint16_t* hexMarks = nullptr;           // HexCapacity words
+    int troopCounts[SideCount] = {};
+    unsigned char* troops[SideCount] = {};  // TroopSlotCount x 154 bytes (TroopRecord)
+    int missileCounts[CountryCount] = {};
+    unsigned char* missiles[CountryCount] = {};          // TroopSlotCount x 154 bytes
+    unsigned char* destroyedTroops[CountryCount] = {};   // 100 x 42 bytes
+    unsigned char* campaignPool = nullptr;               // TroopSlotCount x 154 bytes
+    int campaignPoolCount = 0;
+    unsigned char* mapLabels = nullptr;                  // MapLabelSlotCount x 37 bytes
+    uint8_t neutralSide[10] = {};  // the civilian side's record; byte 0: alliance mask
+
+    CountryRecord countries[CountryCount] = {};
+    ProductionTypeRecord countryProductionTypes[CountryCount] = {};
+
+    // ---- Turn state ---------------------------------------------------------------------
+    int16_t turn = 0;
+    int16_t phase = 0;
+    int16_t currentSide = 0;
+    RuleRecord activeRules = {};
+
+    // ---- Game in play: progress thread and handshake ------------------------------------
+    swCThread* gameThread = nullptr;
+    QMRCHandshake phaseEnd, turnEnd, pause, campaignDeploy;
+    volatile bool gameRunning = false;
+    volatile bool waitingForUser = false;
+    volatile bool pauseRequested = false;
+    volatile bool handshakeFlagA = false;
+    volatile bool handshakeFlagB = false;
+    volatile bool mapClickBusy = false;
+    volatile bool mapDragBusy = false;
+    volatile bool attackRunning = false;
+
+    QMRCGameOptions options;
+
+    std::vector<int> producibleWeapons;
+    int producibleType = 0;
+    int producibleSortKey = 0;
+
+    QMRCCustomColorTable* customColors = nullptr;
+
+private:
+    void CreateFonts();
+    void FreeTables();
+    void AskStartModeWhenUnset();
+    void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);
+    void WriteProductionTypeFile(const char* fileName, const std::vector<ProductionTypeRecord>& table,
+                                 size_t count);
+
+    static bool restartRequested_;
+    bool optionsLoaded_ = false;  // only options read are written back
+};
+
+// The start-mode question; a seam so that the dialog can replace the stand-in.
+// Returns 1 for simple mode, 0 for normal mode.
+int AskStartMode();

@@ -1,0 +1,174 @@
+#include "gamedata/QMRCMapLayers.h"
+
+#include <algorithm>
+
+namespace {
+
+int Clamped(int v) { return v < 0 ? 0 : v; }
+
+int IndexIn(int column, int row, int width, int height) {
+    if (column < 0 || row < 0 || column >= width || row >= height) return -1;
+    return row * width + column;
+}
+
+}  // namespace
+
+// Redraw grid ------------------------------------------------------------------------------
+
+QMRCHexBitGrid::QMRCHexBitGrid(int width, int height)
+    : bits_((Clamped(width) * Clamped(height) + 7) / 8), width_(Clamped(width)),
+      height_(Clamped(height)) {}
+
+int QMRCHexBitGrid::Index(int column, int row) const { return IndexIn(column, row, width_, height_); }
+
+void QMRCHexBitGrid::Set(int column, int row) {
+    const int k = Index(column, row);
+    if (k >= 0) bits_[k / 8] |= static_cast<uint8_t>(1 << (k % 8));
+}
+
+void QMRCHexBitGrid::Clear(int column, int row) {
+    const int k = Index(column, row);
+    if (k >= 0) bits_[k / 8] &= static_cast<uint8_t>(~(1 << (k % 8)));
+}
+
+bool QMRCHexBitGrid::Test(int column, int row) const {
+    const int k = Index(column, row);
+    if (k < 0) return true;
+    return (bits_[k / 8] >> (k % 8)) & 1;
+}
+
+int QMRCHexBitGrid::SetAll() {
+    std::fill(bits_.begin(), bits_.end(), 0xFF);
+    return static_cast<int>(bits_.size());
+}
+
+// Sighting map -----------------------------------------------------------------------------
+
+QMRCCountryMaskLayers::QMRCCountryMaskLayers(int width, int height)
+    : width_(Clamped(width)), height_(Clamped(height)) {
+    for (auto& layer : layers_) layer.assign(width_ * height_, 0);
+}
+
+int QMRCCountryMaskLayers::Index(int column, int row) const {
+    return IndexIn(column, row, width_, height_);
+}
+
+int QMRCCountryMaskLayers::EffectiveLayer(int layer) const {
+    if (layer < 0 || layer >= kLayers) return -1;
+    return layered_ ? layer : 0;
+}
+
+void QMRCCountryMaskLayers::SetBit(int side, int column, int row, int layer) {
+    const int l = EffectiveLayer(layer);
+    const int k = Index(column, row);
+    if (l < 0 || k < 0 || side < 0 || side > 15) return;
+    layers_[l][k] |= static_cast<uint16_t>(1u << side);
+}
+
+bool QMRCCountryMaskLayers::TestBit(int side, int column, int row, int layer) const {
+    const int k = Index(column, row);
+    if (layer < 0 || layer >= kLayers || k < 0 || side < 0 || side > 15) return false;
+    return (layers_[layer][k] >> side) & 1;
+}
+
+void QMRCCountryMaskLayers::ClearLayer(int layer) {
+    if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0xFFFF);
+}
+
+void QMRCCountryMaskLayers::ZeroLayer(int layer) {
+    if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0);
+}
+
+void QMRCCountryMaskLayers::KeepOnlyCountry(int country) {
+    const uint16_t keep = (country >= 0 && country < 8) ? static_cast<uint16_t>(1u << country) : 0;
+    for (auto& layer : layers_)
+        for (auto& entry : layer) entry &= keep;
+}
+
+void QMRCCountryMaskLayers::RemoveNonAllies(uint16_t allyMask) {
+    const uint16_t remove = static_cast<uint16_t>(0x1FF & ~allyMask);
+    for (auto& layer : layers_)
+        for (auto& entry : layer) entry &= static_cast<uint16_t>(~remove);
+}
+
+bool QMRCCountryMaskLayers::TestAllied(uint16_t allyMask, int column, int row, int layer) const {
+    const int l = EffectiveLayer(layer);
+    const int k = Index(column, row);
+    if (l < 0 || k < 0) return false;
+    return (layers_[l][k] & allyMask) != 0;
+}
+
+bool QMRCCountryMaskLayers::TestAlliedInLayers(uint16_t allyMask, int column, int row,
+                                               int layerBits) const {
+    if (!layered_) return TestAllied(allyMask, column, row, 0);
+    const int k = Index(column, row);
+    if (k < 0) return false;
+    for (int l = 0; l < kLayers; ++l)
+        if (((layerBits >> l) & 1) && (layers_[l][k] & allyMask)) return true;
+    return false;
+}
+
+uint16_t* QMRCCountryMaskLayers::LayerData(int layer) {
+    return layer >= 0 && layer < kLayers ? layers_[layer].data() : nullptr;
+}
+
+// Detection layers -------------------------------------------------------------------------
+
+QMRCDetectionLayers::QMRCDetectionLayers(int width, int height, int byteLayers)
+    : byteLayers_(byteLayers), first_(byteLayers), second_(byteLayers), width_(Clamped(width)),
+      height_(Clamped(height)) {
+    for (auto& layer : first_) layer.assign(width_ * height_, 0);
+    for (auto& layer : second_) layer.assign(width_ * height_, 0);
+    for (auto& layer : ints_) layer.assign(width_ * height_, 0);
+}
+
+int QMRCDetectionLayers::Index(int column, int row) const {
+    return IndexIn(column, row, width_, height_);
+}
+
+void QMRCDetectionLayers::Mark(int country, int column, int row, int layer, int alsoSecond,
+                               int value, int intLayer) {
+    const int k = Index(column, row);
+    if (k < 0 || layer < 0 || layer >= byteLayers_ || country < 0 || country > 7) return;
+    const uint8_t bit = static_cast<uint8_t>(1 << country);
+    first_[layer][k] |= bit;
+    if (alsoSecond != 1) return;
+    second_[layer][k] |= bit;
+    if (intLayer >= 0 && intLayer < 3) ints_[intLayer][k] |= value;
+}
+
+void QMRCDetectionLayers::ClearAll() {
+    for (auto& layer : first_) std::fill(layer.begin(), layer.end(), 0);
+    for (auto& layer : second_) std::fill(layer.begin(), layer.end(), 0);
+    for (auto& layer : ints_) std::fill(layer.begin(), layer.end(), 0);
+}
+
+bool QMRCDetectionLayers::TestEnemy(uint16_t allyMask, int column, int row, int layer) const {
+    return (GetLayerByte(column, row, layer) & ~allyMask & 0xFF) != 0;
+}
+
+uint8_t QMRCDetectionLayers::GetCombinedMask(int column, int row) const {
+    const int k = Index(column, row);
+    if (k < 0) return 0;
+    uint8_t mask = 0;
+    for (const auto& layer : second_) mask |= layer[k];
+    return mask;
+}
+
+uint8_t QMRCDetectionLayers::GetLayerByte(int column, int row, int layer) const {
+    const int k = Index(column, row);
+    if (k < 0 || layer < 0 || layer >= byteLayers_) return 0;
+    return first_[layer][k];
+}
+
+uint8_t QMRCDetectionLayers::GetSecondByte(int column, int row, int layer) const {
+    const int k = Index(column, row);
+    if (k < 0 || layer < 0 || layer >= byteLayers_) return 0;
+    return second_[layer][k];
+}
+
+int32_t QMRCDetectionLayers::GetIntValue(int column, int row, int intLayer) const {
+    const int k = Index(column, row);
+    if (k < 0 || intLayer < 0 || intLayer >= 3) return 0;
+    return ints_[intLayer][k];
+}

@@ -1,0 +1,95 @@
+// Per-hex bit and value maps over the current map, each sized when it is made. Positions
+// off the map (or outside the size taken at construction) are never read or written.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// One bit per hex: the map view's redraw grid.
+class QMRCHexBitGrid {
+public:
+    QMRCHexBitGrid(int width, int height);
+    void Set(int column, int row);
+    void Clear(int column, int row);
+    bool Test(int column, int row) const;  // true off the map: such hexes never need painting
+    int SetAll();                          // returns the byte count
+
+private:
+    int Index(int column, int row) const;
+    std::vector<uint8_t> bits_;
+    int width_;
+    int height_;
+};
+
+// Six altitude layers of side masks: bit s of a hex in layer l means side s sees the hex at
+// altitude l. With the layered-search rule off every write and ally test uses layer 0.
+class QMRCCountryMaskLayers {
+public:
+    static const int kLayers = 6;
+
+    QMRCCountryMaskLayers(int width, int height);
+    void SetLayered(bool layered) { layered_ = layered; }  // rule switch 4
+
+    void SetBit(int side, int column, int row, int layer);
+    bool TestBit(int side, int column, int row, int layer) const;  // exactly that layer
+    void ClearLayer(int layer);  // every entry 0xFFFF
+    void ZeroLayer(int layer);
+    void KeepOnlyCountry(int country);
+    // allyMask: the sides (bits 0-8) that count as the country or its allies.
+    void RemoveNonAllies(uint16_t allyMask);
+    bool TestAllied(uint16_t allyMask, int column, int row, int layer) const;
+    bool TestAlliedInLayers(uint16_t allyMask, int column, int row, int layerBits) const;
+
+    uint16_t* LayerData(int layer);  // width x height entries, for saving and loading
+    int EntryCount() const { return width_ * height_; }
+
+private:
+    int Index(int column, int row) const;
+    int EffectiveLayer(int layer) const;
+    std::vector<uint16_t> layers_[kLayers];
+    int width_;
+    int height_;
+    bool layered_ = false;
+};
+
+// Eight byte layers A and B of country bits and three int layers C, painted by the search
+// ranges; the detection grid has one byte layer of each kind.
+class QMRCDetectionLayers {
+public:
+    QMRCDetectionLayers(int width, int height, int byteLayers = 8);
+    void Mark(int country, int column, int row, int layer, int alsoSecond, int value, int intLayer);
+    void ClearAll();
+    // allyMask: the countries that count as the country or its allies.
+    bool TestEnemy(uint16_t allyMask, int column, int row, int layer) const;
+    uint8_t GetCombinedMask(int column, int row) const;
+    uint8_t GetLayerByte(int column, int row, int layer) const;
+    uint8_t GetSecondByte(int column, int row, int layer) const;
+    int32_t GetIntValue(int column, int row, int intLayer) const;
+
+private:
+    int Index(int column, int row) const;
+    int byteLayers_;
+    std::vector<std::vector<uint8_t>> first_;
+    std::vector<std::vector<uint8_t>> second_;
+    std::vector<int32_t> ints_[3];
+    int width_;
+    int height_;
+};
+
+class QMRCDetectionGrid {
+public:
+    QMRCDetectionGrid(int width, int height) : layers_(width, height, 1) {}
+    void Mark(int country, int column, int row, int alsoSecond, int value, int intLayer) {
+        layers_.Mark(country, column, row, 0, alsoSecond, value, intLayer);
+    }
+    void ClearAll() { layers_.ClearAll(); }
+    bool TestBit(int country, int column, int row) const {
+        return country >= 0 && country < 8 && (layers_.GetLayerByte(column, row, 0) >> country) & 1;
+    }
+    uint8_t GetSecondByte(int column, int row) const { return layers_.GetSecondByte(column, row, 0); }
+    int32_t GetIntValue(int column, int row, int intLayer) const {
+        return layers_.GetIntValue(column, row, intLayer);
+    }
+
+private:
+    QMRCDetectionLayers layers_;
+};

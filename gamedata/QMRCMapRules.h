@@ -1,0 +1,48 @@
+// What the map and troop rules ask of the game as a whole: the rule switches, the
+// relations between sides, fog of war and the few master-data values they read. The
+// game state answers; tests answer with small fixtures.
+#pragma once
+
+#include "gamedata/LandTraits.h"
+
+struct MapCellRecord;
+
+class QMRCMapRules {
+public:
+    virtual ~QMRCMapRules() = default;
+
+    virtual int GetRuleOption(int ruleSwitch) const = 0;
+    virtual bool IsAllied(int a, int b) const = 0;  // one-way: a counts b as an ally
+    virtual bool HasPact(int a, int b) const = 0;
+    // Whether country c sees the troop (side code 0-8 or 100 + country, index).
+    virtual bool IsTroopVisibleTo(int country, int code, int index) const = 0;
+
+    // The cell's terrain type, or its river kind's type on a river hex.
+    virtual int GetEffectiveLandType(const MapCellRecord& cell) const = 0;
+    // False for a type outside the terrain table (types come from map files).
+    virtual bool GetLandTraits(int landType, LandTraits& out) const = 0;
+    virtual int GetPillboxLandType() const = 0;
+    virtual int GetRoadLandType() const = 0;           // -1 when the land data has none
+    virtual int GetBridgeBaseVariant() const = 0;      // image number of the bridge type
+
+    virtual int GetWeaponLayer(int weaponId) const = 0;          // -1 for an unknown weapon
+    virtual int GetWeaponPricePerMember(int weaponId) const = 0;
+
+    int GetLandFlags(int landType) const {
+        LandTraits land;
+        return GetLandTraits(landType, land) ? land.flags : 0;
+    }
+};
+
+// Rule switches these rules read.
+enum {
+    kRuleLayeredSearch = 4,
+    kRuleStorage = 6,
+    kRuleSupplyCosts = 8,
+    kRuleFatigue = 11,
+    kRuleExperience = 12,
+    kRuleStacking = 17,
+    kRuleOwnedBuildingsCarry = 26,
+    kRuleCarrySizeLimit = 27,
+    kRuleProductionCount = 45,
+};

@@ -1,0 +1,197 @@
+#include "gamedata/QMRCTroopRules.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kFullFatigue = 50;
+const int kArmamentFlag4 = 0x04;
+
+bool IsFlyingMissile(int kind) {
+    return kind == kArmamentCruiseMissile || kind == kArmamentBallisticMissile;
+}
+
+}  // namespace
+
+QMRCTroopRules::Troop QMRCTroopRules::Find(int side, int index) const {
+    Troop t;
+    TroopRecord* record = map_.troops.GetTroop(side, index);
+    if (record && game_.GetTroopWeapon(record->weaponId, t.weapon)) t.record = record;
+    return t;
+}
+
+const TroopWeaponMode& QMRCTroopRules::Mode(const Troop& t) const {
+    const int mode = t.record->weaponMode;
+    return t.weapon.modes[mode < kWeaponModes ? mode : 0];  // the mode byte comes from files
+}
+
+bool QMRCTroopRules::TransformTarget(const Troop& t, TroopWeapon& out) const {
+    return t.weapon.transformTarget != 0 && game_.GetTroopWeapon(t.weapon.transformTarget - 1, out);
+}
+
+// Armaments --------------------------------------------------------------------------------
+
+bool QMRCTroopRules::CanUseWeapons(int side, int index) const {
+    const TroopRecord* troop = map_.troops.GetTroop(side, index);
+    if (!troop) return false;
+    return !(game_.GetRuleOption(kRuleFatigue) != 0 && troop->fatigue == kFullFatigue);
+}
+
+bool QMRCTroopRules::CanAttackClass(int side, int index, int targetClass) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index) || targetClass < 0 || targetClass >= kTargetClasses)
+        return false;
+    for (int i = 0; i < kArmamentSlots; ++i) {
+        const TroopArmament& a = t.weapon.slots[i];
+        if (a.present && t.record->ammo[i] > 0 && a.targetValue[targetClass] > 0) return true;
+    }
+    return false;
+}
+
+bool QMRCTroopRules::AttackSlotQualifies(const Troop& t, int slot, int targetClass,
+                                         int whileMoving, int required, int excluded) const {
+    const TroopArmament& a = t.weapon.slots[slot];
+    if (whileMoving == 1) required |= kArmamentWhileMoving;
+    return a.present && !IsFlyingMissile(a.kind) && t.record->ammo[slot] > 0 &&
+           (a.flags & required) == required && (a.flags & excluded) == 0 &&
+           a.targetValue[targetClass] > 0;
+}
+
+int QMRCTroopRules::GetBestAttackRange(int side, int index, int targetClass, int whileMoving,
+                                       int required, int excluded) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index) || targetClass < 0 || targetClass >= kTargetClasses)
+        return 0;
+    int best = 0;
+    for (int i = 0; i < kArmamentSlots; ++i)
+        if (AttackSlotQualifies(t, i, targetClass, whileMoving, required, excluded))
+            best = std::max(best, t.weapon.slots[i].range);
+    return best;
+}
+
+int QMRCTroopRules::GetRangeNotWhileMoving(int side, int index, int targetClass) const {
+    return GetBestAttackRange(side, index, targetClass, 0, 0, kArmamentWhileMoving);
+}
+
+int QMRCTroopRules::GetRangeWhileMoving(int side, int index, int targetClass) const {
+    return GetBestAttackRange(side, index, targetClass, 1, 0, 0);
+}
+
+int QMRCTroopRules::GetRangeWithFlag4(int side, int index, int targetClass, int whileMoving) const {
+    return GetBestAttackRange(side, index, targetClass, whileMoving, kArmamentFlag4, 0);
+}
+
+int QMRCTroopRules::GetRangeWithoutFlag4(int side, int index, int targetClass,
+                                         int whileMoving) const {
+    return GetBestAttackRange(side, index, targetClass, whileMoving, 0, kArmamentFlag4);
+}
+
+int QMRCTroopRules::FindAttackSlot(int side, int index, int targetClass, int minimumRange,
+                                   int whileMoving, int required, int excluded) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index) || targetClass < 0 || targetClass >= kTargetClasses)
+        return -1;
+    for (int i = 0; i < kArmamentSlots; ++i)
+        if (AttackSlotQualifies(t, i, targetClass, whileMoving, required, excluded) &&
+            t.weapon.slots[i].range >= minimumRange)
+            return i;
+    return -1;
+}
+
+int QMRCTroopRules::GetRangeOfKind(int side, int index, int kind, bool whileMovingOnly) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index)) return 0;
+    int best = 0;
+    for (int i = 0; i < kArmamentSlots; ++i) {
+        const TroopArmament& a = t.weapon.slots[i];
+        if (!a.present || a.kind != kind || t.record->ammo[i] == 0) continue;
+        if (whileMovingOnly && !(a.flags & kArmamentWhileMoving)) continue;
+        best = std::max(best, a.range);
+    }
+    return best;
+}
+
+bool QMRCTroopRules::ListUsableSlots(int side, int index, bool skipReloading,
+                                     std::vector<int>& slots, bool whileMovingOnly) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index)) return false;
+    bool any = false;
+    for (int i = 0; i < kArmamentSlots; ++i) {
+        const TroopArmament& a = t.weapon.slots[i];
+        if (!a.present || t.record->ammo[i] == 0 || a.usable < 1) continue;
+        if (skipReloading && t.record->reloadCountdown[i] != 0) continue;
+        if (whileMovingOnly && !(a.flags & kArmamentWhileMoving)) continue;
+        slots.push_back(i);
+        any = true;
+    }
+    return any;
+}
+
+int QMRCTroopRules::GetMinSlotValue(int side, int index) const {
+    const TroopRecord* troop = map_.troops.GetTroop(side, index);
+    if (!troop || !CanUseWeapons(side, index)) return 0;
+    int least = 0;
+    for (int i = 0; i < kArmamentSlots; ++i) {
+        const int v = troop->reloadCountdown[i];
+        if (v != 0 && (least == 0 || v < least)) least = v;
+    }
+    return least;
+}
+
+int QMRCTroopRules::GetEcmSlot(int side, int index) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index)) return -1;
+    for (int i = 0; i < kArmamentSlots; ++i)
+        if (t.weapon.slots[i].present && t.weapon.slots[i].kind == kArmamentEcm &&
+            t.record->ammo[i] > 0)
+            return i;
+    return -1;
+}
+
+int QMRCTroopRules::GetSelfDestructSlot(int side, int index) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index)) return -1;
+    for (int i = kArmamentSlots - 1; i >= 0; --i)
+        if (t.weapon.slots[i].present && t.weapon.slots[i].kind == kArmamentSelfDestruct &&
+            t.record->ammo[i] > 0)
+            return i;
+    return -1;
+}
+
+// Sight and movement -----------------------------------------------------------------------
+
+int QMRCTroopRules::GetSightRange(int side, int index, int layer) const {
+    const Troop t = Find(side, index);
+    if (!t) return 0;
+    if (t.record->jammedBy != 0) return 1;
+    int sight = 0;
+    if (game_.GetRuleOption(kRuleLayeredSearch) != 0)
+        sight = layer >= 0 && layer < 6 ? t.weapon.sight[layer] : 0;
+    else
+        sight = t.weapon.MaxSight();
+    if (game_.IsNight()) {
+        sight = sight * t.weapon.nightPercent / 100;
+        if (sight <= 0) sight = 1;
+    }
+    return sight;
+}
+
+int QMRCTroopRules::GetAttackValue(int side, int index, int slot, int targetClass) const {
+    const Troop t = Find(side, index);
+    if (!t || slot < 0 || slot >= kArmamentSlots || targetClass < 0 ||
+        targetClass >= kTargetClasses)
+        return 0;
+    int value = t.weapon.slots[slot].targetValue[targetClass];
+    if (value > 0 && game_.IsNight()) value = std::max(1, value * t.weapon.nightPercent / 100);
+    return value;
+}
+
+int QMRCTroopRules::GetMovePoints(int side, int index) const {
+    const Troop t = Find(side, index);
+    return t ? std::min<int>(Mode(t).move, t.record->fuel) : 0;
+}
+
+int QMRCTroopRules::GetHalfFuelMove(int side, int index) const {
+    const Troop t = Find(side, index);
+    return t ? std::min<int>(Mode(t).halfFuelMove, t.record->fuel / 2) : 0;
+}

@@ -1,0 +1,36 @@
+// Test folders for the game state: the built game folder, and scratch data folders.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+// The game folder of the build (HEXFRONT_GAME_DIR), as a Windows path ending in "\".
+std::string GameFolder();
+
+// A fresh empty folder under the temporary folder, removed with its files afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::string& Path() const { return path_; }  // ends with "\"
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    void CopyFromGame(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// Makes `state` the program's game state and its data folder `folder` for the scope.
+class CurrentGameState {
+public:
+    CurrentGameState(QMRCGameState& state, const std::string& folder);
+    ~CurrentGameState();
+};
+
+// Shift-JIS text of a UTF-8 literal (the compiler already writes literals as Shift-JIS).
+inline std::string Sjis(const char* text) { return text; }
