@@ -35,7 +35,7 @@ public:
         return colour;
     }
 
-    swCWindow window;
+    swCWindow window{nullptr, nullptr, 0};
 };
 
 // 4 x 4: magenta (the key) around a red 2 x 2 centre, blue in the top-left corner.
