@@ -137,6 +137,7 @@ void QMRCGameLoader::ClearScenarioData() {
     game_.phase = 0;
     game_.currentSide = 8;
     loaded_.sighting.reset();
+    loaded_.random = QMRCRandomPool();
 }
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
@@ -155,9 +156,11 @@ bool QMRCGameLoader::LoadScenarioMemory(const void* image, size_t length) {
 }
 
 bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
-    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
     std::vector<ScenarioLandInfo> lands;
     for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
+    if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
+        return false;  // refused before the large staging buffers are made
+    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
     QMRCScenarioReader reader(s->Table());
     reader.SetLandTable(lands.data(), static_cast<int>(lands.size()));
     // In simple mode the one rule set held is the simple-mode set.

@@ -81,7 +81,7 @@ bool QMRCScenarioReader::ReadImage(const uint8_t* image, size_t size, bool fromF
     ScenarioFileHeader header;
     int version = 0;
     if (!image || !ReadHeader(image, size, header, version)) return false;
-    if (!Check(image, size, header, version)) return false;
+    if (!CheckImage(image, size, header, version)) return false;
     table_.version = version;
     Take(image, header, version, fromFile);
     return true;
@@ -89,8 +89,19 @@ bool QMRCScenarioReader::ReadImage(const uint8_t* image, size_t size, bool fromF
 
 // Everything that could make a destination overflow or take a lie is refused here, before
 // any destination is touched.
-bool QMRCScenarioReader::Check(const uint8_t* image, size_t size,
-                               const ScenarioFileHeader& header, int version) const {
+bool QMRCScenarioReader::Check(const uint8_t* image, size_t size, const ScenarioLandInfo* lands,
+                               int landCount) {
+    Table none = {};
+    QMRCScenarioReader reader(none);
+    reader.SetLandTable(lands, landCount);
+    ScenarioFileHeader header;
+    int version = 0;
+    return image && ReadHeader(image, size, header, version) &&
+           reader.CheckImage(image, size, header, version);
+}
+
+bool QMRCScenarioReader::CheckImage(const uint8_t* image, size_t size,
+                                    const ScenarioFileHeader& header, int version) const {
     const ScenarioDirectoryRecord* e = header.entries;
     for (int n = 0; n < kReadEntries; ++n)
         if (!SectionInside(e[n], size)) return false;

@@ -49,6 +49,8 @@ public:
     int Version() const { return table_.version; }
 
     static int CheckMagic(const void* magic16) { return ScenarioFile::CheckMagic(magic16); }
+    // Whether ReadMemory would take the image (with this terrain table, or none).
+    static bool Check(const uint8_t* image, size_t size, const ScenarioLandInfo* lands, int landCount);
 
     // The raw bytes of a section (the briefing pictures, 17 and 18): a new buffer that the
     // caller deletes with delete[], or null with length 0.
@@ -66,8 +68,8 @@ public:
 
 private:
     bool ReadImage(const uint8_t* image, size_t size, bool fromFile);
-    bool Check(const uint8_t* image, size_t size, const ScenarioFileHeader& header,
-               int version) const;
+    bool CheckImage(const uint8_t* image, size_t size, const ScenarioFileHeader& header,
+                    int version) const;
     void Take(const uint8_t* image, const ScenarioFileHeader& header, int version,
               bool fromFile);
 
