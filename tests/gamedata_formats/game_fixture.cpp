@@ -98,7 +98,7 @@ void ExpectPlayableGame(const QMRCGameState& state, const QMRCMapContents& const
     for (int side = 0; side < 9; ++side)
         for (int i = 0; i < map.troops.GetUsedCount(side); ++i) {
             const TroopRecord& t = *map.troops.GetTroop(side, i);
-            if (!t.IsOnMap()) continue;
+            if (!t.IsOnMap() || t.HasFlag(TroopRecord::kNotOnOwnHex)) continue;  // aboard or stored
             const MapCellRecord* cell = map.planes.Cell(t.column, t.row);
             ASSERT_NE(nullptr, cell) << what << ": troop off the map";
             const WeaponRecord* w = state.FindWeapon(t.weaponId);
