@@ -22,8 +22,8 @@ function(hexfront_resource_script rc_file out_var)
     set(converted ${CMAKE_CURRENT_BINARY_DIR}/${stem}.cp932.rc)
     add_custom_command(
         OUTPUT ${converted}
-        COMMAND iconv -f UTF-8 -t CP932 ${rc_file} -o ${converted}
-        DEPENDS ${rc_file}
+        COMMAND ${HEXFRONT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/rc_to_cp932.py ${rc_file} ${converted}
+        DEPENDS ${rc_file} ${PROJECT_SOURCE_DIR}/tools/rc_to_cp932.py
         COMMENT "Converting ${stem}.rc to code page 932")
     set(${out_var} ${converted} PARENT_SCOPE)
 endfunction()

@@ -91,6 +91,16 @@ int swCControl::OnMessage(swCMessage& m) {
     }
 }
 
+bool swDrawChildItem(HWND parentWindow, DRAWITEMSTRUCT* item) {
+    if (!item) return false;
+    HWND child = GetDlgItem(parentWindow, static_cast<int>(item->CtlID));
+    // Only controls draw items; any other object under that id is left alone.
+    auto* control = dynamic_cast<swCControl*>(swCWindow::FromHandle(child));
+    if (!control) return false;
+    control->DrawItem(item);
+    return true;
+}
+
 void swEnsureCommonControls() {
     static const bool done = [] {
         INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX),

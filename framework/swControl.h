@@ -39,5 +39,9 @@ protected:
     bool FocusControl(swCControl* target);
 };
 
+// Hands WM_DRAWITEM to the control object of the item it names; false when the item has
+// no control object.
+bool swDrawChildItem(HWND parentWindow, DRAWITEMSTRUCT* item);
+
 // Registers the common-control window classes once (tooltips, list views, track bars, tabs).
 void swEnsureCommonControls();

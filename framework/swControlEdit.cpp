@@ -16,9 +16,19 @@ bool SetContains(const std::string& set, unsigned int character) {
 
 swCEdit::swCEdit(swCWindow* p, int id, DWORD s) : swCControl("Edit", p, id, s) {}
 
-void swCEdit::SetAllowedChars(const char* chars) { allowed_ = std::string(chars ? chars : ""); }
+void swCEdit::SetAllowedChars(const char* chars) {
+    if (chars)
+        allowed_ = std::string(chars);
+    else
+        allowed_.reset();
+}
 
-void swCEdit::SetForbiddenChars(const char* chars) { forbidden_ = std::string(chars ? chars : ""); }
+void swCEdit::SetForbiddenChars(const char* chars) {
+    if (chars)
+        forbidden_ = std::string(chars);
+    else
+        forbidden_.reset();
+}
 
 bool swCEdit::Refuses(unsigned int character) const {
     if (character < firstFilteredCode) return false;

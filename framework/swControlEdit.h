@@ -9,6 +9,7 @@ class swCEdit : public swCControl {
 public:
     swCEdit(swCWindow* parent, int id, DWORD style = 0);
 
+    // Copies of the texts; null lifts the restriction.
     void SetAllowedChars(const char* chars);    // only these may be typed or pasted
     void SetForbiddenChars(const char* chars);  // these may not
     int OnMessage(swCMessage& message) override;

@@ -1,9 +1,8 @@
 #include "framework/swDialog.h"
 
 #include "framework/swApplication.h"
+#include "framework/swControl.h"
 #include "framework/swPrompt.h"
-
-bool swDrawChildItem(HWND parentWindow, const DRAWITEMSTRUCT* item);  // swWindowProc.cpp
 
 namespace {
 // Posted to a modal dialog once it runs, when a prompt hook is to answer it.
@@ -143,11 +142,12 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         return handled;
     }
     case WM_DRAWITEM:
-        return swDrawChildItem(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE
-                                                                                        : FALSE;
+        return swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_SETCURSOR:
         if (theApp.cursor) {
             SetCursor(theApp.cursor);
+            // The sender must see TRUE too, or a control's class cursor replaces ours.
+            SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
             return TRUE;
         }
         break;

@@ -15,7 +15,8 @@ struct swCDialogControl {
 
 class swCDialog : public swCWindow {
 public:
-    swCDialog(int templateId, swCWindow* parent, const swCDialogControl* controlTable);
+    explicit swCDialog(int templateId = 0, swCWindow* parent = nullptr,
+                       const swCDialogControl* controlTable = nullptr);
 
     // Close: ends the modal run with the stored result while the dialog runs modally,
     // otherwise destroys the window.
@@ -27,7 +28,9 @@ public:
     // Direction 0 fills the controls from the object, 1 reads them back.
     virtual int ExchangeData(int direction);
 
-    bool ShowModal();     // false when the dialog could not be made (result then -1)
+    // False when the dialog could not be made (result then -1). A dialog made with `new`
+    // deletes itself when its run returns.
+    bool ShowModal();
     bool ShowModeless();  // false when no window was made
     void EndModal();
     bool IsModalRun() const { return modalRun_; }

@@ -26,10 +26,10 @@ void swCWindow::operator delete(void* p) { ::operator delete(p); }
 
 swCWindow::swCWindow(const char* name, swCWindow* parentWindow, int childId)
     : className(name ? name : ""), parent(parentWindow) {
-    if (lastWindowAllocation == this) {
-        selfOwned = true;
-        lastWindowAllocation = nullptr;
-    }
+    // The first window constructed after the allocation takes the mark, whatever it is, so
+    // a stale mark can never make a later object at a reused address self-owned.
+    selfOwned = (lastWindowAllocation == this);
+    lastWindowAllocation = nullptr;
     InitDefaults(childId);
 }
 

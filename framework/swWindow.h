@@ -20,7 +20,7 @@ extern const char* const swWindowPropertyName;
 
 class swCWindow {
 public:
-    swCWindow(const char* className, swCWindow* parent, int childId);
+    explicit swCWindow(const char* className = nullptr, swCWindow* parent = nullptr, int childId = 0);
     virtual ~swCWindow();
     swCWindow(const swCWindow&) = delete;
     swCWindow& operator=(const swCWindow&) = delete;

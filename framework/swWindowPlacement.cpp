@@ -33,8 +33,8 @@ int swCWindow::MoveInWorkArea(int px, int py, int w, int h, BOOL repaint, int mo
     case 1:
         if (px < area.left) px = area.left;
         if (py < area.top) py = area.top;
-        if (px + w > area.right) px = std::max(static_cast<int>(area.right) - w, static_cast<int>(area.left));
-        if (py + h > area.bottom) py = std::max(static_cast<int>(area.bottom) - h, static_cast<int>(area.top));
+        if (px + w > area.right) px = std::max<int>(area.right - w, area.left);
+        if (py + h > area.bottom) py = std::max<int>(area.bottom - h, area.top);
         break;
     case 2:
         if (px < area.left) px = area.left;

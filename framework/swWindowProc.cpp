@@ -3,23 +3,6 @@
 #include "framework/swControl.h"
 #include "framework/swWindow.h"
 
-namespace {
-// The control object of an owner-drawn child, or null when the child has none.
-swCControl* OwnerDrawnControl(HWND parentWindow, const DRAWITEMSTRUCT* item) {
-    if (!item) return nullptr;
-    HWND child = GetDlgItem(parentWindow, static_cast<int>(item->CtlID));
-    // Only controls draw items; any other object under that id is left alone.
-    return dynamic_cast<swCControl*>(swCWindow::FromHandle(child));
-}
-}  // namespace
-
-bool swDrawChildItem(HWND parentWindow, const DRAWITEMSTRUCT* item) {
-    swCControl* control = OwnerDrawnControl(parentWindow, item);
-    if (!control) return false;
-    control->DrawItem(const_cast<DRAWITEMSTRUCT*>(item));
-    return true;
-}
-
 LRESULT CALLBACK swCWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     swCWindow* object = FromHandle(window);
     if (!object) return DefWindowProcA(window, msg, wParam, lParam);
@@ -46,7 +29,7 @@ LRESULT CALLBACK swCWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPA
         if (theApp.cursor) SetCursor(theApp.cursor);
         return object->CallHandler(m);
     case WM_DRAWITEM:
-        if (swDrawChildItem(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return 1;
+        if (swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam))) return 1;
         return object->CallHandler(m);
     default:
         return object->CallHandler(m);

@@ -40,17 +40,11 @@ QMRCGameState* QMRCGameState::Current() {
     return dynamic_cast<QMRCGameState*>(theApp.document);
 }
 
-int AskStartMode() {
-    // Stand-in for the start-mode dialog until the dialog classes exist: Yes = simple mode.
-    int answer = swMessageBox(nullptr, "シンプルモード、通常モードどちらの設定で起動しますか？\n"
-                                       "（はい：シンプルモード／いいえ：通常モード）",
-                              "設定確認", MB_YESNO | MB_ICONQUESTION);
-    return answer == IDYES ? 1 : 0;
-}
-
 void QMRCGameState::AskStartModeWhenUnset() {
     if (swCSettings("SimpleMode").ReadInt(2) != 2) return;
-    swCSettings("SimpleMode").WriteBool(AskStartMode() == 1);
+    int mode = AskStartMode();
+    // The dialog stores the choice itself; a question ended without a choice stores none.
+    if (mode >= 0) swCSettings("SimpleMode").WriteBool(mode == 1);
 }
 
 void QMRCGameState::Initialize() {

@@ -11,9 +11,12 @@
 #include "framework/swApplication.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/LandTraits.h"
+#include "gamedata/MapCellRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
 #include "gamedata/RuleRecord.h"
+#include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
 
 class swCBitmap;
@@ -71,6 +74,12 @@ public:
     // The cost of entering a hex of an effective terrain type for a movement type, with a
     // road on it or not (a road opens impassable open terrain and is never slower).
     int GetLandMoveCost(int effectiveType, bool hasRoad, int moveType) const;
+    // The terrain a cell counts as: its river's type when it has river sides.
+    int GetEffectiveLandType(const MapCellRecord& cell) const;
+    // The movement cost of a cell for a movement type; 0 = impassable.
+    int GetMoveCost(const MapCellRecord& cell, int moveType) const;
+    // The terrain values the map and troop rules read; false for an unknown type.
+    bool GetLandTraits(int landType, LandTraits& out) const;
 
     // ---- Armaments and weapons --------------------------------------------------------
     void LoadArmamentData(bool user);
@@ -83,6 +92,8 @@ public:
     int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
     int FindMatchingUserWeapon(int id) const;
     int AllocateUserWeapon() const { return 0; }
+    // The weapon values the troop rules read; false for an unknown id.
+    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;
     int GetArmamentCount() const { return static_cast<int>(armaments.size()); }
     int GetWeaponCount() const { return static_cast<int>(weapons.size()); }
     const WeaponRecord& GetWeaponAt(int position) const { return weapons[position]; }
@@ -221,6 +232,7 @@ private:
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);
+    void ReadProductionTypeRecords(const char* path, std::vector<ProductionTypeRecord>& table);
     void WriteProductionTypeFile(const char* fileName, const std::vector<ProductionTypeRecord>& table,
                                  size_t count);
 
@@ -228,6 +240,6 @@ private:
     bool optionsLoaded_ = false;  // only options read are written back
 };
 
-// The start-mode question; a seam so that the dialog can replace the stand-in.
-// Returns 1 for simple mode, 0 for normal mode.
+// The start-mode question (QMRCStartModeDialog): 1 simple mode, 0 normal mode, -1 when it
+// ended without a choice.
 int AskStartMode();

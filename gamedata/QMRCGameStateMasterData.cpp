@@ -189,3 +189,16 @@ int QMRCGameState::GetLandMoveCost(int effectiveType, bool hasRoad, int moveType
     if ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) return d;
     return c;
 }
+
+int QMRCGameState::GetEffectiveLandType(const MapCellRecord& cell) const {
+    if (!cell.HasRiver()) return cell.landType;
+    switch (cell.GetRiverKind()) {
+    case 1: return specialLands.deepRiver;
+    case 2: return specialLands.frozenRiver;
+    default: return specialLands.river;
+    }
+}
+
+int QMRCGameState::GetMoveCost(const MapCellRecord& cell, int moveType) const {
+    return GetLandMoveCost(GetEffectiveLandType(cell), cell.HasRoad(), moveType);
+}

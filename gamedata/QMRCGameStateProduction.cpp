@@ -10,6 +10,15 @@
 void QMRCGameState::ReadProductionTypeFile(const char* path,
                                            std::vector<ProductionTypeRecord>& table) {
     if (!FileExists(path)) return;
+    try {
+        ReadProductionTypeRecords(path, table);
+    } catch (swCError* error) {
+        delete error;  // an unreadable file counts as missing; what was read stays
+    }
+}
+
+void QMRCGameState::ReadProductionTypeRecords(const char* path,
+                                              std::vector<ProductionTypeRecord>& table) {
     swCFile file(path, swCFile::ModeRead);
     unsigned int size = file.GetSize();
     int32_t recordSize = 0;

@@ -6,6 +6,7 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree; leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artgen import catalogue, files, sounds  # noqa: E402
 from artgen.canvas import Canvas, rgb  # noqa: E402
@@ -48,7 +49,9 @@ def sample_map(pictures, c=32):
 def contact_sheet(pictures, path):
     """A sample map, then every picture at twice its size, in rows no wider than 2400 pixels,
     each with its name."""
-    items = [("sample map", sample_map(pictures).scaled(2))]
+    items = []
+    if ("bmp", "land32_base.bmp") in pictures:
+        items.append(("sample map", sample_map(pictures).scaled(2)))
     for (folder, name), cv in sorted(pictures.items()):
         if cv.w > 1200:
             cv = cv.sub(0, 0, 1200, cv.h)  # very wide sheets: their first part is enough to judge
@@ -83,11 +86,14 @@ def main():
     os.makedirs(os.path.join(a.game_folder, "wave"), exist_ok=True)
     for name, make in sorted(sounds.SOUNDS.items()):
         files.write_wav(os.path.join(a.game_folder, "wave", name), make(), sounds.RATE)
+    os.makedirs(os.path.join(a.game_folder, "bgm"), exist_ok=True)
+    for name, make in sorted(sounds.ANTHEMS.items()):
+        files.write_wav(os.path.join(a.game_folder, "bgm", name), make(), sounds.RATE)
     if a.sheet:
         contact_sheet(made, a.sheet)
     if a.stamp:
         with open(a.stamp, "w") as f:
-            f.write("%d files\n" % (len(made) + len(sounds.SOUNDS)))
+            f.write("%d files\n" % (len(made) + len(sounds.SOUNDS) + len(sounds.ANTHEMS)))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ def read_manifest(path):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            fields = line.split(",", 10)
+            fields = line.split(",", 11)
             if header is None:
                 header = fields
                 continue
@@ -60,6 +60,11 @@ def bmp_info(path):
     return w, h, bits, table, used
 
 
+def is_owner_blue(c):
+    r, g, b = (c >> 16) & 255, (c >> 8) & 255, c & 255
+    return c != 0xFF00FF and b - max(r, g) >= 40
+
+
 def check_picture(row, path):
     w, h, bits, table, used = bmp_info(path)
     errors = []
@@ -75,6 +80,8 @@ def check_picture(row, path):
         key = int(row["key"], 16)
         if key not in [table[i] for i in used]:
             errors.append("transparent key %s not used" % row["key"])
+    if row.get("owner") == "Y" and not any(is_owner_blue(table[i]) for i in used):
+        errors.append("no parts in the owner colour for the recolouring")
     if len(used) < 2:
         errors.append("picture is one flat colour")
     return errors

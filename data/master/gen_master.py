@@ -227,6 +227,10 @@ def main(src, out):
     write_text(os.path.join(out, "warm.dat"), arm_lines)
     for file_name, simple in (("weapon.dat", False), ("sweapon.dat", True)):
         lines, chosen = weapon_lines(src, armaments, simple)
+        if not simple:
+            # Every class a data file can name has a weapon ("対潜哨戒ﾍﾘ" names class 17 only).
+            missing = set(UNIT_CLASSES) - {w["unit_class"] for w in chosen}
+            check(not missing, "no weapon of the classes %s" % ", ".join(sorted(missing)))
         write_text(os.path.join(out, file_name), lines)
         types = read_table(src, "sproducttype.csv" if simple else "producttype.csv")
         production_file(os.path.join(out, "sproducttype.dat" if simple else "producttype.dat"),

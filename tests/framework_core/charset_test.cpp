@@ -25,4 +25,9 @@ TEST(Charset, ResourceStringsBecomeShiftJis) {
     EXPECT_EQ(std::string(text), Bytes({0x95, 0x5C, 0x8E, 0xA6}));
     ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 2, text, sizeof text), 0);
     EXPECT_EQ(std::string(text), std::string("ソ連製ＡＫ"));
+    // A trail byte 0x5C before the closing quote or before a letter is no escape.
+    ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 3, text, sizeof text), 0);
+    EXPECT_EQ(std::string(text), std::string("予定表"));
+    ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 4, text, sizeof text), 0);
+    EXPECT_EQ(std::string(text), std::string("表n十t"));
 }

@@ -8,7 +8,9 @@ namespace {
 class Worker : public swCThread {
 public:
     explicit Worker(bool returnAtOnce = false, bool* destroyed = nullptr)
-        : returnAtOnce_(returnAtOnce), destroyed_(destroyed), running(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+        : running(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          returnAtOnce_(returnAtOnce),
+          destroyed_(destroyed) {}
     ~Worker() override {
         CloseHandle(running);
         if (destroyed_) *destroyed_ = true;

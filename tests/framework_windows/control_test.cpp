@@ -207,6 +207,15 @@ TEST(EditFilter, RefusesCharactersOutsideItsSets) {
         EXPECT_STREQ(text, c.text) << "typed \"" << c.typed << '"';
         DestroyWindow(edit.hwnd);
     }
+
+    swCEdit lifted(&parent, 2);
+    ASSERT_TRUE(lifted.CreateAt(0, 0, 200, 20));
+    lifted.SetAllowedChars("0");
+    lifted.SetAllowedChars(nullptr);  // null lifts the restriction
+    SendMessageA(lifted.hwnd, WM_CHAR, 'x', 1);
+    char text[8] = {};
+    GetWindowTextA(lifted.hwnd, text, sizeof text);
+    EXPECT_STREQ(text, "x");
     DestroyWindow(parent.hwnd);
 }
 

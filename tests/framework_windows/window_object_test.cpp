@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "dialog_ids.h"
 #include "framework/swApplication.h"
+#include "framework/swDialog.h"
 #include "framework/swControl.h"
 #include "framework/swFrameWindow.h"
 #include "framework/swSubclassWindow.h"
@@ -48,6 +50,24 @@ TEST(WindowOwnership, MemberAndLocalAreOnlyDetached) {
         EXPECT_EQ(window->hwnd, nullptr);
         EXPECT_TRUE(window->Saw(WM_DESTROY)) << "the object still sees its window's end";
     }
+}
+
+// A self-owned window object with a window object as a part.
+struct Panel : RecordingWindow {
+    CountedWindow part{"HexfrontTestPanelPart"};
+};
+
+TEST(WindowOwnership, PartsOfASelfOwnedObjectAreNotSelfOwned) {
+    destroyedObjects = 0;
+    auto* panel = new Panel();
+    EXPECT_TRUE(panel->IsSelfOwned());
+    EXPECT_FALSE(panel->part.IsSelfOwned());
+    ASSERT_TRUE(panel->Create());
+    ASSERT_TRUE(panel->part.Create());
+    DestroyWindow(panel->part.hwnd);
+    EXPECT_EQ(destroyedObjects, 0) << "the part belongs to the panel";
+    DestroyWindow(panel->hwnd);
+    EXPECT_EQ(destroyedObjects, 1) << "deleting the panel destroys its part once";
 }
 
 TEST(WindowOwnership, DestroyingTheObjectLeavesTheWindowWithItsOwnProcedure) {
@@ -281,5 +301,52 @@ TEST(WindowChildren, ListsAndFindsDescendants) {
     EXPECT_EQ(parent.FindChildByClass("Stati"), nullptr) << "the whole name must match";
     EXPECT_EQ(parent.FindChildByClass("Button"), nullptr);
     DestroyWindow(parent.hwnd);
+}
+}  // namespace
+
+namespace {
+class CursorProbeDialog : public swCDialog {
+public:
+    CursorProbeDialog() : swCDialog(IDD_NUMBER, nullptr, nullptr) {}
+    int OnMessage(swCMessage& m) override {
+        if (m.msg == WM_SETCURSOR) ++cursorQueries;
+        if (m.msg == WM_ACTIVATEAPP) ++activations;
+        return 0;
+    }
+    int cursorQueries = 0;
+    int activations = 0;
+};
+
+TEST(WindowMessages, CustomCursorAndActiveFlagInWindowsAndDialogs) {
+    RecordingWindow window;
+    ASSERT_TRUE(window.Create());
+    CursorProbeDialog dialog;
+    ASSERT_TRUE(dialog.ShowModeless());
+    HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+    const LPARAM inClient = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+
+    theApp.cursor = cross;
+    EXPECT_EQ(SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient), 1);
+    EXPECT_EQ(SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient), 1);
+    EXPECT_FALSE(window.Saw(WM_SETCURSOR)) << "the application's cursor answers for the handler";
+    EXPECT_EQ(dialog.cursorQueries, 0);
+    theApp.cursor = nullptr;
+    SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient);
+    SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient);
+    EXPECT_TRUE(window.Saw(WM_SETCURSOR));
+    EXPECT_EQ(dialog.cursorQueries, 1);
+
+    const bool wasActive = theApp.active;
+    for (HWND target : {window.hwnd, dialog.hwnd}) {
+        SendMessageA(target, WM_ACTIVATEAPP, 1, 0);
+        EXPECT_TRUE(theApp.active);
+        SendMessageA(target, WM_ACTIVATEAPP, 0, 0);
+        EXPECT_FALSE(theApp.active);
+    }
+    EXPECT_TRUE(window.Saw(WM_ACTIVATEAPP)) << "the handler still sees it";
+    EXPECT_EQ(dialog.activations, 2);
+    theApp.active = wasActive;
+    DestroyWindow(dialog.hwnd);
+    DestroyWindow(window.hwnd);
 }
 }  // namespace

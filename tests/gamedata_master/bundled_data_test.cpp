@@ -29,7 +29,10 @@ int SourceRows(const char* table) {
 
 class BundledData : public testing::Test {
 protected:
-    void SetUp() override { swCSettings("SimpleMode").WriteInt(mode_); }
+    void SetUp() override {
+        ClearSettingsFile();
+        swCSettings("SimpleMode").WriteInt(mode_);
+    }
     void Load() {
         current_ = new CurrentGameState(state_, GameFolder());
         state_.Initialize();
@@ -211,4 +214,25 @@ TEST_F(BundledSimpleData, SimpleModeReadsTheSimpleFiles) {
     for (const WeaponRecord& w : state_.weapons)
         for (int k = 0; k < ArmamentSlotCount; ++k)
             if (w.slots[k].name[0]) EXPECT_NE(w.slots[k].armament, 0) << w.name;
+}
+
+TEST_F(BundledData, ValuesForTheMapAndTroopRules) {
+    Load();
+    LandTraits port;
+    ASSERT_TRUE(state_.GetLandTraits(40, port));
+    EXPECT_EQ(port.kind, LandKindPort);
+    EXPECT_EQ(port.moveCost[17], state_.FindLand(40)->moveCost[17]);
+    EXPECT_EQ(port.storageCapacity, 10);
+    EXPECT_FALSE(state_.GetLandTraits(54, port));
+
+    TroopWeapon launcher;
+    ASSERT_TRUE(state_.GetTroopWeapon(331, launcher));  // ballistic missile vehicle, western
+    EXPECT_EQ(launcher.unitClass, 33);
+    EXPECT_EQ(launcher.craftCategory, CraftGround);
+    EXPECT_TRUE(launcher.slots[0].present);
+    EXPECT_EQ(launcher.slots[0].kind, ArmamentBallisticMissile);
+    EXPECT_EQ(launcher.slots[0].usable, 342);  // the missile it launches
+    EXPECT_EQ(launcher.slots[1].kind, 13);     // empty, no second form
+    EXPECT_EQ(launcher.carriedBy, 0x10);
+    EXPECT_FALSE(state_.GetTroopWeapon(14999, launcher));
 }

@@ -5,6 +5,7 @@
 
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
+#include "framework/swSettings.h"
 
 std::string GameFolder() {
     const char* dir = std::getenv("HEXFRONT_GAME_DIR");
@@ -80,4 +81,8 @@ CurrentGameState::CurrentGameState(QMRCGameState& state, const std::string& fold
 CurrentGameState::~CurrentGameState() {
     theApp.document = nullptr;
     SetDataFolderOverride(nullptr);
+}
+
+void ClearSettingsFile() {
+    DeleteFileA(swCSettings::IniPath().c_str());
 }

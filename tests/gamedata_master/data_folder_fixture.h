@@ -32,5 +32,5 @@ public:
     ~CurrentGameState();
 };
 
-// Shift-JIS text of a UTF-8 literal (the compiler already writes literals as Shift-JIS).
-inline std::string Sjis(const char* text) { return text; }
+// Starts the test executable's settings file afresh, so no test sees another's options.
+void ClearSettingsFile();

@@ -143,3 +143,20 @@ TEST(DataPaths, KindsAndSubFolders) {
     EXPECT_NE(path.find("\\land.dat"), std::string::npos);
     EXPECT_EQ(path.find("\\\\"), std::string::npos);
 }
+
+TEST(MemoryReadStream, ReadsAndSeeksLikeAFile) {
+    const char block[] = "0123456789";
+    QMRCMemoryReadStream stream(block);
+    char out[4] = {};
+    EXPECT_EQ(stream.Read(out, 3), 3);
+    EXPECT_STREQ(out, "012");
+    EXPECT_EQ(stream.Seek(2, 1), 2);
+    EXPECT_EQ(stream.Read(out, 2), 2);
+    EXPECT_EQ(std::string(out, 2), "56");
+    EXPECT_EQ(stream.Seek(1, 0), 1);
+    EXPECT_EQ(stream.Position(), 1);
+    stream.Seek(4, 2);  // no length: other origins leave the position
+    EXPECT_EQ(stream.Position(), 1);
+    EXPECT_EQ(stream.Write("x", 1), 0);
+    EXPECT_FALSE(stream.IsOpen());
+}

@@ -57,11 +57,13 @@ def write_bmp(path, canvas, extra_colours=()):
         f.write(head + info + pal + image)
 
 
-def write_wav(path, samples, rate=22050):
-    """Mono 16-bit PCM from floats in -1..1."""
+def write_wav(path, samples, rate=22050, peak=0.8):
+    """Mono 16-bit PCM, scaled so that every sound peaks at the same level (no clipping)."""
+    top = max((abs(s) for s in samples), default=0.0)
+    gain = peak / top if top > 0 else 1.0
     frames = bytearray()
     for s in samples:
-        v = int(round(max(-1.0, min(1.0, s)) * 32000))
+        v = int(round(max(-1.0, min(1.0, s * gain)) * 32767))
         frames += struct.pack("<h", v)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)

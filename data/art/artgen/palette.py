@@ -55,7 +55,7 @@ def night(c):
 def dark(c):
     r, g, b = split(c)
     grey = (r * 30 + g * 59 + b * 11) / 100
-    return rgb((r * 0.45 + grey * 0.55) * 0.62, (g * 0.45 + grey * 0.55) * 0.62, (b * 0.45 + grey * 0.55) * 0.62)
+    return rgb((r * 0.65 + grey * 0.35) * 0.62, (g * 0.65 + grey * 0.35) * 0.62, (b * 0.65 + grey * 0.35) * 0.62)
 
 
 def dark_night(c):
@@ -66,7 +66,7 @@ def acted(c):
     """Troops that have acted: paler and flatter, the hue kept for the recolouring."""
     r, g, b = split(c)
     grey = (r + g + b) / 3
-    return mix(rgb((r + grey) / 2, (g + grey) / 2, (b + grey) / 2), rgb(150, 150, 150), 0.35)
+    return rgb((r * 0.7 + grey * 0.3) * 0.85, (g * 0.7 + grey * 0.3) * 0.85, (b * 0.7 + grey * 0.3) * 0.85)
 
 
 VARIANTS = {"": None, "n": night, "_d": dark, "_dn": dark_night}

@@ -148,3 +148,22 @@ SOUNDS = {
     "DEFEAT.wav": lambda: melody([("A", 4, 2), ("F", 4, 2), ("D", 4, 2), ("A", 3, 6)], 0.25, 0.3, "sine"),
     "ENDING.wav": lambda: melody(list(reversed(MARCH)), 0.26, 0.3, "sine"),
 }
+
+
+# National anthems of the countries (anthem.lst names them): short, solemn tunes in
+# different keys and metres, so each country sounds like itself.
+_ANTHEM_LINES = [
+    [("C", 4, 2), ("G", 4, 1), ("A", 4, 1), ("G", 4, 2), ("E", 4, 2), ("F", 4, 1), ("E", 4, 1), ("D", 4, 2), ("C", 4, 4)],
+    [("A", 3, 3), ("C", 4, 1), ("E", 4, 2), ("A", 4, 2), ("G", 4, 1), ("F", 4, 1), ("E", 4, 2), ("A", 3, 4)],
+    [("D", 4, 1), ("F", 4, 1), ("A", 4, 2), ("G", 4, 1), ("F", 4, 1), ("E", 4, 2), ("D", 4, 1), ("E", 4, 1), ("D", 4, 4)],
+    [("G", 4, 2), ("B", 4, 2), ("D", 5, 3), ("C", 5, 1), ("B", 4, 2), ("A", 4, 2), ("G", 4, 4)],
+    [("F", 4, 2), ("A", 4, 1), ("C", 5, 1), ("F", 5, 2), ("E", 5, 1), ("D", 5, 1), ("C", 5, 2), ("A", 4, 2), ("F", 4, 4)],
+    [("E", 4, 1), ("E", 4, 1), ("B", 4, 2), ("A", 4, 1), ("G", 4, 1), ("F#", 4, 2), ("E", 4, 4)],
+    [("C", 5, 2), ("B", 4, 1), ("A", 4, 1), ("G", 4, 2), ("C", 5, 2), ("D", 5, 2), ("E", 5, 4)],
+    [("D", 4, 2), ("D", 4, 1), ("E", 4, 1), ("F#", 4, 2), ("A", 4, 2), ("G", 4, 1), ("F#", 4, 1), ("E", 4, 2), ("D", 4, 4)],
+]
+
+ANTHEMS = {
+    "anthem%02d.wav" % (i + 1): (lambda line=line, beat=0.24 + 0.02 * (i % 3): melody(line + line, beat, 0.3, "sine"))
+    for i, line in enumerate(_ANTHEM_LINES)
+}

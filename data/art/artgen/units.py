@@ -282,11 +282,14 @@ def _picture(cv, ox, oy, c, cls, v):
             R(x - 2.5, 21, x - 0.5, 27, TRACK)
             R(x + 0.5, 21, x + 2.5, 27, TRACK)
             cv.line(ox + (x + 2) * u, oy + 13 * u, ox + (x + 6) * u, oy + 9 * u, TRACK, max(1, u))
-    elif cls == 3:  # aircraft side view
-        Pl([(3, 17), (24, 15), (30, 17), (24, 19), (5, 19)], BODY)
-        Pl([(4, 17), (7, 9 + v), (10, 17)], BODY_D)
-        Pl([(12, 17), (20, 17), (14, 22)], BODY_L)
-        R(22, 15, 25, 16.5, GREY)
+    elif cls == 3:  # aircraft seen from above: fuselage, swept wings, tail
+        sweep = 3 + v
+        Pl([(16, 2), (18, 6), (18, 27), (16, 30), (14, 27), (14, 6)], BODY)
+        Pl([(15, 10 + sweep), (2, 20 + sweep / 2), (2, 23), (15, 18 + sweep)], BODY_D)
+        Pl([(17, 10 + sweep), (30, 20 + sweep / 2), (30, 23), (17, 18 + sweep)], BODY_D)
+        Pl([(15, 25), (9, 30), (15, 29)], BODY_D)
+        Pl([(17, 25), (23, 30), (17, 29)], BODY_D)
+        R(15, 6, 17, 10, BODY_L)
     elif cls == 4:  # helicopter
         cv.disc(ox + 13 * u, oy + 17 * u, 6 * u, BODY)
         R(13, 15, 29, 18, BODY)

@@ -1,0 +1,77 @@
+// Rule files: reading keys, writing a set and reading it back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data_folder_fixture.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+RuleSetRecord Parse(const std::string& text) {
+    RuleSetRecord set;
+    ParseRuleText(text.data(), static_cast<int>(text.size()), set);
+    return set;
+}
+}  // namespace
+
+TEST(RuleText, KeysMatchOnlyWholeBeforeTheEqualsSign) {
+    RuleSetRecord zoc = Parse("ZOC=1\r\n");
+    EXPECT_TRUE(zoc.name.empty());
+    for (int i = 0; i < RuleSwitchCount; ++i) EXPECT_EQ(zoc.rules.switches[i], i == 1 ? 1 : 0) << i;
+
+    RuleSetRecord longer = Parse("ZOC攻撃武器必要=1\n");
+    EXPECT_EQ(longer.rules.switches[1], 0);
+    EXPECT_EQ(longer.rules.switches[2], 1);
+
+    RuleSetRecord mixed = Parse("Name=東部戦線=冬\nDate=\nZOC=1\nZOC=0\n補強=3\n不明=1\nTime=10:00\n索敵 =1");
+    EXPECT_EQ(mixed.name, "東部戦線=冬");
+    EXPECT_EQ(mixed.time, "10:00");
+    EXPECT_EQ(mixed.rules.switches[1], 0);  // the last value counts
+    EXPECT_EQ(mixed.rules.switches[47], 3);
+    EXPECT_EQ(mixed.rules.switches[3], 0);
+}
+
+TEST(RuleFiles, WrittenByPresetAndReadBack) {
+    ScratchFolder folder;
+    CreateDirectoryA((folder.Path() + "rule").c_str(), nullptr);
+    QMRCGameState state;
+    CurrentGameState current(state, folder.Path());
+    state.LoadRuleFiles();  // nothing there: empty sets with their numbers
+    EXPECT_EQ(state.GetRuleSet(5).rules.preset, 5);
+
+    RuleSetRecord& set = state.GetRuleSet(5);
+    set.name = "砂漠の嵐";
+    set.date = "2026/12/12";
+    set.time = "";
+    set.rules.preset = 7;
+    for (int i = 0; i < RuleSwitchCount; ++i) set.rules.switches[i] = static_cast<uint8_t>(i % 3);
+    state.SaveRuleFile(5);
+    EXPECT_FALSE(folder.Exists("rule\\class5.rul"));
+    ASSERT_TRUE(folder.Exists("rule\\class7.rul"));
+    std::string text = folder.Read("rule\\class7.rul");
+    const std::string head = "Name=砂漠の嵐\r\nDate=2026/12/12\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.find("\r\nTime=\r\n最低燃料消費=0\r\nZOC=1\r\n"), std::string::npos);
+
+    state.LoadRuleFiles();
+    const RuleSetRecord& back = state.GetRuleSet(7);
+    EXPECT_EQ(back.name, "砂漠の嵐");
+    EXPECT_EQ(back.date, "2026/12/12");
+    EXPECT_TRUE(back.time.empty());
+    EXPECT_EQ(back.rules.preset, 7);
+    for (int i = 0; i < RuleSwitchCount; ++i) EXPECT_EQ(back.rules.switches[i], i % 3) << i;
+
+    state.GetRuleSet(2).rules.preset = CustomRulePreset;  // no preset: no file
+    state.SaveRuleFile(2);
+    state.SaveRuleFile(24);
+    EXPECT_FALSE(folder.Exists("rule\\class24.rul"));
+    EXPECT_FALSE(folder.Exists("rule\\class2.rul"));
+
+    state.SetRuleSetStrings(1, 7);
+    EXPECT_EQ(state.GetRuleSet(1).name, "砂漠の嵐");
+    EXPECT_EQ(state.GetRuleSet(1).rules.preset, 7);
+    state.activeRules.switches[35] = 1;
+    EXPECT_EQ(state.GetRuleOption(35), 1);
+    EXPECT_EQ(state.GetRuleOption(51), 0);
+}
