@@ -5,6 +5,8 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
 
 const char QMRCClashreelUnitTable::kMagic[17] = "CLASHREELDATA2  ";
 
@@ -114,4 +116,16 @@ int QMRCClashreelUnitTable::GetIndex(int id) const {
 
 void QMRCClashreelUnitTable::SetIndex(int id, int value) {
     if (id >= 0 && id < kIndexSize) index_[id] = static_cast<int16_t>(value);
+}
+
+void QMRCClashreelUnitTable::GetFilePath(std::string& out) {
+    QMRCGameState::MakeDataPath(out, "unitdata.dat", DataKindClashreel);
+}
+
+void QMRCClashreelUnitTable::Load(int skip, const QMRCGameState& game) {
+    std::vector<int> ids;
+    for (int i = 0; i < game.GetWeaponCount(); ++i) ids.push_back(game.GetWeaponAt(i).id);
+    std::string path;
+    GetFilePath(path);
+    Load(skip, path.c_str(), ids);
 }

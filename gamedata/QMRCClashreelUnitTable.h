@@ -21,6 +21,8 @@ struct ClashreelUnitRecord {
 #pragma pack(pop)
 static_assert(sizeof(ClashreelUnitRecord) == 58, "unit record is 58 bytes");
 
+class QMRCGameState;
+
 class QMRCClashreelUnitTable {
 public:
     static const int kIndexSize = 15000;
@@ -33,6 +35,9 @@ public:
     // Reads the file (a missing one gives nothing), then adds an empty record for every
     // listed weapon id the file did not describe. A non-zero skip flag does nothing.
     void Load(int skip, const char* path, const std::vector<int>& weaponIds);
+    // The game's own: unitdata.dat of the battle-animation folder, for its weapon table.
+    void Load(int skip, const QMRCGameState& game);
+    static void GetFilePath(std::string& out);
     // The records of a file image; returns how many were taken.
     int LoadFileImage(const uint8_t* data, size_t size);
     void CompleteFor(const std::vector<int>& weaponIds);

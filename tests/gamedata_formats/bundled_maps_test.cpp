@@ -6,6 +6,7 @@
 #include "framework/swFile.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCSaveGameFile.h"
 #include "support/temp_folder.h"
 
@@ -208,4 +209,14 @@ TEST_F(BundledMaps, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_FALSE(loader->ReadSaveGame(folder.Path("bad.v4m").c_str()));
     EXPECT_FALSE(loader->ReadSaveGame(folder.Path("missing.v4m").c_str()));
     EXPECT_EQ(before, Fingerprint());
+}
+
+TEST_F(BundledMaps, EveryWeaponHasABattleAnimationRecord) {
+    QMRCClashreelUnitTable table;
+    table.Load(0, *state);
+    for (int i = 0; i < state->GetWeaponCount(); ++i)
+        EXPECT_NE(nullptr, table.Find(state->GetWeaponAt(i).id)) << state->GetWeaponAt(i).id;
+    QMRCClashreelUnitTable skipped;
+    skipped.Load(1, *state);
+    EXPECT_EQ(nullptr, skipped.Find(state->GetWeaponAt(0).id));
 }
