@@ -252,6 +252,6 @@ bool QMRCGameLoader::ReadSaveGame(const char* path) {
         swCFileError(swCFileError::Read, path).Show(nullptr, nullptr);
         return false;
     }
-    loaded_.history = std::move(history);
+    loaded_.history.TakeRecords(history);
     return true;
 }
