@@ -30,7 +30,8 @@ swCDirectDraw::~swCDirectDraw() {
 void swCDirectDraw::Init(swCWindow* window) {
     if (forceFallback) return;
     void* object = nullptr;
-    CoCreateInstance(CLSID_DirectDraw, nullptr, CLSCTX_ALL, IID_IDirectDraw7, &object);
+    const DWORD context = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
+    CoCreateInstance(CLSID_DirectDraw, nullptr, context, IID_IDirectDraw7, &object);
     if (!object) throw new swCDirectDrawError(0);
     directDraw_ = static_cast<IDirectDraw7*>(object);
     if (emulation_) {

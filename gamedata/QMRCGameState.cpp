@@ -6,6 +6,7 @@
 #include "framework/swFont.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
+#include "framework/swStripButton.h"
 #include "framework/swThread.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -19,6 +20,11 @@ const int HexOccupancyRecordSize = 64;
 
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
+
+// Strip buttons find their pictures in the bitmap folder of the data folder.
+void StripButtonPath(std::string& path, const char* fileName) {
+    QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
+}
 
 unsigned char* NewZeroed(size_t bytes) {
     unsigned char* block = new unsigned char[bytes];
@@ -55,6 +61,7 @@ void QMRCGameState::Initialize() {
 
     AllocateTables();
     CreateFonts();
+    swSetStripPathMaker(&StripButtonPath);
 
     LoadLandData();
     LoadArmamentData(false);

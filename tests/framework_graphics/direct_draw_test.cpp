@@ -5,6 +5,7 @@
 #include "framework/swDirectDraw.h"
 #include "framework/swDirectDrawScreen.h"
 #include "framework/swError.h"
+#include "framework/swSurface.h"
 #include "framework/swWindow.h"
 #include "test_files.h"
 
@@ -17,17 +18,17 @@ const DWORD kKeyedFast = 0x11, kFast = 0x10;
 // A plain top-level window of 16 x 16 client pixels.
 class TestWindow {
 public:
-    TestWindow() {
-        WNDCLASSA type = {};
-        type.lpfnWndProc = DefWindowProcA;
-        type.hInstance = GetModuleHandleA(nullptr);
-        type.lpszClassName = "HexfrontGraphicsTest";
-        RegisterClassA(&type);
-        window.hwnd = CreateWindowExA(WS_EX_TOPMOST, "HexfrontGraphicsTest", "", WS_POPUP | WS_VISIBLE,
-                                      40, 40, 16, 16, nullptr, nullptr, type.hInstance, nullptr);
+    TestWindow() : window("HexfrontGraphicsTest", nullptr, 0) {
+        window.style = WS_POPUP | WS_VISIBLE;
+        window.exStyle = WS_EX_TOPMOST;
+        window.x = 40;
+        window.y = 40;
+        window.width = 16;
+        window.height = 16;
+        window.Create();
         UpdateWindow(window.hwnd);
     }
-    ~TestWindow() { DestroyWindow(window.hwnd); }
+    ~TestWindow() { window.Destroy(); }
     COLORREF Pixel(int x, int y) {
         HDC dc = GetDC(window.hwnd);
         COLORREF colour = GetPixel(dc, x, y);
@@ -227,4 +228,46 @@ TEST_P(DrawingDevice, ScreenLocksOnlyWithDirectDraw) {
         EXPECT_EQ(result, DD_OK);
         screen->Unlock();
     }
+}
+
+TEST_P(DrawingDevice, EmulationOnlyDrawsTheSame) {
+    swCDirectDraw* emulated = nullptr;
+    EXPECT_NO_SW_ERROR(emulated = new swCDirectDraw(&window.window, true));
+    ASSERT_NE(emulated, nullptr);
+    emulated->AddScreen(&window.window, 0, 16, 16);
+    EXPECT_EQ(emulated->UsesDirectDraw(), !Fallback());
+    EXPECT_NO_SW_ERROR(emulated->LoadKeyedSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(),
+                                                  7, kSpriteKey));
+    HDC dc = emulated->GetScreenDC(0);
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 4, 4};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    emulated->ReleaseScreenDC(0, dc);
+    emulated->DrawSurface(0, {0, 0}, 7, all, kKeyedFast);
+    dc = emulated->GetScreenDC(0);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetPixel(dc, 0, 0), kBlue);
+    EXPECT_EQ(GetPixel(dc, 1, 0), kWhite);
+    EXPECT_EQ(GetPixel(dc, 1, 1), kRed);
+    emulated->ReleaseScreenDC(0, dc);
+    delete emulated;
+}
+
+TEST_P(DrawingDevice, LostPicturesComeBackFromTheirFiles) {
+    EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "sprite.bmp", MakeBmp(Sprite())).c_str(), 7));
+    EXPECT_NO_SW_ERROR(device->CreateSurface(8, 4, 4));
+    HDC dc = device->GetSurfaceDC(7);
+    if (Fallback()) {
+        EXPECT_EQ(dc, nullptr);  // fallback surfaces give no DC
+        return;
+    }
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 4, 4};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    device->ReleaseSurfaceDC(7, dc);
+    EXPECT_NO_SW_ERROR(device->Surface(7)->Restore());
+    EXPECT_NO_SW_ERROR(device->Surface(8)->Restore());  // a blank surface has nothing to reload
+    device->DrawSurface(0, {0, 0}, 7, all, kFast);
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(1, 1), kRed);
 }

@@ -1,0 +1,332 @@
+// Bitmap buttons and strip buttons: which picture each state draws, the cells each
+// family member cuts from its strip, the latch, and queued clicks dropped on showing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/swStripButtonFamily.h"
+#include "support/prompt_answers.h"
+#include "test_files.h"
+
+namespace {
+const COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
+               kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0);
+
+// The colour of pixel (x, y) of the coded strip: every pixel tells where it lies.
+COLORREF Coded(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 0x80 | (x >> 8)); }
+
+Bytes CodedStrip(int width, int height) {
+    BmpPicture p;
+    p.bits = 24;
+    p.width = width;
+    p.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = Coded(x, y);
+            p.pixels.push_back(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+        }
+    return MakeBmp(p);
+}
+
+// Four 8 x 8 faces side by side: red, green, blue, yellow.
+Bytes FourFaces() {
+    BmpPicture p;
+    p.bits = 24;
+    p.width = 32;
+    p.height = 8;
+    const uint32_t faces[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x) p.pixels.push_back(faces[x / 8]);
+    return MakeBmp(p);
+}
+
+std::string stripFolder;
+void MakeStripPath(std::string& path, const char* fileName) { path = stripFolder + "\\" + fileName; }
+
+// A white canvas of 24 x 24 to draw items on.
+class ItemCanvas {
+public:
+    ItemCanvas() : dc_(CreateCompatibleDC(nullptr)) {
+        HDC screen = GetDC(nullptr);
+        bitmap_ = CreateCompatibleBitmap(screen, 24, 24);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        Clear();
+    }
+    ~ItemCanvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    void Clear() {
+        RECT all = {0, 0, 24, 24};
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    void Draw(swCControl& control, UINT state, int size = 8) {
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = control.id;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = control.hwnd;
+        item.hDC = dc_;
+        item.rcItem = {0, 0, size, size};
+        control.DrawItem(&item);
+    }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    HDC Handle() const { return dc_; }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+class Buttons : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TempFolder;
+        stripFolder = folder->Path();
+        Write(*folder, "faces.bmp", FourFaces());
+        parent = new swCWindow("HexfrontButtonParent", nullptr, 0);
+        parent->style = WS_POPUP | WS_VISIBLE;
+        parent->x = parent->y = 0;
+        parent->width = parent->height = 200;
+        parent->Create();
+    }
+    static void TearDownTestSuite() {
+        parent->Destroy();  // made with the framework's new: deleted with its window
+        parent = nullptr;
+        delete folder;
+    }
+    void SetUp() override { swSetStripPathMaker(&MakeStripPath); }
+    void TearDown() override { swSetStripPathMaker(nullptr); }
+
+    std::string Faces() const { return folder->Path("faces.bmp"); }
+
+    static TempFolder* folder;
+    static swCWindow* parent;
+};
+TempFolder* Buttons::folder = nullptr;
+swCWindow* Buttons::parent = nullptr;
+
+// A plain owner-drawn bitmap button of 8 x 8 with the four faces.
+struct FacedButton : swCBitmapButton {
+    FacedButton(swCWindow* parent, const std::string& faces, bool withFocus)
+        : swCBitmapButton(parent, 300, BS_OWNERDRAW) {
+        CreateAt(0, 0, 8, 8);
+        LoadImages(faces.c_str(), {0, 0, 8, 8}, {8, 0, 16, 8}, {16, 0, 24, 8});
+        if (withFocus) LoadFocusImage(faces.c_str(), {24, 0, 32, 8});
+    }
+};
+}  // namespace
+
+TEST_F(Buttons, BitmapButtonDrawsTheFaceOfItsState) {
+    const COLORREF frame = RGB(64, 64, 64);
+    struct Case {
+        const char* name;
+        UINT state;
+        bool alwaysPushed, ignoreDisabled, withFocus;
+        COLORREF centre, frameCorner;
+    } cases[] = {
+        {"normal", 0, false, false, false, kRed, kRed},
+        {"selected", ODS_SELECTED, false, false, false, kGreen, kGreen},
+        {"selected beats disabled", ODS_SELECTED | ODS_DISABLED, false, false, false, kGreen, kGreen},
+        {"always pushed", 0, true, false, false, kGreen, kGreen},
+        {"disabled", ODS_DISABLED, false, false, false, kBlue, kBlue},
+        {"disabled ignored", ODS_DISABLED, false, true, false, kRed, kRed},
+        {"focus face", ODS_FOCUS, false, false, true, kYellow, kYellow},
+        {"focus frame without a face", ODS_FOCUS, false, false, false, kRed, frame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FacedButton button(parent, Faces(), c.withFocus);
+        button.alwaysPushed = c.alwaysPushed;
+        button.ignoreDisabled = c.ignoreDisabled;
+        ItemCanvas canvas;
+        canvas.Draw(button, c.state);
+        EXPECT_EQ(canvas.At(1, 1), c.centre == frame ? kRed : c.centre);
+        EXPECT_EQ(canvas.At(5, 5), c.centre);
+        EXPECT_EQ(canvas.At(3, 3), c.frameCorner);
+        EXPECT_EQ(canvas.At(4, 4), c.frameCorner == frame ? frame : c.centre);  // (right-4, bottom-4)
+        button.Destroy();
+    }
+}
+
+TEST_F(Buttons, BitmapButtonKeysAndEdges) {
+    FacedButton keyed(parent, Faces(), false);
+    keyed.keyed = true;
+    keyed.keyColour = kRed;
+    ItemCanvas canvas;
+    canvas.Draw(keyed, 0);
+    EXPECT_EQ(canvas.At(4, 4), kWhite);  // the red face is all key
+    keyed.Destroy();
+
+    // Without pictures only the edges are drawn: raised, sunken while pressed, none disabled.
+    swCBitmapButton bare(parent, 301, BS_OWNERDRAW);
+    bare.CreateAt(10, 0, 8, 8);
+    canvas.Clear();
+    canvas.Draw(bare, ODS_DISABLED);
+    EXPECT_EQ(canvas.At(7, 7), kWhite);
+    canvas.Draw(bare, 0);
+    EXPECT_NE(canvas.At(7, 7), kWhite);
+    EXPECT_EQ(canvas.At(4, 4), kWhite);
+    canvas.Clear();
+    canvas.Draw(bare, ODS_SELECTED);
+    EXPECT_NE(canvas.At(0, 0), kWhite);
+    bare.Destroy();
+}
+
+TEST_F(Buttons, FamilyMembersCutTheirCells) {
+    for (const char* name : {"btn48x20.bmp", "panel_btn.bmp", "edit_btn.bmp", "list_weap.bmp",
+                             "btn_merge.bmp", "automove_sub.bmp", "tool_btn.bmp", "btn100x26.bmp",
+                             "env_btn.bmp"})
+        Write(*folder, name, CodedStrip(720, 150));
+    typedef std::function<swCStripButton*(int index)> Make;
+    struct Case {
+        const char* name;
+        Make make;
+        int index, width, height;
+        POINT normal, pushed, disabled;
+        int pushedHeight;
+        bool latch;
+    } cases[] = {
+        {"48x20", [](int i) { return new swCButton48x20(parent, i, 400, 0, 0); }, 2, 48, 20,
+         {96, 0}, {96, 20}, {96, 40}, 20, false},
+        {"panel 32x20", [](int i) { return new swCPanelButton32x20(parent, i, 400, 0, 0); }, 3, 32, 20,
+         {592, 36}, {656, 36}, {592, 36}, 20, false},
+        {"edit 72x24", [](int i) { return new swCEditButton72x24(parent, i, 400, 0, 0); }, 4, 72, 24,
+         {496, 72}, {496, 96}, {496, 120}, 24, false},
+        {"edit sized 5", [](int i) { return new swCEditButtonSized(parent, i, 400, 0, 0); }, 5, 48, 24,
+         {240, 0}, {240, 32}, {240, 32}, 32, true},
+        {"edit sized 13", [](int i) { return new swCEditButtonSized(parent, i, 400, 0, 0); }, 13, 118, 20,
+         {0, 104}, {0, 124}, {0, 124}, 20, false},
+        {"weapon list 2", [](int i) { return new swCWeaponListButton(parent, i, 400, 0, 0); }, 2, 40, 24,
+         {320, 0}, {320, 24}, {320, 24}, 24, false},
+        {"merge 3", [](int i) { return new swCMergeButton(parent, i, 400, 0, 0); }, 3, 88, 24,
+         {128, 0}, {128, 24}, {128, 0}, 24, false},
+        {"auto-move 3", [](int i) { return new swCAutoMoveSubButton(parent, i, 400, 0, 0); }, 3, 88, 24,
+         {192, 0}, {192, 24}, {192, 0}, 24, true},
+        {"tool 80x24 1", [](int i) { return new swCToolButton80x24(parent, i, 400, 0, 0); }, 1, 80, 24,
+         {80, 0}, {80, 24}, {80, 48}, 24, false},
+        {"tool 80x24 2", [](int i) { return new swCToolButton80x24(parent, i, 400, 0, 0); }, 2, 80, 24,
+         {280, 0}, {280, 24}, {280, 48}, 24, true},
+        {"env 172x24 ignores the index", [](int i) { return new swCEnvButton172x24(parent, i, 400, 0, 0); },
+         5, 172, 24, {160, 0}, {160, 24}, {160, 0}, 24, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        swCStripButton* button = c.make(c.index);
+        RECT client;
+        GetClientRect(button->hwnd, &client);
+        EXPECT_EQ(client.right, c.width);
+        EXPECT_EQ(client.bottom, c.height);
+        EXPECT_EQ(button->ImageRect().right, c.width);
+        EXPECT_EQ(button->ImageRect().bottom, c.height);
+        EXPECT_EQ(button->latch, c.latch);
+        struct Face {
+            swCBitmap* image;
+            POINT at;
+            int height;
+        } faces[] = {{button->NormalImage(), c.normal, c.height},
+                     {button->PushedImage(), c.pushed, c.pushedHeight},
+                     {button->DisabledImage(), c.disabled, c.pushedHeight}};
+        for (const Face& f : faces) {
+            ASSERT_NE(f.image, nullptr);
+            EXPECT_EQ(f.image->GetSize().cx, c.width);
+            EXPECT_EQ(f.image->GetSize().cy, f.height);
+            EXPECT_EQ(PixelOf(f.image->Handle(), 0, 0), Coded(f.at.x, f.at.y));
+            EXPECT_EQ(PixelOf(f.image->Handle(), c.width - 1, f.height - 1),
+                      Coded(f.at.x + c.width - 1, f.at.y + f.height - 1));
+        }
+        button->Destroy();  // made with the framework's new: deleted with its window
+    }
+    // The one member with a focus face.
+    swCButton100x26 focused(parent, 1, 401, 0, 0);
+    ASSERT_NE(focused.FocusImage(), nullptr);
+    EXPECT_EQ(PixelOf(focused.FocusImage()->Handle(), 0, 0), Coded(100, 78));
+    focused.Destroy();
+}
+
+TEST_F(Buttons, LatchedStripButtonKeepsItsPushedFace) {
+    for (bool latch : {true, false}) {
+        SCOPED_TRACE(latch ? "latched" : "not latched");
+        swCStripButton button(parent, 402, 0, 0, 8, 8);
+        button.LoadImages(Faces().c_str(), {0, 0, 8, 8}, {8, 0, 16, 8}, {16, 0, 24, 8});
+        button.latch = latch;
+        ItemCanvas canvas;
+        canvas.Draw(button, ODS_SELECTED);
+        EXPECT_EQ(canvas.At(4, 4), kGreen);
+        swCMessage up = {WM_LBUTTONUP, 0, 0, 0};
+        button.OnMessage(up);
+        canvas.Draw(button, 0);  // the redraw of the release
+        EXPECT_EQ(canvas.At(4, 4), latch ? kGreen : kRed);
+        canvas.Draw(button, ODS_FOCUS);  // any later redraw shows the state again
+        EXPECT_EQ(canvas.At(4, 4), kRed);
+
+        // Erasing the background repaints the last face at once.
+        canvas.Clear();
+        InvalidateRect(button.hwnd, nullptr, FALSE);
+        EXPECT_EQ(SendMessageA(button.hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 0), 1);
+        EXPECT_EQ(canvas.At(4, 4), kRed);
+        ValidateRect(button.hwnd, nullptr);
+        button.Destroy();
+    }
+}
+
+TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
+    swSetStripPathMaker(nullptr);  // the bare file name, found nowhere
+    PromptAnswers answers;
+    answers.Push(IDOK);
+    swCButton272x20 missing(parent, 0, 404, 0, 0);
+    ASSERT_EQ(answers.Prompts().size(), 1u);  // one message, not one a picture
+    EXPECT_EQ(answers.Prompts()[0].text, "ファイルのオープンに失敗しました");
+    EXPECT_EQ(answers.Prompts()[0].caption, "btn272x20.bmp");
+    EXPECT_EQ(missing.NormalImage(), nullptr);
+    ItemCanvas canvas;
+    canvas.Draw(missing, ODS_SELECTED);
+    EXPECT_EQ(canvas.At(0, 0), kWhite);
+    EXPECT_EQ(canvas.At(7, 7), kWhite);
+    EXPECT_TRUE(IsWindow(missing.hwnd));
+    missing.Destroy();
+}
+
+TEST_F(Buttons, ShowingAStripButtonDropsQueuedClicks) {
+    swCStripButton button(parent, 405, 0, 0, 8, 8);
+    ShowWindow(button.hwnd, SW_HIDE);
+    MSG msg;
+    for (int i = 0; i < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&msg);
+    PostMessageA(parent->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageA(parent->hwnd, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    PostMessageA(parent->hwnd, WM_KEYDOWN, VK_SPACE, 0);
+    ShowWindow(button.hwnd, SW_SHOW);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_NOREMOVE));
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));  // keys stay
+    button.Destroy();
+}
+
+TEST_F(Buttons, CommandButtonCountIsCentred) {
+    Write(*folder, "com_btn.bmp", CodedStrip(48, 72));
+    swCCommandButton24x24 button(parent, 0, 406, 0, 0);
+    HFONT font = CreateFontA(12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                             NONANTIALIASED_QUALITY, 0, "");
+    button.countFont = font;
+    button.showCount = true;
+    button.count = 123;  // w = 21, c = 1
+    ItemCanvas canvas;
+    canvas.Draw(button, 0, 24);
+    int white = 0, left = 24, right = -1;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (canvas.At(x, y) == kWhite) {
+                ++white;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(white, 0);
+    EXPECT_GE(left, 1);
+    EXPECT_LT(right, 22);
+    EXPECT_EQ(GetTextColor(canvas.Handle()), RGB(0, 0, 0));  // restored
+    button.Destroy();
+    DeleteObject(font);
+}
