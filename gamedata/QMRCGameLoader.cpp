@@ -226,8 +226,12 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
         if (picture) loaded_.pictures[p].assign(picture, picture + pictureLength);
         delete[] picture;
     }
-    int kind = s->header.briefingHeadline[0] || s->header.briefingBody[0] ? TurnState::kKindScenario
-                                                                          : TurnState::kKindMap;
+    // A scenario carries its scenario header; a map leaves that section out.
+    ScenarioFileHeader fileHeader;
+    int version = 0;
+    ScenarioFile::ReadHeader(image, length, fileHeader, version);
+    int kind = fileHeader.entries[ScenarioFile::kScenarioHeader].elementSize > 0 ? TurnState::kKindScenario
+                                                                                : TurnState::kKindMap;
     loaded_.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(kind));
     return FinishScenarioLoad();
 }

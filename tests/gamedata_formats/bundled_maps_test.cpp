@@ -220,3 +220,17 @@ TEST_F(BundledMaps, EveryWeaponHasABattleAnimationRecord) {
     skipped.Load(1, *state);
     EXPECT_EQ(nullptr, skipped.Find(state->GetWeaponAt(0).id));
 }
+
+TEST_F(BundledMaps, GameKindChoosesTheSaveExtension) {
+    struct Case { const char* file; int kind; const char* extension; } cases[] = {
+        {"map\\bay32.v2m", TurnState::kKindMap, "v4m"},
+        {"map\\five_rivers.v2s", TurnState::kKindScenario, "v4s"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + c.file).c_str()));
+        EXPECT_EQ(c.kind, loaded->TurnWord(TurnState::kGameKind)) << c.file;
+        EXPECT_STREQ(c.extension, SaveGameFile::GetSaveExtension(c.kind, false));
+    }
+    ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+    EXPECT_STREQ("v4c", SaveGameFile::GetSaveExtension(loaded->TurnWord(TurnState::kGameKind), false));
+}
