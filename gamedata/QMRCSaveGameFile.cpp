@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/swError.h"
+
 using namespace SaveGameFile;
 
 namespace SaveGameFile {
@@ -218,4 +220,65 @@ bool ReadSaveGameImage(QMRCByteReader& in, SaveGameImage& s) {
     s.campaignPool.clear();
     if (s.IsCampaign() && !ReadCounted(in, kTroopSize, kMaxTroops, s.campaignPool)) return false;
     return true;
+}
+
+bool ReadSaveGamePreview(const uint8_t* data, size_t size, SaveGamePreview& out) {
+    QMRCByteReader in(data, size);
+    char magic[16];
+    std::vector<uint8_t> skipped;
+    if (!in.Read(magic, 16) || GetSaveVersion(magic) < 0) return false;
+    std::vector<uint8_t> countries;
+    if (!ReadSized(in, kGameHeaderSize, 1, out.gameHeader) ||
+        !ReadSized(in, kScenarioHeaderSize, 1, skipped) ||
+        !ReadSized(in, kMapHeaderSize, 1, out.mapHeader) ||
+        !ReadSized(in, kTurnStateSize, 1, out.turnState) ||
+        !ReadSized(in, kCountrySize, kCountries, countries) || !ReadSized(in, kNeutralSize, 1, skipped) ||
+        !ReadSized(in, kRuleSize, 1, skipped))
+        return false;
+    out.countriesTakingPart = out.countriesAlive = 0;
+    for (int c = 0; c < kCountries; ++c) {
+        const uint8_t* country = countries.data() + c * kCountrySize;
+        if (!country[43]) continue;
+        ++out.countriesTakingPart;
+        uint16_t inGame;
+        std::memcpy(&inGame, country + 54, 2);
+        if (inGame == 1) ++out.countriesAlive;
+    }
+    uint16_t width, height;
+    std::memcpy(&width, out.mapHeader.data() + 580, 2);
+    std::memcpy(&height, out.mapHeader.data() + 582, 2);
+    if (width < 1 || height < 1 || width > 256 || height > 256) return false;
+    std::vector<uint8_t> cells, buildings;
+    if (!ReadSized(in, kCellSize, width * height, cells)) return false;
+    uint8_t valid = 0;
+    if (!in.Read(&valid, 1) || (valid == 1 && !in.Skip(kRandomPoolSize))) return false;
+    if (!ReadCounted(in, kBuildingSize, width * height, buildings)) return false;
+    out.cells.assign(width * height, ScenarioCellRecord{});
+    for (int k = 0; k < width * height; ++k) {
+        const uint8_t* cell = cells.data() + k * kCellSize;
+        ScenarioCellRecord& preview = out.cells[k];
+        preview.land = cell[0];
+        preview.roadLinks = cell[1];
+        std::memcpy(&preview.image, cell + 2, 2);
+        preview.river = cell[4];
+    }
+    for (size_t b = 0; b < buildings.size(); b += kBuildingSize) {
+        int32_t column, row;
+        std::memcpy(&column, buildings.data() + b + 2, 4);
+        std::memcpy(&row, buildings.data() + b + 6, 4);
+        if (column >= 0 && row >= 0 && column < width && row < height)
+            out.cells[row * width + column].owner = buildings[b + 1];
+    }
+    return true;
+}
+
+bool ReadSaveGameHeader(const char* path, SaveGamePreview& out) {
+    std::vector<uint8_t> bytes;
+    try {
+        ReadWholeFile(path, bytes);
+    } catch (swCError* error) {
+        delete error;
+        return false;
+    }
+    return ReadSaveGamePreview(bytes.data(), bytes.size(), out);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/ScenarioFileFormat.h"
 
 namespace SaveGameFile {
 
@@ -78,6 +79,18 @@ struct SaveGameImage {
     // Bytes of the sighting section for this map, rules and countries.
     size_t SightLayerBytes() const;
 };
+
+// What the load and save dialogs show of a saved game: its headers, how many countries
+// take part and live, and the map with the owners of its buildings.
+struct SaveGamePreview {
+    std::vector<uint8_t> gameHeader, mapHeader, turnState;
+    int countriesTakingPart = 0;
+    int countriesAlive = 0;
+    std::vector<ScenarioCellRecord> cells;  // land, image, road, river and owner
+};
+// Reads only the sections up to the buildings; false for a missing or damaged file.
+bool ReadSaveGamePreview(const uint8_t* data, size_t size, SaveGamePreview& out);
+bool ReadSaveGameHeader(const char* path, SaveGamePreview& out);
 
 void WriteSaveGameImage(const SaveGameImage& image, QMRCByteWriter& out);
 // False, with the image in an unspecified state, for a file that is not a whole saved

@@ -234,3 +234,26 @@ TEST_F(BundledMaps, GameKindChoosesTheSaveExtension) {
     ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
     EXPECT_STREQ("v4c", SaveGameFile::GetSaveExtension(loaded->TurnWord(TurnState::kGameKind), false));
 }
+
+TEST_F(BundledMaps, SavePreviewShowsMapTurnAndOwners) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\strait_crisis.v2s").c_str()));
+    state->turn = 9;
+    state->GetCountry(2).inGame = 2;  // eliminated
+    ASSERT_TRUE(loader->WriteSaveGame(folder.Path("p.v4s").c_str(), false));
+    SaveGamePreview preview;
+    ASSERT_TRUE(ReadSaveGameHeader(folder.Path("p.v4s").c_str(), preview));
+    EXPECT_EQ(0, std::memcmp(preview.mapHeader.data(), &loaded->mapHeader, 586));
+    int16_t turn;
+    std::memcpy(&turn, preview.turnState.data(), 2);
+    EXPECT_EQ(9, turn);
+    EXPECT_EQ(4, preview.countriesTakingPart);
+    EXPECT_EQ(3, preview.countriesAlive);
+    ASSERT_EQ(64u * 48, preview.cells.size());
+    for (const BuildingRecord& b : map->buildings) {
+        const ScenarioCellRecord& cell = preview.cells[b.row * 64 + b.column];
+        EXPECT_EQ(b.owner, cell.owner);
+        EXPECT_EQ(b.landType, cell.land);
+    }
+    EXPECT_FALSE(ReadSaveGameHeader(folder.Path("none.v4s").c_str(), preview));
+}
