@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/swThread.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -59,6 +60,7 @@ void QMRCCampaignDeployment::Begin() {
     map_.troops.SetUsedCount(player_, std::max<int>(map_.troops.GetUsedCount(player_), game_.countries[player_].troopLimit));
     allowance_ = remaining_ = std::max(0, int(game_.countries[player_].troopLimit) - existing);
     game_.currentSide = static_cast<int16_t>(player_);
+    loaded_.deployWindowOpen = true;
     MarkDeploymentArea();
     if (loaded_.sighting)
         for (const HexPos& h : ListDeployHexes())
@@ -311,4 +313,22 @@ void QMRCCampaignDeployment::UndeployPlacedPoolTroops() {
         const TroopRecord& t = *PoolEntry(i);
         if (t.GetState() != 0 && t.GetState() != TroopRecord::kInCampaignPool) UndeployPoolTroop(i);
     }
+}
+
+bool QMRCCampaignDeployment::WaitDeployEvent() {
+    QMRCHandshake& handshake = game_.campaignDeploy;
+    delete handshake.event;
+    swCEvent* event = new swCEvent(false);
+    handshake.answer = 0;
+    handshake.event = event;
+    WaitForSingleObject(event->handle, INFINITE);
+    int answer = handshake.answer;
+    handshake.event = nullptr;
+    delete event;
+    return answer == 1;
+}
+
+void QMRCCampaignDeployment::SignalDeployEvent(int answer) {
+    game_.campaignDeploy.Release(answer == 1 ? 1 : 0);
+    loaded_.deployWindowOpen = false;
 }

@@ -21,6 +21,11 @@ public:
     // deploy area marked on the map and shown to the player.
     void Begin();
     void AutoDeploy();
+    // The game thread waits until the deployment window answers; true to play (answer 1).
+    bool WaitDeployEvent();
+    // The window's answer (1 play, anything else cancel); without a waiter only the
+    // window flag is cleared.
+    void SignalDeployEvent(int answer);
     // False when the side has no free troop slot.
     bool PlacePoolTroop(int side, int poolIndex, int column, int row, bool intoBuilding);
     void UndeployPoolTroop(int poolIndex);

@@ -55,6 +55,7 @@ struct QMRCLoadedGame {
     int16_t viewColumn = 0;
     int16_t viewRow = 0;
     int nextCampaignMap = -1;
+    volatile bool deployWindowOpen = false;  // the deployment step waits for its window
     std::string lastSavePath;
 
     int16_t TurnWord(int offset) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include <windows.h>
+
+#include "framework/swThread.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 
 namespace {
@@ -77,4 +80,39 @@ TEST_F(Deployment, ByHandOnlyWhereTheAltitudeIsAllowed) {
         const WeaponRecord* w = state->FindWeapon(deploy.PoolEntry(i)->weaponId);
         EXPECT_EQ((deploy.DeployClassMask() >> w->altitude & 1) != 0, deploy.CanDeployPoolTroop(i)) << i;
     }
+}
+
+TEST_F(Deployment, TheGameThreadWaitsForTheWindowsAnswer) {
+    struct Waiter {
+        QMRCCampaignDeployment* deploy;
+        volatile LONG play;
+        static DWORD WINAPI Run(void* self) {
+            Waiter* w = static_cast<Waiter*>(self);
+            w->play = w->deploy->WaitDeployEvent() ? 1 : 0;
+            return 0;
+        }
+    };
+    for (int answer : {1, 0}) {
+        QMRCCampaignDeployment deploy(*state, *map, *loaded);
+        deploy.Begin();
+        EXPECT_TRUE(loaded->deployWindowOpen);
+        Waiter waiter = {&deploy, -1};
+        HANDLE game = CreateThread(nullptr, 0, Waiter::Run, &waiter, 0, nullptr);
+        // The waiter publishes its event before it waits.
+        for (int i = 0; i < 5000 && !*static_cast<swCEvent* volatile*>(&state->campaignDeploy.event); ++i)
+            Sleep(1);
+        ASSERT_NE(nullptr, *static_cast<swCEvent* volatile*>(&state->campaignDeploy.event));
+        Sleep(200);  // and is waiting by now
+        deploy.SignalDeployEvent(answer);
+        ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(game, 10000));
+        CloseHandle(game);
+        EXPECT_EQ(answer == 1 ? 1 : 0, waiter.play);
+        EXPECT_FALSE(loaded->deployWindowOpen);
+        EXPECT_EQ(nullptr, state->campaignDeploy.event);
+    }
+    // No waiter: only the window flag goes.
+    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    deploy.Begin();
+    deploy.SignalDeployEvent(1);
+    EXPECT_FALSE(loaded->deployWindowOpen);
 }
