@@ -27,7 +27,11 @@ public:
     virtual void OnTroopDestroyed(int byCountry, int ofCountry) = 0;  // -1: no country
     virtual void OnSupplied(int country, int troopIndex) = 0;  // the history's supply entry
 
-    // Hex tests of the occupancy rules (country -1: terrain only).
+    virtual int GetActingSide() const = 0;  // the side whose turn it is (9: between turns)
+
+    // Hex tests of the occupancy and movement rules (country -1: terrain only).
     virtual bool IsLandingHexForClass1(int column, int row, int country) const = 0;
     virtual bool IsLandingHexForClass2(int column, int row, int country) const = 0;
+    // Whether the troop may enter the hex by the movement rules' entering test.
+    virtual bool CanTroopEnterHex(int side, int index, int column, int row) const = 0;
 };

@@ -5,6 +5,7 @@
 #include "framework/swError.h"
 #include "framework/swFont.h"
 #include "framework/swPrompt.h"
+#include "framework/swColorSwatchButton.h"
 #include "framework/swSettings.h"
 #include "framework/swStripButton.h"
 #include "framework/swThread.h"
@@ -12,11 +13,6 @@
 #include "gamedata/QMRCDataFiles.h"
 
 namespace {
-const int TroopRecordSize = 154;
-const int DestroyedTroopRecordSize = 42;
-const int MapLabelRecordSize = 37;
-const int MapCellRecordSize = 16;
-const int HexOccupancyRecordSize = 64;
 
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
@@ -24,6 +20,11 @@ const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "Fas
 // Strip buttons find their pictures in the bitmap folder of the data folder.
 void StripButtonPath(std::string& path, const char* fileName) {
     QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
+}
+
+// Colour samples show a hex of the current game's map.
+void PaintHexOfCurrentGame(HDC dc, int x, int y, int column, int row) {
+    if (QMRCGameState* game = QMRCGameState::Current()) game->DrawHex32(dc, x, y, column, row);
 }
 
 unsigned char* NewZeroed(size_t bytes) {
@@ -57,11 +58,12 @@ void QMRCGameState::Initialize() {
     AskStartModeWhenUnset();
     simpleMode = swCSettings("SimpleMode").ReadBool(false) ? 1 : 0;
     restartRequested_ = false;
-    for (swCBitmap*& bitmap : sharedBitmaps) bitmap = nullptr;
+    for (auto& bitmap : sharedBitmaps) bitmap.reset();
 
     AllocateTables();
     CreateFonts();
     swSetStripPathMaker(&StripButtonPath);
+    swSetHexPicturePainter(&PaintHexOfCurrentGame);
 
     LoadLandData();
     LoadArmamentData(false);
@@ -73,7 +75,8 @@ void QMRCGameState::Initialize() {
 
     customColors = new QMRCCustomColorTable();
     customColors->Load(GetDataFolder().c_str());
-    // The shared bitmaps and the battle-animation unit table are loaded by their owners.
+    LoadSharedBitmaps();
+    // The battle-animation unit table is loaded by its owner.
 
     options.Read(GetDataFolder(), simpleMode != 0);
     optionsLoaded_ = true;
@@ -87,26 +90,13 @@ void QMRCGameState::Initialize() {
 }
 
 void QMRCGameState::AllocateTables() {
-    if (mapCells) return;  // allocated once
-    mapCells = NewZeroed(size_t(HexCapacity) * MapCellRecordSize);
-    hexOccupancy = NewZeroed(size_t(HexCapacity) * HexOccupancyRecordSize);
-    hexMarks = reinterpret_cast<uint16_t*>(NewZeroed(size_t(HexCapacity) * 2));
+    if (campaignPool) return;  // allocated once
     activeRules = RuleRecord{};
     turn = phase = currentSide = 0;
-    campaignPool = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
+    campaignPool = NewZeroed(size_t(TroopSlotCount) * sizeof(TroopRecord));
     campaignPoolCount = 0;
-    mapLabels = NewZeroed(size_t(MapLabelSlotCount) * MapLabelRecordSize);
     weaponMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(WeaponIdCount) * 2));
     armamentMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(ArmamentIdCount) * 2));
-    for (int side = 0; side < SideCount; ++side) {
-        troops[side] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
-        troopCounts[side] = 0;
-    }
-    for (int c = 0; c < CountryCount; ++c) {
-        missiles[c] = NewZeroed(size_t(TroopSlotCount) * TroopRecordSize);
-        missileCounts[c] = 0;
-        destroyedTroops[c] = NewZeroed(size_t(DestroyedTroopSlotCount) * DestroyedTroopRecordSize);
-    }
     QMRCHandshake* waits[] = {&phaseEnd, &turnEnd, &pause, &campaignDeploy};
     for (QMRCHandshake* wait : waits)
         if (!wait->event) wait->event = new swCEvent(false);
@@ -126,18 +116,11 @@ void QMRCGameState::CreateFonts() {
 }
 
 void QMRCGameState::FreeTables() {
-    delete[] mapCells;
-    delete[] hexOccupancy;
-    delete[] reinterpret_cast<unsigned char*>(hexMarks);
-    for (unsigned char*& table : troops) delete[] table, table = nullptr;
-    for (unsigned char*& table : missiles) delete[] table, table = nullptr;
-    for (unsigned char*& table : destroyedTroops) delete[] table, table = nullptr;
     delete[] campaignPool;
-    delete[] mapLabels;
     delete[] reinterpret_cast<unsigned char*>(weaponMap);
     delete[] reinterpret_cast<unsigned char*>(armamentMap);
-    mapCells = hexOccupancy = campaignPool = mapLabels = nullptr;
-    hexMarks = weaponMap = armamentMap = nullptr;
+    campaignPool = nullptr;
+    weaponMap = armamentMap = nullptr;
 }
 
 QMRCGameState::~QMRCGameState() {
@@ -222,4 +205,27 @@ bool QMRCGameState::CanUserAct() const {
 bool QMRCGameState::CanUserActNow() const {
     if (!gameRunning) return false;
     return CanUserAct() && !attackRunning;
+}
+
+void QMRCGameState::LoadSharedBitmaps() {
+    static const struct {
+        SharedBitmap slot;
+        const char* file;
+    } files[] = {
+        {Land32Base, "land32_base.bmp"}, {Land16Base, "land16_base.bmp"},
+        {CategoryIcons, "category.bmp"},  {Overview1, "hq1.bmp"},
+        {Overview2, "hq2.bmp"},           {OverviewColours1, "hqc1.bmp"},
+        {OverviewColours2, "hqc2.bmp"},   {Civilians32, "minkan32.bmp"},
+        {ExperienceNumbers, "exnum.bmp"}, {PanelButtons, "panel_btn.bmp"},
+        {InfoButtons, "info_btn.bmp"},
+    };
+    for (const auto& f : files) {
+        std::string path;
+        MakeDataPath(path, f.file, DataKindBitmap);
+        std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
+        bitmap->LoadFile(path.c_str(), 0);  // a missing or damaged picture ends start-up
+        sharedBitmaps[f.slot] = std::move(bitmap);
+        if (f.slot == Land16Base) Build16pxTiles();
+        if (f.slot == OverviewColours2) LoadUnitStrip();
+    }
 }

@@ -5,16 +5,21 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/swApplication.h"
+#include "framework/swBitmap.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
+#include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCMapLayers.h"
+#include "gamedata/QMRCRandomPool.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
@@ -177,25 +182,20 @@ public:
     std::vector<std::string> musicNames;   // the background-music list, with its Part
     std::vector<std::string> musicPaths;
 
-    // Shared bitmaps of the bmp\ folder; loaded by the shell once the bitmap class exists.
-    swCBitmap* sharedBitmaps[SharedBitmapCount] = {};
+    // Shared bitmaps of the bmp\ folder, loaded at start-up in this order.
+    enum SharedBitmap {
+        Land32Base, Land16Base, BuildingStrip16, CategoryIcons, Overview1, Overview2,
+        OverviewColours1, OverviewColours2, UnitStrip32, Civilians32, ExperienceNumbers,
+        PanelButtons, InfoButtons,
+    };
+    std::unique_ptr<swCBitmap> sharedBitmaps[SharedBitmapCount];
+    void LoadSharedBitmaps();
 
-    // ---- Map model: planes and tables (record types come with the map model) -----------
-    uint16_t mapWidth = 0;
-    uint16_t mapHeight = 0;
+    // ---- Map settings (the map's planes and tables are in mapContents) --------------------
     uint16_t dayNightPeriod = 0;  // of the map settings
     uint8_t startsAtNight = 0;    // of the map settings
-    unsigned char* mapCells = nullptr;      // HexCapacity x 16 bytes (MapCellRecord)
-    unsigned char* hexOccupancy = nullptr;  // HexCapacity x 64 bytes (HexOccupancyRecord)
-    uint16_t* hexMarks = nullptr;           // HexCapacity words
-    int troopCounts[SideCount] = {};
-    unsigned char* troops[SideCount] = {};  // TroopSlotCount x 154 bytes (TroopRecord)
-    int missileCounts[CountryCount] = {};
-    unsigned char* missiles[CountryCount] = {};          // TroopSlotCount x 154 bytes
-    unsigned char* destroyedTroops[CountryCount] = {};   // 100 x 42 bytes
     unsigned char* campaignPool = nullptr;               // TroopSlotCount x 154 bytes
     int campaignPoolCount = 0;
-    unsigned char* mapLabels = nullptr;                  // MapLabelSlotCount x 37 bytes
     uint8_t neutralSide[10] = {};  // the civilian side's record; byte 0: alliance mask
 
     CountryRecord countries[CountryCount] = {};
@@ -226,6 +226,49 @@ public:
     int producibleSortKey = 0;
 
     QMRCCustomColorTable* customColors = nullptr;
+
+    // ==== Map model: the map and what stands on it, the random pool =======================
+    // (gamedata/QMRCGameStateMap.cpp)
+    QMRCMapContents mapContents;
+    QMRCRandomPool randomPool;
+
+    // Per-hex layers over the current map: the redraw grid, the sighting map and the two
+    // detection layers. Made anew for every loaded map or game, deleted on a reset.
+    std::unique_ptr<QMRCHexBitGrid> redrawGrid;
+    std::unique_ptr<QMRCCountryMaskLayers> sightingMap;
+    std::unique_ptr<QMRCDetectionLayers> detectionLayers;
+    std::unique_ptr<QMRCDetectionGrid> detectionGrid;
+    void CreateMapLayers();  // all four, sized by the map; the redraw grid all set
+    void CreateRedrawGrid();
+    void DeleteMapLayers();
+
+    int Random(int lo, int hi) { return randomPool.Draw(0, lo, hi); }
+    TroopRecord* GetTroop(int side, int index) { return mapContents.troops.GetTroop(side, index); }
+    int GetCellRiverKind(int column, int row) const {
+        return mapContents.planes.GetCellRiverKind(column, row);
+    }
+    int GetTroopExperienceRankAt(int side, int index) const;
+    // Victory targets: objective labels, then troops with a victory condition.
+    void CollectObjectiveHexes(std::vector<HexPos>& out) const;
+    // Destinations of the transport troops.
+    void CollectGoalHexes(std::vector<HexPos>& out) const;
+    // Sound 1-8: country (number - 1)'s anthem; 9-12 the fanfares; others the start chime.
+    void GetSoundFileName(int number, std::string& out) const;
+    void LoadBgmList();
+
+    // Pictures of terrain and troops (gamedata/QMRCGameStatePictures.cpp). The strips are
+    // recoloured for each country with its custom colour.
+    // 432 x 144: neutral, then countries 0-7
+    std::unique_ptr<swCBitmap>& buildingStrip16 = sharedBitmaps[BuildingStrip16];
+    // 1024 x 512: unit32.bmp per country
+    std::unique_ptr<swCBitmap>& unitStrip = sharedBitmaps[UnitStrip32];
+    void Build16pxTiles();
+    void LoadUnitStrip();
+    void DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative, int width);
+    // Side -1: no side; 100 + c: country c's missile.
+    void DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent);
+    void DrawHex32(HDC dc, int x, int y, int column, int row);
+    // ==== End of the map model ===========================================================
 
 private:
     void CreateFonts();

@@ -34,7 +34,8 @@ public:
     void ClearLayer(int layer);  // every entry 0xFFFF
     void ZeroLayer(int layer);
     void KeepOnlyCountry(int country);
-    // allyMask: the sides (bits 0-8) that count as the country or its allies.
+    // allyMask: the sides (bits 0-8) that count as the country or its allies, as the game
+    // state gives them: GetAllianceMask(c) | 1 << c.
     void RemoveNonAllies(uint16_t allyMask);
     bool TestAllied(uint16_t allyMask, int column, int row, int layer) const;
     bool TestAlliedInLayers(uint16_t allyMask, int column, int row, int layerBits) const;
@@ -58,7 +59,7 @@ public:
     QMRCDetectionLayers(int width, int height, int byteLayers = 8);
     void Mark(int country, int column, int row, int layer, int alsoSecond, int value, int intLayer);
     void ClearAll();
-    // allyMask: the countries that count as the country or its allies.
+    // allyMask: the countries that count as the country or its allies (as above).
     bool TestEnemy(uint16_t allyMask, int column, int row, int layer) const;
     uint8_t GetCombinedMask(int column, int row) const;
     uint8_t GetLayerByte(int column, int row, int layer) const;

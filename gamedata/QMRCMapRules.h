@@ -44,5 +44,8 @@ enum {
     kRuleStacking = 17,
     kRuleOwnedBuildingsCarry = 26,
     kRuleCarrySizeLimit = 27,
+    kRuleReplenishAtAllies = 40,
+    kRuleRepairAtAllies = 41,
+    kRuleAmmunitionAtAllies = 42,
     kRuleProductionCount = 45,
 };

@@ -61,8 +61,18 @@ public:
     int GetMovePoints(int side, int index) const;
     int GetHalfFuelMove(int side, int index) const;
 
+    // ---- Weapon mode and the refills of a map ----------------------------------------------
+    // Ammunition and fuel of the mode, the ammunition raised to the transform target's.
+    void SetWeaponMode(int side, int index, int mode);
+    // At a map's start: full members, the mode's supplies, the member complement.
+    void RefillAllTroops();
+    // After loading a saved game: members, ammunition and fuel within the weapons' limits.
+    void ClampTroopsToWeapons();
+
     // ---- Carrying -------------------------------------------------------------------------
     int GetCarrySize(int side, int index) const;
+    // The cargo entry of the first troop aboard of that unit class, 0 when none.
+    int FindCargoOfClass(int side, int index, int unitClass) const;
     bool CanCarryTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex) const;
     // Room for a troop of that class bit and member count beside the troops aboard.
     bool HasFreeCargoSpace(int carrierSide, int carrierIndex, int classBit, int members) const;
@@ -74,6 +84,37 @@ public:
     void LeaveBuilding(int side, int index, int buildingPlusOne);
     int GetPendingTarget(int side, int index) const;   // carrier left, -1 none
     int GetPendingTarget2(int side, int index) const;  // building left, -1 none
+
+    // Boarding tests. The cargo boards the carrier; the hex is the one the carrier stands
+    // on for the loading (column -1: its own), tested by standing or by entering.
+    bool CargoCountOk(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex) {
+        return map_.troops.CargoCountOk(cargoSide, cargoIndex, carrierSide, carrierIndex);
+    }
+    bool CanReachForLoading(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex,
+                            int column, int row, bool standTest) const;
+    bool CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex, int column,
+                      int row, bool standTest);
+    bool CanLoadTroopDirect(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
+    bool CanLoadTroopDeep(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
+    // Appends (index x 65536 + side) of the carrier and of every troop aboard it that the
+    // cargo may board directly.
+    void CollectLoadTargets(std::vector<int>& out, int cargoSide, int cargoIndex, int carrierSide,
+                            int carrierIndex);
+
+    // ---- Standing ---------------------------------------------------------------------------
+    bool CanStandOn(int weaponId, int column, int row, int country) const;
+    // Sets the acted flag; a ground or sea troop on the map spots the mines around it.
+    void MarkActedAndSpotMines(int side, int index);
+
+    // ---- Buildings (c a country 0-7, g a craft category 0-5) ------------------------------
+    bool IsBuildingDamaged(const BuildingRecord& building) const;
+    bool HasFreeStorage(const BuildingRecord& building) const;
+    bool StoreTroop(BuildingRecord& building, int side, int index) const;
+    bool CanStore(const BuildingRecord& building, int c, int g) const;
+    bool CanSupplyFuel(const BuildingRecord& building, int c, int g) const;
+    bool CanSupplyAmmunition(const BuildingRecord& building, int c, int g) const;
+    bool CanReplenish(const BuildingRecord& building, int c, int weaponId) const;
+    bool CanRepair(const BuildingRecord& building, int c, int g) const;
 
     // ---- Supply ---------------------------------------------------------------------------
     bool NeedsFuel(int side, int index) const;
@@ -93,6 +134,11 @@ public:
     void BuildSupplyRequest(SupplyRequest& request) const;
     // Carries out the chosen parts on the troop, paying with rule 8 on.
     void ApplySupply(const SupplyRequest& request);
+    bool CarrierHasSupply(int side, int index) const;
+    bool CanBeSuppliedByCarrier(int side, int index) const;
+    // Whether the supplier can supply troop (country, index) standing at the hex.
+    bool CanSupplyTroop(int supplierSide, int supplierIndex, int country, int index, int column,
+                        int row) const;
 
     // ---- Members and experience -----------------------------------------------------------
     // New member strengths (ten values, or null for none) caused by country `byCountry`
@@ -119,6 +165,13 @@ private:
     void UseStockOfKind(int side, int index, int kind, int amount);
     void GainExperience(int side, int index, int amount);
     void SetMembersAt(int side, int index, const int16_t* strengths, int byCountry, int depth);
+    bool CanLoadTroopDeepAt(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex,
+                            int depth);
+    bool CarrierMayLoad(int carrierSide, const TroopRecord& carrier) const;
+    bool FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const;
+    enum Who { kOwnerCountsC, kCCountsOwner };
+    bool BuildingServes(const BuildingRecord& building, int c, int mask, int g, Who who,
+                        int allyRule) const;
 
     QMRCMapContents& map_;
     QMRCGameServices& game_;

@@ -258,3 +258,43 @@ void QMRCTroopRules::ApplySupply(const SupplyRequest& r) {
     }
     if (supplied) game_.OnSupplied(r.country, r.troop);
 }
+
+bool QMRCTroopRules::CarrierHasSupply(int side, int index) const {
+    const TroopRecord* troop = map_.troops.GetTroop(side, index);
+    if (!troop || troop->carrierSide == 0 || troop->carrierRef == 0) return false;
+    return GetSupplyStock(troop->carrierSide - 1, troop->carrierRef - 1) > 0;
+}
+
+bool QMRCTroopRules::CanBeSuppliedByCarrier(int side, int index) const {
+    const Troop t = Find(side, index);
+    if (!t || t.weapon.unitClass == kClassHeadquarters || t.weapon.altitude >= 3) return false;
+    if (t.record->carrierSide == 0 || t.record->carrierRef == 0) return false;
+    const Troop carrier = Find(t.record->carrierSide - 1, t.record->carrierRef - 1);
+    return carrier &&
+           (carrier.weapon.unitClass == kClassCarrier ||
+            carrier.weapon.unitClass == kClassHelicopterCarrier) &&
+           GetSupplyStock(t.record->carrierSide - 1, t.record->carrierRef - 1) >= 1;
+}
+
+bool QMRCTroopRules::CanSupplyTroop(int supplierSide, int supplierIndex, int country, int index,
+                                    int column, int row) const {
+    const Troop supplier = Find(supplierSide, supplierIndex);
+    const Troop target = Find(country, index);
+    if (!supplier || !target) return false;
+    int acceptance;
+    switch (supplier.weapon.unitClass) {
+    case kClassSupplyVehicle: acceptance = 0x01; break;
+    case kClassTanker: acceptance = 0x02; break;
+    case kClassSupplyShip: acceptance = 0x04; break;
+    default: return false;
+    }
+    if (!(target.weapon.supplyFlags & acceptance)) return false;
+    if (GetSupplyStock(supplierSide, supplierIndex) <= 0) return false;
+    if (supplier.weapon.unitClass == kClassSupplyVehicle && column != -1) {
+        if (target.weapon.craftCategory == kCraftVtol)
+            return game_.IsLandingHexForClass1(column, row, -1);
+        if (target.weapon.craftCategory == kCraftHelicopter)
+            return game_.IsLandingHexForClass2(column, row, -1);
+    }
+    return true;
+}

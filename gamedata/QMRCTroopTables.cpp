@@ -1,5 +1,6 @@
 #include "gamedata/QMRCTroopTables.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -216,4 +217,20 @@ void QMRCTroopTables::AddDestroyedTroop(int country, const TroopRecord& troop, i
     entry.column = troop.column;
     entry.row = troop.row;
     entry.seenBy = static_cast<uint8_t>(seenBy);
+}
+
+void QMRCTroopTables::BuildSideTroopList(int side, int key, bool reverse, const TroopListLess& less) {
+    if (side < 0 || side >= kSides) return;
+    std::vector<int>& list = sideLists_[side];
+    list.clear();
+    for (int i = 0; i < usedCounts_[side]; ++i) list.push_back(i * 65536 + side);
+    sideListKeys_[side] = key;
+    if (key >= 0 && key <= 9 && less) std::stable_sort(list.begin(), list.end(), less);
+    if (!reverse) return;
+    size_t run = list.size();
+    if (key != 0) {
+        run = 0;
+        while (run < list.size() && troops_[side][list[run] / 65536].IsOnMap()) ++run;
+    }
+    std::reverse(list.begin(), list.begin() + run);
 }

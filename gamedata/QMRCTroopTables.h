@@ -50,6 +50,19 @@ public:
     // The outermost carrier of a carried troop (the troop itself when not carried).
     void GetOutermostCarrier(int side, int index, int& outSide, int& outIndex) const;
 
+    // The side's troop list: (index x 65536 + side) for every slot below the used count,
+    // sorted by one of the troop list's ten keys (`less` compares two entries; a key outside
+    // 0-9 keeps the table order). Reversing turns the leading run of troops on the map
+    // around, or the whole list for key 0.
+    using TroopListLess = std::function<bool(int a, int b)>;
+    void BuildSideTroopList(int side, int key, bool reverse, const TroopListLess& less);
+    const std::vector<int>& GetSideTroopList(int side) const {
+        return sideLists_[side >= 0 && side < kSides ? side : 0];
+    }
+    int GetSideTroopListKey(int side) const {
+        return side >= 0 && side < kSides ? sideListKeys_[side] : 0;
+    }
+
     DestroyedTroopRecord* GetDestroyedTroop(int country, int entry);
     // Fills the first free entry; a full list drops its oldest entry.
     void AddDestroyedTroop(int country, const TroopRecord& troop, int turn, int seenBy);
@@ -61,4 +74,6 @@ private:
     int usedCounts_[kSides] = {};
     int missileCounts_[kCountries] = {};
     std::vector<DestroyedTroopRecord> destroyed_[kCountries];
+    std::vector<int> sideLists_[kSides];
+    int sideListKeys_[kSides] = {};
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/swColorSwatchButton.h"
 #include "framework/swStripButtonFamily.h"
 #include "support/prompt_answers.h"
 #include "test_files.h"
@@ -329,4 +330,52 @@ TEST_F(Buttons, CommandButtonCountIsCentred) {
     EXPECT_EQ(GetTextColor(canvas.Handle()), RGB(0, 0, 0));  // restored
     button.Destroy();
     DeleteObject(font);
+}
+
+namespace {
+int paintedColumn = -1, paintedRow = -1;
+// Paints the left half of the hex picture red.
+void PaintHexRed(HDC dc, int x, int y, int column, int row) {
+    paintedColumn = column;
+    paintedRow = row;
+    RECT half = {x, y, x + 16, y + 32};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &half, red);
+    DeleteObject(red);
+}
+
+COLORREF ImagePixel(swCBitmap* image, int x, int y) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, image->Handle());
+    COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return colour;
+}
+}  // namespace
+
+TEST_F(Buttons, ColourSwatchShowsTheHexPictureOnBlack) {
+    swSetHexPicturePainter(&PaintHexRed);
+    swCColorSwatchButton swatch(parent, 400, 10, 20, 7, 3);
+    EXPECT_EQ(paintedColumn, 7);
+    EXPECT_EQ(paintedRow, 3);
+    EXPECT_FALSE(IsWindowEnabled(swatch.hwnd));
+    RECT placed;
+    GetWindowRect(swatch.hwnd, &placed);
+    EXPECT_EQ(placed.right - placed.left, 32);
+    ASSERT_NE(swatch.NormalImage(), nullptr);
+    EXPECT_EQ(swatch.PushedImage(), nullptr);
+    EXPECT_EQ(ImagePixel(swatch.NormalImage(), 2, 30), kRed);
+    EXPECT_EQ(ImagePixel(swatch.NormalImage(), 20, 5), RGB(0, 0, 0));
+
+    ItemCanvas canvas;  // disabled without a disabled picture: the picture, no edge
+    canvas.Draw(swatch, ODS_DISABLED, 32);
+    EXPECT_EQ(canvas.At(0, 0), kRed);
+    EXPECT_EQ(canvas.At(20, 20), RGB(0, 0, 0));
+    swatch.Destroy();
+
+    swSetHexPicturePainter(nullptr);  // no map to paint from: a black sample
+    swCColorSwatchButton blank(parent, 401, 50, 20, 0, 0);
+    EXPECT_EQ(ImagePixel(blank.NormalImage(), 2, 30), RGB(0, 0, 0));
+    blank.Destroy();
 }

@@ -510,3 +510,67 @@ TEST_F(TroopRules, BoardingAndLeavingKeepTheReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Weapon modes and refills --------------------------------------------------------
+
+TEST_F(TroopRules, WeaponModeTakesTheLargerAmmunitionOfTheTransformTarget) {
+    const int t = Add(1, kTank, 2, 10);
+    game.weapons[kTank].modes[1].ammunition[0] = 3;
+    game.weapons[kTank].modes[1].fuel = 40;
+    game.weapons[kTankB].modes[1].ammunition[0] = 7;
+    game.weapons[kTankB].modes[1].ammunition[4] = 2;
+    rules.SetWeaponMode(1, t, 1);
+    EXPECT_EQ(1, At(1, t).weaponMode);
+    EXPECT_EQ(7, At(1, t).ammo[0]);
+    EXPECT_EQ(2, At(1, t).ammo[4]);
+    EXPECT_EQ(40, At(1, t).fuel);
+    rules.SetWeaponMode(1, t, 4);  // no such mode: unchanged
+    EXPECT_EQ(1, At(1, t).weaponMode);
+}
+
+TEST_F(TroopRules, RefillAtMapStartFillsPresentMembersOnly) {
+    const int t = Add(2, kTank, 0, 0);
+    TroopRecord& r = At(2, t);
+    r.members[0] = 3;
+    r.members[2] = 1;   // member 1 is lost and stays lost
+    r.members[6] = 9;   // beyond the weapon's four members
+    const int civilian = Add(8, kTank, 1, 1);
+    rules.RefillAllTroops();
+    const uint8_t expect[10] = {10, 0, 10, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(expect[i], r.members[i]) << i;
+    EXPECT_EQ(2, r.memberComplement);
+    EXPECT_EQ(100, r.fuel);
+    EXPECT_EQ(25, r.ammo[0]);
+    EXPECT_EQ(1, At(8, civilian).members[0]);  // civilians are left as they are
+}
+
+TEST_F(TroopRules, LoadedTroopsAreClampedToTheirWeapons) {
+    const int t = Add(3, kTank, 4, 10);
+    TroopRecord& r = At(3, t);
+    r.members[1] = 200;
+    r.members[5] = 10;
+    r.ammo[0] = 30;  // above the target's 25
+    r.ammo[2] = 7;   // within 10
+    r.fuel = 500;
+    rules.ClampTroopsToWeapons();
+    EXPECT_EQ(10, r.members[1]);
+    EXPECT_EQ(0, r.members[5]);
+    EXPECT_EQ(25, r.ammo[0]);
+    EXPECT_EQ(7, r.ammo[2]);
+    EXPECT_EQ(100, r.fuel);
+}
+
+TEST_F(TroopRules, CargoOfAClassIsFoundByItsEntry) {
+    game.weapons[kInfantry].unitClass = 37;
+    const int c = Add(1, kCarrier, 10, 10);
+    const int ship = Add(1, kShip, 1, 20);
+    const int inf = Add(1, kInfantry, 3, 10);
+    At(1, c).PutCargo(ship, false);
+    At(1, c).PutCargo(inf, false);
+    EXPECT_EQ(inf + 1, rules.FindCargoOfClass(1, c, 37));
+    EXPECT_EQ(0, rules.FindCargoOfClass(1, c, 38));
+}
+
+}  // namespace

@@ -274,3 +274,41 @@ TEST(BuildingRecord, StorageAndProductIds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TroopTables, SideTroopListSortsAndReversesTheTroopsOnTheMap) {
+    const int states[] = {1, 5, 1, 0, 1};  // slot 1 a reinforcement, slot 3 empty
+    const uint16_t experience[] = {300, 100, 200, 0, 100};
+    for (int i = 0; i < 5; ++i) {
+        TroopRecord t = Troop(states[i]);
+        t.experience = experience[i];
+        *tables.GetTroop(4, i) = t;
+    }
+    tables.SetUsedCount(4, 5);
+    auto onMapThenByExperience = [&](int a, int b) {
+        const TroopRecord* x = tables.GetTroop(4, a / 65536);
+        const TroopRecord* y = tables.GetTroop(4, b / 65536);
+        if (x->IsOnMap() != y->IsOnMap()) return x->IsOnMap();
+        return x->experience < y->experience;
+    };
+    auto indexes = [&] {
+        std::vector<int> out;
+        for (int value : tables.GetSideTroopList(4)) {
+            EXPECT_EQ(4, value % 65536);
+            out.push_back(value / 65536);
+        }
+        return out;
+    };
+    tables.BuildSideTroopList(4, 3, false, onMapThenByExperience);
+    EXPECT_EQ((std::vector<int>{4, 2, 0, 3, 1}), indexes());
+    tables.BuildSideTroopList(4, 3, true, onMapThenByExperience);
+    EXPECT_EQ((std::vector<int>{0, 2, 4, 3, 1}), indexes());  // only the three on the map
+    tables.BuildSideTroopList(4, 0, true, nullptr);
+    EXPECT_EQ((std::vector<int>{4, 3, 2, 1, 0}), indexes());  // key 0: the whole list
+    tables.BuildSideTroopList(4, 12, false, onMapThenByExperience);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), indexes());  // no such key: table order
+    EXPECT_EQ(12, tables.GetSideTroopListKey(4));
+}
+
+}  // namespace

@@ -64,6 +64,22 @@ TEST_F(BundledData, CountsMatchTheSourceTables) {
     EXPECT_TRUE(prompts_.Prompts().empty());
 }
 
+TEST_F(BundledData, SharedPicturesAreLoadedAtStartUp) {
+    Load();
+    for (int slot = 0; slot < QMRCGameState::SharedBitmapCount; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(state_.sharedBitmaps[slot] != nullptr);
+        ASSERT_NE(state_.sharedBitmaps[slot]->Handle(), nullptr);
+    }
+    BITMAP strip = {};
+    GetObjectA(state_.buildingStrip16->Handle(), sizeof strip, &strip);
+    EXPECT_EQ(strip.bmWidth, 432);
+    EXPECT_EQ(strip.bmHeight, 144);
+    GetObjectA(state_.unitStrip->Handle(), sizeof strip, &strip);
+    EXPECT_EQ(strip.bmWidth, 1024);
+    EXPECT_EQ(strip.bmHeight, 512);
+}
+
 TEST_F(BundledData, SpecialTerrainTypesSitWhereTheRulesLookForThem) {
     Load();
     const SpecialLandTypes& s = state_.GetSpecialLands();
@@ -161,7 +177,9 @@ TEST_F(BundledData, IdMapsAndArmamentNamesResolve) {
                 EXPECT_EQ(missile->unitClass, UnitClassWarhead);
             }
         }
-        if (w.transformTarget) EXPECT_NE(w.GetTransformTarget(), nullptr) << w.name;
+        if (w.transformTarget) {
+            EXPECT_NE(w.GetTransformTarget(), nullptr) << w.name;
+        }
         EXPECT_TRUE(w.HasMode(w.defaultMode)) << w.name;
     }
     EXPECT_TRUE(prompts_.Prompts().empty());
@@ -213,7 +231,9 @@ TEST_F(BundledSimpleData, SimpleModeReadsTheSimpleFiles) {
     EXPECT_FALSE(state_.options.supplyLine);
     for (const WeaponRecord& w : state_.weapons)
         for (int k = 0; k < ArmamentSlotCount; ++k)
-            if (w.slots[k].name[0]) EXPECT_NE(w.slots[k].armament, 0) << w.name;
+            if (w.slots[k].name[0]) {
+                EXPECT_NE(w.slots[k].armament, 0) << w.name;
+            }
 }
 
 TEST_F(BundledData, ValuesForTheMapAndTroopRules) {

@@ -17,9 +17,18 @@ void RemoveSetting(const char* key) {
 }
 
 // A data folder with the three master files every start needs.
+const char* const SharedPictures[] = {
+    "bmp\\land32_base.bmp", "bmp\\land16_base.bmp", "bmp\\land16_build.bmp", "bmp\\bridge16.bmp",
+    "bmp\\category.bmp",    "bmp\\hq1.bmp",         "bmp\\hq2.bmp",          "bmp\\hqc1.bmp",
+    "bmp\\hqc2.bmp",        "bmp\\unit32.bmp",      "bmp\\minkan32.bmp",     "bmp\\exnum.bmp",
+    "bmp\\panel_btn.bmp",   "bmp\\info_btn.bmp",
+};
+
+// The files start-up cannot do without: the core master data and the shared pictures.
 void CopyCoreFiles(const ScratchFolder& folder) {
     for (const char* name : {"land.dat", "warm.dat", "weapon.dat", "sweapon.dat"})
         folder.CopyFromGame(name);
+    for (const char* name : SharedPictures) folder.CopyFromGame(name);
 }
 }  // namespace
 
@@ -78,6 +87,29 @@ TEST(MissingMasterData, FailedStartDoesNotOverwriteTheOptions) {
     }
     EXPECT_EQ(swCSettings("SleepTime").ReadInt(0), 777);
     RemoveSetting("SleepTime");
+}
+
+TEST(MissingMasterData, AMissingSharedPictureEndsStartUpWithAFileError) {
+    ClearSettingsFile();
+    swCSettings("SimpleMode").WriteInt(0);
+    ScratchFolder folder;
+    CopyCoreFiles(folder);
+    DeleteFileA((folder.Path() + "bmp\\hq2.bmp").c_str());
+    PromptAnswers prompts;
+    QMRCGameState state;
+    CurrentGameState current(state, folder.Path());
+    try {
+        state.Initialize();
+        ADD_FAILURE() << "start-up went on without hq2.bmp";
+    } catch (swCError* error) {
+        EXPECT_EQ(error->Code(), swCFileError::Open);
+        EXPECT_EQ(std::string(error->Caption()), folder.Path() + "bmp\\hq2.bmp");
+        delete error;
+    }
+    // The pictures before it were loaded, and nothing after it.
+    EXPECT_TRUE(state.sharedBitmaps[QMRCGameState::OverviewColours2] == nullptr);
+    EXPECT_TRUE(state.sharedBitmaps[QMRCGameState::Overview1] != nullptr);
+    EXPECT_TRUE(state.buildingStrip16 != nullptr);
 }
 
 TEST(MissingMasterData, OptionalFilesLeaveEmptyTablesAndDefaults) {

@@ -1,0 +1,114 @@
+// The game state's side of the map model: the targets on the map, the names of sounds and
+// music, and the per-hex layers.
+#include <windows.h>
+
+#include <cstring>
+
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/TroopExperience.h"
+
+namespace {
+
+const int kVictoryConditionBits = 0x07;
+
+}  // namespace
+
+int QMRCGameState::GetTroopExperienceRankAt(int side, int index) const {
+    const TroopRecord* troop = mapContents.troops.GetTroop(side, index);
+    return troop ? GetExperienceRank(troop->experience) : 0;
+}
+
+void QMRCGameState::CollectObjectiveHexes(std::vector<HexPos>& out) const {
+    mapContents.planes.CollectObjectiveLabels(out);
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
+        const int used = mapContents.troops.GetUsedCount(side);
+        for (int i = 0; i < used; ++i) {
+            const TroopRecord* troop = mapContents.troops.GetTroop(side, i);
+            if (!troop->IsEmpty() && (troop->condition & kVictoryConditionBits))
+                out.push_back(HexPos{troop->column, troop->row});
+        }
+    }
+}
+
+void QMRCGameState::CollectGoalHexes(std::vector<HexPos>& out) const {
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
+        const int used = mapContents.troops.GetUsedCount(side);
+        for (int i = 0; i < used; ++i) {
+            const TroopRecord* troop = mapContents.troops.GetTroop(side, i);
+            if (!troop->IsEmpty() && (troop->condition & TroopRecord::kConditionTransport))
+                out.push_back(HexPos{troop->goalColumn, troop->goalRow});
+        }
+    }
+}
+
+void QMRCGameState::GetSoundFileName(int number, std::string& out) const {
+    static const char* const fanfares[] = {"VICTORY.wav", "DEFEAT.wav", "OPENING.wav", "ENDING.wav"};
+    const int kFirstMusicAnthem = 50;
+    if (number >= 1 && number <= CountryCount) {
+        const int anthem = countries[number - 1].anthem;
+        std::string name;
+        if (anthem < kFirstMusicAnthem) {
+            GetAnthemFileName(anthem, name);
+        } else {
+            // The anthem byte comes from the scenario; a music entry that is not there
+            // names no file.
+            const size_t entry = static_cast<size_t>(anthem - kFirstMusicAnthem);
+            if (entry >= musicPaths.size()) {
+                out.clear();
+                return;
+            }
+            name = musicPaths[entry];
+        }
+        MakeDataPath(out, name.c_str(), DataKindRoot);
+        return;
+    }
+    const char* fanfare = number >= 9 && number <= 12 ? fanfares[number - 9] : "START.wav";
+    MakeDataPath(out, fanfare, DataKindWave);
+}
+
+void QMRCGameState::LoadBgmList() {
+    musicNames.clear();
+    musicPaths.clear();
+    for (const char* pattern : {"*.wav", "*.mid"}) {
+        std::string path;
+        MakeDataPath(path, pattern, DataKindMusic);
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA(path.c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            char name[MAX_PATH];
+            std::strncpy(name, found.cFileName, sizeof(name) - 1);
+            name[sizeof(name) - 1] = '\0';
+            ToLowerShiftJis(name);
+            const std::string musicPath = std::string("bgm\\") + name;
+            if (IsAnthemFile(musicPath.c_str())) continue;
+            musicNames.push_back(name);
+            musicPaths.push_back(musicPath);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+}
+
+void QMRCGameState::CreateMapLayers() {
+    const int width = mapContents.planes.Width();
+    const int height = mapContents.planes.Height();
+    CreateRedrawGrid();
+    sightingMap.reset(new QMRCCountryMaskLayers(width, height));
+    sightingMap->SetLayered(GetRuleOption(4) != 0);  // rule 4: search by altitude layer
+    detectionLayers.reset(new QMRCDetectionLayers(width, height));
+    detectionGrid.reset(new QMRCDetectionGrid(width, height));
+}
+
+void QMRCGameState::CreateRedrawGrid() {
+    redrawGrid.reset(new QMRCHexBitGrid(mapContents.planes.Width(), mapContents.planes.Height()));
+    redrawGrid->SetAll();  // a new map is painted whole
+}
+
+void QMRCGameState::DeleteMapLayers() {
+    redrawGrid.reset();
+    sightingMap.reset();
+    detectionLayers.reset();
+    detectionGrid.reset();
+}

@@ -1,0 +1,263 @@
+// The map model inside the game state: its tables read through the rules' queries.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/rules/QMRCGameStateServices.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCTroopRules.h"
+#include "support/prompt_answers.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// The game state of the program and its data folder for one test.
+class GameStateTest : public ::testing::Test {
+protected:
+    void UseDataFolder(const std::string& folder) {
+        theApp.document = state.get();
+        SetDataFolderOverride(folder.c_str());
+    }
+    void TearDown() override {
+        theApp.document = nullptr;
+        SetDataFolderOverride(nullptr);
+    }
+    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+};
+
+TEST_F(GameStateTest, SoundNamesOfAnthemsMusicAndFanfares) {
+    UseDataFolder("C:\\hexfront\\");
+    state->musicPaths = {"bgm\\a.wav", "bgm\\b.mid", "bgm\\c.wav"};
+    state->countries[2].anthem = 52;
+    state->countries[3].anthem = 60;  // past the music list
+    struct Case { int number; const char* path; };
+    const Case cases[] = {
+        {3, "C:\\hexfront\\bgm\\c.wav"}, {4, ""},
+        {9, "C:\\hexfront\\wave\\VICTORY.wav"}, {10, "C:\\hexfront\\wave\\DEFEAT.wav"},
+        {11, "C:\\hexfront\\wave\\OPENING.wav"}, {12, "C:\\hexfront\\wave\\ENDING.wav"},
+        {0, "C:\\hexfront\\wave\\START.wav"}, {13, "C:\\hexfront\\wave\\START.wav"},
+    };
+    for (const Case& c : cases) {
+        std::string path = "unchanged";
+        state->GetSoundFileName(c.number, path);
+        EXPECT_EQ(c.path, path) << c.number;
+    }
+    state->anthemFiles = {"anthem\\japan.wav"};
+    state->countries[0].anthem = 0;
+    std::string path;
+    state->GetSoundFileName(1, path);
+    EXPECT_EQ("C:\\hexfront\\anthem\\japan.wav", path);
+}
+
+TEST_F(GameStateTest, MusicListLeavesOutAnthemsAndIsRebuiltWhole) {
+    TempFolder folder;
+    CreateDirectoryA(folder.Path("bgm").c_str(), nullptr);
+    folder.WriteFile("bgm\\March.WAV", "x");
+    folder.WriteFile("bgm\\waltz.mid", "x");
+    folder.WriteFile("bgm\\anthem1.wav", "x");
+    folder.WriteFile("bgm\\notes.txt", "x");
+    UseDataFolder(folder.Path() + "\\");
+    state->anthemFiles = {"bgm\\anthem1.wav"};
+    state->LoadBgmList();
+    state->LoadBgmList();
+    EXPECT_EQ((std::vector<std::string>{"march.wav", "waltz.mid"}), state->musicNames);
+    EXPECT_EQ((std::vector<std::string>{"bgm\\march.wav", "bgm\\waltz.mid"}), state->musicPaths);
+}
+
+TEST_F(GameStateTest, EffectiveTerrainOfRiverHexes) {
+    state->specialLands.river = 1;
+    state->specialLands.deepRiver = 2;
+    state->specialLands.frozenRiver = 3;
+    MapCellRecord cell{};
+    cell.landType = 7;
+    EXPECT_EQ(7, state->GetEffectiveLandType(cell));
+    cell.river = 0x04;
+    EXPECT_EQ(1, state->GetEffectiveLandType(cell));
+    cell.river = 0x04 | (1 << 6);
+    EXPECT_EQ(2, state->GetEffectiveLandType(cell));
+    cell.river = 0x04 | (2 << 6);
+    EXPECT_EQ(3, state->GetEffectiveLandType(cell));
+    cell.river = 0x04 | (5 << 6);  // an unknown kind flows as a river
+    EXPECT_EQ(1, state->GetEffectiveLandType(cell));
+}
+
+TEST_F(GameStateTest, ObjectiveAndGoalHexes) {
+    QMRCMapContents& map = state->mapContents;
+    map.planes.SetMapSize(10, 10);
+    MapLabelRecord label{};
+    std::strcpy(label.text, "首都");
+    label.column = 1;
+    label.row = 2;
+    label.objective = 1;
+    map.planes.AddMapLabel(label);
+    TroopRecord t{};
+    t.SetState(1);
+    t.column = 5;
+    t.row = 6;
+    t.condition = 0x02;
+    t.goalColumn = 8;
+    t.goalRow = 9;
+    map.troops.AddTroop(4, t);
+    t.condition = 0x08;  // no victory condition
+    map.troops.AddTroop(8, t);
+    std::vector<HexPos> objectives, goals;
+    state->CollectObjectiveHexes(objectives);
+    state->CollectGoalHexes(goals);
+    EXPECT_EQ((std::vector<HexPos>{{1, 2}, {5, 6}}), objectives);
+    EXPECT_EQ((std::vector<HexPos>{{8, 9}}), goals);
+}
+
+// The bundled master data read through the rules' queries.
+class BundledGameState : public GameStateTest {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("HEXFRONT_GAME_DIR");
+        std::string folder = dir ? dir : "";
+        if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
+        for (char& c : folder)
+            if (c == '/') c = '\\';
+        swCSettings("SimpleMode").WriteInt(0);
+        UseDataFolder(folder + "\\");
+        state->Initialize();
+    }
+    PromptAnswers prompts;  // any message box fails the test
+};
+
+TEST_F(BundledGameState, WeaponValuesMatchTheWeaponTable) {
+    int checked = 0;
+    for (int p = 0; p < state->GetWeaponCount(); ++p) {
+        const WeaponRecord& w = state->GetWeaponAt(p);
+        TroopWeapon t;
+        ASSERT_TRUE(state->GetTroopWeapon(w.id, t));
+        EXPECT_EQ(w.members, t.membersPerTroop);
+        EXPECT_EQ(w.memberStrength, t.strengthPerMember);
+        EXPECT_EQ(w.GetCraftCategory(), t.craftCategory);
+        EXPECT_EQ(w.carryMembers[0], t.carry.capacity[0]);
+        EXPECT_EQ(w.modes[0].fuel, t.modes[0].fuel);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(w.HasArmament(i), t.slots[i].present) << w.id << " slot " << i;
+            if (!t.slots[i].present) continue;
+            EXPECT_EQ(w.GetArmamentKind(i), t.slots[i].kind);
+            EXPECT_EQ(w.GetArmamentRange(i), t.slots[i].range);
+            EXPECT_EQ(w.GetArmamentShotPrice(i), t.slots[i].price);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    TroopWeapon none;
+    EXPECT_FALSE(state->GetTroopWeapon(14999, none));
+    EXPECT_FALSE(state->GetTroopWeapon(-1, none));
+}
+
+TEST_F(BundledGameState, TerrainValuesMatchTheTerrainTable) {
+    for (int type = 0; type < state->GetLandCount(); ++type) {
+        const LandRecord* land = state->FindLand(type);
+        LandTraits traits;
+        ASSERT_TRUE(state->GetLandTraits(type, traits));
+        EXPECT_EQ(land->kind, traits.kind);
+        EXPECT_EQ(land->flags, traits.flags);
+        EXPECT_EQ(land->storage, traits.storageCapacity);
+        EXPECT_EQ(land->income, traits.income);
+    }
+    LandTraits traits;
+    EXPECT_FALSE(state->GetLandTraits(state->GetLandCount(), traits));
+}
+
+TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
+    // The first weapon with fuel: a troop that has used half of it.
+    const WeaponRecord* weapon = nullptr;
+    for (int p = 0; p < state->GetWeaponCount() && !weapon; ++p)
+        if (state->GetWeaponAt(p).modes[0].fuel >= 2 && state->GetWeaponAt(p).members > 0)
+            weapon = &state->GetWeaponAt(p);
+    ASSERT_NE(nullptr, weapon);
+    state->mapContents.planes.SetMapSize(10, 10);
+    TroopRecord t{};
+    t.SetState(1);
+    t.weaponId = weapon->id;
+    t.fuel = static_cast<uint16_t>(weapon->modes[0].fuel / 2);
+    for (int i = 0; i < weapon->members; ++i) t.members[i] = weapon->memberStrength;
+    for (uint8_t& ammo : t.ammo) ammo = 255;  // only the fuel is missing
+    const int index = state->mapContents.troops.AddTroop(1, t);
+
+    QMRCGameStateServices services(*state);
+    QMRCTroopRules rules(state->mapContents, services);
+    state->activeRules.switches[kRuleSupplyCosts] = 1;
+    state->countries[1].funds = 1000000;
+    state->countries[1].player = PlayerUser;
+    state->currentSide = 1;
+    state->options.playMoneyAlarm = true;
+    state->options.moneyAlarm = 999999;
+    int alarms = 0;
+    services.playMoneyAlarm = [&] { ++alarms; };
+
+    SupplyRequest request;
+    request.country = 1;
+    request.troop = index;
+    rules.BuildSupplyRequest(request);
+    ASSERT_TRUE(request.fuel.needed);
+    ASSERT_TRUE(request.fuel.available);
+    ASSERT_FALSE(request.ammunition.needed);
+    rules.ApplySupply(request);
+    EXPECT_EQ(weapon->modes[0].fuel, state->GetTroop(1, index)->fuel);
+    EXPECT_EQ(1000000 - request.fuel.cost, state->countries[1].funds);
+    EXPECT_EQ(request.fuel.cost, state->countries[1].spendingTotal);
+    EXPECT_EQ(request.fuel.cost > 0 ? 1 : 0, alarms);
+
+    // Funds never pass their ceiling.
+    state->countries[1].fundsLimit = 1000000;
+    services.AddFunds(1, 5000000);
+    EXPECT_EQ(1000000, state->countries[1].funds);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStateTest, MapLayersFollowTheMapSizeAndTheSearchRule) {
+    state->mapContents.planes.SetMapSize(5, 4);
+    state->activeRules.switches[4] = 1;
+    state->CreateMapLayers();
+    ASSERT_TRUE(state->redrawGrid && state->sightingMap && state->detectionLayers && state->detectionGrid);
+    EXPECT_TRUE(state->redrawGrid->Test(4, 3));
+    EXPECT_EQ(20, state->sightingMap->EntryCount());
+    state->sightingMap->SetBit(1, 4, 3, 5);
+    EXPECT_TRUE(state->sightingMap->TestBit(1, 4, 3, 5));  // layered: layer 5 kept apart
+    state->DeleteMapLayers();
+    EXPECT_FALSE(state->sightingMap);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStateTest, PendingAutoMovesOfTheCurrentCountry) {
+    QMRCGameStateServices services(*state);
+    state->currentSide = 3;
+    TroopRecord t{};
+    t.SetState(1);
+    t.autoMove = 1;
+    t.flags = TroopRecord::kProducing;
+    state->mapContents.troops.AddTroop(3, t);  // not produced yet
+    t.flags = 0;
+    t.SetState(4);
+    state->mapContents.troops.AddTroop(3, t);  // not on the map
+    t.SetState(1);
+    state->mapContents.troops.AddTroop(2, t);  // another country's
+    EXPECT_FALSE(services.HasPendingAutoMove());
+    const int index = state->mapContents.troops.AddTroop(3, t);
+    EXPECT_TRUE(services.HasPendingAutoMove());
+    services.canTroopAct = [&](int country, int i) { return !(country == 3 && i == index); };
+    EXPECT_FALSE(services.HasPendingAutoMove());
+
+    state->countries[3].player = PlayerComputer;
+    EXPECT_TRUE(services.IsCurrentCountryNotUser());
+    state->countries[3].player = PlayerUser;
+    EXPECT_FALSE(services.IsCurrentCountryNotUser());
+}
+
+}  // namespace
