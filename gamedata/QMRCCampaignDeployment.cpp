@@ -33,9 +33,8 @@ void MarkPooled(TroopRecord& t) {
 
 }  // namespace
 
-QMRCCampaignDeployment::QMRCCampaignDeployment(QMRCGameState& game, QMRCMapContents& map,
-                                               QMRCLoadedGame& loaded)
-    : game_(game), map_(map), loaded_(loaded), player_(loaded.gameHeader.campaignPlayer & 7) {}
+QMRCCampaignDeployment::QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded)
+    : game_(game), map_(game.mapContents), loaded_(loaded), player_(loaded.gameHeader.campaignPlayer & 7) {}
 
 TroopRecord* QMRCCampaignDeployment::PoolEntry(int i) const {
     return i >= 0 && i < game_.campaignPoolCount ? reinterpret_cast<TroopRecord*>(game_.campaignPool) + i
@@ -62,9 +61,9 @@ void QMRCCampaignDeployment::Begin() {
     game_.currentSide = static_cast<int16_t>(player_);
     loaded_.deployWindowOpen = true;
     MarkDeploymentArea();
-    if (loaded_.sighting)
+    if (game_.sightingMap)
         for (const HexPos& h : ListDeployHexes())
-            for (int layer = 0; layer < 6; ++layer) loaded_.sighting->SetBit(player_, h.column, h.row, layer);
+            for (int layer = 0; layer < 6; ++layer) game_.sightingMap->SetBit(player_, h.column, h.row, layer);
 }
 
 std::vector<HexPos> QMRCCampaignDeployment::ListPlayerKeyHexes() const {

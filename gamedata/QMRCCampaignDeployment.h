@@ -15,7 +15,7 @@ class QMRCCampaignDeployment {
 public:
     static const int kDeployRadius = 8;
 
-    QMRCCampaignDeployment(QMRCGameState& game, QMRCMapContents& map, QMRCLoadedGame& loaded);
+    QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded);
 
     // Prepares the step: the altitudes that may be placed by hand, the allowance, and the
     // deploy area marked on the map and shown to the player.

@@ -102,19 +102,16 @@ void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyR
 
 }  // namespace
 
+QMRCGameLoader::QMRCGameLoader(QMRCGameState& game, QMRCLoadedGame& loaded)
+    : game_(game), map_(game.mapContents), loaded_(loaded) {}
+
 int QMRCGameLoader::LandKind(int landType) const {
     const LandRecord* land = game_.FindLand(landType);
     return land ? land->kind : -1;
 }
 
 int QMRCGameLoader::GetEffectiveLandType(const MapCellRecord& cell) const {
-    if (!cell.HasRiver()) return cell.landType;
-    const SpecialLandTypes& special = game_.GetSpecialLands();
-    switch (cell.GetRiverKind()) {
-    case 1: return special.deepRiver;
-    case 2: return special.frozenRiver;
-    default: return special.river;
-    }
+    return game_.GetEffectiveLandType(cell);
 }
 
 void QMRCGameLoader::ClearGameHeader() { std::memset(&loaded_.gameHeader, 0, sizeof loaded_.gameHeader); }
@@ -136,8 +133,8 @@ void QMRCGameLoader::ClearScenarioData() {
     game_.turn = 0;
     game_.phase = 0;
     game_.currentSide = 8;
-    loaded_.sighting.reset();
-    loaded_.random = QMRCRandomPool();
+    game_.DeleteMapLayers();
+    game_.randomPool = QMRCRandomPool();
 }
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
@@ -189,8 +186,6 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
     ClearScenarioData();
     loaded_.scenarioHeader = s->header;
     loaded_.mapHeader = s->map;
-    game_.mapWidth = s->map.width;
-    game_.mapHeight = s->map.height;
     game_.dayNightPeriod = static_cast<uint16_t>(s->map.dayNightPeriodLow | (s->map.dayNightPeriodHigh << 8));
     game_.startsAtNight = s->map.startTime;
     map_.planes.SetMapSize(s->map.width, s->map.height);
@@ -254,6 +249,7 @@ bool QMRCGameLoader::FinishScenarioLoad() {
     PlaceTroops(false);
     FitTroopsToWeapons();
     RestrictAlliances();
+    game_.CreateMapLayers();
     return true;
 }
 

@@ -15,8 +15,7 @@ struct SaveGameImage;
 
 class QMRCGameLoader {
 public:
-    QMRCGameLoader(QMRCGameState& game, QMRCMapContents& map, QMRCLoadedGame& loaded)
-        : game_(game), map_(map), loaded_(loaded) {}
+    QMRCGameLoader(QMRCGameState& game, QMRCLoadedGame& loaded);
 
     // Maps and scenarios. False (no message) for a file that cannot be read or is
     // refused; false with a message for troops of weapons the game lacks.

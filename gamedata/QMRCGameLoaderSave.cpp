@@ -48,8 +48,8 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
         for (int col = 0; col < width; ++col) Append(s.cells, *map_.planes.Cell(col, row));
 
     QMRCMemoryFile pool;
-    loaded_.random.Save(pool, 0);
-    s.randomPoolValid = loaded_.random.IsValid();
+    game_.randomPool.Save(pool, 0);
+    s.randomPoolValid = game_.randomPool.IsValid();
     if (s.randomPoolValid) s.randomPool.assign(pool.Bytes().begin() + 1, pool.Bytes().end());
 
     s.buildings.clear();
@@ -76,7 +76,7 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
             std::memcpy(s.destroyed.data() + (c * 100 + e) * 42, troops.GetDestroyedTroop(c, e), 42);
     }
     s.sightLayers.assign(s.SightLayerBytes(), 0);
-    if (!s.sightLayers.empty() && loaded_.sighting) {
+    if (!s.sightLayers.empty() && game_.sightingMap) {
         const int rowBytes = (width + 7) / 8;
         const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
         size_t at = 0;
@@ -85,7 +85,7 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
             for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
                 for (int row = 0; row < height; ++row)
                     for (int col = 0; col < width; ++col)
-                        if (loaded_.sighting->TestBit(c, col, row, layer))
+                        if (game_.sightingMap->TestBit(c, col, row, layer))
                             s.sightLayers[at + row * rowBytes + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
         }
     }
@@ -117,8 +117,6 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     std::memcpy(game_.countries, s.countries.data(), s.countries.size());
     std::memcpy(game_.neutralSide, s.neutral.data(), sizeof game_.neutralSide);
     Take(s.rules, 0, game_.activeRules);
-    game_.mapWidth = static_cast<uint16_t>(width);
-    game_.mapHeight = static_cast<uint16_t>(height);
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
@@ -130,11 +128,11 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
         std::vector<uint8_t> bytes(1, 1);
         bytes.insert(bytes.end(), s.randomPool.begin(), s.randomPool.end());
         QMRCMemoryFile pool(bytes.data(), bytes.size());
-        loaded_.random.Load(pool, 0);
+        game_.randomPool.Load(pool, 0);
     } else {
         uint8_t invalid = 0;
         QMRCMemoryFile pool(&invalid, 1);
-        loaded_.random.Load(pool, 0);
+        game_.randomPool.Load(pool, 0);
     }
 
     for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord)) {
@@ -175,8 +173,7 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
             std::memcpy(map_.troops.GetDestroyedTroop(c, e), s.destroyed.data() + (c * 100 + e) * 42, 42);
     }
 
-    loaded_.sighting.reset(new QMRCCountryMaskLayers(width, height));
-    loaded_.sighting->SetLayered(s.RuleSwitch(4));
+    game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
     if (!s.sightLayers.empty()) {
         const int rowBytes = (width + 7) / 8;
         const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
@@ -187,7 +184,7 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
                 for (int row = 0; row < height; ++row)
                     for (int col = 0; col < width; ++col)
                         if (s.sightLayers[at + row * rowBytes + col / 8] & (1 << (col % 8)))
-                            loaded_.sighting->SetBit(c, col, row, layer);
+                            game_.sightingMap->SetBit(c, col, row, layer);
         }
     }
     loaded_.viewColumn = s.viewColumn;

@@ -1,7 +1,7 @@
-// What a loaded map, scenario, campaign or saved game brings beyond the master data, the
-// countries (the game state) and the map with its troops (QMRCMapContents): the file
-// headers, the turn-state block, the briefing pictures, the random pool, the action
-// history and the sighting layers.
+// What a loaded map, scenario, campaign or saved game brings beyond what the game state
+// holds (master data, countries, the map with its troops, the random pool and the map
+// layers): the file headers, the turn-state block, the briefing pictures and the action
+// history.
 #pragma once
 #include <windows.h>
 
@@ -48,10 +48,8 @@ struct QMRCLoadedGame {
     MapHeaderRecord mapHeader = {};
     uint8_t turnState[TurnState::kSize] = {};
     std::vector<uint8_t> pictures[2];
-    QMRCRandomPool random;
     QMRCHistoryLog history;
     std::vector<uint8_t> turnStats;  // 224 bytes each
-    std::unique_ptr<QMRCCountryMaskLayers> sighting;
     int16_t viewColumn = 0;
     int16_t viewRow = 0;
     int nextCampaignMap = -1;

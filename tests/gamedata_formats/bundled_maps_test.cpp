@@ -114,7 +114,7 @@ TEST_F(BundledMaps, SaveLoadSaveGivesTheSameBytes) {
         ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + file).c_str()));
         state->turn = 4;
         state->currentSide = 2;
-        loaded->random.Fill();
+        state->randomPool.Fill();
         std::string first = folder.Path("first.v4s"), second = folder.Path("second.v4s");
         ASSERT_TRUE(loader->WriteSaveGame(first.c_str(), true));
         EXPECT_EQ(first, loaded->lastSavePath);

@@ -27,7 +27,7 @@ protected:
 }  // namespace
 
 TEST_F(Deployment, AutomaticPlacementPutsCarriedOverTroopsNearTheCapital) {
-    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded);
     deploy.Begin();
     EXPECT_EQ(state->GetCountry(0).troopLimit - ownTroops, deploy.Allowance());
     EXPECT_TRUE(deploy.DeployClassMask() & 8);
@@ -51,7 +51,7 @@ TEST_F(Deployment, AutomaticPlacementPutsCarriedOverTroopsNearTheCapital) {
 }
 
 TEST_F(Deployment, WithdrawingGivesTheAllowanceBack) {
-    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded);
     deploy.Begin();
     deploy.AutoDeploy();
     int remaining = deploy.RemainingAllowance();
@@ -66,7 +66,7 @@ TEST_F(Deployment, WithdrawingGivesTheAllowanceBack) {
 
 TEST_F(Deployment, NoAllowanceNoPlacement) {
     state->GetCountry(0).troopLimit = static_cast<uint16_t>(ownTroops);
-    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded);
     deploy.Begin();
     EXPECT_EQ(0, deploy.Allowance());
     deploy.AutoDeploy();
@@ -74,7 +74,7 @@ TEST_F(Deployment, NoAllowanceNoPlacement) {
 }
 
 TEST_F(Deployment, ByHandOnlyWhereTheAltitudeIsAllowed) {
-    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded);
     deploy.Begin();
     for (int i = 0; i < state->campaignPoolCount; ++i) {
         const WeaponRecord* w = state->FindWeapon(deploy.PoolEntry(i)->weaponId);
@@ -93,7 +93,7 @@ TEST_F(Deployment, TheGameThreadWaitsForTheWindowsAnswer) {
         }
     };
     for (int answer : {1, 0}) {
-        QMRCCampaignDeployment deploy(*state, *map, *loaded);
+        QMRCCampaignDeployment deploy(*state, *loaded);
         deploy.Begin();
         EXPECT_TRUE(loaded->deployWindowOpen);
         Waiter waiter = {&deploy, -1};
@@ -111,7 +111,7 @@ TEST_F(Deployment, TheGameThreadWaitsForTheWindowsAnswer) {
         EXPECT_EQ(nullptr, state->campaignDeploy.event);
     }
     // No waiter: only the window flag goes.
-    QMRCCampaignDeployment deploy(*state, *map, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded);
     deploy.Begin();
     deploy.SignalDeployEvent(1);
     EXPECT_FALSE(loaded->deployWindowOpen);

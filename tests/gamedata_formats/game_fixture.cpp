@@ -52,9 +52,9 @@ void LoadedGame::SetUp() {
     theApp.document = state.get();
     SetDataFolderOverride(GameFolder().c_str());
     state->Initialize();
-    map.reset(new QMRCMapContents);
+    map = &state->mapContents;
     loaded.reset(new QMRCLoadedGame);
-    loader.reset(new QMRCGameLoader(*state, *map, *loaded));
+    loader.reset(new QMRCGameLoader(*state, *loaded));
 }
 
 void LoadedGame::TearDown() {

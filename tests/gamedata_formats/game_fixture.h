@@ -30,7 +30,7 @@ protected:
     std::vector<uint8_t> Fingerprint() const;
 
     std::unique_ptr<QMRCGameState> state;
-    std::unique_ptr<QMRCMapContents> map;
+    QMRCMapContents* map = nullptr;  // the game state's
     std::unique_ptr<QMRCLoadedGame> loaded;
     std::unique_ptr<QMRCGameLoader> loader;
     std::unique_ptr<CountedPrompts> prompts;
