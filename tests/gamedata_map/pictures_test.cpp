@@ -1,11 +1,14 @@
 // Terrain and troop pictures drawn from the bundled art.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "framework/swApplication.h"
 #include "framework/swBitmap.h"
+#include "framework/swFile.h"
 #include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -196,4 +199,33 @@ TEST_F(Pictures, UnitIconsFillBlackUnlessTransparent) {
     EXPECT_GT(keyed, 0);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Pictures, EveryBundledWeaponHasItsPictures) {
+    state->LoadUnitStrip();
+    for (int p = 0; p < state->GetWeaponCount(); ++p) {
+        const WeaponRecord& weapon = state->GetWeaponAt(p);
+        SCOPED_TRACE(weapon.id);
+        // The class icon: one of the unit strip's 64 icons, or a civilian picture.
+        const int icon = weapon.wtPicture32;
+        EXPECT_TRUE((icon >= 0 && icon < 64) || (icon >= 100 && icon < 108)) << icon;
+        // The side view: picture k of a four-picture file in the user-unit folder.
+        ASSERT_LT(weapon.miPicture32, 20000);
+        EXPECT_GE(weapon.miPicture32 % 100, 1);
+        EXPECT_LE(weapon.miPicture32 % 100, 4);
+        char name[32];
+        std::snprintf(name, sizeof name, "unit%02d_1.bmp", weapon.miPicture32 / 100);
+        std::string path;
+        QMRCGameState::MakeDataPath(path, name, DataKindUserUnit);
+        EXPECT_TRUE(FileExists(path.c_str())) << path;
+
+        Canvas canvas(32, 32);
+        state->DrawUnitIcon(canvas.Dc(), 0, 0, 0, weapon.id, true);
+        int drawn = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) drawn += canvas.At(x, y) != kBackground;
+        EXPECT_GT(drawn, 30);
+    }
+}
 }  // namespace

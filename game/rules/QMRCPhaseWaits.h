@@ -1,0 +1,25 @@
+// The waits of the game progress thread. Every wait also ends when the thread is told to
+// stop, so that stopping a game never hangs on a window that will not answer any more.
+#pragma once
+#include <windows.h>
+
+class swCEvent;
+struct QMRCHandshake;
+
+// Slice of every wait between two looks at the stop flag.
+const DWORD kStopPollMs = 100;
+// Slice of the waits for a user's end of phase or turn.
+const DWORD kUserPollMs = 500;
+
+// True when the event was set, false when the stop flag ended the wait.
+bool WaitAnswered(swCEvent& event, const volatile bool& stop, DWORD sliceMs = kStopPollMs);
+
+// Parks the thread in a user's phase (end of phase, end of turn) until a window answers or
+// the game stops. True when the answer was 1.
+bool WaitForUser(QMRCHandshake& wait, volatile bool& waiting, const volatile bool& stop);
+// A window's answer to the user wait; dropped when the thread is not waiting, so a late
+// answer can never end the next wait.
+void SignalUser(QMRCHandshake& wait, const volatile bool& waiting, int answer);
+
+// The computer player's wait for the answer to an interrupt; the stop answer is 1.
+int WaitForPauseAnswer(QMRCHandshake& wait, const volatile bool& stop);

@@ -1,0 +1,56 @@
+// Defeat and the end of the game: capital loss, annihilation, the last alliance standing
+// and the results of every country once a winner is known.
+#pragma once
+#include <cstdint>
+
+struct CountryRecord;
+struct QMRCTurnState;
+
+enum QMRCResultCode {
+    ResultUndecided = 0,
+    ResultLastAlliance = 1,
+    ResultConditions = 3,
+    ResultTimeLimitWin = 4,
+    ResultTimeLimitLoss = 104,
+    ResultCapitalLost = 111,
+    ResultAnnihilated = 112,
+    ResultTransportFailed = 113,
+};
+
+inline bool IsWinResult(int result) { return result >= 1 && result <= 99; }
+inline bool IsLossResult(int result) { return result > 100; }
+
+// Change flags of the last action that the evaluation reads.
+enum QMRCChangeFlag {
+    ChangeBuildingOwner = 1,
+    ChangeTroopRemoved = 2,
+    ChangeTroopsMoved = 4,
+};
+
+// What the evaluation reads and does beyond the country records.
+class QMRCVictoryHost {
+public:
+    virtual ~QMRCVictoryHost() = default;
+    virtual CountryRecord& Country(int country) = 0;
+    virtual bool IsAllied(int a, int b) const = 0;
+    virtual bool HasIntactCapital(int country) = 0;
+    virtual int GetTroopTableCount(int country) = 0;
+    virtual int CountActiveTroops(int country) = 0;    // on the map, not in production
+    virtual int CountFinishedTroops(int country) = 0;  // still in production
+    virtual void LoseCapitals(int country) = 0;
+    virtual void EliminateCountry(int country) = 0;    // in-game word becomes 2
+    // The victory conditions of the scenario (occupation, destruction, transport): the
+    // country that met them, or -1. Not asked in simple mode.
+    virtual int FindConditionWinner() = 0;
+};
+
+// The evaluation after an action; returns the game-over flag. capitalDefeatMask: bit c =
+// country c is defeated when it has no intact capital.
+int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
+                 uint8_t capitalDefeatMask);
+
+// Once the game is decided: every active undecided country gets the winner's result when
+// allied with the first winner, else that result + 100.
+void SettleResults(QMRCVictoryHost& host);
+// The current country when it won, else the first winner; -1 when none.
+int GetWinningCountry(QMRCVictoryHost& host, int currentCountry);

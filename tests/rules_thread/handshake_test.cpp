@@ -1,0 +1,344 @@
+// The thread's waits for the windows and the user: each request is answered, a stop
+// releases every wait, and a late answer never ends a later wait.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "game/rules/QMRCGameRunner.h"
+#include "game/rules/QMRCPhaseWaits.h"
+#include "game/rules/QMRCPhaseWindows.h"
+#include "thread_fixture.h"
+
+namespace {
+
+struct HandshakeFixture : testing::Test {
+    FakeThreadHost host;
+    QMRCGameWindows windows;
+    Responder responder{windows};
+};
+
+// Where the thread is left waiting: a window that does not answer, or a user who does not
+// end the phase.
+struct StuckCase {
+    const char* name;
+    UINT silentMain, silentMap;
+    bool userPlays;
+    int country;  // the country whose phase waits
+    int phase;    // where the loaded game resumes
+    bool simpleMode;
+};
+
+class StopWhileWaiting : public HandshakeFixture, public testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
+    const StuckCase& c = GetParam();
+    host.AddCountry(0, c.country == 0 ? PlayerUser : PlayerComputer);
+    host.turn.turnLimit = 3;
+    host.turn.simpleMode = c.simpleMode;
+    host.rules[33] = 1;
+    host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
+    if (c.phase > 0) {
+        host.turn.turn = 2;
+        host.turn.phase = c.phase;
+        host.turn.currentCountry = 0;
+    }
+    if (c.silentMain) responder.silentMain.insert(c.silentMain);
+    if (c.silentMap) responder.silentMap.insert(c.silentMap);
+    responder.userEndsPhases = !c.userPlays;
+    ThreadRun run(host, responder, windows);
+    // Let it reach the wait, and check that it is still there.
+    responder.PumpUntil([] { return false; }, 300);
+    ASSERT_FALSE(run.thread->finished) << c.name;
+    if (c.userPlays) {
+        EXPECT_TRUE(host.waiting) << c.name;
+    }
+    ASSERT_TRUE(run.StopAndJoin()) << c.name;
+    EXPECT_FALSE(host.waiting);
+    EXPECT_EQ(0, responder.CountMain(MainGameEnd)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, StopWhileWaiting,
+    testing::Values(StuckCase{"map view ready", 0, MapReset, false, 0, 0, false},
+                    StuckCase{"map centred", 0, MapCentreHex, false, 0, 0, false},
+                    StuckCase{"user's action phase", 0, 0, true, 0, PhaseAction, false},
+                    StuckCase{"user's production", 0, 0, true, 0, PhaseProduction, false},
+                    StuckCase{"phase announcement", MainPhaseAnnouncement, 0, false, 0,
+                              PhaseSupply, true}),
+    [](const testing::TestParamInfo<StuckCase>& info) { return std::to_string(info.index); });
+
+TEST_F(HandshakeFixture, StopDuringTheGameEndWaitEndsWithoutTheNextMap) {
+    host.AddCountry(0, PlayerUser);
+    host.turn.turnLimit = 1;
+    host.turn.campaign = true;
+    host.campaignLinkKind = 3;
+    host.campaignLinkTarget = 1;
+    responder.silentMain.insert(MainGameEnd);
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainGameEnd) == 1; }));
+    ASSERT_TRUE(run.StopAndJoin());
+    for (const std::string& line : host.Log()) EXPECT_NE(0u, line.rfind("load", 0)) << line;
+}
+
+TEST_F(HandshakeFixture, UserAnswerZeroRunsTheActionPhaseAgain) {
+    host.AddCountry(0, PlayerUser);
+    host.turn.turnLimit = 1;
+    responder.userEndsPhases = false;
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(responder.PumpUntil([&] { return host.waiting; }));
+    ASSERT_EQ(PhaseAction, host.turn.phase);
+    // Delegating answers 0: the phase runs again, now by the computer player.
+    host.turn.delegated = true;
+    SignalUser(host.phaseEnd, host.waiting, 0);
+    ASSERT_TRUE(run.RunToEnd());
+    std::vector<std::string> log = host.Log();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "computer 0"));
+    EXPECT_FALSE(host.turn.delegated);  // the delegation ends with the country's turn
+}
+
+TEST_F(HandshakeFixture, AnswerWithoutAWaitIsDropped) {
+    QMRCHandshake wait;
+    wait.event = new swCEvent(false);
+    volatile bool waiting = false;
+    volatile bool stop = false;
+    SignalUser(wait, waiting, 1);  // nobody waits: dropped
+    wait.Release(1);               // even a raw release before the wait must not count
+    bool result = false;
+    std::thread waiter([&] { result = WaitForUser(wait, waiting, stop); });
+    DWORD start = GetTickCount();
+    while (!waiting && GetTickCount() - start < 5000) Sleep(5);
+    Sleep(100);
+    EXPECT_TRUE(waiting);  // still parked
+    SignalUser(wait, waiting, 1);
+    waiter.join();
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(waiting);
+    delete wait.event;
+}
+
+TEST_F(HandshakeFixture, DelegatedUserIsAskedBeforeProduction) {
+    struct Case {
+        int answer;
+        const char* expected;
+    };
+    for (Case c : {Case{IDYES, "user"}, Case{IDNO, "planner 0"}}) {
+        FakeThreadHost h;
+        h.AddCountry(0, PlayerUser);
+        h.rules[33] = 1;
+        h.turn.turn = 1;
+        h.turn.turnLimit = 1;
+        h.turn.phase = PhaseProduction;
+        h.turn.currentCountry = 0;
+        h.turn.delegated = true;
+        responder.productionAnswer = c.answer;
+        responder.mainRequests.clear();
+        responder.userEndsPhases = false;
+        ThreadRun run(h, responder, windows);
+        if (c.answer == IDYES) {
+            // The user produces: the thread waits for the end of the turn.
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; }));
+            EXPECT_FALSE(h.turn.delegated);
+            SignalUser(h.turnEnd, h.waiting, 1);
+        }
+        ASSERT_TRUE(run.RunToEnd());
+        EXPECT_EQ(1, responder.CountMain(MainProductionQuestion));
+        std::vector<std::string> log = h.Log();
+        bool planned = std::find(log.begin(), log.end(), "planner 0") != log.end();
+        EXPECT_EQ(c.answer == IDNO, planned) << c.expected;
+    }
+}
+
+TEST_F(HandshakeFixture, ProductionIsSkippedWhenOffOrAtTheLimitButTheUserEndSaveHappens) {
+    struct Case {
+        int produce, limitRule, produced, limit;
+        bool waits;
+    };
+    for (Case c : {Case{0, 0, 0, 0, false}, Case{1, 1, 5, 5, false}, Case{1, 1, 4, 5, true}}) {
+        FakeThreadHost h;
+        h.AddCountry(0, PlayerUser);
+        h.rules[33] = c.produce;
+        h.rules[50] = c.limitRule;
+        h.countries[0].producedThisTurn = static_cast<uint16_t>(c.produced);
+        h.countries[0].productionLimit = static_cast<uint16_t>(c.limit);
+        h.settingsOn = {"AutoSave"};
+        h.turn.turn = 1;
+        h.turn.turnLimit = 1;
+        h.turn.phase = PhaseProduction;
+        h.turn.currentCountry = 0;
+        responder.userEndsPhases = false;
+        ThreadRun run(h, responder, windows);
+        bool waited = responder.PumpUntil([&] { return h.waiting || run.thread->finished; }) &&
+                      h.waiting;
+        EXPECT_EQ(c.waits, waited);
+        if (waited) SignalUser(h.turnEnd, h.waiting, 1);
+        ASSERT_TRUE(run.RunToEnd());
+        std::vector<std::string> log = h.Log();
+        EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "save save\\autosave\\userend.v4m"));
+    }
+}
+
+TEST_F(HandshakeFixture, SimpleModeAnnouncesEachPhaseOnceAndOnlyToUsers) {
+    host.AddCountry(0, PlayerUser);
+    host.AddCountry(1, PlayerComputer);
+    host.turn.turnLimit = 2;
+    host.turn.simpleMode = true;
+    host.rules[33] = 1;
+    host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
+    ThreadRun run(host, responder, windows);
+    ASSERT_TRUE(run.RunToEnd());
+    // Turn 1: supply, fill, action, production; turn 2 also income. Country 1 never.
+    EXPECT_EQ(9, responder.CountMain(MainPhaseAnnouncement));
+}
+
+}  // namespace
+
+namespace {
+
+// The window thread resets the game without pumping messages: the game thread, waiting for
+// a window that cannot answer now, must still end.
+TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
+    struct Case {
+        const char* name;
+        UINT silentMap;
+        bool user;
+    } cases[] = {{"waiting for the map view", MapReset, false},
+                 {"waiting for the user", 0, true}};
+    for (const Case& c : cases) {
+        FakeThreadHost h;
+        h.AddCountry(0, c.user ? PlayerUser : PlayerComputer);
+        h.turn.turnLimit = 2;
+        responder.silentMap.clear();
+        if (c.silentMap) responder.silentMap.insert(c.silentMap);
+        responder.userEndsPhases = false;
+        responder.host = &h;
+        QMRCGameRunner runner;
+        ASSERT_TRUE(runner.Start(h, windows));
+        if (c.user)
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; })) << c.name;
+        else
+            responder.PumpUntil([] { return false; }, 200);
+        DWORD start = GetTickCount();
+        runner.Reset();
+        EXPECT_LT(GetTickCount() - start, 3000u) << c.name;
+        EXPECT_EQ(nullptr, runner.GetThread());
+        EXPECT_TRUE(runner.IsThreadDone());
+        responder.PumpOnce();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
+    struct Case {
+        const char* name;
+        bool running, withMap, silent;
+        bool setAtOnce, setAfterPump;
+    } cases[] = {
+        {"game running", true, true, false, false, true},
+        {"no game", false, true, false, true, true},
+        {"no map window", true, false, false, true, true},
+        {"window busy", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        swCEvent event(false);
+        responder.silentMap.clear();
+        if (c.silent) responder.silentMap.insert(MapShowHex);
+        windows.mapWindow = c.withMap ? responder.map : nullptr;
+        windows.RequestShowHex(0x1234, 7, &event, c.running);
+        EXPECT_EQ(c.setAtOnce, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0) << c.name;
+        if (!c.setAtOnce) {
+            responder.PumpUntil([] { return false; }, 50);
+            EXPECT_EQ(c.setAfterPump, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0)
+                << c.name;
+        }
+        windows.mapRequestEvent = nullptr;
+    }
+    windows.mapWindow = responder.map;
+}
+
+TEST_F(HandshakeFixture, ShowHexPacksRowAndColumn) {
+    MSG msg = {};
+    swCEvent event(false);
+    responder.silentMap.insert(MapShowHex);
+    windows.RequestShowHex(0x12345, 9, &event, true);
+    ASSERT_TRUE(PeekMessageA(&msg, responder.map, MapShowHex, MapShowHex, PM_REMOVE));
+    EXPECT_EQ(static_cast<WPARAM>(9 * 65536 + 0x2345), msg.wParam);
+    windows.AckMapViewRequest();
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event.handle, 0));
+    EXPECT_EQ(nullptr, windows.mapRequestEvent);
+}
+
+}  // namespace
+
+namespace {
+
+// The supply and fill windows are asked from a thread that is not the window's.
+TEST_F(HandshakeFixture, FillAndSupplyWindowsAnswerOrTheStopReleasesTheAsk) {
+    volatile bool stop = false;
+    QMRCFillRequest fill;
+    fill.replenishCount = 3;
+    fill.repairPoints = 5;
+    fill.doReplenish = 1;
+    SupplyRequest supply;
+    supply.fuel.chosen = true;
+    bool fillAnswered = false, supplyAnswered = false;
+    std::thread asker([&] {
+        fillAnswered = AskFillWindow(windows, fill, stop);
+        supplyAnswered = AskSupplyWindow(windows, supply, stop);
+    });
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainSupplyWindow) == 1; }));
+    asker.join();
+    EXPECT_TRUE(fillAnswered);
+    EXPECT_EQ(1, fill.doRepair);
+    EXPECT_EQ(0, fill.doReplenish);
+    EXPECT_TRUE(supplyAnswered);
+    EXPECT_FALSE(supply.fuel.chosen);
+
+    responder.silentMain.insert(MainFillWindow);
+    QMRCFillRequest unanswered;
+    unanswered.doRepair = 1;
+    std::thread stuck([&] { fillAnswered = AskFillWindow(windows, unanswered, stop); });
+    ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainFillWindow) == 2; }));
+    stop = true;
+    stuck.join();
+    EXPECT_FALSE(fillAnswered);
+    EXPECT_EQ(1, unanswered.doRepair);  // left as it was
+
+    windows.mainWindow = nullptr;
+    stop = false;
+    EXPECT_FALSE(AskSupplyWindow(windows, supply, stop));
+    windows.mainWindow = responder.main;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
+    QMRCHandshake pause;
+    pause.event = new swCEvent(false);
+    volatile bool stop = false;
+    pause.Release(4);  // an answer left from before the pause must not count
+    volatile int answer = -1;
+    std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
+    Sleep(100);
+    EXPECT_EQ(-1, answer);
+    // Answer until it is taken: the wait may have started late.
+    for (DWORD start = GetTickCount(); answer == -1 && GetTickCount() - start < 5000;) {
+        pause.Release(4);
+        Sleep(20);
+    }
+    computer.join();
+    EXPECT_EQ(4, answer);
+
+    std::thread stopped([&] { answer = WaitForPauseAnswer(pause, stop); });
+    Sleep(50);
+    stop = true;
+    stopped.join();
+    EXPECT_EQ(1, answer);
+    delete pause.event;
+}
+
+}  // namespace
