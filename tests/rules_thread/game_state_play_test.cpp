@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameStateVictoryHost.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/prompt_answers.h"
@@ -175,6 +177,87 @@ TEST_F(GameStatePlay, ResetStopsAGameWaitingForTheUser) {
     EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_EQ(nullptr, state->gameThread);
     EXPECT_EQ(0, state->GetCountry(0).result);  // stopped, not decided
+}
+
+// Country 1 holds a capital at (6, 6) with one of its troops stored inside, and a troop on
+// (5, 5); country 0 acts in its action phase.
+class GameStateDefeat : public GameStatePlay {
+protected:
+    void SetUp() override {
+        GameStatePlay::SetUp();
+        AddTroop(0, 1, 1);
+        fielded = AddTroop(1, 5, 5);
+        stored = AddTroop(1, 6, 6, false);
+        state->GetTroop(1, stored)->flags |= TroopRecord::kStored;
+        BuildingRecord capital = {};
+        capital.landType = static_cast<uint8_t>(capitalLand);
+        capital.owner = 2;
+        capital.column = capital.row = 6;
+        capital.storage[0].side = 2;
+        capital.storage[0].index = static_cast<uint16_t>(stored);
+        state->mapContents.buildings.push_back(capital);
+        state->mapContents.planes.Cell(6, 6)->landType = static_cast<uint8_t>(capitalLand);
+        turn.phase = PhaseAction;
+        turn.currentCountry = 0;
+    }
+    BuildingRecord& Capital() { return state->mapContents.buildings[0]; }
+    QMRCTurnState turn;
+    QMRCGameStateVictoryHost host{*state, turn};
+    int fielded = -1, stored = -1;
+};
+
+TEST_F(GameStateDefeat, ALostCapitalEliminatesItsCountry) {
+    Capital().destroyed = 1;
+    int flags = ChangeBuildingOwner;
+    EXPECT_NE(0, CheckVictory(host, turn, flags, 0x02));
+
+    EXPECT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+    EXPECT_EQ(2, state->GetCountry(1).inGame);
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(1));
+    EXPECT_EQ(0, state->mapContents.planes.Occupancy(5, 5)->slotSide[3]);
+    EXPECT_EQ(1, state->mapContents.planes.Occupancy(1, 1)->slotSide[3]);
+    // The capital became a large city of the acting country, emptied.
+    EXPECT_EQ(state->specialLands.largeCity, Capital().landType);
+    EXPECT_EQ(state->specialLands.largeCity, state->mapContents.planes.Cell(6, 6)->landType);
+    EXPECT_EQ(1, Capital().owner);
+    EXPECT_EQ(0, Capital().storage[0].side);
+    EXPECT_TRUE(IsWinResult(state->GetCountry(0).result));
+}
+
+TEST_F(GameStateDefeat, AnIntactCapitalOrACountryOutsideTheMaskStands) {
+    struct Case { const char* name; bool destroyed; uint8_t mask; };
+    const Case cases[] = {{"intact capital", false, 0x02}, {"not in the mask", true, 0x04}};
+    for (const Case& c : cases) {
+        Capital().destroyed = c.destroyed ? 1 : 0;
+        int flags = ChangeBuildingOwner;
+        EXPECT_EQ(0, CheckVictory(host, turn, flags, c.mask)) << c.name;
+        EXPECT_EQ(1, state->GetCountry(1).inGame) << c.name;
+        EXPECT_EQ(2, Capital().owner) << c.name;
+    }
+}
+
+TEST_F(GameStateDefeat, ACountryWithNoTroopOnTheMapIsAnnihilatedUnlessAllAreInProduction) {
+    struct Case { const char* name; bool producing; int result; };
+    const Case cases[] = {{"all in production", true, ResultUndecided},
+                          {"none left", false, ResultAnnihilated}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        state.reset(new QMRCGameState);
+        SetUp();
+        for (int index : {fielded, stored}) {
+            TroopRecord* t = state->GetTroop(1, index);
+            if (c.producing)
+                t->flags |= TroopRecord::kProducing;
+            else
+                std::memset(t, 0, sizeof(TroopRecord));  // destroyed, the table keeps its count
+        }
+        QMRCGameStateVictoryHost fresh(*state, turn);
+        int flags = ChangeTroopsMoved;
+        CheckVictory(fresh, turn, flags, 0);
+        EXPECT_EQ(c.result, state->GetCountry(1).result);
+        EXPECT_EQ(c.producing ? 1 : 2, state->GetCountry(1).inGame);
+    }
 }
 
 }  // namespace
