@@ -24,7 +24,11 @@ struct LandTraits {
     int flags = 0;
     int mineFlags = 0;
     int moveCost[kMoveTypes] = {};
+    int defence[kMoveTypes] = {};  // terrain defence percent by movement type
     int durability = 0;
+    int reinforcedDurability = 0;
+    int captureDurability = 0;
+    int image = 0;
     int storageCapacity = 0;
     // Masks by craft category.
     int fuelSupplyMask = 0;

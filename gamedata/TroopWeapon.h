@@ -40,6 +40,12 @@ struct TroopArmament {
     int targetValue[kTargetClasses] = {};
     int price = 0;     // of one shot
     int usable = 0;    // the armament's word at 46
+    // Values of the combat rules.
+    int hitDamage = 0;
+    int shots = 0;           // per live member, of the weapon's slot
+    int buildingDamage = 0;
+    int missileWeapon = 0;   // kinds 2 and 3: the missile's weapon id
+    int reload = 0;
 };
 
 struct TroopWeaponMode {
@@ -47,6 +53,7 @@ struct TroopWeaponMode {
     int move = 0;
     int halfFuelMove = 0;
     int fuel = 0;
+    int ecmEvasion = 0;  // percent by which guided armaments miss this mode
 };
 
 struct TroopWeapon {
@@ -67,6 +74,15 @@ struct TroopWeapon {
     TroopWeaponMode modes[kWeaponModes];
     int transformTarget = 0;  // weapon id + 1, 0 none
     TroopArmament slots[kArmamentSlots];
+    // Values of the combat rules.
+    int targetClass = 3;       // 0-8, indexes attack values
+    int basicTargetClass = 3;  // 0-6, indexes defence values
+    int defence[7] = {};       // by the attacker's basic target class
+    int ecmRadius = 0;
+    int intercept[6] = {};     // interception radius by target layer
+    int moveGroup = 0;         // 0 aircraft
+    int defaultMode = 0;
+    int moveSound = 0;
 
     int MaxSight() const {
         int best = 0;

@@ -1,0 +1,294 @@
+// The adders of the action history: each builds one record from the troops concerned.
+#include "game/rules/QMRCHistoryLog.h"
+
+#include <cstdio>
+
+#include "gamedata/TroopRecord.h"
+
+namespace {
+const int kMissileBase = 100;
+const int kBuildingLauncher = 8;
+
+int16_t Word(int high, int low) { return static_cast<int16_t>(((high & 0xFF) << 8) | (low & 0xFF)); }
+}  // namespace
+
+void QMRCHistoryLog::FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex,
+                                     int column, int row) {
+    const TroopRecord* t = source_->GetTroop(code, index);
+    if (!t) return;
+    r.turn = static_cast<uint16_t>(source_->GetTurn());
+    r.column = t->column;
+    r.row = t->row;
+    const int side = code >= kMissileBase ? code - kMissileBase : code;
+    if (side >= 0 && side < 8) r.sideMask |= static_cast<uint8_t>(1 << side);
+    // The troop's 34-byte name field: its name and the two bytes stored after it.
+    const char* name = reinterpret_cast<const char*>(t) + 1;
+    uint8_t seen = 0;
+    for (int c = 0; c < 8; ++c) {
+        if (!source_->IsCountryActive(c)) continue;
+        bool sees = atHex ? source_->IsTroopSeenAt(c, code, index, column, row)
+                          : source_->IsTroopVisibleTo(c, code, index);
+        if (sees) seen |= static_cast<uint8_t>(1 << c);
+    }
+    if (slot == 0) {
+        r.side0 = static_cast<uint8_t>(side);
+        std::memcpy(r.name0, name, sizeof r.name0);
+        r.weapon0 = t->weaponId;
+        r.seenBy0 = seen;
+    } else {
+        r.side1 = static_cast<uint8_t>(side);
+        std::memcpy(r.name1, name, sizeof r.name1);
+        r.weapon1 = t->weaponId;
+        r.seenBy1 = seen;
+    }
+}
+
+bool QMRCHistoryLog::Begin(HistoryRecord& r, int kind, int code, int index) {
+    r = HistoryRecord{};
+    if (!source_ || !source_->GetTroop(code, index)) return false;
+    FillParticipant(r, 0, code, index, false, 0, 0);
+    r.kind = static_cast<uint8_t>(kind);
+    return true;
+}
+
+void QMRCHistoryLog::AddSimple(int kind, int country, int index) {
+    HistoryRecord r;
+    if (Begin(r, kind, country, index)) Append(r);
+}
+
+void QMRCHistoryLog::AddProductionDone(int c, int i) { AddSimple(0, c, i); }
+void QMRCHistoryLog::AddPillboxBuilt(int c, int i) { AddSimple(9, c, i); }
+void QMRCHistoryLog::AddBridgeBuilt(int c, int i) { AddSimple(10, c, i); }
+void QMRCHistoryLog::AddJammingStart(int c, int i) { AddSimple(13, c, i); }
+void QMRCHistoryLog::AddDisband(int c, int i) { AddSimple(17, c, i); }
+void QMRCHistoryLog::AddCrash(int c, int i) { AddSimple(21, c, i); }
+void QMRCHistoryLog::AddFuelOut(int c, int i) { AddSimple(22, c, i); }
+void QMRCHistoryLog::AddReinforcement(int c, int i) { AddSimple(24, c, i); }
+
+void QMRCHistoryLog::AddBuildingWork(int kind, int c, int i, int after, int before, int maximum,
+                                     int ownerPlusOne, int landType) {
+    HistoryRecord r;
+    if (!Begin(r, kind, c, i)) return;
+    r.value = (before << 16) | (after & 0xFFFF);
+    r.side1 = static_cast<uint8_t>(maximum);
+    r.weapon1 = static_cast<uint16_t>(Word(ownerPlusOne, landType));
+    if (ownerPlusOne >= 1 && ownerPlusOne <= 8) r.sideMask |= static_cast<uint8_t>(1 << (ownerPlusOne - 1));
+    Append(r);
+}
+
+void QMRCHistoryLog::AddBuildingRepair(int c, int i, int after, int before, int maximum, int owner, int land) {
+    AddBuildingWork(1, c, i, after, before, maximum, owner, land);
+}
+void QMRCHistoryLog::AddBuildingDestroyed(int c, int i, int after, int before, int owner, int land) {
+    AddBuildingWork(12, c, i, after, before, 0, owner, land);
+}
+void QMRCHistoryLog::AddBuildingReinforce(int c, int i, int after, int before, int maximum, int owner, int land) {
+    AddBuildingWork(27, c, i, after, before, maximum, owner, land);
+}
+
+void QMRCHistoryLog::AddOccupation(int c, int i, int after, int before, int owner, int land) {
+    HistoryRecord r;
+    if (!Begin(r, 3, c, i)) return;
+    r.value = (before << 16) | (after & 0xFFFF);
+    r.weapon1 = static_cast<uint16_t>(Word(owner, land));
+    Append(r);
+}
+
+void QMRCHistoryLog::AddTransform(int c, int i, int oldWeapon) {
+    HistoryRecord r;
+    if (!Begin(r, 2, c, i)) return;
+    FillParticipant(r, 1, c, i, false, 0, 0);
+    r.weapon1 = static_cast<uint16_t>(oldWeapon);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddSupply(int c, int i, bool supplied) {
+    HistoryRecord r;
+    if (!Begin(r, 4, c, i)) return;
+    r.value = supplied ? 1 : 0;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddReplenish(int c, int i, int machinesBefore) {
+    HistoryRecord r;
+    if (!Begin(r, 5, c, i)) return;
+    const TroopRecord* t = source_->GetTroop(c, i);
+    int now = t->CountMembers();
+    r.value = (machinesBefore << 16) | now;
+    r.weapon1 = now >= source_->GetWeaponMembers(t->weaponId) ? 1 : 0;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddArmExchange(int c, int i, int packAfter, int packBefore) {
+    HistoryRecord r;
+    if (!Begin(r, 6, c, i)) return;
+    r.value = (packBefore << 16) | (packAfter & 0xFFFF);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddMerge(int c, int i, int left) {
+    HistoryRecord r;
+    if (!Begin(r, 7, c, i)) return;
+    r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
+    Append(r);
+}
+
+void QMRCHistoryLog::AddSplit(int c, int i, int left) {
+    HistoryRecord r;
+    if (!Begin(r, 8, c, i)) return;
+    r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
+    Append(r);
+}
+
+void QMRCHistoryLog::AddSeaMineSweep(int c, int i, int column, int row, bool confirmed) {
+    HistoryRecord r;
+    if (!Begin(r, 16, c, i)) return;
+    r.column = static_cast<uint8_t>(column);
+    r.row = static_cast<uint8_t>(row);
+    r.side1 = confirmed ? 1 : 0;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddMineRemoval(int c, int i, int column, int row, bool confirmed) {
+    HistoryRecord r;
+    if (!Begin(r, 29, c, i)) return;
+    r.column = static_cast<uint8_t>(column);
+    r.row = static_cast<uint8_t>(row);
+    r.side1 = confirmed ? 1 : 0;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddMineEvent(int kind, int c, int i, int column, int row, int machinesBefore,
+                                  int machinesAfter, int strengthBefore, int strengthAfter) {
+    HistoryRecord r;
+    if (!Begin(r, kind, c, i)) return;
+    r.column = static_cast<uint8_t>(column);
+    r.row = static_cast<uint8_t>(row);
+    r.value = (machinesAfter << 16) | (machinesBefore & 0xFFFF);
+    if (source_->GetWeaponMembers(source_->GetTroop(c, i)->weaponId) == 1)
+        r.value2 = (strengthBefore & 0xFF) << 8 | (strengthAfter & 0xFF);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddSeaMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
+    AddMineEvent(18, c, i, col, row, mb, ma, sb, sa);
+}
+void QMRCHistoryLog::AddLandMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
+    AddMineEvent(20, c, i, col, row, mb, ma, sb, sa);
+}
+
+void QMRCHistoryLog::SetTarget(HistoryRecord& r, int column, int row) {
+    int land = 0, owner = 0, missiles = 0;
+    if (source_->GetHexBuilding(column, row, land, owner, missiles)) {
+        r.side1 = kBuildingLauncher;
+        r.weapon1 = static_cast<uint16_t>(Word(owner, land));
+    } else {
+        r.side1 = 0;
+        r.weapon1 = static_cast<uint16_t>(source_->GetEffectiveLandType(column, row));
+    }
+    std::snprintf(r.name1, sizeof r.name1, "%3d,%3d", column, row);
+}
+
+void QMRCHistoryLog::AddMissileLaunch(int c, int i, int targetColumn, int targetRow, int slot) {
+    HistoryRecord r = {};
+    if (!source_) return;
+    if (c == kBuildingLauncher) {
+        int column = 0, row = 0, land = 0, owner = 0, missiles = 0;
+        if (!source_->GetBuilding(i, column, row, land, owner, missiles)) return;
+        r.turn = static_cast<uint16_t>(source_->GetTurn());
+        r.column = static_cast<uint8_t>(column);
+        r.row = static_cast<uint8_t>(row);
+        if (owner) {
+            r.side0 = kBuildingLauncher;
+            if (owner <= 8) r.sideMask |= static_cast<uint8_t>(1 << (owner - 1));
+        }
+        r.weapon0 = static_cast<uint16_t>(Word(owner, land));
+        r.value = missiles;
+    } else {
+        if (!Begin(r, 19, c, i)) return;
+        const TroopRecord* t = source_->GetTroop(c, i);
+        r.value = slot >= 0 && slot < 5 ? t->ammo[slot] : 0;
+    }
+    r.kind = 19;
+    SetTarget(r, targetColumn, targetRow);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddTroopRepair(int c, int i, int strengthBefore) {
+    HistoryRecord r;
+    if (!Begin(r, 25, c, i)) return;
+    const TroopRecord* t = source_->GetTroop(c, i);
+    int now = t->SumMemberStrength();
+    r.value = (strengthBefore << 16) | now;
+    r.weapon1 = now >= source_->GetWeaponMemberStrength(t->weaponId) * t->CountMembers() ? 1 : 0;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddRoadBuilt(int c, int i, int column, int row) {
+    HistoryRecord r;
+    if (!Begin(r, 26, c, i)) return;
+    r.value = (row << 16) | column;
+    Append(r);
+}
+
+void QMRCHistoryLog::AddTransportDone(int cc, int ci, int gc, int gi, int count, int column, int row) {
+    HistoryRecord r;
+    if (!Begin(r, 31, cc, ci)) return;
+    FillParticipant(r, 1, gc, gi, false, 0, 0);
+    r.column = static_cast<uint8_t>(column);
+    r.row = static_cast<uint8_t>(row);
+    r.value = count;
+    Append(r);
+}
+
+namespace {
+int ExchangeWord(const HistoryCombatant& c) {
+    return c.singleMachine ? ((c.strengthBefore & 0xFF) << 8) | (c.strengthAfter & 0xFF) : 0;
+}
+int ExchangeValue(const HistoryCombatant& a, const HistoryCombatant& t) {
+    return static_cast<int>((static_cast<uint32_t>(t.machinesBefore & 0xFF) << 24) |
+                            ((t.machinesAfter & 0xFF) << 16) | ((a.machinesBefore & 0xFF) << 8) |
+                            (a.machinesAfter & 0xFF));
+}
+}  // namespace
+
+void QMRCHistoryLog::AddBattle(const HistoryCombatant& a, const HistoryCombatant& t, bool oneWay,
+                               bool friendlyFire, bool attackerSeesTarget) {
+    HistoryRecord r = {};
+    if (!source_ || !source_->GetTroop(a.code, a.index) || !source_->GetTroop(t.code, t.index)) return;
+    FillParticipant(r, 0, a.code, a.index, true, a.column, a.row);
+    const int attacker = a.code >= kMissileBase ? a.code - kMissileBase : a.code;
+    if (oneWay && attacker < 8 && !source_->IsTroopVisibleTo(attacker, t.code, t.index))
+        r.sideMask &= static_cast<uint8_t>(~(1 << attacker));
+    FillParticipant(r, 1, t.code, t.index, true, t.column, t.row);
+    if (attackerSeesTarget && attacker < 8) r.seenBy1 |= static_cast<uint8_t>(1 << attacker);
+    r.kind = friendlyFire ? 15 : 14;
+    r.flags = oneWay ? 1 : 0;
+    r.value = ExchangeValue(a, t);
+    r.value2 = (ExchangeWord(t) << 16) | ExchangeWord(a);
+    r.column = static_cast<uint8_t>(t.column);
+    r.row = static_cast<uint8_t>(t.row);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddSelfDestruct(const HistoryCombatant& a, const HistoryCombatant& t) {
+    HistoryRecord r = {};
+    if (!source_ || !source_->GetTroop(a.code, a.index) || !source_->GetTroop(t.code, t.index)) return;
+    FillParticipant(r, 0, a.code, a.index, true, a.column, a.row);
+    FillParticipant(r, 1, t.code, t.index, true, t.column, t.row);
+    r.kind = 11;
+    HistoryCombatant spent = a;
+    spent.machinesAfter = 0;
+    r.value = ExchangeValue(spent, t);
+    r.value2 = (ExchangeWord(t) << 16) | ExchangeWord(a);
+    Append(r);
+}
+
+void QMRCHistoryLog::AddGroundAttack(const HistoryCombatant& a, int targetColumn, int targetRow,
+                                     bool friendlyFire) {
+    HistoryRecord r;
+    if (!Begin(r, friendlyFire ? 30 : 28, a.code, a.index)) return;
+    r.value = ((a.machinesBefore & 0xFF) << 8) | (a.machinesAfter & 0xFF);
+    SetTarget(r, targetColumn, targetRow);
+    Append(r);
+}

@@ -1,0 +1,84 @@
+#include "gamedata/QMRCByteStream.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "framework/swError.h"
+#include "framework/swFile.h"
+
+bool QMRCByteReader::Has(int64_t offset, int64_t n) const {
+    const int64_t size = static_cast<int64_t>(size_);
+    return offset >= 0 && n >= 0 && offset <= size && n <= size - offset;
+}
+
+const uint8_t* QMRCByteReader::At(int64_t offset, int64_t n) const {
+    return Has(offset, n) && data_ ? data_ + offset : nullptr;
+}
+
+bool QMRCByteReader::Read(void* out, int64_t n) {
+    if (!Has(position_, n)) return false;
+    if (n) std::memcpy(out, data_ + position_, static_cast<size_t>(n));
+    position_ += static_cast<size_t>(n);
+    return true;
+}
+
+bool QMRCByteReader::ReadInt32(int32_t& value) { return Read(&value, 4); }
+
+bool QMRCByteReader::Skip(int64_t n) {
+    if (!Has(position_, n)) return false;
+    position_ += static_cast<size_t>(n);
+    return true;
+}
+
+bool QMRCByteReader::Seek(int64_t position) {
+    if (position < 0 || position > static_cast<int64_t>(size_)) return false;
+    position_ = static_cast<size_t>(position);
+    return true;
+}
+
+void QMRCByteWriter::Write(const void* data, size_t n) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + n);
+}
+
+void QMRCByteWriter::Patch(size_t offset, const void* data, size_t n) {
+    if (offset + n > bytes_.size()) bytes_.resize(offset + n);
+    std::memcpy(bytes_.data() + offset, data, n);
+}
+
+void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
+    swCFile file(path, swCFile::ModeRead);
+    unsigned int size = file.GetSize();
+    if (size > kMaxReadFileSize) throw new swCFileError(swCFileError::Size, path);
+    out.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        int n = file.Read(out.data() + done, static_cast<int>(size - done));
+        if (n <= 0) throw new swCFileError(swCFileError::Read, path);
+        done += static_cast<size_t>(n);
+    }
+}
+
+void WriteWholeFile(const char* path, const void* data, size_t size) {
+    std::string temporary = std::string(path) + ".tmp";
+    try {
+        swCFile file(temporary.c_str(), swCFile::ModeCreate);
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        size_t done = 0;
+        while (done < size) {
+            int n = file.Write(p + done, static_cast<int>(size - done));
+            if (n <= 0) throw new swCFileError(swCFileError::Write, path);
+            done += static_cast<size_t>(n);
+        }
+        file.Close();
+    } catch (swCError*) {
+        DeleteFileA(temporary.c_str());
+        throw;
+    }
+    if (!MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temporary.c_str());
+        throw new swCFileError(swCFileError::Write, path);
+    }
+}

@@ -1,0 +1,57 @@
+// Bounds-checked reading of file images held in memory, and building of file images.
+// Every reader of an outside file goes through QMRCByteReader, so a count or offset from
+// the file can never reach past the bytes that are there.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QMRCByteReader {
+public:
+    QMRCByteReader(const void* data, size_t size)
+        : data_(static_cast<const uint8_t*>(data)), size_(data ? size : 0) {}
+
+    // The n bytes at offset, or null when any of them lies outside the image.
+    const uint8_t* At(int64_t offset, int64_t n) const;
+    bool Has(int64_t offset, int64_t n) const;
+
+    // Sequential reading; a read that would pass the end reads nothing and returns false.
+    bool Read(void* out, int64_t n);
+    bool ReadInt32(int32_t& value);
+    bool Skip(int64_t n);
+    bool Seek(int64_t position);
+
+    size_t Position() const { return position_; }
+    size_t Size() const { return size_; }
+    size_t Remaining() const { return size_ - position_; }
+    const uint8_t* Data() const { return data_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t position_ = 0;
+};
+
+class QMRCByteWriter {
+public:
+    void Write(const void* data, size_t n);
+    void WriteInt32(int32_t value) { Write(&value, 4); }
+    void WriteZeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+    // Overwrites bytes already written (a header filled in after its sections).
+    void Patch(size_t offset, const void* data, size_t n);
+    size_t Size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::vector<uint8_t>& Bytes() { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// Largest file a reader takes into memory (a campaign of 50 of the largest maps fits).
+const size_t kMaxReadFileSize = 256u * 1024u * 1024u;
+
+// The whole file; throws a new swCFileError when it cannot be read or is too large.
+void ReadWholeFile(const char* path, std::vector<uint8_t>& out);
+// Writes the bytes to a temporary file beside the path and then puts it in the path's
+// place, so a failed write leaves the previous file whole. Throws a new swCFileError.
+void WriteWholeFile(const char* path, const void* data, size_t size);

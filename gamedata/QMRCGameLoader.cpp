@@ -1,0 +1,421 @@
+#include "gamedata/QMRCGameLoader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "framework/swError.h"
+#include "framework/swFile.h"
+#include "framework/swPrompt.h"
+#include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCCampaignFileReader.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCScenarioReader.h"
+
+namespace {
+
+const int kCapitalKind = 12;
+const int kPillboxKind = 7;
+const int kBridgeLandType = 49;
+const int kChangeMarkerLandType = 53;
+
+// A scenario read whole before any of it reaches the game.
+struct ScenarioStaging {
+    ScenarioHeader header = {};
+    MapHeaderRecord map = {};
+    ScenarioCountryRecord countries[8] = {};
+    RuleRecord rules = {};
+    std::vector<ScenarioCellRecord> cells = std::vector<ScenarioCellRecord>(ScenarioFile::kMaxCells);
+    std::vector<MapLabelRecord> labels = std::vector<MapLabelRecord>(ScenarioFile::kMaxLabels);
+    std::vector<TroopRecord> troops[9];
+    ProductionTypeRecord productionTypes[8] = {};
+    CivilianRecord civilians = {};
+
+    ScenarioStaging() {
+        for (auto& t : troops) t.assign(ScenarioFile::kMaxTroopsPerSide, TroopRecord{});
+    }
+
+    QMRCScenarioReader::Table Table() {
+        QMRCScenarioReader::Table t = {};
+        t.slots[QMRCScenarioReader::kSlotScenarioHeader] = &header;
+        t.slots[QMRCScenarioReader::kSlotMapHeader] = &map;
+        t.slots[QMRCScenarioReader::kSlotCountries] = countries;
+        t.slots[QMRCScenarioReader::kSlotRules] = &rules;
+        t.slots[QMRCScenarioReader::kSlotCells] = cells.data();
+        t.slots[QMRCScenarioReader::kSlotLabels] = labels.data();
+        for (int s = 0; s < 9; ++s) t.slots[QMRCScenarioReader::kSlotFirstTroops + s] = troops[s].data();
+        t.slots[QMRCScenarioReader::kSlotProductionTypes] = productionTypes;
+        t.slots[QMRCScenarioReader::kSlotCivilians] = &civilians;
+        return t;
+    }
+};
+
+void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& c) {
+    std::memset(&c, 0, sizeof c);
+    std::memcpy(c.name, s.name, sizeof c.name);
+    c.name[sizeof c.name - 1] = '\0';
+    c.attitude = s.attitude;
+    c.player = s.player;
+    c.allianceMask = s.allianceMask;
+    if (s.player) c.allianceMask |= static_cast<uint8_t>(1 << country);
+    c.productionType = s.productionType;
+    c.anthem = s.anthem;
+    c.troopLimit = s.troopLimit;
+    c.funds = s.funds;
+    c.startingFunds = s.funds;
+    c.occupationCondition = s.buildingVictory;
+    c.destructionCondition = s.troopVictory;
+    c.transportPercent = s.transportVictory;
+    c.conditionFlags = s.transportIncludesCivilians;
+    c.turnLimitOutcome = s.victorySetting58;
+    c.productionLimit = s.productionLimit;
+    c.pactMask = s.pactMask;
+    c.fundsLimit = static_cast<uint32_t>(s.fundsCap) >= static_cast<uint32_t>(s.funds) ? s.fundsCap : s.funds;
+    if (s.player) {
+        c.inGame = 1;
+        c.result = 0;
+        c.priceFactor = 100;
+    }
+}
+
+void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyRecord& hex) {
+    std::memset(&cell, 0, sizeof cell);
+    cell.landType = s.land;
+    cell.roadLinks = s.roadLinks;
+    cell.image = static_cast<int16_t>(s.image);
+    cell.river = s.river;
+    cell.territory = s.borderOwner;
+    std::memcpy(cell.borders, s.borderKinds, 3);
+    cell.mineKind = s.mineKind;
+    cell.mineCount = s.mineCount;
+    cell.mineKnownBy = s.mineKnownBy;
+    cell.mineKnownAtStart = s.mineKnownBy;
+    cell.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
+    cell.scenarioValue = s.temporaryBridge;
+    std::memset(&hex, 0, sizeof hex);
+    hex.building = s.owner;
+    hex.buildingWeapon = static_cast<int16_t>(s.product);
+    hex.buildingReload = s.attribute1;
+    hex.buildingMissiles = s.attribute2;
+    hex.buildingLayers = s.attribute3;
+}
+
+}  // namespace
+
+QMRCGameLoader::QMRCGameLoader(QMRCGameState& game, QMRCLoadedGame& loaded)
+    : game_(game), map_(game.mapContents), loaded_(loaded) {}
+
+int QMRCGameLoader::LandKind(int landType) const {
+    const LandRecord* land = game_.FindLand(landType);
+    return land ? land->kind : -1;
+}
+
+int QMRCGameLoader::GetEffectiveLandType(const MapCellRecord& cell) const {
+    return game_.GetEffectiveLandType(cell);
+}
+
+void QMRCGameLoader::ClearGameHeader() { std::memset(&loaded_.gameHeader, 0, sizeof loaded_.gameHeader); }
+
+void QMRCGameLoader::ClearScenarioData() {
+    std::memset(&loaded_.scenarioHeader, 0, sizeof loaded_.scenarioHeader);
+    map_.planes.ClearAll();
+    map_.troops.ClearAll();
+    map_.buildings.clear();
+    map_.pillboxes.clear();
+    map_.changeMarkers.clear();
+    loaded_.pictures[0].clear();
+    loaded_.pictures[1].clear();
+    loaded_.turnStats.clear();
+    loaded_.history.Clear();
+    std::memset(loaded_.turnState, 0, sizeof loaded_.turnState);
+    loaded_.SetTurnWord(TurnState::kTurnCounter, 1);
+    loaded_.SetTurnWord(TurnState::kCurrentSide, 8);
+    game_.turn = 0;
+    game_.phase = 0;
+    game_.currentSide = 8;
+    game_.DeleteMapLayers();
+    game_.randomPool = QMRCRandomPool();
+}
+
+bool QMRCGameLoader::LoadScenarioFile(const char* path) {
+    std::vector<uint8_t> image;
+    try {
+        ReadWholeFile(path, image);
+    } catch (swCError* error) {
+        delete error;
+        return false;
+    }
+    return LoadScenarioImage(image.data(), image.size(), true);
+}
+
+bool QMRCGameLoader::LoadScenarioMemory(const void* image, size_t length) {
+    return LoadScenarioImage(static_cast<const uint8_t*>(image), length, false);
+}
+
+bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
+    std::vector<ScenarioLandInfo> lands;
+    for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
+    if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
+        return false;  // refused before the large staging buffers are made
+    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
+    QMRCScenarioReader reader(s->Table());
+    reader.SetLandTable(lands.data(), static_cast<int>(lands.size()));
+    // In simple mode the one rule set held is the simple-mode set.
+    const RuleRecord& simpleRules = game_.GetRuleSet(0).rules;
+    if (game_.IsSimpleMode()) reader.SetSimpleModeRules(reinterpret_cast<const uint8_t*>(&simpleRules));
+    if (!reader.ReadMemory(image, length)) return false;
+    if (fromFile && reader.Version() == 1) {
+        // Version-1 files earn building income; their sides had no funds ceiling.
+        s->map.buildingIncome = 1;
+        for (auto& c : s->countries)
+            if (c.player) c.fundsCap = 99999999;
+    }
+
+    // Troops of weapons this game does not have refuse the map before anything changes.
+    for (int country = 0; country < 8; ++country)
+        for (const TroopRecord& t : s->troops[country]) {
+            if (t.IsEmpty()) continue;
+            const WeaponRecord* w = game_.FindWeapon(t.weaponId);
+            if (!w || w->available != 1) {
+                swMessageBox(nullptr, "本製品に含まれていない兵器データが使用されています。", "注意",
+                             MB_OK | MB_ICONWARNING);
+                return false;
+            }
+        }
+
+    ClearScenarioData();
+    loaded_.scenarioHeader = s->header;
+    loaded_.mapHeader = s->map;
+    game_.dayNightPeriod = static_cast<uint16_t>(s->map.dayNightPeriodLow | (s->map.dayNightPeriodHigh << 8));
+    game_.startsAtNight = s->map.startTime;
+    map_.planes.SetMapSize(s->map.width, s->map.height);
+
+    game_.activeRules = s->rules;
+    for (int c = 0; c < 8; ++c) {
+        ConvertCountry(s->countries[c], c, game_.countries[c]);
+        game_.countryProductionTypes[c] = s->productionTypes[c];
+        int number = s->countries[c].productionType;
+        if (number < FirstUserProductionType && number < game_.GetProductionTypeCount() &&
+            game_.productionTypes[number].name[0] != '\0')
+            game_.countryProductionTypes[c] = game_.productionTypes[number];
+    }
+    std::memcpy(game_.neutralSide, &s->civilians, sizeof game_.neutralSide);
+
+    const int width = s->map.width;
+    for (int k = 0; k < width * s->map.height; ++k)
+        ConvertCell(s->cells[k], *map_.planes.Cell(k % width, k / width),
+                    *map_.planes.Occupancy(k % width, k / width));
+    for (int slot = 0; slot < ScenarioFile::kMaxLabels; ++slot) {
+        MapLabelRecord& label = *map_.planes.GetMapLabel(slot);
+        label = s->labels[slot];
+        label.text[sizeof label.text - 1] = '\0';
+    }
+    for (int side = 0; side < 9; ++side)
+        for (int i = 0; i < ScenarioFile::kMaxTroopsPerSide; ++i)
+            *map_.troops.GetTroop(side, i) = s->troops[side][i];
+
+    for (int p = 0; p < 2; ++p) {
+        int pictureLength = 0;
+        uint8_t* picture = QMRCScenarioReader::ReadRawSectionFromMemory(
+            image, length, ScenarioFile::kPicture1 + p, pictureLength);
+        if (picture) loaded_.pictures[p].assign(picture, picture + pictureLength);
+        delete[] picture;
+    }
+    // A scenario carries its scenario header; a map leaves that section out.
+    ScenarioFileHeader fileHeader;
+    int version = 0;
+    ScenarioFile::ReadHeader(image, length, fileHeader, version);
+    int kind = fileHeader.entries[ScenarioFile::kScenarioHeader].elementSize > 0 ? TurnState::kKindScenario
+                                                                                : TurnState::kKindMap;
+    loaded_.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(kind));
+    return FinishScenarioLoad();
+}
+
+bool QMRCGameLoader::AllTroopWeaponsKnown() const {
+    for (int country = 0; country < 8; ++country)
+        for (int i = 0; i < QMRCTroopTables::kSlots; ++i) {
+            const TroopRecord* t = map_.troops.GetTroop(country, i);
+            if (t->IsEmpty()) continue;
+            const WeaponRecord* w = game_.FindWeapon(t->weaponId);
+            if (!w || w->available != 1) return false;
+        }
+    return true;
+}
+
+bool QMRCGameLoader::FinishScenarioLoad() {
+    BuildBuildingsFromCells();
+    UpdateCellsDerived();
+    NumberMapLabels();
+    PlaceTroops(false);
+    FitTroopsToWeapons();
+    RestrictAlliances();
+    game_.CreateMapLayers();
+    return true;
+}
+
+void QMRCGameLoader::FitTroopsToWeapons() {
+    for (int side = 0; side < 9; ++side)
+        for (int i = 0; i < QMRCTroopTables::kSlots; ++i) {
+            TroopRecord* t = map_.troops.GetTroop(side, i);
+            if (t->IsEmpty()) continue;
+            const WeaponRecord* w = game_.FindWeapon(t->weaponId);
+            if (!w) continue;
+            for (int m = 0; m < TroopRecord::kMaxMembers; ++m) {
+                if (m >= w->members) t->members[m] = 0;
+                else if (t->members[m] > w->memberStrength) t->members[m] = w->memberStrength;
+            }
+            t->memberComplement = static_cast<uint8_t>(t->CountMembers());
+        }
+}
+
+void QMRCGameLoader::RestrictAlliances() {
+    uint8_t takingPart = 0;
+    for (int c = 0; c < 8; ++c)
+        if (game_.countries[c].player) takingPart |= static_cast<uint8_t>(1 << c);
+    for (int c = 0; c < 8; ++c)
+        if (game_.countries[c].player) game_.countries[c].allianceMask &= takingPart;
+}
+
+void QMRCGameLoader::BuildBuildingsFromCells() {
+    map_.buildings.clear();
+    map_.pillboxes.clear();
+    map_.changeMarkers.clear();
+    const int width = map_.planes.Width(), height = map_.planes.Height();
+    const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
+    for (int k = 0; k < width * height; ++k) {
+        const int col = k % width, row = k / width;
+        MapCellRecord& cell = *map_.planes.Cell(col, row);
+        HexOccupancyRecord& hex = *map_.planes.Occupancy(col, row);
+        const LandRecord* land = game_.FindLand(cell.landType);
+        const int kind = land ? land->kind : 0;
+        if (land && kind >= kCapitalKind) {
+            BuildingRecord b = {};
+            int owner = hex.building;
+            if (owner >= 1 && owner <= 8 && !game_.countries[owner - 1].player) owner = 0;
+            if (owner > 9) owner = 0;
+            if (owner == 0 && hex.building != 0 && kind == kCapitalKind &&
+                game_.GetSpecialLands().largeCity >= 0) {
+                cell.landType = static_cast<uint8_t>(game_.GetSpecialLands().largeCity);
+                land = game_.FindLand(cell.landType);
+                cell.image = static_cast<int16_t>(land->image);
+            }
+            b.landType = cell.landType;
+            b.owner = static_cast<uint8_t>(owner);
+            b.column = col;
+            b.row = row;
+            b.durability = land->durability;
+            if (cell.flags & 2) {
+                b.durability = 0;
+                b.destroyed = 1;
+            }
+            b.captureDurability = land->captureDurability;
+            if (hex.buildingWeapon != 0) {
+                b.weapon = static_cast<uint16_t>(hex.buildingWeapon);
+                b.missileStock = hex.buildingMissiles;
+            }
+            b.reloadTime = hex.buildingReload;
+            b.directionOrReload = cell.landType == kBridgeLandType ? hex.buildingReload : 0;
+            b.ownerAtStart = static_cast<uint8_t>(owner);
+            b.layerMask = hex.buildingLayers;
+            map_.buildings.push_back(b);
+            hex.building = static_cast<uint16_t>(map_.buildings.size());
+        } else {
+            hex.building = 0;
+            if (land && kind == kPillboxKind)
+                map_.pillboxes.push_back({col, row, land->durability, 0});
+        }
+        if (cell.scenarioValue > 0) {
+            ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
+                                         cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
+                                         static_cast<uint8_t>(cell.river & 0xFF)};
+            map_.changeMarkers.push_back(marker);
+            cell.landType = kChangeMarkerLandType;
+            cell.image = static_cast<int16_t>(cell.scenarioValue - 1);
+            cell.river = 0;
+            cell.scenarioValue = 0;
+        }
+    }
+}
+
+void QMRCGameLoader::UpdateCellsDerived() {
+    const int width = map_.planes.Width(), height = map_.planes.Height();
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            MapCellRecord& cell = *map_.planes.Cell(col, row);
+            int effective = GetEffectiveLandType(cell);
+            int kind = LandKind(effective);
+            if (kind >= 0 && kind < 11 && kind != 10) {
+                if (kind >= 1 && kind <= 3)
+                    cell.image = 1;
+                else
+                    cell.image = static_cast<int16_t>(game_.FindLand(effective)->image);
+            }
+            uint8_t coast = 0;
+            if (kind == 5 || kind == 6) {
+                for (int d = 0; d < 6; ++d) {
+                    HexPos n;
+                    map_.planes.GetHexNeighbor(n, col, row, d);
+                    if (n.column < 0) continue;
+                    int nk = std::min(LandKind(GetEffectiveLandType(*map_.planes.Cell(n.column, n.row))), 11);
+                    if (nk != 5 && nk != 6 && nk != -1) coast |= static_cast<uint8_t>(1 << d);
+                }
+            }
+            map_.planes.Occupancy(col, row)->coastMask = coast;
+        }
+}
+
+void QMRCGameLoader::NumberMapLabels() {
+    for (int slot = 0; slot < QMRCMapPlanes::kLabelSlots; ++slot) {
+        if (!map_.planes.IsMapLabelUsed(slot)) continue;
+        const MapLabelRecord* label = map_.planes.GetMapLabel(slot);
+        if (HexOccupancyRecord* hex = map_.planes.Occupancy(label->column, label->row))
+            hex->label = static_cast<uint16_t>(slot + 1);
+    }
+}
+
+void QMRCGameLoader::PlaceTroops(bool placementOnly) {
+    const bool stacking = game_.GetRuleOption(17) != 0;
+    auto enter = [&](TroopRecord& t, int code, int index) {
+        HexOccupancyRecord* hex = map_.planes.Occupancy(t.column, t.row);
+        if (!hex) return;
+        const WeaponRecord* w = game_.FindWeapon(t.weaponId);
+        int slot = stacking && w ? std::min<int>(w->altitude, 5) : 0;
+        uint16_t* sides = t.HasFlag(TroopRecord::kProducing) ? hex->pendingSide : hex->slotSide;
+        uint16_t* indexes = t.HasFlag(TroopRecord::kProducing) ? hex->pendingIndex : hex->slotIndex;
+        sides[slot] = static_cast<uint16_t>(code);
+        indexes[slot] = static_cast<uint16_t>(index);
+    };
+    for (int side = 0; side < 9; ++side) {
+        int used = 0;
+        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
+            if (!map_.troops.GetTroop(side, i)->IsEmpty()) used = i + 1;
+        map_.troops.SetUsedCount(side, used);
+        for (int i = 0; i < used; ++i) {
+            TroopRecord& t = *map_.troops.GetTroop(side, i);
+            if (!t.IsOnMap()) continue;
+            if (!t.HasFlag(TroopRecord::kNotOnOwnHex)) {
+                enter(t, side + 1, i);
+            } else if (t.HasFlag(TroopRecord::kStored)) {
+                if (!placementOnly) {
+                    BuildingRecord* b = map_.GetHexBuilding(t.column, t.row);
+                    const LandRecord* land = b ? game_.FindLand(b->landType) : nullptr;
+                    if (b && land) b->StoreTroop(side, i, land->storage);
+                }
+            } else if (t.HasFlag(TroopRecord::kCarried) && t.carrierSide == 0) {
+                t.carrierSide = static_cast<uint8_t>(side + 1);
+            }
+            if (!placementOnly) t.memberComplement = static_cast<uint8_t>(t.CountMembers());
+        }
+    }
+    for (int country = 0; country < 8; ++country) {
+        const int code = QMRCTroopTables::kMissileSideBase + country;
+        int used = 0;
+        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
+            if (!map_.troops.GetTroop(code, i)->IsEmpty()) used = i + 1;
+        map_.troops.SetUsedCount(code, used);
+        for (int i = 0; i < used; ++i) {
+            TroopRecord& t = *map_.troops.GetTroop(code, i);
+            if (t.IsOnMap() && !t.HasFlag(TroopRecord::kNotOnOwnHex)) enter(t, code, i);
+        }
+    }
+}

@@ -1,0 +1,62 @@
+// Puts a new game on the board: a map or scenario file, a campaign and its follow-up
+// maps, or a saved game; and writes saved games. Every file is read and checked whole
+// before the game changes, so a refused file leaves the running game as it was.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/QMRCLoadedGame.h"
+#include "gamedata/QMRCMapContents.h"
+
+class QMRCGameState;
+struct SaveGameImage;
+
+class QMRCGameLoader {
+public:
+    QMRCGameLoader(QMRCGameState& game, QMRCLoadedGame& loaded);
+
+    // Maps and scenarios. False (no message) for a file that cannot be read or is
+    // refused; false with a message for troops of weapons the game lacks.
+    bool LoadScenarioFile(const char* path);
+    bool LoadScenarioMemory(const void* image, size_t length);
+
+    // Campaigns: map 0 of a campaign file, and the map the last game's outcome chose.
+    bool OpenCampaign(const char* path);
+    bool LoadNextCampaignMap();
+    // The next map for the campaign player's outcome (0 won, 1 neither, 2 lost), or -1.
+    int ChooseNextCampaignMap() const;
+    void PickCampaignPlayer();
+    void PoolPlayerTroops();
+    void CompactCampaignPool();
+
+    // Saved games: a failure to write is shown and leaves any earlier file whole.
+    bool WriteSaveGame(const char* path, bool remember);
+    bool ReadSaveGame(const char* path);
+    // The game as the sections of a saved game, and back (false: nothing changed).
+    void BuildSaveImage(SaveGameImage& image) const;
+    bool ApplySaveImage(const SaveGameImage& image);
+
+    // Steps shared by the loaders.
+    void ClearGameHeader();
+    void ClearScenarioData();
+    void BuildBuildingsFromCells();
+    void UpdateCellsDerived();
+    void NumberMapLabels();
+    void PlaceTroops(bool placementOnly);
+    int GetEffectiveLandType(const MapCellRecord& cell) const;
+    // True when every troop of countries 0-7 uses an available weapon of the table.
+    bool AllTroopWeaponsKnown() const;
+
+private:
+    bool LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile);
+    bool FinishScenarioLoad();
+    void FitTroopsToWeapons();
+    void RestrictAlliances();
+    int LandKind(int landType) const;
+
+    QMRCGameState& game_;
+    QMRCMapContents& map_;
+    QMRCLoadedGame& loaded_;
+};

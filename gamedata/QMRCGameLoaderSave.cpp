@@ -1,0 +1,254 @@
+// Saved games: the game as the sections of the saved-game file, and back.
+#include <cstring>
+
+#include "framework/swError.h"
+#include "framework/swFile.h"
+#include "gamedata/QMRCGameLoader.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCMemoryFile.h"
+#include "gamedata/QMRCSaveGameFile.h"
+
+namespace {
+
+template <typename T>
+void Put(std::vector<uint8_t>& bytes, const T& value) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes.assign(p, p + sizeof value);
+}
+
+template <typename T>
+void Append(std::vector<uint8_t>& bytes, const T& value) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), p, p + sizeof value);
+}
+
+template <typename T>
+void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+}
+
+}  // namespace
+
+void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
+    s = SaveGameImage();
+    Put(s.gameHeader, loaded_.gameHeader);
+    Put(s.scenarioHeader, loaded_.scenarioHeader);
+    Put(s.mapHeader, loaded_.mapHeader);
+    s.turnState.assign(loaded_.turnState, loaded_.turnState + TurnState::kSize);
+    std::memcpy(s.turnState.data() + TurnState::kTurn, &game_.turn, 2);
+    std::memcpy(s.turnState.data() + TurnState::kPhase, &game_.phase, 2);
+    std::memcpy(s.turnState.data() + TurnState::kCurrentSide, &game_.currentSide, 2);
+    std::memcpy(s.countries.data(), game_.countries, s.countries.size());
+    s.neutral.assign(game_.neutralSide, game_.neutralSide + sizeof game_.neutralSide);
+    Put(s.rules, game_.activeRules);
+
+    const int width = map_.planes.Width(), height = map_.planes.Height();
+    s.cells.clear();
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) Append(s.cells, *map_.planes.Cell(col, row));
+
+    QMRCMemoryFile pool;
+    game_.randomPool.Save(pool, 0);
+    s.randomPoolValid = game_.randomPool.IsValid();
+    if (s.randomPoolValid) s.randomPool.assign(pool.Bytes().begin() + 1, pool.Bytes().end());
+
+    s.buildings.clear();
+    for (const BuildingRecord& b : map_.buildings) Append(s.buildings, b);
+    s.labels.clear();
+    QMRCMapPlanes& planes = const_cast<QMRCMapPlanes&>(map_.planes);
+    for (int slot = 0; slot < planes.GetMapLabelCount(); ++slot) Append(s.labels, *planes.GetMapLabel(slot));
+    s.pillboxes.clear();
+    for (const PillboxRecord& p : map_.pillboxes) Append(s.pillboxes, p);
+    s.changeMarkers.clear();
+    for (const ChangeMarkerRecord& m : map_.changeMarkers) Append(s.changeMarkers, m);
+    s.turnStats = loaded_.turnStats;
+    for (int side = 0; side < 9; ++side) {
+        s.troops[side].clear();
+        for (int i = 0; i < map_.troops.GetUsedCount(side); ++i)
+            Append(s.troops[side], *map_.troops.GetTroop(side, i));
+    }
+    QMRCTroopTables& troops = const_cast<QMRCTroopTables&>(map_.troops);
+    for (int c = 0; c < 8; ++c) {
+        const int code = QMRCTroopTables::kMissileSideBase + c;
+        s.missiles[c].clear();
+        for (int i = 0; i < troops.GetUsedCount(code); ++i) Append(s.missiles[c], *troops.GetTroop(code, i));
+        for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
+            std::memcpy(s.destroyed.data() + (c * 100 + e) * 42, troops.GetDestroyedTroop(c, e), 42);
+    }
+    s.sightLayers.assign(s.SightLayerBytes(), 0);
+    if (!s.sightLayers.empty() && game_.sightingMap) {
+        const int rowBytes = (width + 7) / 8;
+        const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
+        size_t at = 0;
+        for (int c = 0; c < 8; ++c) {
+            if (!s.TakesPart(c)) continue;
+            for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
+                for (int row = 0; row < height; ++row)
+                    for (int col = 0; col < width; ++col)
+                        if (game_.sightingMap->TestBit(c, col, row, layer))
+                            s.sightLayers[at + row * rowBytes + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+        }
+    }
+    s.viewColumn = loaded_.viewColumn;
+    s.viewRow = loaded_.viewRow;
+    std::memcpy(s.productionTypes.data(), game_.countryProductionTypes, s.productionTypes.size());
+    s.campaignPool.clear();
+    if (s.IsCampaign())
+        s.campaignPool.assign(game_.campaignPool, game_.campaignPool + game_.campaignPoolCount * sizeof(TroopRecord));
+}
+
+bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
+    // What the file format alone cannot rule out, checked before anything changes.
+    const int width = s.Width(), height = s.Height();
+    const int lands = game_.GetLandCount();
+    for (size_t k = 0; k < s.cells.size(); k += sizeof(MapCellRecord))
+        if (s.cells[k] >= lands) return false;
+    for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord))
+        if (s.buildings[b] >= lands) return false;
+
+    ClearScenarioData();
+    Take(s.gameHeader, 0, loaded_.gameHeader);
+    Take(s.scenarioHeader, 0, loaded_.scenarioHeader);
+    Take(s.mapHeader, 0, loaded_.mapHeader);
+    std::memcpy(loaded_.turnState, s.turnState.data(), TurnState::kSize);
+    game_.turn = loaded_.TurnWord(TurnState::kTurn);
+    game_.phase = loaded_.TurnWord(TurnState::kPhase);
+    game_.currentSide = loaded_.TurnWord(TurnState::kCurrentSide);
+    std::memcpy(game_.countries, s.countries.data(), s.countries.size());
+    std::memcpy(game_.neutralSide, s.neutral.data(), sizeof game_.neutralSide);
+    Take(s.rules, 0, game_.activeRules);
+    game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
+                                                 (loaded_.mapHeader.dayNightPeriodHigh << 8));
+    game_.startsAtNight = loaded_.mapHeader.startTime;
+    map_.planes.SetMapSize(width, height);
+    for (int k = 0; k < width * height; ++k)
+        Take(s.cells, k * sizeof(MapCellRecord), *map_.planes.Cell(k % width, k / width));
+
+    if (s.randomPoolValid) {
+        std::vector<uint8_t> bytes(1, 1);
+        bytes.insert(bytes.end(), s.randomPool.begin(), s.randomPool.end());
+        QMRCMemoryFile pool(bytes.data(), bytes.size());
+        game_.randomPool.Load(pool, 0);
+    } else {
+        uint8_t invalid = 0;
+        QMRCMemoryFile pool(&invalid, 1);
+        game_.randomPool.Load(pool, 0);
+    }
+
+    for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord)) {
+        BuildingRecord record;
+        Take(s.buildings, b, record);
+        map_.buildings.push_back(record);
+        if (HexOccupancyRecord* hex = map_.planes.Occupancy(record.column, record.row))
+            hex->building = static_cast<uint16_t>(map_.buildings.size());
+    }
+    for (size_t l = 0; l < s.labels.size(); l += sizeof(MapLabelRecord)) {
+        MapLabelRecord label;
+        Take(s.labels, l, label);
+        if (label.text[0]) map_.planes.AddMapLabel(label);  // empty slots close up
+    }
+    NumberMapLabels();
+    for (size_t p = 0; p < s.pillboxes.size(); p += sizeof(PillboxRecord)) {
+        PillboxRecord record;
+        Take(s.pillboxes, p, record);
+        map_.pillboxes.push_back(record);
+    }
+    for (size_t m = 0; m < s.changeMarkers.size(); m += sizeof(ChangeMarkerRecord)) {
+        ChangeMarkerRecord record;
+        Take(s.changeMarkers, m, record);
+        map_.changeMarkers.push_back(record);
+    }
+    loaded_.turnStats = s.turnStats;
+    for (int side = 0; side < 9; ++side) {
+        int n = static_cast<int>(s.troops[side].size() / sizeof(TroopRecord));
+        for (int i = 0; i < n; ++i) Take(s.troops[side], i * sizeof(TroopRecord), *map_.troops.GetTroop(side, i));
+        map_.troops.SetUsedCount(side, n);
+    }
+    for (int c = 0; c < 8; ++c) {
+        const int code = QMRCTroopTables::kMissileSideBase + c;
+        int n = static_cast<int>(s.missiles[c].size() / sizeof(TroopRecord));
+        for (int i = 0; i < n; ++i) Take(s.missiles[c], i * sizeof(TroopRecord), *map_.troops.GetTroop(code, i));
+        map_.troops.SetUsedCount(code, n);
+        for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
+            std::memcpy(map_.troops.GetDestroyedTroop(c, e), s.destroyed.data() + (c * 100 + e) * 42, 42);
+    }
+
+    game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
+    if (!s.sightLayers.empty()) {
+        const int rowBytes = (width + 7) / 8;
+        const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
+        size_t at = 0;
+        for (int c = 0; c < 8; ++c) {
+            if (!s.TakesPart(c)) continue;
+            for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
+                for (int row = 0; row < height; ++row)
+                    for (int col = 0; col < width; ++col)
+                        if (s.sightLayers[at + row * rowBytes + col / 8] & (1 << (col % 8)))
+                            game_.sightingMap->SetBit(c, col, row, layer);
+        }
+    }
+    loaded_.viewColumn = s.viewColumn;
+    loaded_.viewRow = s.viewRow;
+    std::memcpy(game_.countryProductionTypes, s.productionTypes.data(), s.productionTypes.size());
+    game_.campaignPoolCount = static_cast<int>(s.campaignPool.size() / sizeof(TroopRecord));
+    std::memset(game_.campaignPool, 0, QMRCGameState::TroopSlotCount * sizeof(TroopRecord));
+    if (!s.campaignPool.empty()) std::memcpy(game_.campaignPool, s.campaignPool.data(), s.campaignPool.size());
+
+    UpdateCellsDerived();
+    PlaceTroops(true);
+    return true;
+}
+
+bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember) {
+    try {
+        SaveGameImage image;
+        BuildSaveImage(image);
+        QMRCByteWriter out;
+        WriteSaveGameImage(image, out);
+        WriteWholeFile(path, out.Bytes().data(), out.Size());
+        if (game_.options.writeHistory) {
+            std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
+            if (!companion.empty()) {
+                QMRCByteWriter history;
+                loaded_.history.Save(history);
+                WriteWholeFile(companion.c_str(), history.Bytes().data(), history.Size());
+            }
+        }
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+        return false;
+    }
+    if (remember) loaded_.lastSavePath = path;
+    return true;
+}
+
+bool QMRCGameLoader::ReadSaveGame(const char* path) {
+    if (!FileExists(path)) return false;
+    std::vector<uint8_t> bytes, historyBytes;
+    try {
+        ReadWholeFile(path, bytes);
+        std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
+        if (!companion.empty() && FileExists(companion.c_str())) ReadWholeFile(companion.c_str(), historyBytes);
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+        return false;
+    }
+    SaveGameImage image;
+    QMRCByteReader in(bytes.data(), bytes.size());
+    if (!ReadSaveGameImage(in, image)) {
+        swCFileError(swCFileError::Read, path).Show(nullptr, nullptr);
+        return false;
+    }
+    QMRCHistoryLog history;
+    QMRCByteReader historyIn(historyBytes.data(), historyBytes.size());
+    // A companion that cannot be read leaves the history empty; the game itself loads.
+    if (!historyBytes.empty() && !history.Load(historyIn)) history.Clear();
+    if (!ApplySaveImage(image)) {
+        swCFileError(swCFileError::Read, path).Show(nullptr, nullptr);
+        return false;
+    }
+    loaded_.history.TakeRecords(history);
+    return true;
+}

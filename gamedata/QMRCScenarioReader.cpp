@@ -1,0 +1,266 @@
+#include "gamedata/QMRCScenarioReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "framework/swError.h"
+#include "gamedata/QMRCByteStream.h"
+
+using namespace ScenarioFile;
+
+namespace {
+
+const int kTroopSerialOffset = 152;
+const int kFundsCapOffset = 64;
+const int kVersion1FundsCap = 99999999;
+const int kChangeMarkerLand = 53;  // versions 1 and 2 used it for ordinary ground
+const int kCustomPreset = 24;
+const int kKeptSimpleSwitches[] = {3, 12, 20, 22, 31, 35};
+
+int64_t Extent(const ScenarioDirectoryRecord& e) {
+    return static_cast<int64_t>(e.elementSize) * e.count;
+}
+
+// Copies element j of a section into a cleared record slot, keeping at most recordSize.
+void TakeElement(const uint8_t* image, const ScenarioDirectoryRecord& e, int j, uint8_t* slot,
+                 int recordSize) {
+    std::memset(slot, 0, recordSize);
+    int n = std::min(e.elementSize, recordSize);
+    if (n > 0) std::memcpy(slot, image + e.offset + static_cast<int64_t>(j) * e.elementSize, n);
+}
+
+}  // namespace
+
+namespace ScenarioFile {
+
+bool ReadHeader(const uint8_t* image, size_t size, ScenarioFileHeader& header, int& version) {
+    std::memset(&header, 0, sizeof header);
+    QMRCByteReader reader(image, size);
+    int32_t length = 0;
+    if (!reader.Skip(kMagicLength) || !reader.ReadInt32(length)) return false;
+    if (length < kMinHeaderLength || length > kHeaderLength) return false;
+    if (!reader.Seek(0) || !reader.Read(&header, length)) return false;
+    version = CheckMagic(header.magic);
+    return version > 0;
+}
+
+bool SectionInside(const ScenarioDirectoryRecord& e, size_t imageSize) {
+    if (e.offset < 0 || e.elementSize < 0 || e.count < 0) return false;
+    const int64_t size = static_cast<int64_t>(imageSize);
+    return e.offset <= size && Extent(e) <= size - e.offset;
+}
+
+}  // namespace ScenarioFile
+
+QMRCScenarioReader::QMRCScenarioReader(const Table& table) : table_(table) {}
+
+void QMRCScenarioReader::SetLandTable(const ScenarioLandInfo* lands, int count) {
+    lands_ = lands;
+    landCount_ = count;
+}
+
+void QMRCScenarioReader::SetSimpleModeRules(const uint8_t* rules) { simpleRules_ = rules; }
+
+bool QMRCScenarioReader::ReadFile(const char* path) {
+    std::vector<uint8_t> image;
+    try {
+        ReadWholeFile(path, image);
+    } catch (swCError* error) {
+        delete error;
+        return false;
+    }
+    return ReadImage(image.data(), image.size(), true);
+}
+
+bool QMRCScenarioReader::ReadMemory(const void* image, size_t length) {
+    return ReadImage(static_cast<const uint8_t*>(image), length, false);
+}
+
+bool QMRCScenarioReader::ReadImage(const uint8_t* image, size_t size, bool fromFile) {
+    ScenarioFileHeader header;
+    int version = 0;
+    if (!image || !ReadHeader(image, size, header, version)) return false;
+    if (!CheckImage(image, size, header, version)) return false;
+    table_.version = version;
+    Take(image, header, version, fromFile);
+    return true;
+}
+
+// Everything that could make a destination overflow or take a lie is refused here, before
+// any destination is touched.
+bool QMRCScenarioReader::Check(const uint8_t* image, size_t size, const ScenarioLandInfo* lands,
+                               int landCount) {
+    Table none = {};
+    QMRCScenarioReader reader(none);
+    reader.SetLandTable(lands, landCount);
+    ScenarioFileHeader header;
+    int version = 0;
+    return image && ReadHeader(image, size, header, version) &&
+           reader.CheckImage(image, size, header, version);
+}
+
+bool QMRCScenarioReader::CheckImage(const uint8_t* image, size_t size,
+                                    const ScenarioFileHeader& header, int version) const {
+    const ScenarioDirectoryRecord* e = header.entries;
+    for (int n = 0; n < kReadEntries; ++n)
+        if (!SectionInside(e[n], size)) return false;
+
+    // The map size decides how many cells there are; it is checked even when the caller
+    // does not want the map header.
+    const ScenarioDirectoryRecord& map = e[kMapHeader];
+    if (map.count < 1 || map.elementSize < 584) return false;
+    uint16_t width, height;
+    std::memcpy(&width, image + map.offset + 580, 2);
+    std::memcpy(&height, image + map.offset + 582, 2);
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
+
+    if (e[kCountryRecords].count > kCountries) return false;
+    if (e[kLabels].count > kMaxLabels) return false;
+    for (int side = 0; side < kSides; ++side)
+        if (e[kFirstTroops + side].count > kMaxTroopsPerSide) return false;
+    if (e[kProductionTypes].count > kCountries) return false;
+    if (e[kCivilians].count > 1) return false;
+
+    const ScenarioDirectoryRecord& cells = e[kCells];
+    if (cells.count != width * height) return false;
+    if (lands_ && cells.count > 0) {
+        if (cells.elementSize < 1) return false;
+        for (int k = 0; k < cells.count; ++k) {
+            int land = image[cells.offset + static_cast<int64_t>(k) * cells.elementSize];
+            if (version <= 2 && land == kChangeMarkerLand) land = 1;
+            if (land >= landCount_) return false;
+        }
+    }
+    return true;
+}
+
+void QMRCScenarioReader::Take(const uint8_t* image, const ScenarioFileHeader& header,
+                              int version, bool fromFile) {
+    const ScenarioDirectoryRecord* e = header.entries;
+    void* const* slot = table_.slots;
+
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotScenarioHeader])) {
+        const ScenarioDirectoryRecord& s = e[kScenarioHeader];
+        std::memset(dest, 0, kScenarioHeaderSize);
+        if (version == kCurrentVersion) {
+            int n = std::min(s.elementSize, kScenarioHeaderSize);
+            if (n > 0) std::memcpy(dest, image + s.offset, n);
+        } else {
+            uint8_t old[kOldScenarioHeaderSize] = {};
+            int n = std::min(s.elementSize, kOldScenarioHeaderSize);
+            if (n > 0) std::memcpy(old, image + s.offset, n);
+            UpgradeScenarioHeader(old, dest);
+        }
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotMapHeader])) {
+        TakeElement(image, e[kMapHeader], 0, dest, kMapHeaderSize);
+        if (version == 1 && fromFile) reinterpret_cast<MapHeaderRecord*>(dest)->buildingIncome = 1;
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotCountries])) {
+        for (int j = 0; j < e[kCountryRecords].count; ++j) {
+            uint8_t* record = dest + j * kCountrySize;
+            TakeElement(image, e[kCountryRecords], j, record, kCountrySize);
+            if (version == 1 && fromFile && record[43] != 0) {
+                int32_t cap = kVersion1FundsCap;
+                std::memcpy(record + kFundsCapOffset, &cap, 4);
+            }
+        }
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotRules])) {
+        TakeElement(image, e[kRules], 0, dest, kRuleSize);
+        if (version <= 2 && dest[0] >= 3) ++dest[0];  // version 3 inserted preset 3
+        if (simpleRules_) ApplySimpleModeRules(dest, simpleRules_);
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotCells])) {
+        const ScenarioDirectoryRecord& s = e[kCells];
+        for (int k = 0; k < s.count; ++k) {
+            uint8_t* cell = dest + k * kCellSize;
+            TakeElement(image, s, k, cell, kCellSize);
+            ScenarioCellRecord* c = reinterpret_cast<ScenarioCellRecord*>(cell);
+            if (lands_ && lands_[c->land].kind < 11) c->image = lands_[c->land].image;
+            if (version <= 2 && c->land == kChangeMarkerLand) {
+                c->land = 1;
+                if (lands_) c->image = lands_[1].image;
+            }
+        }
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotLabels])) {
+        for (int j = 0; j < e[kLabels].count; ++j)
+            TakeElement(image, e[kLabels], j, dest + j * kLabelSize, kLabelSize);
+    }
+    for (int side = 0; side < kSides; ++side) {
+        uint8_t* dest = static_cast<uint8_t*>(slot[kSlotFirstTroops + side]);
+        if (!dest) continue;
+        const ScenarioDirectoryRecord& s = e[kFirstTroops + side];
+        for (int j = 0; j < s.count; ++j) {
+            uint8_t* troop = dest + j * kTroopSize;
+            TakeElement(image, s, j, troop, kTroopSize);
+            uint16_t serial = static_cast<uint16_t>(j + 1);
+            std::memcpy(troop + kTroopSerialOffset, &serial, 2);
+        }
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotProductionTypes])) {
+        std::memset(dest, 0, kCountries * kProductionTypeSize);
+        for (int j = 0; j < e[kProductionTypes].count; ++j)
+            TakeElement(image, e[kProductionTypes], j, dest + j * kProductionTypeSize,
+                        kProductionTypeSize);
+    }
+    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotCivilians])) {
+        std::memset(dest, 0, kCivilianSize);
+        if (e[kCivilians].count > 0) TakeElement(image, e[kCivilians], 0, dest, kCivilianSize);
+    }
+}
+
+void QMRCScenarioReader::ApplySimpleModeRules(uint8_t* rules, const uint8_t* simpleRules) {
+    uint8_t read[kRuleSize];
+    std::memcpy(read, rules, kRuleSize);
+    std::memcpy(rules, simpleRules, kRuleSize);
+    if (read[0] != kCustomPreset) return;
+    rules[0] = kCustomPreset;
+    for (int sw : kKeptSimpleSwitches) rules[1 + sw] = read[1 + sw];
+}
+
+uint8_t* QMRCScenarioReader::ReadRawSectionFromMemory(const void* image, size_t size,
+                                                      int section, int& length) {
+    length = 0;
+    ScenarioFileHeader header;
+    int version = 0;
+    const uint8_t* bytes = static_cast<const uint8_t*>(image);
+    if (!bytes || section < 0 || section >= kDirectoryEntries) return nullptr;
+    if (!ReadHeader(bytes, size, header, version)) return nullptr;
+    const ScenarioDirectoryRecord& e = header.entries[section];
+    // A raw section is one block whose length stands in the element-size field.
+    QMRCByteReader reader(bytes, size);
+    if (e.elementSize <= 0 || !reader.Has(e.offset, e.elementSize)) return nullptr;
+    uint8_t* buffer = new uint8_t[e.elementSize];
+    std::memcpy(buffer, bytes + e.offset, e.elementSize);
+    length = e.elementSize;
+    return buffer;
+}
+
+uint8_t* QMRCScenarioReader::ReadRawSection(const char* path, int section, int& length) {
+    length = 0;
+    std::vector<uint8_t> image;
+    try {
+        ReadWholeFile(path, image);
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+        return nullptr;
+    }
+    return ReadRawSectionFromMemory(image.data(), image.size(), section, length);
+}
+
+uint8_t* QMRCScenarioReader::ReadPicture1(const char* path, int& length) {
+    return ReadRawSection(path, kPicture1, length);
+}
+uint8_t* QMRCScenarioReader::ReadPicture2(const char* path, int& length) {
+    return ReadRawSection(path, kPicture2, length);
+}
+uint8_t* QMRCScenarioReader::ReadPicture1FromMemory(const void* image, size_t size, int& length) {
+    return ReadRawSectionFromMemory(image, size, kPicture1, length);
+}
+uint8_t* QMRCScenarioReader::ReadPicture2FromMemory(const void* image, size_t size, int& length) {
+    return ReadRawSectionFromMemory(image, size, kPicture2, length);
+}

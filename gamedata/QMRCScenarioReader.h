@@ -1,0 +1,90 @@
+// Reads map and scenario files (versions 1 to 4) into destinations the caller supplies,
+// upgrading older versions on the way. The whole file is checked before any destination
+// changes: a wrong magic, a lying header or directory, a count beyond its table, a map
+// above 256 x 256 or a land type beyond the terrain table refuse the file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/ScenarioFileFormat.h"
+
+class QMRCByteReader;
+
+// What the reader needs of a terrain type: its kind and its default image.
+struct ScenarioLandInfo {
+    uint8_t kind;
+    uint16_t image;
+};
+
+class QMRCScenarioReader {
+public:
+    enum { kSlotCount = 31 };
+    enum Slot {
+        kSlotScenarioHeader = 0,  // 16063 bytes
+        kSlotMapHeader = 1,       // 586
+        kSlotCountries = 2,       // 8 x 328
+        kSlotRules = 3,           // 52
+        kSlotCells = 4,           // up to 65536 x 22
+        kSlotLabels = 5,          // 1000 x 37
+        kSlotFirstTroops = 7,     // sides 0-8: slots 7-15, 1000 x 154 each
+        kSlotProductionTypes = 25,  // 8 x 2534
+        kSlotCivilians = 26,      // 10
+    };
+    // Null slots are skipped; version is what the last read found.
+    struct Table {
+        void* slots[kSlotCount];
+        int32_t version;
+    };
+
+    explicit QMRCScenarioReader(const Table& table);
+
+    // Without a terrain table the land types are neither checked nor their images set.
+    void SetLandTable(const ScenarioLandInfo* lands, int count);
+    // In simple mode the rule record is replaced by the simple-mode set (52 bytes).
+    void SetSimpleModeRules(const uint8_t* rules);
+
+    bool ReadFile(const char* path);
+    bool ReadMemory(const void* image, size_t length);
+    int Version() const { return table_.version; }
+
+    static int CheckMagic(const void* magic16) { return ScenarioFile::CheckMagic(magic16); }
+    // Whether ReadMemory would take the image (with this terrain table, or none).
+    static bool Check(const uint8_t* image, size_t size, const ScenarioLandInfo* lands, int landCount);
+
+    // The raw bytes of a section (the briefing pictures, 17 and 18): a new buffer that the
+    // caller deletes with delete[], or null with length 0.
+    static uint8_t* ReadRawSection(const char* path, int section, int& length);
+    static uint8_t* ReadRawSectionFromMemory(const void* image, size_t size, int section,
+                                             int& length);
+    static uint8_t* ReadPicture1(const char* path, int& length);
+    static uint8_t* ReadPicture2(const char* path, int& length);
+    static uint8_t* ReadPicture1FromMemory(const void* image, size_t size, int& length);
+    static uint8_t* ReadPicture2FromMemory(const void* image, size_t size, int& length);
+
+    // Keeps a custom set's (preset 24) six switches that simple mode lets a scenario keep;
+    // everything else comes from the simple-mode set.
+    static void ApplySimpleModeRules(uint8_t* rules, const uint8_t* simpleRules);
+
+private:
+    bool ReadImage(const uint8_t* image, size_t size, bool fromFile);
+    bool CheckImage(const uint8_t* image, size_t size, const ScenarioFileHeader& header,
+                    int version) const;
+    void Take(const uint8_t* image, const ScenarioFileHeader& header, int version,
+              bool fromFile);
+
+    Table table_;
+    const ScenarioLandInfo* lands_ = nullptr;
+    int landCount_ = 0;
+    const uint8_t* simpleRules_ = nullptr;
+};
+
+namespace ScenarioFile {
+
+// Reads and checks the header of a file image: false for a short image, a header length
+// outside 20..356 or an unknown magic. Entries the header does not hold read as zero.
+bool ReadHeader(const uint8_t* image, size_t size, ScenarioFileHeader& header, int& version);
+// The section's element count x size lies inside the image (and is not negative).
+bool SectionInside(const ScenarioDirectoryRecord& entry, size_t imageSize);
+
+}  // namespace ScenarioFile

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game_fixture.h"
+#include "framework/swFile.h"
+#include "gamedata/CampaignFileFormat.h"
+#include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCClashreelUnitTable.h"
+#include "gamedata/QMRCSaveGameFile.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct BundledMap {
+    const char* file;
+    int width, height, countries;
+    bool scenario;
+} const kBundledMaps[] = {
+    {"map\\bay32.v2m", 32, 32, 2, false},
+    {"map\\isles64.v2m", 64, 64, 4, false},
+    {"map\\continent128.v2m", 128, 128, 6, false},
+    {"map\\strait_crisis.v2s", 64, 48, 4, true},
+    {"map\\five_rivers.v2s", 80, 64, 5, true},
+};
+
+int CountTakingPart(const QMRCGameState& state) {
+    int n = 0;
+    for (int c = 0; c < 8; ++c) n += state.GetCountry(c).player ? 1 : 0;
+    return n;
+}
+
+class BundledMaps : public LoadedGame {};
+
+}  // namespace
+
+TEST_F(BundledMaps, EveryMapAndScenarioLoadsReadyForPlay) {
+    for (const BundledMap& m : kBundledMaps) {
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + m.file).c_str())) << m.file;
+        EXPECT_EQ(m.width, map->planes.Width()) << m.file;
+        EXPECT_EQ(m.height, map->planes.Height()) << m.file;
+        EXPECT_EQ(m.countries, CountTakingPart(*state)) << m.file;
+        ExpectPlayableGame(*state, *map, *loader, m.file);
+        int troops = 0;
+        for (int c = 0; c < 8; ++c) troops += map->troops.CountTroops(c);
+        if (m.scenario) {
+            EXPECT_GT(troops, 0) << m.file;
+            EXPECT_NE('\0', loaded->scenarioHeader.briefingBody[0]) << m.file;
+        }
+        // Cities, airports, ports and factories on every map.
+        bool kinds[LandKindCount] = {};
+        for (const BuildingRecord& b : map->buildings) kinds[state->FindLand(b.landType)->kind] = true;
+        for (int kind : {LandKindCapital, LandKindSmallCity, LandKindAirport, LandKindPort, LandKindFactory})
+            EXPECT_TRUE(kinds[kind]) << m.file << " lacks land kind " << kind;
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(BundledMaps, CampaignMapsFollowOneAnotherWithTheirTroops) {
+    std::string path = GameFolder() + "map\\three_bridges.v2c";
+    ASSERT_TRUE(loader->OpenCampaign(path.c_str()));
+    EXPECT_EQ(1, loaded->gameHeader.campaign);
+    EXPECT_EQ(1, loaded->gameHeader.campaignMap);
+    EXPECT_EQ(0, loaded->gameHeader.campaignPlayer);
+    EXPECT_EQ(3, loaded->gameHeader.campaignRecord.stageCount);
+    EXPECT_EQ(TurnState::kKindCampaign, loaded->TurnWord(TurnState::kGameKind));
+    ExpectPlayableGame(*state, *map, *loader, "campaign map 0");
+
+    // The player won the first map: the second follows, carrying the surviving troops.
+    state->GetCountry(0).result = 3;
+    EXPECT_EQ(1, loader->ChooseNextCampaignMap());
+    state->GetCountry(0).result = 111;
+    EXPECT_EQ(0, loader->ChooseNextCampaignMap());  // a loss retries the first map
+    state->GetCountry(0).result = 3;
+    int survivors = map->troops.CountTroops(0);
+    ASSERT_GT(survivors, 0);
+    loader->PoolPlayerTroops();
+    EXPECT_EQ(survivors, state->campaignPoolCount);
+    loaded->nextCampaignMap = loader->ChooseNextCampaignMap();
+    ASSERT_TRUE(loader->LoadNextCampaignMap());
+    EXPECT_EQ(2, loaded->gameHeader.campaignMap);
+    EXPECT_EQ(48, map->planes.Width());
+    ExpectPlayableGame(*state, *map, *loader, "campaign map 1");
+    loader->CompactCampaignPool();
+    EXPECT_EQ(survivors, state->campaignPoolCount);
+    const TroopRecord* pooled = reinterpret_cast<const TroopRecord*>(state->campaignPool);
+    for (int i = 0; i < survivors; ++i) EXPECT_EQ(TroopRecord::kInCampaignPool, pooled[i].GetState());
+
+    // The third map ends the campaign with its ending.
+    loaded->nextCampaignMap = 2;
+    ASSERT_TRUE(loader->LoadNextCampaignMap());
+    EXPECT_EQ(3, loaded->gameHeader.campaignMap);
+    EXPECT_EQ(2, loader->ChooseNextCampaignMap());  // a draw plays it again
+    state->GetCountry(0).result = 3;
+    EXPECT_EQ(-1, loader->ChooseNextCampaignMap());
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(BundledMaps, ChangedCampaignFileStopsTheCampaign) {
+    TempFolder folder;
+    std::vector<uint8_t> campaign = ReadGameFile("map\\three_bridges.v2c");
+    folder.WriteFile("c.v2c", std::string(campaign.begin(), campaign.end()));
+    ASSERT_TRUE(loader->OpenCampaign(folder.Path("c.v2c").c_str()));
+    DeleteFileA(folder.Path("c.v2c").c_str());
+    loaded->nextCampaignMap = 1;
+    EXPECT_FALSE(loader->LoadNextCampaignMap());
+    EXPECT_EQ(1, CountedPrompts::count);
+    EXPECT_EQ(0, map->troops.CountTroops(0));  // the game is cleared
+}
+
+TEST_F(BundledMaps, SaveLoadSaveGivesTheSameBytes) {
+    TempFolder folder;
+    for (const char* file : {"map\\strait_crisis.v2s", "map\\bay32.v2m"}) {
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + file).c_str()));
+        state->turn = 4;
+        state->currentSide = 2;
+        state->randomPool.Fill();
+        std::string first = folder.Path("first.v4s"), second = folder.Path("second.v4s");
+        ASSERT_TRUE(loader->WriteSaveGame(first.c_str(), true));
+        EXPECT_EQ(first, loaded->lastSavePath);
+        std::vector<uint8_t> before = Fingerprint();
+
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\isles64.v2m").c_str()));
+        ASSERT_TRUE(loader->ReadSaveGame(first.c_str())) << file;
+        EXPECT_EQ(4, state->turn);
+        EXPECT_EQ(2, state->currentSide);
+        ASSERT_TRUE(loader->WriteSaveGame(second.c_str(), false));
+        EXPECT_EQ(folder.ReadFile("first.v4s"), folder.ReadFile("second.v4s")) << file;
+        EXPECT_EQ(before, Fingerprint());
+    }
+}
+
+TEST_F(BundledMaps, CampaignSaveKeepsThePool) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+    loader->PoolPlayerTroops();
+    int pooled = state->campaignPoolCount;
+    ASSERT_GT(pooled, 0);
+    ASSERT_TRUE(loader->WriteSaveGame(folder.Path("c.v4c").c_str(), false));
+    state->campaignPoolCount = 0;
+    ASSERT_TRUE(loader->ReadSaveGame(folder.Path("c.v4c").c_str()));
+    EXPECT_EQ(pooled, state->campaignPoolCount);
+    EXPECT_EQ(1, loaded->gameHeader.campaign);
+}
+
+TEST_F(BundledMaps, HistoryCompanionFileRoundTrips) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
+    HistoryRecord r = {};
+    r.kind = 14;
+    r.turn = 3;
+    std::strcpy(r.name0, "戦車");
+    loaded->history.Append(r);
+    loaded->history.Append(r);
+    std::string save = folder.Path("h.v4m");
+
+    state->options.writeHistory = false;
+    ASSERT_TRUE(loader->WriteSaveGame(save.c_str(), false));
+    EXPECT_FALSE(FileExists(folder.Path("h.h4m").c_str()));
+    ASSERT_TRUE(loader->ReadSaveGame(save.c_str()));
+    EXPECT_EQ(0, loaded->history.Count());  // no companion: an empty history
+
+    loaded->history.Append(r);
+    loaded->history.Append(r);
+    state->options.writeHistory = true;
+    ASSERT_TRUE(loader->WriteSaveGame(save.c_str(), false));
+    ASSERT_TRUE(FileExists(folder.Path("h.h4m").c_str()));
+    EXPECT_EQ(8u + 2 * 96, folder.ReadFile("h.h4m").size());
+    loaded->history.Clear();
+    state->options.writeHistory = false;  // reading does not depend on the setting
+    ASSERT_TRUE(loader->ReadSaveGame(save.c_str()));
+    ASSERT_EQ(2, loaded->history.Count());
+    EXPECT_STREQ("戦車", loaded->history.Get(1)->name0);
+}
+
+TEST_F(BundledMaps, FailedSaveKeepsTheOldFile) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
+    std::string save = folder.Path("keep.v4m");
+    folder.WriteFile("keep.v4m", "old game");
+    CreateDirectoryA((save + ".tmp").c_str(), nullptr);  // the new file cannot be written
+    EXPECT_FALSE(loader->WriteSaveGame(save.c_str(), true));
+    EXPECT_EQ(1, CountedPrompts::count);
+    EXPECT_EQ("old game", folder.ReadFile("keep.v4m"));
+    EXPECT_TRUE(loaded->lastSavePath.empty());
+    RemoveDirectoryA((save + ".tmp").c_str());
+}
+
+TEST_F(BundledMaps, RefusedFilesLeaveTheGameAsItWas) {
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
+    const std::vector<uint8_t> before = Fingerprint();
+    std::vector<uint8_t> scenario = ReadGameFile("map\\strait_crisis.v2s");
+    scenario[3] = 'X';  // not a map file
+    EXPECT_FALSE(loader->LoadScenarioMemory(scenario.data(), scenario.size()));
+    EXPECT_EQ(before, Fingerprint());
+
+    // A troop of a weapon the game lacks: the notice, and nothing changes.
+    scenario = ReadGameFile("map\\strait_crisis.v2s");
+    ScenarioFileHeader h;
+    std::memcpy(&h, scenario.data(), sizeof h);
+    uint16_t unknown = 14999;
+    std::memcpy(scenario.data() + h.entries[6].offset + 36, &unknown, 2);
+    EXPECT_FALSE(loader->LoadScenarioMemory(scenario.data(), scenario.size()));
+    EXPECT_EQ(1, CountedPrompts::count);
+    EXPECT_EQ(before, Fingerprint());
+
+    TempFolder folder;
+    folder.WriteFile("bad.v4m", "VH2004VHE0000002 and nothing more");
+    EXPECT_FALSE(loader->ReadSaveGame(folder.Path("bad.v4m").c_str()));
+    EXPECT_FALSE(loader->ReadSaveGame(folder.Path("missing.v4m").c_str()));
+    EXPECT_EQ(before, Fingerprint());
+}
+
+TEST_F(BundledMaps, EveryWeaponHasABattleAnimationRecord) {
+    QMRCClashreelUnitTable table;
+    table.Load(0, *state);
+    for (int i = 0; i < state->GetWeaponCount(); ++i)
+        EXPECT_NE(nullptr, table.Find(state->GetWeaponAt(i).id)) << state->GetWeaponAt(i).id;
+    QMRCClashreelUnitTable skipped;
+    skipped.Load(1, *state);
+    EXPECT_EQ(nullptr, skipped.Find(state->GetWeaponAt(0).id));
+}
+
+TEST_F(BundledMaps, GameKindChoosesTheSaveExtension) {
+    struct Case { const char* file; int kind; const char* extension; } cases[] = {
+        {"map\\bay32.v2m", TurnState::kKindMap, "v4m"},
+        {"map\\five_rivers.v2s", TurnState::kKindScenario, "v4s"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + c.file).c_str()));
+        EXPECT_EQ(c.kind, loaded->TurnWord(TurnState::kGameKind)) << c.file;
+        EXPECT_STREQ(c.extension, SaveGameFile::GetSaveExtension(c.kind, false));
+    }
+    ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+    EXPECT_STREQ("v4c", SaveGameFile::GetSaveExtension(loaded->TurnWord(TurnState::kGameKind), false));
+}
+
+TEST_F(BundledMaps, SavePreviewShowsMapTurnAndOwners) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\strait_crisis.v2s").c_str()));
+    state->turn = 9;
+    state->GetCountry(2).inGame = 2;  // eliminated
+    ASSERT_TRUE(loader->WriteSaveGame(folder.Path("p.v4s").c_str(), false));
+    SaveGamePreview preview;
+    ASSERT_TRUE(ReadSaveGameHeader(folder.Path("p.v4s").c_str(), preview));
+    EXPECT_EQ(0, std::memcmp(preview.mapHeader.data(), &loaded->mapHeader, 586));
+    int16_t turn;
+    std::memcpy(&turn, preview.turnState.data(), 2);
+    EXPECT_EQ(9, turn);
+    EXPECT_EQ(4, preview.countriesTakingPart);
+    EXPECT_EQ(3, preview.countriesAlive);
+    ASSERT_EQ(64u * 48, preview.cells.size());
+    for (const BuildingRecord& b : map->buildings) {
+        const ScenarioCellRecord& cell = preview.cells[b.row * 64 + b.column];
+        EXPECT_EQ(b.owner, cell.owner);
+        EXPECT_EQ(b.landType, cell.land);
+    }
+    EXPECT_FALSE(ReadSaveGameHeader(folder.Path("none.v4s").c_str(), preview));
+}

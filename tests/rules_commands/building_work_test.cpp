@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "command_world.h"
+
+namespace {
+
+class BuildingWork : public ::testing::Test {
+protected:
+    void Act(int side, int index) {
+        w->state.actingCountry = side;
+        w->state.actingIndex = index;
+    }
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+};
+
+// Rule 5: a troop of 3 against capture durability 5 leaves 2; the next troop of 2 takes it.
+TEST_F(BuildingWork, CaptureDurabilityWearsDownBeforeTheBuildingFalls) {
+    w->game.rules[kRuleCaptureDurability] = 1;
+    const int b = w->AddBuilding(4, 4, kPlain, 1);
+    const int stored = w->Add(1, kInfantry, 4, 4);
+    w->map.buildings[b].storage[0] = {2, static_cast<uint16_t>(stored)};
+    const int first = w->Add(0, kInfantry, 4, 4, 3);
+    Act(0, first);
+    w->building.DoOccupy();
+    EXPECT_EQ(2, w->map.buildings[b].captureDurability);
+    EXPECT_EQ(2, w->map.buildings[b].owner);
+    const int second = w->Add(0, kInfantry, 4, 4, 2);
+    Act(0, second);
+    w->building.DoOccupy();
+    EXPECT_EQ(1, w->map.buildings[b].owner);
+    EXPECT_EQ(5, w->map.buildings[b].captureDurability);  // refilled for the new owner
+    EXPECT_TRUE(w->T(1, stored).IsEmpty());
+    EXPECT_EQ(0, w->map.buildings[b].storage[0].side);
+    EXPECT_EQ(1, w->state.supplyLinesChanged);
+    EXPECT_TRUE(w->game.Shown("building 3 2>0 owner 2 land 1"));
+    EXPECT_TRUE(w->game.Shown("stats 2>1 land 1 income"));
+}
+
+TEST_F(BuildingWork, ATakenCapitalBecomesACityAndTakingFromAnAllyEndsAlliances) {
+    w->game.Ally(0, 1);
+    w->game.Ally(0, 2);
+    const int b = w->AddBuilding(4, 4, kCapital, 1);
+    const int t = w->Add(0, kInfantry, 4, 4);
+    Act(0, t);
+    w->building.DoOccupy();
+    EXPECT_EQ(1, w->map.buildings[b].owner);
+    EXPECT_EQ(kCity, w->map.buildings[b].landType);
+    EXPECT_EQ(kCity, w->Cell(4, 4).landType);
+    EXPECT_EQ(77, w->Cell(4, 4).image);
+    EXPECT_EQ(20, w->map.buildings[b].captureDurability);  // capped at the city's maximum
+    EXPECT_EQ(40, w->map.buildings[b].durability);
+    EXPECT_TRUE(w->state.changeFlags & kChangeBuildingOwner);
+    EXPECT_EQ(0x01, w->game.countries[0].allianceMask);
+}
+
+// Destroying a bridge kills the ground troop on it, unless that is the attacker.
+TEST_F(BuildingWork, ABrokenBridgeTakesItsGroundTroopDown) {
+    for (bool attackerOnBridge : {false, true}) {
+        w = MakeWorld();
+        const int b = w->AddBuilding(4, 4, kBridge, 1);
+        const int attacker = w->Add(0, kTank, attackerOnBridge ? 4 : 5, 4);
+        const int victim = attackerOnBridge ? -1 : w->Add(1, kTank, 4, 4);
+        Act(0, attacker);
+        w->building.DoDestroy(4, 4, false);
+        EXPECT_EQ(0, w->map.buildings[b].durability);
+        EXPECT_EQ(1, w->map.buildings[b].destroyed);
+        EXPECT_EQ(9, w->T(0, attacker).ammo[0]);
+        if (attackerOnBridge) {
+            EXPECT_FALSE(w->T(0, attacker).IsEmpty());
+            EXPECT_EQ(0, w->T(0, attacker).CountMembers());
+        } else {
+            EXPECT_TRUE(w->T(1, victim).IsEmpty());
+            EXPECT_FALSE(w->occupancy.HasHexTroop(4, 4, 3));
+        }
+    }
+}
+
+TEST_F(BuildingWork, DamageLeftStandingShrinksTheStoredTroops) {
+    const int b = w->AddBuilding(4, 4, kPlain, 1);
+    w->map.buildings[b].durability = 20;
+    const int stored = w->Add(1, kInfantry, 4, 4, 10, 10);
+    w->map.buildings[b].storage[0] = {2, static_cast<uint16_t>(stored)};
+    const int attacker = w->Add(0, kTank, 5, 4, 5);  // 5 members x 1 x 1 = 5 damage
+    Act(0, attacker);
+    w->building.DoDestroy(4, 4, false);
+    EXPECT_EQ(15, w->map.buildings[b].durability);
+    EXPECT_EQ(75, w->T(1, stored).SumMemberStrength());  // 100 x 15 / 20
+}
+
+TEST_F(BuildingWork, CapitalsFallToTheDestroyerUnlessRule25) {
+    for (bool unowned : {false, true}) {
+        w = MakeWorld();
+        w->game.rules[kRuleCapitalUnowned] = unowned;
+        const int b = w->AddBuilding(4, 4, kCapital, 1);
+        w->map.buildings[b].durability = 1;
+        const int attacker = w->Add(0, kTank, 5, 4);
+        Act(0, attacker);
+        w->building.DoDestroy(4, 4, false);
+        EXPECT_EQ(kCity, w->map.buildings[b].landType);
+        EXPECT_EQ(unowned ? 0 : 1, w->map.buildings[b].owner);
+    }
+}
+
+TEST_F(BuildingWork, AMissileInTheMissilePhaseSparesTheAlliance) {
+    for (bool missilePhase : {false, true}) {
+        w = MakeWorld();
+        w->game.rules[kRuleMissilePhase] = missilePhase;
+        w->game.Ally(0, 1);
+        w->AddBuilding(4, 4, kPlain, 1);
+        w->W(kMissile).unitClass = 34;
+        const int m = w->Add(100, kMissile, 4, 4, 1, 50);
+        Act(0, m);
+        w->building.DoDestroy(4, 4, true);
+        EXPECT_EQ(missilePhase ? 0x03 : 0x01, w->game.countries[0].allianceMask);
+    }
+}
+
+TEST_F(BuildingWork, RepairCountsTwiceForClass38AndReinforcingUsesStock) {
+    const int b = w->AddBuilding(4, 4, kPlain, 0);
+    w->map.buildings[b].durability = 5;
+    w->map.buildings[b].destroyed = 1;
+    const int engineer = w->Add(0, kEngineer, 4, 4, 4);
+    Act(0, engineer);
+    w->building.DoRepairBuilding(4, 4);
+    EXPECT_EQ(13, w->map.buildings[b].durability);
+    w->building.DoRepairBuilding(4, 4);
+    EXPECT_EQ(20, w->map.buildings[b].durability);  // the land's maximum
+    EXPECT_EQ(0, w->map.buildings[b].destroyed);
+    w->building.DoReinforceBuilding(4, 4);
+    EXPECT_EQ(24, w->map.buildings[b].durability);  // no doubling
+    EXPECT_EQ(8, w->T(0, engineer).ammo[4]);
+}
+
+TEST_F(BuildingWork, PillboxesAreBuiltAndTheirRuinsCleared) {
+    const int engineer = w->Add(0, kEngineer, 4, 4);
+    Act(0, engineer);
+    w->building.DoBuildPillbox();
+    EXPECT_EQ(kPillbox, w->Cell(4, 4).landType);
+    EXPECT_EQ(55, w->Cell(4, 4).image);
+    ASSERT_EQ(1u, w->map.pillboxes.size());
+    EXPECT_EQ(30, w->map.pillboxes[0].durability);
+    EXPECT_EQ(7, w->T(0, engineer).ammo[4]);
+
+    w->W(kTank).slots[0].buildingDamage = 10;
+    const int tank = w->Add(1, kTank, 5, 4);
+    Act(1, tank);
+    w->building.DoDestroy(4, 4, false);
+    EXPECT_EQ(kPlain, w->Cell(4, 4).landType);
+    EXPECT_TRUE(w->map.pillboxes.empty());
+}
+
+TEST_F(BuildingWork, ABridgeTakesTheShapeOfItsCrossing) {
+    EXPECT_EQ(8, QMRCBuildingWork::BridgeImage(0, 2));
+    EXPECT_EQ(5, QMRCBuildingWork::BridgeImage(5, 3));
+    EXPECT_EQ(0, QMRCBuildingWork::BridgeImage(6, 0));
+    // The engineer stands west of (4, 4) (side 0) and the far side is east (side 3).
+    w->Cell(4, 4).river = 0x09;
+    const int engineer = w->Add(0, kEngineer, 3, 4);
+    Act(0, engineer);
+    w->building.DoBuildBridge(4, 4, 5, 4);
+    EXPECT_EQ(kLandTypeTemporaryBridge, w->Cell(4, 4).landType);
+    EXPECT_EQ(0, w->Cell(4, 4).river);
+    EXPECT_EQ(QMRCBuildingWork::BridgeImage(0, 3), w->Cell(4, 4).image);
+    ASSERT_EQ(1u, w->map.changeMarkers.size());
+    EXPECT_EQ(12, w->map.changeMarkers[0].durability);
+    EXPECT_EQ(0x09, w->map.changeMarkers[0].formerRiver);
+    EXPECT_EQ(6, w->T(0, engineer).ammo[4]);
+}
+
+}  // namespace

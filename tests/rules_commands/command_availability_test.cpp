@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "command_world.h"
+
+namespace {
+
+CommandMask Bit(int kind) { return CommandMask(1) << kind; }
+
+class CommandAvailability : public ::testing::Test {
+protected:
+    CommandMask Mask(int side, int index, bool moving) {
+        const TroopRecord& t = w->T(side, index);
+        return checks.GetCommandMask(side, index, t.column, t.row, moving);
+    }
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+    QMRCCommandAvailability checks{w->values, kPhaseAction};
+};
+
+TEST_F(CommandAvailability, SomeKindsNeedAMoveAndSomeForbidIt) {
+    w->W(kTank).transformTarget = kInfantry + 1;
+    w->game.rules[kRuleSupplyPhase] = 0;
+    w->game.lands[kPlain].fuelSupplyMask = 1 << kCraftGround;
+    w->AddBuilding(2, 2, kPlain, 0);
+    const int t = w->Add(0, kTank, 2, 2);
+    w->T(0, t).fuel = 10;  // needs fuel, and the building gives it
+    const CommandMask still = Mask(0, t, false);
+    const CommandMask moving = Mask(0, t, true);
+    for (int kind : {kCommandTransform, kCommandSupply, kCommandDisband}) {
+        EXPECT_TRUE(still & Bit(kind)) << kind;
+        EXPECT_FALSE(moving & Bit(kind)) << kind;
+    }
+    EXPECT_TRUE(still & Bit(kCommandEndAction));
+    EXPECT_EQ(0u, still & 0xFC000001u);  // kind 0 and 26-31 never
+}
+
+TEST_F(CommandAvailability, RoadBuildingNeedsAMoveAlongARoute) {
+    w->W(kEngineer).flags = 0x1000;
+    w->game.lands[kPlain].flags |= 0x80;
+    const int e = w->Add(0, kEngineer, 2, 2);
+    EXPECT_FALSE(checks.CanDoCommand(0, e, 3, 2, kCommandRoad, false));
+    EXPECT_FALSE(checks.CanDoCommand(0, e, 3, 2, kCommandRoad, true));  // no route
+}
+
+TEST_F(CommandAvailability, AnAirDropLeavesOnlyStoreDropAndSupply) {
+    TroopWeapon& plane = w->W(kEcmPlane);
+    plane.moveType = 5;
+    w->game.lands[kPlain].moveCost[5] = 0;  // the plane cannot set down on plain
+    plane.carry = {{0x02, 0, 0, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0, 0, 0}};
+    w->W(kInfantry).flags = 0x0400;
+    w->game.lands[kPlain].flags |= kLandFlagAirborne;
+    const int carrier = w->Add(0, kEcmPlane, 4, 4);
+    const int para = w->Add(0, kInfantry, 4, 4);
+    w->occupancy.SetHexTroop(4, 4, 3, 0, 0);
+    w->T(0, carrier).PutCargo(para, false);
+    w->T(0, para).flags |= TroopRecord::kCarried;
+    w->T(0, para).carrierSide = 1;
+    w->T(0, para).carrierRef = static_cast<uint16_t>(carrier + 1);
+    EXPECT_TRUE(checks.CanDropFromCarrier(0, para));
+    EXPECT_TRUE(checks.CanTroopAct(0, para, false));
+    const CommandMask mask = Mask(0, para, false);
+    EXPECT_TRUE(mask & Bit(kCommandAirDrop));
+    EXPECT_EQ(0u, mask & ~CommandMask(0x42800));
+    const CommandMask inPlace = checks.GetCommandMaskInPlace(0, para, 4, 4);
+    EXPECT_FALSE(inPlace & Bit(kCommandAirDrop));
+    EXPECT_FALSE(inPlace & Bit(kCommandLoad));
+    EXPECT_TRUE(inPlace & Bit(kCommandEndAction));
+}
+
+TEST_F(CommandAvailability, WhoMayActAtAll) {
+    const int t = w->Add(0, kTank, 2, 2);
+    EXPECT_TRUE(checks.CanTroopAct(0, t, false));
+    w->T(0, t).flags |= TroopRecord::kActed;
+    EXPECT_FALSE(checks.CanTroopAct(0, t, false));
+    EXPECT_TRUE(checks.CanTroopAct(0, t, true));
+
+    // A carried tank acts where it and its truck could stand; a carried helicopter needs
+    // only its own way.
+    const int truck = w->Add(0, kTruck, 5, 5);
+    const int cargo = w->Add(0, kTank, 5, 5);
+    w->T(0, cargo).flags |= TroopRecord::kCarried;
+    w->T(0, cargo).carrierSide = 1;
+    w->T(0, cargo).carrierRef = static_cast<uint16_t>(truck + 1);
+    EXPECT_TRUE(checks.CanTroopAct(0, cargo, false));
+    w->Cell(5, 5).landType = kSea;
+    EXPECT_FALSE(checks.CanTroopAct(0, cargo, false));
+    w->W(kTank).carriedBy = 0x20;
+    w->W(kTank).moveType = kMoveTypeShip;
+    EXPECT_TRUE(checks.CanTroopAct(0, cargo, false));
+}
+
+TEST_F(CommandAvailability, FatigueBlocksAttacksOnlyUnderRule11ButMineClearingAlways) {
+    w->game.attackTargetFound = true;
+    w->W(kTank).flags |= 0x0001;
+    w->Cell(3, 2).mineKind = MapCellRecord::kLandMine;
+    const int t = w->Add(0, kTank, 2, 2);
+    struct Case {
+        bool rule;
+        int fatigue;
+        bool attack, clear;
+    };
+    for (const Case& c : {Case{false, 50, true, false}, Case{true, 50, false, false}, Case{true, 45, true, true},
+                          Case{false, 46, true, false}}) {
+        w->game.rules[kRuleFatigue] = c.rule;
+        w->T(0, t).fatigue = static_cast<uint16_t>(c.fatigue);
+        EXPECT_EQ(c.attack, checks.CanDoCommand(0, t, 2, 2, kCommandAttack, false)) << c.rule << c.fatigue;
+        EXPECT_EQ(c.clear, checks.CanDoCommand(0, t, 2, 2, kCommandClearMines, false)) << c.rule << c.fatigue;
+    }
+}
+
+TEST_F(CommandAvailability, OwnBuildingsAreOccupiedAgainOnlyToRefillTheirDurability) {
+    w->W(kInfantry).flags = 0x0080;
+    const int b = w->AddBuilding(3, 3, kPlain, 0);
+    const int t = w->Add(0, kInfantry, 3, 3);
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
+    w->game.rules[kRuleCaptureDurability] = 1;
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));  // already full
+    w->map.buildings[b].captureDurability = 1;
+    EXPECT_TRUE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
+    w->map.buildings[b].owner = 3;  // an ally's
+    w->game.Ally(0, 2);
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
+    w->game.rules[kRuleAttackAllies] = 1;
+    EXPECT_TRUE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
+}
+
+TEST_F(CommandAvailability, DestructionTargets) {
+    w->game.rules[kRuleBombing] = 1;
+    w->W(kTank).flags = 0x0100;
+    w->game.Ally(0, 2);
+    const int t = w->Add(0, kTank, 4, 4);
+    w->AddBuilding(4, 4, kCapital, 1);
+    w->AddBuilding(5, 4, kBridge, 1);    // a neighbour
+    w->AddBuilding(3, 4, kPlain, 1);     // a neighbour, not a crossing
+    w->AddBuilding(4, 3, kBridge, 2);    // an ally's bridge
+    QMRCCommandTargets targets(w->values);
+    std::vector<HexPos> list;
+    ASSERT_TRUE(targets.ListBombTargets(list, 0, t, 4, 4));
+    EXPECT_EQ((std::vector<HexPos>{{5, 4}}), list);  // the capital is spared without rule 34
+    w->game.rules[kRuleCapitalDestroyable] = 1;
+    w->game.rules[kRuleAttackAllies] = 1;
+    list.clear();
+    targets.ListBombTargets(list, 0, t, 4, 4);
+    EXPECT_EQ((std::vector<HexPos>{{4, 4}, {5, 4}, {4, 3}}), list);  // the hex, then sides 0-5
+}
+
+TEST_F(CommandAvailability, MineListsFindWhereMinesMayLieOrAreKnown) {
+    QMRCCommandTargets targets(w->values);
+    w->Cell(5, 5).mineKind = MapCellRecord::kLandMine;
+    w->Cell(5, 5).mineKnownBy = 0x01;
+    w->Cell(4, 5).landType = kSea;
+    std::vector<HexPos> known, possible;
+    EXPECT_TRUE(targets.ListLandMineHexes(known, 0, 5, 5, true));
+    EXPECT_EQ(1u, known.size());
+    known.clear();
+    EXPECT_FALSE(targets.ListLandMineHexes(known, 1, 5, 5, true));  // country 1 does not know it
+    EXPECT_TRUE(targets.ListLandMineHexes(possible, 1, 5, 5, false));
+    EXPECT_EQ(6u, possible.size());  // every land hex around, the sea hex left out
+}
+
+TEST_F(CommandAvailability, RoadStepsCountUntilBothEndsAreLinked) {
+    QMRCCommandTargets targets(w->values);
+    w->game.lands[kPlain].flags |= 0x80;
+    const HexPos a{2, 2}, b{3, 2};  // b lies east (side 3) of a
+    EXPECT_TRUE(targets.CanLinkRoadStep(a, b));
+    w->Cell(2, 2).roadLinks = 1 << 3;
+    w->Cell(3, 2).roadLinks = 1 << 0;
+    EXPECT_FALSE(targets.CanLinkRoadStep(a, b));
+    w->Cell(3, 2).roadLinks = 0;
+    w->AddBuilding(3, 2, kPlain, 0);  // a building counts as linked on every side
+    w->game.lands[kPlain].flags |= 0x80;
+    EXPECT_FALSE(targets.CanLinkRoadStep(a, b));
+    EXPECT_FALSE(targets.CanLinkRoadStep(a, HexPos{5, 5}));  // not neighbours
+}
+
+TEST_F(CommandAvailability, CiviliansAreNeverAValidAttackTargetWhenAllied) {
+    QMRCCommandTargets targets(w->values);
+    const int t = w->Add(0, kTank, 2, 2);
+    const int civilian = w->Add(8, kInfantry, 3, 2);
+    EXPECT_TRUE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
+    w->game.civilianMask = 0x01;
+    w->game.rules[kRuleAttackAllies] = 1;
+    EXPECT_FALSE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
+    EXPECT_EQ(std::string("解散"), QMRCCommandAvailability::GetCommandName(kCommandDisband));
+}
+
+TEST_F(CommandAvailability, CiviliansAreTakenInOnlyByTheirAlliesAndReleasedOnlyWhenAboard) {
+    const int truck = w->Add(0, kTruck, 4, 4);
+    const int civilian = w->Add(8, kInfantry, 5, 4, 3);
+    EXPECT_FALSE(checks.CanDoCommand(0, truck, 4, 4, kCommandTakeInCivilians, false));
+    w->game.civilianMask = 0x01;
+    EXPECT_TRUE(checks.CanDoCommand(0, truck, 4, 4, kCommandTakeInCivilians, false));
+    EXPECT_FALSE(checks.CanDoCommand(0, truck, 4, 4, kCommandReleaseCivilians, false));
+    w->state.actingCountry = 0;
+    w->state.actingIndex = truck;
+    w->move.DoTakeInCivilians(5, 4);
+    EXPECT_TRUE(checks.CanDoCommand(0, truck, 4, 4, kCommandReleaseCivilians, false));
+    (void)civilian;
+}
+
+TEST_F(CommandAvailability, ArmsAreExchangedNextToAnOwnSupplier) {
+    TroopWeapon& tank = w->W(kTank);
+    tank.modes[1] = tank.modes[0];
+    TroopWeapon supplier = w->W(kTruck);
+    supplier.slots[0].present = true;
+    supplier.slots[0].kind = kArmamentSupply;
+    supplier.modes[0].ammunition[0] = 5;
+    w->game.weapons[30] = supplier;
+    w->game.weaponLayer[30] = 3;
+    const int t = w->Add(0, kTank, 4, 4);
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+    w->Add(1, 30, 5, 4);  // another country's supplier does not count
+    EXPECT_FALSE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+    w->Add(0, 30, 3, 4);
+    EXPECT_TRUE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// A small game for the command and combat rules: a map of plain land, a few weapons, the
+// country records with their alliances, and a host that records what the rules showed and
+// wrote into the history, in order.
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/rules/QMRCAttackSequence.h"
+#include "game/rules/QMRCCommandAvailability.h"
+#include "game/rules/QMRCCombatValues.h"
+#include "game/rules/QMRCCommandHost.h"
+#include "game/rules/QMRCInterception.h"
+#include "game/rules/QMRCMissiles.h"
+#include "game/rules/QMRCTroopMove.h"
+#include "gamedata/QMRCMapLayers.h"
+#include "game/rules/QMRCTroopRemoval.h"
+#include "gamedata_map/fake_game_services.h"
+
+// Land types.
+const int kPlain = 1;
+const int kForest = 2;  // 50 percent defence for wheels and feet
+const int kSea = 3;
+
+// Weapons of the fixture.
+const int kTank = 1;       // ground, 10 members of 10; a gun for close range
+const int kGunner = 2;     // ground; an area-effect shell for range 2-3
+const int kInfantry = 3;   // ground, soft; rifles that answer at close range
+const int kTruck = 4;      // ground; carries two ground troops
+const int kMissile = 5;    // a cruise missile's warhead
+const int kEcmPlane = 6;   // altitude 1, ECM radius 2
+const int kCity = 7;       // land type registered for land kind 13
+const int kCapital = 8;    // land kind 12
+const int kBridge = 9;     // land kind 20
+const int kPillbox = 10;   // land kind 7
+const int kEngineer = 8;   // ground; builds pillboxes and bridges, repairs twice as fast
+
+class CommandWorldGame : public FakeGameServices, public QMRCCommandHost {
+public:
+    CountryRecord countries[8] = {};
+    uint8_t civilianMask = 0;
+    bool human[8] = {};
+    int turn = 3, phase = kPhaseAction, viewer = 0;
+    int options[16] = {};
+    bool seeAll = true;
+    bool mainWindowShown = true;
+    int torpedoCost = -1;
+    std::vector<std::pair<int, int>> ecmMarked;  // (country, column * 256 + row)
+    bool hasCapital = false;
+    int capitalColumn = 0, capitalRow = 0;
+    bool counterDeclined = false;
+    std::vector<std::string> shown;  // displays, notices and history, in order
+
+    CommandWorldGame() {
+        for (int c = 0; c < 8; ++c) {
+            countries[c].allianceMask = static_cast<uint8_t>(1 << c);
+            countries[c].inGame = 1;
+        }
+    }
+
+    // Relations as the game state keeps them: alliance and pact masks, and the civilian mask.
+    bool IsAllied(int a, int b) const override {
+        if (a == b) return true;
+        if (a >= 0 && a < 8 && b >= 0 && b < 8) return countries[a].allianceMask >> b & 1;
+        const int c = (a >= 0 && a < 8) ? a : b;
+        return c >= 0 && c < 8 && (civilianMask >> c & 1);
+    }
+    bool HasPact(int a, int b) const override {
+        return a >= 0 && a < 8 && b >= 0 && b < 8 && (countries[a].pactMask >> b & 1);
+    }
+    void Ally(int a, int b) {
+        countries[a].allianceMask |= static_cast<uint8_t>(1 << b);
+        countries[b].allianceMask |= static_cast<uint8_t>(1 << a);
+    }
+    void Pact(int a, int b) {
+        countries[a].pactMask |= static_cast<uint8_t>(1 << b);
+        countries[b].pactMask |= static_cast<uint8_t>(1 << a);
+    }
+    bool IsTroopVisibleTo(int c, int code, int index) const override {
+        return seeAll || FakeGameServices::IsTroopVisibleTo(c, code, index);
+    }
+
+    CountryRecord& Country(int c) override { return countries[c]; }
+    uint8_t& CivilianAllianceMask() override { return civilianMask; }
+    bool IsHumanCountry(int c) const override { return c >= 0 && c < 8 && human[c]; }
+    int GetTurn() const override { return turn; }
+    int GetPhase() const override { return phase; }
+    int GetViewingCountry() const override { return viewer; }
+    int GetOption(CommandOption o) const override { return options[o]; }
+    std::set<std::pair<int, int>> hiddenHexes;  // no troop is seen there
+    bool IsTroopSeenAt(int c, int code, int index, int column, int row) const override {
+        return !hiddenHexes.count({column, row}) && IsTroopVisibleTo(c, code, index);
+    }
+    bool IsEcmAreaMarked(int c, int column, int row) const override {
+        for (const auto& m : ecmMarked)
+            if (m.first == c && m.second == column * 256 + row) return true;
+        return false;
+    }
+    int GetTorpedoPathCost(int, int, int, int, int, int, int) const override { return torpedoCost; }
+    bool GetCapitalHex(int, int& column, int& row) const override {
+        column = capitalColumn;
+        row = capitalRow;
+        return hasCapital;
+    }
+    int GetCityLandType() const override { return kCity; }
+    std::vector<uint32_t> interceptors;  // what the interceptor search finds, in order
+    void SearchInterceptors(int, int, int, int, int, const std::vector<uint32_t>& used,
+                            std::vector<uint32_t>& out) override {
+        for (uint32_t p : interceptors)
+            if (std::find(used.begin(), used.end(), p) == used.end()) out.push_back(p);
+    }
+    void CheckVictory(int notices) override { Note("victory " + std::to_string(notices)); }
+    void UpdateSearchAreas() override { Note("search"); }
+    void UpdateStatsBuildingOwner(int from, int to, int land, bool income) override {
+        Note("stats " + std::to_string(from) + ">" + std::to_string(to) + " land " +
+             std::to_string(land) + (income ? " income" : ""));
+    }
+    void AddBattle(const QMRCCombatantPair& pair, bool oneWay, bool misfire) override {
+        Note(std::string(misfire ? "misfire " : "battle ") + (oneWay ? "one-way " : "") +
+             std::to_string(pair.side[1].owner) + ":" + std::to_string(pair.side[1].index));
+    }
+    void AddGroundAttack(const QMRCCombatantPair&, bool misfire) override {
+        Note(misfire ? "ground misfire" : "ground attack");
+    }
+    void AddMissileHit(const QMRCCombatantPair&) override { Note("missile hit"); }
+    void AddMineRemoval(int, int, int column, int row, bool) override {
+        Note("mine removed " + std::to_string(column) + "," + std::to_string(row));
+    }
+    bool IsMainWindowShown() const override { return mainWindowShown; }
+    bool RunAttackSelect(QMRCCombatantPair&, bool, int mode) override {
+        Note("select " + std::to_string(mode));
+        return !counterDeclined;
+    }
+    void ShowEventNotice(int kind, int a, int b) override {
+        Note("notice " + std::to_string(kind) + " " + std::to_string(a) + " " + std::to_string(b));
+    }
+    void ShowGameEndNotice(int c, int reason) override {
+        Note("game end " + std::to_string(c) + " " + std::to_string(reason));
+    }
+    void ShowBattle(const BattleDisplaySide& a, const BattleDisplaySide& d, bool byMessage) override {
+        lastBattle[0] = a;
+        lastBattle[1] = d;
+        Note(byMessage ? "battle display by message" : "battle display");
+    }
+    void PlayLineEffect(int, int, int c2, int) override { Note(c2 < 0 ? "line to nowhere" : "line"); }
+    void PlayAreaExplosion(int, int) override { Note("area explosion"); }
+    void PlayExplosion(int column, int row, int, int) override {
+        Note("explosion " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void PlayBombardment(int, int) override { Note("bombardment"); }
+    void RefreshAfterSurrender() override { Note("refresh"); }
+
+    QMRCDetectionLayers detection{10, 10};
+    const QMRCDetectionLayers* GetDetectionLayers() const override { return &detection; }
+    void PaintSearchedHex(int c, int column, int row) override {
+        Note("searched " + std::to_string(c) + " " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void AddMineHit(int, int, int column, int row, bool sea, int mb, int ma, int, int) override {
+        Note(std::string(sea ? "sea" : "land") + " mine hit " + std::to_string(column) + "," +
+             std::to_string(row) + " " + std::to_string(mb) + ">" + std::to_string(ma));
+    }
+    void AddTroopEvent(int kind, int c, int index, int value) override {
+        Note("event " + std::to_string(kind) + " " + std::to_string(c) + ":" + std::to_string(index) + " " +
+             std::to_string(value));
+    }
+    void AddBuildingEvent(int kind, int, int, int after, int before, int owner, int land) override {
+        Note("building " + std::to_string(kind) + " " + std::to_string(before) + ">" + std::to_string(after) +
+             " owner " + std::to_string(owner) + " land " + std::to_string(land));
+    }
+    int GetRuinedPillboxLandType() const override { return kPlain; }
+    std::vector<std::string> launches;
+    void AddMissileLaunch(int c, int index, int column, int row, int slot) override {
+        Note("launch " + std::to_string(c) + ":" + std::to_string(index) + " at " + std::to_string(column) + "," +
+             std::to_string(row) + " slot " + std::to_string(slot));
+    }
+    // Routes run straight along the mover's row, one point a hex.
+    const QMRCMapContents* routeMap = nullptr;
+    bool TraceRoute(int code, int index, int column, int row, int, std::vector<RouteStep>& route) const override {
+        const TroopRecord* t = routeMap->troops.GetTroop(code, index);
+        if (!t || t->row != row) return false;
+        const int step = column > t->column ? 1 : -1;
+        int cost = 0;
+        for (int c = t->column + step; c != column + step; c += step) route.push_back(RouteStep{HexPos{c, row}, ++cost});
+        return true;
+    }
+    void EndActionAndWait() override { Note("end action"); }
+    std::vector<std::tuple<int, int, int>> enemies;  // (code, index, distance) the enemy search finds
+    void ListEnemyTroops(int, int, int, int radius, std::vector<HexPos>& hexes, std::vector<int>& codes,
+                         std::vector<int>& indexes) const override {
+        for (const auto& e : enemies)
+            if (std::get<2>(e) <= radius) {
+                hexes.push_back(HexPos{0, 0});
+                codes.push_back(std::get<0>(e));
+                indexes.push_back(std::get<1>(e));
+            }
+    }
+    int modeCost = 0;
+    int GetModeSupplyCost(int, int, int) const override { return modeCost; }
+    bool attackTargetFound = false;
+    bool FindAttackTarget(int, int, int, int, bool) const override { return attackTargetFound; }
+
+    BattleDisplaySide lastBattle[2];
+
+    void Note(const std::string& s) { shown.push_back(s); }
+    bool Shown(const std::string& s) const {
+        for (const auto& x : shown)
+            if (x == s) return true;
+        return false;
+    }
+};
+
+// The whole fixture; big tables, so it lives on the heap.
+struct CommandWorld {
+    QMRCMapContents map;
+    CommandWorldGame game;
+    QMRCTroopRules troops{map, game};
+    QMRCHexOccupancy occupancy{map, game};
+    QMRCRandomPool pool;
+    QMRCCommandState state;
+    QMRCCombatValues values{map, game, troops, occupancy, pool, game};
+    QMRCTroopRemoval removal{values, state};
+    QMRCAttackSequence attack{values, state};
+    QMRCInterception interception{values, state, attack};
+    QMRCTroopMove move{values, state, attack, interception};
+    QMRCBuildingWork building{values, state};
+    QMRCMissiles missiles{values, state, attack, interception};
+
+    CommandWorld();
+
+    // A troop on the map with full ammunition and fuel; placed in its hex slot.
+    int Add(int side, int weapon, int column, int row, int members = 10, int strength = 10);
+    TroopRecord& T(int side, int index) { return *map.troops.GetTroop(side, index); }
+    TroopWeapon& W(int weapon) { return game.weapons[weapon]; }
+    void Place(int side, int index);
+    MapCellRecord& Cell(int column, int row) { return *map.planes.Cell(column, row); }
+
+    // Fills the state's pair for an attack by (side, index) on (tside, tindex), at rest.
+    void PrepareAttack(int side, int index, int tside, int tindex, int slot = -2);
+    void PrepareHexAttack(int side, int index, int column, int row);
+    int AddBuilding(int column, int row, int landType, int owner);  // owner -1: none
+    // The acting troop walks the route and carries out the command.
+    void Walk(int side, int index, std::vector<HexPos> route, int kind = 0, int value1 = 0, int value2 = 0);
+    // A pool whose first draw in [lo, hi] is `want`.
+    void SeedFirstDraw(int lo, int hi, int want);
+};
+
+inline std::unique_ptr<CommandWorld> MakeWorld() { return std::unique_ptr<CommandWorld>(new CommandWorld); }

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "command_world.h"
+#include "game/rules/QMRCCommandSelection.h"
+
+namespace {
+
+// A range where every hex costs its distance from the start.
+class FakeRange : public QMRCActingRange {
+public:
+    explicit FakeRange(QMRCMapContents& map) : map_(map) {}
+    HexPos start{0, 0};
+    int points = 0;
+    std::set<std::pair<int, int>> zoc;
+
+    void InitForTroop(int country, int index, bool) override {
+        const TroopRecord* t = map_.troops.GetTroop(country, index);
+        start = HexPos{t->column, t->row};
+    }
+    void Compute(int p) override { points = p; }
+    void MarkBand(int lo, int hi, uint16_t bits) override {
+        for (int r = 0; r < map_.planes.Height(); ++r)
+            for (int c = 0; c < map_.planes.Width(); ++c) {
+                const int cost = GetCost(c, r);
+                if (cost >= lo && cost <= hi) *map_.planes.Mark(c, r) |= bits;
+            }
+    }
+    void MarkDangerAndBlocked() override {}
+    int GetCost(int column, int row) const override {
+        const int d = GetHexDistance(start, HexPos{column, row});
+        return d <= points ? d : -1;
+    }
+    bool TraceRoute(int column, int row, std::vector<HexPos>& route) const override {
+        if (GetCost(column, row) < 0) return false;
+        for (int c = start.column + 1; c <= column; ++c) route.push_back(HexPos{c, start.row});
+        return true;
+    }
+    void SetStart(int column, int row) override { start = HexPos{column, row}; }
+    bool IsZoc(int column, int row) const override { return zoc.count({column, row}) != 0; }
+
+private:
+    QMRCMapContents& map_;
+};
+
+class Selection : public ::testing::Test {
+protected:
+    uint16_t Mark(int c, int r) { return *w->map.planes.Mark(c, r); }
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+    FakeRange range{w->map};
+    QMRCCommandAvailability checks{w->values, kPhaseAction};
+    QMRCCommandSelection selection{w->values, w->state, range, checks};
+};
+
+TEST_F(Selection, ATroopThatMayNotActReachesOnlyItsOwnHex) {
+    const int t = w->Add(0, kTank, 1, 1);
+    w->T(0, t).flags |= TroopRecord::kActed;
+    selection.SelectTroop(0, t, false);
+    EXPECT_EQ(0, w->state.movePoints);
+    EXPECT_EQ(kMarkReachable | kMarkSelected | kMarkRouteStart, Mark(1, 1));
+    EXPECT_EQ(0, Mark(2, 1));
+}
+
+TEST_F(Selection, FastMoveMarksTheFuelBand) {
+    w->game.rules[kRuleFastMove] = 1;
+    w->W(kTank).modes[0].move = 2;
+    w->W(kTank).modes[0].halfFuelMove = 4;
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    EXPECT_EQ(2, w->state.movePoints);
+    EXPECT_EQ(4, w->state.fuelPoints);
+    EXPECT_EQ(kMarkReachable, Mark(3, 1));
+    EXPECT_EQ(kMarkFuelReach, Mark(5, 1));
+    EXPECT_EQ(0, Mark(6, 1));
+}
+
+TEST_F(Selection, AWaypointInAZoneEndsTheRangeAndUndoRestoresIt) {
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    range.zoc.insert({3, 1});
+    selection.SetRouteTarget(3, 1);
+    ASSERT_EQ(1u, w->state.waypoints.size());
+    EXPECT_EQ(2, w->state.waypoints[0].cumulativeCost);
+    EXPECT_EQ(2u, w->state.routeHexes.size());
+    EXPECT_EQ(kMarkReachable, Mark(3, 1) & kMarkRangeBits);
+    EXPECT_EQ(0, Mark(4, 1) & kMarkRangeBits);  // nothing beyond the zone
+
+    const HexPos back = selection.UndoWaypoint();
+    EXPECT_EQ((HexPos{1, 1}), back);
+    EXPECT_TRUE(w->state.waypoints.empty());
+    EXPECT_TRUE(w->state.routeHexes.empty());
+    EXPECT_EQ(6, range.points);  // the full move points again
+    EXPECT_TRUE(Mark(1, 1) & kMarkRouteStart);
+    EXPECT_TRUE(Mark(7, 1) & kMarkReachable);
+}
+
+TEST_F(Selection, AnAutoMoveOrderKeepsEightIntermediatePoints) {
+    const int a = w->Add(0, kTank, 0, 0);
+    const int b = w->Add(0, kTank, 0, 2);
+    w->state.actingCountry = 0;
+    selection.AddTroopSelection(0, a);
+    selection.AddTroopSelection(0, b);
+    EXPECT_TRUE(Mark(0, 2) & kMarkMultiSelected);
+    for (int k = 0; k < 11; ++k) w->state.waypoints.push_back({k, 5, static_cast<int16_t>(k), 0});
+    selection.SetAutoMoveRoute(false, 0, 0);
+    EXPECT_EQ(8, w->T(0, a).waypointCount);
+    EXPECT_EQ(7, w->T(0, a).waypoints[14]);
+    EXPECT_EQ(10, w->T(0, a).autoTargetColumn);
+    EXPECT_EQ(1, w->T(0, b).autoMove);
+    EXPECT_EQ(a + 26, w->T(0, b).followValue);
+    EXPECT_EQ(0, w->T(0, a).followValue);
+    selection.ClearTroopSelection();
+    EXPECT_FALSE(Mark(0, 2) & kMarkMultiSelected);
+    EXPECT_FALSE(selection.IsActingOrSelected(0, b));
+}
+
+class EndHost : public CommandWorldGame {
+public:
+    bool active = true;
+    int released = -1;
+    bool IsCountryActive(int) const override { return active; }
+    void SignalPhaseEnd(int answer) override { released = answer; }
+};
+
+TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
+    for (bool active : {true, false}) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        EndHost host;
+        host.active = active;
+        FakeRange ownRange(v->map);
+        QMRCCombatValues values(v->map, v->game, v->troops, v->occupancy, v->pool, host);
+        QMRCCommandAvailability availability(values, kPhaseAction);
+        QMRCCommandSelection end(values, v->state, ownRange, availability);
+        *v->map.planes.Mark(2, 2) = kMarkSelected | kMarkRoute | 0x0080;  // 0x0080 is not a troop's
+        v->state.changeFlags = kChangeTroopsLost;
+        v->state.actingUnitSet = true;
+        end.EndTroopAction();
+        EXPECT_EQ(0x0080, *v->map.planes.Mark(2, 2));
+        EXPECT_TRUE(host.Shown("victory 1"));
+        EXPECT_EQ(active ? -1 : 1, host.released);
+        EXPECT_FALSE(v->state.actingUnitSet);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Selection, TheCommandWalksThroughTheWaypoints) {
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    selection.SetRouteTarget(3, 1);
+    std::vector<HexPos> route;
+    ASSERT_TRUE(selection.BuildWaypointRoute(route, 5, 1));
+    EXPECT_EQ((std::vector<HexPos>{{2, 1}, {3, 1}, {4, 1}, {5, 1}}), route);
+    selection.PickWaypoint(5, 1, false);
+    EXPECT_TRUE(selection.HasHexMarkB(5, 1));
+    EXPECT_TRUE(*w->map.planes.Mark(4, 1) & kMarkRoute);
+    EXPECT_TRUE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
+    selection.ExecuteAlongWaypoints(w->move, 5, 1, 0, 0, 0, false);
+    EXPECT_EQ(5, w->T(0, t).column);
+    EXPECT_FALSE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
+}
+
+}  // namespace

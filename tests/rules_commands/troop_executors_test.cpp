@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "command_world.h"
+#include "support/prompt_answers.h"
+
+namespace {
+
+class TroopExecutors : public ::testing::Test {
+protected:
+    void Act(int side, int index) {
+        w->state.actingCountry = side;
+        w->state.actingIndex = index;
+    }
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+};
+
+TEST_F(TroopExecutors, JammingBlindsEnemiesInReachButNotSubmarines) {
+    TroopWeapon& plane = w->W(kEcmPlane);
+    plane.slots[0].present = true;
+    plane.slots[0].kind = kArmamentEcm;
+    plane.slots[0].range = 2;
+    plane.modes[0].ammunition[0] = 2;
+    TroopWeapon sub = w->W(kTank);
+    sub.altitude = 5;
+    w->game.weapons[20] = sub;
+    w->game.weaponLayer[20] = 5;
+    const int jammer = w->Add(3, kEcmPlane, 5, 5);
+    const int close = w->Add(1, kTank, 6, 5);
+    const int distant = w->Add(1, kTank, 9, 5);
+    const int submarine = w->Add(1, 20, 5, 6);
+    w->game.enemies = {{1, close, 1}, {1, distant, 4}, {1, submarine, 1}};
+    Act(3, jammer);
+    w->move.DoJam();
+    EXPECT_EQ(1 << 3, w->T(1, close).jammedBy);
+    EXPECT_EQ(0, w->T(1, distant).jammedBy);
+    EXPECT_EQ(0, w->T(1, submarine).jammedBy);
+    EXPECT_EQ(1, w->T(3, jammer).ammo[0]);
+    EXPECT_TRUE(w->game.Shown("event 13 3:0 0"));
+}
+
+TEST_F(TroopExecutors, ARoadIsLaidAlongTheWalk) {
+    w->game.lands[kPlain].flags |= 0x80;
+    const int e = w->Add(0, kEngineer, 1, 1);
+    w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, 17);
+    EXPECT_EQ(1 << 3, w->Cell(1, 1).roadLinks);
+    EXPECT_EQ((1 << 0) | (1 << 3), w->Cell(2, 1).roadLinks);
+    EXPECT_EQ(1 << 0, w->Cell(3, 1).roadLinks);
+    EXPECT_EQ(8, w->T(0, e).ammo[4]);
+    EXPECT_EQ(1, w->state.supplyLinesChanged);
+    EXPECT_TRUE(w->game.Shown("event 26 0:0 65538"));  // the other hex (2, 1)
+}
+
+TEST_F(TroopExecutors, CiviliansAreTakenInAndDeliveredAtTheirGoal) {
+    const int truck = w->Add(0, kTruck, 4, 4);
+    const int civilian = w->Add(8, kInfantry, 5, 4, 3);
+    w->T(8, civilian).condition = TroopRecord::kConditionTransport;
+    w->T(8, civilian).goalColumn = 4;
+    w->T(8, civilian).goalRow = 5;
+    Act(0, truck);
+    w->move.DoTakeInCivilians(5, 4);
+    EXPECT_TRUE(w->T(8, civilian).HasFlag(TroopRecord::kCarried));
+    EXPECT_FALSE(w->occupancy.HasHexTroop(5, 4, 3));
+    EXPECT_TRUE(w->T(0, truck).CarriesNeutralTroop());
+
+    w->move.DoReleaseCivilians(4, 5);
+    EXPECT_TRUE(w->T(8, civilian).IsEmpty());  // delivered and gone
+    EXPECT_FALSE(w->occupancy.HasHexTroop(4, 5, 3));
+    EXPECT_FALSE(w->T(0, truck).CarriesNeutralTroop());
+    EXPECT_TRUE(w->state.changeFlags & kChangeTransportDelivered);
+    EXPECT_TRUE(w->game.Shown("notice 3 8 0"));
+    EXPECT_TRUE(w->game.Shown("event 31 8:0 3"));
+}
+
+TEST_F(TroopExecutors, ArmsPaidFromFundsNeedTheMoney) {
+    TroopWeapon& tank = w->W(kTank);
+    tank.modes[1] = tank.modes[0];
+    tank.modes[1].ammunition[0] = 3;
+    w->game.modeCost = 50;
+    w->game.human[0] = true;
+    const int t = w->Add(0, kTank, 2, 2);
+    Act(0, t);
+    w->game.funds[0] = 40;
+    {
+        PromptAnswers answers;
+        answers.Push(IDOK);
+        w->Walk(0, t, {}, 14, 1, 8);
+        ASSERT_EQ(1u, answers.Prompts().size());
+        EXPECT_EQ("軍資金が不足しています。", answers.Prompts()[0].text);
+        EXPECT_EQ("警告", answers.Prompts()[0].caption);
+    }
+    EXPECT_EQ(0, w->T(0, t).weaponMode);
+    w->game.funds[0] = 60;
+    w->Walk(0, t, {}, 14, 1, 8);
+    EXPECT_EQ(1, w->T(0, t).weaponMode);
+    EXPECT_EQ(3, w->T(0, t).ammo[0]);
+    EXPECT_EQ(10u, w->game.funds[0]);
+    EXPECT_TRUE(w->T(0, t).HasFlag(TroopRecord::kActed));
+}
+
+TEST_F(TroopExecutors, FireInPlaceLaunchesAMissile) {
+    TroopWeapon m = w->W(kMissile);
+    m.id = 4500;
+    w->game.weapons[4500] = m;
+    w->game.weaponLayer[4500] = m.altitude;
+    w->W(kGunner).slots[1] = w->W(kGunner).slots[0];
+    w->W(kGunner).slots[1].missileWeapon = 4500;
+    w->game.rules[kRuleMissilePhase] = 1;
+    const int launcher = w->Add(0, kGunner, 1, 1);
+    w->T(0, launcher).ammo[1] = 1;
+    w->Walk(0, launcher, {}, 2, 6 | (1 << 16), 4500);
+    EXPECT_EQ(1, w->map.troops.GetUsedCount(100));
+    EXPECT_EQ(6, w->T(100, 0).missileTargetColumn);
+}
+
+}  // namespace

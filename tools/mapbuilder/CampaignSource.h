@@ -1,0 +1,15 @@
+// A campaign written as readable text: its record and the map sources of its slots.
+#pragma once
+#include <string>
+
+#include "editor/shell/CampaignFileWriter.h"
+
+class MasterTables;
+
+struct BuiltCampaign {
+    std::string outputName;
+    CampaignFileDescriptor campaign;
+};
+
+bool BuildCampaignFromSource(const std::string& path, const MasterTables& master,
+                             BuiltCampaign& out, std::string& error);
