@@ -143,6 +143,8 @@ TEST_F(Mutations, UnitTableAndHistoryBlocks) {
         std::vector<uint8_t> block = Damage(history.Bytes(), rng, 8);
         QMRCHistoryLog loaded;
         QMRCByteReader in(block.data(), block.size());
-        if (loaded.Load(in)) ASSERT_LE(in.Position(), block.size());
+        if (loaded.Load(in)) {
+            ASSERT_LE(in.Position(), block.size());
+        }
     }
 }

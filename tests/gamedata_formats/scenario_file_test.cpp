@@ -165,7 +165,9 @@ TEST(ScenarioReader, OlderVersionsAreConverted) {
         EXPECT_EQ(c.presetRaised ? 6 : 5, d.rules[0]) << c.version;
         const ScenarioCellRecord& cell = reinterpret_cast<const ScenarioCellRecord*>(d.cells.data())[7];
         EXPECT_EQ(c.land53Replaced ? 1 : 53, cell.land) << c.version;
-        if (c.land53Replaced) EXPECT_EQ(1, cell.image);
+        if (c.land53Replaced) {
+            EXPECT_EQ(1, cell.image);
+        }
         // The texts land in their version-4 places.
         const ScenarioHeader& h = As<ScenarioHeader>(d.header);
         EXPECT_STREQ("作戦概要", h.briefingHeadline);
