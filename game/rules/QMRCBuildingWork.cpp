@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/QMRCLevelEffect.h"
+
 namespace {
 
 enum {
@@ -177,7 +179,7 @@ void QMRCBuildingWork::DoOccupy() {
     if (NoticeFor(acting) || NoticeFor(formerOwner))
         host.ShowBuildingNotice(kHistoryOccupation, building->landType, taken ? 0 : building->captureDurability, before);
     Diplomacy(formerOwner, column, row);
-    values_.Troops().GainExperienceSupport(acting, state_.actingIndex);
+    GainExperienceShown(values_, acting, state_.actingIndex, &QMRCTroopRules::GainExperienceSupport);
     if (taken) TakeBuilding(*building, column, row);
 }
 
@@ -213,7 +215,8 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         }
         if (!(missile && values_.Rule(kRuleMissilePhase))) Diplomacy(owner, column, row);
         UseAmmunition(missile);
-        if (troop && troop->CountMembers() > 0) values_.Troops().GainExperienceSupport(code, index);
+        if (troop && troop->CountMembers() > 0)
+            GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
         if (after > 0) {
             for (BuildingRecord::StorageSlot& slot : building->storage) {
                 TroopRecord* stored = slot.side ? values_.Map().troops.GetTroop(slot.side - 1, slot.index) : nullptr;
@@ -290,11 +293,11 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
                 cell->roadLinks = 0;
                 KillGroundTroop(column, row);
             }
-            values_.Troops().GainExperienceSupport(code, index);
+            GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
         } else if (after == 0) {
             RemoveDestroyedPillbox(column, row);
         } else {
-            values_.Troops().GainExperienceHalf(code, index);
+            GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceHalf);
         }
         return;
     }
@@ -311,7 +314,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
                 KillGroundTroop(column, row);
         }
     }
-    values_.Troops().GainExperienceSupport(code, index);
+    GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
     LandTraits land;
     if (cell->mineKind == MapCellRecord::kLandMine &&
         !(values_.Game().GetLandTraits(values_.GetEffectiveLandType(column, row), land) &&
@@ -328,7 +331,7 @@ void QMRCBuildingWork::RemoveDestroyedPillbox(int column, int row) {
         LandTraits land;
         cell->landType = static_cast<uint8_t>(ruin);
         if (values_.Game().GetLandTraits(ruin, land)) cell->image = static_cast<int16_t>(land.image);
-        values_.Troops().GainExperienceHalf(state_.actingCountry, state_.actingIndex);
+        GainExperienceShown(values_, state_.actingCountry, state_.actingIndex, &QMRCTroopRules::GainExperienceHalf);
         const int pillbox = values_.Occupancy().FindPillboxAt(column, row);
         if (pillbox >= 0) values_.Map().pillboxes.erase(values_.Map().pillboxes.begin() + pillbox);
     }
@@ -356,7 +359,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         host.AddBuildingEvent(historyKind, acting, index, building->durability, before, building->owner, building->landType);
         if (NoticeFor(acting) || NoticeFor(building->owner - 1))
             host.ShowBuildingNotice(historyKind, building->landType, building->durability, before);
-        values_.Troops().GainExperienceSupport(acting, index);
+        GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
         if (!reinforce && !building->IsIntact() && building->durability >= land.durability) {
             building->destroyed = 0;
             state_.supplyLinesChanged = 1;
@@ -377,7 +380,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         *durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, *durability, before, 0, type);
         if (NoticeFor(acting)) host.ShowBuildingNotice(historyKind, type, *durability, before);
-        values_.Troops().GainExperienceSupport(acting, index);
+        GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
     }
     if (reinforce) values_.Troops().UseEngineerStock(acting, index, 1);
 }
@@ -398,7 +401,7 @@ void QMRCBuildingWork::DoBuildPillbox() {
         return;
     cell->landType = static_cast<uint8_t>(type);
     cell->image = static_cast<int16_t>(pillbox.image);
-    values_.Troops().GainExperienceHalf(state_.actingCountry, state_.actingIndex);
+    GainExperienceShown(values_, state_.actingCountry, state_.actingIndex, &QMRCTroopRules::GainExperienceHalf);
     values_.Map().pillboxes.push_back(PillboxRecord{column, row, static_cast<uint8_t>(pillbox.durability), 0});
     values_.Troops().UseEngineerStock(state_.actingCountry, state_.actingIndex, 2);
     values_.Host().AddBuildingEvent(kHistoryPillbox, state_.actingCountry, state_.actingIndex, 0, 0, 0, type);
@@ -442,7 +445,7 @@ void QMRCBuildingWork::DoBuildBridge(int column, int row, int farColumn, int far
     cell->landType = static_cast<uint8_t>(kLandTypeTemporaryBridge);
     cell->river = 0;
     cell->image = static_cast<int16_t>(BridgeImage(facing, exit));
-    values_.Troops().GainExperienceHalf(state_.actingCountry, state_.actingIndex);
+    GainExperienceShown(values_, state_.actingCountry, state_.actingIndex, &QMRCTroopRules::GainExperienceHalf);
     values_.Troops().UseEngineerStock(state_.actingCountry, state_.actingIndex, 3);
     values_.Host().AddBuildingEvent(kHistoryBridge, state_.actingCountry, state_.actingIndex, 0, 0, 0,
                                     kLandTypeTemporaryBridge);

@@ -96,6 +96,7 @@ void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSele
                             ? values_.Troops().GetHalfFuelMove(country, index)
                             : 0;
     SetHexMark(troop->column, troop->row, kMarkSelected);
+    if (troop->autoMove) MarkFuelReach();
     SetHexMark(troop->column, troop->row, kMarkRouteStart);
     RecomputeActingRange(0);
 }

@@ -48,6 +48,8 @@ public:
     HexPos UndoWaypoint();
     // Stores the waypoints and the final target as the auto-move order of every selected troop.
     void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+    // Draws the acting troop's stored auto-move order: each leg's route 0x8000, its end 0x4000.
+    void MarkFuelReach();
 
     void AddTroopSelection(int country, int index);
     void ClearTroopSelection();

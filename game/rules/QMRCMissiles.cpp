@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/QMRCCommandTargets.h"
+#include "game/rules/QMRCLevelEffect.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {
@@ -83,7 +84,7 @@ int QMRCMissiles::DoFire(int column, int row, int missileWeapon) {
         AddMissile(country, missileWeapon, launcher->CountMembers(), launcher->column, launcher->row, column, row);
     if (missile < 0) return -1;
     --launcher->ammo[slot];
-    values_.Troops().GainExperienceLarge(country, index);
+    GainExperienceShown(values_, country, index, &QMRCTroopRules::GainExperienceLarge);
     launcher->reloadCountdown[slot] = static_cast<uint8_t>(weapon.slots[slot].reload);
     values_.Host().AddMissileLaunch(country, index, column, row, slot);
     if (!values_.Rule(kRuleMissilePhase)) {

@@ -5,6 +5,7 @@
 
 #include "game/rules/QMRCCommandAvailability.h"
 #include "game/rules/QMRCCommandTargets.h"
+#include "game/rules/QMRCLevelEffect.h"
 #include "game/rules/QMRCMissiles.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -192,7 +193,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     const int code = state_.actingCountry, index = state_.actingIndex;
     if (kind == 19) return DisbandTroop();
     if (kind == 4) return DoTransform();
-    if (kind == 18) return;  // supply runs through the supply rules
+    if (kind == 18) return DoSupply(value1 == 1, value2);
     if (kind == 2 && route.empty()) {
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
@@ -207,6 +208,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     const int layer = ActingLayer();
     const HexPos start{troop->column, troop->row};
     walkStart_ = start;
+    experienceAtStart_ = troop->experience;
     walkKind_ = kind;
     roadBuilt_ = false;
     redrawn_.clear();
@@ -477,8 +479,17 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
     }
 
     troop = Acting();
-    if (troop && troop->CountMembers() > 0) troop->flags |= TroopRecord::kActed;
+    if (troop && troop->CountMembers() > 0) {
+        values_.Troops().MarkActedAndSpotMines(code, index);
+        if (state_.levelChanged) {
+            values_.Host().ShowStrengthChange(code, index, experienceAtStart_, troop->experience);
+            state_.levelChanged = 0;
+        }
+    }
     CheckFuelOut(code, index, fuelBefore);
+    troop = Acting();
+    // Transport troops aboard, then the troop itself, that stand on their goal are delivered.
+    if (troop && troop->CountMembers() > 0) DeliverReleasedTroop(code, index, troop->column, troop->row);
     troop = Acting();
     if (troop && !troop->IsEmpty() && troop->CountMembers() == 0) {
         ClearHexSlot(code, index);
@@ -676,6 +687,7 @@ void QMRCTroopMove::DoMerge(int targetCountry, int targetIndex, int total, bool 
     }
     const int u = FuelForStep(code, index, target->column, target->row, fuelDoubled, cost);
     target->fuel = static_cast<uint16_t>((target->fuel * m + std::max(0, (troop->fuel - u) * n)) / (m + n));
+    const int experienceBefore = target->experience;
     target->experience = static_cast<uint16_t>((target->experience * m + troop->experience * n) / (m + n));
     target->fatigue = static_cast<uint16_t>((target->fatigue * m + troop->fatigue * n) / (m + n));
     if (target->memberComplement < target->CountMembers())
@@ -685,6 +697,7 @@ void QMRCTroopMove::DoMerge(int targetCountry, int targetIndex, int total, bool 
     for (int s = 0; s < kArmamentSlots; ++s)
         if (weapon.modes[mode].ammunition[s] > 0)
             target->ammo[s] = static_cast<uint8_t>((troop->ammo[s] * n + target->ammo[s] * m) / (m + n));
+    values_.Host().ShowStrengthChange(targetCountry, targetIndex, experienceBefore, target->experience);
     values_.Host().AddTroopEvent(kHistoryMerge, targetCountry, targetIndex, troop->CountMembers());
     MineUnder(targetCountry, targetIndex, n);
     BreakPactOnStep(troop->column, troop->row, target->column, target->row);
@@ -838,7 +851,7 @@ void QMRCTroopMove::DoJam() {
             enemy->jammedBy |= static_cast<uint8_t>(1 << code);
     }
     --troop->ammo[slot];
-    values_.Troops().GainExperienceHalf(code, index);
+    GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceHalf);
     host.UpdateSearchAreas();
     host.AddTroopEvent(kHistoryJamming, code, index, 0);
 }

@@ -49,6 +49,10 @@ public:
     bool LayRoad(const HexPos& a, const HexPos& b);
     // Missile launches (command 2) go through the missile rules.
     void SetMissiles(class QMRCMissiles* missiles) { missiles_ = missiles; }
+    // Supply (command 18) goes through the supply rules: the troop's own resupply, or the
+    // supplier packed (index << 16) | country when `withSupplier` is set.
+    void SetResupply(class QMRCTroopResupply* resupply) { resupply_ = resupply; }
+    void DoSupply(bool withSupplier, int supplier);
 
     // Aircraft burn fuel while idle, except where they may set down or are refuelled.
     bool NeedsIdleFuel(int country, int index, int column, int row) const;
@@ -95,7 +99,9 @@ private:
     bool fuelDoubled_ = false;
     int lastCost_ = 0;
     class QMRCMissiles* missiles_ = nullptr;
+    class QMRCTroopResupply* resupply_ = nullptr;
     std::vector<HexPos> lastWalk_;
     HexPos lastStop_{-1, -1};
     HexPos walkStart_{-1, -1};
+    int experienceAtStart_ = 0;  // for the level effect of a rank gained on the walk
 };

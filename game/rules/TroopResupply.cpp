@@ -71,3 +71,16 @@ void QMRCTroopResupply::AutoResupply(int country, int troop) {
     }
     WarnNoFunds(country);
 }
+
+void QMRCTroopResupply::SupplyFrom(int country, int troop, int supplierCountry, int supplier) {
+    const TroopRecord* record = map_.troops.GetTroop(country, troop);
+    const TroopRecord* from = map_.troops.GetTroop(supplierCountry, supplier);
+    if (!record || !from || supplierCountry != country || !from->IsOnMap() ||
+        GetHexDistance(HexPos{from->column, from->row}, HexPos{record->column, record->row}) > 1 ||
+        !rules_.CanSupplyTroop(supplierCountry, supplier, country, troop, record->column, record->row))
+        return;
+    SupplyRequest request = Request(country, troop);
+    if (!request.AnyNeeded()) return;
+    if (!request.AnyAvailable()) return WarnNoFunds(country);
+    sources_.ApplyTroopSupply(request, supplier);
+}

@@ -25,6 +25,9 @@ public:
     void Resupply(int country, int troop);
     // A supplying troop beside it only.
     void AutoResupply(int country, int troop);
+    // The supply step from a supplier the player picked: nothing unless that troop of the
+    // same country stands beside it (or on its hex) and can supply it.
+    void SupplyFrom(int country, int troop, int supplierCountry, int supplier);
 
 private:
     SupplyRequest Request(int country, int troop) const;

@@ -204,6 +204,13 @@ public:
     bool FindAttackTarget(int, int, int, int, bool) const override { return attackTargetFound; }
 
     BattleDisplaySide lastBattle[2];
+    std::vector<std::string> levels;  // level effects asked for: "code:index before>after"
+    void ShowStrengthChange(int code, int index, int before, int after) override {
+        levels.push_back(std::to_string(code) + ":" + std::to_string(index) + " " + std::to_string(before) + ">" +
+                         std::to_string(after));
+    }
+    bool transportTestPasses = true;
+    bool PassesTransportTest(int) const override { return transportTestPasses; }
 
     void Note(const std::string& s) { shown.push_back(s); }
     bool Shown(const std::string& s) const {
