@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 #include "command_world.h"
 #include "game/rules/QMRCCommandSelection.h"
@@ -62,8 +62,8 @@ TEST_F(MoveOutcomes, ExperienceChangesAskForTheLevelEffect) {
     plane.slots[0].present = true;
     plane.slots[0].kind = kArmamentEcm;
     plane.slots[0].range = 2;
+    plane.modes[0].ammunition[0] = 1;
     const int jammer = w->Add(3, kEcmPlane, 8, 8);
-    w->T(3, jammer).ammo[0] = 1;
     w->state.actingCountry = 3;
     w->state.actingIndex = jammer;
     w->move.DoJam();
@@ -110,8 +110,12 @@ TEST_F(MoveOutcomes, TransportTroopsAreDeliveredOnTheirGoal) {
         EXPECT_EQ(c.delivered ? 4 : 0, w->game.countries[1].removedMembers) << c.what;
         EXPECT_EQ(c.delivered && c.testPasses, w->game.Shown("event 31 1:0 4")) << c.what;
         EXPECT_EQ(c.delivered, (w->state.changeFlags & kChangeTransportDelivered) != 0) << c.what;
-        if (c.delivered) EXPECT_FALSE(w->occupancy.SlotHoldsTroop(4, 1, 3, 1, cargo)) << c.what;
-        if (c.aboard) EXPECT_FALSE(w->T(1, mover).IsEmpty()) << c.what;
+        if (c.delivered) {
+            EXPECT_FALSE(w->occupancy.SlotHoldsTroop(4, 1, 3, 1, cargo)) << c.what;
+        }
+        if (c.aboard) {
+            EXPECT_FALSE(w->T(1, mover).IsEmpty()) << c.what;
+        }
     }
 }
 
@@ -138,8 +142,14 @@ public:
     bool IsZoc(int, int) const override { return false; }
 };
 
-class FuelReach : public ::testing::Test {
-protected:
+// A world with a selection on a row range; a troop at (1, 1) with a stored order: one
+// waypoint at (3, 1), then the target (6, 1).
+struct FuelReachWorld {
+    std::unique_ptr<CommandWorld> w = MakeWorld();
+    RowRange range;
+    QMRCCommandAvailability checks{w->values, kPhaseAction};
+    QMRCCommandSelection selection{w->values, w->state, range, checks};
+
     uint16_t Mark(int c, int r) { return *w->map.planes.Mark(c, r); }
     int AutoMover(int fuel) {
         const int t = w->Add(0, kTank, 1, 1);
@@ -154,15 +164,11 @@ protected:
         range.SetStart(1, 1);
         return t;
     }
-    std::unique_ptr<CommandWorld> w = MakeWorld();
-    RowRange range;
-    QMRCCommandAvailability checks{w->values, kPhaseAction};
-    QMRCCommandSelection selection{w->values, w->state, range, checks};
 };
 
 // Each leg is traced from the previous leg's end within the fuel; a leg out of reach ends
 // the drawing, and the acting range starts from the troop again afterwards.
-TEST_F(FuelReach, TheStoredOrderIsDrawnLegByLeg) {
+TEST(FuelReach, TheStoredOrderIsDrawnLegByLeg) {
     struct Case {
         int fuel;
         std::vector<int> routeColumns, endColumns;
@@ -173,29 +179,29 @@ TEST_F(FuelReach, TheStoredOrderIsDrawnLegByLeg) {
         {1, {}, {}},
     };
     for (const Case& c : cases) {
-        w = MakeWorld();
-        range = RowRange();
-        const int t = AutoMover(c.fuel);
-        selection.SelectTroop(0, t, false);
+        FuelReachWorld f;
+        const int t = f.AutoMover(c.fuel);
+        f.selection.SelectTroop(0, t, false);
         for (int col = 2; col <= 7; ++col) {
-            const bool onRoute = std::find(c.routeColumns.begin(), c.routeColumns.end(), col) != c.routeColumns.end();
-            const bool atEnd = std::find(c.endColumns.begin(), c.endColumns.end(), col) != c.endColumns.end();
-            EXPECT_EQ(onRoute, (Mark(col, 1) & kMarkAutoRoute) != 0) << c.fuel << " at " << col;
-            EXPECT_EQ(atEnd, (Mark(col, 1) & kMarkAutoLegEnd) != 0) << c.fuel << " at " << col;
+            const bool onRoute = std::count(c.routeColumns.begin(), c.routeColumns.end(), col) != 0;
+            const bool atEnd = std::count(c.endColumns.begin(), c.endColumns.end(), col) != 0;
+            EXPECT_EQ(onRoute, (f.Mark(col, 1) & kMarkAutoRoute) != 0) << c.fuel << " at " << col;
+            EXPECT_EQ(atEnd, (f.Mark(col, 1) & kMarkAutoLegEnd) != 0) << c.fuel << " at " << col;
         }
-        EXPECT_EQ(1, range.start.column) << c.fuel;
+        EXPECT_EQ(1, f.range.start.column) << c.fuel;
     }
 }
 
-TEST_F(FuelReach, NothingIsDrawnWithoutAnOrder) {
-    const int t = AutoMover(10);
-    w->T(0, t).autoMove = 0;
-    selection.SelectTroop(0, t, false);
-    for (int col = 2; col <= 6; ++col) EXPECT_EQ(0, Mark(col, 1) & (kMarkAutoRoute | kMarkAutoLegEnd)) << col;
+TEST(FuelReach, NothingIsDrawnWithoutAnOrder) {
+    FuelReachWorld f;
+    const int t = f.AutoMover(10);
+    f.w->T(0, t).autoMove = 0;
+    f.selection.SelectTroop(0, t, false);
+    for (int col = 2; col <= 6; ++col) EXPECT_EQ(0, f.Mark(col, 1) & (kMarkAutoRoute | kMarkAutoLegEnd)) << col;
 }
 
 // A target troop's hex is marked only where the player may know it stands; no route to it.
-TEST_F(FuelReach, ATargetTroopIsMarkedOnlyWhereItIsKnown) {
+TEST(FuelReach, ATargetTroopIsMarkedOnlyWhereItIsKnown) {
     struct Case {
         const char* what;
         bool allied, visible, carried, marked;
@@ -207,21 +213,20 @@ TEST_F(FuelReach, ATargetTroopIsMarkedOnlyWhereItIsKnown) {
         {"visible but carried", false, true, true, false},
     };
     for (const Case& c : cases) {
-        w = MakeWorld();
-        range = RowRange();
-        w->game.seeAll = c.visible;
-        if (c.allied) w->game.Ally(0, 1);
-        const int target = w->Add(1, kTank, 5, 3);
-        if (c.carried) w->T(1, target).flags |= TroopRecord::kCarried;
-        const int t = AutoMover(10);
-        TroopRecord& r = w->T(0, t);
+        FuelReachWorld f;
+        f.w->game.seeAll = c.visible;
+        if (c.allied) f.w->game.Ally(0, 1);
+        const int target = f.w->Add(1, kTank, 5, 3);
+        if (c.carried) f.w->T(1, target).flags |= TroopRecord::kCarried;
+        const int t = f.AutoMover(10);
+        TroopRecord& r = f.w->T(0, t);
         r.waypointCount = 0;
         r.autoTargetKind = 1;
         r.autoTargetColumn = 1;
         r.autoTargetRow = static_cast<uint16_t>(target);
-        selection.SelectTroop(0, t, false);
-        EXPECT_EQ(c.marked, (Mark(5, 3) & kMarkAutoLegEnd) != 0) << c.what;
-        for (int col = 2; col <= 6; ++col) EXPECT_EQ(0, Mark(col, 1) & kMarkAutoRoute) << c.what;
+        f.selection.SelectTroop(0, t, false);
+        EXPECT_EQ(c.marked, (f.Mark(5, 3) & kMarkAutoLegEnd) != 0) << c.what;
+        for (int col = 2; col <= 6; ++col) EXPECT_EQ(0, f.Mark(col, 1) & kMarkAutoRoute) << c.what;
     }
 }
 
