@@ -72,6 +72,29 @@ TEST_F(MoveOutcomes, ExperienceChangesAskForTheLevelEffect) {
     EXPECT_NE("3:0 0>0", w->game.levels[1]);  // the gain is in the request
 }
 
+// Road building gains experience on the walk; the level effect follows at the end of the
+// move, and only when the troop reached a new rank.
+TEST_F(MoveOutcomes, ARankGainedOnTheRoadShowsTheLevelEffectAtTheEnd) {
+    struct Case {
+        int experience;
+        std::vector<std::string> levels;
+    };
+    const Case cases[] = {
+        {199, {"0:0 199>204"}},  // 200 is the next rank
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        w = MakeWorld();
+        w->game.rules[kRuleExperience] = 1;
+        w->game.lands[kPlain].flags |= 0x80;
+        const int e = w->Add(0, kEngineer, 1, 1);
+        w->T(0, e).experience = static_cast<uint16_t>(c.experience);
+        w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, 17);
+        EXPECT_EQ(c.levels, w->game.levels) << c.experience;
+        EXPECT_EQ(0, w->state.levelChanged) << c.experience;
+    }
+}
+
 // Transport troops that reach their goal leave the map and count for their country, also
 // when they arrive aboard a carrier; the history tells of it only while the goal is open.
 TEST_F(MoveOutcomes, TransportTroopsAreDeliveredOnTheirGoal) {
