@@ -309,6 +309,37 @@ public:
     swCBitmap* CreateBriefingBitmap(int picture) const;
     // ==== End of loading and saving games =================================================
 
+    // ==== Starting and resetting a game (gamedata/QMRCGameStateStart.cpp) ================
+    // The thread itself is made and started by the rules (QMRCGameStarter), which cannot
+    // be linked here; the game state owns it once started.
+    // Stops the game thread (when any) and empties the per-game tables.
+    void ResetForNewGame();
+    // Releases every wait of the game thread, waits for its end and deletes it.
+    void StopGameThread();
+    // The game state's part of starting play: a loaded game resumes with a user's country;
+    // a new game drops what belongs to countries that do not take part and the victory
+    // conditions nobody plays for. The caller then updates the rules' layers and starts
+    // the thread.
+    void StartGame();
+    void CheckCarriedTroops();
+    void CheckCarriedTroop(int side, int troop);
+    void CountSideConditionTroops();
+    int CountConditionTroops(int side) const;  // existing troops with condition bit 0 or 2
+    void UpdateHqAndCapitalMasks();  // bits are only ever added
+    bool TakesPart(int country) const;
+    // Removes a stored troop and the troops it carries, counting their members as lost.
+    void RemoveStoredTroop(int side, int troop);
+
+    int16_t conditionTroopCount[9] = {};
+    int16_t goalMemberCount[9] = {};
+    int16_t sideCounters[2][9] = {};
+    uint8_t hqCountryMask = 0;
+    uint8_t capitalCountryMask = 0;
+    int nextCampaignMap = -1;
+    // Land type of a capital whose country does not take part; -1: the large city.
+    int capitalReplacementLand = -1;
+    // ==== End of starting and resetting a game ==========================================
+
 private:
     void CreateFonts();
     void FreeTables();

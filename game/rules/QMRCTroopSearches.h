@@ -88,6 +88,10 @@ private:
 class QMRCFireHexSearch : public QMRCHexAreaSearch {
 public:
     QMRCFireHexSearch(const QMRCRulesContext& game, std::function<bool(int column, int row)> destroyable);
+    // Around the hex within the troop's best direct-fire range; nothing without one.
+    void RunWithDirectRange(int column, int row, int bestDirectRange) {
+        if (bestDirectRange > 0) Run(column, row, bestDirectRange);
+    }
 
 protected:
     void Visit(int column, int row) override {

@@ -107,11 +107,11 @@ void Responder::PumpOnce() {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (userEndsPhases && host && host->waiting) {
-        if (host->turn.phase == PhaseAction)
-            SignalUser(host->phaseEnd, host->waiting, 1);
+    if (userEndsPhases && host && host->WaitingFlag()) {
+        if (host->Turn().phase == PhaseAction)
+            SignalUser(host->PhaseEndWait(), host->WaitingFlag(), 1);
         else
-            SignalUser(host->turnEnd, host->waiting, 1);
+            SignalUser(host->TurnEndWait(), host->WaitingFlag(), 1);
     }
 }
 
@@ -161,7 +161,7 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     case MainOpenDeployment:
-        if (host) host->deploy.Release(deployAnswer);
+        if (host) host->DeployWait().Release(deployAnswer);
         break;
     default:
         break;

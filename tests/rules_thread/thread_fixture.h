@@ -119,7 +119,7 @@ public:
     bool fillRepairs = true;  // the user's choice in the fill window
     // The user ends each action and production phase as soon as the thread waits.
     bool userEndsPhases = true;
-    FakeThreadHost* host = nullptr;
+    QMRCGameThreadHost* host = nullptr;  // the fake or the real game's
 
     std::vector<UINT> mainRequests;  // in arrival order
     int CountMain(UINT message) const;

@@ -1,0 +1,33 @@
+#include "game/rules/QMRCGameStarter.h"
+
+#include "game/rules/QMRCGameThread.h"
+#include "game/rules/QMRCSupplyLines.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
+    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {}
+
+QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
+
+bool QMRCGameStarter::StartGame() {
+    state_.StartGame();
+    QMRCTurnState& turn = host_->Turn();
+    turn.turn = state_.turn;
+    turn.phase = state_.phase;
+    turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
+    turn.gameOver = 0;
+    turn.simpleMode = state_.IsSimpleMode();
+    QMRCRulesContext& context = host_->Context();
+    context.ClearDistanceCache();
+    if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
+    if (state_.gameThread) return true;
+    QMRCGameThread* thread = new QMRCGameThread(*host_, windows_);
+    state_.gameThread = thread;
+    state_.gameRunning = true;
+    return thread->Start();
+}
+
+void QMRCGameStarter::ResetForNewGame() {
+    state_.ResetForNewGame();
+    host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+}

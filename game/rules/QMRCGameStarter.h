@@ -1,0 +1,32 @@
+// Starts and resets play on the game state: the game state's own steps, then the rules'
+// layers, then the game progress thread, which the game state owns while it runs.
+#pragma once
+#include <memory>
+
+#include "game/rules/QMRCGameStateThreadHost.h"
+
+class QMRCGameState;
+struct QMRCGameWindows;
+
+class QMRCGameStarter {
+public:
+    QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows);
+    ~QMRCGameStarter();  // the thread uses the host: it is stopped first
+    QMRCGameStarter(const QMRCGameStarter&) = delete;
+    QMRCGameStarter& operator=(const QMRCGameStarter&) = delete;
+
+    // The host holds the turn state; whoever loads the map sets its turn limit and kind.
+    QMRCGameStateThreadHost& Host() { return *host_; }
+
+    // Prepares the loaded or new game and starts the thread unless one runs; false when
+    // the system refused the thread.
+    bool StartGame();
+    // Stops the thread, waits for its end and empties the per-game tables. Safe on the
+    // window thread: no wait of the game thread needs the windows once it is told to stop.
+    void ResetForNewGame();
+
+private:
+    QMRCGameState& state_;
+    QMRCGameWindows& windows_;
+    std::unique_ptr<QMRCGameStateThreadHost> host_;
+};

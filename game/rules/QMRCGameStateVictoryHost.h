@@ -1,0 +1,35 @@
+// The victory evaluation's host for the real game: capitals and troops read from the game
+// state, and the consequences of a defeat (capitals turned into large cities, the country
+// taken off the map). The scenario's own victory conditions are not evaluated yet.
+#pragma once
+
+#include "game/rules/QMRCTurnState.h"
+#include "game/rules/QMRCVictory.h"
+#include "gamedata/TroopRecord.h"
+
+class QMRCGameState;
+
+class QMRCGameStateVictoryHost : public QMRCVictoryHost {
+public:
+    QMRCGameStateVictoryHost(QMRCGameState& state, const QMRCTurnState& turn) : state_(state), turn_(turn) {}
+
+    CountryRecord& Country(int country) override;
+    bool IsAllied(int a, int b) const override;
+    bool HasIntactCapital(int country) override;
+    int GetTroopTableCount(int country) override;
+    int CountActiveTroops(int country) override;
+    int CountFinishedTroops(int country) override;
+    void LoseCapitals(int country) override;
+    void EliminateCountry(int country) override;
+    // Occupation, destruction and transport goals are not evaluated yet: nobody meets them.
+    int FindConditionWinner() override { return -1; }
+
+private:
+    bool IsCapital(int landType) const;
+    // Destroys every troop stored in the building or pending on its hex.
+    void EmptyBuilding(BuildingRecord& building);
+    void RemoveTroop(int side, int index);  // with what it carries; the caller clears its slot
+
+    QMRCGameState& state_;
+    const QMRCTurnState& turn_;
+};

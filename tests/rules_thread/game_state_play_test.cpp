@@ -1,0 +1,263 @@
+// Play on the real game state: the bundled master data, a small map set up by hand, the
+// starter's preparation of a new game, and turns run by the thread against the responder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameStateVictoryHost.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/prompt_answers.h"
+#include "thread_fixture.h"
+
+namespace {
+
+const int kMapSize = 8;
+
+class GameStatePlay : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("HEXFRONT_GAME_DIR");
+        std::string folder = dir ? dir : "";
+        if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
+        for (char& c : folder)
+            if (c == '/') c = '\\';
+        swCSettings("SimpleMode").WriteInt(0);
+        theApp.document = state.get();
+        SetDataFolderOverride((folder + "\\").c_str());
+        state->Initialize();
+        state->options.autoSave = false;
+        for (int p = 0; p < state->GetWeaponCount() && weaponId < 0; ++p)
+            if (state->GetWeaponAt(p).members > 0) weaponId = state->GetWeaponAt(p).id;
+        for (int t = 0; t < state->GetLandCount() && capitalLand < 0; ++t)
+            if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
+        ASSERT_GE(weaponId, 0);
+        ASSERT_GE(capitalLand, 0);
+        MakeMap();
+    }
+    void TearDown() override {
+        starter.reset();  // the thread ends before the game state goes
+        theApp.document = nullptr;
+        SetDataFolderOverride(nullptr);
+    }
+
+    // Plain ground; countries 0 and 1 played by users, country 2 left out of the game.
+    void MakeMap() {
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        ASSERT_TRUE(planes.SetMapSize(kMapSize, kMapSize));
+        planes.ClearAll();
+        for (int row = 0; row < kMapSize; ++row)
+            for (int column = 0; column < kMapSize; ++column) planes.Cell(column, row)->landType = 1;
+        state->CreateMapLayers();
+        for (int c = 0; c < 3; ++c) {
+            CountryRecord& country = state->GetCountry(c);
+            country.player = c < 2 ? PlayerUser : PlayerNone;
+            country.inGame = c < 2 ? 1 : 0;
+            country.funds = 1000;
+            country.fundsLimit = 1000000;
+            country.priceFactor = 100;
+        }
+    }
+
+    int AddTroop(int side, int column, int row, bool onHex = true) {
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(weaponId);
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        for (int m = 0; m < 5; ++m) t.members[m] = 10;
+        int index = state->mapContents.troops.AddTroop(side, t);
+        if (onHex) {
+            HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(column, row);
+            hex->slotSide[3] = static_cast<uint16_t>(side + 1);
+            hex->slotIndex[3] = static_cast<uint16_t>(index);
+        }
+        return index;
+    }
+
+    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    PromptAnswers prompts;  // any message box fails the test
+    QMRCGameWindows windows;
+    Responder responder{windows};
+    std::unique_ptr<QMRCGameStarter> starter;
+    int weaponId = -1;
+    int capitalLand = -1;
+};
+
+TEST_F(GameStatePlay, NewGameDropsWhatBelongsToCountriesLeftOut) {
+    AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    AddTroop(2, 3, 3);
+    state->mapContents.planes.Cell(3, 3)->territory = 3;  // country 2's land
+    state->mapContents.planes.Cell(1, 1)->territory = 1;
+    // Country 2's capital, holding a troop of country 0.
+    int stored = AddTroop(0, 4, 4, false);
+    state->GetTroop(0, stored)->flags |= TroopRecord::kStored;
+    BuildingRecord capital = {};
+    capital.landType = static_cast<uint8_t>(capitalLand);
+    capital.owner = 3;
+    capital.column = 4;
+    capital.row = 4;
+    capital.storage[0].side = 1;
+    capital.storage[0].index = static_cast<uint16_t>(stored);
+    state->mapContents.buildings.push_back(capital);
+    state->mapContents.planes.Cell(4, 4)->landType = static_cast<uint8_t>(capitalLand);
+    capital.owner = 2;  // country 1's capital stays
+    capital.column = capital.row = 6;
+    capital.storage[0] = {};
+    state->mapContents.buildings.push_back(capital);
+    state->mapContents.planes.Cell(6, 6)->landType = static_cast<uint8_t>(capitalLand);
+
+    state->StartGame();
+
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(2));
+    EXPECT_EQ(0, state->mapContents.planes.Occupancy(3, 3)->slotSide[3]);
+    EXPECT_EQ(1, state->mapContents.planes.Occupancy(1, 1)->slotSide[3]);
+    EXPECT_EQ(0, state->mapContents.planes.Cell(3, 3)->territory);
+    EXPECT_EQ(1, state->mapContents.planes.Cell(1, 1)->territory);
+    const BuildingRecord& b = state->mapContents.buildings[0];
+    EXPECT_EQ(0, b.owner);
+    EXPECT_EQ(0, b.storage[0].side);
+    EXPECT_TRUE(state->GetTroop(0, stored)->IsEmpty());
+    EXPECT_EQ(5, state->GetCountry(0).membersLost);  // its live members
+    ASSERT_GE(state->specialLands.largeCity, 0);
+    EXPECT_EQ(state->specialLands.largeCity, b.landType);
+    EXPECT_EQ(state->specialLands.largeCity, state->mapContents.planes.Cell(4, 4)->landType);
+    EXPECT_EQ(2, state->mapContents.buildings[1].owner);
+    EXPECT_EQ(capitalLand, state->mapContents.buildings[1].landType);
+    EXPECT_EQ(0x02, state->capitalCountryMask);
+}
+
+TEST_F(GameStatePlay, UsersPlayTurnsToTheLimitAndTheGameResetsCleanly) {
+    AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    starter.reset(new QMRCGameStarter(*state, windows));
+    starter->Host().Turn().turnLimit = 3;
+    state->GetCountry(0).turnLimitOutcome = 1;
+    state->GetCountry(1).turnLimitOutcome = 2;
+    responder.host = &starter->Host();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(state->gameRunning);
+
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+    responder.PumpOnce();
+    EXPECT_EQ(4, starter->Host().Turn().turn);  // one above the limit
+    EXPECT_EQ(4, state->GetCountry(0).result);
+    EXPECT_EQ(104, state->GetCountry(1).result);
+    EXPECT_EQ(1, responder.CountMain(MainGameEnd));
+    EXPECT_GE(state->turn, 3);  // mirrored for the windows
+
+    starter->ResetForNewGame();
+    EXPECT_EQ(nullptr, state->gameThread);
+    EXPECT_FALSE(state->gameRunning);
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(0));
+    EXPECT_EQ(0, starter->Host().Turn().turn);
+}
+
+TEST_F(GameStatePlay, ResetStopsAGameWaitingForTheUser) {
+    AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    starter.reset(new QMRCGameStarter(*state, windows));
+    starter->Host().Turn().turnLimit = 50;
+    responder.host = &starter->Host();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return starter->Host().Turn().turn >= 2; }, 30000));
+    responder.userEndsPhases = false;
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 30000));
+
+    DWORD start = GetTickCount();
+    starter->ResetForNewGame();
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_EQ(nullptr, state->gameThread);
+    EXPECT_EQ(0, state->GetCountry(0).result);  // stopped, not decided
+}
+
+// Country 1 holds a capital at (6, 6) with one of its troops stored inside, and a troop on
+// (5, 5); country 0 acts in its action phase.
+class GameStateDefeat : public GameStatePlay {
+protected:
+    void SetUp() override {
+        GameStatePlay::SetUp();
+        AddTroop(0, 1, 1);
+        fielded = AddTroop(1, 5, 5);
+        stored = AddTroop(1, 6, 6, false);
+        state->GetTroop(1, stored)->flags |= TroopRecord::kStored;
+        BuildingRecord capital = {};
+        capital.landType = static_cast<uint8_t>(capitalLand);
+        capital.owner = 2;
+        capital.column = capital.row = 6;
+        capital.storage[0].side = 2;
+        capital.storage[0].index = static_cast<uint16_t>(stored);
+        state->mapContents.buildings.push_back(capital);
+        state->mapContents.planes.Cell(6, 6)->landType = static_cast<uint8_t>(capitalLand);
+        turn.phase = PhaseAction;
+        turn.currentCountry = 0;
+    }
+    BuildingRecord& Capital() { return state->mapContents.buildings[0]; }
+    QMRCTurnState turn;
+    QMRCGameStateVictoryHost host{*state, turn};
+    int fielded = -1, stored = -1;
+};
+
+TEST_F(GameStateDefeat, ALostCapitalEliminatesItsCountry) {
+    Capital().destroyed = 1;
+    int flags = ChangeBuildingOwner;
+    EXPECT_NE(0, CheckVictory(host, turn, flags, 0x02));
+
+    EXPECT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+    EXPECT_EQ(2, state->GetCountry(1).inGame);
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(1));
+    EXPECT_EQ(0, state->mapContents.planes.Occupancy(5, 5)->slotSide[3]);
+    EXPECT_EQ(1, state->mapContents.planes.Occupancy(1, 1)->slotSide[3]);
+    // The capital became a large city of the acting country, emptied.
+    EXPECT_EQ(state->specialLands.largeCity, Capital().landType);
+    EXPECT_EQ(state->specialLands.largeCity, state->mapContents.planes.Cell(6, 6)->landType);
+    EXPECT_EQ(1, Capital().owner);
+    EXPECT_EQ(0, Capital().storage[0].side);
+    EXPECT_TRUE(IsWinResult(state->GetCountry(0).result));
+}
+
+TEST_F(GameStateDefeat, AnIntactCapitalOrACountryOutsideTheMaskStands) {
+    struct Case { const char* name; bool destroyed; uint8_t mask; };
+    const Case cases[] = {{"intact capital", false, 0x02}, {"not in the mask", true, 0x04}};
+    for (const Case& c : cases) {
+        Capital().destroyed = c.destroyed ? 1 : 0;
+        int flags = ChangeBuildingOwner;
+        EXPECT_EQ(0, CheckVictory(host, turn, flags, c.mask)) << c.name;
+        EXPECT_EQ(1, state->GetCountry(1).inGame) << c.name;
+        EXPECT_EQ(2, Capital().owner) << c.name;
+    }
+}
+
+TEST_F(GameStateDefeat, ACountryWithNoTroopOnTheMapIsAnnihilatedUnlessAllAreInProduction) {
+    struct Case { const char* name; bool producing; int result; };
+    const Case cases[] = {{"all in production", true, ResultUndecided},
+                          {"none left", false, ResultAnnihilated}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        state.reset(new QMRCGameState);
+        SetUp();
+        for (int index : {fielded, stored}) {
+            TroopRecord* t = state->GetTroop(1, index);
+            if (c.producing)
+                t->flags |= TroopRecord::kProducing;
+            else
+                std::memset(t, 0, sizeof(TroopRecord));  // destroyed, the table keeps its count
+        }
+        QMRCGameStateVictoryHost fresh(*state, turn);
+        int flags = ChangeTroopsMoved;
+        CheckVictory(fresh, turn, flags, 0);
+        EXPECT_EQ(c.result, state->GetCountry(1).result);
+        EXPECT_EQ(c.producing ? 1 : 2, state->GetCountry(1).inGame);
+    }
+}
+
+}  // namespace
