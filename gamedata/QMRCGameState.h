@@ -335,7 +335,6 @@ public:
     int16_t sideCounters[2][9] = {};
     uint8_t hqCountryMask = 0;
     uint8_t capitalCountryMask = 0;
-    int nextCampaignMap = -1;
     // Land type of a capital whose country does not take part; -1: the large city.
     int capitalReplacementLand = -1;
     // ==== End of starting and resetting a game ==========================================
