@@ -76,7 +76,7 @@ void QMRCGameState::Initialize() {
     customColors = new QMRCCustomColorTable();
     customColors->Load(GetDataFolder().c_str());
     LoadSharedBitmaps();
-    // The battle-animation unit table is loaded by its owner.
+    clashreelUnits.reset(new QMRCClashreelUnitTable());  // filled after the screen checks
 
     options.Read(GetDataFolder(), simpleMode != 0);
     optionsLoaded_ = true;

@@ -14,9 +14,11 @@
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/LandTraits.h"
+#include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
+#include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
@@ -173,7 +175,9 @@ public:
     std::vector<WeaponRecord> weapons;
     uint16_t* weaponMap = nullptr;  // id -> 1-based position, WeaponIdCount entries
 
-    void* clashreelUnits = nullptr;  // the battle-animation unit table, with its Part
+    // The battle-animation unit table: made empty at initialisation; the program fills it
+    // once its screen checks have passed.
+    std::unique_ptr<QMRCClashreelUnitTable> clashreelUnits;
 
     std::vector<ProductionTypeRecord> productionTypes;      // built-in
     std::vector<ProductionTypeRecord> userProductionTypes;  // 100
@@ -279,6 +283,41 @@ public:
     // In the production phase only the buildings passing mayProduce; otherwise every owned one.
     int SelectNextBuilding(const BuildingProduceTest& mayProduce);
     // ==== End of the map model ===========================================================
+
+    // ==== Loading and saving games (gamedata/QMRCGameStateFiles.cpp) =====================
+    // What the loaded game brings beyond the tables above: headers, turn-state block,
+    // briefing pictures, history. The loaders check a file whole before they change it.
+    QMRCLoadedGame loadedGame;
+
+    // Maps and scenarios: false without a message for a file that cannot be read; false
+    // with a message for troops of weapons the game lacks.
+    bool LoadScenarioFile(const char* path);
+    bool LoadScenarioMemory(const void* image, size_t length);
+    // Map 0 of a campaign file, and the map the last game's outcome chose.
+    bool OpenCampaign(const char* path);
+    bool LoadNextCampaignMap();
+    void PickCampaignPlayer();
+    void PoolPlayerTroops();
+    void CompactCampaignPool();
+    TroopRecord* GetPoolTroop(int index);  // null outside the pool
+    void ClearGameHeader();
+    void ClearScenarioData();
+
+    // Saved games: a write failure is shown; a missing file reads as false without a
+    // message, a damaged one is shown and leaves the game as it was.
+    bool WriteSaveGame(const char* path, bool remember);
+    bool ReadSaveGame(const char* path);
+    static int GetSaveVersion(const char* magic16);  // 1, 2, or -1
+    const char* GetSaveExtension() const;            // by game kind and mode
+
+    // The scenario's texts and briefing pictures.
+    void CopyScenarioHeader(ScenarioHeader& out) const;  // every text terminated
+    bool HasScenarioText() const;
+    // A new bitmap of the first (second) briefing picture, or null; the caller owns it.
+    swCBitmap* CreateBriefingBitmap1() const { return CreateBriefingBitmap(0); }
+    swCBitmap* CreateBriefingBitmap2() const { return CreateBriefingBitmap(1); }
+    swCBitmap* CreateBriefingBitmap(int picture) const;
+    // ==== End of loading and saving games =================================================
 
     // ==== Starting and resetting a game (gamedata/QMRCGameStateStart.cpp) ================
     // The thread itself is made and started by the rules (QMRCGameStarter), which cannot

@@ -1,0 +1,100 @@
+// The game state's loading and saving: thin forwards to QMRCGameLoader, which works on the
+// game state and its loaded game; and the scenario's texts and briefing pictures.
+#include <cstring>
+#include <memory>
+
+#include "framework/swBitmap.h"
+#include "framework/swError.h"
+#include "gamedata/QMRCGameLoader.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCSaveGameFile.h"
+
+namespace {
+const size_t kMaxBriefingPicture = 32u * 1024 * 1024;
+}
+
+bool QMRCGameState::LoadScenarioFile(const char* path) {
+    return QMRCGameLoader(*this, loadedGame).LoadScenarioFile(path);
+}
+
+bool QMRCGameState::LoadScenarioMemory(const void* image, size_t length) {
+    return QMRCGameLoader(*this, loadedGame).LoadScenarioMemory(image, length);
+}
+
+bool QMRCGameState::OpenCampaign(const char* path) {
+    return QMRCGameLoader(*this, loadedGame).OpenCampaign(path);
+}
+
+bool QMRCGameState::LoadNextCampaignMap() {
+    return QMRCGameLoader(*this, loadedGame).LoadNextCampaignMap();
+}
+
+void QMRCGameState::PickCampaignPlayer() { QMRCGameLoader(*this, loadedGame).PickCampaignPlayer(); }
+void QMRCGameState::PoolPlayerTroops() { QMRCGameLoader(*this, loadedGame).PoolPlayerTroops(); }
+void QMRCGameState::CompactCampaignPool() { QMRCGameLoader(*this, loadedGame).CompactCampaignPool(); }
+void QMRCGameState::ClearGameHeader() { QMRCGameLoader(*this, loadedGame).ClearGameHeader(); }
+void QMRCGameState::ClearScenarioData() { QMRCGameLoader(*this, loadedGame).ClearScenarioData(); }
+
+TroopRecord* QMRCGameState::GetPoolTroop(int index) {
+    if (!campaignPool || index < 0 || index >= TroopSlotCount) return nullptr;
+    return reinterpret_cast<TroopRecord*>(campaignPool) + index;
+}
+
+bool QMRCGameState::WriteSaveGame(const char* path, bool remember) {
+    return QMRCGameLoader(*this, loadedGame).WriteSaveGame(path, remember);
+}
+
+bool QMRCGameState::ReadSaveGame(const char* path) {
+    return QMRCGameLoader(*this, loadedGame).ReadSaveGame(path);
+}
+
+int QMRCGameState::GetSaveVersion(const char* magic16) { return SaveGameFile::GetSaveVersion(magic16); }
+
+const char* QMRCGameState::GetSaveExtension() const {
+    return SaveGameFile::GetSaveExtension(loadedGame.TurnWord(TurnState::kGameKind), IsSimpleMode());
+}
+
+// ---- Scenario texts and pictures ------------------------------------------------------
+
+namespace {
+// The nine texts of a scenario header, in file order.
+template <typename Header, typename Visit>
+void ForEachText(Header& h, Visit visit) {
+    visit(h.briefingHeadline, sizeof h.briefingHeadline);
+    visit(h.briefingSubheading, sizeof h.briefingSubheading);
+    visit(h.briefingBody, sizeof h.briefingBody);
+    visit(h.orderName, sizeof h.orderName);
+    visit(h.orderBody, sizeof h.orderBody);
+    visit(h.conditions, sizeof h.conditions);
+    visit(h.participants, sizeof h.participants);
+    visit(h.endingHeadline, sizeof h.endingHeadline);
+    visit(h.endingBody, sizeof h.endingBody);
+}
+}  // namespace
+
+void QMRCGameState::CopyScenarioHeader(ScenarioHeader& out) const {
+    out = loadedGame.scenarioHeader;
+    // A text that fills its field has no terminator of its own.
+    ForEachText(out, [](char* text, size_t size) { text[size - 1] = '\0'; });
+}
+
+bool QMRCGameState::HasScenarioText() const {
+    bool any = false;
+    ForEachText(loadedGame.scenarioHeader, [&any](const char* text, size_t) { any = any || text[0] != '\0'; });
+    return any;
+}
+
+swCBitmap* QMRCGameState::CreateBriefingBitmap(int picture) const {
+    if (picture < 0 || picture > 1) return nullptr;
+    const std::vector<uint8_t>& image = loadedGame.pictures[picture];
+    if (image.empty() || image.size() > kMaxBriefingPicture) return nullptr;
+    std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
+    try {
+        bitmap->LoadImage(image.data(), image.size(), swCBitmap::NoColour, swCBitmap::NoColour);
+    } catch (swCError* error) {
+        // A picture that is no bitmap shows as none; the briefing text still stands.
+        delete error;
+        return nullptr;
+    }
+    return bitmap.release();
+}

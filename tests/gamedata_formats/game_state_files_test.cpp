@@ -1,0 +1,187 @@
+// The game state's own loading and saving: the bundled maps, scenarios and campaign go in
+// through the game state, a saved game comes back as it was written, and a damaged file
+// leaves the game untouched.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/swBitmap.h"
+#include "game_fixture.h"
+#include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCSaveGameFile.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class GameStateFiles : public LoadedGame {
+protected:
+    // The game state's whole game as saved-game bytes: equal bytes, equal game.
+    std::vector<uint8_t> StateBytes() const {
+        SaveGameImage image;
+        QMRCGameLoader(*state, state->loadedGame).BuildSaveImage(image);
+        QMRCByteWriter out;
+        WriteSaveGameImage(image, out);
+        return out.Bytes();
+    }
+    bool Open(const std::string& file) {
+        std::string path = GameFolder() + file;
+        return file.size() > 4 && file.substr(file.size() - 4) == ".v2c" ? state->OpenCampaign(path.c_str())
+                                                                         : state->LoadScenarioFile(path.c_str());
+    }
+};
+
+struct BundledGame {
+    const char* file;
+    int width, height;
+    bool hasText;
+    const char* saveExtension;
+} const kBundledGames[] = {
+    {"map\\bay32.v2m", 32, 32, false, "v4m"},
+    {"map\\isles64.v2m", 64, 64, false, "v4m"},
+    {"map\\continent128.v2m", 128, 128, false, "v4m"},
+    {"map\\strait_crisis.v2s", 64, 48, true, "v4s"},
+    {"map\\five_rivers.v2s", 80, 64, true, "v4s"},
+    {"map\\three_bridges.v2c", 0, 0, true, "v4c"},  // size: whatever map 0 has
+};
+
+// A 2 x 1 bitmap of 24 bits per pixel, as a BMP file image.
+std::vector<uint8_t> TinyBmp() {
+    std::vector<uint8_t> bmp(14 + 40 + 8, 0);
+    auto put32 = [&bmp](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, static_cast<uint32_t>(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);   // width
+    put32(22, 1);   // height
+    bmp[26] = 1;    // planes
+    bmp[28] = 24;   // bits per pixel
+    put32(34, 8);   // image size: one row padded to 8 bytes
+    bmp[54] = 0xFF;
+    return bmp;
+}
+
+}  // namespace
+
+TEST_F(GameStateFiles, BundledGamesLoadIntoTheGameStateItself) {
+    for (const BundledGame& g : kBundledGames) {
+        ASSERT_TRUE(Open(g.file)) << g.file;
+        if (g.width) {
+            EXPECT_EQ(g.width, state->mapContents.planes.Width()) << g.file;
+            EXPECT_EQ(g.height, state->mapContents.planes.Height()) << g.file;
+        } else {
+            EXPECT_GT(state->mapContents.planes.Width(), 0) << g.file;
+        }
+        EXPECT_EQ(g.hasText, state->HasScenarioText()) << g.file;
+        EXPECT_STREQ(g.saveExtension, state->GetSaveExtension()) << g.file;
+        EXPECT_EQ(std::string(g.saveExtension) == "v4c" ? 1 : 0, state->loadedGame.gameHeader.campaign) << g.file;
+        QMRCGameLoader checker(*state, state->loadedGame);
+        ExpectPlayableGame(*state, state->mapContents, checker, g.file);
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(GameStateFiles, ASavedGameReadsBackAsItWasWritten) {
+    TempFolder folder;
+    for (const BundledGame& g : kBundledGames) {
+        ASSERT_TRUE(Open(g.file)) << g.file;
+        state->turn = 7;  // a game under way, not a fresh map
+        state->loadedGame.history.Clear();
+        std::string path = folder.Path((std::string("game.") + state->GetSaveExtension()).c_str());
+        ASSERT_TRUE(state->WriteSaveGame(path.c_str(), true)) << g.file;
+        EXPECT_EQ(path, state->loadedGame.lastSavePath) << g.file;
+        std::vector<uint8_t> saved = StateBytes();
+
+        // Something else in between.
+        ASSERT_TRUE(Open(g.file == std::string("map\\bay32.v2m") ? "map\\isles64.v2m" : "map\\bay32.v2m"));
+        ASSERT_NE(saved, StateBytes());
+        ASSERT_TRUE(state->ReadSaveGame(path.c_str())) << g.file;
+        EXPECT_EQ(saved, StateBytes()) << g.file;
+        EXPECT_STREQ(g.saveExtension, state->GetSaveExtension()) << g.file;
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
+    TempFolder folder;
+    ASSERT_TRUE(Open("map\\strait_crisis.v2s"));
+    ASSERT_TRUE(state->WriteSaveGame(folder.Path("good.v4s").c_str(), false));
+    std::string save = folder.ReadFile("good.v4s");
+    std::vector<uint8_t> scenario = ReadGameFile("map\\five_rivers.v2s");
+    ASSERT_TRUE(Open("map\\isles64.v2m"));
+    const std::vector<uint8_t> before = StateBytes();
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool isSave;
+        int prompts;  // a damaged save is shown; a scenario that cannot be read is not
+    } const cases[] = {
+        {"cut.v4s", save.substr(0, save.size() / 2), true, 1},
+        {"magic.v4s", "VH2004VHE0000009" + save.substr(16), true, 1},
+        {"cut.v2s", std::string(scenario.begin(), scenario.begin() + scenario.size() / 2), false, 0},
+        {"empty.v2s", "", false, 0},
+    };
+    for (const Case& c : cases) {
+        CountedPrompts::count = 0;
+        folder.WriteFile(c.name, c.bytes);
+        std::string path = folder.Path(c.name);
+        EXPECT_FALSE(c.isSave ? state->ReadSaveGame(path.c_str()) : state->LoadScenarioFile(path.c_str())) << c.name;
+        EXPECT_EQ(c.prompts, CountedPrompts::count) << c.name;
+        EXPECT_EQ(before, StateBytes()) << c.name;
+    }
+    // A save that is not there is no error to show.
+    CountedPrompts::count = 0;
+    EXPECT_FALSE(state->ReadSaveGame(folder.Path("missing.v4s").c_str()));
+    EXPECT_EQ(0, CountedPrompts::count);
+    EXPECT_EQ(before, StateBytes());
+}
+
+TEST_F(GameStateFiles, ScenarioTextsAreCopiedTerminated) {
+    ScenarioHeader& header = state->loadedGame.scenarioHeader;
+    std::memset(&header, 0, sizeof header);
+    EXPECT_FALSE(state->HasScenarioText());
+    header.endingBody[0] = 'E';  // the last of the nine texts counts too
+    EXPECT_TRUE(state->HasScenarioText());
+
+    std::memset(&header, 'x', sizeof header);  // every text fills its field
+    ScenarioHeader copy;
+    state->CopyScenarioHeader(copy);
+    const char* const texts[] = {copy.briefingHeadline, copy.briefingSubheading, copy.briefingBody,
+                                 copy.orderName, copy.orderBody, copy.conditions,
+                                 copy.participants, copy.endingHeadline, copy.endingBody};
+    const size_t sizes[] = {sizeof copy.briefingHeadline, sizeof copy.briefingSubheading,
+                            sizeof copy.briefingBody, sizeof copy.orderName, sizeof copy.orderBody,
+                            sizeof copy.conditions, sizeof copy.participants,
+                            sizeof copy.endingHeadline, sizeof copy.endingBody};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(sizes[i] - 1, std::strlen(texts[i])) << "text " << i;
+    EXPECT_EQ('x', copy.endingShown);  // the bytes after the texts are copied as they are
+    EXPECT_EQ('x', header.briefingHeadline[sizeof header.briefingHeadline - 1]);  // source untouched
+}
+
+TEST_F(GameStateFiles, BriefingPicturesBecomeBitmapsOnlyWhenTheyAreBitmaps) {
+    state->loadedGame.pictures[0] = TinyBmp();
+    state->loadedGame.pictures[1].clear();
+    std::unique_ptr<swCBitmap> first(state->CreateBriefingBitmap1());
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(2, first->GetSize().cx);
+    EXPECT_EQ(1, first->GetSize().cy);
+    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(state->CreateBriefingBitmap2()));
+
+    state->loadedGame.pictures[1].assign(40, 'B');  // no bitmap at all
+    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(state->CreateBriefingBitmap2()));
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(GameStateFiles, BattleAnimationTableIsMadeEmptyThenFilledForEveryWeapon) {
+    ASSERT_NE(nullptr, state->clashreelUnits);
+    int id = state->GetWeaponAt(0).id;
+    EXPECT_EQ(nullptr, state->clashreelUnits->Find(id));
+    state->clashreelUnits->Load(0, *state);
+    for (int i = 0; i < state->GetWeaponCount(); ++i)
+        EXPECT_NE(nullptr, state->clashreelUnits->Find(state->GetWeaponAt(i).id)) << state->GetWeaponAt(i).id;
+    EXPECT_EQ(0, CountedPrompts::count);  // the game folder has no unitdata.dat yet: no error
+}
