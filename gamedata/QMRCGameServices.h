@@ -32,6 +32,4 @@ public:
     // Hex tests of the occupancy and movement rules (country -1: terrain only).
     virtual bool IsLandingHexForClass1(int column, int row, int country) const = 0;
     virtual bool IsLandingHexForClass2(int column, int row, int country) const = 0;
-    // Whether the troop may enter the hex by the movement rules' entering test.
-    virtual bool CanTroopEnterHex(int side, int index, int column, int row) const = 0;
 };

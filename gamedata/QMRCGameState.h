@@ -22,6 +22,7 @@
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
+#include "gamedata/QMRCSelectionCycle.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
@@ -272,6 +273,15 @@ public:
     // Side -1: no side; 100 + c: country c's missile.
     void DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent);
     void DrawHex32(HDC dc, int x, int y, int column, int row);
+
+    // Cycling the current side's selection (gamedata/QMRCGameStateSelection.cpp). The rules
+    // pass their tests; the pick is remembered and returned (-1: none, the last pick kept),
+    // and the caller shows it on the map window and in the info panel.
+    int lastSelectedTroop = -1;
+    int lastSelectedBuilding = -1;
+    int SelectNextTroop(const TroopActTest& canAct);
+    // In the production phase only the buildings passing mayProduce; otherwise every owned one.
+    int SelectNextBuilding(const BuildingProduceTest& mayProduce);
     // ==== End of the map model ===========================================================
 
     // ==== Loading and saving games (gamedata/QMRCGameStateFiles.cpp) =====================
@@ -335,7 +345,6 @@ public:
     int16_t sideCounters[2][9] = {};
     uint8_t hqCountryMask = 0;
     uint8_t capitalCountryMask = 0;
-    int nextCampaignMap = -1;
     // Land type of a capital whose country does not take part; -1: the large city.
     int capitalReplacementLand = -1;
     // ==== End of starting and resetting a game ==========================================

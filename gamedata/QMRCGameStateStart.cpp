@@ -63,7 +63,7 @@ void QMRCGameState::RemoveStoredTroop(int side, int troop) {
 }
 
 void QMRCGameState::StartGame() {
-    nextCampaignMap = -1;
+    loadedGame.nextCampaignMap = -1;
     CreateRedrawGrid();
     if (turn > 0) {
         // A loaded game goes on with a user's country.

@@ -103,6 +103,9 @@ public:
 
     // ---- Standing ---------------------------------------------------------------------------
     bool CanStandOn(int weaponId, int column, int row, int country) const;
+    // Whether the troop could stand on the hex as it is: its weapon may stand there, and
+    // with storage on a ground troop on a building hex only while stored in it.
+    bool CanEnterHex(int side, int index, int column, int row) const;
     // Sets the acted flag; a ground or sea troop on the map spots the mines around it.
     void MarkActedAndSpotMines(int side, int index);
 

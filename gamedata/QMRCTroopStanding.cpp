@@ -41,6 +41,18 @@ bool QMRCTroopRules::CanStandOn(int weaponId, int column, int row, int country) 
     return may;
 }
 
+bool QMRCTroopRules::CanEnterHex(int side, int index, int column, int row) const {
+    const TroopRecord* troop = map_.troops.GetTroop(side, index);
+    TroopWeapon weapon;
+    if (!troop || !game_.GetTroopWeapon(troop->weaponId, weapon)) return false;
+    if (!CanStandOn(troop->weaponId, column, row, side)) return false;
+    // Aircraft, ships and the like keep the standing answer (a VTOL or helicopter lands on
+    // the building). Without storage, buildings hold no troops, so ground troops stand on
+    // them freely.
+    if (game_.GetRuleOption(kRuleStorage) == 0 || weapon.altitude != kGroundAltitude) return true;
+    return map_.GetHexBuildingIndex(column, row) < 0 || troop->HasFlag(TroopRecord::kStored);
+}
+
 bool QMRCTroopRules::CanReachForLoading(int carrierSide, int carrierIndex, int cargoSide,
                                         int cargoIndex, int column, int row, bool standTest) const {
     const Troop cargo = Find(cargoSide, cargoIndex);
@@ -55,7 +67,7 @@ bool QMRCTroopRules::CanReachForLoading(int carrierSide, int carrierIndex, int c
         row = outer->row;
     }
     const bool reaches = standTest ? CanStandOn(outer->weaponId, column, row, outerSide)
-                                   : game_.CanTroopEnterHex(outerSide, outerIndex, column, row);
+                                   : CanEnterHex(outerSide, outerIndex, column, row);
     if (reaches) return true;
     // A troop already aboard the same outermost carrier passes.
     if (!cargo.record->HasFlag(TroopRecord::kCarried)) return false;

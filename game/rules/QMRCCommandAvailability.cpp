@@ -47,10 +47,9 @@ bool QMRCCommandAvailability::EnemyShares(int country, int index) const {
     return values_.Occupancy().HexHasEnemy(t->column, t->row, country);
 }
 
+// Whether the carrier could stand on the hex as it is (the troop rules' entering test).
 bool QMRCCommandAvailability::CanEnterHex(int code, int index, int column, int row) const {
-    TroopRecord* t;
-    TroopWeapon w;
-    return values_.GetTroop(code, index, t, w) && values_.GetMoveCost(column, row, w.moveType) > 0;
+    return values_.Troops().CanEnterHex(code, index, column, row);
 }
 
 bool QMRCCommandAvailability::CanTroopAct(int country, int index, bool evenIfActed) const {

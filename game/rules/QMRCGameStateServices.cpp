@@ -74,11 +74,6 @@ void QMRCGameStateServices::OnSupplied(int country, int troopIndex) {
     if (recordSupply) recordSupply(country, troopIndex);
 }
 
-bool QMRCGameStateServices::CanTroopEnterHex(int side, int index, int column, int row) const {
-    if (troopEnters) return troopEnters(side, index, column, row);
-    return state_.mapContents.planes.IsOnMap(column, row);
-}
-
 bool QMRCGameStateServices::HasPendingAutoMove() const {
     const int country = state_.currentSide;
     const int used = state_.mapContents.troops.GetUsedCount(country);

@@ -22,9 +22,8 @@ public:
     int campaignExperienceDivisor = 1;
 
     // Hooks of later parts; unset, a troop is seen by its own side and its allies only,
-    // any hex may be entered, and nothing is recorded or played.
+    // and nothing is recorded or played.
     std::function<bool(int country, int code, int index)> troopVisible;
-    std::function<bool(int side, int index, int column, int row)> troopEnters;
     std::function<void()> playMoneyAlarm;
     std::function<void(int country, int members)> addKills;
     std::function<void(int country, int weaponId, int members, int carrySize)> addLosses;
@@ -77,8 +76,6 @@ public:
     bool IsLandingHexForClass2(int column, int row, int country) const override {
         return occupancy_.IsLandingHexForClass2(column, row, country);
     }
-    bool CanTroopEnterHex(int side, int index, int column, int row) const override;
-
 private:
     bool IsCountry(int c) const { return c >= 0 && c < CountryCount; }
 

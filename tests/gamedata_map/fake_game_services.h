@@ -13,7 +13,6 @@ public:
     std::map<int, TroopWeapon> weapons;
     bool night = false, campaign = false;
     int actingSide = 0;
-    std::set<std::tuple<int, int, int, int>> enterable;  // (side, index, column, row)
     int divisor = 1;
     uint32_t funds[8] = {};
     std::vector<std::string> log;  // what the rules reported, in order
@@ -54,9 +53,6 @@ public:
     int GetActingSide() const override { return actingSide; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
-    bool CanTroopEnterHex(int side, int index, int column, int row) const override {
-        return enterable.count(std::make_tuple(side, index, column, row)) != 0;
-    }
 
 private:
     void Log(const char* what, int a, int b) {

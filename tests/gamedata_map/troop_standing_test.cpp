@@ -155,15 +155,52 @@ TEST_F(TroopStanding, BoardingNeedsTheCarriersHexUnlessTheCargoFlies) {
     EXPECT_TRUE(rules.CanLoadTroop(2, tank, 2, ship, 5, 5, true));   // the ship stands in port
     EXPECT_FALSE(rules.CanLoadTroop(2, tank, 2, ship, 5, 6, true));  // not on shallows
     EXPECT_TRUE(rules.CanLoadTroop(2, heli, 2, ship, 5, 6, true));   // a helicopter flies in
-    // The load command asks the movement rules instead.
-    EXPECT_FALSE(rules.CanLoadTroopDirect(2, tank, 2, ship));
-    game.enterable.insert(std::make_tuple(2, ship, 5, 5));
+    // The load command tests the carrier where it stands.
     EXPECT_TRUE(rules.CanLoadTroopDirect(2, tank, 2, ship));
+    At(2, ship).row = 6;
+    EXPECT_FALSE(rules.CanLoadTroopDirect(2, tank, 2, ship));
+    EXPECT_TRUE(rules.CanLoadTroopDirect(2, heli, 2, ship));
+    At(2, ship).row = 5;
     // Civilians carry nothing; a carrier still being produced neither.
     const int civilian = Add(8, kTransport, 5, 5);
     EXPECT_FALSE(rules.CanLoadTroop(2, heli, 8, civilian, 5, 5, true));
     At(2, ship).flags |= TroopRecord::kProducing;
     EXPECT_FALSE(rules.CanLoadTroop(2, heli, 2, ship, 5, 5, true));
+}
+
+TEST_F(TroopStanding, OnABuildingWithStorageOnlyStoredGroundTroopsStand) {
+    PutBuilding(2, 2, 2);  // country 1's
+    const int tank = Add(1, kTank, 2, 2);
+    const int heli = Add(1, kHeli, 2, 2);
+    const int stranger = Add(3, kTank, 2, 2);
+    struct Case { bool storage, stored; bool tank, heli, stranger; };
+    const Case cases[] = {
+        {false, false, true, true, false},  // no storage: standing decides
+        {true, false, false, true, false},  // a free ground troop on the building
+        {true, true, true, true, false},    // stored in it; a stranger's building refuses
+    };
+    for (const Case& c : cases) {
+        game.rules[kRuleStorage] = c.storage;
+        for (int side : {1, 3}) {
+            for (int i = 0; i < 3; ++i) {
+                TroopRecord* t = map->troops.GetTroop(side, i);
+                if (t) t->flags = c.stored ? TroopRecord::kStored : 0;
+            }
+        }
+        EXPECT_EQ(c.tank, rules.CanEnterHex(1, tank, 2, 2)) << c.storage << c.stored;
+        EXPECT_EQ(c.heli, rules.CanEnterHex(1, heli, 2, 2)) << c.storage << c.stored;
+        EXPECT_EQ(c.stranger, rules.CanEnterHex(3, stranger, 2, 2)) << c.storage << c.stored;
+        EXPECT_TRUE(rules.CanEnterHex(1, tank, 3, 3));  // open ground beside it
+    }
+    EXPECT_FALSE(rules.CanEnterHex(1, 99, 2, 2));  // no such troop
+
+    // The load command follows it: a truck parked on the building, not stored, takes no one.
+    game.rules[kRuleStorage] = 1;
+    const int truck = Add(1, kTransport, 2, 2);
+    const int infantry = Add(1, kTank, 2, 3);
+    EXPECT_FALSE(rules.CanLoadTroopDirect(1, infantry, 1, truck));
+    At(1, truck).flags = TroopRecord::kStored;
+    EXPECT_TRUE(rules.CanLoadTroopDirect(1, infantry, 1, truck));
 }
 
 TEST_F(TroopStanding, DeepLoadingFindsARoomyCarrierAboard) {
@@ -175,7 +212,6 @@ TEST_F(TroopStanding, DeepLoadingFindsARoomyCarrierAboard) {
     At(1, inner).carrierSide = 2;
     At(1, inner).carrierRef = static_cast<uint16_t>(outer + 1);
     const int tank = Add(1, kTank, 2, 3);
-    game.enterable.insert(std::make_tuple(1, outer, 2, 2));
     EXPECT_FALSE(rules.CanLoadTroopDirect(1, tank, 1, outer));  // its one slot is taken
     EXPECT_TRUE(rules.CanLoadTroopDirect(1, tank, 1, inner));   // reached through the outer one
     EXPECT_TRUE(rules.CanLoadTroopDeep(1, tank, 1, outer));

@@ -44,7 +44,8 @@ TEST_F(CommandAvailability, RoadBuildingNeedsAMoveAlongARoute) {
 TEST_F(CommandAvailability, AnAirDropLeavesOnlyStoreDropAndSupply) {
     TroopWeapon& plane = w->W(kEcmPlane);
     plane.moveType = 5;
-    w->game.lands[kPlain].moveCost[5] = 0;  // the plane cannot set down on plain
+    plane.craftCategory = kCraftFixedWing;  // plain is no airfield: it cannot set down
+    w->game.lands[kPlain].moveCost[5] = 0;
     plane.carry = {{0x02, 0, 0, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0, 0, 0}};
     w->W(kInfantry).flags = 0x0400;
     w->game.lands[kPlain].flags |= kLandFlagAirborne;

@@ -66,7 +66,6 @@ public:
     void OnTroopDestroyed(int, int) override {}
     void OnSupplied(int, int) override {}
     int GetActingSide() const override { return current; }
-    bool CanTroopEnterHex(int, int, int, int) const override { return true; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 
