@@ -61,6 +61,16 @@ void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     }
 }
 
+bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out) {
+    try {
+        ReadWholeFile(path, out);
+        return true;
+    } catch (swCError* error) {
+        delete error;
+        return false;
+    }
+}
+
 void WriteWholeFile(const char* path, const void* data, size_t size) {
     std::string temporary = std::string(path) + ".tmp";
     try {

@@ -52,6 +52,8 @@ const size_t kMaxReadFileSize = 256u * 1024u * 1024u;
 
 // The whole file; throws a new swCFileError when it cannot be read or is too large.
 void ReadWholeFile(const char* path, std::vector<uint8_t>& out);
+// The same for readers that fail quietly: false (and no message) when the file cannot be read.
+bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // Writes the bytes to a temporary file beside the path and then puts it in the path's
 // place, so a failed write leaves the previous file whole. Throws a new swCFileError.
 void WriteWholeFile(const char* path, const void* data, size_t size);

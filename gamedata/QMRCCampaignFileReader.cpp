@@ -31,21 +31,12 @@ bool BlockInside(const ScenarioDirectoryRecord& e, size_t size) {
     return ScenarioFile::SectionInside(block, size);
 }
 
-bool LoadFile(const char* path, std::vector<uint8_t>& image) {
-    try {
-        ReadWholeFile(path, image);
-        return true;
-    } catch (swCError* error) {
-        delete error;
-        return false;
-    }
-}
 
 }  // namespace
 
 bool QMRCCampaignFileReader::Read(const char* path) {
     std::vector<uint8_t> image;
-    return LoadFile(path, image) && ReadMemory(image.data(), image.size());
+    return TryReadWholeFile(path, image) && ReadMemory(image.data(), image.size());
 }
 
 bool QMRCCampaignFileReader::ReadMemory(const void* image, size_t size) {
@@ -87,6 +78,6 @@ int QMRCCampaignFileReader::GetMapLengthFromMemory(const void* image, size_t siz
 
 int QMRCCampaignFileReader::GetMapLength(const char* path, int map) {
     std::vector<uint8_t> image;
-    if (!LoadFile(path, image)) return 0;
+    if (!TryReadWholeFile(path, image)) return 0;
     return GetMapLengthFromMemory(image.data(), image.size(), map);
 }

@@ -139,12 +139,7 @@ void QMRCGameLoader::ClearScenarioData() {
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
     std::vector<uint8_t> image;
-    try {
-        ReadWholeFile(path, image);
-    } catch (swCError* error) {
-        delete error;
-        return false;
-    }
+    if (!TryReadWholeFile(path, image)) return false;
     return LoadScenarioImage(image.data(), image.size(), true);
 }
 

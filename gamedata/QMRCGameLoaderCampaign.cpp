@@ -27,12 +27,7 @@ bool LastWriteTime(const char* path, FILETIME& out) {
 // Reads the campaign file and takes out its record and one map, or fails without a trace.
 bool ReadCampaignMap(const char* path, CampaignRecord* record, int map, std::vector<uint8_t>& image) {
     std::vector<uint8_t> file;
-    try {
-        ReadWholeFile(path, file);
-    } catch (swCError* error) {
-        delete error;
-        return false;
-    }
+    if (!TryReadWholeFile(path, file)) return false;
     int length = QMRCCampaignFileReader::GetMapLengthFromMemory(file.data(), file.size(), map);
     if (length <= 0) return false;
     image.assign(length, 0);

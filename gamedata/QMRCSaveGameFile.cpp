@@ -274,11 +274,6 @@ bool ReadSaveGamePreview(const uint8_t* data, size_t size, SaveGamePreview& out)
 
 bool ReadSaveGameHeader(const char* path, SaveGamePreview& out) {
     std::vector<uint8_t> bytes;
-    try {
-        ReadWholeFile(path, bytes);
-    } catch (swCError* error) {
-        delete error;
-        return false;
-    }
+    if (!TryReadWholeFile(path, bytes)) return false;
     return ReadSaveGamePreview(bytes.data(), bytes.size(), out);
 }

@@ -64,12 +64,7 @@ void QMRCScenarioReader::SetSimpleModeRules(const uint8_t* rules) { simpleRules_
 
 bool QMRCScenarioReader::ReadFile(const char* path) {
     std::vector<uint8_t> image;
-    try {
-        ReadWholeFile(path, image);
-    } catch (swCError* error) {
-        delete error;
-        return false;
-    }
+    if (!TryReadWholeFile(path, image)) return false;
     return ReadImage(image.data(), image.size(), true);
 }
 

@@ -10,16 +10,6 @@
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
-std::string GameFolder() {
-    const char* dir = std::getenv("HEXFRONT_GAME_DIR");
-    std::string path = dir ? dir : "";
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (path.empty() || path.back() != '\\') path += '\\';
-    return path;
-}
-
 std::vector<uint8_t> ReadGameFile(const std::string& relative) {
     std::vector<uint8_t> bytes;
     try {

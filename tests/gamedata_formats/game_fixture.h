@@ -10,8 +10,8 @@
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 
-// The game folder of the build, as a Windows path ending in "\".
-std::string GameFolder();
+#include "support/game_folder.h"
+
 std::vector<uint8_t> ReadGameFile(const std::string& relative);
 
 // Answers every message box with OK and counts them.

@@ -11,6 +11,7 @@
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"
+#include "support/game_folder.h"
 #include "support/prompt_answers.h"
 #include "support/temp_folder.h"
 
@@ -116,13 +117,8 @@ TEST_F(GameStateTest, ObjectiveAndGoalHexes) {
 class BundledGameState : public GameStateTest {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("HEXFRONT_GAME_DIR");
-        std::string folder = dir ? dir : "";
-        if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
-        for (char& c : folder)
-            if (c == '/') c = '\\';
         swCSettings("SimpleMode").WriteInt(0);
-        UseDataFolder(folder + "\\");
+        UseDataFolder(GameFolder());
         state->Initialize();
     }
     PromptAnswers prompts;  // any message box fails the test

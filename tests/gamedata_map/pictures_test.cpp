@@ -12,6 +12,7 @@
 #include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
 #include "support/prompt_answers.h"
 
 namespace {
@@ -61,15 +62,6 @@ bool Near(COLORREF a, COLORREF b) {
     return std::abs(int(GetRValue(a)) - GetRValue(b)) <= 1 &&
            std::abs(int(GetGValue(a)) - GetGValue(b)) <= 1 &&
            std::abs(int(GetBValue(a)) - GetBValue(b)) <= 1;
-}
-
-std::string GameFolder() {
-    const char* dir = std::getenv("HEXFRONT_GAME_DIR");
-    std::string folder = dir ? dir : "";
-    if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
-    for (char& c : folder)
-        if (c == '/') c = '\\';
-    return folder + "\\";
 }
 
 class Pictures : public ::testing::Test {

@@ -7,8 +7,7 @@
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
-// The game folder of the build (HEXFRONT_GAME_DIR), as a Windows path ending in "\".
-std::string GameFolder();
+#include "support/game_folder.h"
 
 // A fresh empty folder under the temporary folder, removed with its files afterwards.
 class ScratchFolder {

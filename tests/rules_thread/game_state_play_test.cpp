@@ -13,6 +13,7 @@
 #include "game/rules/QMRCGameStateVictoryHost.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
 #include "support/prompt_answers.h"
 #include "thread_fixture.h"
 
@@ -23,14 +24,9 @@ const int kMapSize = 8;
 class GameStatePlay : public testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("HEXFRONT_GAME_DIR");
-        std::string folder = dir ? dir : "";
-        if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
-        for (char& c : folder)
-            if (c == '/') c = '\\';
         swCSettings("SimpleMode").WriteInt(0);
         theApp.document = state.get();
-        SetDataFolderOverride((folder + "\\").c_str());
+        SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
         state->options.autoSave = false;
         for (int p = 0; p < state->GetWeaponCount() && weaponId < 0; ++p)
