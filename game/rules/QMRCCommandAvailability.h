@@ -42,6 +42,9 @@ class QMRCCommandAvailability {
 public:
     QMRCCommandAvailability(QMRCCombatValues& values, int phase) : values_(values), targets_(values), phase_(phase) {}
 
+    // The phase of play the checks run in (troops act only in the action phase).
+    void SetPhase(int phase) { phase_ = phase; }
+
     bool CanTroopAct(int country, int index, bool evenIfActed) const;
     bool CanDoCommand(int country, int index, int column, int row, int kind, bool moving) const;
     CommandMask GetCommandMask(int country, int index, int column, int row, bool moving) const;

@@ -3,6 +3,8 @@
 // funds). What the computer player, missiles, interception and saving will do is not
 // here yet; until then those steps do nothing and a save reports failure.
 #pragma once
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "game/rules/QMRCGameStateRulesServices.h"
@@ -11,11 +13,16 @@
 #include "game/rules/QMRCRulesContext.h"
 #include "game/rules/QMRCTurnState.h"
 
+class QMRCGameCommands;
 class QMRCGameState;
 
 class QMRCGameStateThreadHost : public QMRCGameThreadHost {
 public:
     explicit QMRCGameStateThreadHost(QMRCGameState& state);
+    ~QMRCGameStateThreadHost() override;
+
+    // The command and combat rules of this game, built when first asked for.
+    QMRCGameCommands& Commands();
 
     QMRCGameState& State() { return state_; }
     QMRCGameStateServices& Services() { return services_; }
@@ -50,12 +57,12 @@ public:
     void GetCapitalHex(int country, int& column, int& row) override;
     bool PlaceFinishedTroop(int country, int troopIndex) override;
     void OnProductionDone(int, int) override {}  // the action history is not built yet
-    void FlyMissiles(int) override {}            // missiles: not built yet
+    void FlyMissiles(int country) override;
     void RunAutoSupply(int) override {}          // auto-supply: not built yet
     void FillTroops(int) override {}             // repair and replenishment: not built yet
     void PlaceReinforcements(int) override {}    // reinforcement hooks: not built yet
     void CountDownBuildingReloads(int country) override;
-    void RunInterceptionPass(int) override {}    // interception: not built yet
+    void RunInterceptionPass(int country) override;
     void ConsumeIdleFuel(int) override {}
     // The computer player is not built yet: its turn ends at once, unfinished.
     int RunComputerTurn(int, const volatile bool*) override { return 0; }
@@ -86,4 +93,9 @@ private:
     QMRCGameStateServices services_;
     QMRCGameStateRulesServices rulesServices_;
     QMRCRulesContext context_;
+    struct CommandsDeleter {
+        void operator()(QMRCGameCommands* commands) const;
+    };
+    std::unique_ptr<QMRCGameCommands, CommandsDeleter> commands_;
+    std::once_flag commandsBuilt_;  // the window thread and the game thread may both ask first
 };

@@ -487,13 +487,20 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
         }
     }
     CheckFuelOut(code, index, fuelBefore);
-    troop = Acting();
-    // Transport troops aboard, then the troop itself, that stand on their goal are delivered.
-    if (troop && troop->CountMembers() > 0) DeliverReleasedTroop(code, index, troop->column, troop->row);
-    troop = Acting();
-    if (troop && !troop->IsEmpty() && troop->CountMembers() == 0) {
-        ClearHexSlot(code, index);
-        removal_.DestroyTroop(code, index);
+    // The part split off by this command shares the end of the move: it crashes when it
+    // cannot land without fuel, and it is delivered on its goal.
+    const int split = splitIndex_;
+    splitIndex_ = -1;
+    if (split >= 0) CheckFuelOut(code, split, 0);
+    for (int part : {index, split}) {
+        TroopRecord* t = part >= 0 ? values_.Map().troops.GetTroop(code, part) : nullptr;
+        if (!t || t->IsEmpty()) continue;
+        // Transport troops aboard, then the troop itself, that stand on their goal are delivered.
+        if (t->CountMembers() > 0) DeliverReleasedTroop(code, part, t->column, t->row);
+        if (!t->IsEmpty() && t->CountMembers() == 0) {
+            ClearHexSlot(code, part);
+            removal_.DestroyTroop(code, part);
+        }
     }
 }
 
@@ -514,7 +521,7 @@ void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int v
     case 7: return building_.DoRepairBuilding(value1, value2);
     case 8: return building_.DoReinforceBuilding(value1, value2);
     case 9: return DoMerge(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_);
-    case 10: DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
+    case 10: splitIndex_ = DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
     case kCommandStore: return DoStoreInBuilding();
     case kCommandLoad: return DoLoadOntoCarrier(value1, value2);
     case 15: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
@@ -936,14 +943,20 @@ void QMRCTroopMove::DeliverReleasedTroop(int code, int index, int column, int ro
         if (code == kCivilianSide) host.ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
         host.AddTroopEvent(kHistoryTransportDone, code, index, members);
     }
-    if (code < 8) host.Country(code).removedMembers += members;
-    state_.changeFlags |= kChangeTransportDelivered;
+    // A delivered carrier takes what it still carries with it: troops leave the map too.
+    state_.changeFlags |= troop->HasFlag(TroopRecord::kCarries) ? (kChangeTransportDelivered | kChangeTroopsLost)
+                                                                 : kChangeTransportDelivered;
     if (troop->HasFlag(TroopRecord::kCarried)) {
         TroopRecord* carrier = values_.Map().troops.GetTroop(troop->carrierSide - 1, troop->carrierRef - 1);
-        if (carrier) carrier->UnloadTroop(code, index, troop->carrierSide - 1);
+        if (carrier) carrier->UnloadTroop(code, index, troop->carrierSide - 1);  // drops its flag when empty
+    } else if (troop->HasFlag(TroopRecord::kStored)) {
+        const int building = values_.Map().GetHexBuildingIndex(troop->column, troop->row);
+        if (building >= 0) values_.Map().buildings[building].RemoveStoredTroop(code, index);
     }
     ClearHexSlot(code, index);
-    std::memset(troop, 0, sizeof(*troop));
+    state_.delivering = 1;  // the removal counts the members as delivered, not lost
+    removal_.RemoveTroop(code, index);
+    state_.delivering = 0;
 }
 
 void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace) {

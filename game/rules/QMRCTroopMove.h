@@ -98,6 +98,7 @@ private:
     bool fuelChanged_ = false;
     bool fuelDoubled_ = false;
     int lastCost_ = 0;
+    int splitIndex_ = -1;  // the troop split off by the command under way
     class QMRCMissiles* missiles_ = nullptr;
     class QMRCTroopResupply* resupply_ = nullptr;
     std::vector<HexPos> lastWalk_;

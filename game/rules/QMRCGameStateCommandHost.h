@@ -1,0 +1,103 @@
+// The command and combat rules' host for the real game: countries, options, turn and fog
+// of war from the game state, the action history through its log, the command checks
+// through the hex area searches, and the victory check after an action. Windows (dialogs,
+// animations, notices) keep the host's do-nothing defaults until they exist.
+#pragma once
+#include "game/rules/QMRCCommandHost.h"
+#include "game/rules/QMRCCommandSearchAnswers.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCTurnState.h"
+
+class QMRCGameState;
+class QMRCCombatValues;
+class QMRCCommandSelection;
+class QMRCCommandTargets;
+class QMRCInterception;
+struct QMRCCommandState;
+struct QMRCGameWindows;
+
+class QMRCGameStateCommandHost : public QMRCCommandHost {
+public:
+    QMRCGameStateCommandHost(QMRCGameState& state, QMRCRulesContext& context, QMRCTurnState& turn);
+    ~QMRCGameStateCommandHost() override;
+
+    // The rule objects built on this host; answers that need them wait until attached.
+    void Attach(QMRCCommandState& commands, QMRCCombatValues& values, QMRCInterception& interception,
+                QMRCCommandSelection& selection, QMRCCommandTargets& targets);
+    // The windows the refreshes are posted to (may be null).
+    void SetWindows(QMRCGameWindows* windows) { windows_ = windows; }
+
+    // ---- Game ----
+    CountryRecord& Country(int country) override;
+    uint8_t& CivilianAllianceMask() override;
+    bool IsHumanCountry(int country) const override;
+    int GetTurn() const override { return turn_.turn; }
+    int GetPhase() const override { return turn_.phase; }
+    int GetViewingCountry() const override { return turn_.viewingCountry; }
+    int GetOption(CommandOption option) const override;
+
+    // ---- Fog of war and searches ----
+    bool IsTroopSeenAt(int country, int code, int index, int column, int row) const override;
+    bool IsEcmAreaMarked(int country, int column, int row) const override;
+    int GetTorpedoPathCost(int code, int index, int fromColumn, int fromRow, int toColumn, int toRow,
+                           int range) const override;
+    void SearchInterceptors(int country, int targetClass, int altitude, int column, int row,
+                            const std::vector<uint32_t>& used, std::vector<uint32_t>& out) override;
+    const QMRCDetectionLayers* GetDetectionLayers() const override;
+    void PaintTroopSearchArea(int code, int index) override;
+    void PaintSearchedHex(int country, int column, int row) override;
+    int GetRouteCost(int column, int row) const override;
+    bool IsWaitingForUser() const override;
+    bool FindAttackTarget(int country, int index, int column, int row, bool moving) const override;
+    bool FindMissileTarget(int country, int index, int missileWeapon, int column, int row) const override;
+    bool FindFireHex(int country, int index, int column, int row) const override;
+    bool FindOpenGroundHex(int country, int column, int row, int radius) const override;
+    bool CanMergeTroops(int country, int index, int otherCountry, int otherIndex) const override;
+    void ListEnemyTroops(int country, int column, int row, int radius, std::vector<HexPos>& hexes,
+                         std::vector<int>& codes, std::vector<int>& indexes) const override;
+    int GetActingMovePoints() const override;
+    bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const override;
+    bool TraceRoute(int code, int index, int column, int row, int movePoints,
+                    std::vector<RouteStep>& route) const override;
+    void EndActionAndWait() override;
+    void UpdateSearchAreas() override;
+    void UpdateSupplyLines() override;
+    void CheckVictory(int withNotices) override;
+
+    // ---- Capitals and statistics ----
+    bool GetCapitalHex(int country, int& column, int& row) const override;
+    int GetCityLandType() const override;
+    void PaintBuildingSearchArea(int building) override;
+
+    // ---- Action history ----
+    void AddBattle(const QMRCCombatantPair& pair, bool oneWay, bool misfire) override;
+    void AddGroundAttack(const QMRCCombatantPair& pair, bool misfire) override;
+    void AddMissileHit(const QMRCCombatantPair& pair) override;
+    void AddMineHit(int country, int index, int column, int row, bool sea, int membersBefore, int membersAfter,
+                    int strengthBefore, int strengthAfter) override;
+    void AddTroopEvent(int kind, int country, int index, int value) override;
+    void AddBuildingEvent(int kind, int country, int index, int after, int before, int ownerPlusOne,
+                          int landType) override;
+    void AddMissileLaunch(int country, int index, int column, int row, int slot) override;
+    void AddMineRemoval(int country, int index, int column, int row, bool confirmed) override;
+
+    // ---- Windows and the game's progress ----
+    bool IsMainWindowShown() const override;
+    void SetRedraw(int column, int row) override;
+    void RequestMapRefresh() override;
+    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    bool IsGameOver() const override { return turn_.gameOver != 0; }
+    bool IsCountryActive(int country) const override;
+    void SignalPhaseEnd(int answer) override;
+
+private:
+    QMRCGameState& state_;
+    QMRCRulesContext& context_;
+    QMRCTurnState& turn_;
+    QMRCGameWindows* windows_ = nullptr;
+    QMRCCommandState* commands_ = nullptr;
+    QMRCCombatValues* values_ = nullptr;
+    QMRCCommandSelection* selection_ = nullptr;
+    QMRCCommandTargets* targets_ = nullptr;
+    QMRCCommandSearchAnswers* answers_ = nullptr;
+};

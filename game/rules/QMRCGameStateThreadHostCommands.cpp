@@ -1,0 +1,24 @@
+// The thread's steps that run the command and combat rules: the missile phase and the
+// interception pass after a country's action phase.
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCGameStateThreadHost::~QMRCGameStateThreadHost() = default;
+
+void QMRCGameStateThreadHost::CommandsDeleter::operator()(QMRCGameCommands* commands) const { delete commands; }
+
+QMRCGameCommands& QMRCGameStateThreadHost::Commands() {
+    std::call_once(commandsBuilt_, [this] { commands_.reset(new QMRCGameCommands(state_, context_, turn_)); });
+    return *commands_;
+}
+
+void QMRCGameStateThreadHost::FlyMissiles(int country) {
+    MirrorTurn();
+    Commands().FlyMissiles(country);
+}
+
+void QMRCGameStateThreadHost::RunInterceptionPass(int country) {
+    MirrorTurn();
+    Commands().RunInterceptionPass(country);
+}
