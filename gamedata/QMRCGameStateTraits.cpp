@@ -12,7 +12,11 @@ bool QMRCGameState::GetLandTraits(int landType, LandTraits& out) const {
     out.flags = land->flags;
     out.mineFlags = land->mineFlags;
     for (int t = 0; t < kMoveTypes; ++t) out.moveCost[t] = land->moveCost[t];
+    for (int t = 0; t < kMoveTypes; ++t) out.defence[t] = land->defence[t];
     out.durability = land->durability;
+    out.reinforcedDurability = land->reinforcedDurability;
+    out.captureDurability = land->captureDurability;
+    out.image = land->image;
     out.storageCapacity = land->storage;
     out.fuelSupplyMask = land->fuelMask;
     out.ammunitionSupplyMask = land->ammunitionMask;
@@ -46,8 +50,17 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
         out.modes[m].move = w->modes[m].move;
         out.modes[m].halfFuelMove = w->modes[m].fastMove;
         out.modes[m].fuel = w->modes[m].fuel;
+        out.modes[m].ecmEvasion = w->modes[m].ecmEvasion;
     }
     out.transformTarget = w->transformTarget;
+    out.targetClass = w->GetTargetClass();
+    out.basicTargetClass = w->GetTargetClassBasic();
+    for (int c = 0; c < DefenceClassCount && c < 7; ++c) out.defence[c] = w->defence[c];
+    out.ecmRadius = w->ecmRadius;
+    for (int layer = 0; layer < AltitudeLayerCount; ++layer) out.intercept[layer] = w->intercept[layer];
+    out.moveGroup = w->GetMoveGroup();
+    out.defaultMode = w->defaultMode;
+    out.moveSound = w->moveSound;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
         TroopArmament& slot = out.slots[k];
         const ArmamentRecord* a = w->GetSlotArmament(k);
@@ -59,6 +72,11 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
         for (int t = 0; t < TargetClassCount; ++t) slot.targetValue[t] = a->attack[t];
         slot.price = a->shotPrice;
         slot.usable = a->missileWeapon;
+        slot.hitDamage = a->hitDamage;
+        slot.shots = w->GetSlotShots(k);
+        slot.buildingDamage = a->buildingDamage;
+        slot.missileWeapon = w->IsMissileSlot(k) ? a->missileWeapon : 0;
+        slot.reload = a->reload;
     }
     return true;
 }

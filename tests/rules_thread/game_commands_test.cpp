@@ -1,0 +1,392 @@
+// Commands and combat on the real game state: the bundled master data, a small map set up
+// by hand, and the command objects the game's thread host assembles for it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
+#include "support/prompt_answers.h"
+#include "thread_fixture.h"
+
+namespace {
+
+// Bundled weapons and terrain the tests use.
+const int kTank = 191;      // direct fire at range 1
+const int kInfantry = 371;  // may occupy buildings
+const int kLauncher = 331;  // fires the ballistic missile 342
+const int kMissile = 342;
+const int kPlainLand = 1;
+const int kMapWidth = 12, kMapHeight = 8;
+
+// The history's view of the game state: everybody sees everything.
+class StateHistorySource : public QMRCHistorySource {
+public:
+    explicit StateHistorySource(QMRCGameState& state) : state_(state) {}
+    int GetTurn() const override { return state_.turn; }
+    const TroopRecord* GetTroop(int code, int index) const override {
+        const TroopRecord* t = state_.mapContents.troops.GetTroop(code, index);
+        return t && !t->IsEmpty() ? t : nullptr;
+    }
+    bool IsCountryActive(int country) const override {
+        return country >= 0 && country < CountryCount && IsActiveCountry(state_.GetCountry(country));
+    }
+    bool IsTroopVisibleTo(int, int, int) const override { return true; }
+    bool IsTroopSeenAt(int, int, int, int, int) const override { return true; }
+    int GetWeaponMembers(int weaponId) const override {
+        TroopWeapon w;
+        return state_.GetTroopWeapon(weaponId, w) ? w.membersPerTroop : 0;
+    }
+    int GetWeaponMemberStrength(int weaponId) const override {
+        TroopWeapon w;
+        return state_.GetTroopWeapon(weaponId, w) ? w.strengthPerMember : 0;
+    }
+    bool GetHexBuilding(int, int, int&, int&, int&) const override { return false; }
+    bool GetBuilding(int, int&, int&, int&, int&, int&) const override { return false; }
+    int GetEffectiveLandType(int, int) const override { return kPlainLand; }
+
+private:
+    QMRCGameState& state_;
+};
+
+class GameCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        swCSettings("SimpleMode").WriteInt(0);
+        theApp.document = state.get();
+        SetDataFolderOverride(GameFolder().c_str());
+        state->Initialize();
+        state->options.autoSave = false;
+        for (int t = 0; t < state->GetLandCount() && capitalLand < 0; ++t)
+            if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
+        ASSERT_GE(capitalLand, 0);
+        MakeMap();
+        history.reset(new StateHistorySource(*state));
+        state->loadedGame.history.SetSource(history.get());
+        starter.reset(new QMRCGameStarter(*state, windows));
+        responder.host = &starter->Host();
+    }
+    void TearDown() override {
+        starter.reset();  // the thread ends before the game state goes
+        state->loadedGame.history.SetSource(nullptr);
+        theApp.document = nullptr;
+        SetDataFolderOverride(nullptr);
+    }
+
+    // Plain land; countries 0 and 1 played by users and enemies of each other.
+    void MakeMap() {
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        ASSERT_TRUE(planes.SetMapSize(kMapWidth, kMapHeight));
+        planes.ClearAll();
+        for (int row = 0; row < kMapHeight; ++row)
+            for (int column = 0; column < kMapWidth; ++column)
+                planes.Cell(column, row)->landType = kPlainLand;
+        state->CreateMapLayers();
+        for (int c = 0; c < 2; ++c) {
+            CountryRecord& country = state->GetCountry(c);
+            country.player = PlayerUser;
+            country.inGame = 1;
+            country.funds = 1000;
+            country.fundsLimit = 1000000;
+            country.priceFactor = 100;
+            country.troopLimit = 100;
+            country.allianceMask = static_cast<uint8_t>(1 << c);
+        }
+    }
+
+    // A full troop of the weapon with the ammunition and fuel of its default mode.
+    int AddTroop(int side, int weaponId, int column, int row) {
+        TroopWeapon w;
+        EXPECT_TRUE(state->GetTroopWeapon(weaponId, w)) << weaponId;
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(weaponId);
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
+        t.weaponMode = static_cast<uint8_t>(mode);
+        for (int m = 0; m < w.membersPerTroop && m < TroopRecord::kMaxMembers; ++m)
+            t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
+        for (int s = 0; s < kArmamentSlots; ++s) t.ammo[s] = static_cast<uint8_t>(w.modes[mode].ammunition[s]);
+        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
+        const int index = state->mapContents.troops.AddTroop(side, t);
+        starter->Host().Context().occupancy.SetHexTroop(column, row, w.altitude, side + 1, index);
+        return index;
+    }
+
+    int AddBuilding(int landType, int owner, int column, int row) {
+        const LandRecord* land = state->FindLand(landType);
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(landType);
+        b.owner = static_cast<uint8_t>(owner + 1);
+        b.column = column;
+        b.row = row;
+        b.durability = static_cast<uint8_t>(land->durability);
+        b.captureDurability = static_cast<uint8_t>(land->captureDurability);
+        state->mapContents.buildings.push_back(b);
+        const int index = static_cast<int>(state->mapContents.buildings.size()) - 1;
+        state->mapContents.planes.Occupancy(column, row)->building = static_cast<uint16_t>(index + 1);
+        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
+        return index;
+    }
+
+    // Country 0's action phase of turn 1, with the fog of war built.
+    QMRCGameCommands& ActionPhase() {
+        QMRCGameStateThreadHost& host = starter->Host();
+        host.Turn().turn = 1;
+        host.Turn().phase = PhaseAction;
+        host.Turn().currentCountry = 0;
+        host.Turn().viewingCountry = 0;
+        host.PrepareCountryTurn(0);
+        return host.Commands();
+    }
+
+    int CountHistory(int kind) const {
+        const QMRCHistoryLog& log = state->loadedGame.history;
+        int n = 0;
+        for (int i = 0; i < log.Count(); ++i) n += log.Get(i)->kind == kind;
+        return n;
+    }
+
+    // A fresh game for the next case of a table.
+    void Restart() {
+        TearDown();
+        state.reset(new QMRCGameState);
+        SetUp();
+    }
+
+    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<StateHistorySource> history;
+    PromptAnswers prompts;  // any message box fails the test
+    QMRCGameWindows windows;
+    Responder responder{windows};
+    std::unique_ptr<QMRCGameStarter> starter;
+    int capitalLand = -1;
+};
+
+const int kHistoryBattle = 14;
+const int kHistoryMissileHit = 11;
+const int kHistoryMissileLaunch = 19;
+
+TEST_F(GameCommands, ATankAttacksAnEnemyAndTheHistoryRecordsTheBattle) {
+    const int tank = AddTroop(0, kTank, 2, 2);
+    const int enemy = AddTroop(1, kInfantry, 3, 2);
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SetMoveSelection(0, tank);
+
+    commands.Move().MoveActingTroopTo(2, 2, kCommandAttack, 1 | enemy << 16, 0);
+    commands.EndTroopActionDirect();
+
+    ASSERT_EQ(1, CountHistory(kHistoryBattle));
+    const HistoryRecord& line = *state->loadedGame.history.Get(0);
+    EXPECT_EQ(0, line.side0);
+    EXPECT_EQ(kTank, line.weapon0);
+    EXPECT_EQ(1, line.side1);
+    EXPECT_EQ(kInfantry, line.weapon1);
+    EXPECT_EQ(3, line.column);
+    EXPECT_EQ(2, line.row);
+    const TroopRecord* defender = state->GetTroop(1, enemy);
+    int strength = 0;
+    for (uint8_t m : defender->members) strength += m;
+    EXPECT_LT(strength, 100);  // 10 members of 10 before the gun hit
+    EXPECT_EQ(9, state->GetTroop(0, tank)->ammo[0]);        // one round of the gun
+    EXPECT_TRUE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+}
+
+TEST_F(GameCommands, TakingTheLastEnemyCapitalEndsTheGame) {
+    const int infantry = AddTroop(0, kInfantry, 4, 5);
+    AddTroop(1, kTank, 9, 1);
+    AddBuilding(capitalLand, 1, 5, 5);
+    state->capitalCountryMask = 0x02;  // country 1 falls with its capital
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SelectTroop(0, infantry, false);
+    ASSERT_TRUE(commands.Availability().CanDoCommand(0, infantry, 5, 5, kCommandOccupy, true));
+
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 5, kCommandOccupy, 0, 0, false);
+    commands.Selection().EndTroopAction();
+
+    EXPECT_EQ(1, starter->Host().Turn().gameOver);  // by the loss of a capital
+    EXPECT_EQ(111, state->GetCountry(1).result);
+    EXPECT_EQ(2, state->GetCountry(1).inGame);
+    EXPECT_EQ(1, state->GetCountry(0).result);
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(1));
+    EXPECT_EQ(5, state->GetTroop(0, infantry)->column);
+}
+
+TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
+    const int infantry = AddTroop(0, kInfantry, 4, 5);
+    AddTroop(1, kTank, 9, 1);
+    AddBuilding(capitalLand, 1, 5, 5);
+    AddBuilding(capitalLand, 1, 10, 6);
+    state->capitalCountryMask = 0x02;
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SelectTroop(0, infantry, false);
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 5, kCommandOccupy, 0, 0, false);
+    commands.Selection().EndTroopAction();
+
+    EXPECT_EQ(1, state->mapContents.buildings[0].owner);  // taken
+    EXPECT_EQ(0, starter->Host().Turn().gameOver);
+    EXPECT_EQ(0, state->GetCountry(1).result);
+}
+
+// The tank stands at (2, 2); its gun reaches one hex.
+TEST_F(GameCommands, AttackAndDestroyChecksReachOnlyTargetsInRange) {
+    struct Case {
+        const char* what;
+        int kind;
+        int targetColumn;
+        bool available;
+    };
+    const Case cases[] = {
+        {"an enemy troop next to it", kCommandAttack, 3, true},
+        {"an enemy troop three hexes away", kCommandAttack, 5, false},
+        {"an enemy building next to it", kCommandDestroy, 3, true},
+        {"an enemy building three hexes away", kCommandDestroy, 5, false},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        state->activeRules.switches[15] = 1;  // bombing: buildings may be destroyed
+        const int tank = AddTroop(0, kTank, 2, 2);
+        if (c.kind == kCommandAttack)
+            AddTroop(1, kInfantry, c.targetColumn, 2);
+        else
+            AddBuilding(state->specialLands.largeCity, 1, c.targetColumn, 2);
+        QMRCGameCommands& commands = ActionPhase();
+        EXPECT_EQ(c.available, commands.Availability().CanDoCommand(0, tank, 2, 2, c.kind, false)) << c.what;
+    }
+}
+
+TEST_F(GameCommands, ALauncherMayFireAtHexesItsMissileReaches) {
+    const int launcher = AddTroop(0, kLauncher, 1, 1);
+    AddTroop(1, kInfantry, 9, 5);
+    QMRCGameCommands& commands = ActionPhase();
+    EXPECT_TRUE(commands.Availability().CanDoCommand(0, launcher, 1, 1, kCommandFire, false));
+    state->GetTroop(0, launcher)->ammo[0] = 0;
+    EXPECT_FALSE(commands.Availability().CanDoCommand(0, launcher, 1, 1, kCommandFire, false));
+}
+
+// With the missile-phase rule a launched missile waits; the running thread's missile phase
+// of its owner flies it to the target, where it strikes.
+TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
+    state->activeRules.switches[kRuleMissilePhase] = 1;
+    const int launcher = AddTroop(0, kLauncher, 1, 1);
+    const int enemy = AddTroop(1, kInfantry, 9, 5);
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SetActingTroop(0, launcher);
+    commands.Move().ExecuteTroopCommand({}, 9, 5, kCommandFire, 9 | 5 << 16, kMissile);
+
+    const int missileTable = QMRCTroopTables::kMissileSideBase + 0;
+    ASSERT_EQ(1, state->mapContents.troops.GetUsedCount(missileTable));
+    const TroopRecord* missile = state->GetTroop(missileTable, 0);
+    ASSERT_TRUE(missile->IsOnMap());
+    EXPECT_EQ(1, CountHistory(kHistoryMissileLaunch));
+    EXPECT_EQ(0, CountHistory(kHistoryMissileHit));  // not yet: it waits for the missile phase
+    EXPECT_EQ(10, state->GetTroop(1, enemy)->members[0]);
+
+    starter->Host().Turn().turn = 0;  // a new game: the thread starts at turn 1
+    starter->Host().Turn().turnLimit = 1;
+    state->turn = 0;
+    state->phase = 0;
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+
+    EXPECT_TRUE(state->GetTroop(missileTable, 0)->IsEmpty());  // it struck
+    EXPECT_EQ(1, CountHistory(kHistoryMissileHit));
+}
+
+// Country 0's tank at (1, 1), with 8 move points on plain land costing 2 a hex, has an
+// order through (3, 1) to a final hex.
+TEST_F(GameCommands, AnAutoMoveOrderWalksItsLegs) {
+    struct Case {
+        const char* what;
+        int targetColumn, targetRow;
+        int column, row;  // where the first move ends
+        bool done;
+    };
+    const Case cases[] = {
+        {"the whole order within one move", 3, 2, 3, 2, true},
+        {"the order goes on next turn", 9, 1, 5, 1, false},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        const int tank = AddTroop(0, kTank, 1, 1);
+        TroopRecord& t = *state->GetTroop(0, tank);
+        t.autoMove = 1;
+        t.waypoints[0] = 3;
+        t.waypoints[1] = 1;
+        t.waypointCount = 1;
+        t.autoTargetColumn = static_cast<uint16_t>(c.targetColumn);
+        t.autoTargetRow = static_cast<uint16_t>(c.targetRow);
+        QMRCGameCommands& commands = ActionPhase();
+
+        commands.RunAutoMoves();
+
+        const TroopRecord* after = state->GetTroop(0, tank);
+        EXPECT_EQ(c.column, after->column) << c.what;
+        EXPECT_EQ(c.row, after->row) << c.what;
+        bool passedWaypoint = false;
+        for (int i = 0; i < commands.GetWaypointCount(); ++i) {
+            int column, row;
+            ASSERT_TRUE(commands.GetWaypoint(i, column, row));
+            passedWaypoint |= column == 3 && row == 1;
+        }
+        EXPECT_TRUE(passedWaypoint) << c.what;
+        EXPECT_TRUE(after->HasFlag(TroopRecord::kActed)) << c.what;
+        EXPECT_EQ(c.done ? 0 : 1, after->autoMove) << c.what;
+        if (c.done) continue;
+
+        // The waypoint passed is no longer part of the order: next turn it heads on.
+        EXPECT_EQ(0, after->waypointCount) << c.what;
+        state->GetTroop(0, tank)->flags &= ~TroopRecord::kActed;
+        commands.RunAutoMoves();
+        EXPECT_EQ(c.targetColumn, state->GetTroop(0, tank)->column) << c.what;
+        EXPECT_EQ(c.targetRow, state->GetTroop(0, tank)->row) << c.what;
+    }
+}
+
+// The tank follows a troop of country 1 standing far away, which it sees only while the
+// search rule is off or the two are allied.
+TEST_F(GameCommands, AnAutoMoveTowardsATroopItCannotSeeIsCancelled) {
+    struct Case {
+        const char* what;
+        bool searchRule;
+        bool allied;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"hidden enemy", true, false, true},
+        {"hidden ally", true, true, false},
+        {"visible enemy", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        state->activeRules.switches[3] = c.searchRule ? 1 : 0;
+        if (c.allied) {
+            state->GetCountry(0).allianceMask |= 0x02;
+            state->GetCountry(1).allianceMask |= 0x01;
+        }
+        const int tank = AddTroop(0, kTank, 1, 1);
+        const int target = AddTroop(1, kInfantry, 10, 6);
+        TroopRecord& t = *state->GetTroop(0, tank);
+        t.autoMove = 1;
+        t.autoTargetKind = 1;
+        t.autoTargetColumn = 1;
+        t.autoTargetRow = static_cast<uint16_t>(target);
+        QMRCGameCommands& commands = ActionPhase();
+
+        commands.RunAutoMoves();
+
+        const TroopRecord& after = *state->GetTroop(0, tank);
+        EXPECT_EQ(c.cancelled ? 0 : 1, after.autoMove) << c.what;
+        EXPECT_EQ(c.cancelled, after.column == 1 && after.row == 1) << c.what;
+    }
+}
+
+}  // namespace
