@@ -174,6 +174,30 @@ const int kHistoryBattle = 14;
 const int kHistoryMissileHit = 11;
 const int kHistoryMissileLaunch = 19;
 
+// What the combat rules read of the bundled master data (weapon.csv, armament.csv, land.csv).
+TEST_F(GameCommands, TheMasterDataGivesTheCombatRulesTheirValues) {
+    TroopWeapon tank, launcher, jet;
+    ASSERT_TRUE(state->GetTroopWeapon(kTank, tank));
+    ASSERT_TRUE(state->GetTroopWeapon(kLauncher, launcher));
+    ASSERT_TRUE(state->GetTroopWeapon(21, jet));
+    EXPECT_EQ(10, tank.slots[0].hitDamage);  // the 120 mm gun
+    EXPECT_EQ(1, tank.slots[0].shots);
+    EXPECT_EQ(4, tank.slots[0].buildingDamage);
+    EXPECT_EQ(0, tank.slots[0].missileWeapon);
+    EXPECT_EQ(kMissile, launcher.slots[0].missileWeapon);
+    EXPECT_EQ(5, launcher.slots[0].reload);
+    EXPECT_EQ(0, jet.moveGroup);  // aircraft
+    EXPECT_NE(0, tank.moveGroup);
+    EXPECT_EQ(state->GetWeapon(kTank)->GetTargetClass(), tank.targetClass);
+    EXPECT_EQ(state->GetWeapon(kTank)->defence[3], tank.defence[3]);
+
+    LandTraits capital;
+    ASSERT_TRUE(state->GetLandTraits(capitalLand, capital));
+    EXPECT_EQ(200, capital.durability);
+    EXPECT_EQ(40, capital.captureDurability);
+    EXPECT_EQ(state->FindLand(capitalLand)->image, capital.image);
+}
+
 TEST_F(GameCommands, ATankAttacksAnEnemyAndTheHistoryRecordsTheBattle) {
     const int tank = AddTroop(0, kTank, 2, 2);
     const int enemy = AddTroop(1, kInfantry, 3, 2);
