@@ -78,6 +78,7 @@ void QMRCGameStateThreadHost::PrepareCountryTurn(int country) {
     context_.ClearDistanceCache();
     if (!state_.sightingMap) return;  // the layers come with a loaded map
     QMRCFogOfWar::RebuildFogOfWar(context_);
+    QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);  // interception reads the attack areas
     QMRCSupplyLines::UpdateSupplyLines(context_);
 }
 

@@ -325,6 +325,27 @@ TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
     EXPECT_EQ(1, CountHistory(kHistoryMissileHit));
 }
 
+// Country 0's attack helicopter waits idle beside country 1's anti-aircraft vehicle; after
+// country 0's action phase the thread lets the vehicle fire at it when interception is on.
+TEST_F(GameCommands, TheInterceptionPassRunsAfterTheActionPhase) {
+    for (bool interception : {true, false}) {
+        Restart();
+        state->activeRules.switches[kRuleInterception] = interception ? 1 : 0;
+        AddTroop(0, 131, 4, 3);
+        AddTroop(1, 281, 5, 3);
+        starter->Host().Turn().turnLimit = 1;
+        ASSERT_TRUE(starter->StartGame());
+        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000)) << interception;
+
+        int fights = 0;
+        for (int i = 0; i < state->loadedGame.history.Count(); ++i) {
+            const HistoryRecord& r = *state->loadedGame.history.Get(i);
+            fights += r.kind == kHistoryBattle && r.side0 == 1 && r.weapon0 == 281 && r.side1 == 0;
+        }
+        EXPECT_EQ(interception, fights > 0) << interception;
+    }
+}
+
 // Country 0's tank at (1, 1), with 8 move points on plain land costing 2 a hex, has an
 // order through (3, 1) to a final hex.
 TEST_F(GameCommands, AnAutoMoveOrderWalksItsLegs) {
