@@ -219,6 +219,26 @@ bool QMRCGameStateCommandHost::GetCapitalHex(int country, int& column, int& row)
 
 int QMRCGameStateCommandHost::GetCityLandType() const { return state_.specialLands.largeCity; }
 
+int QMRCGameStateCommandHost::GetRuinedPillboxLandType() const { return state_.specialLands.wasteland; }
+
+namespace {
+int IncomeOf(const QMRCGameState& state, int landType) {
+    const LandRecord* land = state.FindLand(landType);
+    return land ? land->income : 0;
+}
+}  // namespace
+
+void QMRCGameStateCommandHost::UpdateStatsBuildingOwner(int formerOwnerPlusOne, int newOwnerPlusOne, int landType,
+                                                        bool withIncome) {
+    const int income = IncomeOf(state_, landType);
+    turn_.stats.MoveBuilding(newOwnerPlusOne, income, formerOwnerPlusOne, income, withIncome);
+}
+
+void QMRCGameStateCommandHost::UpdateStatsBuildingIncome(int ownerPlusOne, int landType, bool joins) {
+    const int income = IncomeOf(state_, landType);
+    turn_.stats.AddBuildingIncome(ownerPlusOne, joins ? income : -income);
+}
+
 void QMRCGameStateCommandHost::PaintBuildingSearchArea(int building) {
     if (state_.sightingMap && building >= 0) QMRCFogOfWar::PaintBuildingSearchArea(context_, building);
 }

@@ -67,6 +67,10 @@ public:
     // ---- Capitals and statistics ----
     bool GetCapitalHex(int country, int& column, int& row) const override;
     int GetCityLandType() const override;
+    int GetRuinedPillboxLandType() const override;
+    void UpdateStatsBuildingOwner(int formerOwnerPlusOne, int newOwnerPlusOne, int landType,
+                                  bool withIncome) override;
+    void UpdateStatsBuildingIncome(int ownerPlusOne, int landType, bool joins) override;
     void PaintBuildingSearchArea(int building) override;
 
     // ---- Action history ----

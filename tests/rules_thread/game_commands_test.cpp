@@ -250,6 +250,8 @@ TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
     AddBuilding(capitalLand, 1, 10, 6);
     state->capitalCountryMask = 0x02;
     QMRCGameCommands& commands = ActionPhase();
+    QMRCTurnStats& stats = starter->Host().Turn().stats;
+    stats.Push(TurnStatsRecord{});
     commands.Selection().SelectTroop(0, infantry, false);
     commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 5, kCommandOccupy, 0, 0, false);
     commands.Selection().EndTroopAction();
@@ -257,6 +259,10 @@ TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
     EXPECT_EQ(1, state->mapContents.buildings[0].owner);  // taken
     EXPECT_EQ(0, starter->Host().Turn().gameOver);
     EXPECT_EQ(0, state->GetCountry(1).result);
+    // The building changed hands in the turn's statistics too (a capital turns into a city).
+    const TurnStatsRecord latest = stats.Get(stats.GetCount() - 1);
+    EXPECT_EQ(1, latest.country[0].buildings);
+    EXPECT_EQ(-1, latest.country[1].buildings);
 }
 
 // The tank stands at (2, 2); its gun reaches one hex.
