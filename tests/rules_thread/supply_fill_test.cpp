@@ -381,16 +381,29 @@ TEST_F(SupplyPhase, StoppingWhileTheSupplyWindowIsOpenEndsTheGame) {
 }
 
 TEST_F(SupplyFill, TheFillPhaseRepairsADamagedTroopAtItsCityAndSpendsFunds) {
-    SetRule(48, true);  // repair
-    AddBuilding(capitalLand, 0, 1, 1);
-    int troop = AddTroop(0, kInfantry, 1, 1);
-    AddTroop(1, kInfantry, 6, 6);
-    for (int m = 0; m < 10; ++m) Troop(0, troop).members[m] = 5;
-    PlayTo(1);
-    EXPECT_GT(Troop(0, troop).SumMemberStrength(), 50);
-    EXPECT_LT(state->GetCountry(0).funds, 1000);
-    EXPECT_EQ(1, CountHistory(kHistoryRepair));
-    EXPECT_EQ(1, responder.CountMain(MainFillWindow));
+    struct Case { const char* name; int player; bool userRepairs; bool repaired; int windows; };
+    const Case cases[] = {{"user repairs", PlayerUser, true, true, 1},
+                          {"user declines", PlayerUser, false, false, 1},
+                          {"computer", PlayerComputer, false, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        state.reset(new QMRCGameState);
+        responder.mainRequests.clear();
+        SetUp();
+        SetRule(48, true);  // repair
+        state->GetCountry(0).player = static_cast<uint8_t>(c.player);
+        responder.fillRepairs = c.userRepairs;
+        AddBuilding(capitalLand, 0, 1, 1);
+        int troop = AddTroop(0, kInfantry, 1, 1);
+        AddTroop(1, kInfantry, 6, 6);
+        for (int m = 0; m < 10; ++m) Troop(0, troop).members[m] = 5;
+        PlayTo(1);
+        EXPECT_EQ(c.repaired, Troop(0, troop).SumMemberStrength() > 50);
+        EXPECT_EQ(c.repaired, state->GetCountry(0).funds < 1000);
+        EXPECT_EQ(c.repaired ? 1 : 0, CountHistory(kHistoryRepair));
+        EXPECT_EQ(c.windows, responder.CountMain(MainFillWindow));
+    }
 }
 
 TEST_F(SupplyFill, AScheduledReinforcementArrivesInItsTurn) {
