@@ -4,6 +4,7 @@
 #include "game/rules/QMRCCommandSelection.h"
 #include "game/rules/QMRCCommandTargets.h"
 #include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCGameStateSupply.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/rules/QMRCMissileSearches.h"
@@ -12,6 +13,7 @@
 #include "game/rules/QMRCTargetTroopSearch.h"
 #include "game/rules/QMRCTroopSearches.h"
 #include "game/rules/QMRCVictory.h"
+#include "game/rules/TroopSupplier.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -150,15 +152,17 @@ bool QMRCGameStateCommandHost::FindOpenGroundHex(int country, int column, int ro
 }
 
 bool QMRCGameStateCommandHost::CanMergeTroops(int country, int index, int otherCountry, int otherIndex) const {
-    QMRCTroopTables& troops = state_.mapContents.troops;
-    const TroopRecord* a = troops.GetTroop(country, index);
-    const TroopRecord* b = troops.GetTroop(otherCountry, otherIndex);
-    TroopWeapon weapon;
-    if (!a || !b || country != otherCountry || index == otherIndex) return false;
-    if (a->HasFlag(TroopRecord::kCarries) || b->HasFlag(TroopRecord::kCarries)) return false;
-    if (!state_.GetTroopWeapon(a->weaponId, weapon) || weapon.membersPerTroop <= 1) return false;
-    return b->CountMembers() < weapon.membersPerTroop && a->weaponId == b->weaponId &&
-           a->weaponMode == b->weaponMode;
+    return supply_ && supply_->CanMergeTroops(country, index, otherCountry, otherIndex);
+}
+
+bool QMRCGameStateCommandHost::HasAdjacentSupplier(int country, int index) const {
+    const TroopRecord* troop = state_.mapContents.troops.GetTroop(country, index);
+    return troop && FindAdjacentSupplier(context_.occupancy, context_.troopRules, state_.mapContents,
+                                         context_.services, country, index, troop->column, troop->row) >= 0;
+}
+
+int QMRCGameStateCommandHost::GetModeSupplyCost(int country, int index, int mode) const {
+    return supply_ ? supply_->CalcSupplyCost(country, index, mode) : 0;
 }
 
 void QMRCGameStateCommandHost::ListEnemyTroops(int country, int column, int row, int radius,

@@ -13,6 +13,7 @@ class QMRCCombatValues;
 class QMRCCommandSelection;
 class QMRCCommandTargets;
 class QMRCInterception;
+class QMRCGameStateSupply;
 struct QMRCCommandState;
 struct QMRCGameWindows;
 
@@ -26,6 +27,8 @@ public:
                 QMRCCommandSelection& selection, QMRCCommandTargets& targets);
     // The windows the refreshes are posted to (may be null).
     void SetWindows(QMRCGameWindows* windows) { windows_ = windows; }
+    // The game's supply rules: merge test and supply prices (null: no merges, no prices).
+    void SetSupply(const QMRCGameStateSupply* supply) { supply_ = supply; }
 
     // ---- Game ----
     CountryRecord& Country(int country) override;
@@ -53,6 +56,8 @@ public:
     bool FindFireHex(int country, int index, int column, int row) const override;
     bool FindOpenGroundHex(int country, int column, int row, int radius) const override;
     bool CanMergeTroops(int country, int index, int otherCountry, int otherIndex) const override;
+    bool HasAdjacentSupplier(int country, int index) const override;
+    int GetModeSupplyCost(int country, int index, int mode) const override;
     void ListEnemyTroops(int country, int column, int row, int radius, std::vector<HexPos>& hexes,
                          std::vector<int>& codes, std::vector<int>& indexes) const override;
     int GetActingMovePoints() const override;
@@ -99,6 +104,7 @@ private:
     QMRCRulesContext& context_;
     QMRCTurnState& turn_;
     QMRCGameWindows* windows_ = nullptr;
+    const QMRCGameStateSupply* supply_ = nullptr;
     QMRCCommandState* commands_ = nullptr;
     QMRCCombatValues* values_ = nullptr;
     QMRCCommandSelection* selection_ = nullptr;

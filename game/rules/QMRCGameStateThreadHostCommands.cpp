@@ -4,12 +4,16 @@
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "gamedata/QMRCGameState.h"
 
-QMRCGameStateThreadHost::~QMRCGameStateThreadHost() = default;
-
 void QMRCGameStateThreadHost::CommandsDeleter::operator()(QMRCGameCommands* commands) const { delete commands; }
 
 QMRCGameCommands& QMRCGameStateThreadHost::Commands() {
-    std::call_once(commandsBuilt_, [this] { commands_.reset(new QMRCGameCommands(state_, context_, turn_)); });
+    std::call_once(commandsBuilt_, [this] {
+        commands_.reset(new QMRCGameCommands(state_, context_, turn_));
+        commands_->SetSupplySources(supply_.get());
+        commands_->Host().SetSupply(supply_.get());
+        commands_->Host().SetWindows(ask_.windows);
+        consumeIdleFuel = [this](int side) { commands_->Move().ConsumeIdleFuel(side); };
+    });
     return *commands_;
 }
 

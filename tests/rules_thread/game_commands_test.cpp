@@ -1,5 +1,6 @@
 // Commands and combat on the real game state: the bundled master data, a small map set up
-// by hand, and the command objects the game's thread host assembles for it.
+// by hand, and the command objects the game's thread host assembles for it. The action
+// history is the game's own log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,36 +26,6 @@ const int kMissile = 342;
 const int kPlainLand = 1;
 const int kMapWidth = 12, kMapHeight = 8;
 
-// The history's view of the game state: everybody sees everything.
-class StateHistorySource : public QMRCHistorySource {
-public:
-    explicit StateHistorySource(QMRCGameState& state) : state_(state) {}
-    int GetTurn() const override { return state_.turn; }
-    const TroopRecord* GetTroop(int code, int index) const override {
-        const TroopRecord* t = state_.mapContents.troops.GetTroop(code, index);
-        return t && !t->IsEmpty() ? t : nullptr;
-    }
-    bool IsCountryActive(int country) const override {
-        return country >= 0 && country < CountryCount && IsActiveCountry(state_.GetCountry(country));
-    }
-    bool IsTroopVisibleTo(int, int, int) const override { return true; }
-    bool IsTroopSeenAt(int, int, int, int, int) const override { return true; }
-    int GetWeaponMembers(int weaponId) const override {
-        TroopWeapon w;
-        return state_.GetTroopWeapon(weaponId, w) ? w.membersPerTroop : 0;
-    }
-    int GetWeaponMemberStrength(int weaponId) const override {
-        TroopWeapon w;
-        return state_.GetTroopWeapon(weaponId, w) ? w.strengthPerMember : 0;
-    }
-    bool GetHexBuilding(int, int, int&, int&, int&) const override { return false; }
-    bool GetBuilding(int, int&, int&, int&, int&, int&) const override { return false; }
-    int GetEffectiveLandType(int, int) const override { return kPlainLand; }
-
-private:
-    QMRCGameState& state_;
-};
-
 class GameCommands : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,14 +38,11 @@ protected:
             if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
         ASSERT_GE(capitalLand, 0);
         MakeMap();
-        history.reset(new StateHistorySource(*state));
-        state->loadedGame.history.SetSource(history.get());
         starter.reset(new QMRCGameStarter(*state, windows));
         responder.host = &starter->Host();
     }
     void TearDown() override {
         starter.reset();  // the thread ends before the game state goes
-        state->loadedGame.history.SetSource(nullptr);
         theApp.document = nullptr;
         SetDataFolderOverride(nullptr);
     }
@@ -162,7 +130,6 @@ protected:
     }
 
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    std::unique_ptr<StateHistorySource> history;
     PromptAnswers prompts;  // any message box fails the test
     QMRCGameWindows windows;
     Responder responder{windows};

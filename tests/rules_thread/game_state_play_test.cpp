@@ -30,7 +30,9 @@ protected:
         state->Initialize();
         state->options.autoSave = false;
         for (int p = 0; p < state->GetWeaponCount() && weaponId < 0; ++p)
-            if (state->GetWeaponAt(p).members > 0) weaponId = state->GetWeaponAt(p).id;
+            // A ground weapon: the troops carry no fuel, and aircraft without fuel crash.
+            if (state->GetWeaponAt(p).members > 0 && state->GetWeaponAt(p).altitude == 3)
+                weaponId = state->GetWeaponAt(p).id;
         for (int t = 0; t < state->GetLandCount() && capitalLand < 0; ++t)
             if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
         ASSERT_GE(weaponId, 0);
