@@ -268,6 +268,23 @@ TEST_F(GameCommands, ALauncherMayFireAtHexesItsMissileReaches) {
     EXPECT_FALSE(commands.Availability().CanDoCommand(0, launcher, 1, 1, kCommandFire, false));
 }
 
+// The supply command reaches the game's supply rules: a tank low on fuel in its own city
+// fills up there.
+TEST_F(GameCommands, TheSupplyCommandFillsUpAtAnOwnCity) {
+    const int tank = AddTroop(0, kTank, 3, 3);
+    AddBuilding(state->specialLands.largeCity, 0, 3, 3);
+    TroopRecord& t = *state->GetTroop(0, tank);
+    const int full = t.fuel;
+    t.fuel = 5;
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SetActingTroop(0, tank);
+    ASSERT_TRUE(commands.Availability().CanDoCommand(0, tank, 3, 3, kCommandSupply, false));
+
+    commands.Move().ExecuteTroopCommand({}, 3, 3, kCommandSupply, 0, 0);
+
+    EXPECT_EQ(full, state->GetTroop(0, tank)->fuel);
+}
+
 // With the missile-phase rule a launched missile waits; the running thread's missile phase
 // of its owner flies it to the target, where it strikes.
 TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
