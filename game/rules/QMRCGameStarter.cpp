@@ -5,7 +5,14 @@
 #include "gamedata/QMRCGameState.h"
 
 QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
-    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {}
+    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {
+    ConnectHost();
+}
+
+void QMRCGameStarter::ConnectHost() {
+    host_->windows = &windows_;
+    host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
+}
 
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
 
@@ -17,6 +24,7 @@ bool QMRCGameStarter::StartGame() {
     turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
     turn.gameOver = 0;
     turn.simpleMode = state_.IsSimpleMode();
+    host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
@@ -30,4 +38,5 @@ bool QMRCGameStarter::StartGame() {
 void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
     host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+    ConnectHost();
 }
