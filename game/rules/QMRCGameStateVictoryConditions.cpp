@@ -34,6 +34,35 @@ bool QMRCGameStateVictoryHost::IsVictoryConditionMet(int country) const {
     return delivered >= 1 && delivered >= CalcVictoryThreshold(country);
 }
 
+int QMRCGameStateVictoryHost::MembersStillToDeliver(int side) const {
+    int members = 0;
+    const QMRCTroopTables& troops = state_.mapContents.troops;
+    for (int i = 0; i < troops.GetUsedCount(side); ++i) {
+        const TroopRecord* t = troops.GetTroop(side, i);
+        if (t && !t->IsEmpty() && (t->condition & TroopRecord::kConditionTransport)) members += t->CountMembers();
+    }
+    return members;
+}
+
+bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
+    if (country == CivilianSide) {
+        // The civilians' deliveries count for the first country that shares them.
+        for (int c = 0; c < CountryCount; ++c) {
+            const CountryRecord& r = state_.GetCountry(c);
+            if (IsActiveCountry(r) && r.transportPercent && (r.conditionFlags & kSharedTransport))
+                return CanStillMeetTransportGoal(c);
+        }
+        return true;
+    }
+    if (country < 0 || country >= CountryCount) return true;
+    const CountryRecord& c = state_.GetCountry(country);
+    if (!c.transportPercent) return true;
+    int reachable = DeliveredMembers(country) + MembersStillToDeliver(country);
+    if (c.conditionFlags & kSharedTransport)
+        reachable += DeliveredMembers(CivilianSide) + MembersStillToDeliver(CivilianSide);
+    return reachable >= 1 && reachable >= CalcVictoryThreshold(country);
+}
+
 bool QMRCGameStateVictoryHost::IsOccupationMet(int country, int mode) {
     QMRCMapContents& map = state_.mapContents;
     bool anyTarget = false;

@@ -25,6 +25,7 @@ public:
     // them gets the conditions' result; the first of them, the current country first, is
     // returned (game/rules/QMRCGameStateVictoryConditions.cpp).
     int FindConditionWinner() override;
+    bool CanStillMeetTransportGoal(int country) override;
 
     // Transport goal: members to deliver, and whether the delivered ones reach it.
     int CalcVictoryThreshold(int country) const;
@@ -33,6 +34,7 @@ public:
 private:
     bool IsCapital(int landType) const;
     int DeliveredMembers(int side) const;
+    int MembersStillToDeliver(int side) const;  // live members of its transport troops
     bool IsOccupationMet(int country, int mode);
     bool IsDestructionMet(int country, int mode) const;
     // Destroys every troop stored in the building or pending on its hex.

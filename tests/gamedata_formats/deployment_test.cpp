@@ -242,3 +242,66 @@ TEST_F(Deployment, WithdrawingACarrierRemovesItAndWhatItCarriesWithoutALoss) {
         EXPECT_EQ(2, state->GetPoolTroop(0)->GetCargo(0, side));
     }
 }
+
+namespace {
+class CampaignPool : public LoadedGame {};
+}  // namespace
+
+TEST_F(CampaignPool, ACarrierGoesIntoThePoolWithItsOwnCargoButNotWithCivilians) {
+    struct Case {
+        const char* name;
+        bool ownCargo;
+    } const cases[] = {{"civilians only", false}, {"civilians and an own troop", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+        QMRCTroopTables& troops = map->troops;
+        // Two troops of the player: the first carries a civilian and maybe the second.
+        std::vector<int> own;
+        for (int i = 0; i < troops.GetUsedCount(0) && own.size() < 2; ++i)
+            if (troops.GetTroop(0, i)->IsOnMap() && !troops.GetTroop(0, i)->HasFlag(TroopRecord::kCarried)) own.push_back(i);
+        ASSERT_EQ(2u, own.size());
+        TroopRecord civilian = {};
+        civilian.SetState(TroopRecord::kOnMap);
+        civilian.members[0] = 10;
+        const int civilianIndex = troops.AddTroop(8, civilian);
+        ASSERT_GE(civilianIndex, 0);
+        TroopRecord& carrier = *troops.GetTroop(0, own[0]);
+        const uint16_t kMarker = 1234;  // experience goes along into the pool
+        carrier.experience = kMarker;
+        ASSERT_TRUE(carrier.PutCargo(civilianIndex, true));
+        if (c.ownCargo) {
+            ASSERT_TRUE(carrier.PutCargo(own[1], false));
+            TroopRecord& aboard = *troops.GetTroop(0, own[1]);
+            aboard.flags |= TroopRecord::kCarried;
+            aboard.carrierSide = 1;
+            aboard.carrierRef = static_cast<uint16_t>(own[0] + 1);
+        }
+
+        loader->PoolPlayerTroops();
+
+        const TroopRecord* pooledCarrier = nullptr;
+        int carrierEntry = -1;
+        for (int i = 0; i < state->campaignPoolCount && !pooledCarrier; ++i)
+            if (state->GetPoolTroop(i)->experience == kMarker)
+                pooledCarrier = state->GetPoolTroop(carrierEntry = i);
+        ASSERT_NE(nullptr, pooledCarrier);
+        int civilianSlots = 0, ownSlots = 0;
+        for (int k = 0; k < TroopRecord::kCargoEntries; ++k) {
+            int side = 0;
+            int ref = pooledCarrier->GetCargo(k, side);
+            if (ref == 0) continue;
+            if (side == 8) {
+                ++civilianSlots;
+                continue;
+            }
+            ++ownSlots;
+            EXPECT_EQ(carrierEntry + 1, state->GetPoolTroop(ref - 1)->carrierRef);
+        }
+        EXPECT_EQ(0, civilianSlots);
+        EXPECT_EQ(c.ownCargo ? 1 : 0, ownSlots);
+        EXPECT_EQ(c.ownCargo, pooledCarrier->HasFlag(TroopRecord::kCarries));
+    }
+}

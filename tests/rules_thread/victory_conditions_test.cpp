@@ -237,3 +237,49 @@ TEST_F(VictoryConditions, EveryCountryThatMetItsConditionsWinsAndTheCurrentOneCo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VictoryConditions, ACountryThatCanNoLongerDeliverItsTransportIsDefeated) {
+    struct Case {
+        const char* name;
+        int percent;
+        int delivered;     // members already delivered
+        bool goalTroopLost;
+        bool simpleMode;
+        int result;  // blue's
+    } const cases[] = {
+        {"goal troop alive", 50, 0, false, false, 0},
+        {"goal troop lost, nothing delivered", 50, 0, true, false, ResultTransportFailed},
+        {"goal troop lost after delivering enough", 50, 100, true, false, ResultConditions},
+        {"goal troop lost in simple mode", 50, 0, true, true, 0},
+        {"no transport goal", 0, 0, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        state.reset(new QMRCGameState);
+        SetUp();
+        Conditions(kBlue, 0, 0, c.percent);
+        TroopRecord& goal = FirstTroop(kBlue);
+        goal.condition |= kTransportTroop;
+        state->StartGame();
+        state->GetCountry(kBlue).removedMembers = c.delivered;
+        if (c.goalTroopLost) std::memset(&FirstTroop(kBlue), 0, sizeof(TroopRecord));
+
+        QMRCTurnState turn;
+        turn.currentCountry = kRed;
+        turn.phase = PhaseAction;
+        turn.simpleMode = c.simpleMode;
+        QMRCGameStateVictoryHost host(*state, turn);
+        int flags = ChangeTroopsMoved;
+        const int over = CheckVictory(host, turn, flags, 0);
+        const bool defeated = c.result == ResultTransportFailed;
+        EXPECT_EQ(c.result, state->GetCountry(kBlue).result);
+        EXPECT_EQ(defeated ? 2 : 1, state->GetCountry(kBlue).inGame);
+        // Blue is the only user country: without it the game is over.
+        EXPECT_EQ(c.result ? 3 : 0, over);
+    }
+}
+
+}  // namespace
