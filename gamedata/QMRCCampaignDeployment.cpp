@@ -126,10 +126,11 @@ bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
 }
 
 bool QMRCCampaignDeployment::CanDeployIntoBuilding(int i, int column, int row) const {
-    if (!game_.GetRuleOption(kRuleStorage) || !PoolEntry(i)) return false;
-    BuildingRecord* b = map_.GetHexBuilding(column, row);
-    const LandRecord* land = b ? game_.FindLand(b->landType) : nullptr;
-    return land && b->owner == player_ + 1 && b->HasFreeStorage(land->storage);
+    const TroopRecord* t = PoolEntry(i);
+    TroopWeapon weapon;
+    if (!game_.GetRuleOption(kRuleStorage) || !t || !game_.GetTroopWeapon(t->weaponId, weapon)) return false;
+    const BuildingRecord* b = map_.GetHexBuilding(column, row);
+    return b && b->owner == player_ + 1 && rules_.CanStore(*b, player_, weapon.craftCategory);
 }
 
 int QMRCCampaignDeployment::FreeTroopSlot(int side) const {

@@ -52,7 +52,7 @@ void QMRCGameStateThreadHost::ClearCountryTroops(int country) {
 }
 
 void QMRCGameStateThreadHost::BeginCampaignDeploy() {
-    QMRCGameStateDeploymentRules rules(state_.mapContents.planes);
+    QMRCGameStateDeploymentRules rules(state_);
     QMRCCampaignDeployment(state_, state_.loadedGame, rules).Begin();
     // The deployment window answers through the deploy wait; with no window to ask, the
     // deployment is declined and the map does not start.

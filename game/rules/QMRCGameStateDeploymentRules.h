@@ -1,15 +1,20 @@
-// The rules' answers to the campaign deployment on the game state's map.
+// The rules' answers to the campaign deployment on the game state.
 #pragma once
+#include "game/rules/QMRCGameStateServices.h"
 #include "gamedata/QMRCDeploymentRules.h"
+#include "gamedata/QMRCTroopRules.h"
 
-class QMRCMapPlanes;
+class QMRCGameState;
 
 class QMRCGameStateDeploymentRules : public QMRCDeploymentRules {
 public:
-    explicit QMRCGameStateDeploymentRules(QMRCMapPlanes& planes) : planes_(planes) {}
+    explicit QMRCGameStateDeploymentRules(QMRCGameState& state);
 
     void MarkArea(int column, int row, int radius) override;
+    bool CanStore(const BuildingRecord& building, int country, int craftCategory) const override;
 
 private:
-    QMRCMapPlanes& planes_;
+    QMRCGameState& state_;
+    QMRCGameStateServices services_;
+    QMRCTroopRules troopRules_;
 };

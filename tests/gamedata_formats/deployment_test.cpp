@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(loader->LoadNextCampaignMap());
         loader->CompactCampaignPool();
         ownTroops = map->troops.CountTroops(0);
-        areaRules.reset(new QMRCGameStateDeploymentRules(map->planes));
+        areaRules.reset(new QMRCGameStateDeploymentRules(*state));
     }
     int pooled = 0, ownTroops = 0;
     std::unique_ptr<QMRCGameStateDeploymentRules> areaRules;
@@ -130,6 +130,7 @@ namespace {
 class RecordingRules : public QMRCDeploymentRules {
 public:
     void MarkArea(int column, int row, int radius) override { calls.push_back({{column, row}, radius}); }
+    bool CanStore(const BuildingRecord&, int, int) const override { return false; }
     std::vector<std::pair<HexPos, int>> calls;
 };
 
@@ -303,5 +304,42 @@ TEST_F(CampaignPool, ACarrierGoesIntoThePoolWithItsOwnCargoButNotWithCivilians) 
         EXPECT_EQ(0, civilianSlots);
         EXPECT_EQ(c.ownCargo ? 1 : 0, ownSlots);
         EXPECT_EQ(c.ownCargo, pooledCarrier->HasFlag(TroopRecord::kCarries));
+    }
+}
+
+TEST_F(Deployment, IntoABuildingOnlyWithStorageOnAndWhatTheOwnBuildingTakes) {
+    const int kRuleStorage = 6;
+    auto weaponOf = [&](int craft) -> int {
+        for (int p = 0; p < state->GetWeaponCount(); ++p) {
+            TroopWeapon w;
+            if (state->GetTroopWeapon(state->GetWeaponAt(p).id, w) && w.craftCategory == craft) return state->GetWeaponAt(p).id;
+        }
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        bool storageRule;
+        int craft;
+        bool ownBuilding;
+        bool expected;
+    } const cases[] = {
+        {"ground troop into its own capital", true, kCraftGround, true, true},
+        {"storage rule off", false, kCraftGround, true, false},
+        {"fixed-wing aircraft the capital cannot take", true, kCraftFixedWing, true, false},
+        {"someone else's building", true, kCraftGround, false, false},
+    };
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+    deploy.Begin();
+    const HexPos capital = deploy.ListPlayerKeyHexes().front();
+    BuildingRecord* building = map->GetHexBuilding(capital.column, capital.row);
+    ASSERT_NE(nullptr, building);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int weapon = weaponOf(c.craft);
+        ASSERT_GE(weapon, 0);
+        state->GetPoolTroop(0)->weaponId = static_cast<uint16_t>(weapon);
+        state->activeRules.switches[kRuleStorage] = c.storageRule ? 1 : 0;
+        building->owner = static_cast<uint8_t>(c.ownBuilding ? 1 : 2);
+        EXPECT_EQ(c.expected, deploy.CanDeployIntoBuilding(0, capital.column, capital.row));
     }
 }

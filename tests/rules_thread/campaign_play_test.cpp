@@ -66,7 +66,7 @@ TEST_F(CampaignPlay, AWonMapLoadsTheNextWithTheSurvivorsDeployed) {
     } deployed;
     // The deployment window: automatic placement, then play.
     responder.onOpenDeployment = [&] {
-        QMRCGameStateDeploymentRules rules(state->mapContents.planes);
+        QMRCGameStateDeploymentRules rules(*state);
         QMRCCampaignDeployment deploy(*state, state->loadedGame, rules);
         deployed.pooled = state->campaignPoolCount;
         deployed.before = state->mapContents.troops.CountTroops(kPlayer);
