@@ -2,6 +2,7 @@
 // next map loads, and the troops carried over are deployed before its first turn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,60 @@ TEST_F(CampaignPlay, ADeclinedDeploymentEndsTheCampaignBeforeTheNextMapIsPlayed)
     EXPECT_EQ(0, Turn().turn);  // its first turn never began
     EXPECT_EQ(firstMapTroops, state->campaignPoolCount);  // nobody placed, nothing compacted
     EXPECT_EQ(1, responder.CountMain(MainGameThreadEnded));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignPlay, TheOutcomeOfAMapChoosesItsLink) {
+    QMRCGameStateThreadHost& host = starter->Host();
+    host.TakeCampaignState();
+    struct Outcome {
+        const char* name;
+        int player, inGame, result;
+        bool won, lost;
+    } const outcomes[] = {
+        {"conditions met", PlayerUser, 1, 3, true, false},
+        {"undecided", PlayerUser, 1, 0, false, false},
+        {"capital lost", PlayerUser, 1, 111, false, true},
+        {"eliminated after a win code", PlayerUser, 2, 3, false, true},
+        {"not taking part", PlayerNone, 1, 3, false, true},
+    };
+    for (const Outcome& o : outcomes) {
+        CountryRecord& player = state->GetCountry(kPlayer);
+        player.player = static_cast<uint8_t>(o.player);
+        player.inGame = static_cast<uint16_t>(o.inGame);
+        player.result = static_cast<uint16_t>(o.result);
+        EXPECT_EQ(o.won, host.HasPlayerCountryWon()) << o.name;
+        EXPECT_EQ(o.lost, host.HasPlayerCountryLost()) << o.name;
+    }
+    // The bundled campaign's first map: a win goes on to map 1, a draw or a loss retries.
+    struct Link {
+        int map, outcome, kind, target;
+    } const links[] = {{1, 0, 3, 1}, {1, 1, 2, -2}, {1, 2, 2, -2}, {3, 0, 1, -2}, {3, 2, 0, -2}};
+    for (const Link& l : links) {
+        host.Turn().campaignMap = l.map;
+        int kind = -1, target = -1;
+        host.GetCampaignLink(l.outcome, kind, target);
+        EXPECT_EQ(l.kind, kind) << "map " << l.map << " outcome " << l.outcome;
+        if (l.target != -2) EXPECT_EQ(l.target, target) << "map " << l.map << " outcome " << l.outcome;
+    }
+}
+
+TEST_F(CampaignPlay, ClearingTheCountrysTroopsKeepsThemAndZeroesTheirCounters) {
+    QMRCTroopTables& troops = state->mapContents.troops;
+    const int used = troops.GetUsedCount(kPlayer);
+    const int count = troops.CountTroops(kPlayer);
+    for (int i = 0; i < used; ++i)
+        if (!troops.GetTroop(kPlayer, i)->IsEmpty()) std::memset(troops.GetTroop(kPlayer, i)->orders, 7, 12);
+    starter->Host().ClearCountryTroops(kPlayer);
+    EXPECT_EQ(used, troops.GetUsedCount(kPlayer));
+    EXPECT_EQ(count, troops.CountTroops(kPlayer));
+    const uint8_t zero[12] = {};
+    for (int i = 0; i < used; ++i)
+        EXPECT_EQ(0, std::memcmp(troops.GetTroop(kPlayer, i)->orders, zero, 12)) << i;
+    EXPECT_EQ(8, state->GetCountry(kPlayer).state76);
 }
 
 }  // namespace
