@@ -18,7 +18,8 @@ void QMRCGameStateThreadHost::TakeCampaignState() {
     turn_.campaign = header.campaign == 1;
     turn_.campaignMap = header.campaignMap;
     turn_.campaignCountry = header.campaignPlayer & 7;
-    turn_.carriedOverCount = state_.campaignPoolCount;
+    // Only a country in the game can take its carried-over troops; the pool waits otherwise.
+    turn_.carriedOverCount = state_.TakesPart(turn_.campaignCountry) ? state_.campaignPoolCount : 0;
     turn_.nextMapIndex = -1;
 }
 

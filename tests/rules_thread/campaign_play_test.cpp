@@ -172,3 +172,24 @@ TEST_F(CampaignPlay, ClearingTheCountrysTroopsKeepsThemAndZeroesTheirCounters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignPlay, OnlyACountryInTheGameTakesItsCarriedOverTroops) {
+    state->campaignPoolCount = 3;  // as left by the last map
+    struct Case {
+        const char* name;
+        int player, inGame, carried;
+    } const cases[] = {
+        {"playing", PlayerUser, 1, 3}, {"not taking part", PlayerNone, 1, 0}, {"eliminated", PlayerUser, 2, 0}};
+    for (const Case& c : cases) {
+        state->GetCountry(kPlayer).player = static_cast<uint8_t>(c.player);
+        state->GetCountry(kPlayer).inGame = static_cast<uint16_t>(c.inGame);
+        starter->Host().TakeCampaignState();
+        EXPECT_TRUE(Turn().campaign) << c.name;
+        EXPECT_EQ(1, Turn().campaignMap) << c.name;
+        EXPECT_EQ(c.carried, Turn().carriedOverCount) << c.name;
+    }
+}
+
+}  // namespace
