@@ -10,7 +10,7 @@ QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
 }
 
 void QMRCGameStarter::ConnectHost() {
-    host_->windows = &windows_;
+    host_->AttachWindows(&windows_);
     host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
 }
 
@@ -37,6 +37,7 @@ bool QMRCGameStarter::StartGame() {
 
 void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
+    host_.reset();  // the old host lets go of the action history first
     host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
     ConnectHost();
 }
