@@ -171,6 +171,11 @@ void QMRCGameStateCommandHost::ListEnemyTroops(int country, int column, int row,
     if (answers_) answers_->ListEnemyTroops(country, column, row, radius, hexes, codes, indexes);
 }
 
+bool QMRCGameStateCommandHost::PassesTransportTest(int country) const {
+    QMRCGameStateVictoryHost victory(state_, turn_);
+    return victory.CanStillMeetTransportGoal(country);
+}
+
 int QMRCGameStateCommandHost::GetActingMovePoints() const {
     return commands_ && commands_->actingUnitSet ? commands_->movePoints : 0;
 }

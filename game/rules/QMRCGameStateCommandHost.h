@@ -60,6 +60,7 @@ public:
     int GetModeSupplyCost(int country, int index, int mode) const override;
     void ListEnemyTroops(int country, int column, int row, int radius, std::vector<HexPos>& hexes,
                          std::vector<int>& codes, std::vector<int>& indexes) const override;
+    bool PassesTransportTest(int country) const override;
     int GetActingMovePoints() const override;
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const override;
     bool TraceRoute(int code, int index, int column, int row, int movePoints,

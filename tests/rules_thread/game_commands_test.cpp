@@ -285,6 +285,30 @@ TEST_F(GameCommands, TheSupplyCommandFillsUpAtAnOwnCity) {
     EXPECT_EQ(full, state->GetTroop(0, tank)->fuel);
 }
 
+// An infantry troop walks onto its transport goal; the delivery is written into the history
+// only while the country can still reach its transport goal.
+TEST_F(GameCommands, ADeliveryIsRecordedWhileTheTransportGoalCanBeMet) {
+    const int kHistoryTransportDone = 31;
+    for (bool reachable : {true, false}) {
+        Restart();
+        const int infantry = AddTroop(0, kInfantry, 4, 3);
+        TroopRecord& t = *state->GetTroop(0, infantry);
+        t.condition |= TroopRecord::kConditionTransport;
+        t.goalColumn = 5;
+        t.goalRow = 3;
+        state->GetCountry(0).transportPercent = 100;
+        state->goalMemberCount[0] = reachable ? 10 : 50;  // members to deliver
+        QMRCGameCommands& commands = ActionPhase();
+        commands.Selection().SelectTroop(0, infantry, false);
+
+        commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 3, kCommandNone, 0, 0, false);
+
+        EXPECT_TRUE(state->GetTroop(0, infantry)->IsEmpty()) << reachable;
+        EXPECT_EQ(10, state->GetCountry(0).removedMembers) << reachable;  // counted as delivered
+        EXPECT_EQ(reachable ? 1 : 0, CountHistory(kHistoryTransportDone)) << reachable;
+    }
+}
+
 // With the missile-phase rule a launched missile waits; the running thread's missile phase
 // of its owner flies it to the target, where it strikes.
 TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
