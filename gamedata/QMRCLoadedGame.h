@@ -55,6 +55,7 @@ struct QMRCLoadedGame {
     int nextCampaignMap = -1;
     volatile bool deployWindowOpen = false;  // the deployment step waits for its window
     std::string lastSavePath;
+    std::vector<uint8_t> userWeaponBlock;  // a loaded save's, written again with the game
 
     int16_t TurnWord(int offset) const {
         int16_t v;

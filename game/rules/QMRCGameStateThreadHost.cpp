@@ -64,7 +64,7 @@ int QMRCGameStateThreadHost::CountBuildings(int country) {
 }
 
 int QMRCGameStateThreadHost::CalcBuildingIncome(int country) {
-    return ::CalcBuildingIncome(state_.mapContents, services_, country, buildingIncomeOn);
+    return ::CalcBuildingIncome(state_.mapContents, services_, country, turn_.buildingIncome);
 }
 
 int QMRCGameStateThreadHost::CalcTroopValue(int country) {
