@@ -307,3 +307,13 @@ bool FillSavePreview(HWND dialog, const char* path) {
     SetText(dialog, SavePreviewSize, text);
     return true;
 }
+
+const QMRCMapPreviewPanel* GetSavePreviewThumbnail(HWND dialog) {
+    SavePreviewPanels* panels = PanelsOf(dialog);
+    return panels ? &panels->thumbnail : nullptr;
+}
+
+const QMRCFacilityCountPanel* GetSavePreviewCounts(HWND dialog) {
+    SavePreviewPanels* panels = PanelsOf(dialog);
+    return panels ? &panels->counts : nullptr;
+}

@@ -33,6 +33,9 @@ enum QMRCSavePreviewControl {
 
 // The buffers the preview reads a saved game into. While one exists it is the preview's
 // destination (Current()), and the user cannot act on the map.
+class QMRCFacilityCountPanel;
+class QMRCMapPreviewPanel;
+
 class QMRCSaveImage {
 public:
     static const int kSlots = 31;
@@ -81,3 +84,7 @@ void UpdateSavePreview(HWND dialog, const char* path);
 void ClearSavePreview(HWND dialog);
 // False (and the preview left as it was) when the file is no readable saved game.
 bool FillSavePreview(HWND dialog, const char* path);
+
+// The panels of a dialog the hook set up; null for any other window.
+const QMRCMapPreviewPanel* GetSavePreviewThumbnail(HWND dialog);
+const QMRCFacilityCountPanel* GetSavePreviewCounts(HWND dialog);
