@@ -52,9 +52,18 @@ protected:
         return GameFolder() + name;
     }
     static std::string UserEndSave() { return GameFolder() + "save\\autosave\\userend.v4m"; }
+    // The history companion of a save: its third-last character 'h'.
+    static std::string History(std::string save) {
+        save[save.size() - 3] = 'h';
+        return save;
+    }
     static void RemoveAutosaves() {
-        for (int t = 0; t <= 100; ++t) DeleteFileA(TurnSave(t).c_str());
+        for (int t = 0; t <= 100; ++t) {
+            DeleteFileA(TurnSave(t).c_str());
+            DeleteFileA(History(TurnSave(t)).c_str());
+        }
         DeleteFileA(UserEndSave().c_str());
+        DeleteFileA(History(UserEndSave()).c_str());
     }
     void LoadMap(const char* file) {
         ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + file).c_str())) << file;
@@ -76,6 +85,7 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     ASSERT_EQ(40, state->loadedGame.mapHeader.turnLimit);
     state->options.autoSave = true;
     state->options.autoSaveCountry = false;
+    state->options.writeHistory = true;
     state->GetCountry(0).turnLimitOutcome = 1;
     MakeStarter();
     ASSERT_TRUE(starter->StartGame());
@@ -88,7 +98,10 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     EXPECT_EQ(41, starter->Host().Turn().turn);  // one above the limit
     EXPECT_EQ(4, state->GetCountry(0).result);   // the time-limit win of the map
     EXPECT_EQ(1, responder.CountMain(MainGameEnd));
-    for (int t = 1; t <= 40; ++t) EXPECT_TRUE(FileExists(TurnSave(t).c_str())) << t;
+    for (int t = 1; t <= 40; ++t) {
+        EXPECT_TRUE(FileExists(TurnSave(t).c_str())) << t;
+        EXPECT_TRUE(FileExists(History(TurnSave(t)).c_str())) << t;
+    }
     EXPECT_FALSE(FileExists(TurnSave(41).c_str()));
     EXPECT_TRUE(FileExists(UserEndSave().c_str()));  // country 0 is played by the user
 
@@ -356,6 +369,17 @@ TEST_F(HqHex, FromTheCapitalTheHqTroopTheBestBuildingOrTheCentre) {
         EXPECT_EQ(c.expected[0], state->GetCountry(0).hqColumn);
         EXPECT_EQ(c.expected[1], state->GetCountry(0).hqRow);
     }
+}
+
+TEST_F(HqHex, EachCountrysTurnStartFollowsItsCapital) {
+    AddBuilding(capital, 5, 2);
+    starter->Host().PrepareCountryTurn(0);
+    EXPECT_EQ(5, state->GetCountry(0).hqColumn);
+    EXPECT_EQ(2, state->GetCountry(0).hqRow);
+    state->mapContents.buildings[0].owner = 2;  // taken by country 1
+    starter->Host().PrepareCountryTurn(0);
+    EXPECT_EQ(4, state->GetCountry(0).hqColumn);
+    EXPECT_EQ(4, state->GetCountry(0).hqRow);
 }
 
 }  // namespace
