@@ -51,6 +51,11 @@ protected:
         std::snprintf(name, sizeof name, "save\\autosave\\turn\\start%03dturn.v4m", turn);
         return GameFolder() + name;
     }
+    static std::string ScenarioTurnSave(int turn) {
+        std::string path = TurnSave(turn);
+        path[path.size() - 1] = 's';
+        return path;
+    }
     static std::string UserEndSave() { return GameFolder() + "save\\autosave\\userend.v4m"; }
     // The history companion of a save: its third-last character 'h'.
     static std::string History(std::string save) {
@@ -61,9 +66,12 @@ protected:
         for (int t = 0; t <= 100; ++t) {
             DeleteFileA(TurnSave(t).c_str());
             DeleteFileA(History(TurnSave(t)).c_str());
+            DeleteFileA(ScenarioTurnSave(t).c_str());
         }
-        DeleteFileA(UserEndSave().c_str());
-        DeleteFileA(History(UserEndSave()).c_str());
+        for (const std::string& end : {UserEndSave(), std::string(GameFolder() + "save\\autosave\\userend.v4s")}) {
+            DeleteFileA(end.c_str());
+            DeleteFileA(History(end).c_str());
+        }
     }
     void LoadMap(const char* file) {
         ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + file).c_str())) << file;
@@ -125,6 +133,23 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     EXPECT_EQ(GameKindMap, turn.gameKind);
     EXPECT_EQ(0, turn.gameOver);
     EXPECT_EQ(2, turn.stats.GetCount());  // the game's start and turn 1; turn 2 records after its save
+}
+
+TEST_F(GameSaving, TheBundledScenarioEndsAtItsTurnLimitAndSavesAsAScenario) {
+    LoadMap("map\\strait_crisis.v2s");
+    ASSERT_EQ(50, state->loadedGame.mapHeader.turnLimit);
+    state->options.autoSave = true;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_EQ(GameKindScenario, starter->Host().Turn().gameKind);
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 600000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+    responder.PumpOnce();
+    EXPECT_EQ(51, starter->Host().Turn().turn);
+    EXPECT_EQ(1, responder.CountMain(MainGameEnd));
+    EXPECT_TRUE(FileExists(ScenarioTurnSave(50).c_str()));
+    EXPECT_FALSE(FileExists(ScenarioTurnSave(51).c_str()));
+    EXPECT_FALSE(FileExists(TurnSave(1).c_str()));
 }
 
 TEST_F(GameSaving, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
