@@ -13,10 +13,12 @@ void SavedGameTest::SetUp() {
     theApp.document = state.get();
     SetDataFolderOverride(GameFolder().c_str());
     state->Initialize();
+    savedOptions_ = state->options;  // the game state writes its options back when it goes
     state->options.writeHistory = false;
 }
 
 void SavedGameTest::TearDown() {
+    state->options = savedOptions_;
     theApp.document = nullptr;
     SetDataFolderOverride(nullptr);
 }

@@ -23,6 +23,9 @@ protected:
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
     PromptAnswers prompts;  // any unexpected message box fails the test
     TempFolder folder;
+
+private:
+    QMRCGameOptions savedOptions_;
 };
 
 // A user-weapon block of one weapon with a few embedded files, as the exchange files

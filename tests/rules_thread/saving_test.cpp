@@ -36,12 +36,15 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        savedOptions = state->options;  // the game state writes its options back when it goes
         state->options.autoSave = false;
+        state->options.autoSaveCountry = false;
         state->options.writeHistory = false;
         RemoveAutosaves();
     }
     void TearDown() override {
         starter.reset();  // the thread ends before the game state goes
+        state->options = savedOptions;
         RemoveAutosaves();
         theApp.document = nullptr;
         SetDataFolderOverride(nullptr);
@@ -86,6 +89,7 @@ protected:
     QMRCGameWindows windows;
     Responder responder{windows};
     std::unique_ptr<QMRCGameStarter> starter;
+    QMRCGameOptions savedOptions;
 };
 
 TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit) {
@@ -133,6 +137,23 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     EXPECT_EQ(GameKindMap, turn.gameKind);
     EXPECT_EQ(0, turn.gameOver);
     EXPECT_EQ(2, turn.stats.GetCount());  // the game's start and turn 1; turn 2 records after its save
+}
+
+TEST_F(GameSaving, WithASaveForEachCountryTheNamesCarryTheCountrysLetter) {
+    LoadMap("map\\bay32.v2m");
+    state->loadedGame.mapHeader.turnLimit = 2;
+    state->options.autoSave = true;
+    state->options.autoSaveCountry = true;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 120000));
+    responder.PumpOnce();
+    const std::string folder = GameFolder() + "save\\autosave\\turn\\";
+    for (const char* name : {"start001turn_b.v4m", "start001turn_r.v4m", "start002turn_b.v4m", "start002turn_r.v4m"}) {
+        EXPECT_TRUE(FileExists((folder + name).c_str())) << name;
+        DeleteFileA((folder + name).c_str());
+    }
+    EXPECT_FALSE(FileExists(TurnSave(1).c_str()));
 }
 
 TEST_F(GameSaving, TheBundledScenarioEndsAtItsTurnLimitAndSavesAsAScenario) {
