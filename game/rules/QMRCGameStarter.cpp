@@ -5,7 +5,9 @@
 #include "gamedata/QMRCGameState.h"
 
 QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
-    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {}
+    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {
+    host_->AttachWindows(&windows_);
+}
 
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
 
@@ -30,5 +32,7 @@ bool QMRCGameStarter::StartGame() {
 
 void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
+    host_.reset();  // the old host lets go of the action history first
     host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+    host_->AttachWindows(&windows_);
 }

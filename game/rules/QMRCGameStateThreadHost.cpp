@@ -23,6 +23,7 @@ QMRCGameStateThreadHost::QMRCGameStateThreadHost(QMRCGameState& state)
         return owner == viewer || state_.IsAllied(viewer, owner);
     };
     turn_.simpleMode = state.IsSimpleMode();
+    CreatePhaseRules();
 }
 
 void QMRCGameStateThreadHost::MirrorTurn() {

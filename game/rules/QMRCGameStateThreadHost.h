@@ -3,24 +3,43 @@
 // funds). What the computer player, missiles and interception will do is not here yet;
 // until then those steps do nothing.
 #pragma once
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
+#include "game/rules/QMRCGameStateFill.h"
+#include "game/rules/QMRCGameStateHistorySource.h"
+#include "game/rules/QMRCGameStateReinforcements.h"
 #include "game/rules/QMRCGameStateRulesServices.h"
+#include "game/rules/QMRCGameStateSupply.h"
 #include "game/rules/QMRCGameStateServices.h"
 #include "game/rules/QMRCGameThreadHost.h"
 #include "game/rules/QMRCRulesContext.h"
 #include "game/rules/QMRCTurnState.h"
+#include "game/rules/QMRCUserAsk.h"
 
 class QMRCGameState;
 
 class QMRCGameStateThreadHost : public QMRCGameThreadHost {
 public:
     explicit QMRCGameStateThreadHost(QMRCGameState& state);
+    ~QMRCGameStateThreadHost() override;  // the action history forgets this game
 
     QMRCGameState& State() { return state_; }
     QMRCGameStateServices& Services() { return services_; }
     QMRCRulesContext& Context() { return context_; }
+    // Supply, repair and reinforcements on this game; the supply command takes Supply()
+    // as its supply sources.
+    QMRCGameStateSupply& Supply() { return *supply_; }
+    QMRCGameStateFill& Fill() { return *fill_; }
+    QMRCGameStateReinforcements& Reinforcements() { return *reinforcements_; }
+    // The windows' side of the supply and fill questions (the main window, modal hooks).
+    QMRCUserAsk& UserAsk() { return ask_; }
+    void AttachWindows(QMRCGameWindows* windows) { ask_.windows = windows; }
+    // The end-of-turn fuel of idle aircraft belongs to the command rules, which set it;
+    // unset, only the acted flags are cleared.
+    std::function<void(int side)> consumeIdleFuel;
 
     // Copies turn, phase and current country into the game state's fields, which the
     // windows and the troop rules read.
@@ -47,14 +66,14 @@ public:
     void PrepareCountryTurn(int country) override;
     void GetCapitalHex(int country, int& column, int& row) override;
     bool PlaceFinishedTroop(int country, int troopIndex) override;
-    void OnProductionDone(int, int) override {}  // the action history is not built yet
+    void OnProductionDone(int country, int troopIndex) override;
     void FlyMissiles(int) override {}            // missiles: not built yet
-    void RunAutoSupply(int) override {}          // auto-supply: not built yet
-    void FillTroops(int) override {}             // repair and replenishment: not built yet
-    void PlaceReinforcements(int) override {}    // reinforcement hooks: not built yet
+    void RunAutoSupply(int country) override;
+    void FillTroops(int country) override;
+    void PlaceReinforcements(int country) override;
     void CountDownBuildingReloads(int country) override;
     void RunInterceptionPass(int) override {}    // interception: not built yet
-    void ConsumeIdleFuel(int) override {}
+    void ConsumeIdleFuel(int side) override;
     // The computer player is not built yet: its turn ends at once, unfinished.
     int RunComputerTurn(int, const volatile bool*) override { return 0; }
     void RunProductionPlanner(int) override {}
@@ -91,10 +110,18 @@ public:
     void Refresh(QMRCRefresh) override { MirrorTurn(); }
 
 private:
+    // Supply, fill, reinforcements and the action history's view of this game.
+    void CreatePhaseRules();
+
     QMRCGameState& state_;
     QMRCTurnState turn_;
     QMRCGameStateServices services_;
     QMRCGameStateRulesServices rulesServices_;
     QMRCRulesContext context_;
+    QMRCUserAsk ask_{state_};
+    std::unique_ptr<QMRCGameStateHistorySource> history_;
+    std::unique_ptr<QMRCGameStateSupply> supply_;
+    std::unique_ptr<QMRCGameStateFill> fill_;
+    std::unique_ptr<QMRCGameStateReinforcements> reinforcements_;
     std::mutex saveMutex_;
 };

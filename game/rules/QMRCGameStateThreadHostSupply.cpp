@@ -1,0 +1,64 @@
+// The thread host's supply, fill and reinforcement steps and the action history's source.
+#include "game/rules/CountryFunds.h"
+#include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCGameStateFill.h"
+#include "game/rules/QMRCGameStateHistorySource.h"
+#include "game/rules/QMRCGameStateReinforcements.h"
+#include "game/rules/QMRCGameStateSupply.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+#include "gamedata/QMRCGameState.h"
+
+void QMRCGameStateThreadHost::CreatePhaseRules() {
+    history_.reset(new QMRCGameStateHistorySource(state_, context_));
+    state_.loadedGame.history.SetSource(history_.get());
+    supply_.reset(new QMRCGameStateSupply(state_, context_, ask_, &turn_));
+    fill_.reset(new QMRCGameStateFill(state_, context_, ask_, &turn_));
+    reinforcements_.reset(new QMRCGameStateReinforcements(state_, context_, ask_, turn_));
+    services_.recordSupply = [this](int country, int troop) {
+        state_.loadedGame.history.AddSupply(country, troop, true);
+    };
+}
+
+QMRCGameStateThreadHost::~QMRCGameStateThreadHost() {
+    // The log outlives this host (it belongs to the loaded game); the next host sets its own.
+    state_.loadedGame.history.SetSource(nullptr);
+}
+
+void QMRCGameStateThreadHost::OnProductionDone(int country, int troopIndex) {
+    state_.loadedGame.history.AddProductionDone(country, troopIndex);
+}
+
+void QMRCGameStateThreadHost::RunAutoSupply(int country) {
+    MirrorTurn();
+    supply_->RunAutoSupply(country);
+    if (state_.sightingMap) QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);
+}
+
+void QMRCGameStateThreadHost::FillTroops(int country) {
+    MirrorTurn();
+    fill_->FillTroops(country);
+}
+
+void QMRCGameStateThreadHost::PlaceReinforcements(int country) {
+    MirrorTurn();
+    reinforcements_->PlaceReinforcements(country);
+}
+
+void QMRCGameStateThreadHost::ConsumeIdleFuel(int side) {
+    if (consumeIdleFuel) {
+        consumeIdleFuel(side);
+        return;
+    }
+    // Without the command rules no aircraft burns fuel, but every troop that stands free
+    // must be able to act again next turn.
+    QMRCTroopTables& troops = state_.mapContents.troops;
+    const int tables = side < QMRCTroopTables::kCountries ? 2 : 1;
+    for (int k = 0; k < tables; ++k) {
+        const int code = k == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
+        for (int i = 0; i < troops.GetUsedCount(code); ++i) {
+            TroopRecord* t = troops.GetTroop(code, i);
+            if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex) && !t->HasFlag(TroopRecord::kProducing))
+                t->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#include "game/rules/QMRCUserAsk.h"
+
+#include "framework/swThread.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCPhaseWaits.h"
+#include "gamedata/QMRCGameState.h"
+
+bool QMRCUserAsk::OnGameThread() const {
+    return state_.gameThread && state_.gameThread->threadId == GetCurrentThreadId();
+}
+
+bool QMRCUserAsk::Stopping() const { return state_.gameThread && state_.gameThread->stopRequested; }
+
+template <class Request, class Post>
+bool QMRCUserAsk::Ask(Request& request, const std::function<void(Request&)>& modal, Post post) {
+    if (OnGameThread()) return windows && post(*windows, request, state_.gameThread->stopRequested);
+    // Waiting here for the window thread would wait for ourselves.
+    if (!modal) return false;
+    modal(request);
+    return true;
+}
+
+bool QMRCUserAsk::AskSupply(SupplyRequest& request) {
+    return Ask(request, supplyWindow, &AskSupplyWindow);
+}
+
+bool QMRCUserAsk::AskFill(QMRCFillRequest& request) { return Ask(request, fillWindow, &AskFillWindow); }
+
+void QMRCUserAsk::ShowHex(int column, int row) {
+    // Only the game thread centres the map this way; the window thread scrolls it itself.
+    if (!windows || !OnGameThread()) return;
+    swCEvent* event = new swCEvent(false);
+    windows->RequestShowHex(column, row, event, state_.gameRunning);
+    bool answered = WaitAnswered(*event, state_.gameThread->stopRequested);
+    // Take the event back unless the map window already took it to set it.
+    void* left = InterlockedCompareExchangePointer(
+        reinterpret_cast<void* volatile*>(&windows->mapRequestEvent), nullptr, event);
+    if (answered || left == event) delete event;
+}
