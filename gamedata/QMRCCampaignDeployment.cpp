@@ -33,8 +33,10 @@ void MarkPooled(TroopRecord& t) {
 
 }  // namespace
 
-QMRCCampaignDeployment::QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded)
-    : game_(game), map_(game.mapContents), loaded_(loaded), player_(loaded.gameHeader.campaignPlayer & 7) {}
+QMRCCampaignDeployment::QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded,
+                                               QMRCDeploymentRules& rules)
+    : game_(game), map_(game.mapContents), loaded_(loaded), rules_(rules),
+      player_(loaded.gameHeader.campaignPlayer & 7) {}
 
 TroopRecord* QMRCCampaignDeployment::PoolEntry(int i) const {
     return i >= 0 && i < game_.campaignPoolCount ? reinterpret_cast<TroopRecord*>(game_.campaignPool) + i
@@ -47,17 +49,19 @@ int QMRCCampaignDeployment::Layer(const TroopRecord& t) const {
 }
 
 void QMRCCampaignDeployment::Begin() {
-    classMask_ = 8;
+    int& classMask = loaded_.deployClassMask;
+    classMask = 8;
     for (const BuildingRecord& b : map_.buildings) {
         if (b.owner != 0 && (b.owner > 8 || !game_.IsAllied(player_, b.owner - 1))) continue;
         const LandRecord* land = game_.FindLand(b.landType);
         if (!land) continue;
-        if (land->kind == kHarbourKind) classMask_ |= 48;
-        if (land->kind == kAirportKind) classMask_ |= 7;
+        if (land->kind == kHarbourKind) classMask |= 48;
+        if (land->kind == kAirportKind) classMask |= 7;
     }
     int existing = map_.troops.CountTroops(player_);
     map_.troops.SetUsedCount(player_, std::max<int>(map_.troops.GetUsedCount(player_), game_.countries[player_].troopLimit));
-    allowance_ = remaining_ = std::max(0, int(game_.countries[player_].troopLimit) - existing);
+    loaded_.deployAllowance = std::max(0, int(game_.countries[player_].troopLimit) - existing);
+    loaded_.deployRemaining = loaded_.deployAllowance;
     game_.currentSide = static_cast<int16_t>(player_);
     loaded_.deployWindowOpen = true;
     MarkDeploymentArea();
@@ -81,14 +85,7 @@ std::vector<HexPos> QMRCCampaignDeployment::ListPlayerKeyHexes() const {
 }
 
 void QMRCCampaignDeployment::MarkDeploymentArea() {
-    std::vector<HexPos> keys = ListPlayerKeyHexes();
-    for (int row = 0; row < map_.planes.Height(); ++row)
-        for (int col = 0; col < map_.planes.Width(); ++col)
-            for (const HexPos& k : keys)
-                if (GetHexDistance(k, HexPos{col, row}) <= kDeployRadius) {
-                    map_.planes.Cell(col, row)->flags |= 1;
-                    break;
-                }
+    for (const HexPos& k : ListPlayerKeyHexes()) rules_.MarkArea(k.column, k.row, kDeployRadius);
 }
 
 std::vector<HexPos> QMRCCampaignDeployment::ListDeployHexes() const {
@@ -103,7 +100,7 @@ bool QMRCCampaignDeployment::IsPoolTroopDeployable(int i) const {
     const TroopRecord* t = PoolEntry(i);
     for (int steps = 0; t && t->HasFlag(TroopRecord::kCarried) && steps < 1000; ++steps)
         t = PoolEntry(t->carrierRef - 1);  // the outermost carrier decides
-    return t && (classMask_ >> Layer(*t) & 1);
+    return t && (loaded_.deployClassMask >> Layer(*t) & 1);
 }
 
 bool QMRCCampaignDeployment::CanDeployPoolTroop(int i) const {
@@ -129,10 +126,11 @@ bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
 }
 
 bool QMRCCampaignDeployment::CanDeployIntoBuilding(int i, int column, int row) const {
-    if (!game_.GetRuleOption(kRuleStorage) || !PoolEntry(i)) return false;
-    BuildingRecord* b = map_.GetHexBuilding(column, row);
-    const LandRecord* land = b ? game_.FindLand(b->landType) : nullptr;
-    return land && b->owner == player_ + 1 && b->HasFreeStorage(land->storage);
+    const TroopRecord* t = PoolEntry(i);
+    TroopWeapon weapon;
+    if (!game_.GetRuleOption(kRuleStorage) || !t || !game_.GetTroopWeapon(t->weaponId, weapon)) return false;
+    const BuildingRecord* b = map_.GetHexBuilding(column, row);
+    return b && b->owner == player_ + 1 && rules_.CanStore(*b, player_, weapon.craftCategory);
 }
 
 int QMRCCampaignDeployment::FreeTroopSlot(int side) const {
@@ -186,7 +184,7 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
     }
     if (map_.troops.GetUsedCount(side) <= c) map_.troops.SetUsedCount(side, c + 1);
     MarkPlaced(i, c);
-    --remaining_;
+    --loaded_.deployRemaining;
     if (t.HasFlag(TroopRecord::kCarries)) PlaceCarriedPoolTroops(side, c);
     return true;
 }
@@ -200,11 +198,11 @@ void QMRCCampaignDeployment::PlaceCarriedPoolTroops(int side, int carrier) {
         TroopRecord* entry = ref && cargoSide != 8 ? PoolEntry(ref - 1) : nullptr;
         if (!entry) continue;
         int e = FreeTroopSlot(side);
-        if (remaining_ <= 0 || e < 0) {
+        if (loaded_.deployRemaining <= 0 || e < 0) {
             c.ClearCargo(k);
             continue;
         }
-        --remaining_;
+        --loaded_.deployRemaining;
         TroopRecord& t = *map_.troops.GetTroop(side, e);
         t = *entry;
         t.SetState(TroopRecord::kOnMap);
@@ -249,11 +247,11 @@ void QMRCCampaignDeployment::AutoDeploy() {
         }
     }
     int allowed = 1 << 0 | 1 << 3;
-    allowed |= (classMask_ & 48) ? (1 << 4 | 1 << 5) : 0;
-    allowed |= (classMask_ & 7) ? (1 << 1 | 1 << 2) : 0;
+    allowed |= (loaded_.deployClassMask & 48) ? (1 << 4 | 1 << 5) : 0;
+    allowed |= (loaded_.deployClassMask & 7) ? (1 << 1 | 1 << 2) : 0;
     for (int layer : {3, 0, 1, 2, 4, 5}) {
         if (!(allowed >> layer & 1)) continue;
-        for (int i = 0; i < game_.campaignPoolCount && remaining_ > 0; ++i) {
+        for (int i = 0; i < game_.campaignPoolCount && loaded_.deployRemaining > 0; ++i) {
             const TroopRecord& t = *PoolEntry(i);
             if (t.GetState() != TroopRecord::kInCampaignPool || t.HasFlag(TroopRecord::kCarried) || Layer(t) != layer)
                 continue;
@@ -267,16 +265,6 @@ void QMRCCampaignDeployment::AutoDeploy() {
     }
 }
 
-void QMRCCampaignDeployment::RemovePlacedTroop(int side, int troop) {
-    TroopRecord& t = *map_.troops.GetTroop(side, troop);
-    for (int k = 0; k < TroopRecord::kCargoEntries; ++k) {
-        int cargoSide = 0;
-        int ref = t.GetCargo(k, cargoSide);
-        if (ref && cargoSide != 8 && ref - 1 != troop) RemovePlacedTroop(side, ref - 1);
-    }
-    t = TroopRecord{};
-}
-
 void QMRCCampaignDeployment::ReturnCargoToPool(int i) {
     TroopRecord& entry = *PoolEntry(i);
     for (int k = 0; k < TroopRecord::kCargoEntries; ++k) {
@@ -286,7 +274,7 @@ void QMRCCampaignDeployment::ReturnCargoToPool(int i) {
         if (!cargo || cargo->GetState() == TroopRecord::kInCampaignPool) continue;
         ReturnCargoToPool(ref - 1);
         MarkPooled(*cargo);
-        ++remaining_;
+        ++loaded_.deployRemaining;
     }
 }
 
@@ -303,8 +291,8 @@ void QMRCCampaignDeployment::UndeployPoolTroop(int i) {
         if (BuildingRecord* b = map_.GetHexBuilding(t->column, t->row)) b->RemoveStoredTroop(player_, troop);
     ReturnCargoToPool(i);
     MarkPooled(*entry);
-    RemovePlacedTroop(player_, troop);
-    ++remaining_;
+    game_.RemoveTroop(player_, troop);
+    ++loaded_.deployRemaining;
 }
 
 void QMRCCampaignDeployment::UndeployPlacedPoolTroops() {

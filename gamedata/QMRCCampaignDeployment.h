@@ -1,11 +1,13 @@
 // The deployment step at the start of a follow-up campaign map: the troops carried over
 // in the campaign pool are placed on the deploy hexes near the player's capitals and
 // headquarters, by hand or automatically, within the country's troop allowance, and can
-// be taken back until play starts.
+// be taken back until play starts. The step's state lives in the loaded game, so the
+// game thread, the deployment window and the map window may each make one of these.
 #pragma once
 #include <vector>
 
 #include "gamedata/HexGeometry.h"
+#include "gamedata/QMRCDeploymentRules.h"
 #include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/QMRCMapContents.h"
 
@@ -15,7 +17,7 @@ class QMRCCampaignDeployment {
 public:
     static const int kDeployRadius = 8;
 
-    QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded);
+    QMRCCampaignDeployment(QMRCGameState& game, QMRCLoadedGame& loaded, QMRCDeploymentRules& rules);
 
     // Prepares the step: the altitudes that may be placed by hand, the allowance, and the
     // deploy area marked on the map and shown to the player.
@@ -40,9 +42,9 @@ public:
     std::vector<HexPos> ListPlayerKeyHexes() const;
 
     int Player() const { return player_; }
-    int DeployClassMask() const { return classMask_; }
-    int Allowance() const { return allowance_; }
-    int RemainingAllowance() const { return remaining_; }
+    int DeployClassMask() const { return loaded_.deployClassMask; }
+    int Allowance() const { return loaded_.deployAllowance; }
+    int RemainingAllowance() const { return loaded_.deployRemaining; }
     TroopRecord* PoolEntry(int i) const;
 
 private:
@@ -53,13 +55,10 @@ private:
     void PlaceCarriedPoolTroops(int side, int troop);
     void ReturnCargoToPool(int poolIndex);
     void MarkPlaced(int poolIndex, int troop);
-    void RemovePlacedTroop(int side, int troop);
 
     QMRCGameState& game_;
     QMRCMapContents& map_;
     QMRCLoadedGame& loaded_;
+    QMRCDeploymentRules& rules_;
     int player_;
-    int classMask_ = 8;
-    int allowance_ = 0;
-    int remaining_ = 0;
 };

@@ -141,8 +141,9 @@ void QMRCGameLoader::PoolPlayerTroops() {
         for (int k = 0; k < TroopRecord::kCargoEntries; ++k) {
             int side = 0;
             int ref = carrier.GetCargo(k, side);
-            if (ref == 0 || side == 8) continue;
-            const TroopRecord* cargo = map_.troops.GetTroop(player, ref - 1);
+            if (ref == 0) continue;
+            // Civilians aboard stay behind with their map; so does cargo that no longer fits.
+            const TroopRecord* cargo = side == 8 ? nullptr : map_.troops.GetTroop(player, ref - 1);
             if (!cargo || cargo->IsEmpty() || game_.campaignPoolCount >= QMRCGameState::TroopSlotCount) {
                 carrier.ClearCargo(k);
                 continue;

@@ -340,6 +340,9 @@ public:
     bool TakesPart(int country) const;
     // Removes a stored troop and the troops it carries, counting their members as lost.
     void RemoveStoredTroop(int side, int troop);
+    // Takes a troop and what it carries out of the game, not counted as lost; the caller
+    // has taken it off its hex slot, building and carrier (gamedata/QMRCGameStateRemoval.cpp).
+    void RemoveTroop(int side, int troop);
 
     int16_t conditionTroopCount[9] = {};
     int16_t goalMemberCount[9] = {};

@@ -64,6 +64,7 @@ void QMRCGameState::RemoveStoredTroop(int side, int troop) {
 
 void QMRCGameState::StartGame() {
     loadedGame.nextCampaignMap = -1;
+    loadedGame.deployWindowOpen = false;
     CreateRedrawGrid();
     if (turn > 0) {
         // A loaded game goes on with a user's country.

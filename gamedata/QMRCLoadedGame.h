@@ -54,6 +54,11 @@ struct QMRCLoadedGame {
     int16_t viewRow = 0;
     int nextCampaignMap = -1;
     volatile bool deployWindowOpen = false;  // the deployment step waits for its window
+    // The deployment step: altitudes that may be placed by hand (bit a), and the troop
+    // allowance at its start and what is left of it.
+    int deployClassMask = 8;
+    int deployAllowance = 0;
+    int deployRemaining = 0;
     std::string lastSavePath;
     std::vector<uint8_t> userWeaponBlock;  // a loaded save's, written again with the game
 

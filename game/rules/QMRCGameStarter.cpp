@@ -6,7 +6,12 @@
 
 QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
     : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {
+    ConnectHost();
+}
+
+void QMRCGameStarter::ConnectHost() {
     host_->AttachWindows(&windows_);
+    host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
 }
 
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
@@ -20,6 +25,7 @@ bool QMRCGameStarter::StartGame() {
     turn.turn = state_.turn;
     turn.phase = state_.phase;
     turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
+    host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
@@ -34,5 +40,5 @@ void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
     host_.reset();  // the old host lets go of the action history first
     host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
-    host_->AttachWindows(&windows_);
+    ConnectHost();
 }

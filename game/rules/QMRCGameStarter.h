@@ -26,6 +26,8 @@ public:
     void ResetForNewGame();
 
 private:
+    void ConnectHost();  // the host's ways back to the windows and to this starter
+
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
     std::unique_ptr<QMRCGameStateThreadHost> host_;

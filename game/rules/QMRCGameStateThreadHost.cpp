@@ -112,25 +112,3 @@ void QMRCGameStateThreadHost::CountDownBuildingReloads(int country) {
 void QMRCGameStateThreadHost::ReportError(const std::string& text) {
     swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);
 }
-
-void QMRCGameStateThreadHost::ClearCountryTroops(int country) {
-    if (country >= 0 && country < 8) state_.mapContents.troops.SetUsedCount(country, 0);
-}
-
-void QMRCGameStateThreadHost::BeginCampaignDeploy() {
-    // No deployment window yet: the deployment is declined and the map does not start.
-    state_.campaignDeploy.Release(0);
-}
-
-bool QMRCGameStateThreadHost::HasPlayerCountryWon() {
-    return IsWinResult(state_.GetCountry(turn_.campaignCountry & 7).result);
-}
-
-bool QMRCGameStateThreadHost::HasPlayerCountryLost() {
-    return IsLossResult(state_.GetCountry(turn_.campaignCountry & 7).result);
-}
-
-void QMRCGameStateThreadHost::GetCampaignLink(int, int& kind, int& target) {
-    kind = 0;  // the campaign ends here
-    target = -1;
-}

@@ -20,6 +20,7 @@
 #include "game/rules/QMRCUserAsk.h"
 
 class QMRCGameState;
+struct QMRCGameWindows;
 
 class QMRCGameStateThreadHost : public QMRCGameThreadHost {
 public:
@@ -44,6 +45,12 @@ public:
     // Copies turn, phase and current country into the game state's fields, which the
     // windows and the troop rules read.
     void MirrorTurn();
+
+    // Set by the starter: how a follow-up campaign map, once loaded, is started (the
+    // starter's own start of a loaded game).
+    std::function<void()> startLoadedMap;
+    // The campaign around the loaded map, into the turn state (a new map or a loaded game).
+    void TakeCampaignState();
 
     // ---- QMRCGameThreadHost ----
     QMRCTurnState& Turn() override { return turn_; }
@@ -93,10 +100,10 @@ public:
     // The HQ hex of every country taking part in a new game (QMRCGameStateHq.cpp).
     void UpdateHqHexes();
     void ReportError(const std::string& text) override;
-    // Campaigns need the saved-game formats: no next map loads.
-    bool LoadNextCampaignMap(int) override { return false; }
-    void PoolPlayerTroops() override {}
-    void CompactCampaignPool() override {}
+    // The campaign steps (game/rules/QMRCGameStateCampaignSteps.cpp).
+    bool LoadNextCampaignMap(int index) override;
+    void PoolPlayerTroops() override;
+    void CompactCampaignPool() override;
     void ClearCountryTroops(int country) override;
     void BeginCampaignDeploy() override;
     bool HasPlayerCountryWon() override;

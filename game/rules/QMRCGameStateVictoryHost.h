@@ -1,6 +1,6 @@
 // The victory evaluation's host for the real game: capitals and troops read from the game
 // state, and the consequences of a defeat (capitals turned into large cities, the country
-// taken off the map). The scenario's own victory conditions are not evaluated yet.
+// taken off the map), and the scenario's own victory conditions.
 #pragma once
 
 #include "game/rules/QMRCTurnState.h"
@@ -21,11 +21,22 @@ public:
     int CountFinishedTroops(int country) override;
     void LoseCapitals(int country) override;
     void EliminateCountry(int country) override;
-    // Occupation, destruction and transport goals are not evaluated yet: nobody meets them.
-    int FindConditionWinner() override { return -1; }
+    // The scenario's occupation, destruction and transport goals: every country that met
+    // them gets the conditions' result; the first of them, the current country first, is
+    // returned (game/rules/QMRCGameStateVictoryConditions.cpp).
+    int FindConditionWinner() override;
+    bool CanStillMeetTransportGoal(int country) override;
+
+    // Transport goal: members to deliver, and whether the delivered ones reach it.
+    int CalcVictoryThreshold(int country) const;
+    bool IsVictoryConditionMet(int country) const;
 
 private:
     bool IsCapital(int landType) const;
+    int DeliveredMembers(int side) const;
+    int MembersStillToDeliver(int side) const;  // live members of its transport troops
+    bool IsOccupationMet(int country, int mode);
+    bool IsDestructionMet(int country, int mode) const;
     // Destroys every troop stored in the building or pending on its hex.
     void EmptyBuilding(BuildingRecord& building);
     void RemoveTroop(int side, int index);  // with what it carries; the caller clears its slot

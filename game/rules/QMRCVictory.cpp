@@ -59,6 +59,13 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
             changeFlags |= ChangeTroopRemoved;
         }
     }
+    if (!turn.simpleMode && (changeFlags & ChangeTroopsMoved)) {
+        for (int c = 0; c < 8; ++c)
+            if (Active(host, c) && host.Country(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
+                defeat(c, ResultTransportFailed, 3);
+                cause = 3;
+            }
+    }
     if (!turn.simpleMode && !turn.gameOver) {
         int winner = host.FindConditionWinner();
         if (winner >= 0 && winner < 8 && Active(host, winner)) {

@@ -42,6 +42,9 @@ public:
     // The victory conditions of the scenario (occupation, destruction, transport): the
     // country that met them, or -1. Not asked in simple mode.
     virtual int FindConditionWinner() = 0;
+    // False when a country with a transport goal can no longer deliver enough to meet it.
+    // Not asked in simple mode.
+    virtual bool CanStillMeetTransportGoal(int country) { (void)country; return true; }
 };
 
 // The evaluation after an action; returns the game-over flag. capitalDefeatMask: bit c =

@@ -3,7 +3,12 @@
 #include "game_fixture.h"
 #include <windows.h>
 
+#include <memory>
+#include <set>
+#include <utility>
+
 #include "framework/swThread.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 
 namespace {
@@ -20,14 +25,16 @@ protected:
         ASSERT_TRUE(loader->LoadNextCampaignMap());
         loader->CompactCampaignPool();
         ownTroops = map->troops.CountTroops(0);
+        areaRules.reset(new QMRCGameStateDeploymentRules(*state));
     }
     int pooled = 0, ownTroops = 0;
+    std::unique_ptr<QMRCGameStateDeploymentRules> areaRules;
 };
 
 }  // namespace
 
 TEST_F(Deployment, AutomaticPlacementPutsCarriedOverTroopsNearTheCapital) {
-    QMRCCampaignDeployment deploy(*state, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
     deploy.Begin();
     EXPECT_EQ(state->GetCountry(0).troopLimit - ownTroops, deploy.Allowance());
     EXPECT_TRUE(deploy.DeployClassMask() & 8);
@@ -51,7 +58,7 @@ TEST_F(Deployment, AutomaticPlacementPutsCarriedOverTroopsNearTheCapital) {
 }
 
 TEST_F(Deployment, WithdrawingGivesTheAllowanceBack) {
-    QMRCCampaignDeployment deploy(*state, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
     deploy.Begin();
     deploy.AutoDeploy();
     int remaining = deploy.RemainingAllowance();
@@ -66,7 +73,7 @@ TEST_F(Deployment, WithdrawingGivesTheAllowanceBack) {
 
 TEST_F(Deployment, NoAllowanceNoPlacement) {
     state->GetCountry(0).troopLimit = static_cast<uint16_t>(ownTroops);
-    QMRCCampaignDeployment deploy(*state, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
     deploy.Begin();
     EXPECT_EQ(0, deploy.Allowance());
     deploy.AutoDeploy();
@@ -74,7 +81,7 @@ TEST_F(Deployment, NoAllowanceNoPlacement) {
 }
 
 TEST_F(Deployment, ByHandOnlyWhereTheAltitudeIsAllowed) {
-    QMRCCampaignDeployment deploy(*state, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
     deploy.Begin();
     for (int i = 0; i < state->campaignPoolCount; ++i) {
         const WeaponRecord* w = state->FindWeapon(deploy.PoolEntry(i)->weaponId);
@@ -93,7 +100,7 @@ TEST_F(Deployment, TheGameThreadWaitsForTheWindowsAnswer) {
         }
     };
     for (int answer : {1, 0}) {
-        QMRCCampaignDeployment deploy(*state, *loaded);
+        QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
         deploy.Begin();
         EXPECT_TRUE(loaded->deployWindowOpen);
         Waiter waiter = {&deploy, -1};
@@ -111,8 +118,228 @@ TEST_F(Deployment, TheGameThreadWaitsForTheWindowsAnswer) {
         EXPECT_EQ(nullptr, state->campaignDeploy.event);
     }
     // No waiter: only the window flag goes.
-    QMRCCampaignDeployment deploy(*state, *loaded);
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
     deploy.Begin();
     deploy.SignalDeployEvent(1);
     EXPECT_FALSE(loaded->deployWindowOpen);
+}
+
+namespace {
+
+// Notes the searches the deployment asks for and marks nothing.
+class RecordingRules : public QMRCDeploymentRules {
+public:
+    void MarkArea(int column, int row, int radius) override { calls.push_back({{column, row}, radius}); }
+    bool CanStore(const BuildingRecord&, int, int) const override { return false; }
+    std::vector<std::pair<HexPos, int>> calls;
+};
+
+}  // namespace
+
+TEST_F(Deployment, TheAreaIsTheMapsOwnPlusEveryHexTheSearchReachesAroundTheKeyHexes) {
+    std::set<std::pair<int, int>> premarked;  // the scenario's own placement area
+    for (int row = 0; row < map->planes.Height(); ++row)
+        for (int column = 0; column < map->planes.Width(); ++column)
+            if (map->planes.Cell(column, row)->flags & 1) premarked.insert({column, row});
+
+    RecordingRules recorder;
+    QMRCCampaignDeployment asked(*state, *loaded, recorder);
+    std::vector<HexPos> keys = asked.ListPlayerKeyHexes();
+    ASSERT_FALSE(keys.empty());
+    asked.Begin();
+    ASSERT_EQ(keys.size(), recorder.calls.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        EXPECT_EQ(keys[k].column, recorder.calls[k].first.column) << k;
+        EXPECT_EQ(keys[k].row, recorder.calls[k].first.row) << k;
+        EXPECT_EQ(int{QMRCCampaignDeployment::kDeployRadius}, recorder.calls[k].second) << k;
+    }
+
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+    deploy.Begin();
+    ASSERT_NE(nullptr, state->sightingMap);
+    int wrong = 0;
+    for (int row = 0; row < map->planes.Height(); ++row)
+        for (int column = 0; column < map->planes.Width(); ++column) {
+            bool inReach = premarked.count({column, row}) != 0;
+            for (const HexPos& k : keys)
+                inReach = inReach || GetHexDistance(k, HexPos{column, row}) <= QMRCCampaignDeployment::kDeployRadius;
+            bool marked = (map->planes.Cell(column, row)->flags & 1) != 0;
+            if (inReach != marked && ++wrong <= 5) ADD_FAILURE() << "hex " << column << "," << row << " marked " << marked;
+        }
+    EXPECT_EQ(0, wrong);
+    // The player sees the whole area in every layer.
+    for (const HexPos& h : deploy.ListDeployHexes())
+        for (int layer = 0; layer < 6; ++layer)
+            ASSERT_TRUE(state->sightingMap->TestBit(0, h.column, h.row, layer)) << h.column << "," << h.row;
+}
+
+TEST_F(Deployment, WithdrawingACarrierRemovesItAndWhatItCarriesWithoutALoss) {
+    struct Case {
+        const char* name;
+        bool intoBuilding;
+    } const cases[] = {{"standing on a hex", false}, {"stored in the capital", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_GE(state->campaignPoolCount, 2);
+        // Pool entry 0 carries entry 1 (pool references are pool index + 1).
+        TroopRecord* carrier = state->GetPoolTroop(0);
+        TroopRecord* cargo = state->GetPoolTroop(1);
+        for (int k = 0; k < TroopRecord::kCargoEntries; ++k) carrier->ClearCargo(k), cargo->ClearCargo(k);
+        cargo->flags = static_cast<uint16_t>((cargo->flags & ~TroopRecord::kCarries) | TroopRecord::kCarried);
+        cargo->carrierRef = 1;
+        cargo->carrierSide = 1;
+        carrier->flags = static_cast<uint16_t>((carrier->flags & ~TroopRecord::kCarried) | TroopRecord::kCarries);
+        carrier->SetCargo(0, 1);
+
+        QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+        deploy.Begin();
+        HexPos hex = {-1, -1};
+        if (c.intoBuilding) {
+            hex = deploy.ListPlayerKeyHexes().front();
+            ASSERT_NE(nullptr, map->GetHexBuilding(hex.column, hex.row));
+        } else {
+            for (const HexPos& h : deploy.ListDeployHexes())
+                if (hex.column < 0 && !map->GetHexBuilding(h.column, h.row) && deploy.CanPlaceTroopAt(0, h.column, h.row))
+                    hex = h;
+            ASSERT_GE(hex.column, 0);
+        }
+        const int membersLost = state->GetCountry(0).membersLost;
+        ASSERT_TRUE(deploy.PlacePoolTroop(0, 0, hex.column, hex.row, c.intoBuilding));
+
+        // Where the carrier went: its stack slot, or its building's storage.
+        int placed = -1;
+        HexOccupancyRecord* occupancy = map->planes.Occupancy(hex.column, hex.row);
+        BuildingRecord* building = map->GetHexBuilding(hex.column, hex.row);
+        for (int s = 0; s < 6 && !c.intoBuilding; ++s)
+            if (occupancy->slotSide[s] == 1 && state->GetTroop(0, occupancy->slotIndex[s])->HasFlag(TroopRecord::kCarries))
+                placed = occupancy->slotIndex[s];
+        for (int s = 0; s < BuildingRecord::kStorageSlots && c.intoBuilding; ++s)
+            if (building->storage[s].side == 1 && state->GetTroop(0, building->storage[s].index)->HasFlag(TroopRecord::kCarries))
+                placed = building->storage[s].index;
+        ASSERT_GE(placed, 0);
+        int side = 0;
+        const int aboard = state->GetTroop(0, placed)->GetCargo(0, side) - 1;
+        ASSERT_GE(aboard, 0);
+        EXPECT_EQ(placed + 1, state->GetTroop(0, aboard)->carrierRef);
+        EXPECT_EQ(TroopRecord::kOnMap, state->GetPoolTroop(1)->GetState());  // placed with its carrier
+        EXPECT_EQ(deploy.Allowance() - 2, deploy.RemainingAllowance());
+        EXPECT_EQ(ownTroops + 2, map->troops.CountTroops(0));
+
+        deploy.UndeployPoolTroop(0);
+        EXPECT_TRUE(state->GetTroop(0, placed)->IsEmpty());
+        EXPECT_TRUE(state->GetTroop(0, aboard)->IsEmpty());
+        for (int s = 0; s < 6; ++s)
+            EXPECT_FALSE(occupancy->slotSide[s] == 1 && occupancy->slotIndex[s] == placed) << "stack slot " << s;
+        for (int s = 0; building && s < BuildingRecord::kStorageSlots; ++s)
+            EXPECT_FALSE(building->storage[s].side == 1 && building->storage[s].index == placed) << "storage " << s;
+        EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+        EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(1)->GetState());
+        EXPECT_EQ(deploy.Allowance(), deploy.RemainingAllowance());
+        EXPECT_EQ(ownTroops, map->troops.CountTroops(0));
+        EXPECT_EQ(membersLost, state->GetCountry(0).membersLost);  // taken back, not lost
+        // The carrier still carries its pool entry, ready to be placed again.
+        EXPECT_EQ(2, state->GetPoolTroop(0)->GetCargo(0, side));
+    }
+}
+
+namespace {
+class CampaignPool : public LoadedGame {};
+}  // namespace
+
+TEST_F(CampaignPool, ACarrierGoesIntoThePoolWithItsOwnCargoButNotWithCivilians) {
+    struct Case {
+        const char* name;
+        bool ownCargo;
+    } const cases[] = {{"civilians only", false}, {"civilians and an own troop", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(loader->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+        QMRCTroopTables& troops = map->troops;
+        // Two troops of the player: the first carries a civilian and maybe the second.
+        std::vector<int> own;
+        for (int i = 0; i < troops.GetUsedCount(0) && own.size() < 2; ++i)
+            if (troops.GetTroop(0, i)->IsOnMap() && !troops.GetTroop(0, i)->HasFlag(TroopRecord::kCarried)) own.push_back(i);
+        ASSERT_EQ(2u, own.size());
+        TroopRecord civilian = {};
+        civilian.SetState(TroopRecord::kOnMap);
+        civilian.members[0] = 10;
+        const int civilianIndex = troops.AddTroop(8, civilian);
+        ASSERT_GE(civilianIndex, 0);
+        TroopRecord& carrier = *troops.GetTroop(0, own[0]);
+        const uint16_t kMarker = 1234;  // experience goes along into the pool
+        carrier.experience = kMarker;
+        ASSERT_TRUE(carrier.PutCargo(civilianIndex, true));
+        if (c.ownCargo) {
+            ASSERT_TRUE(carrier.PutCargo(own[1], false));
+            TroopRecord& aboard = *troops.GetTroop(0, own[1]);
+            aboard.flags |= TroopRecord::kCarried;
+            aboard.carrierSide = 1;
+            aboard.carrierRef = static_cast<uint16_t>(own[0] + 1);
+        }
+
+        loader->PoolPlayerTroops();
+
+        const TroopRecord* pooledCarrier = nullptr;
+        int carrierEntry = -1;
+        for (int i = 0; i < state->campaignPoolCount && !pooledCarrier; ++i)
+            if (state->GetPoolTroop(i)->experience == kMarker)
+                pooledCarrier = state->GetPoolTroop(carrierEntry = i);
+        ASSERT_NE(nullptr, pooledCarrier);
+        int civilianSlots = 0, ownSlots = 0;
+        for (int k = 0; k < TroopRecord::kCargoEntries; ++k) {
+            int side = 0;
+            int ref = pooledCarrier->GetCargo(k, side);
+            if (ref == 0) continue;
+            if (side == 8) {
+                ++civilianSlots;
+                continue;
+            }
+            ++ownSlots;
+            EXPECT_EQ(carrierEntry + 1, state->GetPoolTroop(ref - 1)->carrierRef);
+        }
+        EXPECT_EQ(0, civilianSlots);
+        EXPECT_EQ(c.ownCargo ? 1 : 0, ownSlots);
+        EXPECT_EQ(c.ownCargo, pooledCarrier->HasFlag(TroopRecord::kCarries));
+    }
+}
+
+TEST_F(Deployment, IntoABuildingOnlyWithStorageOnAndWhatTheOwnBuildingTakes) {
+    const int kRuleStorage = 6;
+    auto weaponOf = [&](int craft) -> int {
+        for (int p = 0; p < state->GetWeaponCount(); ++p) {
+            TroopWeapon w;
+            if (state->GetTroopWeapon(state->GetWeaponAt(p).id, w) && w.craftCategory == craft) return state->GetWeaponAt(p).id;
+        }
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        bool storageRule;
+        int craft;
+        bool ownBuilding;
+        bool expected;
+    } const cases[] = {
+        {"ground troop into its own capital", true, kCraftGround, true, true},
+        {"storage rule off", false, kCraftGround, true, false},
+        {"fixed-wing aircraft the capital cannot take", true, kCraftFixedWing, true, false},
+        {"someone else's building", true, kCraftGround, false, false},
+    };
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+    deploy.Begin();
+    const HexPos capital = deploy.ListPlayerKeyHexes().front();
+    BuildingRecord* building = map->GetHexBuilding(capital.column, capital.row);
+    ASSERT_NE(nullptr, building);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int weapon = weaponOf(c.craft);
+        ASSERT_GE(weapon, 0);
+        state->GetPoolTroop(0)->weaponId = static_cast<uint16_t>(weapon);
+        state->activeRules.switches[kRuleStorage] = c.storageRule ? 1 : 0;
+        building->owner = static_cast<uint8_t>(c.ownBuilding ? 1 : 2);
+        EXPECT_EQ(c.expected, deploy.CanDeployIntoBuilding(0, capital.column, capital.row));
+    }
 }

@@ -161,6 +161,7 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     case MainOpenDeployment:
+        if (onOpenDeployment) onOpenDeployment();
         if (host) host->DeployWait().Release(deployAnswer);
         break;
     default:

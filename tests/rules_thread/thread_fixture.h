@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -116,6 +117,7 @@ public:
     std::set<UINT> silentMain, silentMap;
     int productionAnswer = IDNO;
     int deployAnswer = 1;
+    std::function<void()> onOpenDeployment;  // the user's placements, before the answer
     bool fillRepairs = true;  // the user's choice in the fill window
     // The user ends each action and production phase as soon as the thread waits.
     bool userEndsPhases = true;

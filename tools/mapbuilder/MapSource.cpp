@@ -255,8 +255,14 @@ bool SourceParser::CountryKey(int side, const std::string& key, const std::strin
         for (const std::string& w : Words(value)) {
             if (w == "buildings") c.buildingVictory = 1;
             else if (w == "troops") c.troopVictory = 1;
-            else if (w == "transport") c.transportVictory = 1;
-            else return Fail("victory takes buildings, troops and transport");
+            else if (w == "transport") c.transportVictory = 100;  // every transport troop delivered
+            else if (w.compare(0, 10, "transport:") == 0) {
+                // the share of transport members to deliver, in percent
+                int percent = 0;
+                if (!ParseInt(w.substr(10), percent) || percent < 1 || percent > 100)
+                    return Fail("transport:N takes a percentage from 1 to 100");
+                c.transportVictory = static_cast<uint8_t>(percent);
+            } else return Fail("victory takes buildings, troops, transport and transport:N");
         }
         return true;
     }
