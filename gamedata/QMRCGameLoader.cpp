@@ -127,6 +127,7 @@ void QMRCGameLoader::ClearScenarioData() {
     loaded_.pictures[1].clear();
     loaded_.turnStats.clear();
     loaded_.history.Clear();
+    loaded_.userWeaponBlock.clear();
     std::memset(loaded_.turnState, 0, sizeof loaded_.turnState);
     loaded_.SetTurnWord(TurnState::kTurnCounter, 1);
     loaded_.SetTurnWord(TurnState::kCurrentSide, 8);

@@ -95,6 +95,7 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     s.campaignPool.clear();
     if (s.IsCampaign())
         s.campaignPool.assign(game_.campaignPool, game_.campaignPool + game_.campaignPoolCount * sizeof(TroopRecord));
+    s.userWeaponBlock = loaded_.userWeaponBlock;
 }
 
 bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
@@ -194,6 +195,7 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     std::memset(game_.campaignPool, 0, QMRCGameState::TroopSlotCount * sizeof(TroopRecord));
     if (!s.campaignPool.empty()) std::memcpy(game_.campaignPool, s.campaignPool.data(), s.campaignPool.size());
 
+    loaded_.userWeaponBlock = s.userWeaponBlock;
     UpdateCellsDerived();
     PlaceTroops(true);
     return true;

@@ -223,6 +223,7 @@ public:
     volatile bool mapClickBusy = false;
     volatile bool mapDragBusy = false;
     volatile bool attackRunning = false;
+    volatile bool inputAllowed = true;  // off while a file dialog asks for a name
 
     QMRCGameOptions options;
 
@@ -350,6 +351,16 @@ public:
     uint8_t capitalCountryMask = 0;
     // Land type of a capital whose country does not take part; -1: the large city.
     int capitalReplacementLand = -1;
+
+    // The lists windows show, rebuilt whenever play starts (gamedata/QMRCGameStateTroopLists.cpp):
+    // each country's troop list in table order, and its destroyed-troop list as references
+    // (country, entry) to the 100 entries of its destroyed troops.
+    struct DestroyedTroopRef {
+        uint8_t country;
+        uint8_t entry;
+    };
+    DestroyedTroopRef destroyedTroopList[CountryCount][DestroyedTroopSlotCount] = {};
+    void RebuildTroopLists();
     // ==== End of starting and resetting a game ==========================================
 
 private:

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/swError.h"
+#include "gamedata/QMRCUserWeaponBlock.h"
 
 using namespace SaveGameFile;
 
@@ -149,6 +150,7 @@ void WriteSaveGameImage(const SaveGameImage& s, QMRCByteWriter& out) {
     out.Write(&s.viewRow, 2);
     WriteSized(out, kProductionTypeSize, s.productionTypes);
     if (s.IsCampaign()) WriteCounted(out, kTroopSize, s.campaignPool);
+    if (!s.userWeaponBlock.empty()) out.Write(s.userWeaponBlock.data(), s.userWeaponBlock.size());
 }
 
 bool ReadSaveGameImage(QMRCByteReader& in, SaveGameImage& s) {
@@ -219,7 +221,9 @@ bool ReadSaveGameImage(QMRCByteReader& in, SaveGameImage& s) {
     if (!ReadSized(in, kProductionTypeSize, kCountries, s.productionTypes)) return false;
     s.campaignPool.clear();
     if (s.IsCampaign() && !ReadCounted(in, kTroopSize, kMaxTroops, s.campaignPool)) return false;
-    return true;
+    s.userWeaponBlock.clear();
+    if (in.Remaining() == 0) return true;
+    return ReadUserWeaponBlock(in, s.userWeaponBlock) && in.Remaining() == 0;
 }
 
 bool ReadSaveGamePreview(const uint8_t* data, size_t size, SaveGamePreview& out) {

@@ -68,6 +68,7 @@ struct SaveGameImage {
     int16_t viewColumn = 0, viewRow = 0;
     std::vector<uint8_t> productionTypes;  // 8 x 2534
     std::vector<uint8_t> campaignPool;     // a campaign game only
+    std::vector<uint8_t> userWeaponBlock;  // as read, when the file has one after its sections
 
     SaveGameImage();  // every fixed section zeroed at its size
 
@@ -95,5 +96,6 @@ bool ReadSaveGameHeader(const char* path, SaveGamePreview& out);
 void WriteSaveGameImage(const SaveGameImage& image, QMRCByteWriter& out);
 // False, with the image in an unspecified state, for a file that is not a whole saved
 // game: an unknown magic, a size or count beyond its table, a map above 256 x 256, or
-// sections that run past the end.
+// sections that run past the end, or bytes after the sections that are not one whole
+// user-weapon block.
 bool ReadSaveGameImage(QMRCByteReader& in, SaveGameImage& image);

@@ -17,13 +17,14 @@ void QMRCGameStarter::ConnectHost() {
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
 
 bool QMRCGameStarter::StartGame() {
+    if (state_.turn <= 0) host_->UpdateHqHexes();
     state_.StartGame();
+    state_.RebuildTroopLists();
+    host_->TakeTurnFromGame();
     QMRCTurnState& turn = host_->Turn();
     turn.turn = state_.turn;
     turn.phase = state_.phase;
     turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
-    turn.gameOver = 0;
-    turn.simpleMode = state_.IsSimpleMode();
     host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();

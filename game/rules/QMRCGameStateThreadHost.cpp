@@ -5,6 +5,7 @@
 #include "framework/swPrompt.h"
 #include "game/rules/CountryFunds.h"
 #include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCHqHex.h"
 #include "game/rules/QMRCSupplyLines.h"
 #include "game/rules/QMRCVictory.h"
 #include "gamedata/QMRCGameState.h"
@@ -65,7 +66,7 @@ int QMRCGameStateThreadHost::CountBuildings(int country) {
 }
 
 int QMRCGameStateThreadHost::CalcBuildingIncome(int country) {
-    return ::CalcBuildingIncome(state_.mapContents, services_, country, buildingIncomeOn);
+    return ::CalcBuildingIncome(state_.mapContents, services_, country, turn_.buildingIncome);
 }
 
 int QMRCGameStateThreadHost::CalcTroopValue(int country) {
@@ -77,10 +78,14 @@ void QMRCGameStateThreadHost::PrepareCountryTurn(int country) {
     MirrorTurn();
     state_.currentSide = static_cast<int16_t>(country);
     context_.ClearDistanceCache();
-    if (!state_.sightingMap) return;  // the layers come with a loaded map
-    QMRCFogOfWar::RebuildFogOfWar(context_);
-    QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);  // interception reads the attack areas
-    QMRCSupplyLines::UpdateSupplyLines(context_);
+    if (state_.sightingMap) {  // the layers come with a loaded map
+        QMRCFogOfWar::RebuildFogOfWar(context_);
+        QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);  // interception reads the attack areas
+        QMRCSupplyLines::UpdateSupplyLines(context_);
+    }
+    // Its HQ may have fallen or moved since its last turn; distances are measured anew.
+    if (country >= 0 && country < CountryCount && UpdateCapitalHex(context_, state_.GetCountry(country), country))
+        context_.ClearDistanceCache();
 }
 
 void QMRCGameStateThreadHost::GetCapitalHex(int country, int& column, int& row) {

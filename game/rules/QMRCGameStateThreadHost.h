@@ -1,7 +1,7 @@
 // The game progress thread's host for the real game: the game state's countries, troops,
 // options, random pool and waits, and the rules built on them (fog of war, supply lines,
-// funds). What the computer player, missiles, interception and saving will do is not
-// here yet; until then those steps do nothing and a save reports failure.
+// funds). What the computer player, missiles and interception will do is not here yet;
+// until then those steps do nothing.
 #pragma once
 #include <functional>
 #include <memory>
@@ -46,9 +46,6 @@ public:
     // unset, only the acted flags are cleared.
     std::function<void(int side)> consumeIdleFuel;
 
-    // Until the map header is kept by the game state (loading a map sets it).
-    bool buildingIncomeOn = true;
-
     // Copies turn, phase and current country into the game state's fields, which the
     // windows and the troop rules read.
     void MirrorTurn();
@@ -92,8 +89,20 @@ public:
     int RunComputerTurn(int, const volatile bool*) override { return 0; }
     void RunProductionPlanner(int) override {}
 
-    // Saving is not built yet: every save fails, and the thread reports it.
-    bool SaveGame(const std::string&) override { return false; }
+    // Saving (game/rules/QMRCGameStateSave.cpp): a path of the data folder; false when
+    // the file could not be written (the old file stays).
+    bool SaveGame(const std::string& relativePath) override;
+    // The same for a full path; with remember the path becomes the last save's.
+    bool WriteGame(const char* path, bool remember);
+    // The user's save from the windows: refused (false) while the thread is in a phase.
+    bool SaveGameFromWindows(const char* path);
+    // The thread's turn state into the game state's turn-state block, and back: turn
+    // limit, game kind and building income from the map header when a game starts, and
+    // for a loaded game everything the save kept.
+    void StoreTurnState();
+    void TakeTurnFromGame();
+    // The HQ hex of every country taking part in a new game (QMRCGameStateHq.cpp).
+    void UpdateHqHexes();
     void ReportError(const std::string& text) override;
     // The campaign steps (game/rules/QMRCGameStateCampaignSteps.cpp).
     bool LoadNextCampaignMap(int index) override;
@@ -125,6 +134,7 @@ private:
     std::unique_ptr<QMRCGameStateSupply> supply_;
     std::unique_ptr<QMRCGameStateFill> fill_;
     std::unique_ptr<QMRCGameStateReinforcements> reinforcements_;
+    std::mutex saveMutex_;
     struct CommandsDeleter {
         void operator()(QMRCGameCommands* commands) const;
     };

@@ -31,6 +31,7 @@ struct QMRCTurnState {
     volatile int gameOver = 0;  // 1 capital loss, 2 annihilation, 3 victory conditions
     int gameKind = GameKindMap;
     int turnLimit = 0;
+    bool buildingIncome = true;  // the map's building-income switch
     uint8_t currentOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     uint8_t nextOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     volatile bool delegated = false;

@@ -35,7 +35,7 @@ protected:
         starter.reset(new QMRCGameStarter(*state, windows));
         responder.host = &starter->Host();
         // The first map ends after one turn, won by the player.
-        starter->Host().Turn().turnLimit = 1;
+        state->loadedGame.mapHeader.turnLimit = 1;  // the thread reads the map's
         state->GetCountry(kPlayer).turnLimitOutcome = 1;
         // Every troop but the headquarters goes on to the next map.
         QMRCTroopTables& troops = state->mapContents.troops;

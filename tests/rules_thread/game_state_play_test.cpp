@@ -136,7 +136,7 @@ TEST_F(GameStatePlay, UsersPlayTurnsToTheLimitAndTheGameResetsCleanly) {
     AddTroop(0, 1, 1);
     AddTroop(1, 6, 6);
     starter.reset(new QMRCGameStarter(*state, windows));
-    starter->Host().Turn().turnLimit = 3;
+    state->loadedGame.mapHeader.turnLimit = 3;  // the thread takes it from the map
     state->GetCountry(0).turnLimitOutcome = 1;
     state->GetCountry(1).turnLimitOutcome = 2;
     responder.host = &starter->Host();
@@ -163,7 +163,7 @@ TEST_F(GameStatePlay, ResetStopsAGameWaitingForTheUser) {
     AddTroop(0, 1, 1);
     AddTroop(1, 6, 6);
     starter.reset(new QMRCGameStarter(*state, windows));
-    starter->Host().Turn().turnLimit = 50;
+    state->loadedGame.mapHeader.turnLimit = 50;
     responder.host = &starter->Host();
     ASSERT_TRUE(starter->StartGame());
     ASSERT_TRUE(responder.PumpUntil([&] { return starter->Host().Turn().turn >= 2; }, 30000));

@@ -129,7 +129,7 @@ protected:
 
     // Runs a new game to the turn limit against the responder.
     void PlayTo(int turnLimit) {
-        Host().Turn().turnLimit = turnLimit;
+        state->loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);  // the thread reads the map's
         ASSERT_TRUE(starter->StartGame());
         ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
             << "stuck in turn " << Host().Turn().turn << " phase " << Host().Turn().phase;
@@ -371,7 +371,7 @@ TEST_F(SupplyPhase, WithNoMainWindowToAskTheRequestStandsAndNothingWaits) {
 TEST_F(SupplyPhase, StoppingWhileTheSupplyWindowIsOpenEndsTheGame) {
     state->options.askSupply = true;
     responder.silentMain.insert(MainSupplyWindow);
-    Host().Turn().turnLimit = 5;
+    state->loadedGame.mapHeader.turnLimit = 5;
     ASSERT_TRUE(starter->StartGame());
     ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMain(MainSupplyWindow) > 0; }, 30000));
     DWORD start = GetTickCount();

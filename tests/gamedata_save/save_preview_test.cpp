@@ -1,0 +1,177 @@
+// The save dialog: its preview of the saved game under the cursor, driven on a hidden copy
+// of the dialog's template, and the name question answered through the prompt seam.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gamedata/LevelStars.h"
+#include "gamedata/QMRCFacilityCountPanel.h"
+#include "gamedata/QMRCMapPreviewPanel.h"
+#include "gamedata/QMRCSaveDialog.h"
+#include "save_fixture.h"
+
+namespace {
+
+class SavePreview : public SavedGameTest {
+protected:
+    void SetUp() override {
+        SavedGameTest::SetUp();
+        parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, parent);
+        dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(SavePreviewTemplate), parent,
+                                    reinterpret_cast<DLGPROC>(OpenFilePreviewHook), 0);
+        ASSERT_NE(nullptr, dialog);
+    }
+    void TearDown() override {
+        if (dialog) DestroyWindow(dialog);
+        if (parent) DestroyWindow(parent);
+        SavedGameTest::TearDown();
+    }
+    std::string Text(int id) const {
+        char text[512] = {};
+        GetDlgItemTextA(dialog, id, text, sizeof text);
+        return text;
+    }
+    bool ThumbnailHasPicture() const {
+        const QMRCMapPreviewPanel* thumbnail = GetSavePreviewThumbnail(dialog);
+        for (int y = 0; y < QMRCMapPreviewPanel::kSize; ++y)
+            for (int x = 0; x < QMRCMapPreviewPanel::kSize; ++x)
+                if (thumbnail->Pixel(x, y) != 0) return true;
+        return false;
+    }
+    // A save of the bundled bay at turn 5 with country 1 to act.
+    std::string SaveBay() {
+        LoadMap("map\\bay32.v2m");
+        state->turn = 5;
+        state->currentSide = 1;
+        std::string path = folder.Path("bay.v4m");
+        EXPECT_TRUE(state->WriteSaveGame(path.c_str(), false));
+        return path;
+    }
+    HWND parent = nullptr, dialog = nullptr;
+};
+
+}  // namespace
+
+TEST(LevelStars, FiveStarsForEachLevelAndTheEndsBeyond) {
+    struct Case { int level; const char* stars; } cases[] = {
+        {-1, "☆☆☆☆☆"}, {0, "☆☆☆☆☆"}, {1, "★☆☆☆☆"}, {3, "★★★☆☆"}, {5, "★★★★★"}, {7, "★★★★★"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.stars, GetLevelStars(c.level)) << c.level;
+}
+
+TEST_F(SavePreview, TheHookBuildsTheControls) {
+    for (int id = SavePreviewMapName; id <= SavePreviewFileInfo; ++id)
+        EXPECT_NE(nullptr, GetDlgItem(dialog, id)) << id;
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, SavePreviewTerrainMode));
+    EXPECT_EQ("マップ名：", Text(SavePreviewMapName));
+    RECT r;
+    GetWindowRect(dialog, &r);
+    EXPECT_EQ(510, r.right - r.left);
+    EXPECT_EQ(170, r.bottom - r.top);
+}
+
+TEST_F(SavePreview, ASaveFillsThePreviewAndAWrongExtensionClearsIt) {
+    const std::string path = SaveBay();
+    QMRCSaveImage image;
+    UpdateSavePreview(dialog, path.c_str());
+
+    EXPECT_EQ("マップ名：三日月湾", Text(SavePreviewMapName));
+    EXPECT_EQ(GetLevelStars(1), Text(SavePreviewLevel));
+    EXPECT_EQ("40", Text(SavePreviewTurnLimit));
+    EXPECT_EQ("サイズ：32×32", Text(SavePreviewSize));
+    const std::string info = Text(SavePreviewFileInfo);
+    EXPECT_EQ(0u, info.find("日　付：")) << info;
+    EXPECT_NE(std::string::npos, info.find("\r\nターン：5\r\n担　当：RED")) << info;
+    EXPECT_TRUE(ThumbnailHasPicture());
+    EXPECT_EQ(32, image.mapHeader.width);  // read into the current save image
+    const QMRCFacilityCountPanel* counts = GetSavePreviewCounts(dialog);
+    int owned = 0;
+    for (int row = 1; row < QMRCFacilityCountPanel::kRows; ++row)
+        owned += counts->Count(row, QMRCFacilityCountPanel::Capitals);
+    EXPECT_GE(owned, 2);  // each country's capital
+
+    // The owners' view draws the same map differently.
+    uint32_t terrainPixel = GetSavePreviewThumbnail(dialog)->Pixel(70, 70);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(SavePreviewOwnerMode, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, SavePreviewOwnerMode)));
+    EXPECT_EQ(QMRCMapPreviewPanel::ModeOwners, GetSavePreviewThumbnail(dialog)->GetMode());
+    EXPECT_NE(terrainPixel, GetSavePreviewThumbnail(dialog)->Pixel(70, 70));
+
+    const std::string text = folder.Path("bay.txt");
+    Write(text, Read(path));  // a save under a name of another kind
+    const std::string missing = folder.Path("gone.v4m");
+    for (const std::string& other : {text, missing}) {
+        UpdateSavePreview(dialog, path.c_str());
+        UpdateSavePreview(dialog, other.c_str());
+        EXPECT_EQ("マップ名：", Text(SavePreviewMapName)) << other;
+        EXPECT_EQ("", Text(SavePreviewTurnLimit)) << other;
+        EXPECT_EQ("", Text(SavePreviewLevel)) << other;
+        EXPECT_EQ("サイズ：", Text(SavePreviewSize)) << other;
+        EXPECT_EQ("", Text(SavePreviewFileInfo)) << other;
+        EXPECT_FALSE(GetSavePreviewThumbnail(dialog)->IsOn()) << other;
+        EXPECT_FALSE(ThumbnailHasPicture()) << other;
+        EXPECT_EQ(-1, GetSavePreviewCounts(dialog)->Count(1, 0)) << other;
+    }
+}
+
+TEST_F(SavePreview, ADamagedSaveLeavesThePreviewEmptyWithoutAMessage) {
+    const std::string path = folder.Path("broken.v4m");
+    Write(path, "VH2004VHE0000002 and nothing more");
+    UpdateSavePreview(dialog, path.c_str());
+    EXPECT_EQ("マップ名：", Text(SavePreviewMapName));
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
+
+class SaveNameQuestion : public SavedGameTest {
+protected:
+    // Answers the name question with a name typed into the dialog's file buffer.
+    void AnswerName(const std::string& name, int answer = IDOK) {
+        prompts.Push([name, answer](const swCPromptRequest& r) {
+            EXPECT_EQ(SavePreviewTemplate, r.templateId);
+            EXPECT_STREQ("名前を付けてｹﾞｰﾑを保存", r.caption);
+            std::strcpy(const_cast<char*>(r.text), name.c_str());
+            return answer;
+        });
+    }
+};
+
+TEST_F(SaveNameQuestion, ANewNameIsTakenWithItsFolderAndExtension) {
+    LoadMap("map\\bay32.v2m");
+    QMRCSaveImage image;
+    AnswerName(folder.Path("first"));
+    ASSERT_TRUE(AskSaveGameFileName(image, folder.Path().c_str(), "first"));
+    EXPECT_EQ(folder.Path("first.v4m"), image.path);
+    EXPECT_EQ(folder.Path() + "\\", image.folder);
+    EXPECT_EQ(1, g_previewMode);
+
+    AnswerName(folder.Path("second"), IDCANCEL);
+    EXPECT_FALSE(AskSaveGameFileName(image, folder.Path().c_str(), "second"));
+    EXPECT_EQ(folder.Path("first.v4m"), image.path);
+}
+
+TEST_F(SaveNameQuestion, AnExistingNameIsTakenOnlyWhenOverwritingIsConfirmed) {
+    LoadMap("map\\bay32.v2m");
+    const std::string existing = folder.Path("old.v4m");
+    Write(existing, "old");
+    QMRCSaveImage image;
+    image.path = "unchanged";
+    image.folder = "unchanged folder";
+
+    AnswerName(existing);
+    prompts.Push(IDNO);
+    EXPECT_FALSE(AskSaveGameFileName(image, folder.Path().c_str(), ""));
+    EXPECT_EQ("unchanged", image.path);
+    EXPECT_EQ("unchanged folder", image.folder);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ("同じ名前のファイルが存在しています。\n上書きしますか？", prompts.Prompts()[1].text);
+    EXPECT_EQ("確認", prompts.Prompts()[1].caption);
+
+    AnswerName(existing);
+    prompts.Push(IDYES);
+    EXPECT_TRUE(AskSaveGameFileName(image, folder.Path().c_str(), ""));
+    EXPECT_EQ(existing, image.path);
+    EXPECT_EQ("old", Read(existing));  // asking writes nothing
+}

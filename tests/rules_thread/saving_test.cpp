@@ -1,0 +1,431 @@
+// Saving the running game and starting a loaded one: the automatic saves of a whole game on
+// the bundled bay map, a save that cannot be written, the turn state a loaded game brings
+// back, and what play prepares when it starts (HQ hexes, troop lists).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "framework/swApplication.h"
+#include "framework/swFile.h"
+#include "framework/swSettings.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCTurnStateBlock.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
+#include "support/prompt_answers.h"
+#include "support/temp_folder.h"
+#include "thread_fixture.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GameSaving : public testing::Test {
+protected:
+    void SetUp() override {
+        swCSettings("SimpleMode").WriteInt(0);
+        theApp.document = state.get();
+        SetDataFolderOverride(GameFolder().c_str());
+        state->Initialize();
+        savedOptions = state->options;  // the game state writes its options back when it goes
+        state->options.autoSave = false;
+        state->options.autoSaveCountry = false;
+        state->options.writeHistory = false;
+        RemoveAutosaves();
+    }
+    void TearDown() override {
+        starter.reset();  // the thread ends before the game state goes
+        state->options = savedOptions;
+        RemoveAutosaves();
+        theApp.document = nullptr;
+        SetDataFolderOverride(nullptr);
+    }
+    static std::string TurnSave(int turn) {
+        char name[64];
+        std::snprintf(name, sizeof name, "save\\autosave\\turn\\start%03dturn.v4m", turn);
+        return GameFolder() + name;
+    }
+    static std::string ScenarioTurnSave(int turn) {
+        std::string path = TurnSave(turn);
+        path[path.size() - 1] = 's';
+        return path;
+    }
+    static std::string UserEndSave() { return GameFolder() + "save\\autosave\\userend.v4m"; }
+    // The history companion of a save: its third-last character 'h'.
+    static std::string History(std::string save) {
+        save[save.size() - 3] = 'h';
+        return save;
+    }
+    static void RemoveAutosaves() {
+        for (int t = 0; t <= 100; ++t) {
+            DeleteFileA(TurnSave(t).c_str());
+            DeleteFileA(History(TurnSave(t)).c_str());
+            DeleteFileA(ScenarioTurnSave(t).c_str());
+        }
+        for (const std::string& end : {UserEndSave(), std::string(GameFolder() + "save\\autosave\\userend.v4s")}) {
+            DeleteFileA(end.c_str());
+            DeleteFileA(History(end).c_str());
+        }
+    }
+    void LoadMap(const char* file) {
+        ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + file).c_str())) << file;
+    }
+    void MakeStarter() {
+        starter.reset(new QMRCGameStarter(*state, windows));
+        responder.host = &starter->Host();
+    }
+
+    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    PromptAnswers prompts;  // any unexpected message box fails the test
+    QMRCGameWindows windows;
+    Responder responder{windows};
+    std::unique_ptr<QMRCGameStarter> starter;
+    QMRCGameOptions savedOptions;
+};
+
+TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit) {
+    LoadMap("map\\bay32.v2m");
+    ASSERT_EQ(40, state->loadedGame.mapHeader.turnLimit);
+    state->options.autoSave = true;
+    state->options.autoSaveCountry = false;
+    state->options.writeHistory = true;
+    state->GetCountry(0).turnLimitOutcome = 1;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_EQ(40, starter->Host().Turn().turnLimit);
+    EXPECT_EQ(GameKindMap, starter->Host().Turn().gameKind);
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 600000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+    responder.PumpOnce();
+
+    EXPECT_EQ(41, starter->Host().Turn().turn);  // one above the limit
+    EXPECT_EQ(4, state->GetCountry(0).result);   // the time-limit win of the map
+    EXPECT_EQ(1, responder.CountMain(MainGameEnd));
+    for (int t = 1; t <= 40; ++t) {
+        EXPECT_TRUE(FileExists(TurnSave(t).c_str())) << t;
+        EXPECT_TRUE(FileExists(History(TurnSave(t)).c_str())) << t;
+    }
+    EXPECT_FALSE(FileExists(TurnSave(41).c_str()));
+    EXPECT_TRUE(FileExists(UserEndSave().c_str()));  // country 0 is played by the user
+
+    // The save of turn 2's opening loads back into the game it was.
+    starter->ResetForNewGame();
+    const std::string saved = TurnSave(2);
+    ASSERT_TRUE(state->ReadSaveGame(saved.c_str()));
+    EXPECT_EQ(2, state->turn);
+    TempFolder folder;
+    const std::string again = folder.Path("again.v4m");
+    ASSERT_TRUE(state->WriteSaveGame(again.c_str(), false));
+    EXPECT_EQ(ReadBytes(saved), ReadBytes(again));
+
+    responder.silentMap.insert(MapReset);  // the thread waits before its first step
+    ASSERT_TRUE(starter->StartGame());
+    const QMRCTurnState& turn = starter->Host().Turn();
+    EXPECT_EQ(2, turn.turn);
+    EXPECT_EQ(PhaseStart, turn.phase);
+    EXPECT_EQ(0, turn.currentCountry);
+    EXPECT_EQ(40, turn.turnLimit);
+    EXPECT_EQ(GameKindMap, turn.gameKind);
+    EXPECT_EQ(0, turn.gameOver);
+    EXPECT_EQ(2, turn.stats.GetCount());  // the game's start and turn 1; turn 2 records after its save
+}
+
+TEST_F(GameSaving, WithASaveForEachCountryTheNamesCarryTheCountrysLetter) {
+    LoadMap("map\\bay32.v2m");
+    state->loadedGame.mapHeader.turnLimit = 2;
+    state->options.autoSave = true;
+    state->options.autoSaveCountry = true;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 120000));
+    responder.PumpOnce();
+    const std::string folder = GameFolder() + "save\\autosave\\turn\\";
+    for (const char* name : {"start001turn_b.v4m", "start001turn_r.v4m", "start002turn_b.v4m", "start002turn_r.v4m"}) {
+        EXPECT_TRUE(FileExists((folder + name).c_str())) << name;
+        DeleteFileA((folder + name).c_str());
+    }
+    EXPECT_FALSE(FileExists(TurnSave(1).c_str()));
+}
+
+TEST_F(GameSaving, TheBundledScenarioEndsAtItsTurnLimitAndSavesAsAScenario) {
+    LoadMap("map\\strait_crisis.v2s");
+    ASSERT_EQ(50, state->loadedGame.mapHeader.turnLimit);
+    state->options.autoSave = true;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_EQ(GameKindScenario, starter->Host().Turn().gameKind);
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 600000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+    responder.PumpOnce();
+    EXPECT_EQ(51, starter->Host().Turn().turn);
+    EXPECT_EQ(1, responder.CountMain(MainGameEnd));
+    EXPECT_TRUE(FileExists(ScenarioTurnSave(50).c_str()));
+    EXPECT_FALSE(FileExists(ScenarioTurnSave(51).c_str()));
+    EXPECT_FALSE(FileExists(TurnSave(1).c_str()));
+}
+
+TEST_F(GameSaving, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
+    LoadMap("map\\bay32.v2m");
+    MakeStarter();
+    TempFolder folder;
+    const std::string path = folder.Path("keep.v4m");
+    folder.WriteFile("keep.v4m", "the earlier save");
+    ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));  // the new copy cannot be made
+    prompts.Push(IDOK);  // the write error
+    EXPECT_FALSE(starter->Host().WriteGame(path.c_str(), true));
+    EXPECT_EQ("the earlier save", folder.ReadFile("keep.v4m"));
+    EXPECT_EQ("", state->loadedGame.lastSavePath);
+    RemoveDirectoryA((path + ".tmp").c_str());
+
+    EXPECT_TRUE(starter->Host().WriteGame(path.c_str(), true));
+    EXPECT_EQ(0u, folder.ReadFile("keep.v4m").find("VH2004VHE0000002"));
+    EXPECT_EQ(path, state->loadedGame.lastSavePath);
+
+    // Relative paths land in the data folder.
+    EXPECT_TRUE(starter->Host().SaveGame("save\\autosave\\userend.v4m"));
+    EXPECT_TRUE(FileExists(UserEndSave().c_str()));
+}
+
+TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
+    LoadMap("map\\bay32.v2m");
+    MakeStarter();
+    responder.userEndsPhases = false;
+    ASSERT_TRUE(starter->StartGame());
+    TempFolder folder;
+    const std::string path = folder.Path("user.v4m");
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 60000));
+    EXPECT_TRUE(starter->Host().SaveGameFromWindows(path.c_str()));
+    EXPECT_EQ(path, state->loadedGame.lastSavePath);
+    state->waitingForUser = false;  // as if the thread were in a phase
+    EXPECT_FALSE(starter->Host().SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
+    EXPECT_FALSE(FileExists(folder.Path("busy.v4m").c_str()));
+    state->waitingForUser = true;
+}
+
+TEST(TurnStateBlock, TheTurnComesBackAsItWasStored) {
+    QMRCTurnState turn;
+    turn.turn = 12;
+    turn.phase = PhaseProduction;
+    turn.currentCountry = 3;
+    turn.viewingCountry = 5;
+    turn.gameOver = 2;
+    turn.gameKind = GameKindScenario;
+    turn.delegated = true;
+    const uint8_t current[8] = {3, 1, 0, 2, 7, 6, 5, 4}, next[8] = {7, 6, 5, 4, 3, 2, 1, 0};
+    std::memcpy(turn.currentOrder, current, 8);
+    std::memcpy(turn.nextOrder, next, 8);
+    uint8_t block[2340] = {};
+    StoreTurnStateBlock(turn, block);
+    QMRCTurnState back;
+    LoadTurnStateBlock(block, back);
+    EXPECT_EQ(12, back.turn);
+    EXPECT_EQ(PhaseProduction, back.phase);
+    EXPECT_EQ(3, back.currentCountry);
+    EXPECT_EQ(5, back.viewingCountry);
+    EXPECT_EQ(2, back.gameOver);
+    EXPECT_EQ(GameKindScenario, back.gameKind);
+    EXPECT_TRUE(back.delegated);
+    EXPECT_EQ(0, std::memcmp(current, back.currentOrder, 8));
+    EXPECT_EQ(0, std::memcmp(next, back.nextOrder, 8));
+
+    // An order that is not the eight countries once each (a damaged file, or the zeros
+    // of an old save) becomes 0-7.
+    const uint8_t damaged[][8] = {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 9}};
+    for (const auto& order : damaged) {
+        std::memcpy(block + 2204, order, 8);
+        LoadTurnStateBlock(block, back);
+        for (int s = 0; s < 8; ++s) EXPECT_EQ(s, back.nextOrder[s]);
+    }
+}
+
+// What play prepares as it starts, on the bundled scenario of the five rivers.
+TEST_F(GameSaving, ANewGameFindsEachCountrysHqAndBuildsItsLists) {
+    LoadMap("map\\five_rivers.v2s");
+    for (int c = 0; c < 8; ++c) state->GetCountry(c).hqColumn = state->GetCountry(c).hqRow = 999;
+    MakeStarter();
+    responder.silentMap.insert(MapReset);
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_EQ(50, starter->Host().Turn().turnLimit);
+    EXPECT_EQ(GameKindScenario, starter->Host().Turn().gameKind);
+    int checked = 0;
+    for (int c = 0; c < 8; ++c) {
+        const CountryRecord& country = state->GetCountry(c);
+        if (country.player == PlayerNone) {
+            EXPECT_EQ(999, country.hqColumn) << c;  // only countries taking part get one
+            continue;
+        }
+        // Its first capital in map order.
+        int column = -1, row = -1;
+        const QMRCMapPlanes& planes = state->mapContents.planes;
+        for (int r = 0; r < planes.Height() && column < 0; ++r)
+            for (int k = 0; k < planes.Width() && column < 0; ++k) {
+                const LandRecord* land = state->FindLand(state->GetEffectiveLandType(*planes.Cell(k, r)));
+                const HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(k, r);
+                if (land && land->kind == LandKindCapital && hex->building &&
+                    state->mapContents.buildings[hex->building - 1].owner == c + 1)
+                    column = k, row = r;
+            }
+        ASSERT_GE(column, 0) << c;
+        EXPECT_EQ(column, country.hqColumn) << c;
+        EXPECT_EQ(row, country.hqRow) << c;
+        EXPECT_EQ(static_cast<size_t>(state->mapContents.troops.GetUsedCount(c)),
+                  state->mapContents.troops.GetSideTroopList(c).size()) << c;
+        ++checked;
+    }
+    EXPECT_EQ(5, checked);
+    for (int c = 0; c < 8; ++c)
+        for (int e = 0; e < 100; e += 33) {
+            EXPECT_EQ(c, state->destroyedTroopList[c][e].country);
+            EXPECT_EQ(e, state->destroyedTroopList[c][e].entry);
+        }
+}
+
+// The HQ hex rules on a small map of plain ground.
+class HqHex : public GameSaving {
+protected:
+    void SetUp() override {
+        GameSaving::SetUp();
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        ASSERT_TRUE(planes.SetMapSize(8, 8));
+        planes.ClearAll();
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) planes.Cell(column, row)->landType = 1;
+        state->CreateMapLayers();
+        CountryRecord& country = state->GetCountry(0);
+        country.player = PlayerUser;
+        country.inGame = 1;
+        for (int t = 0; t < state->GetLandCount(); ++t) {
+            const LandRecord* land = state->FindLand(t);
+            if (land->kind == LandKindCapital && capital < 0) capital = t;
+            if (land->kind > LandKindCapital && land->income > 0 && (rich < 0 || land->income > state->FindLand(rich)->income))
+                rich = t;
+        }
+        for (int t = 0; t < state->GetLandCount(); ++t) {
+            const LandRecord* land = state->FindLand(t);
+            if (land->kind > LandKindCapital && rich >= 0 && land->income < state->FindLand(rich)->income && poor < 0)
+                poor = t;
+        }
+        for (int p = 0; p < state->GetWeaponCount() && hqWeapon < 0; ++p)
+            if (state->GetWeaponAt(p).unitClass == UnitClassHeadquarters) hqWeapon = state->GetWeaponAt(p).id;
+        ASSERT_GE(capital, 0);
+        ASSERT_GE(rich, 0);
+        ASSERT_GE(poor, 0);
+        ASSERT_GE(hqWeapon, 0);
+        MakeStarter();
+    }
+
+public:  // the arrangements of the case table use these
+    void AddBuilding(int land, int column, int row, int owner = 1) {
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(land);
+        b.owner = static_cast<uint8_t>(owner);
+        b.column = column;
+        b.row = row;
+        state->mapContents.buildings.push_back(b);
+        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(land);
+        state->mapContents.planes.Occupancy(column, row)->building =
+            static_cast<uint16_t>(state->mapContents.buildings.size());
+    }
+    void AddHqTroop(int column, int row) {
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(hqWeapon);
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        state->mapContents.troops.AddTroop(0, t);
+    }
+    void AddTarget(int column, int row) {
+        MapLabelRecord label = {};
+        std::strcpy(label.text, "target");
+        label.column = static_cast<uint8_t>(column);
+        label.row = static_cast<uint8_t>(row);
+        label.objective = 1;
+        int slot = state->mapContents.planes.AddMapLabel(label);
+        state->mapContents.planes.Occupancy(column, row)->label = static_cast<uint16_t>(slot + 1);
+    }
+    int capital = -1, rich = -1, poor = -1, hqWeapon = -1;
+};
+
+TEST_F(HqHex, FromTheCapitalTheHqTroopTheBestBuildingOrTheCentre) {
+    struct Case {
+        const char* what;
+        void (*arrange)(HqHex&);
+        int current[2];
+        int expected[2];
+    } cases[] = {
+        {"the first capital in map order",
+         [](HqHex& t) {
+             t.AddHqTroop(1, 1);
+             t.AddBuilding(t.capital, 2, 6);
+             t.AddBuilding(t.capital, 5, 2);
+             t.AddBuilding(t.capital, 3, 3, 2);  // another country's
+         },
+         {0, 0}, {5, 2}},
+        {"the headquarters troop without a capital",
+         [](HqHex& t) {
+             t.AddBuilding(t.rich, 6, 1);
+             t.AddHqTroop(3, 5);
+         },
+         {0, 0}, {3, 5}},
+        {"the building of the highest income",
+         [](HqHex& t) {
+             t.AddBuilding(t.poor, 2, 2);
+             t.AddBuilding(t.rich, 6, 1);
+         },
+         {0, 0}, {6, 1}},
+        {"a victory target outweighs income",
+         [](HqHex& t) {
+             t.AddBuilding(t.poor, 2, 2);
+             t.AddBuilding(t.rich, 6, 1);
+             t.AddTarget(2, 2);
+         },
+         {0, 0}, {2, 2}},
+        {"among equals the current HQ stays",
+         [](HqHex& t) {
+             t.AddBuilding(t.rich, 1, 6);
+             t.AddBuilding(t.rich, 6, 6);
+         },
+         {6, 6}, {6, 6}},
+        {"nothing at all: the map centre", [](HqHex&) {}, {0, 0}, {4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->mapContents.buildings.clear();
+        state->mapContents.troops.ClearAll();
+        state->mapContents.planes.ClearMapLabels();
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) {
+                state->mapContents.planes.Cell(column, row)->landType = 1;
+                HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(column, row);
+                hex->building = hex->label = 0;
+            }
+        c.arrange(*this);
+        state->GetCountry(0).hqColumn = static_cast<uint16_t>(c.current[0]);
+        state->GetCountry(0).hqRow = static_cast<uint16_t>(c.current[1]);
+        starter->Host().UpdateHqHexes();
+        EXPECT_EQ(c.expected[0], state->GetCountry(0).hqColumn);
+        EXPECT_EQ(c.expected[1], state->GetCountry(0).hqRow);
+    }
+}
+
+TEST_F(HqHex, EachCountrysTurnStartFollowsItsCapital) {
+    AddBuilding(capital, 5, 2);
+    starter->Host().PrepareCountryTurn(0);
+    EXPECT_EQ(5, state->GetCountry(0).hqColumn);
+    EXPECT_EQ(2, state->GetCountry(0).hqRow);
+    state->mapContents.buildings[0].owner = 2;  // taken by country 1
+    starter->Host().PrepareCountryTurn(0);
+    EXPECT_EQ(4, state->GetCountry(0).hqColumn);
+    EXPECT_EQ(4, state->GetCountry(0).hqRow);
+}
+
+}  // namespace
