@@ -1,7 +1,7 @@
 // The game progress thread's host for the real game: the game state's countries, troops,
 // options, random pool and waits, and the rules built on them (fog of war, supply lines,
-// funds). What the computer player, missiles and interception will do is not here yet;
-// until then those steps do nothing.
+// funds), and the command and combat rules (missiles, the interception pass). What the
+// computer player will do is not here yet; until then its turn ends at once.
 #pragma once
 #include <functional>
 #include <memory>
