@@ -30,6 +30,7 @@ bool QMRCGameStarter::StartGame() {
     context.ClearDistanceCache();
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
     if (state_.gameThread) return true;
+    host_->Commands();  // built here, not first in the thread's missile phase
     QMRCGameThread* thread = new QMRCGameThread(*host_, windows_);
     state_.gameThread = thread;
     state_.gameRunning = true;
