@@ -126,8 +126,10 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
         Take(s.cells, k * sizeof(MapCellRecord), *map_.planes.Cell(k % width, k / width));
 
     if (s.randomPoolValid) {
-        std::vector<uint8_t> bytes(1, 1);
-        bytes.insert(bytes.end(), s.randomPool.begin(), s.randomPool.end());
+        // The pool reader wants its "valid" byte in front of the saved state.
+        std::vector<uint8_t> bytes(1 + s.randomPool.size());
+        bytes[0] = 1;
+        if (!s.randomPool.empty()) std::memcpy(bytes.data() + 1, s.randomPool.data(), s.randomPool.size());
         QMRCMemoryFile pool(bytes.data(), bytes.size());
         game_.randomPool.Load(pool, 0);
     } else {

@@ -152,7 +152,9 @@ TEST_F(CampaignPlay, TheOutcomeOfAMapChoosesItsLink) {
         int kind = -1, target = -1;
         host.GetCampaignLink(l.outcome, kind, target);
         EXPECT_EQ(l.kind, kind) << "map " << l.map << " outcome " << l.outcome;
-        if (l.target != -2) EXPECT_EQ(l.target, target) << "map " << l.map << " outcome " << l.outcome;
+        if (l.target != -2) {
+            EXPECT_EQ(l.target, target) << "map " << l.map << " outcome " << l.outcome;
+        }
     }
 }
 
