@@ -41,6 +41,11 @@ public:
     // where cargo references loop.
     void ForEachAboard(int carrierSide, int carrierIndex,
                        const std::function<void(int side, int index, TroopRecord&)>& visit);
+    // Empties the troop and, before it, every troop aboard it at every depth (a damaged
+    // table's loop stops at the carry chain's limit). `removing`, when given, sees each
+    // troop just before it is emptied.
+    void RemoveWithCargo(int side, int index,
+                         const std::function<void(int side, int index, TroopRecord&)>& removing = nullptr);
     int CountNestedCargo(int side, int index);
     bool IsAboard(int carrierSide, int carrierIndex, int side, int index);
     // The cargo is already aboard, or the chain stays within the limit with it.

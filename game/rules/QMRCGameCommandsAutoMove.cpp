@@ -14,6 +14,17 @@ const int kNoticeAutoMoveEnded = 10;
 const int kTargetIsTroop = 1;
 const int kGoalNearEnough = 2;  // hexes: an unreachable goal this close counts as reached
 
+// The troop's range from `start` on the fuel it has, through hexes it may safely pass.
+void ComputeSafeRange(QMRCMoveRange& range, int country, int index, HexPos start, int fuel, bool markTroops) {
+    range.InitForTroop(country, index);
+    range.startColumn = start.column;
+    range.startRow = start.row;
+    range.movePoints = fuel;
+    range.safePass = 1;
+    range.markTroops = markTroops ? 1 : 0;
+    range.Compute();
+}
+
 }  // namespace
 
 bool QMRCGameCommands::GetWaypoint(int i, int& column, int& row) const {
@@ -71,13 +82,7 @@ void QMRCGameCommands::RunAutoMove() {
     HexPos lastStop{-1, -1};
     while (!cancelled) {
         QMRCMoveRange reach(context_);
-        reach.InitForTroop(country, index);
-        reach.startColumn = position.column;
-        reach.startRow = position.row;
-        reach.movePoints = troop->fuel;
-        reach.safePass = 1;
-        reach.markTroops = 1;
-        reach.Compute();
+        ComputeSafeRange(reach, country, index, position, troop->fuel, true);
         reach.MarkDestinations(true);
 
         HexPos goal;
@@ -108,13 +113,7 @@ void QMRCGameCommands::RunAutoMove() {
         } else {
             // The nearest stop to the goal among the destinations this leg can reach.
             QMRCMoveRange back(context_);
-            back.InitForTroop(country, index);
-            back.startColumn = goal.column;
-            back.startRow = goal.row;
-            back.movePoints = troop->fuel;
-            back.safePass = 1;
-            back.markTroops = 0;
-            back.Compute();
+            ComputeSafeRange(back, country, index, goal, troop->fuel, false);
             QMRCAutoMoveStepSearch search(back, reach);
             search.Run(goal.column, goal.row, GetHexDistance(goal, position));
             if (search.resultColumn >= 0) reach.TraceRoute(search.resultColumn, search.resultRow, route);

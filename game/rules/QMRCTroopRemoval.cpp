@@ -45,23 +45,11 @@ void QMRCTroopRemoval::DestroyAt(int country, int index, int depth) {
     Empty(*troop);
 }
 
-void QMRCTroopRemoval::RemoveTroop(int country, int index) { RemoveAt(country, index, 0); }
-
-void QMRCTroopRemoval::RemoveAt(int country, int index, int depth) {
-    TroopRecord* troop = values_.Map().troops.GetTroop(country, index);
-    if (!troop) return;
-    if (depth <= QMRCTroopTables::kMaxCarryChain) {
-        for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
-            int side = country;
-            const int ref = troop->GetCargo(e, side);
-            if (ref == 0) continue;
-            troop->ClearCargo(e);
-            RemoveAt(side, ref - 1, depth + 1);
-        }
-    }
-    if (state_.delivering == 1 && IsCountry(country))
-        values_.Host().Country(country).removedMembers += troop->CountMembers();
-    Empty(*troop);
+void QMRCTroopRemoval::RemoveTroop(int country, int index) {
+    // Members delivered off the map count toward the country's transport goal.
+    values_.Map().troops.RemoveWithCargo(country, index, [&](int side, int, TroopRecord& troop) {
+        if (state_.delivering == 1 && IsCountry(side)) values_.Host().Country(side).removedMembers += troop.CountMembers();
+    });
 }
 
 void QMRCTroopRemoval::ClearHexSlotOf(int code, int index) const {

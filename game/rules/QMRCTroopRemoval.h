@@ -24,7 +24,6 @@ public:
 private:
     // `depth` bounds a cargo chain that loops in damaged data.
     void DestroyAt(int country, int index, int depth);
-    void RemoveAt(int country, int index, int depth);
     void GiveUpCapital(int country);
 
     QMRCCombatValues& values_;

@@ -6,14 +6,10 @@
 #include <string>
 #include <memory>
 
-#include "framework/swApplication.h"
 #include "framework/swBitmap.h"
 #include "framework/swFile.h"
-#include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
+#include "support/game_state_fixture.h"
 
 namespace {
 
@@ -64,18 +60,8 @@ bool Near(COLORREF a, COLORREF b) {
            std::abs(int(GetBValue(a)) - GetBValue(b)) <= 1;
 }
 
-class Pictures : public ::testing::Test {
+class Pictures : public LoadedGameTest {
 protected:
-    void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-    }
-    void TearDown() override {
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
-    }
     std::unique_ptr<swCBitmap> Load(const char* name) {
         std::string path;
         QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
@@ -96,9 +82,6 @@ protected:
             }
         EXPECT_GT(copied, 0);
     }
-
-    PromptAnswers prompts;
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
 };
 
 TEST_F(Pictures, BuildingStripHasANeutralRowAndOneRecolouredRowPerCountry) {

@@ -3,28 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "support/game_folder.h"
-
 void SavedGameTest::SetUp() {
-    swCSettings("SimpleMode").WriteInt(0);
-    theApp.document = state.get();
-    SetDataFolderOverride(GameFolder().c_str());
-    state->Initialize();
-    savedOptions_ = state->options;  // the game state writes its options back when it goes
+    LoadedGameTest::SetUp();
     state->options.writeHistory = false;
-}
-
-void SavedGameTest::TearDown() {
-    state->options = savedOptions_;
-    theApp.document = nullptr;
-    SetDataFolderOverride(nullptr);
-}
-
-void SavedGameTest::LoadMap(const char* file) {
-    ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + file).c_str())) << file;
 }
 
 std::string SavedGameTest::Read(const std::string& path) const {

@@ -6,34 +6,23 @@
 #include <memory>
 #include <string>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
-#include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
-#include "support/prompt_answers.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
 const int kPlayer = 0;
 const int kHeadquartersClass = 39;
 
-class CampaignPlay : public testing::Test {
+class CampaignPlay : public PlayableGameTest {
 protected:
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        state->options.autoSave = false;
+        PlayableGameTest::SetUp();
         ASSERT_TRUE(state->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
         ASSERT_EQ(kPlayer, state->loadedGame.gameHeader.campaignPlayer);
-        starter.reset(new QMRCGameStarter(*state, windows));
-        responder.host = &starter->Host();
+        MakeStarter();
         // The first map ends after one turn, won by the player.
         state->loadedGame.mapHeader.turnLimit = 1;  // the thread reads the map's
         state->GetCountry(kPlayer).turnLimitOutcome = 1;
@@ -46,18 +35,8 @@ protected:
         }
         ASSERT_GT(firstMapTroops, 0);
     }
-    void TearDown() override {
-        starter.reset();  // the thread ends before the game state goes
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
-    }
     QMRCTurnState& Turn() { return starter->Host().Turn(); }
 
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
     int firstMapTroops = 0;
 };
 

@@ -6,15 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
 #include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
@@ -23,46 +16,24 @@ const int kTank = 191;      // direct fire at range 1
 const int kInfantry = 371;  // may occupy buildings
 const int kLauncher = 331;  // fires the ballistic missile 342
 const int kMissile = 342;
-const int kPlainLand = 1;
 const int kMapWidth = 12, kMapHeight = 8;
 
-class GameCommands : public testing::Test {
+class GameCommands : public PlayableGameTest {
 protected:
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        state->options.autoSave = false;
-        for (int t = 0; t < state->GetLandCount() && capitalLand < 0; ++t)
-            if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
+        PlayableGameTest::SetUp();
+        capitalLand = FindLandOfKind(LandKindCapital);
         ASSERT_GE(capitalLand, 0);
         MakeMap();
-        starter.reset(new QMRCGameStarter(*state, windows));
-        responder.host = &starter->Host();
-    }
-    void TearDown() override {
-        starter.reset();  // the thread ends before the game state goes
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
+        MakeStarter();
     }
 
     // Plain land; countries 0 and 1 played by users and enemies of each other.
     void MakeMap() {
-        QMRCMapPlanes& planes = state->mapContents.planes;
-        ASSERT_TRUE(planes.SetMapSize(kMapWidth, kMapHeight));
-        planes.ClearAll();
-        for (int row = 0; row < kMapHeight; ++row)
-            for (int column = 0; column < kMapWidth; ++column)
-                planes.Cell(column, row)->landType = kPlainLand;
-        state->CreateMapLayers();
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(kMapWidth, kMapHeight));
         for (int c = 0; c < 2; ++c) {
+            SetUpCountry(c);
             CountryRecord& country = state->GetCountry(c);
-            country.player = PlayerUser;
-            country.inGame = 1;
-            country.funds = 1000;
-            country.fundsLimit = 1000000;
-            country.priceFactor = 100;
             country.troopLimit = 100;
             country.allianceMask = static_cast<uint8_t>(1 << c);
         }
@@ -115,25 +86,6 @@ protected:
         return host.Commands();
     }
 
-    int CountHistory(int kind) const {
-        const QMRCHistoryLog& log = state->loadedGame.history;
-        int n = 0;
-        for (int i = 0; i < log.Count(); ++i) n += log.Get(i)->kind == kind;
-        return n;
-    }
-
-    // A fresh game for the next case of a table.
-    void Restart() {
-        TearDown();
-        state.reset(new QMRCGameState);
-        SetUp();
-    }
-
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
     int capitalLand = -1;
 };
 

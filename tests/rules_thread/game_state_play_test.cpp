@@ -7,60 +7,32 @@
 #include <memory>
 #include <string>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
 const int kMapSize = 8;
 
-class GameStatePlay : public testing::Test {
+class GameStatePlay : public PlayableGameTest {
 protected:
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        state->options.autoSave = false;
+        PlayableGameTest::SetUp();
         for (int p = 0; p < state->GetWeaponCount() && weaponId < 0; ++p)
             // A ground weapon: the troops carry no fuel, and aircraft without fuel crash.
             if (state->GetWeaponAt(p).members > 0 && state->GetWeaponAt(p).altitude == 3)
                 weaponId = state->GetWeaponAt(p).id;
-        for (int t = 0; t < state->GetLandCount() && capitalLand < 0; ++t)
-            if (state->FindLand(t)->kind == LandKindCapital) capitalLand = t;
+        capitalLand = FindLandOfKind(LandKindCapital);
         ASSERT_GE(weaponId, 0);
         ASSERT_GE(capitalLand, 0);
         MakeMap();
     }
-    void TearDown() override {
-        starter.reset();  // the thread ends before the game state goes
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
-    }
 
     // Plain ground; countries 0 and 1 played by users, country 2 left out of the game.
     void MakeMap() {
-        QMRCMapPlanes& planes = state->mapContents.planes;
-        ASSERT_TRUE(planes.SetMapSize(kMapSize, kMapSize));
-        planes.ClearAll();
-        for (int row = 0; row < kMapSize; ++row)
-            for (int column = 0; column < kMapSize; ++column) planes.Cell(column, row)->landType = 1;
-        state->CreateMapLayers();
-        for (int c = 0; c < 3; ++c) {
-            CountryRecord& country = state->GetCountry(c);
-            country.player = c < 2 ? PlayerUser : PlayerNone;
-            country.inGame = c < 2 ? 1 : 0;
-            country.funds = 1000;
-            country.fundsLimit = 1000000;
-            country.priceFactor = 100;
-        }
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(kMapSize, kMapSize));
+        for (int c = 0; c < 3; ++c) SetUpCountry(c, c < 2 ? PlayerUser : PlayerNone);
     }
 
     int AddTroop(int side, int column, int row, bool onHex = true) {
@@ -79,11 +51,6 @@ protected:
         return index;
     }
 
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
     int weaponId = -1;
     int capitalLand = -1;
 };
@@ -240,9 +207,7 @@ TEST_F(GameStateDefeat, ACountryWithNoTroopOnTheMapIsAnnihilatedUnlessAllAreInPr
                           {"none left", false, ResultAnnihilated}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        state.reset(new QMRCGameState);
-        SetUp();
+        Restart();
         for (int index : {fielded, stored}) {
             TroopRecord* t = state->GetTroop(1, index);
             if (c.producing)

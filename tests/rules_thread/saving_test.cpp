@@ -10,17 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/swApplication.h"
 #include "framework/swFile.h"
-#include "framework/swSettings.h"
-#include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnStateBlock.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
 #include "support/temp_folder.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
@@ -29,25 +24,19 @@ std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class GameSaving : public testing::Test {
+class GameSaving : public PlayableGameTest {
 protected:
+    GameSaving() { restoreOptions = true; }
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        savedOptions = state->options;  // the game state writes its options back when it goes
-        state->options.autoSave = false;
+        PlayableGameTest::SetUp();
         state->options.autoSaveCountry = false;
         state->options.writeHistory = false;
         RemoveAutosaves();
     }
     void TearDown() override {
-        starter.reset();  // the thread ends before the game state goes
-        state->options = savedOptions;
+        starter.reset();  // the thread ends before its saves are removed
         RemoveAutosaves();
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
+        PlayableGameTest::TearDown();
     }
     static std::string TurnSave(int turn) {
         char name[64];
@@ -76,20 +65,6 @@ protected:
             DeleteFileA(History(end).c_str());
         }
     }
-    void LoadMap(const char* file) {
-        ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + file).c_str())) << file;
-    }
-    void MakeStarter() {
-        starter.reset(new QMRCGameStarter(*state, windows));
-        responder.host = &starter->Host();
-    }
-
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any unexpected message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
-    QMRCGameOptions savedOptions;
 };
 
 TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit) {
@@ -294,12 +269,7 @@ class HqHex : public GameSaving {
 protected:
     void SetUp() override {
         GameSaving::SetUp();
-        QMRCMapPlanes& planes = state->mapContents.planes;
-        ASSERT_TRUE(planes.SetMapSize(8, 8));
-        planes.ClearAll();
-        for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 8; ++column) planes.Cell(column, row)->landType = 1;
-        state->CreateMapLayers();
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(8, 8));
         CountryRecord& country = state->GetCountry(0);
         country.player = PlayerUser;
         country.inGame = 1;

@@ -6,15 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
-#include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameThread.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
@@ -30,14 +23,10 @@ const int kHistoryReplenish = 5;
 const int kHistoryReinforcement = 24;
 const int kHistoryRepair = 25;
 
-class SupplyFill : public testing::Test {
+class SupplyFill : public PlayableGameTest {
 protected:
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        state->options.autoSave = false;
+        PlayableGameTest::SetUp();
         state->options.askSupply = false;
         std::memset(state->activeRules.switches, 0, sizeof state->activeRules.switches);
         capitalLand = FindLandOfKind(LandKindCapital);
@@ -45,33 +34,9 @@ protected:
         ASSERT_GE(capitalLand, 0);
         ASSERT_GE(weaponsFactoryLand, 0);
 
-        QMRCMapPlanes& planes = state->mapContents.planes;
-        ASSERT_TRUE(planes.SetMapSize(kMapSize, kMapSize));
-        planes.ClearAll();
-        for (int row = 0; row < kMapSize; ++row)
-            for (int column = 0; column < kMapSize; ++column) planes.Cell(column, row)->landType = 1;
-        state->CreateMapLayers();
-        for (int c = 0; c < 2; ++c) {
-            CountryRecord& country = state->GetCountry(c);
-            country.player = PlayerUser;
-            country.inGame = 1;
-            country.funds = 1000;
-            country.fundsLimit = 1000000;
-            country.priceFactor = 100;
-        }
-        starter.reset(new QMRCGameStarter(*state, windows));
-        responder.host = &starter->Host();
-    }
-    void TearDown() override {
-        starter.reset();  // the thread ends before the game state goes
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
-    }
-
-    int FindLandOfKind(int kind) {
-        for (int t = 0; t < state->GetLandCount(); ++t)
-            if (state->FindLand(t) && state->FindLand(t)->kind == kind) return t;
-        return -1;
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(kMapSize, kMapSize));
+        for (int c = 0; c < 2; ++c) SetUpCountry(c);
+        MakeStarter();
     }
 
     void SetRule(int ruleSwitch, bool on) { state->activeRules.switches[ruleSwitch] = on ? 1 : 0; }
@@ -120,13 +85,6 @@ protected:
         return request;
     }
 
-    int CountHistory(int kind) const {
-        const QMRCHistoryLog& log = state->loadedGame.history;
-        int n = 0;
-        for (int i = 0; i < log.Count(); ++i) n += log.Get(i)->kind == kind;
-        return n;
-    }
-
     // Runs a new game to the turn limit against the responder.
     void PlayTo(int turnLimit) {
         state->loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);  // the thread reads the map's
@@ -136,11 +94,6 @@ protected:
         responder.PumpOnce();
     }
 
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
     int capitalLand = -1;
     int weaponsFactoryLand = -1;
 };
@@ -387,10 +340,8 @@ TEST_F(SupplyFill, TheFillPhaseRepairsADamagedTroopAtItsCityAndSpendsFunds) {
                           {"computer", PlayerComputer, false, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        state.reset(new QMRCGameState);
+        Restart();
         responder.mainRequests.clear();
-        SetUp();
         SetRule(48, true);  // repair
         state->GetCountry(0).player = static_cast<uint8_t>(c.player);
         responder.fillRepairs = c.userRepairs;

@@ -7,14 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
 #include "game/rules/QMRCTurnState.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
+#include "support/game_state_fixture.h"
 
 namespace {
 
@@ -22,19 +17,13 @@ enum { kBlue = 0, kRed = 1, kGreen = 2, kYellow = 3 };
 const uint8_t kDestructionTarget = 0x01, kTransportTroop = 0x02;
 const uint8_t kInForce = 0x02;
 
-class VictoryConditions : public testing::Test {
-public:  // the table's steps use the helpers
+class VictoryConditions : public LoadedGameTest {
+public:  // the table's steps use the helpers and the state
+    using LoadedGameTest::state;
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        ASSERT_TRUE(state->LoadScenarioFile((GameFolder() + "map\\strait_crisis.v2s").c_str()));
+        LoadedGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadMap("map\\strait_crisis.v2s"));
         for (int c : {kBlue, kRed, kGreen, kYellow}) ASSERT_EQ(1, state->GetCountry(c).occupationCondition);
-    }
-    void TearDown() override {
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
     }
 
     BuildingRecord& CapitalOf(int country) {
@@ -76,9 +65,6 @@ public:  // the table's steps use the helpers
         ADD_FAILURE() << "no troop of " << country;
         return *troops.GetTroop(country, 0);
     }
-
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;
 };
 
 TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
@@ -196,9 +182,7 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        state.reset(new QMRCGameState);
-        SetUp();
+        Restart();
         c.prepare(*this);
         state->StartGame();
         c.play(*this);
@@ -257,9 +241,7 @@ TEST_F(VictoryConditions, ACountryThatCanNoLongerDeliverItsTransportIsDefeated) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        state.reset(new QMRCGameState);
-        SetUp();
+        Restart();
         Conditions(kBlue, 0, 0, c.percent);
         TroopRecord& goal = FirstTroop(kBlue);
         goal.condition |= kTransportTroop;
