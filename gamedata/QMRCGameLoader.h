@@ -31,8 +31,9 @@ public:
     void PoolPlayerTroops();
     void CompactCampaignPool();
 
-    // Saved games: a failure to write is shown and leaves any earlier file whole.
-    bool WriteSaveGame(const char* path, bool remember);
+    // Saved games: a failure to write is shown (unless quiet) and leaves any earlier
+    // file whole.
+    bool WriteSaveGame(const char* path, bool remember, bool quiet = false);
     bool ReadSaveGame(const char* path);
     // The game as the sections of a saved game, and back (false: nothing changed).
     void BuildSaveImage(SaveGameImage& image) const;

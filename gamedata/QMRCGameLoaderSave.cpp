@@ -203,7 +203,7 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     return true;
 }
 
-bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember) {
+bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
     try {
         SaveGameImage image;
         BuildSaveImage(image);
@@ -219,7 +219,7 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember) {
             }
         }
     } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
+        if (!quiet) error->Show(nullptr, nullptr);
         delete error;
         return false;
     }

@@ -14,6 +14,9 @@
 
 namespace {
 
+// How long the closing document waits for a game thread that is still running.
+const DWORD kThreadStopWaitMs = 5000;
+
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
 
@@ -126,14 +129,17 @@ void QMRCGameState::FreeTables() {
 QMRCGameState::~QMRCGameState() {
     delete customColors;
     customColors = nullptr;
+    // A thread still running may be waiting on the events: it is stopped (or, when it does
+    // not stop in time, handed its own object) before they go.
+    if (gameThread) {
+        gameThread->Stop(kThreadStopWaitMs);
+        gameThread->Abandon();
+        gameThread = nullptr;
+    }
     QMRCHandshake* waits[] = {&phaseEnd, &turnEnd, &pause, &campaignDeploy};
     for (QMRCHandshake* wait : waits) {
         delete wait->event;
         wait->event = nullptr;
-    }
-    if (gameThread) {
-        gameThread->Abandon();
-        gameThread = nullptr;
     }
     FreeTables();
     // A start-up that ended before the options were read must not overwrite them.

@@ -304,9 +304,10 @@ public:
     void ClearGameHeader();
     void ClearScenarioData();
 
-    // Saved games: a write failure is shown; a missing file reads as false without a
-    // message, a damaged one is shown and leaves the game as it was.
-    bool WriteSaveGame(const char* path, bool remember);
+    // Saved games: a write failure is shown (unless quiet: the caller reports it); a
+    // missing file reads as false without a message, a damaged one is shown and leaves
+    // the game as it was.
+    bool WriteSaveGame(const char* path, bool remember, bool quiet = false);
     bool ReadSaveGame(const char* path);
     static int GetSaveVersion(const char* magic16);  // 1, 2, or -1
     const char* GetSaveExtension() const;            // by game kind and mode

@@ -40,8 +40,8 @@ TroopRecord* QMRCGameState::GetPoolTroop(int index) {
     return reinterpret_cast<TroopRecord*>(campaignPool) + index;
 }
 
-bool QMRCGameState::WriteSaveGame(const char* path, bool remember) {
-    return QMRCGameLoader(*this, loadedGame).WriteSaveGame(path, remember);
+bool QMRCGameState::WriteSaveGame(const char* path, bool remember, bool quiet) {
+    return QMRCGameLoader(*this, loadedGame).WriteSaveGame(path, remember, quiet);
 }
 
 bool QMRCGameState::ReadSaveGame(const char* path) {

@@ -198,7 +198,7 @@ void QMRCTroopTables::AddDestroyedTroop(int country, const TroopRecord& troop, i
     std::vector<DestroyedTroopRecord>& list = destroyed_[country];
     int slot = -1;
     for (int i = 0; i < kDestroyedSlots; ++i) {
-        if (list[i].turn == 0) {
+        if (list[i].IsFree()) {
             slot = i;
             break;
         }
@@ -217,6 +217,7 @@ void QMRCTroopTables::AddDestroyedTroop(int country, const TroopRecord& troop, i
     entry.column = troop.column;
     entry.row = troop.row;
     entry.seenBy = static_cast<uint8_t>(seenBy);
+    entry.inUse = 1;
 }
 
 void QMRCTroopTables::BuildSideTroopList(int side, int key, bool reverse, const TroopListLess& less) {

@@ -157,7 +157,7 @@ struct ChangeMarkerRecord {
 static_assert(sizeof(ChangeMarkerRecord) == 12, "change marker is 12 bytes");
 
 struct DestroyedTroopRecord {
-    uint8_t turn;                // 0 = free entry
+    uint8_t turn;                // low byte of the turn of the loss
     uint8_t serial;
     char name[32];
     uint16_t value33;
@@ -165,7 +165,10 @@ struct DestroyedTroopRecord {
     uint8_t column;
     uint8_t row;
     uint8_t seenBy;              // bit j: country j could see the troop
-    uint8_t zero41;
+    uint8_t inUse;               // 1 for a recorded loss; lists saved before it hold 0 here
+
+    // A loss in turn 256, 512... has turn byte 0: only older lists rely on the turn alone.
+    bool IsFree() const { return turn == 0 && inUse == 0; }
 };
 static_assert(sizeof(DestroyedTroopRecord) == 42, "destroyed-troop record is 42 bytes");
 

@@ -118,6 +118,8 @@ public:
     }
     // The transport test of the victory check for the acting country.
     virtual bool PassesTransportTest(int country) const { (void)country; return true; }
+    // A transport troop of the side (0-8) reached its goal with that many live members.
+    virtual void AddDeliveredMembers(int side, int members) { (void)side, (void)members; }
     // Move points of the acting range (0 without one).
     virtual int GetActingMovePoints() const { return 0; }
     // The route to the hex through the waypoints; false when there is none.

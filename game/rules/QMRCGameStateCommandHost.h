@@ -32,6 +32,7 @@ public:
 
     // ---- Game ----
     CountryRecord& Country(int country) override;
+    void AddDeliveredMembers(int side, int members) override;  // QMRCGameStateDeliveries.cpp
     uint8_t& CivilianAllianceMask() override;
     bool IsHumanCountry(int country) const override;
     int GetTurn() const override { return turn_.turn; }

@@ -64,18 +64,18 @@ void QMRCGameStateThreadHost::TakeTurnFromGame() {
     }
 }
 
-bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember) {
+bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember, bool quiet) {
     // One save at a time: the thread's automatic saves and the user's save share the
     // turn-state block they copy the turn into.
     std::lock_guard<std::mutex> lock(saveMutex_);
     StoreTurnState();
-    return state_.WriteSaveGame(path, remember);
+    return state_.WriteSaveGame(path, remember, quiet);
 }
 
 bool QMRCGameStateThreadHost::SaveGame(const std::string& relativePath) {
     std::string path;
     QMRCGameState::MakeDataPath(path, relativePath.c_str(), DataKindRoot);
-    return WriteGame(path.c_str(), false);
+    return WriteGame(path.c_str(), false, true);  // the thread reports a failure with the path
 }
 
 bool QMRCGameStateThreadHost::SaveGameFromWindows(const char* path) {

@@ -98,6 +98,8 @@ bool QMRCGameStateThreadHost::PlaceFinishedTroop(int country, int troopIndex) {
     if (!troop || !services_.GetTroopWeapon(troop->weaponId, weapon)) return false;
     QMRCHexOccupancy& hexes = context_.occupancy;
     if (hexes.HasHexTroop(troop->column, troop->row, weapon.altitude)) return false;
+    // It leaves the pending slot it waited in for the stack slot it now holds.
+    hexes.ClearHexPendingTroop(troop->column, troop->row, weapon.altitude);
     hexes.SetHexTroop(troop->column, troop->row, weapon.altitude, country + 1, troopIndex);
     return true;
 }

@@ -92,8 +92,9 @@ public:
     // Saving (game/rules/QMRCGameStateSave.cpp): a path of the data folder; false when
     // the file could not be written (the old file stays).
     bool SaveGame(const std::string& relativePath) override;
-    // The same for a full path; with remember the path becomes the last save's.
-    bool WriteGame(const char* path, bool remember);
+    // The same for a full path; with remember the path becomes the last save's. Quiet:
+    // a failure is left to the caller to report.
+    bool WriteGame(const char* path, bool remember, bool quiet = false);
     // The user's save from the windows: refused (false) while the thread is in a phase.
     bool SaveGameFromWindows(const char* path);
     // The thread's turn state into the game state's turn-state block, and back: turn

@@ -135,9 +135,13 @@ void QMRCGameStateVictoryHost::EliminateCountry(int country) {
     for (BuildingRecord& b : map.buildings)
         for (BuildingRecord::StorageSlot& slot : b.storage)
             if (slot.side == country + 1) slot.side = slot.index = 0;
+    // Removed with what they carry: civilians aboard its carriers leave the game with them
+    // rather than stay aboard a carrier that no longer exists.
     for (int side : {country, QMRCTroopTables::kMissileSideBase + country}) {
-        for (int i = 0; i < troops.GetUsedCount(side); ++i)
+        for (int i = 0; i < troops.GetUsedCount(side); ++i) {
+            RemoveTroop(side, i);
             if (TroopRecord* t = troops.GetTroop(side, i)) std::memset(t, 0, sizeof(TroopRecord));
+        }
         troops.SetUsedCount(side, 0);
     }
     state_.GetCountry(country).inGame = 2;

@@ -64,7 +64,8 @@ public:
     virtual void RunProductionPlanner(int country) = 0;
 
     // ---- Saving and the campaign ----------------------------------------------------
-    // Writes the game to a path of the data folder ("save\autosave\..."); false on failure.
+    // Writes the game to a path of the data folder ("save\autosave\..."); false on failure,
+    // which the thread reports itself (the host shows nothing).
     virtual bool SaveGame(const std::string& relativePath) = 0;
     // Tells the user something went wrong (a failed automatic save).
     virtual void ReportError(const std::string& text) = 0;

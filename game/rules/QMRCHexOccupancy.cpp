@@ -45,6 +45,13 @@ bool QMRCHexOccupancy::GetHexTroop(int column, int row, int slot, HexStackEntry&
     return ReadSlot(hex->slotSide, hex->slotIndex, k, entry);
 }
 
+void QMRCHexOccupancy::ClearHexPendingTroop(int column, int row, int slot) {
+    HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
+    const int k = MapSlot(slot);
+    if (!hex || k < 0) return;
+    hex->pendingSide[k] = hex->pendingIndex[k] = 0;
+}
+
 bool QMRCHexOccupancy::GetHexPendingTroop(int column, int row, int slot,
                                           HexStackEntry& entry) const {
     const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);

@@ -30,6 +30,7 @@ public:
     bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
     void SetHexTroop(int column, int row, int slot, int storedCode, int index);
     void SetHexTroopOrPending(int column, int row, int slot, int storedCode, int index);
+    void ClearHexPendingTroop(int column, int row, int slot);
     bool HasHexTroop(int column, int row, int slot) const;
     bool HasHexPendingTroop(int column, int row, int slot) const;
     int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;

@@ -943,6 +943,7 @@ void QMRCTroopMove::DeliverReleasedTroop(int code, int index, int column, int ro
         if (code == kCivilianSide) host.ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
         host.AddTroopEvent(kHistoryTransportDone, code, index, members);
     }
+    host.AddDeliveredMembers(code, members);
     // A delivered carrier takes what it still carries with it: troops leave the map too.
     state_.changeFlags |= troop->HasFlag(TroopRecord::kCarries) ? (kChangeTransportDelivered | kChangeTroopsLost)
                                                                  : kChangeTransportDelivered;

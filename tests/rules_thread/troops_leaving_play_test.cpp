@@ -1,0 +1,206 @@
+// Troops leaving or taking their place on the real game state: an eliminated country's
+// carriers take the civilians aboard with them, a finished troop leaves its pending slot,
+// and civilians delivered at their goal count for the countries that share their goal.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameStateVictoryHost.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
+#include "support/prompt_answers.h"
+#include "thread_fixture.h"
+
+namespace {
+
+const int kInfantry = 371;  // bundled ground weapon
+const int kPlainLand = 1;
+const int kMapSize = 8;
+const int kGround = 3;      // altitude layer
+const int kRuleProductionCount = 45;  // production takes turns; new troops wait pending
+
+class TroopsLeavingPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        swCSettings("SimpleMode").WriteInt(0);
+        theApp.document = state.get();
+        SetDataFolderOverride(GameFolder().c_str());
+        state->Initialize();
+        state->options.autoSave = false;
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        ASSERT_TRUE(planes.SetMapSize(kMapSize, kMapSize));
+        planes.ClearAll();
+        for (int row = 0; row < kMapSize; ++row)
+            for (int column = 0; column < kMapSize; ++column) planes.Cell(column, row)->landType = kPlainLand;
+        state->CreateMapLayers();
+        for (int c = 0; c < 2; ++c) {
+            CountryRecord& country = state->GetCountry(c);
+            country.player = PlayerUser;
+            country.inGame = 1;
+            country.troopLimit = 100;
+            country.allianceMask = static_cast<uint8_t>(1 << c);
+        }
+        starter.reset(new QMRCGameStarter(*state, windows));
+        responder.host = &starter->Host();
+    }
+    void TearDown() override {
+        starter.reset();
+        theApp.document = nullptr;
+        SetDataFolderOverride(nullptr);
+    }
+
+    TroopRecord& T(int side, int index) { return *state->GetTroop(side, index); }
+
+    int AddTroop(int side, int column, int row, int members = 5, bool onHex = true) {
+        TroopWeapon w;
+        EXPECT_TRUE(state->GetTroopWeapon(kInfantry, w));
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = kInfantry;
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
+        t.weaponMode = static_cast<uint8_t>(mode);
+        for (int m = 0; m < members; ++m) t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
+        for (int a = 0; a < kArmamentSlots; ++a) t.ammo[a] = static_cast<uint8_t>(w.modes[mode].ammunition[a]);
+        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
+        const int index = state->mapContents.troops.AddTroop(side, t);
+        if (onHex) Occupancy().SetHexTroop(column, row, kGround, side + 1, index);
+        return index;
+    }
+
+    // Puts the troop aboard the carrier by hand: the carrier's weapon need not carry it.
+    void PutAboard(int side, int index, int carrierSide, int carrier) {
+        T(carrierSide, carrier).PutCargo(index, side == CivilianSide && carrierSide != CivilianSide);
+        T(side, index).flags |= TroopRecord::kCarried;
+        T(side, index).carrierSide = static_cast<uint8_t>(carrierSide + 1);
+        T(side, index).carrierRef = static_cast<uint16_t>(carrier + 1);
+    }
+
+    // A fresh game for the next case of a table.
+    void Restart() {
+        TearDown();
+        state.reset(new QMRCGameState);
+        SetUp();
+    }
+
+    QMRCHexOccupancy& Occupancy() { return starter->Host().Context().occupancy; }
+
+    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    PromptAnswers prompts;  // any message box fails the test
+    QMRCGameWindows windows;
+    Responder responder{windows};
+    std::unique_ptr<QMRCGameStarter> starter;
+};
+
+// Country 1 is eliminated while its carriers hold civilians, directly and inside a civilian
+// carrier; a civilian carrier of its own stays untouched.
+TEST_F(TroopsLeavingPlay, AnEliminatedCountryTakesTheCiviliansAboardItsCarriersWithIt) {
+    const int carrier = AddTroop(1, 2, 2);
+    const int rider = AddTroop(CivilianSide, 2, 2, 5, false);
+    const int bus = AddTroop(CivilianSide, 2, 2, 5, false);
+    const int busRider = AddTroop(CivilianSide, 2, 2, 5, false);
+    const int freeCivilian = AddTroop(CivilianSide, 5, 5);
+    const int freeRider = AddTroop(CivilianSide, 5, 5, 5, false);
+    PutAboard(CivilianSide, busRider, CivilianSide, bus);
+    PutAboard(CivilianSide, rider, 1, carrier);
+    PutAboard(CivilianSide, bus, 1, carrier);
+    PutAboard(CivilianSide, freeRider, CivilianSide, freeCivilian);
+    const int survivor = AddTroop(0, 3, 3);
+    QMRCTurnState turn;
+    QMRCGameStateVictoryHost host(*state, turn);
+
+    host.EliminateCountry(1);
+
+    EXPECT_EQ(2, state->GetCountry(1).inGame);
+    EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(1));
+    for (int civilian : {rider, bus, busRider}) {
+        EXPECT_TRUE(T(CivilianSide, civilian).IsEmpty()) << civilian;
+        EXPECT_FALSE(T(CivilianSide, civilian).HasFlag(TroopRecord::kCarried)) << civilian;
+    }
+    EXPECT_FALSE(Occupancy().HasHexTroop(2, 2, kGround));
+    // Nothing else is touched: the free civilian carrier and its cargo, country 0's troop.
+    EXPECT_TRUE(T(CivilianSide, freeCivilian).HasFlag(TroopRecord::kCarries));
+    EXPECT_TRUE(T(CivilianSide, freeRider).HasFlag(TroopRecord::kCarried));
+    EXPECT_EQ(freeCivilian + 1, T(CivilianSide, freeRider).carrierRef);
+    EXPECT_TRUE(T(0, survivor).IsOnMap());
+}
+
+// No carrier of another side can name an eliminated country's troop: every one of its
+// cargo entries is of its own side or the civilians'.
+TEST_F(TroopsLeavingPlay, CarriersOfOtherSidesKeepTheirOwnCargo) {
+    const int carrier = AddTroop(0, 2, 2);
+    const int own = AddTroop(0, 2, 2, 5, false);
+    const int civilian = AddTroop(CivilianSide, 2, 2, 5, false);
+    AddTroop(1, 4, 4);
+    PutAboard(0, own, 0, carrier);
+    PutAboard(CivilianSide, civilian, 0, carrier);
+    QMRCTurnState turn;
+    QMRCGameStateVictoryHost(*state, turn).EliminateCountry(1);
+
+    EXPECT_TRUE(T(0, carrier).HasFlag(TroopRecord::kCarries));
+    EXPECT_TRUE(T(0, own).IsOnMap());
+    EXPECT_TRUE(T(CivilianSide, civilian).IsOnMap());
+    EXPECT_TRUE(state->mapContents.troops.IsAboard(0, carrier, CivilianSide, civilian));
+}
+
+// A troop finished in production moves from the pending slot of its layer into the stack
+// slot; a troop still there keeps it waiting in its pending slot.
+TEST_F(TroopsLeavingPlay, AFinishedTroopLeavesItsPendingSlotForItsStackSlot) {
+    for (bool slotTaken : {false, true}) {
+        if (slotTaken) Restart();
+        state->activeRules.switches[kRuleProductionCount] = 1;
+        const int made = AddTroop(0, 3, 3, 5, false);
+        T(0, made).flags |= TroopRecord::kProducing;
+        Occupancy().SetHexTroopOrPending(3, 3, kGround, 1, made);
+        ASSERT_TRUE(Occupancy().HasHexPendingTroop(3, 3, kGround));
+        if (slotTaken) AddTroop(1, 3, 3);
+
+        const bool placed = starter->Host().PlaceFinishedTroop(0, made);
+
+        EXPECT_EQ(!slotTaken, placed) << slotTaken;
+        EXPECT_EQ(!slotTaken, Occupancy().SlotHoldsTroop(3, 3, kGround, 0, made)) << slotTaken;
+        EXPECT_EQ(slotTaken, Occupancy().HasHexPendingTroop(3, 3, kGround)) << slotTaken;
+    }
+}
+
+// Civilians aboard country 0's troop reach their goal with it; their members count for the
+// countries that share the civilians' goal.
+TEST_F(TroopsLeavingPlay, DeliveredCiviliansCountForTheSharedTransportGoal) {
+    const int carrier = AddTroop(0, 4, 3);
+    const int civilian = AddTroop(CivilianSide, 4, 3, 3);
+    PutAboard(CivilianSide, civilian, 0, carrier);
+    T(CivilianSide, civilian).condition = TroopRecord::kConditionTransport;
+    T(CivilianSide, civilian).goalColumn = 5;
+    T(CivilianSide, civilian).goalRow = 3;
+    CountryRecord& country = state->GetCountry(0);
+    country.transportPercent = 100;
+    country.conditionFlags = 0x03;  // shares the civilians' goal; conditions in force
+    state->goalMemberCount[CivilianSide] = 3;
+    QMRCGameStateThreadHost& host = starter->Host();
+    host.Turn().turn = 1;
+    host.Turn().phase = PhaseAction;
+    host.Turn().currentCountry = 0;
+    host.Turn().viewingCountry = 0;
+    host.PrepareCountryTurn(0);
+    QMRCGameCommands& commands = host.Commands();
+    QMRCTurnState turn;
+    QMRCGameStateVictoryHost victory(*state, turn);
+    EXPECT_FALSE(victory.IsVictoryConditionMet(0));
+    commands.Selection().SelectTroop(0, carrier, false);
+
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 3, kCommandNone, 0, 0, false);
+
+    ASSERT_EQ(5, T(0, carrier).column);
+    ASSERT_TRUE(T(CivilianSide, civilian).IsEmpty());  // delivered
+    EXPECT_EQ(3, state->sideCounters[0][CivilianSide]);
+    EXPECT_EQ(0, country.removedMembers);  // civilians are no country's delivery
+    EXPECT_TRUE(victory.IsVictoryConditionMet(0));
+}
+
+}  // namespace
