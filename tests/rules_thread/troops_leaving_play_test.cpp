@@ -5,39 +5,22 @@
 
 #include <memory>
 
-#include "framework/swApplication.h"
-#include "framework/swSettings.h"
 #include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
-#include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
-#include "support/game_folder.h"
-#include "support/prompt_answers.h"
-#include "thread_fixture.h"
+#include "playable_game_fixture.h"
 
 namespace {
 
 const int kInfantry = 371;  // bundled ground weapon
-const int kPlainLand = 1;
 const int kMapSize = 8;
 const int kGround = 3;      // altitude layer
 const int kRuleProductionCount = 45;  // production takes turns; new troops wait pending
 
-class TroopsLeavingPlay : public testing::Test {
+class TroopsLeavingPlay : public PlayableGameTest {
 protected:
     void SetUp() override {
-        swCSettings("SimpleMode").WriteInt(0);
-        theApp.document = state.get();
-        SetDataFolderOverride(GameFolder().c_str());
-        state->Initialize();
-        state->options.autoSave = false;
-        QMRCMapPlanes& planes = state->mapContents.planes;
-        ASSERT_TRUE(planes.SetMapSize(kMapSize, kMapSize));
-        planes.ClearAll();
-        for (int row = 0; row < kMapSize; ++row)
-            for (int column = 0; column < kMapSize; ++column) planes.Cell(column, row)->landType = kPlainLand;
-        state->CreateMapLayers();
+        PlayableGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(kMapSize, kMapSize));
         for (int c = 0; c < 2; ++c) {
             CountryRecord& country = state->GetCountry(c);
             country.player = PlayerUser;
@@ -45,13 +28,7 @@ protected:
             country.troopLimit = 100;
             country.allianceMask = static_cast<uint8_t>(1 << c);
         }
-        starter.reset(new QMRCGameStarter(*state, windows));
-        responder.host = &starter->Host();
-    }
-    void TearDown() override {
-        starter.reset();
-        theApp.document = nullptr;
-        SetDataFolderOverride(nullptr);
+        MakeStarter();
     }
 
     TroopRecord& T(int side, int index) { return *state->GetTroop(side, index); }
@@ -82,20 +59,8 @@ protected:
         T(side, index).carrierRef = static_cast<uint16_t>(carrier + 1);
     }
 
-    // A fresh game for the next case of a table.
-    void Restart() {
-        TearDown();
-        state.reset(new QMRCGameState);
-        SetUp();
-    }
 
     QMRCHexOccupancy& Occupancy() { return starter->Host().Context().occupancy; }
-
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
-    PromptAnswers prompts;  // any message box fails the test
-    QMRCGameWindows windows;
-    Responder responder{windows};
-    std::unique_ptr<QMRCGameStarter> starter;
 };
 
 // Country 1 is eliminated while its carriers hold civilians, directly and inside a civilian
