@@ -214,6 +214,7 @@ void QMRCGameStateCommandHost::CheckVictory(int) {
     if (!commands_) return;
     int flags = commands_->changeFlags;
     QMRCGameStateVictoryHost victory(state_, turn_);
+    victory.SetActors(commands_->actingCountry, commands_->lastAttacker);
     ::CheckVictory(victory, turn_, flags, state_.capitalCountryMask);
     commands_->changeFlags = static_cast<uint8_t>(flags);
     // Troops went away: what the acting country has seen this turn stays seen.

@@ -78,11 +78,16 @@ void QMRCGameStateVictoryHost::EmptyBuilding(BuildingRecord& building) {
 void QMRCGameStateVictoryHost::LoseCapitals(int country) {
     int cityType = state_.specialLands.largeCity;
     const LandRecord* city = state_.FindLand(cityType);
-    // Who takes the capitals: the country acting in its own phase of play, never the loser.
+    // Who takes the capitals: the missile's country in the missile phase; in a phase of
+    // play the current country, or the last attacker when the loser itself is playing.
+    auto countryOrNone = [&](int c) { return c >= 0 && c < CountryCount && c != country ? c + 1 : 0; };
     int newOwner = 0;
-    bool inPlay = turn_.phase == PhaseAction || turn_.phase == PhaseProduction;
-    if (inPlay && turn_.currentCountry != country && turn_.currentCountry < CountryCount)
-        newOwner = turn_.currentCountry + 1;
+    if (turn_.phase == PhaseMissile) {
+        const int base = QMRCTroopTables::kMissileSideBase;
+        newOwner = countryOrNone(actingSide_ >= base ? actingSide_ - base : actingSide_);
+    } else if (turn_.phase == PhaseAction || turn_.phase == PhaseProduction) {
+        newOwner = turn_.currentCountry != country ? countryOrNone(turn_.currentCountry) : countryOrNone(lastAttacker_);
+    }
     if (state_.GetRuleOption(kRuleCapturedCapitalUnowned)) newOwner = 0;
     for (BuildingRecord& b : state_.mapContents.buildings) {
         if (b.owner != country + 1 || !IsCapital(b.landType)) continue;

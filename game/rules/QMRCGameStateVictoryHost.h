@@ -13,6 +13,14 @@ class QMRCGameStateVictoryHost : public QMRCVictoryHost {
 public:
     QMRCGameStateVictoryHost(QMRCGameState& state, const QMRCTurnState& turn) : state_(state), turn_(turn) {}
 
+    // Who takes a lost capital besides the current country: the side of the acting unit
+    // (a missile's side is its country + 100) and the last attacker of the command (-1 or
+    // 255 for none).
+    void SetActors(int actingSide, int lastAttacker) {
+        actingSide_ = actingSide;
+        lastAttacker_ = lastAttacker;
+    }
+
     CountryRecord& Country(int country) override;
     bool IsAllied(int a, int b) const override;
     bool HasIntactCapital(int country) override;
@@ -43,4 +51,6 @@ private:
 
     QMRCGameState& state_;
     const QMRCTurnState& turn_;
+    int actingSide_ = -1;
+    int lastAttacker_ = -1;
 };

@@ -189,6 +189,33 @@ TEST_F(GameStateDefeat, ALostCapitalEliminatesItsCountry) {
     EXPECT_TRUE(IsWinResult(state->GetCountry(0).result));
 }
 
+TEST_F(GameStateDefeat, ALostCapitalGoesToWhoeverTookItInThatPhase) {
+    struct Case { const char* name; int phase; int current; int acting; int lastAttacker; int owner; };
+    const Case cases[] = {
+        {"country 0 acting in its phase", PhaseAction, 0, 0, 255, 1},
+        {"missile of country 0", PhaseMissile, 0, 0, 255, 1},
+        {"missile by its table code", PhaseMissile, 0, QMRCTroopTables::kMissileSideBase, 255, 1},
+        {"loser's own phase, attacked by 0", PhaseAction, 1, 1, 0, 1},
+        {"loser's own phase, no attacker", PhaseAction, 1, 1, 255, 0},
+        {"loser's own missile", PhaseMissile, 1, 1, 255, 0},
+        {"outside play", PhaseSupply, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Capital().destroyed = 1;
+        turn.phase = c.phase;
+        turn.currentCountry = c.current;
+        QMRCGameStateVictoryHost fresh(*state, turn);
+        fresh.SetActors(c.acting, c.lastAttacker);
+        int flags = ChangeBuildingOwner;
+        CheckVictory(fresh, turn, flags, 0x02);
+        EXPECT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+        EXPECT_EQ(state->specialLands.largeCity, Capital().landType);
+        EXPECT_EQ(c.owner, Capital().owner);
+    }
+}
+
 TEST_F(GameStateDefeat, AnIntactCapitalOrACountryOutsideTheMaskStands) {
     struct Case { const char* name; bool destroyed; uint8_t mask; };
     const Case cases[] = {{"intact capital", false, 0x02}, {"not in the mask", true, 0x04}};
