@@ -198,7 +198,9 @@ void QMRCCampaignDeployment::PlaceCarriedPoolTroops(int side, int carrier) {
         TroopRecord* entry = ref && cargoSide != 8 ? PoolEntry(ref - 1) : nullptr;
         if (!entry) continue;
         int e = FreeTroopSlot(side);
-        if (loaded_.deployRemaining <= 0 || e < 0) {
+        // An entry already on the map (cargo references that loop in a damaged pool) is
+        // never placed twice.
+        if (loaded_.deployRemaining <= 0 || e < 0 || entry->GetState() != TroopRecord::kInCampaignPool) {
             c.ClearCargo(k);
             continue;
         }
@@ -272,9 +274,10 @@ void QMRCCampaignDeployment::ReturnCargoToPool(int i) {
         int ref = entry.GetCargo(k, cargoSide);
         TroopRecord* cargo = ref && cargoSide != 8 ? PoolEntry(ref - 1) : nullptr;
         if (!cargo || cargo->GetState() == TroopRecord::kInCampaignPool) continue;
-        ReturnCargoToPool(ref - 1);
+        // Pooled before its own cargo: references that loop back find it done.
         MarkPooled(*cargo);
         ++loaded_.deployRemaining;
+        ReturnCargoToPool(ref - 1);
     }
 }
 
@@ -289,8 +292,8 @@ void QMRCCampaignDeployment::UndeployPoolTroop(int i) {
             if (hex->slotSide[slot] == player_ + 1 && hex->slotIndex[slot] == troop) hex->slotSide[slot] = hex->slotIndex[slot] = 0;
     if (t->HasFlag(TroopRecord::kStored))
         if (BuildingRecord* b = map_.GetHexBuilding(t->column, t->row)) b->RemoveStoredTroop(player_, troop);
-    ReturnCargoToPool(i);
     MarkPooled(*entry);
+    ReturnCargoToPool(i);
     game_.RemoveTroop(player_, troop);
     ++loaded_.deployRemaining;
 }

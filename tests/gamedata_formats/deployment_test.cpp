@@ -244,6 +244,37 @@ TEST_F(Deployment, WithdrawingACarrierRemovesItAndWhatItCarriesWithoutALoss) {
     }
 }
 
+TEST_F(Deployment, CargoReferencesThatLoopInADamagedPoolArePlacedOnceAndTakenBack) {
+    ASSERT_GE(state->campaignPoolCount, 2);
+    // Pool entries 0 and 1 each claim to carry the other.
+    TroopRecord* first = state->GetPoolTroop(0);
+    TroopRecord* second = state->GetPoolTroop(1);
+    for (TroopRecord* t : {first, second}) {
+        for (int k = 0; k < TroopRecord::kCargoEntries; ++k) t->ClearCargo(k);
+        t->flags = static_cast<uint16_t>(t->flags | TroopRecord::kCarries);
+    }
+    first->SetCargo(0, 1);
+    second->SetCargo(0, 0);
+
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+    deploy.Begin();
+    ASSERT_GE(deploy.Allowance(), 4);
+    HexPos hex = {-1, -1};
+    for (const HexPos& h : deploy.ListDeployHexes())
+        if (hex.column < 0 && !map->GetHexBuilding(h.column, h.row) && deploy.CanPlaceTroopAt(0, h.column, h.row))
+            hex = h;
+    ASSERT_GE(hex.column, 0);
+    ASSERT_TRUE(deploy.PlacePoolTroop(0, 0, hex.column, hex.row, false));
+    EXPECT_EQ(ownTroops + 2, map->troops.CountTroops(0));
+    EXPECT_EQ(deploy.Allowance() - 2, deploy.RemainingAllowance());
+
+    deploy.UndeployPoolTroop(0);
+    EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+    EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(1)->GetState());
+    EXPECT_EQ(deploy.Allowance(), deploy.RemainingAllowance());
+    EXPECT_EQ(ownTroops, map->troops.CountTroops(0));
+}
+
 namespace {
 class CampaignPool : public LoadedGame {};
 }  // namespace
