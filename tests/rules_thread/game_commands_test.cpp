@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
 namespace {
@@ -182,6 +183,33 @@ TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
     const TurnStatsRecord latest = stats.Get(stats.GetCount() - 1);
     EXPECT_EQ(1, latest.country[0].buildings);
     EXPECT_EQ(-1, latest.country[1].buildings);
+}
+
+TEST_F(GameCommands, TheVictoryCheckHandsALostCapitalToTheMissileOrTheLastAttacker) {
+    struct Case { const char* name; int phase; int current; int acting; int lastAttacker; };
+    const Case cases[] = {{"country 0's missile in its missile phase", PhaseMissile, 0, 0, 255},
+                          {"country 1's own phase after country 0 attacked", PhaseAction, 1, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddTroop(0, kTank, 2, 2);
+        AddTroop(1, kTank, 9, 1);
+        const int capital = AddBuilding(capitalLand, 1, 5, 5);
+        state->capitalCountryMask = 0x02;
+        QMRCGameCommands& commands = ActionPhase();
+        starter->Host().Turn().phase = c.phase;
+        starter->Host().Turn().currentCountry = c.current;
+        state->mapContents.buildings[capital].destroyed = 1;
+        commands.State().actingCountry = c.acting;
+        commands.State().lastAttacker = static_cast<uint8_t>(c.lastAttacker);
+        commands.State().changeFlags = kChangeBuildingOwner;
+
+        commands.Host().CheckVictory(1);
+
+        EXPECT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+        EXPECT_EQ(1, state->mapContents.buildings[capital].owner);  // country 0 took it
+    }
 }
 
 // The tank stands at (2, 2); its gun reaches one hex.
