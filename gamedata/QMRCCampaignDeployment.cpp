@@ -165,6 +165,9 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
     TroopRecord* entry = PoolEntry(i);
     int c = FreeTroopSlot(side);
     if (!entry || c < 0 || !map_.planes.IsOnMap(column, row)) return false;
+    BuildingRecord* building = map_.GetHexBuilding(column, row);
+    // A stored troop needs a storage slot: without one it would stand nowhere.
+    if (intoBuilding && building && !building->HasFreeStorage(BuildingRecord::kStorageSlots)) return false;
     TroopRecord& t = *map_.troops.GetTroop(side, c);
     t = *entry;
     t.column = static_cast<uint8_t>(column);
@@ -172,7 +175,6 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
     t.SetState(TroopRecord::kOnMap);
     t.serial = static_cast<uint16_t>(NewSerial(side));
     SetPlacedIndex(t, 0);
-    BuildingRecord* building = map_.GetHexBuilding(column, row);
     if (intoBuilding && building) {
         t.flags |= TroopRecord::kStored;
         building->StoreTroop(side, c, BuildingRecord::kStorageSlots);

@@ -275,6 +275,21 @@ TEST_F(Deployment, CargoReferencesThatLoopInADamagedPoolArePlacedOnceAndTakenBac
     EXPECT_EQ(ownTroops, map->troops.CountTroops(0));
 }
 
+TEST_F(Deployment, AFullBuildingTakesNoTroopAndNothingIsPlaced) {
+    QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+    deploy.Begin();
+    const HexPos hex = deploy.ListPlayerKeyHexes().front();
+    BuildingRecord* building = map->GetHexBuilding(hex.column, hex.row);
+    ASSERT_NE(nullptr, building);
+    for (BuildingRecord::StorageSlot& slot : building->storage) slot.side = 2, slot.index = 0;
+    const int remaining = deploy.RemainingAllowance();
+
+    EXPECT_FALSE(deploy.PlacePoolTroop(0, 0, hex.column, hex.row, true));
+    EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+    EXPECT_EQ(remaining, deploy.RemainingAllowance());
+    EXPECT_EQ(ownTroops, map->troops.CountTroops(0));
+}
+
 namespace {
 class CampaignPool : public LoadedGame {};
 }  // namespace
