@@ -34,7 +34,11 @@ bool QMRCGameStarter::StartGame() {
     QMRCGameThread* thread = new QMRCGameThread(*host_, windows_);
     state_.gameThread = thread;
     state_.gameRunning = true;
-    return thread->Start();
+    if (thread->Start()) return true;
+    // The system refused the thread: leave no game marked running, so a retry starts one.
+    state_.StopGameThread();
+    state_.gameRunning = false;
+    return false;
 }
 
 void QMRCGameStarter::ResetForNewGame() {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "framework/swError.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "game/rules/QMRCTurnStateBlock.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -65,11 +66,18 @@ void QMRCGameStateThreadHost::TakeTurnFromGame() {
 }
 
 bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember, bool quiet) {
-    // One save at a time: the thread's automatic saves and the user's save share the
-    // turn-state block they copy the turn into.
-    std::lock_guard<std::mutex> lock(saveMutex_);
-    StoreTurnState();
-    return state_.WriteSaveGame(path, remember, quiet);
+    bool written;
+    {
+        // One save at a time: the thread's automatic saves and the user's save share the
+        // turn-state block they copy the turn into.
+        std::lock_guard<std::mutex> lock(saveMutex_);
+        StoreTurnState();
+        written = state_.WriteSaveGame(path, remember, true);
+    }
+    // Reported with the lock free: the message's own loop may let the thread run on to its
+    // next automatic save, and a stop then waits for that thread.
+    if (!written && !quiet) swCFileError(swCFileError::Write, path).Show(nullptr, nullptr);
+    return written;
 }
 
 bool QMRCGameStateThreadHost::SaveGame(const std::string& relativePath) {

@@ -13,7 +13,12 @@ bool QMRCUserAsk::Stopping() const { return state_.gameThread && state_.gameThre
 
 template <class Request, class Post>
 bool QMRCUserAsk::Ask(Request& request, const std::function<void(Request&)>& modal, Post post) {
-    if (OnGameThread()) return windows && post(*windows, request, state_.gameThread->stopRequested);
+    if (OnGameThread()) {
+        // The window thread is blocked in the stop and would open the window only after
+        // its game is gone.
+        if (Stopping()) return false;
+        return windows && post(*windows, request, state_.gameThread->stopRequested);
+    }
     // Waiting here for the window thread would wait for ourselves.
     if (!modal) return false;
     modal(request);
@@ -28,7 +33,7 @@ bool QMRCUserAsk::AskFill(QMRCFillRequest& request) { return Ask(request, fillWi
 
 void QMRCUserAsk::ShowHex(int column, int row) {
     // Only the game thread centres the map this way; the window thread scrolls it itself.
-    if (!windows || !OnGameThread()) return;
+    if (!windows || !OnGameThread() || Stopping()) return;
     swCEvent* event = new swCEvent(false);
     windows->RequestShowHex(column, row, event, state_.gameRunning);
     bool answered = WaitAnswered(*event, state_.gameThread->stopRequested);

@@ -1,7 +1,8 @@
 // How the supply and fill rules put a question to a user. On the game progress thread the
 // main window gets the request and the thread waits, the wait ending on the thread's stop
 // flag too; on the window thread (a user's own command) the window runs modally at once
-// through the hook that the window's code sets. With nobody to show it, the request stands.
+// through the hook that the window's code sets. With nobody to show it, or once the
+// game is being stopped, the request stands.
 #pragma once
 #include <functional>
 

@@ -3,12 +3,14 @@
 // back, and what play prepares when it starts (HQ hexes, troop lists).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "framework/swFile.h"
 #include "game/rules/QMRCTurnStateBlock.h"
@@ -168,6 +170,34 @@ TEST_F(GameSaving, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     // Relative paths land in the data folder.
     EXPECT_TRUE(starter->Host().SaveGame("save\\autosave\\userend.v4m"));
     EXPECT_TRUE(FileExists(UserEndSave().c_str()));
+}
+
+// The failure message of a user's save runs a message loop, in which the user may let the
+// thread go on to its next automatic save (and then stop the game, waiting for the thread).
+TEST_F(GameSaving, AFailedUsersSaveReportsOnlyAfterLettingGoOfTheSaveLock) {
+    LoadMap("map\\bay32.v2m");
+    MakeStarter();
+    TempFolder folder;
+    const std::string path = folder.Path("blocked.v4m");
+    ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));  // the new copy cannot be made
+    std::atomic<bool> saved(false);
+    bool autosaveDone = false;
+    std::thread autosave;
+    prompts.Push([&](const swCPromptRequest&) {
+        autosave = std::thread([&] {
+            starter->Host().SaveGame("save\\autosave\\userend.v4m");
+            saved = true;
+        });
+        for (DWORD start = GetTickCount(); !saved && GetTickCount() - start < 5000;) Sleep(10);
+        autosaveDone = saved;
+        return IDOK;
+    });
+    EXPECT_FALSE(starter->Host().WriteGame(path.c_str(), true));
+    if (autosave.joinable()) autosave.join();
+    EXPECT_TRUE(autosaveDone) << "the automatic save waited for the message to close";
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_TRUE(FileExists(UserEndSave().c_str()));
+    RemoveDirectoryA((path + ".tmp").c_str());
 }
 
 TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
