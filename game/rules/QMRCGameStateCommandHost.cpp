@@ -1,5 +1,7 @@
 #include "game/rules/QMRCGameStateCommandHost.h"
 
+#include <memory>
+
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandSelection.h"
 #include "game/rules/QMRCCommandTargets.h"
@@ -11,6 +13,7 @@
 #include "game/rules/QMRCOpenHexSearches.h"
 #include "game/rules/QMRCSupplyLines.h"
 #include "game/rules/QMRCTargetTroopSearch.h"
+#include "game/rules/QMRCTroopRemoval.h"
 #include "game/rules/QMRCTroopSearches.h"
 #include "game/rules/QMRCVictory.h"
 #include "game/rules/TroopSupplier.h"
@@ -215,8 +218,12 @@ void QMRCGameStateCommandHost::CheckVictory(int) {
     int flags = commands_->changeFlags;
     QMRCGameStateVictoryHost victory(state_, turn_);
     victory.SetActors(commands_->actingCountry, commands_->lastAttacker);
+    std::unique_ptr<QMRCTroopRemoval> removal;
+    if (values_) removal.reset(new QMRCTroopRemoval(*values_, *commands_));
+    victory.SetTroopRemoval(removal.get());
     ::CheckVictory(victory, turn_, flags, state_.capitalCountryMask);
-    commands_->changeFlags = static_cast<uint8_t>(flags);
+    // Troops destroyed by a defeat raised their own flags meanwhile: keep them.
+    commands_->changeFlags = static_cast<uint8_t>(flags | commands_->changeFlags);
     // Troops went away: what the acting country has seen this turn stays seen.
     if ((flags & kChangeTroopsLost) && state_.sightingMap) QMRCFogOfWar::UpdateSearchAfterMove(context_);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules/QMRCTroopRemoval.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -62,15 +63,22 @@ void QMRCGameStateVictoryHost::RemoveTroop(int side, int index) {
     std::memset(t, 0, sizeof(TroopRecord));
 }
 
+void QMRCGameStateVictoryHost::DestroyTroop(int side, int index) {
+    if (removal_)
+        removal_->DestroyTroop(side, index);
+    else
+        RemoveTroop(side, index);
+}
+
 void QMRCGameStateVictoryHost::EmptyBuilding(BuildingRecord& building) {
     for (BuildingRecord::StorageSlot& slot : building.storage) {
-        if (slot.side != 0) RemoveTroop(slot.side - 1, slot.index);
+        if (slot.side != 0) DestroyTroop(slot.side - 1, slot.index);
         slot.side = slot.index = 0;
     }
     HexOccupancyRecord* hex = state_.mapContents.planes.Occupancy(building.column, building.row);
     if (!hex) return;
     for (int s = 0; s < 6; ++s) {
-        if (hex->pendingSide[s] != 0) RemoveTroop(hex->pendingSide[s] - 1, hex->pendingIndex[s]);
+        if (hex->pendingSide[s] != 0) DestroyTroop(hex->pendingSide[s] - 1, hex->pendingIndex[s]);
         hex->pendingSide[s] = hex->pendingIndex[s] = 0;
     }
 }

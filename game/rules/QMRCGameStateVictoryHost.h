@@ -8,6 +8,7 @@
 #include "gamedata/TroopRecord.h"
 
 class QMRCGameState;
+class QMRCTroopRemoval;
 
 class QMRCGameStateVictoryHost : public QMRCVictoryHost {
 public:
@@ -20,6 +21,10 @@ public:
         actingSide_ = actingSide;
         lastAttacker_ = lastAttacker;
     }
+
+    // What destroys the troops in a lost building, with loss statistics. Without it (a host
+    // with no rules around it) they are only wiped.
+    void SetTroopRemoval(QMRCTroopRemoval* removal) { removal_ = removal; }
 
     CountryRecord& Country(int country) override;
     bool IsAllied(int a, int b) const override;
@@ -48,9 +53,11 @@ private:
     // Destroys every troop stored in the building or pending on its hex.
     void EmptyBuilding(BuildingRecord& building);
     void RemoveTroop(int side, int index);  // with what it carries; the caller clears its slot
+    void DestroyTroop(int side, int index);  // the same, counted as a loss
 
     QMRCGameState& state_;
     const QMRCTurnState& turn_;
     int actingSide_ = -1;
     int lastAttacker_ = -1;
+    QMRCTroopRemoval* removal_ = nullptr;
 };

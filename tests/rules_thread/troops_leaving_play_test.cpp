@@ -7,6 +7,7 @@
 
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
+#include "game/rules/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
 namespace {
@@ -61,6 +62,39 @@ protected:
 
 
     QMRCHexOccupancy& Occupancy() { return starter->Host().Context().occupancy; }
+
+    // A building of the land kind owned by the country, standing on its own map cell.
+    BuildingRecord& AddBuilding(int landKind, int owner, int column, int row) {
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(FindLandOfKind(landKind));
+        b.owner = static_cast<uint8_t>(owner + 1);
+        b.column = static_cast<uint8_t>(column);
+        b.row = static_cast<uint8_t>(row);
+        state->mapContents.planes.Cell(column, row)->landType = b.landType;
+        state->mapContents.buildings.push_back(b);
+        return state->mapContents.buildings.back();
+    }
+
+    int AddStoredTroop(BuildingRecord& building, int side, int members) {
+        const int index = AddTroop(side, building.column, building.row, members, false);
+        T(side, index).flags |= TroopRecord::kStored;
+        for (BuildingRecord::StorageSlot& slot : building.storage)
+            if (slot.side == 0) {
+                slot.side = static_cast<uint16_t>(side + 1);
+                slot.index = static_cast<uint16_t>(index);
+                break;
+            }
+        return index;
+    }
+
+    int CountDestroyed(int country) {
+        int n = 0;
+        for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e) {
+            const DestroyedTroopRecord* d = state->mapContents.troops.GetDestroyedTroop(country, e);
+            n += d && !d->IsFree();
+        }
+        return n;
+    }
 };
 
 // Country 1 is eliminated while its carriers hold civilians, directly and inside a civilian
@@ -94,6 +128,53 @@ TEST_F(TroopsLeavingPlay, AnEliminatedCountryTakesTheCiviliansAboardItsCarriersW
     EXPECT_TRUE(T(CivilianSide, freeRider).HasFlag(TroopRecord::kCarried));
     EXPECT_EQ(freeCivilian + 1, T(CivilianSide, freeRider).carrierRef);
     EXPECT_TRUE(T(0, survivor).IsOnMap());
+}
+
+// Country 1 loses its capital during country 0's action. Whatever is stored in its
+// buildings or waits on the capital's pending slot is destroyed and counted as lost, of
+// whatever side; its troops out in the field are only taken off the map.
+TEST_F(TroopsLeavingPlay, TroopsInALostCountrysBuildingsAreCountedAsLosses) {
+    QMRCGameStateThreadHost& host = starter->Host();
+    host.Turn().turn = 3;
+    host.Turn().phase = PhaseAction;
+    host.Turn().currentCountry = 0;
+    const int own = AddTroop(0, 1, 1);
+    BuildingRecord& capital = AddBuilding(LandKindCapital, 1, 6, 6);
+    capital.destroyed = 1;
+    const int guest = AddStoredTroop(capital, 0, 5);
+    T(0, guest).condition = 0x01;  // counts for a destruction goal
+    AddStoredTroop(capital, 1, 4);
+    const int waiting = AddTroop(1, 6, 6, 3, false);
+    T(1, waiting).flags |= TroopRecord::kProducing;
+    T(1, waiting).condition = TroopRecord::kConditionTransport;
+    HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(6, 6);
+    hex->pendingSide[kGround] = 2;
+    hex->pendingIndex[kGround] = static_cast<uint16_t>(waiting);
+    BuildingRecord& town = AddBuilding(LandKindSmallCity, 1, 3, 3);
+    AddStoredTroop(town, 1, 2);
+    AddTroop(1, 2, 2, 5);  // in the field
+    state->capitalCountryMask = 0x02;
+    QMRCGameCommands& commands = host.Commands();
+    commands.State().changeFlags = ChangeBuildingOwner;
+
+    commands.Host().CheckVictory(0);
+
+    ASSERT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+    EXPECT_EQ(2, state->GetCountry(1).inGame);
+    // Stored and pending troops count; the one in the field does not.
+    EXPECT_EQ(5, state->GetCountry(0).membersLost);
+    EXPECT_EQ(4 + 3 + 2, state->GetCountry(1).membersLost);
+    EXPECT_EQ(1, CountDestroyed(0));
+    EXPECT_EQ(3, CountDestroyed(1));
+    EXPECT_EQ(3, commands.State().lostTransport[1]);
+    EXPECT_EQ(0, commands.State().lostTransport[0]);
+    const int lossFlags = kChangeConditionTroopLost | kChangeTroopsLost;
+    EXPECT_EQ(lossFlags, commands.State().changeFlags & lossFlags);
+    for (const BuildingRecord& b : state->mapContents.buildings)
+        for (const BuildingRecord::StorageSlot& slot : b.storage) EXPECT_EQ(0, slot.side);
+    EXPECT_EQ(0, hex->pendingSide[kGround]);
+    EXPECT_TRUE(T(0, guest).IsEmpty());
+    EXPECT_TRUE(T(0, own).IsOnMap());
 }
 
 // No carrier of another side can name an eliminated country's troop: every one of its
