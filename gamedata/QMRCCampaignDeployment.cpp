@@ -166,8 +166,11 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
     int c = FreeTroopSlot(side);
     if (!entry || c < 0 || !map_.planes.IsOnMap(column, row)) return false;
     BuildingRecord* building = map_.GetHexBuilding(column, row);
-    // A stored troop needs a storage slot: without one it would stand nowhere.
-    if (intoBuilding && building && !building->HasFreeStorage(BuildingRecord::kStorageSlots)) return false;
+    // A stored troop needs a storage slot within what the land type stores: without one it
+    // would stand nowhere.
+    LandTraits land;
+    const int capacity = building && game_.GetLandTraits(building->landType, land) ? land.storageCapacity : 0;
+    if (intoBuilding && building && !building->HasFreeStorage(capacity)) return false;
     TroopRecord& t = *map_.troops.GetTroop(side, c);
     t = *entry;
     t.column = static_cast<uint8_t>(column);
@@ -177,7 +180,7 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
     SetPlacedIndex(t, 0);
     if (intoBuilding && building) {
         t.flags |= TroopRecord::kStored;
-        building->StoreTroop(side, c, BuildingRecord::kStorageSlots);
+        building->StoreTroop(side, c, capacity);
     } else {
         HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
         int slot = game_.GetRuleOption(kRuleStacking) ? Layer(t) : 0;

@@ -290,6 +290,33 @@ TEST_F(Deployment, AFullBuildingTakesNoTroopAndNothingIsPlaced) {
     EXPECT_EQ(ownTroops, map->troops.CountTroops(0));
 }
 
+// The land type's storage capacity bounds the building, not the six slots of its record.
+TEST_F(Deployment, ABuildingTakesNoMoreTroopsThanItsLandTypeStores) {
+    struct Case { const char* name; int taken; bool placed; };
+    const Case cases[] = {{"capacity reached, record slots left", 2, false},
+                          {"one place left", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QMRCCampaignDeployment deploy(*state, *loaded, *areaRules);
+        deploy.Begin();
+        const HexPos hex = deploy.ListPlayerKeyHexes().front();
+        BuildingRecord* building = map->GetHexBuilding(hex.column, hex.row);
+        ASSERT_NE(nullptr, building);
+        state->lands[building->landType].storage = 2;
+        for (BuildingRecord::StorageSlot& slot : building->storage) slot.side = slot.index = 0;
+        for (int s = 0; s < c.taken; ++s) building->storage[s].side = 2;
+        const int remaining = deploy.RemainingAllowance();
+
+        EXPECT_EQ(c.placed, deploy.PlacePoolTroop(0, 0, hex.column, hex.row, true));
+        EXPECT_EQ(c.placed, deploy.RemainingAllowance() < remaining);
+        EXPECT_EQ(c.placed ? TroopRecord::kOnMap : TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+        EXPECT_EQ(c.placed ? 1 : 2, building->storage[1].side);  // placed, or still the other side's
+        for (int s = 2; s < BuildingRecord::kStorageSlots; ++s) EXPECT_EQ(0, building->storage[s].side) << s;
+    }
+}
+
 namespace {
 class CampaignPool : public LoadedGame {};
 }  // namespace
