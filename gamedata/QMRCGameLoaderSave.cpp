@@ -27,6 +27,22 @@ void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
     std::memcpy(&value, bytes.data() + offset, sizeof value);
 }
 
+// Every bit of the saved sight layers, in their order: the countries taking part, then
+// their layers (all of them only with rule 4), rows and columns, each row padded to a byte.
+template <class Visit>
+void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit) {
+    const int rowBytes = (width + 7) / 8;
+    const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
+    size_t at = 0;
+    for (int c = 0; c < 8; ++c) {
+        if (!s.TakesPart(c)) continue;
+        for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
+            for (int row = 0; row < height; ++row)
+                for (int col = 0; col < width; ++col)
+                    visit(c, layer, col, row, at + row * rowBytes + col / 8, static_cast<uint8_t>(1 << (col % 8)));
+    }
+}
+
 }  // namespace
 
 void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
@@ -77,17 +93,9 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     }
     s.sightLayers.assign(s.SightLayerBytes(), 0);
     if (!s.sightLayers.empty() && game_.sightingMap) {
-        const int rowBytes = (width + 7) / 8;
-        const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
-        size_t at = 0;
-        for (int c = 0; c < 8; ++c) {
-            if (!s.TakesPart(c)) continue;
-            for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
-                for (int row = 0; row < height; ++row)
-                    for (int col = 0; col < width; ++col)
-                        if (game_.sightingMap->TestBit(c, col, row, layer))
-                            s.sightLayers[at + row * rowBytes + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
-        }
+        ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
+            if (game_.sightingMap->TestBit(c, col, row, layer)) s.sightLayers[byte] |= bit;
+        });
     }
     s.viewColumn = loaded_.viewColumn;
     s.viewRow = loaded_.viewRow;
@@ -178,17 +186,9 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
 
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
     if (!s.sightLayers.empty()) {
-        const int rowBytes = (width + 7) / 8;
-        const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
-        size_t at = 0;
-        for (int c = 0; c < 8; ++c) {
-            if (!s.TakesPart(c)) continue;
-            for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
-                for (int row = 0; row < height; ++row)
-                    for (int col = 0; col < width; ++col)
-                        if (s.sightLayers[at + row * rowBytes + col / 8] & (1 << (col % 8)))
-                            game_.sightingMap->SetBit(c, col, row, layer);
-        }
+        ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
+            if (s.sightLayers[byte] & bit) game_.sightingMap->SetBit(c, col, row, layer);
+        });
     }
     loaded_.viewColumn = s.viewColumn;
     loaded_.viewRow = s.viewRow;

@@ -182,7 +182,9 @@ int WeaponRecord::GetCraftCategory() const {
     return CraftFixedWing;
 }
 
-int WeaponRecord::GetMoveGroup() const {
+int WeaponRecord::GetMoveGroup() const { return MoveGroupOfMoveType(moveType); }
+
+int MoveGroupOfMoveType(int moveType) {
     if (moveType >= 3 && moveType <= 8) return 1;
     if (moveType >= 9 && moveType <= 13) return 2;
     if (moveType >= 14 && moveType <= 16) return 3;

@@ -214,3 +214,6 @@ bool ParseArmamentRecord(const std::vector<char*>& fields, ArmamentRecord& recor
 bool ParseWeaponRecord(const std::vector<char*>& fields, bool user, WeaponRecord& record);
 // Class mask of a carry-slot column.
 uint8_t ParseCarrySlotClass(const char* text);
+
+// The movement group (1-5, 0 none) of a movement type; the weapon's own is GetMoveGroup.
+int MoveGroupOfMoveType(int moveType);

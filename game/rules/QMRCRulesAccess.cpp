@@ -4,6 +4,7 @@
 
 #include "game/rules/QMRCMoveRange.h"
 #include "gamedata/MapCellRecord.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace rules {
 
@@ -125,14 +126,7 @@ int TroopLayer(const QMRCRulesContext& game, const TroopRecord& troop) {
     return game.services.GetWeaponLayer(troop.weaponId);
 }
 
-int MoveGroupOf(int moveType) {
-    if (moveType >= 3 && moveType <= 8) return 1;
-    if (moveType >= 9 && moveType <= 13) return 2;
-    if (moveType >= 14 && moveType <= 16) return 3;
-    if (moveType >= 17 && moveType <= 21) return 4;
-    if (moveType == 22 || moveType == 23) return 5;
-    return 0;
-}
+int MoveGroupOf(int moveType) { return MoveGroupOfMoveType(moveType); }
 
 int TargetClassOf(const TroopWeapon& weapon) {
     if (weapon.altitude == 3) return (weapon.flags & kHardTargetFlag) ? 3 : 6;
