@@ -185,6 +185,17 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     return true;
 }
 
+bool QMRMECDocument::PreviewLegacyMap(QMRCGameState& master, const char* path, MapHeaderRecord& header,
+                                      std::vector<ScenarioCellRecord>& cells) {
+    std::unique_ptr<QMRMECDocument> scratch(new QMRMECDocument(master));
+    scratch->BeginImport();
+    if (!scratch->ImportLegacyMap(path)) return false;
+    scratch->EndImport();
+    header = scratch->mapHeader;
+    cells.assign(scratch->planeA.begin(), scratch->planeA.begin() + scratch->Width() * scratch->Height());
+    return true;
+}
+
 void RebuildCellConnections(QMRMECDocument& doc, bool bridges) {
     const SpecialLandTypes& special = doc.Master().GetSpecialLands();
     for (int row = 0; row < doc.Height(); ++row)

@@ -27,6 +27,10 @@ void CopySjisField(char* field, int size, const std::string& text) {
     std::memcpy(field, cut.data(), cut.size());
 }
 
+void TerminateSjisField(char* field, int size) {
+    if (size > 0) CopySjisField(field, size, std::string(field, strnlen(field, size)));
+}
+
 std::string SjisCopyToCrLf(const char* source) {
     std::string out;
     for (size_t i = 0; source[i]; ++i) {

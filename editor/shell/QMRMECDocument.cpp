@@ -257,11 +257,10 @@ bool QMRMECDocument::LoadBlob(int picture, const char* path) {
     buffer.clear();
     // A picture that cannot be read is simply absent; the file itself is never trusted
     // beyond its length.
-    if (!TryReadWholeFile(path, buffer)) {
-        buffer.clear();
-        return false;
-    }
-    return true;
+    const bool read = TryReadWholeFile(path, buffer);
+    if (!read) buffer.clear();
+    MarkChangedWithoutUndo();
+    return read;
 }
 
 void QMRMECDocument::MarkChangedWithoutUndo() {

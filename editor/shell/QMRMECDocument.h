@@ -101,6 +101,8 @@ public:
     static const int kLabelSlots = 1000;
     static const int kCells = kMaxMapHexes;
     static const int kUserTypeBase = 150;  // production-type numbers from here: user types
+    // Carriers nest far less deep than this; a damaged file's cargo loop stops here.
+    static const int kMaxCargoDepth = 8;
 
     explicit QMRMECDocument(QMRCGameState& master);
     ~QMRMECDocument();
@@ -173,8 +175,8 @@ public:
     int PlaceToolTroop(int col, int row, bool stored);
     int PlaceTroop(int col, int row, int side, int weaponId, bool stored);  // slot, -2 limit, -1 terrain
     void MoveTroop(int side, int slot, int col, int row, bool stored);
-    void DeleteTroop(int side, int slot, bool record, bool continueGroup);
-    void DeleteTroopTree(int side, int slot);
+    void DeleteTroop(int side, int slot, bool record, bool continueGroup, int depth = 0);
+    void DeleteTroopTree(int side, int slot, int depth = 0);
     void DeleteSideTroops(int side);
     bool DeleteStoredTroopsAt(int col, int row);
     bool CanPlaceWeapon(int col, int row, int weaponId) const;
@@ -197,8 +199,8 @@ public:
     bool CanCarryWeapon(const TroopRecord& carrier, int weaponId) const;
     int GetFreeCarryCapacity(int side, int slot, int carriedByClass) const;
     bool LoadTroop(int carrierSide, int carrierSlot, int side, int slot);
-    void SetStatusTree(int side, int slot, int status);
-    void MoveCargoAlong(int side, int slot);
+    void SetStatusTree(int side, int slot, int status, int depth = 0);
+    void MoveCargoAlong(int side, int slot, int depth = 0);
     void UnloadFromCarrier(int side, int slot);
 
     // ---- Reinforcement turns ------------------------------------------------------------------
@@ -247,7 +249,7 @@ public:
     void UpdateAllBorderLinks();
     void RebuildLinearLinks();
     void RebuildRiverLinks();
-    void PrepareMapSave();
+    bool PrepareMapSave();  // true when it changed a cell
     void CreateRedrawGrid();
 
     // ---- Whole-table operations ---------------------------------------------------------------
@@ -255,7 +257,7 @@ public:
     void SwapSides(int a, int b);
     void ResizeMap(int width, int height, int anchor);
     void RepairCarryAndStorage(std::vector<uint32_t>* report);
-    void CheckCargo(int side, int slot, std::vector<uint32_t>* report);
+    void CheckCargo(int side, int slot, std::vector<uint32_t>* report, int depth = 0);
     void RefillTroopSupplies();
     void SetWeaponMode(TroopRecord& troop, int mode) const;
 
@@ -271,6 +273,10 @@ public:
     // only a file that imports whole replaces this document (unsaved, without undo). A
     // file of no known kind, or a damaged one, is reported and changes nothing.
     bool ImportLegacyFile(const char* path);  // editor/scenario
+    // The map header and cells a legacy file would import as (the open dialog's preview);
+    // false for a file of no known kind or a damaged one.
+    static bool PreviewLegacyMap(QMRCGameState& master, const char* path, MapHeaderRecord& header,
+                                 std::vector<ScenarioCellRecord>& cells);  // editor/scenario
     bool HasScenarioData() const;
     bool LoadBlob(int picture, const char* path);
     bool LoadBlobA(const char* path) { return LoadBlob(0, path); }

@@ -89,15 +89,23 @@ void QMRMECDocument::RebuildRiverLinks() {
     for (int i = 0; i < Width() * Height(); ++i) planeA[i].river = rivers[i];
 }
 
-void QMRMECDocument::PrepareMapSave() {
+bool QMRMECDocument::PrepareMapSave() {
     const SpecialLandTypes& special = master_.GetSpecialLands();
+    bool changed = false;
     for (int i = 0; i < Width() * Height(); ++i) {
         ScenarioCellRecord& cell = planeA[i];
         const bool riverRow = cell.land == special.river || cell.land == special.deepRiver || cell.land == special.frozenRiver;
         if (riverRow && !(cell.river & 0x3F)) {
             cell.land = static_cast<uint8_t>(cell.land == special.frozenRiver ? special.snowfield : 1);
             if (const LandRecord* land = Land(cell.land)) cell.image = land->image;
+            changed = true;
         }
-        if (LandKind(cell.land) > LandKindStructure) cell.roadLinks = 0;
+        if (LandKind(cell.land) > LandKindStructure && cell.roadLinks) {
+            cell.roadLinks = 0;
+            changed = true;
+        }
     }
+    // The cells changed without undo images: an older undo would no longer fit them.
+    if (changed) MarkChangedWithoutUndo();
+    return changed;
 }

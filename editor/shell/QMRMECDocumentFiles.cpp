@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
+#include "editor/shell/EditorText.h"
 #include "editor/shell/QMRMECDocument.h"
 #include "editor/shell/ScenarioFileWriter.h"
 #include "framework/swError.h"
@@ -85,7 +87,7 @@ bool QMRMECDocument::OpenMapFile(const char* path) {
         for (const TroopRecord& t : s->troops[side]) {
             if (t.IsEmpty()) continue;
             const WeaponRecord* w = master_.FindWeapon(t.weaponId);
-            if (!w || !(w->flags & WeaponProducible)) {
+            if (!w || w->available != 1) {  // as the game refuses them
                 swMessageBox(nullptr, "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK | MB_ICONWARNING);
                 return false;
             }
@@ -115,6 +117,23 @@ bool QMRMECDocument::OpenMapFile(const char* path) {
         pictures[p].assign(bytes, bytes + (bytes ? length : 0));
         delete[] bytes;
     }
+    // Texts of fixed fields end inside their field, whatever the file held.
+    for (auto field : {std::make_pair(scenarioHeader.briefingHeadline, sizeof scenarioHeader.briefingHeadline),
+                       std::make_pair(scenarioHeader.briefingSubheading, sizeof scenarioHeader.briefingSubheading),
+                       std::make_pair(scenarioHeader.briefingBody, sizeof scenarioHeader.briefingBody),
+                       std::make_pair(scenarioHeader.orderName, sizeof scenarioHeader.orderName),
+                       std::make_pair(scenarioHeader.orderBody, sizeof scenarioHeader.orderBody),
+                       std::make_pair(scenarioHeader.conditions, sizeof scenarioHeader.conditions),
+                       std::make_pair(scenarioHeader.participants, sizeof scenarioHeader.participants),
+                       std::make_pair(scenarioHeader.endingHeadline, sizeof scenarioHeader.endingHeadline),
+                       std::make_pair(scenarioHeader.endingBody, sizeof scenarioHeader.endingBody),
+                       std::make_pair(mapHeader.comment, sizeof mapHeader.comment),
+                       std::make_pair(mapHeader.mapName, sizeof mapHeader.mapName)})
+        TerminateSjisField(field.first, static_cast<int>(field.second));
+    for (auto& side : sides) TerminateSjisField(side.name, sizeof side.name);
+    for (auto& label : labels) TerminateSjisField(label.text, sizeof label.text);
+    for (auto& table : troopTables)
+        for (auto& troop : table) TerminateSjisField(troop.name, sizeof troop.name);
     ClearDerivedPlanes();
     std::fill(planeR.begin(), planeR.end(), ReinforcementCellRecord{});
     RebuildLabelIndex();

@@ -155,16 +155,16 @@ void QMRMECDocument::ResizeMap(int w, int h, int anchor) {
     MarkChangedWithoutUndo();
 }
 
-void QMRMECDocument::CheckCargo(int side, int slot, std::vector<uint32_t>* report) {
+void QMRMECDocument::CheckCargo(int side, int slot, std::vector<uint32_t>* report, int depth) {
     TroopRecord* carrier = Troop(side, slot);
-    if (!carrier || carrier->IsEmpty()) return;
+    if (!carrier || carrier->IsEmpty() || depth > kMaxCargoDepth) return;
     // Carried carriers first.
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
         int cargoSide = side;
         const int index = carrier->GetCargo(e, cargoSide);
         const TroopRecord* cargo = index ? Troop(cargoSide, index - 1) : nullptr;
         if (cargo && !cargo->IsEmpty() && cargo != carrier && cargo->HasFlag(TroopRecord::kCarries))
-            CheckCargo(cargoSide, index - 1, report);
+            CheckCargo(cargoSide, index - 1, report, depth + 1);
     }
     std::vector<TroopRef> aboard;
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {

@@ -313,7 +313,7 @@ void QMRMECDocument::MoveTroop(int side, int slot, int col, int row, bool stored
     t->row = static_cast<uint8_t>(row);
     // The cargo's records change with it (position only); record them for undo.
     std::vector<TroopRef> stack{{side, slot}};
-    while (!stack.empty()) {
+    for (int visits = 0; !stack.empty() && visits < kTroopSlots; ++visits) {
         TroopRef r = stack.back();
         stack.pop_back();
         for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
@@ -331,9 +331,9 @@ void QMRMECDocument::MoveTroop(int side, int slot, int col, int row, bool stored
     MarkChanged();
 }
 
-void QMRMECDocument::DeleteTroop(int side, int slot, bool record, bool continueGroup) {
+void QMRMECDocument::DeleteTroop(int side, int slot, bool record, bool continueGroup, int depth) {
     TroopRecord* t = Troop(side, slot);
-    if (!t || t->IsEmpty()) return;
+    if (!t || t->IsEmpty() || depth > kMaxCargoDepth) return;
     if (record) {
         if (continueGroup) {
             PushUndoTroop(side, slot);
@@ -353,7 +353,7 @@ void QMRMECDocument::DeleteTroop(int side, int slot, bool record, bool continueG
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
         int cargoSide = side;
         const int index = t->GetCargo(e, cargoSide);
-        if (index) DeleteTroop(cargoSide, index - 1, record, true);
+        if (index) DeleteTroop(cargoSide, index - 1, record, true, depth + 1);
     }
     if (!t->HasFlag(TroopRecord::kStored | TroopRecord::kCarried)) LeaveTroopIndex(side, slot, *t);
     std::memset(t, 0, sizeof *t);
@@ -361,13 +361,13 @@ void QMRMECDocument::DeleteTroop(int side, int slot, bool record, bool continueG
     MarkChanged();
 }
 
-void QMRMECDocument::DeleteTroopTree(int side, int slot) {
+void QMRMECDocument::DeleteTroopTree(int side, int slot, int depth) {
     TroopRecord* t = Troop(side, slot);
-    if (!t || t->IsEmpty()) return;
+    if (!t || t->IsEmpty() || depth > kMaxCargoDepth) return;
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
         int cargoSide = side;
         const int index = t->GetCargo(e, cargoSide);
-        if (index) DeleteTroopTree(cargoSide, index - 1);
+        if (index) DeleteTroopTree(cargoSide, index - 1, depth + 1);
     }
     std::memset(t, 0, sizeof *t);
     troopsChanged = 1;
@@ -444,20 +444,20 @@ bool QMRMECDocument::LoadTroop(int carrierSide, int carrierSlot, int side, int s
     return true;
 }
 
-void QMRMECDocument::SetStatusTree(int side, int slot, int status) {
+void QMRMECDocument::SetStatusTree(int side, int slot, int status, int depth) {
     TroopRecord* t = Troop(side, slot);
-    if (!t || t->IsEmpty()) return;
+    if (!t || t->IsEmpty() || depth > kMaxCargoDepth) return;
     t->SetState(status);
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
         int cargoSide = side;
         const int index = t->GetCargo(e, cargoSide);
-        if (index) SetStatusTree(cargoSide, index - 1, status);
+        if (index) SetStatusTree(cargoSide, index - 1, status, depth + 1);
     }
 }
 
-void QMRMECDocument::MoveCargoAlong(int side, int slot) {
+void QMRMECDocument::MoveCargoAlong(int side, int slot, int depth) {
     TroopRecord* t = Troop(side, slot);
-    if (!t || t->IsEmpty()) return;
+    if (!t || t->IsEmpty() || depth > kMaxCargoDepth) return;
     for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
         int cargoSide = side;
         const int index = t->GetCargo(e, cargoSide);
@@ -465,7 +465,7 @@ void QMRMECDocument::MoveCargoAlong(int side, int slot) {
         if (!cargo || cargo->IsEmpty() || cargo == t) continue;
         cargo->column = t->column;
         cargo->row = t->row;
-        MoveCargoAlong(cargoSide, index - 1);
+        MoveCargoAlong(cargoSide, index - 1, depth + 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // failed save keeps the old file, and a file that cannot be taken leaves the document.
 #include <windows.h>
 
+#include <cstddef>
+
 #include "document_fixture.h"
 #include "editor/shell/CampaignFileWriter.h"
 #include "gamedata/QMRCByteStream.h"
@@ -269,4 +271,16 @@ TEST_F(DocumentTest, ACampaignOfDocumentMapsReadsBack) {
     folder.WriteFile("m2.v2s", std::string(maps[2].begin(), maps[2].end()));
     ASSERT_TRUE(doc->OpenMapFile(folder.Path("m2.v2s").c_str()));
     EXPECT_EQ(kForest, doc->CellA(10, 10)->land);
+}
+
+TEST_F(DocumentTest, UnterminatedTextsFromAFileAreCutOnACharacter) {
+    TempFolder folder;
+    std::vector<uint8_t> image = doc->BuildFileImage(true, false);
+    const size_t nameAt = 356 + 16063 + offsetof(MapHeaderRecord, mapName);
+    const std::string wide = "あいうえおかきくけこさしすせそたちつてとな";  // 21 characters, 42 bytes
+    ASSERT_EQ(42u, wide.size());
+    std::memcpy(image.data() + nameAt, wide.data(), 42);
+    folder.WriteFile("n.v2s", std::string(image.begin(), image.end()));
+    ASSERT_TRUE(doc->OpenMapFile(folder.Path("n.v2s").c_str()));
+    EXPECT_EQ(wide.substr(0, 40), std::string(doc->mapHeader.mapName));
 }

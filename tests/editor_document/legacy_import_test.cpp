@@ -316,7 +316,7 @@ TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
             if (!id) continue;
             const WeaponRecord* w = state->FindWeapon(id);
             ASSERT_NE(nullptr, w) << kind << ":" << old;
-            EXPECT_TRUE(w->flags & WeaponProducible) << kind << ":" << old << " -> " << id;
+            EXPECT_EQ(1, w->available) << kind << ":" << old << " -> " << id;
         }
     // The missile products of old missile bases name warheads of ours.
     ASSERT_TRUE(Import("s.vfx", Vh3Scenario().Str()));
@@ -351,4 +351,18 @@ TEST_F(LegacyImportTest, TheImportStepReplacesTheDocumentOnlyWithAWholeImport) {
     EXPECT_FALSE(doc->CanUndo());
     EXPECT_EQ(1, doc->importDroppedTroops);
     EXPECT_TRUE(doc->IsCellSlotTroop(2, 1, 0, 0, 0));
+}
+
+TEST_F(LegacyImportTest, PreviewShowsTheMapTheImportWouldGive) {
+    folder.WriteFile("p.mv4", Mv7Map().Str());
+    folder.WriteFile("n.mv4", "MV7MAPVER07 and then nothing");
+    const std::string before = Fingerprint();
+    MapHeaderRecord header = {};
+    std::vector<ScenarioCellRecord> cells;
+    ASSERT_TRUE(QMRMECDocument::PreviewLegacyMap(*state, folder.Path("p.mv4").c_str(), header, cells));
+    EXPECT_STREQ("七号", header.mapName);
+    ASSERT_EQ(64u * 64u, cells.size());
+    EXPECT_EQ(kCapital, cells[0].land);
+    EXPECT_FALSE(QMRMECDocument::PreviewLegacyMap(*state, folder.Path("n.mv4").c_str(), header, cells));
+    EXPECT_TRUE(before == Fingerprint());  // the document is not touched
 }

@@ -153,9 +153,13 @@ TEST_F(DocumentTest, DerivedCellData) {
     // Before a save a river land without river becomes land again.
     SetLand(20, 20, kRiver);
     SetLand(21, 20, 26);
-    doc->PrepareMapSave();
+    Place(30, 30, 0, kTank);
+    ASSERT_TRUE(doc->CanUndo());
+    EXPECT_TRUE(doc->PrepareMapSave());
     EXPECT_EQ(kPlain, doc->CellA(20, 20)->land);
     EXPECT_EQ(kSnowfield, doc->CellA(21, 20)->land);
+    EXPECT_FALSE(doc->CanUndo());  // cells changed without undo images
+    EXPECT_FALSE(doc->PrepareMapSave());
 }
 
 TEST_F(DocumentTest, MoveCostAndRelations) {
@@ -230,4 +234,32 @@ TEST(EditorText, CutsAndLineBreaks) {
     char field[5];
     CopySjisField(field, sizeof field, "ab漢字");
     EXPECT_STREQ("ab漢", field);
+}
+
+// A damaged file may hold two troops that carry each other: no operation may loop.
+TEST_F(DocumentTest, CargoLoopsEndEveryWalk) {
+    FillLand(kPlain);
+    TakePart(0);
+    const int a = Place(5, 5, 0, kApc);
+    const int b = Place(6, 6, 0, kApc);
+    auto& t = doc->troopTables[0];
+    for (int x : {a, b}) {
+        const int other = x == a ? b : a;
+        t[x].cargo[0] = static_cast<uint16_t>(other + 1);
+        t[x].flags |= TroopRecord::kCarries | TroopRecord::kCarried;
+        t[x].carrierSide = 1;
+        t[x].carrierRef = static_cast<uint16_t>(other + 1);
+    }
+    std::vector<QMRMECDocument::MapCheckFinding> findings;
+    doc->CheckMap(findings);
+    doc->MoveCargoAlong(0, a);
+    doc->SetStatusTree(0, a, 3);
+    doc->MoveTroop(0, a, 9, 9, false);
+    doc->RepairCarryAndStorage(nullptr);
+    doc->DeleteTroop(0, a, true, false);
+    EXPECT_FALSE(doc->TroopExists(0, a));
+    doc->Undo();
+    EXPECT_TRUE(doc->TroopExists(0, a));
+    doc->ResizeMap(4, 4, 0);
+    EXPECT_FALSE(doc->TroopExists(0, a));
 }
