@@ -53,6 +53,9 @@ def contact_sheet(pictures, path):
     if ("bmp", "land32_base.bmp") in pictures:
         items.append(("sample map", sample_map(pictures).scaled(2)))
     for (folder, name), cv in sorted(pictures.items()):
+        if cv.w > 1200 and "btn" in name:  # button faces whole, at their real size, to read them
+            items.append((folder + "/" + name, cv))
+            continue
         if cv.w > 1200:
             cv = cv.sub(0, 0, 1200, cv.h)  # very wide sheets: their first part is enough to judge
         items.append((folder + "/" + name, cv.scaled(2) if cv.w * cv.h < 400000 else cv))
