@@ -96,7 +96,7 @@ void QMRMECDocument::ReportBuilding(int land, int owner, bool added) {
 int QMRMECDocument::FirstWarheadProduct() const {
     for (int i = 0; i < master_.GetWeaponCount(); ++i) {
         const WeaponRecord& w = master_.GetWeaponAt(i);
-        if (w.available == 1 && (w.flags & WeaponProducible) && w.unitClass == UnitClassWarhead) return w.id + 1;
+        if (w.available == 1 && w.unitClass == UnitClassWarhead) return w.id + 1;
     }
     return 0;
 }

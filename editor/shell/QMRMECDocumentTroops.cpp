@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/shell/EditorText.h"
 #include "editor/shell/QMRMECDocument.h"
 #include "gamedata/CargoFit.h"
 #include "gamedata/QMRCGameState.h"
@@ -638,7 +639,7 @@ void QMRMECDocument::SetLabel(int col, int row, const char* text, bool victoryFl
     if (slot < 0) return;  // the table is full
     MapLabelRecord& label = labels[slot];
     std::memset(&label, 0, sizeof label);
-    std::strncpy(label.text, text, sizeof label.text - 1);
+    CopySjisField(label.text, sizeof label.text, text);
     label.column = static_cast<uint8_t>(col);
     label.row = static_cast<uint8_t>(row);
     label.objective = victoryFlag ? 1 : 0;

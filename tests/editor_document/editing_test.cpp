@@ -253,6 +253,21 @@ TEST_F(DocumentTest, StoringIsRefusedWhereTheGameWouldNot) {
     EXPECT_TRUE(doc->CanStoreTroop(6, 6, 0, kFighter, true));
 }
 
+TEST_F(DocumentTest, AMissileBaseGetsItsFirstWarheadAndALongLabelIsCut) {
+    FillLand(kPlain);
+    doc->tool.land = 45;  // missile base
+    doc->PlaceTerrain(3, 3);
+    const ScenarioCellRecord& cell = *doc->CellA(3, 3);
+    const WeaponRecord* warhead = state->FindWeapon(cell.product - 1);
+    ASSERT_NE(nullptr, warhead);
+    EXPECT_EQ(UnitClassWarhead, warhead->unitClass);
+    EXPECT_EQ(5, cell.attribute1);
+    EXPECT_EQ(2, cell.attribute2);
+    // 17 characters of two bytes do not fit 33 bytes: the label keeps 16 whole ones.
+    doc->SetLabel(4, 4, "あいうえおかきくけこさしすせそたち", false);
+    EXPECT_STREQ("あいうえおかきくけこさしすせそた", doc->labels[0].text);
+}
+
 TEST_F(DocumentTest, LabelsStayPackedWhenOneGoes) {
     doc->SetLabel(1, 1, "甲", false);
     doc->SetLabel(2, 2, "乙", true);
