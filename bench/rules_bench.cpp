@@ -50,6 +50,8 @@ private:
 
 // A fixed pseudo-random sequence, so every run times the same map.
 uint32_t g_seed = 12345;
+double g_prof[10] = {};
+int g_profiled = 0;
 int Next(int n) {
     g_seed = g_seed * 1103515245u + 12345u;
     return static_cast<int>((g_seed >> 16) % static_cast<uint32_t>(n));
@@ -315,6 +317,32 @@ int main(int argc, char** argv) {
             bareBase.runs++;
         }
 
+        if (g_profiled < 100) {
+            ++g_profiled;
+            auto best = [](const std::function<void()>& f) {
+                double m = 1e18;
+                for (int k = 0; k < 5; ++k) {
+                    Clock c;
+                    f();
+                    const double t = c.Microseconds();
+                    if (t < m) m = t;
+                }
+                return m;
+            };
+            g_prof[0] += best([&] { QMRCMoveRange r(world.Game()); });
+            g_prof[1] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); });
+            g_prof[2] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = 0; r.Compute(); });
+            g_prof[3] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = 0; r.markTroops = 1; r.Compute(); });
+            g_prof[4] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.Compute(); });
+            g_prof[5] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.markTroops = 1; r.Compute(); });
+            g_prof[6] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.markTroops = 1; r.Compute(); r.MarkDestinations(false); });
+            QMRCMoveRange t(world.Game()); t.InitForTroop(side, index); t.movePoints = movePoints; t.Compute();
+            dijkstra.Load(t, troop.column, troop.row, movePoints);
+            g_prof[7] += best([&] { dijkstra.Run(troop.column, troop.row, movePoints); });
+            g_prof[8] += best([&] { for (int k = 0; k < 100; ++k) rules::CanCrossSide(world.Game(), troop.column, troop.row, k % 6); });
+            rules::MoveCostTable mc(world.Game(), 9);
+            g_prof[9] += best([&] { for (int k = 0; k < 100; ++k) mc.At(troop.column, troop.row); });
+        }
         Clock clock;
         QMRCMoveRange moves(world.Game());
         moves.InitForTroop(side, index);
@@ -384,5 +412,6 @@ int main(int argc, char** argv) {
     for (const Timing* t : {&fog, &fogMove, &supply, &bareBase, &bare, &rangeBase, &range, &destination, &target,
                             &freeHex, &enemies, &visible})
         t->Print();
+    for (int k = 0; k < 10; ++k) std::printf("PROFILE %d %.2f\n", k, g_prof[k] / 100);
     return 0;
 }

@@ -102,18 +102,15 @@ void QMRCMoveRange::PrepareForQuery(int column, int row) const {
     if (!restApplied_ && !NearStart(column, row, 0)) ApplyRest();
 }
 
-bool QMRCMoveRange::NearStart(int column, int row, int margin) const {
-    const Request& r = request_;
-    if (!r.startOnMap) return false;
-    const int limit = r.reach + margin;
-    if (std::abs(row - r.startRow) > limit || std::abs(column - r.startColumn) > limit + 1) return false;
-    return GetHexDistance(HexPos{r.startColumn, r.startRow}, HexPos{column, row}) <= limit;
-}
-
 void QMRCMoveRange::ApplyRest() const {
     restApplied_ = true;
     ApplyBuildings(Stage::kRest);
     if (request_.markTroops) MarkTroops(Stage::kRest);
+}
+
+bool QMRCMoveRange::Crossable(int from, int side, int to) const {
+    const Buffers& b = *buffers_;
+    return !((b.closedSides[from] >> side) & 1) && !((b.closedSides[to] >> ((side + 3) % 6)) & 1);
 }
 
 int QMRCMoveRange::EntryCostAt(int index) const {
@@ -150,10 +147,13 @@ void QMRCMoveRange::RunPass(int pass) {
         for (int k = 0; k < 6; ++k) {
             const int d = kPassSideOrder[k];
             if (!(m & (1 << d))) continue;
-            if (!CellFilter(column, row, d)) continue;
             int nc, nr;
             Step(column, row, d, nc, nr);
-            if (TryEnter(nc, nr, c, (d + 3) % 6, pass)) queue.push_back(Index(nc, nr));
+            if (!OnMap(nc, nr)) continue;
+            const int n = Index(nc, nr);
+            Prepare(n);
+            if (!Crossable(i, d, n)) continue;
+            if (TryEnter(nc, nr, c, (d + 3) % 6, pass)) queue.push_back(n);
         }
     }
 }
@@ -266,7 +266,7 @@ bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, 
             if (l == -1) continue;
             if (!(b.sideMask[Index(x, y)] & (1 << d))) continue;
             if (!(b.sideMask[n] & (1 << ((d + 3) % 6)))) continue;
-            if (!CellFilter(x, y, d)) continue;
+            if (!Crossable(Index(x, y), d, n)) continue;
             if (l != 0 && (b.flags[n] & kRangeZoc)) continue;
             if (l < best) {
                 best = l;

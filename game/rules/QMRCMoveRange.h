@@ -123,7 +123,13 @@ private:
     void Prepare(int index) const;
     void SetUpHex(int index) const;
     void PrepareForQuery(int column, int row) const;
-    bool NearStart(int column, int row, int margin) const;
+    bool NearStart(int column, int row, int margin) const {
+        const int limit = request_.reach + margin;
+        if (!request_.startOnMap || row - request_.startRow > limit || request_.startRow - row > limit ||
+            column - request_.startColumn > limit + 1 || request_.startColumn - column > limit + 1)
+            return false;
+        return GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row}) <= limit;
+    }
     void ApplyRest() const;
     int EntryCostAt(int index) const;
     int32_t CostAt(int index) const;
@@ -134,7 +140,8 @@ private:
     void PaintZone(int column, int row, int radius) const;
     void RunPass(int pass);
     bool TryEnter(int column, int row, int cost, int entrySide, int pass);
-    bool CellFilter(int column, int row, int side) const;
+    // Both hexes set up: no closed border between them across the side.
+    bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
     bool MayStopOnOwn(int column, int row) const;
     bool MayStopOnAllied(int column, int row) const;

@@ -78,10 +78,6 @@ void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int
 
 bool QMRCMoveRange::Stacking() const { return RuleOn(game_, kRuleStacking); }
 
-bool QMRCMoveRange::CellFilter(int column, int row, int side) const {
-    return CanCrossSide(game_, column, row, side);
-}
-
 void QMRCMoveRange::SetUpHex(int index) const {
     Buffers& b = *buffers_;
     const Request& r = request_;
@@ -91,6 +87,7 @@ void QMRCMoveRange::SetUpHex(int index) const {
     b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
+    b.closedSides[index] = static_cast<uint8_t>(ClosedBorderSides(game_, column, row));
 
     int k;
     if (r.waterMode) {
@@ -125,6 +122,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
     auto inStage = [&](int column, int row) {
         return OnMap(column, row) && NearStart(column, row, 0) == (stage == Stage::kNearStart);
     };
+    const int buildings = BuildingCount(game_);
     if (r.troopIndex >= 0) {
         const TroopRecord* troop = Troop(game_, r.country, r.troopIndex);
         TroopWeapon weapon;
@@ -132,7 +130,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
         const bool ground = r.layer == 3 && known && MoveGroupOf(weapon.moveType) != kInfantryMoveGroup;
         const bool sea = r.layer == 4 || r.layer == 5;
         if (ground || sea) {
-            for (int n = 0; n < BuildingCount(game_); ++n) {
+            for (int n = 0; n < buildings; ++n) {
                 const BuildingRecord* building = Building(game_, n);
                 if (!inStage(building->column, building->row)) continue;
                 LandTraits land;
@@ -154,7 +152,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
     if (r.layer == 3) {
         // A bridge is entered and left only across its two open sides; a hex a mine closes
         // keeps the sides its terrain gives.
-        for (int n = 0; n < BuildingCount(game_); ++n) {
+        for (int n = 0; n < buildings; ++n) {
             const BuildingRecord* building = Building(game_, n);
             if (!inStage(building->column, building->row)) continue;
             LandTraits land;
@@ -163,7 +161,8 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
             Prepare(i);
             if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
         }
-        for (int m = 0; m < ChangeMarkerCount(game_); ++m) {
+        const int markers = ChangeMarkerCount(game_);
+        for (int m = 0; m < markers; ++m) {
             int column, row;
             if (!ChangeMarkerHex(game_, m, column, row) || !inStage(column, row)) continue;
             const int i = Index(column, row);
@@ -216,9 +215,13 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
         for (int table = 0; table < tables; ++table) {
             const int code = table == 0 ? side : 100 + side;
             const int slots = TroopSlotCount(game_, code);
+            if (slots == 0) continue;
             const bool zoneMaker = enemy && table == 0;
+            // A table is one array: walked through directly when its ends say so.
+            const TroopRecord* first = Troop(game_, code, 0);
+            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
             for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = Troop(game_, code, index);
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
                 if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
                 if (code == r.country && index == r.troopIndex) continue;
                 const int x = troop->column;
@@ -228,7 +231,7 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                 // control one step away, or its interception zone.
                 bool near = NearStart(x, y, 1);
                 int zone = 0;
-                if (zoneMaker && interception) zone = WeaponSearch(game_, troop->weaponId).intercept[r.layer];
+                if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
                 if (!near && zone > 0) near = NearStart(x, y, zone);
                 if (near != (stage == Stage::kNearStart)) continue;
                 if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) continue;

@@ -202,6 +202,9 @@ int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row) 
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side) {
     return game.occupancy.CanCrossSide(column, row, side);
 }
+int ClosedBorderSides(const QMRCRulesContext& game, int column, int row) {
+    return game.occupancy.ClosedBorderSides(column, row);
+}
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building) {
     return game.occupancy.GetBuildingSideMask(building);
 }

@@ -103,6 +103,7 @@ int ChangeMarkerCount(const QMRCRulesContext& game);
 bool ChangeMarkerHex(const QMRCRulesContext& game, int index, int& column, int& row);
 int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row);  // -1 none
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side);
+int ClosedBorderSides(const QMRCRulesContext& game, int column, int row);  // bit d: own border across d closed
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building);
 int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row);
 int HexRoadLinks(const QMRCRulesContext& game, int column, int row);
