@@ -3,6 +3,7 @@
 // range is set against a plain Dijkstra search over the range's own per-hex costs, run in
 // the same process on the same hexes.
 // Usage: rules_bench.exe [troops per side]   (default 400, at most what a troop table holds)
+// Each movement range and its baseline count the fastest of three runs.
 #include <windows.h>
 
 #include <cerrno>
@@ -50,8 +51,18 @@ private:
 
 // A fixed pseudo-random sequence, so every run times the same map.
 uint32_t g_seed = 12345;
-double g_prof[10] = {};
-int g_profiled = 0;
+// The fastest of three runs, in microseconds: the other processes of a shared machine
+// only ever add time.
+double Fastest(const std::function<void()>& run) {
+    double best = 0;
+    for (int k = 0; k < 3; ++k) {
+        Clock clock;
+        run();
+        const double t = clock.Microseconds();
+        if (k == 0 || t < best) best = t;
+    }
+    return best;
+}
 int Next(int n) {
     g_seed = g_seed * 1103515245u + 12345u;
     return static_cast<int>((g_seed >> 16) % static_cast<uint32_t>(n));
@@ -285,8 +296,10 @@ int main(int argc, char** argv) {
         supply.hexes = kSize * kSize;
     }
 
-    Timing bare{"movement range (terrain only)"}, bareBase{"plain Dijkstra (terrain only)"};
-    Timing range{"movement range (with troops)"}, rangeBase{"plain Dijkstra (with troops)"};
+    Timing bare{"movement range (terrain only)"}, bareBase{"plain Dijkstra (terrain only)"},
+        bareSetUp{"  of which set-up, before the search"};
+    Timing range{"movement range (with troops)"}, rangeBase{"plain Dijkstra (with troops)"},
+        rangeSetUp{"  of which set-up, before the search"};
     bare.baseline = &bareBase;
     range.baseline = &rangeBase;
     PlainDijkstra dijkstra;
@@ -298,69 +311,46 @@ int main(int argc, char** argv) {
         const TroopRecord& troop = world.Troop(side, index);
         const int movePoints = rules::TroopMovePoints(world.Game(), side, index);
 
-        {
-            Clock clock;
-            QMRCMoveRange terrain(world.Game());
-            terrain.InitForTroop(side, index);
-            terrain.movePoints = movePoints;
-            terrain.Compute();
-            bare.microseconds += clock.Microseconds();
-            bare.runs++;
-            ReachCounter reach(terrain);
-            reach.Run(troop.column, troop.row, movePoints);
-            bare.hexes += reach.reached;
-
-            dijkstra.Load(terrain, troop.column, troop.row, movePoints);
-            Clock baseClock;
-            bareBase.hexes += dijkstra.Run(troop.column, troop.row, movePoints);
-            bareBase.microseconds += baseClock.Microseconds();
-            bareBase.runs++;
-        }
-
-        if (g_profiled < 100) {
-            ++g_profiled;
-            auto best = [](const std::function<void()>& f) {
-                double m = 1e18;
-                for (int k = 0; k < 5; ++k) {
-                    Clock c;
-                    f();
-                    const double t = c.Microseconds();
-                    if (t < m) m = t;
-                }
-                return m;
+        // Terrain only, then with troops: the range, the set-up it does before its search
+        // (no move points), and the plain search over the range's own costs.
+        for (int withTroops = 0; withTroops < 2; ++withTroops) {
+            Timing& whole = withTroops ? range : bare;
+            Timing& setUp = withTroops ? rangeSetUp : bareSetUp;
+            Timing& base = withTroops ? rangeBase : bareBase;
+            auto compute = [&](QMRCMoveRange& r, int points) {
+                r.InitForTroop(side, index);
+                r.movePoints = points;
+                r.markTroops = static_cast<uint8_t>(withTroops);
+                r.Compute();
+                if (withTroops) r.MarkDestinations(false);
             };
-            g_prof[0] += best([&] { QMRCMoveRange r(world.Game()); });
-            g_prof[1] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); });
-            g_prof[2] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = 0; r.Compute(); });
-            g_prof[3] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = 0; r.markTroops = 1; r.Compute(); });
-            g_prof[4] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.Compute(); });
-            g_prof[5] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.markTroops = 1; r.Compute(); });
-            g_prof[6] += best([&] { QMRCMoveRange r(world.Game()); r.InitForTroop(side, index); r.movePoints = movePoints; r.markTroops = 1; r.Compute(); r.MarkDestinations(false); });
-            QMRCMoveRange t(world.Game()); t.InitForTroop(side, index); t.movePoints = movePoints; t.Compute();
-            dijkstra.Load(t, troop.column, troop.row, movePoints);
-            g_prof[7] += best([&] { dijkstra.Run(troop.column, troop.row, movePoints); });
-            g_prof[8] += best([&] { for (int k = 0; k < 100; ++k) rules::CanCrossSide(world.Game(), troop.column, troop.row, k % 6); });
-            rules::MoveCostTable mc(world.Game(), 9);
-            g_prof[9] += best([&] { for (int k = 0; k < 100; ++k) mc.At(troop.column, troop.row); });
+            whole.microseconds += Fastest([&] {
+                QMRCMoveRange r(world.Game());
+                compute(r, movePoints);
+            });
+            whole.runs++;
+            setUp.microseconds += Fastest([&] {
+                QMRCMoveRange r(world.Game());
+                compute(r, 0);
+            });
+            setUp.runs++;
+            QMRCMoveRange kept(world.Game());
+            compute(kept, movePoints);
+            ReachCounter reach(kept);
+            reach.Run(troop.column, troop.row, movePoints);
+            whole.hexes += reach.reached;
+            dijkstra.Load(kept, troop.column, troop.row, movePoints);
+            long reached = 0;
+            base.microseconds += Fastest([&] { reached = dijkstra.Run(troop.column, troop.row, movePoints); });
+            base.hexes += reached;
+            base.runs++;
         }
-        Clock clock;
         QMRCMoveRange moves(world.Game());
         moves.InitForTroop(side, index);
         moves.movePoints = movePoints;
         moves.markTroops = 1;
         moves.Compute();
         moves.MarkDestinations(false);
-        range.microseconds += clock.Microseconds();
-        range.runs++;
-        ReachCounter reach(moves);
-        reach.Run(troop.column, troop.row, movePoints);
-        range.hexes += reach.reached;
-
-        dijkstra.Load(moves, troop.column, troop.row, movePoints);
-        Clock baseClock;
-        rangeBase.hexes += dijkstra.Run(troop.column, troop.row, movePoints);
-        rangeBase.microseconds += baseClock.Microseconds();
-        rangeBase.runs++;
 
         VisitCounter counter;
         counter.Run(troop.column, troop.row, movePoints);
@@ -409,9 +399,8 @@ int main(int argc, char** argv) {
         visible.runs = checks;
         visible.hexes = checks;
     }
-    for (const Timing* t : {&fog, &fogMove, &supply, &bareBase, &bare, &rangeBase, &range, &destination, &target,
-                            &freeHex, &enemies, &visible})
+    for (const Timing* t : {&fog, &fogMove, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range, &rangeSetUp,
+                            &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
-    for (int k = 0; k < 10; ++k) std::printf("PROFILE %d %.2f\n", k, g_prof[k] / 100);
     return 0;
 }

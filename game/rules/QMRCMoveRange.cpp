@@ -135,11 +135,8 @@ void QMRCMoveRange::RunPass(int pass) {
     Prepare(start);
     grid[start] = 0;
     if (pass == 0) b.reached.push_back(start);
-    std::vector<int32_t>& queue = b.queue;
-    queue.clear();
-    queue.push_back(start);
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int i = queue[head];
+    // Expands a hex, handing take each neighbour that is to be expanded in its turn.
+    auto expand = [&](int i, auto&& take) {
         const int column = i % width_;
         const int row = i / width_;
         const int c = grid[i];
@@ -153,8 +150,37 @@ void QMRCMoveRange::RunPass(int pass) {
             const int n = Index(nc, nr);
             Prepare(n);
             if (!Crossable(i, d, n)) continue;
-            if (TryEnter(nc, nr, c, (d + 3) % 6, pass)) queue.push_back(n);
+            if (TryEnter(nc, nr, c, (d + 3) % 6, pass)) take(n);
         }
+    };
+
+    if (OnMap(request_.targetColumn, request_.targetRow)) {
+        // Reaching the target cuts the budget to its cost then, which depends on the order
+        // the hexes are taken in: first in, first out.
+        std::vector<int32_t>& queue = b.queue;
+        queue.clear();
+        queue.push_back(start);
+        for (size_t head = 0; head < queue.size(); ++head) expand(queue[head], [&](int n) { queue.push_back(n); });
+        return;
+    }
+    // Without a target every order gives the same costs: cheapest first, each hex expanded
+    // once. Buckets by cost modulo 256 suffice, as entering a hex costs 1 to 255.
+    std::vector<std::vector<int32_t>>& buckets = b.buckets;
+    buckets.resize(256);
+    buckets[0].push_back(start);
+    int pending = 1;
+    for (int cost = 0; pending > 0; ++cost) {
+        std::vector<int32_t>& bucket = buckets[cost & 255];
+        for (size_t j = 0; j < bucket.size(); ++j) {
+            --pending;
+            const int i = bucket[j];
+            if (grid[i] != cost) continue;  // reached more cheaply since
+            expand(i, [&](int n) {
+                buckets[grid[n] & 255].push_back(n);
+                ++pending;
+            });
+        }
+        bucket.clear();
     }
 }
 

@@ -24,6 +24,7 @@ struct QMRCMoveRange::Buffers {
     std::vector<int32_t> cost;
     std::vector<int32_t> safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
+    std::vector<std::vector<int32_t>> buckets;  // or its hexes by cost modulo 256
     std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
     std::optional<rules::MoveCostTable> terrain;
     // Interception radius of each weapon against the range's layer, read once a range.
