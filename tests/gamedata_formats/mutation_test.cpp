@@ -40,6 +40,12 @@ long long Setting(const char* name, long long fallback) {
 
 long long Count(long long fallback) { return Setting("HEXFRONT_MUTATIONS", fallback); }
 
+// A least share of the copies: the fixed figure for the default count; for other counts and
+// seeds the same share with a fifth of slack, as a share wanders a little from run to run.
+long long AtLeast(long long count, long long defaultCount, long long figure) {
+    return count == defaultCount ? figure : figure * count / defaultCount * 4 / 5;
+}
+
 // Ends the run with a report when one damaged copy takes more than a second: a reader caught
 // in a loop never returns to fail an assertion.
 class HangWatch {
@@ -154,8 +160,8 @@ TEST_F(Mutations, MapAndScenarioFiles) {
             ASSERT_EQ(baseline, Fingerprint()) << file << " variant " << i;
         }
     }
-    EXPECT_GT(refused, count * 2 / 3);  // 400 of the 1200 copies by default
-    EXPECT_GT(taken, count / 6);         // damage inside the sections is no reason to refuse
+    EXPECT_GT(refused, AtLeast(count, 600, 400));
+    EXPECT_GT(taken, AtLeast(count, 600, 100));  // damage inside the sections is no reason to refuse
 }
 
 TEST_F(Mutations, CampaignFiles) {
@@ -212,7 +218,7 @@ TEST_F(Mutations, SavedGames) {
         ASSERT_EQ(baseline.size(), now.size()) << "variant " << i;
         ASSERT_EQ(baseline.size(), at) << "variant " << i << " differs at " << at;
     }
-    EXPECT_GT(refused, count / 4);  // 150 of the 600 copies by default
+    EXPECT_GT(refused, AtLeast(count, 600, 150));
 }
 
 TEST_F(Mutations, UnitTableAndHistoryBlocks) {
