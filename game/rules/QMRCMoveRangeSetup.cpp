@@ -87,21 +87,24 @@ void QMRCMoveRange::SetUpHex(int index) const {
     b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
-    b.closedSides[index] = static_cast<uint8_t>(ClosedBorderSides(game_, column, row));
+    // The cell is read once; a side is closed only on a territory border.
+    const MapCellRecord* cell = Cell(game_, column, row);
+    const HexOccupancyRecord* hex = game_.map.planes.Occupancy(column, row);
+    b.closedSides[index] =
+        static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
     int k;
     if (r.waterMode) {
         const int t = EffectiveLandType(game_, column, row);
         k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
     } else {
-        k = b.terrain->At(column, row);
+        k = cell ? b.terrain->At(*cell) : 0;
         if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
     }
     uint16_t entry = static_cast<uint8_t>(k);
 
     uint32_t f = column == r.startColumn && row == r.startRow ? kRangeStartHex : 0;
     if (r.knownMines || r.cellZones) {
-        const MapCellRecord* cell = Cell(game_, column, row);
         if (cell && r.knownMines && cell->mineKind != 0 && (cell->mineKnownBy & (1 << r.country))) {
             const bool fits = (cell->mineKind == MapCellRecord::kLandMine && r.layer == 3) ||
                               (cell->mineKind == MapCellRecord::kSeaMine && r.layer == 4);
