@@ -2,6 +2,8 @@
 // zones of control, interception, mines, destinations and the map view's marks.
 #include "game/rules/QMRCMoveRange.h"
 
+#include <cstdlib>
+
 #include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCHexAreaSearch.h"
 #include "game/rules/QMRCMoveRangeBuffers.h"
@@ -220,12 +222,21 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
             const int slots = TroopSlotCount(game_, code);
             if (slots == 0) continue;
             const bool zoneMaker = enemy && table == 0;
+            // Near the start, a troop without an interception zone matters only within a
+            // step of the set-up area: the rest are passed over on their position alone.
+            const bool byPosition = stage == Stage::kNearStart && !(zoneMaker && interception);
+            const int rowLimit = r.reach + 1;
+            const int columnLimit = r.reach + 2;
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
             for (int index = 0; index < slots; ++index) {
                 const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
+                if (!troop) continue;
+                if (byPosition && (std::abs(troop->row - r.startRow) > rowLimit ||
+                                   std::abs(troop->column - r.startColumn) > columnLimit))
+                    continue;
+                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
                 if (code == r.country && index == r.troopIndex) continue;
                 const int x = troop->column;
                 const int y = troop->row;
