@@ -10,6 +10,8 @@ class swCEvent;
 enum QMRCMainRequest : UINT {
     MainIncomeWindow = 1137,       // modal income window; sets the pending UI event
     MainReopenInfoWindows = 1140,
+    MainThinkOpen = 1143,          // wParam 1: open the think progress window or raise it
+    MainThinkClose = 1144,         // wParam event or 0: close it, then set the event
     MainThinkProgress = 1145,
     MainFillWindow = 1166,         // wParam fill request, lParam event
     MainSupplyWindow = 1167,       // wParam supply request, lParam event
