@@ -7,6 +7,8 @@
 
 #include "game/ai/QMRCThinkActions.h"
 #include "game/rules/QMRCComputerPlayer.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCMissileSearches.h"
 #include "game/rules/QMRCMoveRange.h"
 #include "game/rules/QMRCPhaseWaits.h"
 #include "game/rules/QMRCRulesContext.h"
@@ -161,6 +163,58 @@ void QMRCThinkDoctrine::Run() {
     }
     RunDeferredPass();
     context_.deferred.clear();
+    if (country_ >= CountryCount) return;
+    const int buildings = static_cast<int>(world_.state.mapContents.buildings.size());
+    for (int b = 0; b < buildings; ++b) {
+        const BuildingRecord& building = world_.state.mapContents.buildings[b];
+        if (!building.IsIntact() || building.owner != country_ + 1) continue;
+        FireFromBuilding(b);
+        if (world_.turn && world_.turn->gameOver) EndTurn(ThinkGameDecided);
+        CheckBetweenTroops(false);
+    }
+}
+
+bool QMRCThinkDoctrine::FireFromBuilding(int b) {
+    const BuildingRecord* building = world_.state.mapContents.GetBuilding(b);
+    if (!building || !building->IsIntact() || building->missileStock == 0 || building->GetProductId() < 1 ||
+        building->directionOrReload != 0 || !world_.commands)
+        return false;
+    if (world_.Random(0, 2) != 0) return false;
+    const int weapon = building->GetProductId() - 1;
+    QMRCMissileTargetSearch targets(world_.game, country_, weapon, building->column, building->row, 1);
+    targets.RunFromLaunchHex();
+    if (LaunchAtRandomHit(b, targets)) return true;
+    QMRCMissileStrikeSearch strikes(world_.game, country_, weapon, building->column, building->row);
+    strikes.RunFromLaunchHex();
+    return LaunchAtRandomHit(b, strikes);
+}
+
+bool QMRCThinkDoctrine::LaunchAtRandomHit(int building, const QMRCHexAreaSearch& hits) {
+    if (hits.GetHitCount() == 0) return false;
+    const HexSearchHit& hit = hits.GetHit(world_.Random(0, hits.GetHitCount() - 1));
+    const bool delegated = world_.state.IsHumanSide(country_) && world_.turn && world_.turn->delegated;
+    if (delegated) {
+        if (world_.game.occupancy.IsPactTerritory(country_, hit.column, hit.row)) return false;
+        if (!IsBuildingTargetAllowed(world_.state.mapContents.GetHexBuildingIndex(hit.column, hit.row) + 1, true))
+            return false;
+    }
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Missiles().SelectMissileBase(building);
+    commands.Missiles().LaunchMissileFromBuilding(hit.column, hit.row);
+    commands.EndBuildingAction();
+    ++context_.stats.attacks;
+    return true;
+}
+
+bool QMRCThinkDoctrine::IsBuildingTargetAllowed(int b, bool strict) const {
+    if (b <= 0) return true;
+    const BuildingRecord* building = world_.state.mapContents.GetBuilding(b - 1);
+    if (!building) return true;
+    if (building->owner == 0)
+        return !(strict && world_.game.occupancy.IsPactTerritory(country_, building->column, building->row));
+    const int owner = building->owner - 1;
+    if (world_.HasPact(owner, country_)) return !strict;
+    return world_.IsHostile(owner, country_);
 }
 
 void QMRCThinkDoctrine::RunDeferredPass() {

@@ -25,12 +25,16 @@ public:
     bool Matches(int selector, int troop) const;
     // The checks between troops; withCountryTest adds the country dropping out.
     void CheckBetweenTroops(bool withCountryTest);
+    // One missile base's chance to fire (one in three per turn); true when it launched.
+    bool FireFromBuilding(int building);
 
 private:
     struct Ranges;
     void BuildRanges(Ranges& ranges, int country, int troop, bool restrictPlanning, bool restrictFree);
     void Pace(int& counter);
     void RunDeferredPass();
+    bool LaunchAtRandomHit(int building, const class QMRCHexAreaSearch& hits);
+    bool IsBuildingTargetAllowed(int buildingPlusOne, bool strict) const;
 
     QMRCThinkContext& context_;
     QMRCThinkWorld& world_;

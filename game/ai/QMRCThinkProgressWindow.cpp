@@ -85,6 +85,11 @@ bool QMRCThinkProgressWindow::Create() {
     RestorePlacement(kClassName, false, false);
     DrawButton(state_.pauseRequested ? 1 : 0, false);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const HWND main = GetParent(hwnd);
+    if (main && IsWindowVisible(main) && !IsIconic(main)) {
+        ShowWindow(hwnd, SW_SHOW);
+        UpdateWindow(hwnd);
+    }
     thread_ = new QMRCThinkProgressThread(*this);
     if (!thread_->Start()) {
         delete thread_;

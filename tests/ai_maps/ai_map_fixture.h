@@ -14,7 +14,7 @@ protected:
     void MakeMap(int width, int height) {
         Forget();
         ASSERT_NO_FATAL_FAILURE(MakePlainMap(width, height));
-        std::srand(1);
+        SeedRandom(1);
         state->randomPool.Fill();  // draws come from the pool, not the runtime's generator
         host.reset(new QMRCGameStateThreadHost(*state));
         world.reset(new QMRCThinkWorld(*state, host->Context()));
@@ -71,8 +71,9 @@ protected:
         for (int m = 0; m < 5; ++m) t.members[m] = 10;
         const int index = state->mapContents.troops.AddTroop(side, t);
         HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(column, row);
-        hex->slotSide[3] = static_cast<uint16_t>(side + 1);
-        hex->slotIndex[3] = static_cast<uint16_t>(index);
+        const int slot = state->GetRuleOption(17) ? 3 : 0;  // with stacking off, one slot
+        hex->slotSide[slot] = static_cast<uint16_t>(side + 1);
+        hex->slotIndex[slot] = static_cast<uint16_t>(index);
         return index;
     }
 

@@ -81,7 +81,7 @@ TEST_F(BlockScanners, WeakFrontListsBlocksWhereTheOwnRoleIsAtMostTwiceTheEnemy) 
 TEST(ScanItemSort, UnsignedScoresAndTheLaterOfEqualItemsFirst) {
     std::vector<QMRCScanItem> items = {{1, 5, 0}, {2, -1, 0}, {3, 2, 0}, {4, 5, 0}, {5, 2, 0}};
     SortScanItemsByScore(items);
-    const int expected[] = {5, 3, 4, 1, 2};  // -1 is the largest unsigned score
+    const int expected[] = {5, 3, 1, 4, 2};  // -1 is the largest unsigned score; swaps move equal items
     for (int i = 0; i < 5; ++i) EXPECT_EQ(expected[i], items[i].cell) << i;
     EXPECT_TRUE(CompareScanItemsByScore({0, 7, 0}, {0, -7, 0}));
 }

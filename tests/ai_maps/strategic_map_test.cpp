@@ -112,8 +112,8 @@ TEST_F(StrategicMap, StrengthGoesByClassAndFollowsAMovedOrDestroyedTroop) {
 TEST_F(StrategicMap, StrengthWritersAndSumsStayWithinAByte) {
     MakeMap(16, 16);
     map->Update(0);
-    map->SetAltitudeStrength(0, 1, 1, 3, 250);
-    map->SetAltitudeStrength(1, 1, 1, 3, 250);
+    map->SetAltitudeStrength(0, 1, 1, 3, 254);
+    map->SetAltitudeStrength(1, 1, 1, 3, 254);
     const int own = AddTroop(0, 9, 9);
     map->MoveTroopStrength(0, own, 1, 1, 20, 3, 3);  // it came from block (0, 0)
     EXPECT_EQ(255, map->GetAltitudeStrength(0, 1, 1, 3));

@@ -18,7 +18,7 @@ protected:
         generated.troopsPerSide = 8;
         std::string error;
         EXPECT_TRUE(GenerateCvcScenario(*state, generated, error)) << error;
-        std::srand(7);
+        SeedRandom(7);
         state->randomPool.Fill();
         restoreOptions = true;
         return PlayCvcGame(*state, 8, 300, nullptr);

@@ -45,7 +45,7 @@ protected:
         state->options.sleepTime = 0;
         state->options.sleepInterval = 0;
         ASSERT_NO_FATAL_FAILURE(MakePlainMap(8, 8));
-        std::srand(1);
+        SeedRandom(1);
         state->randomPool.Fill();
         SetUpCountry(0, PlayerComputer);
         SetUpCountry(1, PlayerComputer);
@@ -139,8 +139,8 @@ TEST_F(ProgressWindow, ATurnCutShortClosesTheWindowToo) {
     t.column = t.row = 2;
     t.members[0] = 10;
     const int index = state->mapContents.troops.AddTroop(0, t);
-    state->mapContents.planes.Occupancy(2, 2)->slotSide[3] = 1;
-    state->mapContents.planes.Occupancy(2, 2)->slotIndex[3] = static_cast<uint16_t>(index);
+    state->mapContents.planes.Occupancy(2, 2)->slotSide[0] = 1;  // stacking off: one slot
+    state->mapContents.planes.Occupancy(2, 2)->slotIndex[0] = static_cast<uint16_t>(index);
     stop = true;  // the thread is being stopped: the turn ends after its first troop
     int result = -1;
     ASSERT_TRUE(RunWhilePumping([&] {

@@ -25,7 +25,7 @@ protected:
         state->options.sleepTime = 0;
         state->options.sleepInterval = 0;
         ASSERT_NO_FATAL_FAILURE(MakePlainMap(8, 8));
-        std::srand(1);
+        SeedRandom(1);
         state->randomPool.Fill();
         SetUpCountry(0, PlayerComputer);
         SetUpCountry(1, PlayerComputer);
@@ -129,8 +129,8 @@ TEST_F(RunnerAnswers, AWholeTurnHandsBackTheCodeAndClearsALeftOverInterrupt) {
     t.column = t.row = 2;
     t.members[0] = 10;
     const int index = state->mapContents.troops.AddTroop(0, t);
-    state->mapContents.planes.Occupancy(2, 2)->slotSide[3] = 1;
-    state->mapContents.planes.Occupancy(2, 2)->slotIndex[3] = static_cast<uint16_t>(index);
+    state->mapContents.planes.Occupancy(2, 2)->slotSide[0] = 1;  // stacking off: one slot
+    state->mapContents.planes.Occupancy(2, 2)->slotIndex[0] = static_cast<uint16_t>(index);
     state->GetCountry(0).player = PlayerUser;
     player->UpdateStrategicMap(0);
     EXPECT_EQ(ThinkDelegationEnded, player->PlayActionPhase(0, &stop));

@@ -56,7 +56,7 @@ void AddBuilding(QMRCGameState& state, int land, int owner, int column, int row)
 
 bool PlaceTroop(QMRCGameState& state, int side, int weapon, int column, int row) {
     HexOccupancyRecord* hex = state.mapContents.planes.Occupancy(column, row);
-    if (hex->slotSide[3] != 0 || hex->building != 0) return false;
+    if (hex->slotSide[0] != 0 || hex->slotSide[3] != 0 || hex->building != 0) return false;
     TroopRecord t = {};
     t.SetState(TroopRecord::kOnMap);
     t.weaponId = static_cast<uint16_t>(weapon);
@@ -65,8 +65,9 @@ bool PlaceTroop(QMRCGameState& state, int side, int weapon, int column, int row)
     for (int m = 0; m < 5; ++m) t.members[m] = 10;
     const int index = state.mapContents.troops.AddTroop(side, t);
     if (index < 0) return false;
-    hex->slotSide[3] = static_cast<uint16_t>(side + 1);
-    hex->slotIndex[3] = static_cast<uint16_t>(index);
+    const int slot = state.GetRuleOption(17) ? 3 : 0;  // with stacking off, one slot
+    hex->slotSide[slot] = static_cast<uint16_t>(side + 1);
+    hex->slotIndex[slot] = static_cast<uint16_t>(index);
     return true;
 }
 

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     if (generate) {
         loaded = GenerateCvcScenario(*state, generated, error);
     } else {
+        for (char& ch : map)
+            if (ch == '/') ch = '\\';
         const std::string path = map.find(':') == std::string::npos && map[0] != '\\' ? folder + map : map;
         loaded = LoadCvcScenario(*state, path, error);
     }
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::srand(seed);  // the pool is filled once here; the game draws only from it
+    SeedRandom(seed);  // the pool is filled once here; the game draws only from it
     state->randomPool.Fill();
     if (generate)
         std::printf("generated %dx%d map, %d troops a side, seed %u\n", generated.size, generated.size,
