@@ -51,7 +51,7 @@ bool QMRCThinkActionCapture::PlanA() {
 bool QMRCThinkActionCapture::PlanB() {
     TroopRecord* self = Self();
     if (self->fuel == 0) return false;
-    QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, planning_, MovePoints());
+    QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), MovePoints());
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
@@ -75,7 +75,7 @@ bool QMRCThinkActionCapture::PlanB() {
         buildings.acceptNeutral = buildings.acceptNotAllied = true;
         buildings.Run(block.Column(), block.Row());
         for (QMRCScanItem& item : buildings.items) {
-            const int cost = planning_->GetCost(item.Column(), item.Row());
+            const int cost = Planning().GetCost(item.Column(), item.Row());
             const int turns = cost < 0 ? -1 : WalkingTurns(cost);
             item.score = turns < 1 ? -1 : cost + 1000 * turns;
         }
@@ -153,7 +153,7 @@ bool QMRCThinkActionAdvance::PlanB() {
     if (!weapon || self->HasFlag(TroopRecord::kCarried)) return false;
     const HexPos here{self->column, self->row};
     // An enemy building within reach.
-    QMRCEnemyBuildingSearch buildings(world_.game, country_, troop_, planning_);
+    QMRCEnemyBuildingSearch buildings(world_.game, country_, troop_, &Planning());
     buildings.mode = 1;
     buildings.RunFromTroop();
     if (buildings.GetHitCount() > 0) {
@@ -165,10 +165,13 @@ bool QMRCThinkActionAdvance::PlanB() {
     // Toward the nearest enemy capital, first around the enemy's troops, then through them.
     for (int pass = 0; pass < 2; ++pass) {
         QMRCMoveRange range(world_.game);
-        range.InitForTroop(country_, troop_);
-        range.movePoints = kAdvanceBudget;
-        range.markTroops = pass == 0 ? 1 : 0;
-        range.Compute();
+        {
+            QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+            range.InitForTroop(country_, troop_);
+            range.movePoints = kAdvanceBudget;
+            range.markTroops = pass == 0 ? 1 : 0;
+            range.Compute();
+        }
         ++context_.stats.rangesBuilt;
         int enemy = -1, best = kAdvanceBudget;
         for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly)
@@ -199,7 +202,7 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     const auto& list = world_.state.mapContents.buildings;
     for (size_t b = 0; b < list.size(); ++b) {
         if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
-        const int cost = planning_->GetCost(list[b].column, list[b].row);
+        const int cost = Planning().GetCost(list[b].column, list[b].row);
         if (cost >= 0 && cost <= points && cost < best) {
             best = cost;
             column_ = list[b].column;
@@ -210,5 +213,5 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
 }
 
 void QMRCThinkActionCaptureInReach::Execute() {
-    if (planning_->IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
+    if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
 }

@@ -5,6 +5,22 @@
 #include "framework/swThread.h"
 #include "game/rules/QMRCGameWindows.h"
 
+namespace {
+long long Ticks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+}  // namespace
+
+QMRCThinkStopwatch::QMRCThinkStopwatch(double& total) : total_(total), start_(Ticks()) {}
+
+QMRCThinkStopwatch::~QMRCThinkStopwatch() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    total_ += static_cast<double>(Ticks() - start_) / static_cast<double>(frequency.QuadPart);
+}
+
 void QMRCThinkContext::StartThinkProgress(int side) {
     progressTotal_ = world.state.mapContents.troops.CountTroops(side);
     progressDone_ = 0;

@@ -29,6 +29,18 @@ struct QMRCThinkStats {
     long supplies = 0;
     long productions = 0;
     long rangesBuilt = 0;
+    double rangeSeconds = 0;  // spent computing movement ranges
+};
+
+// Adds the time of its scope to a counter of seconds.
+class QMRCThinkStopwatch {
+public:
+    explicit QMRCThinkStopwatch(double& total);
+    ~QMRCThinkStopwatch();
+
+private:
+    double& total_;
+    long long start_;
 };
 
 // A computer turn that ends early carries its result code to the turn procedure.

@@ -26,10 +26,6 @@ const uint16_t kWeaponEngineering = 0x1000;
 [[noreturn]] void EndTurn(int code) { throw QMRCThinkProcActionExp{code}; }
 }  // namespace
 
-struct QMRCThinkDoctrine::Ranges {
-    std::unique_ptr<QMRCMoveRange> planning, free, fuel;
-};
-
 QMRCThinkDoctrine::QMRCThinkDoctrine(QMRCThinkContext& context, int country, int attitude)
     : context_(context), world_(context.world), country_(country), attitude_(attitude) {
     if (country < CountryCount) {
@@ -66,32 +62,6 @@ bool QMRCThinkDoctrine::Matches(int selector, int troop) const {
     case kSelectSeaMines: return (weapon->flags & kWeaponSweepsSeaMines) != 0;
     default: return false;
     }
-}
-
-void QMRCThinkDoctrine::BuildRanges(Ranges& ranges, int country, int troop, bool restrictPlanning, bool restrictFree) {
-    const TroopRecord* t = world_.Troop(country, troop);
-    const QMRCStrategicMap& map = context_.map;
-    auto allowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-    auto build = [&](std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict) {
-        range.reset(new QMRCMoveRange(world_.game));
-        range->InitForTroop(country, troop);
-        range->movePoints = t->fuel;
-        if (full) {
-            range->markTroops = 1;
-            range->safePass = 1;
-            range->minesBlock = 1;
-        }
-        if (restrict) {
-            range->permissionTest = 1;
-            range->hexAllowed = allowed;
-        }
-        range->Compute();
-        if (full) range->MarkDestinations(false);
-        ++context_.stats.rangesBuilt;
-    };
-    build(ranges.planning, true, restrictPlanning);
-    build(ranges.free, true, restrictFree);
-    build(ranges.fuel, false, false);
 }
 
 void QMRCThinkDoctrine::Pace(int& counter) {
@@ -139,15 +109,14 @@ void QMRCThinkDoctrine::Run() {
                 continue;
             if (country_ >= CountryCount && t->HasFlag(TroopRecord::kCarried)) continue;
             if (!Matches(row.selector, i)) continue;
-            Ranges ranges;
-            BuildRanges(ranges, country_, i, true, false);
-            context_.returnBaseState = QMRCThinkProcAction::ComputeReturnBaseState(world_, country_, i, *ranges.fuel);
+            QMRCThinkRanges ranges(context_, country_, i);
+            context_.returnBaseState = QMRCThinkProcAction::ComputeReturnBaseState(world_, country_, i, ranges);
             for (int k = 0; k < 12; ++k) {
                 const int kind = row.kinds[k];
                 if (kind == 0) continue;
                 std::unique_ptr<QMRCThinkProcAction> action(CreateThinkAction(kind, context_, country_, i, attitude_));
                 if (!action) continue;
-                action->SetRanges(ranges.planning.get(), ranges.free.get(), ranges.fuel.get());
+                action->SetRanges(&ranges);
                 const bool finished = action->Run();
                 action.reset();
                 ++counter;
@@ -223,13 +192,11 @@ void QMRCThinkDoctrine::RunDeferredPass() {
     for (const QMRCDeferredAction& entry : entries) {
         const TroopRecord* t = world_.Troop(entry.country, entry.troop);
         if (!t || !t->IsOnMap() || t->HasFlag(TroopRecord::kProducing | TroopRecord::kActed)) continue;
-        Ranges ranges;
         // The permitted area limits the range handed over as the free range this time.
-        BuildRanges(ranges, entry.country, entry.troop, false, true);
-        context_.returnBaseState =
-            QMRCThinkProcAction::ComputeReturnBaseState(world_, entry.country, entry.troop, *ranges.fuel);
+        QMRCThinkRanges ranges(context_, entry.country, entry.troop, false, true);
+        context_.returnBaseState = QMRCThinkProcAction::ComputeReturnBaseState(world_, entry.country, entry.troop, ranges);
         QMRCThinkActionDeferred action(context_, entry.country, entry.troop, attitude_, entry);
-        action.SetRanges(ranges.planning.get(), ranges.free.get(), ranges.fuel.get());
+        action.SetRanges(&ranges);
         action.Run();
         if (world_.turn && world_.turn->gameOver) EndTurn(ThinkGameDecided);
         CheckBetweenTroops(false);

@@ -29,8 +29,6 @@ public:
     bool FireFromBuilding(int building);
 
 private:
-    struct Ranges;
-    void BuildRanges(Ranges& ranges, int country, int troop, bool restrictPlanning, bool restrictFree);
     void Pace(int& counter);
     void RunDeferredPass();
     bool LaunchAtRandomHit(int building, const class QMRCHexAreaSearch& hits);

@@ -78,8 +78,8 @@ bool QMRCThinkProcAction::Run() {
 }
 
 void QMRCThinkProcAction::RebuildPlanningRange() {
-    planning_->Compute();
-    planning_->MarkDestinations(false);
+    Planning().Compute();
+    Planning().MarkDestinations(false);
 }
 
 // ---- The common executor ------------------------------------------------------------------
@@ -97,11 +97,11 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (goal == kGoalCapture || goal == kGoalBoard || goal == kGoalBridge || goal == kGoalAnyMines ||
         goal == kGoalMoveRouteScan) {
         std::vector<HexPos> route;
-        const QMRCMoveRange* source = planning_;
-        if (!planning_->TraceRoute(column, row, route) || route.empty()) {
+        const QMRCMoveRange* source = &Planning();
+        if (!Planning().TraceRoute(column, row, route) || route.empty()) {
             route.clear();
-            source = fuel_;
-            fuel_->TraceRoute(column, row, route);
+            source = &Fuel();
+            Fuel().TraceRoute(column, row, route);
         }
         for (int i = static_cast<int>(route.size()) - 1; i >= 0; --i) {
             const HexPos& h = route[i];
@@ -118,20 +118,20 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
 
     // Destination this turn.
     int dc = -1, dr = -1;
-    const int planningCost = planning_->GetCost(column, row);
+    const int planningCost = Planning().GetCost(column, row);
     if (planningCost < 0) {
-        if (!mayDefer_ && fuel_->GetCost(column, row) >= 0) {
+        if (!mayDefer_ && Fuel().GetCost(column, row) >= 0) {
             dc = column, dr = row;
-            ClipRouteToMovePoints(*fuel_, points, dc, dr);
+            ClipRouteToMovePoints(Fuel(), points, dc, dr);
         }
     } else if (mayDefer_ && planningCost > points) {
         dc = column, dr = row;
-        ClipRouteToMovePoints(*planning_, points, dc, dr);
-    } else if (!mayDefer_ || planning_->IsMarked(column, row)) {
+        ClipRouteToMovePoints(Planning(), points, dc, dr);
+    } else if (!mayDefer_ || Planning().IsMarked(column, row)) {
         const bool storeHere = goal == kGoalStore && HexPos{column, row} == given;
         if (!storeHere || rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) {
             dc = column, dr = row;
-            ClipRouteToMovePoints(*planning_, points, dc, dr);
+            ClipRouteToMovePoints(Planning(), points, dc, dr);
         }
     }
     if (dc < 0) {
@@ -144,9 +144,9 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     }
 
     // The final hex: the nearest marked destination around it.
-    QMRCDestinationSearch search(*planning_, false);
+    QMRCDestinationSearch search(Planning(), false);
     search.allowZone = goal != kGoalMoveSupplyStop;
-    search.costLimit = planning_->GetCost(dc, dr) >= 0 ? points : 10000;
+    search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;
     search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
     search.Run(dc, dr, std::max(1, 2 * points));
@@ -170,7 +170,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     }
 
     if (weapon->altitude <= 2) {
-        const int cost = std::max(0, planning_->GetCost(fc, fr));
+        const int cost = std::max(0, Planning().GetCost(fc, fr));
         if (!CanReturnToBase(fc, fr, troop->fuel - cost)) return;
     }
 
@@ -215,12 +215,13 @@ void QMRCThinkProcAction::ClipRouteToMovePoints(const QMRCMoveRange& range, int 
 // ---- Aircraft fuel ----------------------------------------------------------------------------
 
 int QMRCThinkProcAction::ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop,
-                                                const QMRCMoveRange& fuel) {
+                                                QMRCThinkRanges& ranges) {
     const TroopRecord* t = world.Troop(country, troop);
     const WeaponRecord* weapon = t ? world.WeaponOf(*t) : nullptr;
     if (!weapon || weapon->altitude > 2) return 0;
     TroopWeapon tw;
     if (!world.state.GetTroopWeapon(t->weaponId, tw)) return 0;
+    const QMRCMoveRange& fuel = ranges.Fuel();
     for (const BuildingRecord& b : world.state.mapContents.buildings) {
         if (!world.OnMap(b.column, b.row) || fuel.GetCost(b.column, b.row) < 0) continue;
         LandTraits land;
@@ -355,7 +356,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                 const int s = ScoreAttack(side, t, reachMoving[c], true, slot);
                 if ((bonus == 0 && s < threshold) || slot == kNoSlot || s + bonus <= best) continue;
                 int factor = 10;
-                QMRCMoveTargetSearch strict(*free_);
+                QMRCMoveTargetSearch strict(Free());
                 strict.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                 strict.allowZone = true;
                 strict.costLimit = points;
@@ -363,7 +364,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                 strict.Run(at.column, at.row, reachMoving[c]);
                 int fc = strict.resultColumn, fr = strict.resultRow;
                 if (fc < 0) {
-                    QMRCMoveTargetSearch loose(*free_);
+                    QMRCMoveTargetSearch loose(Free());
                     loose.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                     loose.allowZone = true;
                     loose.costLimit = points;

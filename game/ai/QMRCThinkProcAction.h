@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/ai/QMRCThinkContext.h"
+#include "game/ai/QMRCThinkRanges.h"
 
 class QMRCMoveRange;
 
@@ -47,15 +48,14 @@ public:
     QMRCThinkProcAction(QMRCThinkContext& context, int country, int troop, int attitude);
     virtual ~QMRCThinkProcAction() = default;
 
-    void SetRanges(QMRCMoveRange* planning, QMRCMoveRange* free, QMRCMoveRange* fuel) {
-        planning_ = planning, free_ = free, fuel_ = fuel;
-    }
+    void SetRanges(QMRCThinkRanges* ranges) { ranges_ = ranges; }
     void SetMayDefer(bool may) { mayDefer_ = may; }
     // Plans and executes; answers whether the troop is finished.
     bool Run();
 
     // The return-base state of an aircraft about to act (0 no aircraft or no way to refuel).
-    static int ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop, const QMRCMoveRange& fuel);
+    // The fuel range is asked for only for aircraft.
+    static int ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop, QMRCThinkRanges& ranges);
 
 protected:
     virtual bool CanAct();
@@ -91,9 +91,10 @@ protected:
     bool delegated_;
     bool finished_ = false;
     bool mayDefer_ = true;
-    QMRCMoveRange* planning_ = nullptr;
-    QMRCMoveRange* free_ = nullptr;
-    QMRCMoveRange* fuel_ = nullptr;
+    QMRCMoveRange& Planning() { return ranges_->Planning(); }
+    QMRCMoveRange& Free() { return ranges_->Free(); }
+    QMRCMoveRange& Fuel() { return ranges_->Fuel(); }
+    QMRCThinkRanges* ranges_ = nullptr;
 };
 
 // The action of a kind number; null for a kind without one (34, and any above 45 or not
