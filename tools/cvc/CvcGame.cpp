@@ -5,6 +5,8 @@
 #include "framework/swThread.h"
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "gamedata/QMRCCampaignDeployment.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "game/rules/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
@@ -73,6 +75,67 @@ private:
     long rangesAtStart_ = 0;
 };
 
+// The main window's part without a window on screen: every request the game thread waits
+// for is answered at once, and the campaign's carried-over troops are deployed
+// automatically when the deployment is asked for.
+struct HeadlessMain {
+    QMRCGameState* state = nullptr;
+    QMRCGameWindows* windows = nullptr;
+    long deployments = 0;
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        HeadlessMain* self = reinterpret_cast<HeadlessMain*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (self && self->Answer(message, wParam, lParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+
+    bool Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+        case MainThinkOpen: return true;
+        case MainThinkProgress: windows->AckThinkProgress(); return true;
+        case MainThinkClose:
+            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
+            return true;
+        case MainIncomeWindow:
+        case MainGameEnd: windows->SetPendingUi(); return true;
+        case MainPhaseAnnouncement:
+            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
+            return true;
+        case MainFillWindow:
+        case MainSupplyWindow:
+            if (lParam) SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+            return true;
+        case MainProductionQuestion:
+            reinterpret_cast<QMRCHandshake*>(wParam)->Release(IDNO);
+            return true;
+        case MainOpenDeployment: {
+            QMRCGameStateDeploymentRules rules(*state);
+            QMRCCampaignDeployment(*state, state->loadedGame, rules).AutoDeploy();
+            ++deployments;
+            state->campaignDeploy.Release(1);
+            return true;
+        }
+        default: return false;
+        }
+    }
+};
+
+HWND CreateHeadlessMain(HeadlessMain& main) {
+    WNDCLASSA c = {};
+    c.lpfnWndProc = &HeadlessMain::Proc;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "CvcHeadlessMain";
+    RegisterClassA(&c);
+    HWND hwnd = CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, c.hInstance, nullptr);
+    if (hwnd) SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&main));
+    return hwnd;
+}
+
+void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
 }  // namespace
 
 uint64_t HashGameState(QMRCGameState& state) {
@@ -105,7 +168,11 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     state.options.autoSave = false;
     if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
 
-    QMRCGameWindows windows;  // no windows: nothing is shown and no request waits
+    QMRCGameWindows windows;
+    HeadlessMain main;
+    main.state = &state;
+    main.windows = &windows;
+    windows.mainWindow = CreateHeadlessMain(main);
     std::unique_ptr<QMRCGameStarter> starter(new QMRCGameStarter(state, windows));
     TimedPlayer* player = nullptr;
     starter->SetComputerPlayerMaker([&](QMRCGameStateThreadHost& host) {
@@ -118,7 +185,8 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     const DWORD start = GetTickCount();
     while (!state.gameThread->finished) {
         if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;
-        Sleep(20);
+        PumpMessages();
+        Sleep(5);
     }
     result.finished = state.gameThread->finished;
     QMRCGameStateThreadHost& host = starter->Host();
@@ -129,6 +197,9 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
         result.turns = player->turns;
         result.stats = player->Stats();
     }
+    result.deployments = main.deployments;
     starter.reset();  // stops the thread when it still runs
+    PumpMessages();
+    if (windows.mainWindow) DestroyWindow(windows.mainWindow);
     return result;
 }

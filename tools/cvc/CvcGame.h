@@ -28,6 +28,7 @@ struct CvcResult {
     bool finished = false;  // the game thread ran to the turn limit or the end
     int lastTurn = 0;
     int gameOver = 0;
+    long deployments = 0;  // campaign deployments answered
 };
 
 // A hash of the troops, buildings, countries, map cells and hexes, and the random pool's
@@ -35,7 +36,7 @@ struct CvcResult {
 uint64_t HashGameState(QMRCGameState& state);
 
 // Plays the loaded game (turn 0) to its turn limit (at most `turnLimit` when above 0)
-// without display pauses; `onTurn` sees each turn's line as it ends. Gives up after
+// without display pauses, answering the main window's requests without a window; `onTurn` sees each turn's line as it ends. Gives up after
 // `timeoutSeconds` (a hang) and then reports finished = false.
 CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
                       const std::function<void(const CvcTurnLine&)>& onTurn);

@@ -74,7 +74,8 @@ bool PlaceTroop(QMRCGameState& state, int side, int weapon, int column, int row)
 }  // namespace
 
 bool LoadCvcScenario(QMRCGameState& state, const std::string& path, std::string& error) {
-    if (!state.LoadScenarioFile(path.c_str())) {
+    const bool campaign = path.size() > 4 && (path.compare(path.size() - 4, 4, ".v2c") == 0);
+    if (!(campaign ? state.OpenCampaign(path.c_str()) : state.LoadScenarioFile(path.c_str()))) {
         error = "cannot load " + path;
         return false;
     }

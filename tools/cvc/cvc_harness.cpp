@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
                 result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
                 result.stats.rangesBuilt);
+    if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
     std::printf("movement ranges took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
     theApp.document = nullptr;
     SetDataFolderOverride(nullptr);
