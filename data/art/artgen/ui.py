@@ -385,7 +385,7 @@ def think():
         cv.frame(x, y, 296, 88, rim)
         cv.rect(x + 80, y + 42, 200, 16, FACE_D)
         cv.frame(x + 80, y + 42, 200, 16, FACE_L)
-        font.draw_text_centred(cv, x + 80, y + 20, 150, 16, "THINKING" if y == 0 else "DELEGATED", TEXT, 2, FACE_D)
+        text.draw_centred(cv, x + 80, y + 18, 150, 20, words.THINK_TITLES[0 if y == 0 else 1], TEXT, 14, FACE_D)
     for k in range(6):
         x = 200 + 80 * k
         cv.rect(x, 88, 80, 68, PANEL)
@@ -399,8 +399,8 @@ def think():
         cv.rect(0, 88 + 16 * r, 200, 16, colour)
         cv.rect(0, 88 + 16 * r, 200, 1, shade(colour, 1.3))
         cv.rect(0, 103 + 16 * r, 200, 1, shade(colour, 0.6))
-    strip(cv, 200, 48, 24, [(160, 0), (184, 1)], "STOP")
-    strip(cv, 248, 48, 24, [(160, 0), (184, 1)], "GO")
-    strip(cv, 200, 48, 24, [(208, 0)], "BACK")
-    strip(cv, 248, 48, 24, [(208, 1)], "BACK")
+    strip(cv, 200, 48, 24, [(160, 0), (184, 1)], words.THINK_BUTTONS[0])
+    strip(cv, 248, 48, 24, [(160, 0), (184, 1)], words.THINK_BUTTONS[1])
+    strip(cv, 200, 48, 24, [(208, 0)], words.THINK_BUTTONS[2])
+    strip(cv, 248, 48, 24, [(208, 1)], words.THINK_BUTTONS[2])
     return cv
