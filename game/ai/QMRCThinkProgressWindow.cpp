@@ -6,6 +6,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "game/ai/QMRCThinkDoctrine.h"
+#include "game/rules/QMRCCommandState.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -251,8 +252,12 @@ void QMRCThinkProgressThread::HandleClick() {
     if (!InButton(p)) return;
     QMRCGameState& state = window_.State();
     HWND main = window_.Windows().mainWindow;
-    if (state.attackRunning) {
-        return;  // the attack's end takes the interrupt (the command state's deferred flags)
+    if (QMRCCommandState* commands = window_.CommandState()) {
+        if (commands->attackInProgress) {  // the attack's end takes the interrupt
+            commands->deferredInterrupt = true;
+            commands->deferredClose = false;
+            return;
+        }
     }
     if (window_.IsDelegatedTurn()) {
         if (main) PostMessageA(main, MainEndDelegation, 0, 0);
@@ -294,6 +299,7 @@ bool QMRCThinkProgressRequests::Handle(swCWindow* mainWindow, UINT message, WPAR
             SetWindowPos(open->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         } else {
             QMRCThinkProgressWindow* made = new QMRCThinkProgressWindow(mainWindow, state_, windows_);
+            made->SetCommandState(commands_);
             if (made->Create())
                 window_ = made->hwnd;
             else

@@ -12,6 +12,7 @@
 
 class swCBitmap;
 class QMRCGameState;
+struct QMRCCommandState;
 struct QMRCGameWindows;
 class QMRCThinkProgressThread;
 
@@ -39,6 +40,9 @@ public:
     int OnMessage(swCMessage& message) override;
 
     void PostProgress(int percent);
+    // The running game's command state: a click during an attack is deferred to its end.
+    void SetCommandState(QMRCCommandState* commands) { commands_ = commands; }
+    QMRCCommandState* CommandState() const { return commands_; }
     void SetActive(bool active) { active_ = active; }
     bool IsActive() const { return active_; }
     int Percent() const { return percent_; }
@@ -63,6 +67,7 @@ private:
     volatile bool active_ = true;
     int barRow_ = 0;
     QMRCThinkProgressThread* thread_ = nullptr;
+    QMRCCommandState* commands_ = nullptr;
     CRITICAL_SECTION drawing_;  // the window and its thread draw into one back buffer
 };
 
@@ -90,8 +95,11 @@ public:
     QMRCThinkProgressWindow* Window() const;
     // Closes the window (a delegation handed back, the game reset).
     void Close();
+    // Handed to every window it opens (null: no attack is ever in progress).
+    void SetCommandState(QMRCCommandState* commands) { commands_ = commands; }
 
 private:
+    QMRCCommandState* commands_ = nullptr;
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
     HWND window_ = nullptr;  // the window deletes itself with its handle

@@ -31,3 +31,18 @@ bool QMRCThinkWorld::IsTroopVisibleTo(int country, int side, int index) const {
 }
 
 int QMRCThinkWorld::GetCarrySize(int side, int index) const { return game.troopRules.GetCarrySize(side, index); }
+
+int QMRCThinkWorld::ListCountryKeyHexes(int country, std::vector<HexPos>& out) const {
+    int capitals = 0;
+    for (const BuildingRecord& b : state.mapContents.buildings) {
+        const LandRecord* land = state.FindLand(b.landType);
+        if (b.owner != country + 1 || !b.IsIntact() || !land || land->kind != LandKindCapital) continue;
+        out.push_back(HexPos{b.column, b.row});
+        ++capitals;
+    }
+    for (int i = 0; i < TroopCount(country); ++i) {
+        const TroopRecord* t = Troop(country, i);
+        if (IsActive(t)) out.push_back(HexPos{t->column, t->row});
+    }
+    return capitals;
+}

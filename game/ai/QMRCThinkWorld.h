@@ -2,6 +2,8 @@
 // and (while a game runs) the turn, the command rules and the windows. The map-only parts
 // (strategic map, region map, scanners) need only the state and the rules context.
 #pragma once
+#include <vector>
+
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCGameState.h"
@@ -39,6 +41,10 @@ public:
     bool TakesPart(int country) const;
     // The country's headquarters hex; the map centre for the civilian side or none stored.
     HexPos CapitalHex(int country) const;
+
+    // Appends the country's capitals (its buildings of the capital kind), then the hexes of
+    // its active troops; answers the number of capitals.
+    int ListCountryKeyHexes(int country, std::vector<HexPos>& out) const;
 
     TroopRecord* Troop(int side, int index) const { return state.GetTroop(side, index); }
     int TroopCount(int side) const;

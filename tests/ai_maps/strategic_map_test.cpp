@@ -122,6 +122,20 @@ TEST_F(StrategicMap, StrengthWritersAndSumsStayWithinAByte) {
     EXPECT_EQ(0xFF, map->GetRoleStrength(2, 1, 0, 4)) << "the low byte is stored";
 }
 
+TEST_F(StrategicMap, KeyHexesAreTheCapitalsThenTheActiveTroops) {
+    MakeMap(16, 16);
+    AddBuilding(2, 2, 1, kHqLand);
+    AddBuilding(5, 5, 1);          // a city: no capital
+    AddBuilding(9, 9, 2, kHqLand);  // another country's
+    AddTroop(0, 7, 7);
+    AddTroop(1, 8, 8);
+    std::vector<HexPos> hexes;
+    EXPECT_EQ(1, world->ListCountryKeyHexes(0, hexes));
+    ASSERT_EQ(2u, hexes.size());
+    EXPECT_EQ((HexPos{2, 2}), hexes[0]);
+    EXPECT_EQ((HexPos{7, 7}), hexes[1]);
+}
+
 // Territories along a row: own, none, allied, hostile.
 class Permission : public AiMapTest {
 protected:
