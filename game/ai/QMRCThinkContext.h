@@ -3,6 +3,7 @@
 // the counts the computer-versus-computer harness prints.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/ai/QMRCStrategicMap.h"
@@ -64,6 +65,11 @@ public:
     int finishedTroopPause = 50;
 
     const volatile bool* stop = nullptr;  // the game thread's stop flag
+    // Brings the main window to the front (the window services); unset outside a game.
+    std::function<void()> bringMainWindowToFront;
+    void BringMainWindowToFront() {
+        if (bringMainWindowToFront) bringMainWindowToFront();
+    }
 
     // The progress window, through the main window: opened (or raised), and closed, with a
     // wait for the close when asked. A stop ends every wait.

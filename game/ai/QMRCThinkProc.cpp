@@ -21,6 +21,7 @@ QMRCThinkProc::QMRCThinkProc(QMRCThinkContext& context, int side)
     attitude_ = side >= CountryCount ? kBalanced : world_.state.GetCountry(side).attitude;
     world_.state.pauseRequested = false;
     context_.OpenProgressWindow();
+    context_.BringMainWindowToFront();
     context_.PostThinkProgress(0, true);
     Pause(500);
     context_.StartThinkProgress(side);
@@ -43,8 +44,10 @@ int QMRCThinkProc::Run() {
         result = end.code;
     }
     if (result == ThinkComplete) {
+        context_.BringMainWindowToFront();
         context_.PostThinkProgress(100, true);
         Pause(1000);
+        context_.BringMainWindowToFront();
         context_.CloseProgressWindow(true);
     } else {
         context_.CloseProgressWindow(false);
