@@ -9,6 +9,8 @@ QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows*
     : host_(host), world_(host.State(), host.Context()), map_(world_), context_(world_, map_) {
     world_.turn = &host.Turn();
     world_.windows = windows;
+    QMRCGameStateThreadHost* owner = &host;
+    context_.bringMainWindowToFront = [owner] { owner->Windows().BringMainWindowToFront(); };
 }
 
 int QMRCThinkPlayer::PlayActionPhase(int side, const volatile bool* stop) {

@@ -11,6 +11,7 @@ QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
 
 void QMRCGameStarter::ConnectHost() {
     host_->AttachWindows(&windows_);
+    host_->SetWindowServices(windowServices_);
     host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
     if (makePlayer_) player_ = makePlayer_(*host_);
     host_->SetComputerPlayer(player_.get());
@@ -21,6 +22,11 @@ void QMRCGameStarter::SetComputerPlayerMaker(ComputerPlayerMaker maker) {
     player_.reset();
     makePlayer_ = std::move(maker);
     ConnectHost();
+}
+
+void QMRCGameStarter::SetWindowServices(QMRCWindowServices* services) {
+    windowServices_ = services;
+    host_->SetWindowServices(services);
 }
 
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
