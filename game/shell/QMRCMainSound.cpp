@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <mmsystem.h>
+
 #include "framework/swError.h"
 #include "framework/swMCI.h"
 #include "framework/swSoundList.h"
@@ -42,6 +44,14 @@ bool FileExists(const std::string& path) {
 
 bool EndsWithMid(const std::string& path) { return QMRCMusicPlayer::IsMidiFileName(path.c_str()); }
 
+// DirectMusic is tried only with a sound output to play on, and not under Wine, whose
+// DirectMusic stops the program when the first audio path is made.
+bool DirectMusicUsable() {
+    if (waveOutGetNumDevs() == 0) return false;
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return !(ntdll && GetProcAddress(ntdll, "wine_get_version"));
+}
+
 const QMRCGameOptions* Options() {
     QMRCGameState* state = QMRCGameState::Current();
     return state ? &state->options : nullptr;
@@ -69,14 +79,14 @@ void QMRCMainSound::Load(swCWindow* owner) {
     const int seVolume = options ? options->seVolume : 0;
     try {
         music_.reset(new QMRCMusicPlayer);
-        bool musicWorks = music_->CreatePerformance(notifyWindow_);
+        bool musicWorks = DirectMusicUsable() && music_->CreatePerformance(notifyWindow_);
         if (musicWorks) {
             music_->AddAudioPath(kBgmPath);
             music_->AddAudioPath(kEffectPath);
             music_->SetVolume(kBgmPath, waveVolume);
             music_->SetVolume(kEffectPath, seVolume);
             // The first effect tells whether DirectMusic can play at all.
-            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str());
+            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str(), true);
         }
         if (musicWorks) {
             char buffer[16];

@@ -6,7 +6,9 @@
 
 #include "framework/swThread.h"
 #include "framework/swWindow.h"
+#include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "gamedata/CountryRecord.h"
@@ -85,9 +87,10 @@ private:
             const MapHeaderRecord& header = state->loadedGame.mapHeader;
             text = std::string(header.mapName, strnlen(header.mapName, sizeof header.mapName));
             char line[160];
-            const int side = state->currentSide;
+            const QMRCTurnState& turn = main_.Starter().Host().Turn();
+            const int side = turn.currentCountry;
             const char* who = side >= 0 && side < CountryCount ? state->GetCountry(side).name : "";
-            std::snprintf(line, sizeof line, "\n\nターン %d　%s　%sフェイズ%s", state->turn, who, PhaseName(state->phase),
+            std::snprintf(line, sizeof line, "\n\nターン %d　%s　%sフェイズ%s", turn.turn, who, PhaseName(turn.phase),
                           state->waitingForUser ? "（プレイヤーの操作待ち）" : "");
             text += line;
             text += "\n\nマップ表示は準備中です。ターンの終了はメニュー「ｹﾞｰﾑ」または F12 で行えます。";

@@ -22,7 +22,8 @@ public:
     bool CreatePerformance(HWND window);
     void AddAudioPath(int id);
     void SetVolume(int pathId, int volume);  // hundredths of a decibel, 0 full
-    bool LoadSegment(int slot, const char* fileName);
+    // A failed download is shown unless quiet (the first load, which tests DirectMusic).
+    bool LoadSegment(int slot, const char* fileName, bool quiet = false);
     void PlaySegment(int pathId, int slot);
     void PlaySegmentLooped(int pathId, int slot);
     void StopSegment(int slot);

@@ -82,7 +82,7 @@ int QMRCSaveConfirmDialog::OnCommand(swCMessage&, int id, int) {
 
 const char* const QMRCAboutDialog::ProductName = "Hexfront";
 const char* const QMRCAboutDialog::VersionText = "Version 1.02";
-const char* const QMRCAboutDialog::NoticeText = "Hexfront はその作者たちによるフリーソフトウェアです。";
+const char* const QMRCAboutDialog::NoticeText = "作者たちによるフリーソフトウェアです。";
 
 QMRCAboutDialog::QMRCAboutDialog(swCWindow* parent) : swCDialog(IDD_ABOUT, parent, nullptr) {}
 

@@ -87,7 +87,7 @@ TEST_F(ShellDialogTest, AboutDialogNamesTheProductVersionAndNotice) {
         return 0;
     });
     SendMessageA(mainHwnd, WM_COMMAND, IDM_ABOUT, 0);
-    EXPECT_EQ("Hexfront|Version 1.02|Hexfront はその作者たちによるフリーソフトウェアです。|", texts);
+    EXPECT_EQ("Hexfront|Version 1.02|作者たちによるフリーソフトウェアです。|", texts);
 }
 
 TEST_F(ShellDialogTest, TheScreenSaverSwitchComesBackWhenTheWindowGoes) {
