@@ -74,7 +74,7 @@ start_game() {
 # The game's processes on this script's display (other Wine sessions are left alone).
 game_running() {
     for pid in $(pgrep -f vhgame.exe || true); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && return 0
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=$DISPLAY" && return 0
     done
     return 1
 }
