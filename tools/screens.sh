@@ -139,7 +139,7 @@ shot 15-save-as-dialog
 mark
 sleep 2
 xdotool key ctrl+a
-xdotool type --delay 80 screens
+xdotool type --delay 300 screens
 xdotool key Return
 settle
 shot 16-saved

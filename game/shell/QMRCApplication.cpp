@@ -95,7 +95,10 @@ void QMRCApplication::Run() {
 
     QMRCMainWindow* window = new QMRCMainWindow(*state);
     theApp.mainWindow = window;
-    if (!window->Create(IsRestartCommandLine(theApp.commandLine))) {
+    // The restart passes "restart" as the whole command line, which the start-up code
+    // takes for the program's name; started by hand it arrives as the argument.
+    const bool restart = IsRestartCommandLine(GetCommandLineA()) || IsRestartCommandLine(theApp.commandLine);
+    if (!window->Create(restart)) {
         // No window: the object is not self-deleting through a window; end here.
         delete window;
         theApp.mainWindow = nullptr;
