@@ -154,6 +154,12 @@ wait_game_end
 start_game restart
 key Return                         # the sound notice
 shot 18-restart-main-screen
+# A second start brings the running game to the front and ends at once.
+if (cd "$game" && timeout 60 "$build/wine-run.sh" vhgame.exe >"$work/second.log" 2>&1) && game_running; then
+    echo "screens: a second start ended at once; the first game runs on"
+else
+    echo "screens: the second start did not end as it should" >&2
+fi
 key alt+f m
 shot 19-mode-switch-question
 mark
