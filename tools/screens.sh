@@ -28,9 +28,15 @@ work=$(mktemp -d)
 ini="$game/vhgame.ini"
 [ -f "$ini" ] && cp "$ini" "$work/vhgame.ini.saved"
 xvfb_pid=""
+# The Wine processes on this script's display (other sessions of the prefix are left alone).
+our_pids() {
+    for pid in $(pgrep -f "$1" || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=${DISPLAY:-none}" && echo "$pid"
+    done
+}
 cleanup() {
-    # Only what this script started: the game's Wine session and the virtual display.
-    WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true
+    # Only what this script started: the game, its desktop and the virtual display.
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -f "$game/save/screens."*
@@ -71,13 +77,7 @@ start_game() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
     settle
 }
-# The game's processes on this script's display (other Wine sessions are left alone).
-game_running() {
-    for pid in $(pgrep -f vhgame.exe || true); do
-        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=$DISPLAY" && return 0
-    done
-    return 1
-}
+game_running() { [ -n "$(our_pids vhgame.exe)" ]; }
 wait_game_end() {
     for _ in $(seq 150); do
         game_running || return 0
@@ -138,8 +138,8 @@ key alt+f a
 shot 15-save-as-dialog
 mark
 sleep 2
-xdotool key ctrl+a
-xdotool type --delay 300 screens
+xdotool key alt+n                  # into the file-name field
+xdotool type --delay 100 screens
 xdotool key Return
 settle
 shot 16-saved
