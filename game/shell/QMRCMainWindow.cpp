@@ -9,6 +9,7 @@
 #include "game/rules/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/shell/QMRCTitleStandIn.h"
+#include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -255,6 +256,12 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
             UpdateWindow(mapWindow->hwnd);
         }
         return 1;
+    case QMRCMainMsg::ShowError: {
+        const char* text = reinterpret_cast<const char*>(message.lParam);
+        if (text) ShowMessageBox(hwnd, text, "警告", MB_OK | MB_ICONWARNING);
+        delete[] text;
+        return 1;
+    }
     case kBattleAnimationFinished:
         if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
         EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);

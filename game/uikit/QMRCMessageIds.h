@@ -95,6 +95,9 @@ enum : UINT {
     StopMusic = WM_USER + 191,
     First = CloseRequest,
     Last = StopMusic,
+    // Beyond the table: a text the game thread wants shown (lParam: new[]-allocated text,
+    // which the handler deletes).
+    ShowError = WM_USER + 200,
 };
 }  // namespace QMRCMainMsg
 
