@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,22 @@ TEST_F(RequestEventsTest, GameEndWritesTheAutomaticSave) {
     main->Starter().Host().Turn().nextMapIndex = -1;
     prompts.Push(IDNO);  // the save question when closing
     EXPECT_TRUE(CloseAndWait());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestEventsTest, AnErrorOfTheGameThreadIsShownByTheWindow) {
+    OpenMainWindow();
+    const char text[] = "自動保存に失敗しました。";
+    char* copy = new char[sizeof text];
+    std::memcpy(copy, text, sizeof text);
+    prompts.Push(IDOK);
+    PostMessageA(mainHwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy));
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(text, prompts.Prompts().back().text);
 }
 
 }  // namespace
