@@ -3,7 +3,8 @@
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
 # new-game chooser, a running game, the turn-end question, the save dialog, the save
-# question on leaving, a restart and the switch to simple mode.
+# question on leaving, a restart, the switch to simple mode and the refusal of a screen
+# smaller than 800 x 600.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -45,11 +46,15 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # A display of our own, its number chosen by the server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_display() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+start_display 1280x1024x24
 echo "screens: virtual display $DISPLAY, screenshots into $out"
 
 # Normal mode from the start (no start-mode question).
@@ -172,5 +177,15 @@ key alt+f
 shot 21-simple-mode-file-menu
 key Escape Escape
 key alt+f x
+wait_game_end
+
+# ---- A screen smaller than 800 x 600 is refused ------------------------------------------
+kill "$xvfb_pid" 2>/dev/null || true
+start_display 640x480x24
+mark
+(cd "$game" && "$build/wine-run.sh" vhgame.exe >"$work/small.log" 2>&1 &)
+settle
+shot 22-screen-too-small
+xdotool key Return
 wait_game_end
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
