@@ -64,6 +64,7 @@ void RestoreScreenSaver(int saved) { SystemParametersInfoA(SPI_SETSCREENSAVEACTI
 
 QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     : swCFrameWindow(ClassName), state_(state), starter_(new QMRCGameStarter(state, windows_)) {
+    starter_->SetWindowServices(&services_);
     savedScreenSaver_ = TurnScreenSaverOff();
     screenSaverChanged_ = true;
     g_mainWindow = this;

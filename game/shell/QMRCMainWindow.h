@@ -12,6 +12,7 @@
 #include "framework/swFrameWindow.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainSound.h"
+#include "game/shell/QMRCMainWindowServices.h"
 
 class QMRCGameStarter;
 class QMRCGameState;
@@ -72,6 +73,7 @@ public:
     bool IsGameSaved() const { return saved_; }
     QMRCGameStarter& Starter() { return *starter_; }
     QMRCGameWindows& GameWindows() { return windows_; }
+    QMRCMainWindowServices& Services() { return services_; }
     QMRCMapDisplay& MapDisplay() { return display_; }
 
     // ---- Sounds (QMRCMainSound, any thread) -----------------------------------------------
@@ -123,6 +125,9 @@ private:
 
     QMRCGameState& state_;
     QMRCGameWindows windows_;
+    // Every call of the rules and the game thread to the windows; set on the game before
+    // the first game starts, and kept by it across resets.
+    QMRCMainWindowServices services_{*this};
     std::unique_ptr<QMRCGameStarter> starter_;
     QMRCMainSound sound_;
     QMRCMapDisplay display_;

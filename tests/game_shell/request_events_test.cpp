@@ -10,6 +10,7 @@
 
 #include "framework/swThread.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCWindowServices.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "shell_fixture.h"
 
@@ -125,6 +126,27 @@ TEST_F(RequestEventsTest, AnErrorOfTheGameThreadIsShownByTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
     ASSERT_FALSE(prompts.Prompts().empty());
     EXPECT_EQ(text, prompts.Prompts().back().text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestEventsTest, TheGameCallsTheMainWindowsServicesAlsoAfterAReset) {
+    OpenMainWindow();
+    QMRCWindowServices* services = &main->Starter().WindowServices();
+    EXPECT_EQ(static_cast<QMRCWindowServices*>(&main->Services()), services);
+    main->Starter().ResetForNewGame();
+    EXPECT_EQ(services, &main->Starter().WindowServices());
+    // The thread's error report reaches the player through the window thread.
+    prompts.Push(IDOK);
+    services->ReportError("自動保存に失敗しました。");
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    // A command's refreshes mark the game changed, so leaving asks again.
+    EXPECT_FALSE(main->IsGameSaved());
+    services->PostCommandRefreshes(false, false);
+    EXPECT_FALSE(main->IsGameSaved());
+    EXPECT_FALSE(services->IsChimePlaying());  // no sound device: never waits for a chime
 }
 
 }  // namespace
