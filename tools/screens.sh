@@ -3,8 +3,7 @@
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
 # new-game chooser, a running game, the turn-end question, the save dialog, the save
-# question on leaving, a restart, the switch to simple mode and the refusal of a screen
-# smaller than 800 x 600.
+# question on leaving, a restart and the switch to simple mode.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -179,13 +178,4 @@ key Escape Escape
 key alt+f x
 wait_game_end
 
-# ---- A screen smaller than 800 x 600 is refused ------------------------------------------
-kill "$xvfb_pid" 2>/dev/null || true
-start_display 640x480x24
-mark
-(cd "$game" && "$build/wine-run.sh" vhgame.exe >"$work/small.log" 2>&1 &)
-settle
-shot 22-screen-too-small
-xdotool key Return
-wait_game_end
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
