@@ -1,5 +1,6 @@
 // The main window's frame: creation, the title and game screens, layout, the ordinary
 // window messages, the close request and destruction.
+#include "game/ai/QMRCThinkPlayer.h"
 #include "game/shell/QMRCMainWindow.h"
 
 #include <cstring>
@@ -65,6 +66,10 @@ void RestoreScreenSaver(int saved) { SystemParametersInfoA(SPI_SETSCREENSAVEACTI
 QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     : swCFrameWindow(ClassName), state_(state), starter_(new QMRCGameStarter(state, windows_)) {
     starter_->SetWindowServices(&services_);
+    // Every computer-controlled country (and the civilian side) is played by the doctrine player.
+    starter_->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
+        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &windows_));
+    });
     savedScreenSaver_ = TurnScreenSaverOff();
     screenSaverChanged_ = true;
     g_mainWindow = this;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "game/ai/QMRCThinkProgressWindow.h"
+
 #include "framework/swFrameWindow.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainSound.h"
@@ -129,6 +131,8 @@ private:
     // the first game starts, and kept by it across resets.
     QMRCMainWindowServices services_{*this};
     std::unique_ptr<QMRCGameStarter> starter_;
+    // The computer turn's progress window (open, step, close requests of the game thread).
+    QMRCThinkProgressRequests thinkProgress_{state_, windows_};
     QMRCMainSound sound_;
     QMRCMapDisplay display_;
     std::atomic<bool> saved_{false};

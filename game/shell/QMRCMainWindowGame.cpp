@@ -54,6 +54,7 @@ bool QMRCMainWindow::AskSaveBeforeLeaving() {
 void QMRCMainWindow::StopGameForGood() {
     state_.ResetHandshake();
     starter_->ResetForNewGame();
+    thinkProgress_.Close();  // a progress window of the stopped game's computer turn
     RedrawMap();
 }
 

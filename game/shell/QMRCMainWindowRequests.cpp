@@ -25,6 +25,7 @@ void SetEventOf(WPARAM value) {
 
 int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     namespace M = QMRCMainMsg;
+    if (thinkProgress_.Handle(this, message.msg, message.wParam)) return 1;
     switch (message.msg) {
     case M::CloseRequest:
         CloseRequest();
@@ -42,14 +43,6 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // is made ready for them.
         state_.BuildProducibleWeaponList(state_.producibleType);
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
-        break;
-    case M::OpenThinkProgress:
-        break;  // the computer turn's progress window is not built yet
-    case M::CloseThinkProgress:
-        SetEventOf(message.wParam);
-        break;
-    case M::ThinkProgress:
-        windows_.AckThinkProgress();  // no progress window to draw it
         break;
     case M::MapScale:
         SetMapScale(static_cast<int>(message.wParam));
