@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/swDialog.h"
+#include "game/dialogs/QMRCDialogKit.h"
 #include "resources/resource.h"
 #include "game/dialogs/QMRCCountryRelations.h"
 #include "game/dialogs/QMRCMapSettingsCheck.h"
@@ -74,6 +75,7 @@ private:
     void BuildPreviewCells();
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};
     CountryRecord saved_[CountryCount];
     uint8_t savedCivilian_[10];
     int listed_[CountryCount];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/swDialog.h"
+#include "game/dialogs/QMRCDialogKit.h"
 #include "resources/resource.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCFacilityCountPanel.h"
@@ -73,6 +74,7 @@ private:
     bool ReadEntryTitle(const std::string& path, std::string& title, int& style, int& background) const;
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};
     bool resume_;
     int kind_;
     int page_ = 0;

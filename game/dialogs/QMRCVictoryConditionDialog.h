@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/swDialog.h"
+#include "game/dialogs/QMRCDialogKit.h"
 #include "resources/resource.h"
 #include "gamedata/CountryRecord.h"
 
@@ -70,6 +71,7 @@ private:
     bool HasOwnGoalTroop(int side) const;
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};
     VictoryConditionRecord block_[CountryCount];
     bool readOnly_;
     int shown_ = 0;

@@ -32,6 +32,7 @@ TEST_F(NewGameFlowTest, AMapGameIsSetUpThroughTheDialogsAndStarts) {
     prompts.Push([&](const swCPromptRequest& request) {
         HWND d = request.dialog;
         EXPECT_EQ(M::kTemplate, request.templateId);
+        EXPECT_FALSE(state->inputAllowed);  // the map takes no clicks meanwhile
         driver::Choose(d, M::FirstParticipation + 1, "USER");       // RED: a second user
         driver::Choose(d, M::FirstParticipation + 2, "不参戦");     // GREEN stays out
         driver::Click(d, M::AllianceBox(0, 3));                     // BLUE and YELLOW allied
@@ -57,6 +58,7 @@ TEST_F(NewGameFlowTest, AMapGameIsSetUpThroughTheDialogsAndStarts) {
     ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
     ASSERT_TRUE(SetUpChosenGame(nullptr, *state, choice));
     EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_TRUE(state->inputAllowed);
     state->StartGame();
 
     EXPECT_EQ(PlayerUser, state->GetCountry(0).player);
