@@ -11,7 +11,6 @@
 #define IDD_SAVE_CONFIRM 124
 #define IDD_ABOUT 126
 #define IDD_PHASE_ANNOUNCE 153
-#define IDD_MAP_SETTING_LIST 106
 
 // Menu commands of the game's main window.
 #define IDM_TROOP_LIST 40001
@@ -95,3 +94,10 @@
 #define IDC_ABOUT_VERSION 1001
 #define IDC_ABOUT_NOTICE 1002
 #define IDC_ABOUT_OK 1003
+// ---- Setting up a game: dialog templates -------------------------------------------------
+#define IDD_MAP_SETTINGS 106
+// The map settings list makes its controls and caption in code on the same empty template.
+#define IDD_MAP_SETTING_LIST IDD_MAP_SETTINGS
+#define IDD_VICTORY_CONDITIONS 108
+#define IDD_NEW_GAME 133
+// ---- End of setting up a game -------------------------------------------------------------
