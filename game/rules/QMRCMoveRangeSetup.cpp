@@ -2,6 +2,7 @@
 // zones of control, interception, mines, destinations and the map view's marks.
 #include "game/rules/QMRCMoveRange.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/rules/QMRCFogOfWar.h"
@@ -222,20 +223,23 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
             const int slots = TroopSlotCount(game_, code);
             if (slots == 0) continue;
             const bool zoneMaker = enemy && table == 0;
-            // Near the start, a troop without an interception zone matters only within a
-            // step of the set-up area: the rest are passed over on their position alone.
-            const bool byPosition = stage == Stage::kNearStart && !(zoneMaker && interception);
-            const int rowLimit = r.reach + 1;
-            const int columnLimit = r.reach + 2;
+            const bool zoneRead = zoneMaker && interception;
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
             for (int index = 0; index < slots; ++index) {
                 const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
                 if (!troop) continue;
-                if (byPosition && (std::abs(troop->row - r.startRow) > rowLimit ||
-                                   std::abs(troop->column - r.startColumn) > columnLimit))
-                    continue;
+                // Near the start, a troop matters only within a step, or its interception
+                // zone, of the set-up area: the rest are passed over on their position and
+                // weapon alone, which share a cache line (the state does not).
+                if (stage == Stage::kNearStart) {
+                    int margin = 1;
+                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
+                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
+                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                        continue;
+                }
                 if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
                 if (code == r.country && index == r.troopIndex) continue;
                 const int x = troop->column;

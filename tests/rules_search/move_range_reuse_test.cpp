@@ -172,3 +172,40 @@ TEST(MoveRangeReuse, AQueryBeyondTheReachSeesTheTroopsAndBuildingsThere) {
     EXPECT_FALSE(range.IsZocOrAdjacent(12, 1));
     EXPECT_EQ(1, range.GetEntryCost(12, 1));
 }
+
+// A range kept from one computation to the next sees an enemy whose interception zone alone
+// reaches the start (its hex is too far to matter otherwise) as a fresh range does, while the
+// enemy moves, is destroyed and is placed again.
+TEST(MoveRangeReuse, KeptRangesFollowEnemiesThatMoveAreDestroyedAndArePlaced) {
+    RulesWorld world({"..............................", "..............................",
+                      ".............................."});
+    world.SetRule(rules::kRuleZoc, true);
+    world.SetRule(rules::kRuleInterception, true);
+    world.Arm(kFighter, 3);
+    world.WeaponSearch(kFighter).intercept[3] = 3;
+    const int tank = world.AddTroop(0, kTank, 0, 1);
+    const int fighter = world.AddTroop(1, kFighter, 20, 1);
+    const Request request{0, tank, 2, true, false, false};
+
+    struct Step {
+        int column;      // where the enemy fighter stands, -1 destroyed
+        bool zoneAtFour;  // its interception zone reaches column 4 of the tank's row
+    };
+    const Step steps[] = {{20, false}, {7, true}, {8, false}, {6, true}, {-1, false},
+                          {5, true},   {12, false}, {7, true}, {-1, false}};
+    QMRCMoveRange kept(world.Game());
+    for (const Step& step : steps) {
+        SCOPED_TRACE("fighter at column " + std::to_string(step.column));
+        TroopRecord& record = world.Troop(1, fighter);
+        if (step.column < 0) {
+            record.SetState(TroopRecord::kEmpty);
+        } else {
+            record.SetState(TroopRecord::kOnMap);
+            record.column = static_cast<uint8_t>(step.column);
+        }
+        Compute(kept, request);
+        EXPECT_EQ(step.zoneAtFour, (kept.GetFlags(4, 1) & kRangeInterception) != 0);
+        const Answers reused = Read(kept);
+        ASSERT_TRUE(Fresh(world.Game(), request) == reused);
+    }
+}
