@@ -1,0 +1,271 @@
+#include "game/shell/QMRCMapView.h"
+
+#include <algorithm>
+
+#include "framework/swBitmap.h"
+#include "framework/swDirectDraw.h"
+#include "framework/swDirectDrawScreen.h"
+#include "framework/swError.h"
+#include "framework/swSurface.h"
+#include "framework/swWindow.h"
+#include "game/shell/QMRCMapViewBoard.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const DWORD kFast = 0x10;       // DDBLTFAST_WAIT
+const DWORD kKeyedFast = 0x11;  // with the source colour key
+const COLORREF kMagentaKey = 0x02FF00FF;
+}  // namespace
+
+QMRCMapView::QMRCMapView(QMRCGameState& state, const QMRCMapViewBoard& board) : state_(state), board_(board) {
+    geometry_.cell = QMRCMapViewGeometry::CellSizeForZoom(settings_.zoom);
+}
+
+QMRCMapView::~QMRCMapView() {
+    QMRCMapDrawLock::Hold hold(lock_);
+    device_.reset();
+}
+
+bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirectDraw(); }
+
+void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    std::fill(std::begin(slots_), std::end(slots_), nullptr);
+    screen_ = nullptr;
+    device_.reset();
+    window_ = window;
+    geometry_.cell = QMRCMapViewGeometry::CellSizeForZoom(settings_.zoom);
+    device_.reset(new swCDirectDraw(window, state_.options.hel));
+    device_->AddScreen(window, 0, width, height);
+    screen_ = device_->GetScreenList().front();
+    backWidth_ = width;
+    backHeight_ = height;
+    if (geometry_.clientWidth == 0) SetClientSize(width, height);
+    PaintBackground();
+    LoadPlain(kSlotDigits, "exnum.bmp", kMagentaKey);
+    LoadUnitImages();
+    LoadEffectSets();
+    LoadPlain(kSlotExplosion, "bomb.bmp", kMagentaKey);
+    LoadPlain(kSlotLayerDots, "maplayer.bmp", 0x02000000);
+    LoadZoneMarks();
+    LoadPlain(kSlotProductionMark, "seisan.bmp", kMagentaKey);
+    LoadPlain(kSlotBridgeMask, "bridgemask.bmp", 0x020000FF);
+    CreateBlank(kSlotComposition, 48, 48, true);
+    CreateBlank(kSlotWorkCell, 48, 48, false);
+    CreateBlank(kSlotWorkTwoCells, 96, 56, false);
+    CreateBlank(kSlotWorkSevenCells, 336, 48, false);
+    drawnCell_ = -1;
+}
+
+void QMRCMapView::SetClientSize(int width, int height) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    geometry_.clientWidth = std::max(0, std::min(width, backWidth_ > 0 ? backWidth_ : width));
+    geometry_.clientHeight = std::max(0, std::min(height, backHeight_ > 0 ? backHeight_ : height));
+    if (device_) device_->SetScreenSize(geometry_.clientWidth, geometry_.clientHeight);
+}
+
+void QMRCMapView::ClampOrigin() {
+    const int width = state_.mapContents.planes.Width(), height = state_.mapContents.planes.Height();
+    int columns, rows;
+    geometry_.GetVisibleCount(columns, rows);
+    auto clamp = [](int origin, int extent, int visible) {
+        if (extent < visible) return -(visible - extent) / 2;  // centred
+        return std::max(0, std::min(origin, extent - visible));
+    };
+    geometry_.originColumn = clamp(geometry_.originColumn, width, columns);
+    geometry_.originRow = clamp(geometry_.originRow, height, rows);
+}
+
+void QMRCMapView::SetOrigin(int column, int row) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    geometry_.originColumn = column;
+    geometry_.originRow = row;
+    ClampOrigin();
+}
+
+void QMRCMapView::MarkAllStale() {
+    if (state_.redrawGrid) state_.redrawGrid->SetAll();
+    drawnCell_ = -1;
+}
+
+void QMRCMapView::MarkStale(int column, int row) {
+    if (state_.redrawGrid) state_.redrawGrid->Set(column, row);
+}
+
+void QMRCMapView::PaintBackground() {
+    if (!device_) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    try {
+        swCBitmap tile;
+        tile.LoadFile(BitmapPath("bg.bmp").c_str(), 0);
+        const SIZE size = tile.GetSize();
+        if (size.cx <= 0 || size.cy <= 0) return;
+        HDC dc = screen_->GetDC();
+        if (!dc) return;
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, tile.Handle());
+        for (int y = 0; y < backHeight_; y += size.cy)
+            for (int x = 0; x < backWidth_; x += size.cx)
+                BitBlt(dc, x, y, std::min<int>(size.cx, backWidth_ - x), std::min<int>(size.cy, backHeight_ - y),
+                       memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        screen_->ReleaseDC(dc);
+    } catch (swCError* error) {
+        delete error;  // a missing background leaves the buffer as it is
+    }
+}
+
+void QMRCMapView::SetScreenPosition(int x, int y) {
+    if (device_) device_->SetScreenPosition(x, y);
+}
+
+void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
+    swCSurface* surface = Slot(slot);
+    if (!surface || !screen_) return;
+    const int right = geometry_.clientWidth, bottom = geometry_.clientHeight;
+    if (x < 0) source.left -= x, x = 0;
+    if (y < 0) source.top -= y, y = 0;
+    if (x + (source.right - source.left) > right) source.right = source.left + (right - x);
+    if (y + (source.bottom - source.top) > bottom) source.bottom = source.top + (bottom - y);
+    source.right = std::min<LONG>(source.right, surface->Width());
+    source.bottom = std::min<LONG>(source.bottom, surface->Height());
+    if (source.right <= source.left || source.bottom <= source.top || source.left < 0 || source.top < 0) return;
+    const bool opaque = slot == kSlotWorkCell || slot == kSlotWorkTwoCells || slot == kSlotWorkSevenCells ||
+                        slot == kSlotScrollCopy;
+    screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
+}
+
+void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
+    swCSurface* surface = Slot(slot);
+    if (!surface || !screen_) return;
+    if (area.left < 0) x -= area.left, area.left = 0;
+    if (area.top < 0) y -= area.top, area.top = 0;
+    area.right = std::min<LONG>(area.right, geometry_.clientWidth);
+    area.bottom = std::min<LONG>(area.bottom, geometry_.clientHeight);
+    if (x + (area.right - area.left) > surface->Width()) area.right = area.left + surface->Width() - x;
+    if (y + (area.bottom - area.top) > surface->Height()) area.bottom = area.top + surface->Height() - y;
+    if (area.right <= area.left || area.bottom <= area.top || x < 0 || y < 0) return;
+    screen_->SaveToSurface(POINT{x, y}, surface, area, kFast);
+}
+
+void QMRCMapView::DrawAll() {
+    if (!device_ || !state_.redrawGrid) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    const bool allowed = paintMayPresent_;
+    paintMayPresent_ = false;
+    QMRCHexBitGrid& grid = *state_.redrawGrid;
+    const int c = geometry_.cell;
+    const int oc = geometry_.originColumn, orow = geometry_.originRow;
+    const bool moved = drawnCell_ != c || oc != drawnOriginColumn_ || orow != drawnOriginRow_;
+    if (drawnCell_ == c && moved) {
+        // Keep the part of the picture that stays in view.
+        const int dx = (oc - drawnOriginColumn_) * c, dy = (orow - drawnOriginRow_) * geometry_.RowPitch();
+        const int w = geometry_.clientWidth - std::abs(dx), h = geometry_.clientHeight - std::abs(dy);
+        if (w > 0 && h > 0) {
+            CreateBlank(kSlotScrollCopy, w, h, false);
+            const RECT kept = {std::max(dx, 0), std::max(dy, 0), std::max(dx, 0) + w, std::max(dy, 0) + h};
+            screen_->SaveToSurface(POINT{0, 0}, slots_[kSlotScrollCopy], kept, kFast);
+            screen_->DrawSurface(POINT{std::max(-dx, 0), std::max(-dy, 0)}, slots_[kSlotScrollCopy],
+                                 RECT{0, 0, w, h}, kFast);
+            Forget(kSlotScrollCopy);
+        } else {
+            grid.SetAll();
+        }
+    } else if (drawnCell_ != c) {
+        grid.SetAll();
+    }
+    int columns, rows;
+    geometry_.GetDrawnCount(columns, rows);
+    const int width = state_.mapContents.planes.Width(), height = state_.mapContents.planes.Height();
+    if (moved) {
+        // Hexes out of view are stale: they draw when they come in.
+        for (int row = 0; row < height; ++row) {
+            if (row <= orow - 2 || row >= orow + rows) {
+                for (int column = 0; column < width; ++column) grid.Set(column, row);
+                continue;
+            }
+            for (int column = 0; column <= oc - 2 && column < width; ++column) grid.Set(column, row);
+            for (int column = std::max(0, oc + columns); column < width; ++column) grid.Set(column, row);
+        }
+    }
+    for (int vr = -1; vr < rows; ++vr) {
+        for (int vc = -1; vc < columns; ++vc) {
+            const int column = oc + vc, row = orow + vr;
+            const POINT p = geometry_.HexToPoint(column, row);
+            const bool onMap = column >= 0 && row >= 0 && column < width && row < height;
+            if (!onMap) {
+                if (moved) {
+                    ++drawnHexCount_;
+                    Cell(p.x, p.y, kSlotEffects, 8, 2);
+                }
+                continue;
+            }
+            DrawHex(column, row, p.x, p.y);
+            const bool cut = p.x < 0 || p.x + c > geometry_.clientWidth || p.y < 0 || p.y + c > geometry_.clientHeight;
+            if (cut)
+                grid.Set(column, row);
+            else
+                grid.Clear(column, row);
+        }
+    }
+    drawnOriginColumn_ = oc;
+    drawnOriginRow_ = orow;
+    drawnCell_ = c;
+    paintMayPresent_ = allowed;
+}
+
+void QMRCMapView::DrawHexAt(int column, int row) {
+    if (!device_ || !state_.redrawGrid) return;
+    if (!state_.mapContents.planes.IsOnMap(column, row)) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    const bool allowed = paintMayPresent_;
+    paintMayPresent_ = false;
+    const int c = geometry_.cell;
+    const POINT p = geometry_.HexToPoint(column, row);
+    if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
+        DrawHex(column, row, p.x, p.y);
+        if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
+    }
+    paintMayPresent_ = allowed;
+}
+
+void QMRCMapView::Present() {
+    if (!device_ || !window_ || !window_->hwnd) return;
+    HWND top = GetAncestor(window_->hwnd, GA_ROOT);
+    if (!IsWindowVisible(top) || IsIconic(top)) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    try {
+        device_->PresentRect(0, RECT{0, 0, geometry_.clientWidth, geometry_.clientHeight});
+    } catch (swCError* error) {
+        delete error;
+    }
+}
+
+std::vector<uint32_t> QMRCMapView::ReadPixels() {
+    QMRCMapDrawLock::Hold hold(lock_);
+    const int w = geometry_.clientWidth, h = geometry_.clientHeight;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    if (!screen_ || w <= 0 || h <= 0) return pixels;
+    HDC dc = screen_->GetDC();
+    if (!dc) return pixels;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    const uint32_t* source = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(section);
+    screen_->ReleaseDC(dc);
+    return pixels;
+}
