@@ -60,6 +60,25 @@ bool QMRCMapView::TroopAt(int code, int index, const TroopRecord*& troop) const 
 void QMRCMapView::DrawHex(int column, int row, int x, int y) {
     if (!state_.redrawGrid || !state_.redrawGrid->Test(column, row)) return;
     ++drawnHexCount_;
+    DrawHexLayers(column, row, x, y);
+    // The pictures of neighbouring rows overlap a little at the slanted edges, and the row
+    // below lies on top: its two hexes draw their top edge again unless they draw anyway.
+    const int c = geometry_.cell;
+    const int below = row + 1;
+    const int left = (row & 1) ? column : column - 1;
+    for (int n = left; n <= left + 1; ++n) {
+        if (state_.mapContents.planes.IsOnMap(n, below) && state_.redrawGrid->Test(n, below)) continue;
+        const POINT p = geometry_.HexToPoint(n, below);
+        if (p.y >= geometry_.clientHeight || p.x >= geometry_.clientWidth || p.x + c <= 0) continue;
+        const RECT saved = clip_;
+        clip_ = RECT{std::max<LONG>(p.x, clip_.left), std::max<LONG>(p.y, clip_.top),
+                     std::min<LONG>(p.x + c, clip_.right), std::min<LONG>(p.y + c / 4, clip_.bottom)};
+        DrawHexLayers(n, below, p.x, p.y);
+        clip_ = saved;
+    }
+}
+
+void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     if (!state_.mapContents.planes.IsOnMap(column, row)) {
         Cell(x, y, kSlotEffects, 8, 2);
         return;

@@ -123,9 +123,11 @@ void QMRCMapView::SetScreenPosition(int x, int y) {
 void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;
-    const int right = geometry_.clientWidth, bottom = geometry_.clientHeight;
-    if (x < 0) source.left -= x, x = 0;
-    if (y < 0) source.top -= y, y = 0;
+    const int right = std::min<int>(geometry_.clientWidth, clip_.right);
+    const int bottom = std::min<int>(geometry_.clientHeight, clip_.bottom);
+    const int leftEdge = std::max<int>(0, clip_.left), topEdge = std::max<int>(0, clip_.top);
+    if (x < leftEdge) source.left += leftEdge - x, x = leftEdge;
+    if (y < topEdge) source.top += topEdge - y, y = topEdge;
     if (x + (source.right - source.left) > right) source.right = source.left + (right - x);
     if (y + (source.bottom - source.top) > bottom) source.bottom = source.top + (bottom - y);
     source.right = std::min<LONG>(source.right, surface->Width());
@@ -169,6 +171,17 @@ void QMRCMapView::DrawAll() {
             screen_->DrawSurface(POINT{std::max(-dx, 0), std::max(-dy, 0)}, slots_[kSlotScrollCopy],
                                  RECT{0, 0, w, h}, kFast);
             Forget(kSlotScrollCopy);
+            // The newly exposed band and one hex beside it: the corners of the cells along
+            // the old edge were never drawn.
+            int columns, rows;
+            geometry_.GetDrawnCount(columns, rows);
+            const int dcol = oc - drawnOriginColumn_, drow = orow - drawnOriginRow_;
+            for (int vr = -1; vr < rows; ++vr)
+                for (int vc = -1; vc < columns; ++vc) {
+                    const bool newColumn = (dcol > 0 && vc >= columns - dcol - 2) || (dcol < 0 && vc <= -dcol);
+                    const bool newRow = (drow > 0 && vr >= rows - drow - 2) || (drow < 0 && vr <= -drow);
+                    if (newColumn || newRow) grid.Set(oc + vc, orow + vr);
+                }
         } else {
             grid.SetAll();
         }
@@ -209,6 +222,7 @@ void QMRCMapView::DrawAll() {
                 grid.Clear(column, row);
         }
     }
+    DrawAllLabels();
     drawnOriginColumn_ = oc;
     drawnOriginRow_ = orow;
     drawnCell_ = c;
@@ -226,6 +240,7 @@ void QMRCMapView::DrawHexAt(int column, int row) {
     if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
         DrawHex(column, row, p.x, p.y);
         if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
+        DrawAllLabels();
     }
     paintMayPresent_ = allowed;
 }

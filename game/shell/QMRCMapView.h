@@ -13,6 +13,7 @@
 
 #include "game/shell/QMRCMapDrawLock.h"
 #include "game/shell/QMRCMapViewGeometry.h"
+#include "gamedata/HexGeometry.h"
 
 class swCDirectDraw;
 class swCScreen;
@@ -150,6 +151,7 @@ private:
 
     // Drawing.
     void DrawHex(int column, int row, int x, int y);
+    void DrawHexLayers(int column, int row, int x, int y);
     void DrawTerrainLayer(int column, int row, int x, int y, bool hidden);
     void DrawRiverLayer(int column, int row, int x, int y, bool hidden);
     void DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden);
@@ -159,6 +161,10 @@ private:
     void DrawMarkLayer(int column, int row, int x, int y);
     void DrawBorderLayer(int column, int row, int x, int y);
     void DrawLayerDots(int x, int y, uint8_t layers);
+    void DrawAllLabels();
+    void DrawLabels(HDC dc, int column, int row, int x, int y);
+    void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
+                       int colourIndex);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     bool IsHexHidden(int column, int row) const;
     int EffectiveLandType(int column, int row) const;
@@ -179,4 +185,5 @@ private:
     volatile bool paintMayPresent_ = true;
     int hiddenCode_ = -1, hiddenIndex_ = -1;
     int drawnHexCount_ = 0;
+    RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
 };

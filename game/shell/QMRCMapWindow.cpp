@@ -75,10 +75,8 @@ QMRCMapWindow::QMRCMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter&
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     windowClass.style = CS_DBLCLKS;
     uiThread_ = GetCurrentThreadId();
-    if (!GetClassInfoA(theApp.instance, kMapWindowClass, &windowClass)) {
-        windowClass.lpszClassName = kMapWindowClass;
-        RegisterClassA(&windowClass);
-    }
+    windowClass.lpszClassName = kMapWindowClass;
+    RegisterClassA(&windowClass);  // fails harmlessly once the class exists
     RECT client = {};
     GetClientRect(parent, &client);
     HWND created = CreateWindowExA(0, kMapWindowClass, "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_HSCROLL |

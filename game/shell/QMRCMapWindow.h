@@ -91,14 +91,17 @@ public:
     // The game's request events that the window sets once it has answered.
     void AttachGameWindows(QMRCGameWindows* windows) { gameWindows_ = windows; }
 
-    // Effects for the rules (any thread; each draws under the drawing lock).
+    // Effects for the rules (any thread; each draws under the drawing lock). The window
+    // services of the game forward their map effects here, member for member.
     void FlashHex(int column, int row);
     void PlayExplosion(int column, int row, int code, int index);
     void PlayBombardment(int column, int row, bool sound, bool explosion);
     void PlayLineEffect(int column, int row, int secondColumn, int secondRow);
     void PlayAreaExplosion(int column, int row);
     void PlayLevelChange(bool rise, int code, int index, int column, int row);
+    void PlayBombardment(int column, int row) { PlayBombardment(column, row, true, false); }
     void AnimateMove(const std::vector<HexPos>& hexes);
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
     void RedrawHex(int column, int row);
 
     // Clicks (client pixels) and commands.

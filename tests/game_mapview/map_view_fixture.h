@@ -71,6 +71,7 @@ protected:
     // The whole view drawn afresh.
     std::vector<uint32_t> FullPicture() {
         view->MarkAllStale();
+        view->ResetDrawnHexCount();
         view->DrawAll();
         return view->ReadPixels();
     }
