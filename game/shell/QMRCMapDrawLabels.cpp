@@ -89,7 +89,7 @@ void QMRCMapView::DrawAllLabels() {
             if (o && (o->label != 0 || o->building != 0)) labelled.push_back(HexPos{column, row});
         }
     if (labelled.empty() || !screen_) return;
-    HDC dc = screen_->GetDC();
+    HDC dc = BackDC();
     if (!dc) return;
     const int savedMode = SetBkMode(dc, TRANSPARENT);
     HGDIOBJ savedFont = GetCurrentObject(dc, OBJ_FONT);
@@ -104,5 +104,5 @@ void QMRCMapView::DrawAllLabels() {
     DeleteObject(clip);
     SelectObject(dc, savedFont);
     SetBkMode(dc, savedMode);
-    screen_->ReleaseDC(dc);
+    ReleaseBackDC(dc);
 }

@@ -287,7 +287,7 @@ void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) 
         }
     }
     if (slot < 0) return;
-    if (producing && Slot(kSlotComposition) && Slot(slot)) {
+    if (producing && !session_ && Slot(kSlotComposition) && Slot(slot)) {
         // The picture shows through the cut-out mask while it is being produced.
         swCSurface* composition = Slot(kSlotComposition);
         composition->DrawSurface(POINT{0, 0}, Slot(slot), source, 0x10);

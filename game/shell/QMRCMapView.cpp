@@ -24,6 +24,8 @@ QMRCMapView::QMRCMapView(QMRCGameState& state, const QMRCMapViewBoard& board) : 
 QMRCMapView::~QMRCMapView() {
     QMRCMapDrawLock::Hold hold(lock_);
     device_.reset();
+    for (HBITMAP mask : masks_)
+        if (mask) DeleteObject(mask);
 }
 
 bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirectDraw(); }
@@ -31,6 +33,8 @@ bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirect
 void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     QMRCMapDrawLock::Hold hold(lock_);
     std::fill(std::begin(slots_), std::end(slots_), nullptr);
+    for (HBITMAP& mask : masks_)
+        if (mask) DeleteObject(mask), mask = nullptr;
     screen_ = nullptr;
     device_.reset();
     window_ = window;
@@ -54,6 +58,7 @@ void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     CreateBlank(kSlotWorkCell, 48, 48, false);
     CreateBlank(kSlotWorkTwoCells, 96, 56, false);
     CreateBlank(kSlotWorkSevenCells, 336, 48, false);
+    CreateBlank(kSlotScrollCopy, width, height, false);
     drawnCell_ = -1;
 }
 
@@ -135,7 +140,86 @@ void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
     if (source.right <= source.left || source.bottom <= source.top || source.left < 0 || source.top < 0) return;
     const bool opaque = slot == kSlotWorkCell || slot == kSlotWorkTwoCells || slot == kSlotWorkSevenCells ||
                         slot == kSlotScrollCopy;
+    if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
     screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
+}
+
+void QMRCMapView::BeginFallbackSession() {
+    if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
+    session_ = new FallbackSession;
+    session_->back = CreateCompatibleDC(nullptr);
+    session_->savedBack = SelectObject(session_->back, screen_->FallbackBitmap().Handle());
+    SetTextColor(session_->back, RGB(0, 0, 0));
+    SetBkColor(session_->back, RGB(255, 255, 255));
+    session_->sources.assign(kSlotCount, nullptr);
+    session_->masks.assign(kSlotCount, nullptr);
+    session_->savedSources.assign(kSlotCount, nullptr);
+    session_->savedMasks.assign(kSlotCount, nullptr);
+}
+
+void QMRCMapView::EndFallbackSession() {
+    if (!session_) return;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (session_->sources[i]) {
+            SelectObject(session_->sources[i], session_->savedSources[i]);
+            DeleteDC(session_->sources[i]);
+        }
+        if (session_->masks[i]) {
+            SelectObject(session_->masks[i], session_->savedMasks[i]);
+            DeleteDC(session_->masks[i]);
+        }
+    }
+    SelectObject(session_->back, session_->savedBack);
+    DeleteDC(session_->back);
+    delete session_;
+    session_ = nullptr;
+}
+
+// The same three raster operations as the framework's keyed copy, with the contexts and
+// the mask kept: the pixels come out the same.
+bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed) {
+    if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
+    if (!session_->sources[slot]) {
+        session_->sources[slot] = CreateCompatibleDC(nullptr);
+        session_->savedSources[slot] = SelectObject(session_->sources[slot], surface->Bitmap()->Handle());
+    }
+    HDC from = session_->sources[slot];
+    const int w = source.right - source.left, h = source.bottom - source.top;
+    if (!keyed) {
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCCOPY);
+        return true;
+    }
+    if (masks_.size() < static_cast<size_t>(kSlotCount)) masks_.resize(kSlotCount, nullptr);
+    if (!masks_[slot]) {
+        masks_[slot] = CreateBitmap(surface->Width(), surface->Height(), 1, 1, nullptr);
+        HDC maskDC = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(maskDC, masks_[slot]);
+        const COLORREF oldBack = SetBkColor(from, surface->Key());
+        BitBlt(maskDC, 0, 0, surface->Width(), surface->Height(), from, 0, 0, SRCCOPY);
+        SetBkColor(from, oldBack);
+        SelectObject(maskDC, old);
+        DeleteDC(maskDC);
+    }
+    if (!session_->masks[slot]) {
+        session_->masks[slot] = CreateCompatibleDC(nullptr);
+        session_->savedMasks[slot] = SelectObject(session_->masks[slot], masks_[slot]);
+    }
+    HDC mask = session_->masks[slot];
+    if ((surface->Key() & 0xFFFFFF) != 0) {
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
+        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
+    } else {
+        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCPAINT);
+    }
+    return true;
+}
+
+HDC QMRCMapView::BackDC() { return session_ ? session_->back : screen_->GetDC(); }
+
+void QMRCMapView::ReleaseBackDC(HDC dc) {
+    if (!session_) screen_->ReleaseDC(dc);
 }
 
 void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
@@ -164,13 +248,11 @@ void QMRCMapView::DrawAll() {
         // Keep the part of the picture that stays in view.
         const int dx = (oc - drawnOriginColumn_) * c, dy = (orow - drawnOriginRow_) * geometry_.RowPitch();
         const int w = geometry_.clientWidth - std::abs(dx), h = geometry_.clientHeight - std::abs(dy);
-        if (w > 0 && h > 0) {
-            CreateBlank(kSlotScrollCopy, w, h, false);
+        if (w > 0 && h > 0 && slots_[kSlotScrollCopy]) {
             const RECT kept = {std::max(dx, 0), std::max(dy, 0), std::max(dx, 0) + w, std::max(dy, 0) + h};
             screen_->SaveToSurface(POINT{0, 0}, slots_[kSlotScrollCopy], kept, kFast);
             screen_->DrawSurface(POINT{std::max(-dx, 0), std::max(-dy, 0)}, slots_[kSlotScrollCopy],
                                  RECT{0, 0, w, h}, kFast);
-            Forget(kSlotScrollCopy);
             // The newly exposed band and one hex beside it: the corners of the cells along
             // the old edge were never drawn.
             int columns, rows;
@@ -178,8 +260,8 @@ void QMRCMapView::DrawAll() {
             const int dcol = oc - drawnOriginColumn_, drow = orow - drawnOriginRow_;
             for (int vr = -1; vr < rows; ++vr)
                 for (int vc = -1; vc < columns; ++vc) {
-                    const bool newColumn = (dcol > 0 && vc >= columns - dcol - 2) || (dcol < 0 && vc <= -dcol);
-                    const bool newRow = (drow > 0 && vr >= rows - drow - 2) || (drow < 0 && vr <= -drow);
+                    const bool newColumn = (dcol > 0 && vc >= columns - dcol - 1) || (dcol < 0 && vc <= -dcol);
+                    const bool newRow = (drow > 0 && vr >= rows - drow - 1) || (drow < 0 && vr <= -drow);
                     if (newColumn || newRow) grid.Set(oc + vc, orow + vr);
                 }
         } else {
@@ -192,16 +274,21 @@ void QMRCMapView::DrawAll() {
     geometry_.GetDrawnCount(columns, rows);
     const int width = state_.mapContents.planes.Width(), height = state_.mapContents.planes.Height();
     if (moved) {
-        // Hexes out of view are stale: they draw when they come in.
-        for (int row = 0; row < height; ++row) {
-            if (row <= orow - 2 || row >= orow + rows) {
-                for (int column = 0; column < width; ++column) grid.Set(column, row);
-                continue;
-            }
-            for (int column = 0; column <= oc - 2 && column < width; ++column) grid.Set(column, row);
-            for (int column = std::max(0, oc + columns); column < width; ++column) grid.Set(column, row);
+        // Hexes out of view are stale, so that they draw when they come in: those of the
+        // last drawn view that leave it now (all others out of view were never cleared).
+        if (drawnCell_ == c) {
+            int oldColumns = columns, oldRows = rows;
+            for (int vr = -1; vr < oldRows; ++vr)
+                for (int vc = -1; vc < oldColumns; ++vc) {
+                    const int column = drawnOriginColumn_ + vc, row = drawnOriginRow_ + vr;
+                    if (column < oc - 1 || column >= oc + columns || row < orow - 1 || row >= orow + rows)
+                        grid.Set(column, row);
+                }
+        } else {
+            grid.SetAll();
         }
     }
+    BeginFallbackSession();
     for (int vr = -1; vr < rows; ++vr) {
         for (int vc = -1; vc < columns; ++vc) {
             const int column = oc + vc, row = orow + vr;
@@ -223,6 +310,7 @@ void QMRCMapView::DrawAll() {
         }
     }
     DrawAllLabels();
+    EndFallbackSession();
     drawnOriginColumn_ = oc;
     drawnOriginRow_ = orow;
     drawnCell_ = c;
@@ -238,9 +326,11 @@ void QMRCMapView::DrawHexAt(int column, int row) {
     const int c = geometry_.cell;
     const POINT p = geometry_.HexToPoint(column, row);
     if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
+        BeginFallbackSession();
         DrawHex(column, row, p.x, p.y);
         if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
         DrawAllLabels();
+        EndFallbackSession();
     }
     paintMayPresent_ = allowed;
 }

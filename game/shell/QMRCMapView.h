@@ -186,4 +186,20 @@ private:
     int hiddenCode_ = -1, hiddenIndex_ = -1;
     int drawnHexCount_ = 0;
     RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
+
+    // Without DirectDraw a redraw keeps its device contexts open: the back buffer's, and
+    // one for each picture and its transparency mask, made when first drawn from.
+    struct FallbackSession {
+        HDC back = nullptr;
+        HGDIOBJ savedBack = nullptr;
+        std::vector<HDC> sources, masks;
+        std::vector<HGDIOBJ> savedSources, savedMasks;
+    };
+    void BeginFallbackSession();
+    void EndFallbackSession();
+    bool FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed);
+    HDC BackDC();
+    void ReleaseBackDC(HDC dc);
+    FallbackSession* session_ = nullptr;
+    std::vector<HBITMAP> masks_;  // per slot, made when first needed
 };

@@ -84,6 +84,10 @@ void QMRCMapView::Forget(int slot) {
     if (!device_ || slot < 0 || slot >= kSlotCount) return;
     device_->DeleteSurface(slot);
     slots_[slot] = nullptr;
+    if (static_cast<size_t>(slot) < masks_.size() && masks_[slot]) {
+        DeleteObject(masks_[slot]);
+        masks_[slot] = nullptr;
+    }
 }
 
 void QMRCMapView::LoadPlain(int slot, const char* fileName, COLORREF key) {
