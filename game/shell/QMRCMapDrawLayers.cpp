@@ -39,6 +39,16 @@ struct MarkCell {
 
 void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
     const int c = geometry_.cell;
+    const std::vector<RECT>& boxes = cellBoxes_[slot];
+    const int columns = cellBoxColumns_[slot];
+    if (!boxes.empty() && cellColumn >= 0 && cellRow >= 0 && cellColumn < columns &&
+        static_cast<size_t>(cellRow) * columns + cellColumn < boxes.size()) {
+        const RECT& b = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
+        if (b.right <= b.left) return;  // nothing shows
+        BlitClipped(x + b.left, y + b.top, slot, Box(cellColumn * c + b.left, cellRow * c + b.top, b.right - b.left,
+                                                     b.bottom - b.top));
+        return;
+    }
     BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
 }
 

@@ -202,4 +202,9 @@ private:
     void ReleaseBackDC(HDC dc);
     FallbackSession* session_ = nullptr;
     std::vector<HBITMAP> masks_;  // per slot, made when first needed
+    // For the mostly transparent sheets: each cell's box of opaque pixels (empty: nothing
+    // to draw), so that a cell copies only what shows.
+    void MeasureCells(int slot, const std::string& path);
+    std::vector<RECT> cellBoxes_[kSlotCount];
+    int cellBoxColumns_[kSlotCount] = {};
 };

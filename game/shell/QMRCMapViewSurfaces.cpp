@@ -82,6 +82,7 @@ std::string QMRCMapView::BitmapPath(const char* fileName) const {
 
 void QMRCMapView::Forget(int slot) {
     if (!device_ || slot < 0 || slot >= kSlotCount) return;
+    cellBoxes_[slot].clear();
     device_->DeleteSurface(slot);
     slots_[slot] = nullptr;
     if (static_cast<size_t>(slot) < masks_.size() && masks_[slot]) {
@@ -98,6 +99,48 @@ void QMRCMapView::LoadPlain(int slot, const char* fileName, COLORREF key) {
     else
         device_->LoadKeyedSurface(path.c_str(), slot, key);
     slots_[slot] = device_->Surface(slot);
+    if (slot == kSlotBlend || slot == kSlotBlendDark || slot == kSlotRoads || slot == kSlotCoast ||
+        slot == kSlotCoastDark || slot == kSlotEffects)
+        MeasureCells(slot, path);
+}
+
+void QMRCMapView::MeasureCells(int slot, const std::string& path) {
+    cellBoxes_[slot].clear();
+    cellBoxColumns_[slot] = 0;
+    swCBitmap file;
+    file.LoadFile(path.c_str(), 0);
+    const SIZE size = file.GetSize();
+    const int c = Cell();
+    if (size.cx < c || size.cy < c) return;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * size.cy);
+    HDC dc = GetDC(nullptr);
+    const int lines = GetDIBits(dc, file.Handle(), 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    if (lines != size.cy) return;
+    const int columns = size.cx / c, rows = size.cy / c;
+    std::vector<RECT> boxes(static_cast<size_t>(columns) * rows);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < columns; ++k) {
+            RECT box = {c, c, 0, 0};
+            for (int y = 0; y < c; ++y)
+                for (int x = 0; x < c; ++x) {
+                    const uint32_t p = pixels[static_cast<size_t>(r * c + y) * size.cx + k * c + x] & 0xFFFFFF;
+                    if (p == 0xFF00FF) continue;
+                    if (x < box.left) box.left = x;
+                    if (y < box.top) box.top = y;
+                    if (x + 1 > box.right) box.right = x + 1;
+                    if (y + 1 > box.bottom) box.bottom = y + 1;
+                }
+            boxes[static_cast<size_t>(r) * columns + k] = box;
+        }
+    cellBoxes_[slot] = std::move(boxes);
+    cellBoxColumns_[slot] = columns;
 }
 
 void QMRCMapView::CreateBlank(int slot, int width, int height, bool keyed) {
