@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     state->CreateMapLayers();
+    for (int c = 0; c < CountryCount; ++c)  // as a started game has them
+        if (state->GetCountry(c).player != 0) state->GetCountry(c).inGame = 1;
     QMRCGameWindows windows;
     QMRCGameStarter starter(*state, windows);
     QMRCGameStateThreadHost& host = starter.Host();
