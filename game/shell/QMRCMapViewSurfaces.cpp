@@ -336,12 +336,12 @@ void QMRCMapView::LoadUnitImages() {
                 bool widen = false;
                 if (c == 48) {
                     std::snprintf(name, sizeof name, "unit%02d_2.bmp", n);
-                    QMRCGameState::MakeDataPath(path, name, DataKindUnit);
+                    QMRCGameState::MakeDataPath(path, name, DataKindUserUnit);  // the munit folder
                     if (!FileExists(path.c_str())) widen = true;
                 }
                 if (c == 32 || widen) {
                     std::snprintf(name, sizeof name, "unit%02d_1.bmp", n);
-                    QMRCGameState::MakeDataPath(path, name, DataKindUnit);
+                    QMRCGameState::MakeDataPath(path, name, DataKindUserUnit);  // the munit folder
                 }
                 if (!FileExists(path.c_str())) continue;
                 swCColorFilter filter(CountryHue(k), 0, 0, swCColorFilter::RotateHueKeyed);

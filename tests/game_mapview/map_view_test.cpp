@@ -89,6 +89,31 @@ TEST_P(MapViewTest, NightAndFogTakeTheirOwnTiles) {
         << "its neighbours stay lit";
 }
 
+// The blue tank of the scenario shows its picture (32 and 48 pixels: the munit pictures of
+// its country) or its class icon (16 pixels).
+TEST_P(MapViewTest, TroopsShowAtEveryCellSize) {
+    for (int c = 0; c < CountryCount; ++c)
+        if (state->GetCountry(c).player != 0) state->GetCountry(c).inGame = 1;
+    for (int zoom : {0, 1, 2}) {
+        SCOPED_TRACE(zoom);
+        MakeView(zoom);
+        view->SetOrigin(44, 36);
+        const std::vector<uint32_t> with = FullPicture();
+        HexOccupancyRecord& hex = *state->mapContents.planes.Occupancy(50, 41);
+        const uint16_t side = hex.slotSide[0];
+        ASSERT_NE(0, side) << "the scenario's tank stands there";
+        hex.slotSide[0] = 0;
+        const std::vector<uint32_t> without = FullPicture();
+        hex.slotSide[0] = side;
+        const POINT p = view->Geometry().HexToPoint(50, 41);
+        const int c = view->Cell();
+        int differing = 0;
+        for (int y = p.y; y < p.y + c; ++y)
+            for (int x = p.x; x < p.x + c; ++x) differing += PixelAt(with, x, y) != PixelAt(without, x, y);
+        EXPECT_GT(differing, c * c / 8) << "the troop covers a good part of its hex";
+    }
+}
+
 // The same view on both paths gives the same picture.
 TEST_P(MapViewTest, MatchesThePictureOfTheOtherPath) {
     for (int zoom : {0, 1, 2}) {
