@@ -5,6 +5,8 @@
 #include <atomic>
 
 #include "framework/swThread.h"
+#include "game/rules/QMRCHeadlessWindowServices.h"
+#include "game/shell/QMRCMapWindowServices.h"
 #include "map_window_fixture.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(MapWindowTest, EffectsOutOfViewDrawNothingWhenTheViewDoesNotFollow) {
     EXPECT_EQ(0, map->View().DrawnHexCount());
     EXPECT_EQ(before.originColumn, map->View().Geometry().originColumn);
     EXPECT_EQ(0, MarkAt(110, 80) & 0x0100);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's window services draw the map's effects with the map window.
+TEST_F(MapWindowTest, TheWindowServicesDrawMapEffectsWithTheMapWindow) {
+    const int tank = AddTroop(1, kTank, 5, 4);
+    ActionPhase();
+    QMRCHeadlessWindowServices others;
+    QMRCMapWindowServices services(others, *map);
+    map->View().ResetDrawnHexCount();
+    services.RedrawHex(3, 3);
+    EXPECT_EQ(1, map->View().DrawnHexCount());
+    services.PlayExplosion(5, 4, 1, tank);
+    EXPECT_TRUE(MarkAt(5, 4) & 0x0100);
 }
 
 }  // namespace
