@@ -1,23 +1,26 @@
-// The map window's private messages (numbers private to its window class).
+// The map window's private messages (numbers private to its window class); those the game
+// thread posts carry the names of the shared table too.
 #pragma once
 #include <windows.h>
 
+#include "game/uikit/QMRCMessageIds.h"
+
 enum QMRCMapWindowMessage : UINT {
-    MapMsgViewReset = WM_USER + 105,
-    MapMsgRefresh = WM_USER + 106,        // lParam: event or null
+    MapMsgViewReset = MapReset,
+    MapMsgRefresh = MapRefresh,        // lParam: event or null
     MapMsgTroopCommand = WM_USER + 107,   // wParam: command kind
-    MapMsgShowHex = WM_USER + 108,        // wParam: column low, row high; acknowledged
+    MapMsgShowHex = MapShowHex,        // wParam: column low, row high; acknowledged
     MapMsgScrollTo = WM_USER + 109,       // wParam: column low, row high
     MapMsgFlashTroop = WM_USER + 110,     // wParam side, lParam troop index
     MapMsgExplosion = WM_USER + 111,      // wParam hex; lParam side low, index high; acknowledged
     MapMsgBombardment = WM_USER + 112,    // wParam hex; lParam sound low, explosion high; acknowledged
     MapMsgLineEffect = WM_USER + 113,     // wParam hex, lParam second hex; acknowledged
     MapMsgAreaExplosion = WM_USER + 114,  // wParam hex; acknowledged
-    MapMsgLevelChange = WM_USER + 115,    // wParam request, lParam event
+    MapMsgLevelChange = MapLevelChange,    // wParam request, lParam event
     MapMsgRedrawHex = WM_USER + 116,      // wParam column, lParam row; acknowledged
     MapMsgViewClose = WM_USER + 117,
     MapMsgEndAction = WM_USER + 118,
-    MapMsgCentreHex = WM_USER + 119,      // wParam column, lParam row; acknowledged
+    MapMsgCentreHex = MapCentreHex,      // wParam column, lParam row; acknowledged
     MapMsgDayNight = WM_USER + 120,       // wParam: refresh flag
     MapMsgStartTroopSelection = WM_USER + 121,
     MapMsgFinishAutoMove = WM_USER + 122,
