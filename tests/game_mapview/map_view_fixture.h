@@ -20,10 +20,14 @@ public:
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(int number) const override { return number == 3 ? fog : 0; }
+    int RuleSwitch(int number) const override {
+        if (number == 3) return fog;
+        return state ? state->GetRuleOption(number) : 0;
+    }
 
     std::set<std::pair<int, int>> hidden;
     int fog = 0;
+    const QMRCGameState* state = nullptr;  // the other rule switches come from the game
 };
 
 // A visible top-level window of the view's client size.
@@ -50,6 +54,7 @@ protected:
         LoadedGameTest::SetUp();
         LoadMap("map\\strait_crisis.v2s");
         state->CreateMapLayers();
+        board.state = state.get();
         swCDirectDraw::ForceFallback(GetParam());
         MakeView(1);
     }

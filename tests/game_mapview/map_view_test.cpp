@@ -100,11 +100,13 @@ TEST_P(MapViewTest, TroopsShowAtEveryCellSize) {
         view->SetOrigin(44, 36);
         const std::vector<uint32_t> with = FullPicture();
         HexOccupancyRecord& hex = *state->mapContents.planes.Occupancy(50, 41);
-        const uint16_t side = hex.slotSide[0];
-        ASSERT_NE(0, side) << "the scenario's tank stands there";
-        hex.slotSide[0] = 0;
+        int slot = 0;
+        while (slot < 6 && hex.slotSide[slot] == 0) ++slot;
+        ASSERT_LT(slot, 6) << "the scenario's tank stands there";
+        const uint16_t side = hex.slotSide[slot];
+        hex.slotSide[slot] = 0;
         const std::vector<uint32_t> without = FullPicture();
-        hex.slotSide[0] = side;
+        hex.slotSide[slot] = side;
         const POINT p = view->Geometry().HexToPoint(50, 41);
         const int c = view->Cell();
         int differing = 0;
