@@ -22,7 +22,10 @@ def effect_sheet(c):
     """10 x 4 cells: range, targets, flash, damage, selection, route and off-map marks."""
     cv = Canvas(10 * c, 4 * c)
     screen = lambda x, y: (x + y) % 2 == 0
-    _hex_fill(cv, 0, 0, c, rgb(255, 255, 255), screen)                    # (0,0) movement range
+    # The movement range lets a quarter of the pixels through, so that troops and buildings
+    # in reach stay readable under it.
+    sparse = lambda x, y: x % 2 == 0 and y % 2 == 0
+    _hex_fill(cv, 0, 0, c, rgb(255, 255, 255), sparse)                    # (0,0) movement range
     _hex_fill(cv, c, 0, c, rgb(120, 200, 255), screen)                    # (1,0) range
     _hex_fill(cv, 2 * c, 0, c, RED, screen)                               # (2,0) target
     _hex_fill(cv, 3 * c, 0, c, ORANGE, screen)

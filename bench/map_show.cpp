@@ -1,0 +1,129 @@
+// Shows a bundled scenario in the game's map window, as the blue country sees it in its
+// action phase, for looking at the map by hand and for the screenshots of
+// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night] [game folder]
+// It prints the screen point of the blue troop to click on.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "framework/swWindow.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "game/shell/QMRCMapWindowPeers.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kWidth = 1024, kHeight = 768;
+const int kNightRule = 35;
+
+// No command window, chooser or panel here: the map alone.
+class MapOnlyPeers : public QMRCMapWindowPeers {
+public:
+    void OpenCommandWindow(POINT, int, int, bool, bool) override {}
+    void HideCommandWindow() override {}
+    void ShowCommandWindow() override {}
+    void CloseCommandWindow() override {}
+    int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int) override {
+        return candidates.empty() ? -1 : candidates.back();
+    }
+    void ShowPanelTroop(int, int) override {}
+    void ShowPanelHex(int, int) override {}
+    void TroopSelected() override {}
+    void CommandEnded() override {}
+    void VisibleRangeMoved() override {}
+};
+
+class Frame : public swCWindow {
+public:
+    Frame() : swCWindow("HexfrontMapShow", nullptr, 0) {}
+    int OnMessage(swCMessage& m) override {
+        if (m.msg == WM_DESTROY) PostQuitMessage(0);
+        return 0;
+    }
+};
+
+std::string DefaultGameFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.resize(folder.find_last_of('\\') + 1);
+    return folder + "..\\Hexfront\\";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int zoom = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool night = argc > 2 && std::strcmp(argv[2], "night") == 0;
+    const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
+    swCSettings("SimpleMode").WriteInt(0);
+    QMRCGameState* state = new QMRCGameState;
+    theApp.document = state;
+    SetDataFolderOverride(folder.c_str());
+    state->Initialize();
+    if (!state->LoadScenarioFile((folder + "map\\strait_crisis.v2s").c_str())) {
+        std::fprintf(stderr, "cannot load the scenario\n");
+        return 1;
+    }
+    state->CreateMapLayers();
+    for (int c = 0; c < CountryCount; ++c)  // as a started game has them
+        if (state->GetCountry(c).player != 0) state->GetCountry(c).inGame = 1;
+    QMRCGameWindows windows;
+    QMRCGameStarter starter(*state, windows);
+    QMRCGameStateThreadHost& host = starter.Host();
+    host.Turn().turn = 1;
+    host.Turn().phase = PhaseAction;
+    host.Turn().currentCountry = 0;
+    host.Turn().viewingCountry = 0;
+    state->turn = 1;
+    if (night) {
+        state->activeRules.switches[kNightRule] = 1;
+        state->startsAtNight = 1;
+        state->dayNightPeriod = 1000;
+        state->options.stageNight = true;
+    }
+    host.PrepareCountryTurn(0);
+    state->gameRunning = true;
+    state->waitingForUser = true;
+
+    Frame frame;
+    frame.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    frame.text = "Hexfront map";
+    frame.x = 0, frame.y = 0, frame.width = kWidth, frame.height = kHeight;
+    frame.Create();
+    MapOnlyPeers peers;
+    QMRCMapWindow* map = CreateMapWindow(frame.hwnd, *state, starter, peers);
+    if (!map) return 1;
+    windows.mapWindow = map->hwnd;
+    map->AttachGameWindows(&windows);
+    SendMessageA(map->hwnd, MapMsgZoom, static_cast<WPARAM>(zoom), 0);
+    SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);
+    // The blue tank of the scenario, in the middle of the view.
+    const TroopRecord* troop = state->GetTroop(0, 0);
+    if (troop) {
+        map->CentreOnHex(troop->column, troop->row);
+        const POINT cell = map->View().Geometry().HexToPoint(troop->column, troop->row);
+        POINT screen = {cell.x + map->View().Cell() / 2, cell.y + map->View().Cell() / 2};
+        ClientToScreen(map->hwnd, &screen);
+        std::printf("troop %d %d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
+        std::fflush(stdout);
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    state->gameRunning = false;
+    state->waitingForUser = false;
+    return 0;
+}

@@ -1,0 +1,590 @@
+// Clicks on the map: the info panel's troop, the selection of an own unit, the route with
+// its via points, the destination, and the command modes that wait for a target click. A
+// right click steps back. Everything runs on the window thread while the game thread waits
+// for the user; the commands themselves are the rules' executors.
+#include <algorithm>
+
+#include "game/rules/QMRCBoardableCarriers.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCMissileSearches.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowPeers.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const uint16_t kMarksTarget = 0x0C04;
+const uint16_t kMarksRange = 0x000B;
+const int kSideBuilding = 200;
+
+uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
+int PackHex(int column, int row) { return row * 65536 + column; }
+
+}  // namespace
+
+HexPos QMRCMapWindow::CommandHex() const { return HexPos{commandColumn_, commandRow_}; }
+
+bool QMRCMapWindow::ActingHex(int& column, int& row) const {
+    const QMRCCommandState& command = starter_.Host().Commands().State();
+    if (!command.actingUnitSet) return false;
+    const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex);
+    if (!troop) return false;
+    column = troop->column;
+    row = troop->row;
+    return true;
+}
+
+bool QMRCMapWindow::MovedFromTroopHex() const {
+    int column, row;
+    if (!ActingHex(column, row)) return false;
+    return !starter_.Host().Commands().State().waypoints.empty() || commandColumn_ != column || commandRow_ != row;
+}
+
+void QMRCMapWindow::ClearMarks(uint16_t bits) {
+    Commands().Selection().ClearHexMarks(bits);
+    view_.MarkAllStale();
+}
+
+void QMRCMapWindow::OnLeftClick(int x, int y) {
+    if (!IsUsersTurn()) return;
+    int column, row;
+    view_.Geometry().PointToHex(x, y, column, row);
+    if (!state_.mapContents.planes.IsOnMap(column, row)) return;
+    if (!(commandActive_ && (commandMode_ == MapModeRoute || commandMode_ == MapModeDestination))) {
+        // The panel shows the first troop on the hex the viewer sees.
+        std::vector<HexStackEntry> troops;
+        starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
+        bool shown = false;
+        for (const HexStackEntry& e : troops) {
+            if (board_.IsTroopSeen(e.code, e.index, column, row)) {
+                peers_.ShowPanelTroop(e.code, e.index);
+                shown = true;
+                break;
+            }
+        }
+        if (!shown && !commandActive_) peers_.ShowPanelTroop(-1, -1);
+    }
+    peers_.ShowPanelHex(column, row);
+    if (Turn().phase == PhaseAction && IsWaitingForUser()) OnActionClick(column, row);
+}
+
+void QMRCMapWindow::OnActionClick(int column, int row) {
+    if (commandActive_) {
+        OnModeClick(column, row);
+        return;
+    }
+    int code, index;
+    if (PickOwnTroop(column, row, code, index)) SelectActingTroop(code, index);
+}
+
+bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
+    const int current = Turn().currentCountry;
+    QMRCGameCommands& commands = Commands();
+    std::vector<uint32_t> candidates;
+    auto addWithCargo = [&](int side, int troopIndex) {
+        candidates.push_back(Reference(side, troopIndex));
+        if (side != current) return;
+        state_.mapContents.troops.ForEachAboard(side, troopIndex, [&](int s, int i, TroopRecord&) {
+            candidates.push_back(Reference(s, i));
+        });
+    };
+    std::vector<HexStackEntry> stored, onHex;
+    QMRCHexOccupancy& occupancy = starter_.Host().Context().occupancy;
+    const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row);
+    if (building && building->owner >= 1 && state_.IsAllied(building->owner - 1, current)) {
+        occupancy.ListBuildingTroops(column, row, stored);
+        for (const HexStackEntry& e : stored) addWithCargo(e.code, e.index);
+    }
+    occupancy.ListHexTroops(column, row, onHex);
+    for (const HexStackEntry& e : onHex)
+        if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
+            addWithCargo(e.code, e.index);
+    if (candidates.empty()) return false;
+    uint32_t picked = candidates.front();
+    if (candidates.size() > 1) {
+        const bool before = state_.inputAllowed;
+        state_.inputAllowed = false;
+        const int64_t choice = peers_.ChooseTarget(candidates, 0);
+        state_.inputAllowed = before;
+        if (choice < 0) return false;
+        picked = static_cast<uint32_t>(choice);
+    }
+    code = static_cast<int16_t>(picked & 0xFFFF);
+    index = static_cast<int>(picked >> 16);
+    if (code != current) {
+        peers_.ShowPanelTroop(code, index);
+        return false;
+    }
+    if (commands.Availability().CanTroopAct(code, index, false) || HasOtherCarrier(commands.Values(), code, index))
+        return true;
+    peers_.ShowPanelTroop(code, index);
+    return false;
+}
+
+void QMRCMapWindow::SelectActingTroop(int code, int index) {
+    commandActive_ = true;
+    pendingDrop_ = false;
+    commandMode_ = MapModeRoute;
+    commandColumn_ = commandRow_ = -1;
+    state_.mapClickBusy = true;
+    peers_.TroopSelected();
+    Commands().Selection().SelectTroop(code, index, false);
+    view_.MarkAllStale();
+    RedrawView();
+}
+
+void QMRCMapWindow::OnModeClick(int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    const uint16_t mark = commands.Selection().GetHexMark(column, row);
+    const bool target = (mark & kMarksTarget) != 0;
+    switch (commandMode_) {
+        case MapModeRoute:
+            OnRouteClick(column, row);
+            return;
+        case MapModeDestination:
+            if (column == commandColumn_ && row == commandRow_ &&
+                commands.Availability().CanDoCommand(commands.State().actingCountry, commands.State().actingIndex,
+                                                     column, row, kCommandEndAction, MovedFromTroopHex()))
+                EndAction();
+            return;
+        case MapModeDropChosen:
+            if (column == commandColumn_ && row == commandRow_) EndAction();
+            return;
+        default:
+            break;
+    }
+    if (!target) return;
+    switch (commandMode_) {
+        case MapModeAttackTarget: PickAttackTarget(column, row); break;
+        case MapModeFireHex: ConfirmFire(column, row); break;
+        case MapModeDestroyTarget: ConfirmDestroy(column, row); break;
+        case MapModeBridgeHex: {
+            // The hexes across the clicked one, seen from the command hex.
+            std::vector<HexPos> facing;
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                state_.mapContents.planes.GetHexNeighbor(n, column, row, d);
+                if (n.column >= 0 && commands.Targets().CanBridgeHex(n.column, n.row) &&
+                    GetHexDistance(n, HexPos{commandColumn_, commandRow_}) == 2)
+                    facing.push_back(n);
+            }
+            if (facing.empty()) {
+                ExecuteCommand(kCommandBridge, PackHex(column, row), -1);
+            } else {
+                bridgeColumn_ = column, bridgeRow_ = row;
+                EnterTargetMode(MapModeBridgeSecondHex, facing, 0x0800);
+            }
+            break;
+        }
+        case MapModeBridgeSecondHex:
+            ExecuteCommand(kCommandBridge, PackHex(bridgeColumn_, bridgeRow_), PackHex(column, row));
+            break;
+        case MapModeSupplyPartner: ExecuteCommand(kCommandSupply, 1, PackHex(column, row)); break;
+        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, column, row); break;
+        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, column, row); break;
+        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, PackHex(column, row), 0); break;
+        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, PackHex(column, row), 0); break;
+        case MapModeClearMines: ExecuteCommand(kCommandClearMines, PackHex(column, row), 0); break;
+        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, PackHex(column, row), 0); break;
+        case MapModeDropHex: {
+            savedColumn_ = commandColumn_, savedRow_ = commandRow_;
+            pendingDrop_ = true;
+            ClearMarks(kMarksTarget);
+            commands.Selection().PickWaypoint(column, row, true);
+            commands.Selection().SetRouteTarget(column, row);
+            commandColumn_ = column, commandRow_ = row;
+            commandMode_ = MapModeDropChosen;
+            peers_.OpenCommandWindow(view_.Geometry().HexToPoint(column, row), column, row, true, true);
+            RedrawView();
+            break;
+        }
+        case MapModeSelfDestruct: {
+            std::vector<HexStackEntry> targets;
+            commands.Targets().ListSuicideTargets(targets, commands.State().actingCountry, commands.State().actingIndex,
+                                                  column, row, false);
+            if (targets.size() == 1) ExecuteCommand(kCommandSelfDestruct, Reference(targets[0].code, targets[0].index), 0);
+            break;
+        }
+        default:
+            break;  // merge, split and arm exchange wait for their dialogs
+    }
+}
+
+void QMRCMapWindow::OnRouteClick(int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    if (!(commands.Selection().GetHexMark(column, row) & kMarksRange)) return;
+    const QMRCCommandState& command = commands.State();
+    peers_.ShowPanelTroop(command.actingCountry, command.actingIndex);
+    int troopColumn, troopRow;
+    if (!ActingHex(troopColumn, troopRow)) return;
+    if (!command.waypoints.empty()) {
+        const QMRCCommandState::Waypoint& last = command.waypoints.back();
+        if (last.column == column && last.row == row) {
+            ChooseDestination(column, row);
+            return;
+        }
+    } else if (column == troopColumn && row == troopRow) {
+        ChooseDestination(column, row);
+        return;
+    }
+    commands.Selection().PickWaypoint(column, row, false);
+    commands.Selection().SetRouteTarget(column, row);
+    view_.MarkAllStale();
+    RedrawView();
+}
+
+void QMRCMapWindow::ChooseDestination(int column, int row) {
+    commandColumn_ = column, commandRow_ = row;
+    const bool moved = MovedFromTroopHex();
+    POINT at = view_.Geometry().HexToPoint(column, row);
+    at.y -= view_.Cell();
+    at.x += view_.Cell();
+    peers_.OpenCommandWindow(at, column, row, moved, false);
+    commandMode_ = MapModeDestination;
+    ClearMarks(0x020B);
+    RedrawView();
+}
+
+void QMRCMapWindow::PickAttackTarget(int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    const QMRCCommandState& command = commands.State();
+    std::vector<HexStackEntry> troops;
+    starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
+    std::vector<uint32_t> candidates;
+    for (const HexStackEntry& e : troops)
+        if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
+                                                   commandRow_, e.code, e.index, MovedFromTroopHex()))
+            candidates.push_back(Reference(e.code, e.index));
+    if (candidates.empty()) return;
+    uint32_t picked = candidates.front();
+    if (candidates.size() > 1) {
+        candidates.insert(candidates.begin(), Reference(0x8000, 2));
+        const int64_t choice = peers_.ChooseTarget(candidates, 3);
+        if (choice < 0 || (choice & 0xFFFF) == 0x8000) return;
+        picked = static_cast<uint32_t>(choice);
+    }
+    const int code = static_cast<int16_t>(picked & 0xFFFF), index = static_cast<int>(picked >> 16);
+    if (ConfirmAttack(code, index)) ExecuteCommand(kCommandAttack, static_cast<int>(Reference(code, index)), 0);
+}
+
+void QMRCMapWindow::EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark) {
+    QMRCCommandSelection& selection = Commands().Selection();
+    for (const HexPos& h : hexes) selection.SetHexMark(h.column, h.row, mark);
+    commandMode_ = mode;
+    view_.MarkAllStale();
+    RedrawView();
+}
+
+void QMRCMapWindow::StartDropTarget() {
+    QMRCGameCommands& commands = Commands();
+    std::vector<HexPos> hexes;
+    commands.Targets().ListDropHexes(commands.State().actingCountry, commands.State().actingIndex, commandColumn_,
+                                     commandRow_, hexes);
+    EnterTargetMode(MapModeDropHex, hexes, 0x0800);
+}
+
+void QMRCMapWindow::StartBridgeTarget() {
+    QMRCGameCommands& commands = Commands();
+    std::vector<HexPos> hexes;
+    const int country = commands.State().actingCountry;
+    for (int d = 0; d < 6; ++d) {
+        HexPos n;
+        state_.mapContents.planes.GetHexNeighbor(n, commandColumn_, commandRow_, d);
+        if (n.column >= 0 && !commands.Values().Occupancy().SlotHasEnemy(n.column, n.row, 3, country) &&
+            commands.Targets().CanBridgeHex(n.column, n.row))
+            hexes.push_back(n);
+    }
+    EnterTargetMode(MapModeBridgeHex, hexes, 0x0800);
+}
+
+void QMRCMapWindow::OnTroopCommand(int kind) {
+    peers_.HideCommandWindow();
+    if (!state_.gameRunning || !commandActive_) return;
+    QMRCGameCommands& commands = Commands();
+    const QMRCCommandState& command = commands.State();
+    const int country = command.actingCountry, index = command.actingIndex;
+    const bool moved = MovedFromTroopHex();
+    std::vector<HexPos> hexes;
+    QMRCCommandTargets& targets = commands.Targets();
+    switch (kind) {
+        case kCommandNone:
+            EndAction();
+            return;
+        case kCommandAttack: {
+            for (int side = 0; side <= 8; ++side) {
+                if (side == country) continue;
+                const int count = state_.mapContents.troops.GetUsedCount(side);
+                for (int i = 0; i < count; ++i) {
+                    const TroopRecord* t = state_.GetTroop(side, i);
+                    if (!t || !t->IsOnMap()) continue;
+                    if (targets.IsValidAttackTarget(country, index, commandColumn_, commandRow_, side, i, moved))
+                        hexes.push_back(HexPos{t->column, t->row});
+                }
+            }
+            EnterTargetMode(MapModeAttackTarget, hexes, 0x0004);
+            return;
+        }
+        case kCommandFire: {
+            TroopRecord* troop;
+            TroopWeapon weapon;
+            std::vector<int> slots;
+            if (!commands.Values().GetTroop(country, index, troop, weapon)) return;
+            commands.Values().Troops().ListUsableSlots(country, index, true, slots, moved);
+            if (slots.empty()) {
+                Ask("射撃可能な武装がありません。", "報告", MB_OK);
+                CancelCommand();
+                return;
+            }
+            fireRange_ = weapon.slots[slots.front()].range;
+            QMRCMissileTargetSearch search(starter_.Host().Context(), country, weapon.slots[slots.front()].missileWeapon,
+                                           commandColumn_, commandRow_, 1);
+            search.markMode = true;
+            search.RunFromLaunchHex();
+            EnterTargetMode(MapModeFireHex, hexes, 0x0004);
+            return;
+        }
+        case kCommandOccupy:
+            if (ConfirmOccupy()) ExecuteCommand(kCommandOccupy, 0, 0);
+            return;
+        case kCommandTransform:
+        case kCommandPillbox:
+        case kCommandRoad:
+        case kCommandStore:
+            ExecuteCommand(kind, 0, 0);
+            return;
+        case kCommandDestroy:
+            targets.ListBombTargets(hexes, country, index, commandColumn_, commandRow_);
+            for (int row = 0; row < state_.mapContents.planes.Height(); ++row)
+                for (int column = 0; column < state_.mapContents.planes.Width(); ++column)
+                    if (GetHexDistance(HexPos{column, row}, HexPos{commandColumn_, commandRow_}) <= 1 &&
+                        targets.IsDestroyableBy(country, column, row))
+                        hexes.push_back(HexPos{column, row});
+            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
+                ConfirmDestroy(commandColumn_, commandRow_);
+                return;
+            }
+            if (!hexes.empty()) EnterTargetMode(MapModeDestroyTarget, hexes, 0x0004);
+            return;
+        case kCommandRepair:
+        case kCommandReinforce: {
+            if (kind == kCommandRepair)
+                targets.ListRepairTargets(hexes, country, index, commandColumn_, commandRow_);
+            else
+                targets.ListReinforceTargets(hexes, country, index, commandColumn_, commandRow_);
+            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
+                ExecuteCommand(kind, commandColumn_, commandRow_);
+                return;
+            }
+            EnterTargetMode(kind == kCommandRepair ? MapModeRepairTarget : MapModeReinforceTarget, hexes, 0x0400);
+            return;
+        }
+        case kCommandMerge:
+            targets.ListMergeHexes(hexes, country, index, commandColumn_, commandRow_);
+            EnterTargetMode(MapModeMergePartner, hexes, 0x0400);
+            return;
+        case kCommandSplit:
+            targets.ListSplitHexes(hexes, country, index, commandColumn_, commandRow_);
+            EnterTargetMode(MapModeSplitHex, hexes, 0x0400);
+            return;
+        case kCommandLoad: {
+            const std::vector<HexStackEntry> carriers =
+                ListBoardableCarriers(commands.Values(), country, index, commandColumn_, commandRow_);
+            if (carriers.size() == 1) {
+                ExecuteCommand(kCommandLoad, carriers[0].code, carriers[0].index);
+                return;
+            }
+            std::vector<uint32_t> candidates{Reference(0x8000, 0)};
+            for (const HexStackEntry& e : carriers) candidates.push_back(Reference(e.code, e.index));
+            const bool before = state_.inputAllowed;
+            state_.inputAllowed = false;
+            const int64_t choice = carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2);
+            state_.inputAllowed = before;
+            if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
+                ExecuteCommand(kCommandLoad, static_cast<int16_t>(choice & 0xFFFF), static_cast<int>(choice >> 16));
+            else
+                peers_.ShowCommandWindow();
+            return;
+        }
+        case kCommandAirDrop:
+            StartDropTarget();
+            return;
+        case kCommandExchangeArms:
+            targets.ListArmExchangeSources(hexes, country, index, commandColumn_, commandRow_);
+            EnterTargetMode(MapModeArmSource, hexes, 0x0800);
+            return;
+        case kCommandBridge:
+            StartBridgeTarget();
+            return;
+        case kCommandSupply:
+            ExecuteCommand(kCommandSupply, 0, 0);
+            return;
+        case kCommandDisband: {
+            const TroopRecord* troop = state_.GetTroop(country, index);
+            const char* text = troop && troop->condition ? "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"
+                                                         : "部隊を解散します。\nよろしいですか？";
+            if (Ask(text, "解散確認", MB_YESNO) == IDYES)
+                ExecuteCommand(kCommandDisband, 0, 0);
+            else
+                peers_.ShowCommandWindow();
+            return;
+        }
+        case kCommandJam:
+            if (Ask("妨害を行いますか？", "確認", MB_YESNO) == IDYES)
+                ExecuteCommand(kCommandJam, 0, 0);
+            else
+                peers_.ShowCommandWindow();
+            return;
+        case kCommandTakeInCivilians:
+        case kCommandReleaseCivilians:
+            if (kind == kCommandTakeInCivilians)
+                targets.ListCivilianHexes(hexes, country, index, commandColumn_, commandRow_);
+            else
+                targets.ListReleaseHexes(hexes, country, index, commandColumn_, commandRow_);
+            EnterTargetMode(kind == kCommandTakeInCivilians ? MapModePickUpCivilians : MapModeReleaseCivilians, hexes,
+                            0x0004);
+            return;
+        case kCommandSelfDestruct: {
+            std::vector<HexStackEntry> entries;
+            for (int d = 0; d <= 6; ++d) {
+                HexPos n{commandColumn_, commandRow_};
+                if (d < 6) state_.mapContents.planes.GetHexNeighbor(n, commandColumn_, commandRow_, d);
+                if (n.column >= 0 && targets.ListSuicideTargets(entries, country, index, n.column, n.row, false))
+                    hexes.push_back(n);
+            }
+            EnterTargetMode(MapModeSelfDestruct, hexes, 0x0004);
+            return;
+        }
+        case kCommandClearMines:
+        case kCommandSweepMines: {
+            if (kind == kCommandClearMines)
+                targets.ListLandMineHexes(hexes, country, commandColumn_, commandRow_, true);
+            else
+                targets.ListSeaMineHexes(hexes, country, commandColumn_, commandRow_, true);
+            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
+                ExecuteCommand(kind, PackHex(commandColumn_, commandRow_), 0);
+                return;
+            }
+            EnterTargetMode(kind == kCommandClearMines ? MapModeClearMines : MapModeSweepMines, hexes, 0x0800);
+            return;
+        }
+        case kCommandNoCommand:
+            CancelCommand();
+            return;
+        default:
+            return;
+    }
+}
+
+void QMRCMapWindow::ExecuteCommand(int kind, int a, int b) {
+    QMRCGameCommands& commands = Commands();
+    const QMRCCommandState& command = commands.State();
+    commandActive_ = false;
+    peers_.CloseCommandWindow();
+    TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex);
+    if (!troop) return;
+    if (troop->autoMove) troop->ClearAutoMove();
+    const bool moved = MovedFromTroopHex();
+    const HexPos home{troop->column, troop->row};
+    QMRCCommandSelection& selection = commands.Selection();
+    if (kind == kCommandFire || kind == kCommandExchangeArms) {
+        if (moved)
+            selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
+        else
+            selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
+    } else if (kind == kCommandTransform || kind == kCommandSupply || kind == kCommandDisband || !moved) {
+        selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
+    } else {
+        selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
+    }
+    selection.EndTroopAction();
+    commandMode_ = MapModeNone;
+    pendingDrop_ = false;
+    state_.mapClickBusy = false;
+    peers_.CommandEnded();
+    view_.MarkAllStale();
+    RedrawView();
+}
+
+void QMRCMapWindow::EndAction() {
+    if (!commandActive_) return;
+    ExecuteCommand(kCommandNone, 0, 0);
+}
+
+void QMRCMapWindow::OnRightClick(int x, int y) {
+    (void)x, (void)y;
+    if (commandActive_) {
+        CancelCommand();
+        return;
+    }
+    StartDrag(x, y);
+}
+
+void QMRCMapWindow::StepBackToRoute() {
+    QMRCGameCommands& commands = Commands();
+    ClearMarks(0x0C24);
+    peers_.CloseCommandWindow();
+    const HexPos back = commands.Selection().UndoWaypoint();
+    commandColumn_ = back.column, commandRow_ = back.row;
+    commandMode_ = MapModeRoute;
+}
+
+void QMRCMapWindow::CancelCommand() {
+    if (!commandActive_) return;
+    QMRCGameCommands& commands = Commands();
+    const QMRCCommandState& command = commands.State();
+    switch (commandMode_) {
+        case MapModeDropChosen:
+            peers_.CloseCommandWindow();
+            commands.Selection().ResetRoute();
+            if (!commands.State().waypoints.empty()) commands.Selection().UndoWaypoint();
+            commandColumn_ = savedColumn_, commandRow_ = savedRow_;
+            pendingDrop_ = false;
+            StartDropTarget();
+            return;
+        case MapModeRoute:
+        case MapModeDestination:
+            peers_.CloseCommandWindow();
+            if (command.waypoints.empty()) {
+                if (commandMode_ == MapModeDestination) {
+                    commandMode_ = MapModeRoute;
+                    if (const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex))
+                        if (troop->autoMove) commands.Selection().MarkFuelReach();
+                    commands.Selection().RecomputeActingRange(0);
+                } else {
+                    commands.Selection().EndTroopAction();
+                    commandActive_ = false;
+                    commandMode_ = MapModeNone;
+                    state_.mapClickBusy = false;
+                    peers_.CommandEnded();
+                }
+            } else {
+                const HexPos back = commands.Selection().UndoWaypoint();
+                commandColumn_ = back.column, commandRow_ = back.row;
+                commandMode_ = MapModeRoute;
+            }
+            break;
+        case MapModeBridgeSecondHex:
+            ClearMarks(0x0800);
+            StartBridgeTarget();
+            return;
+        case MapModeMissileLaunch:
+            commands.Selection().EndTroopAction();
+            commandActive_ = false;
+            commandMode_ = MapModeNone;
+            state_.mapClickBusy = false;
+            break;
+        default:
+            if (pendingDrop_) {
+                ClearMarks(kMarksTarget);
+                peers_.OpenCommandWindow(view_.Geometry().HexToPoint(commandColumn_, commandRow_), commandColumn_,
+                                         commandRow_, true, true);
+                commandMode_ = MapModeDropChosen;
+            } else {
+                StepBackToRoute();
+            }
+            break;
+    }
+    view_.MarkAllStale();
+    RedrawView();
+}

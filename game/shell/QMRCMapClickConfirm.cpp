@@ -1,0 +1,178 @@
+// The questions before a command that would break a treaty: attacks, shots, occupations
+// and destructions against allies and pact partners. Every treaty change waits until the
+// last question of a command is answered yes, so a command the user turned down changes
+// nothing.
+#include <cstdio>
+#include <vector>
+
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCTroopRemoval.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+// A treaty change that a yes asked for: leave every alliance, or break one pact.
+struct TreatyChange {
+    bool leaveAlliances;
+    int partner;
+};
+
+std::string Format(const char* format, const char* name) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, name);
+    return text;
+}
+
+}  // namespace
+
+bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
+    const int acting = Commands().State().actingCountry;
+    const int target = targetCode >= 100 ? targetCode - 100 : targetCode;
+    (void)targetIndex;
+    if (target >= CountryCount) return true;  // the civilian side has no treaties
+    const char* question = nullptr;
+    std::string text;
+    if (state_.IsAllied(acting, target) && target != acting) {
+        question = "同盟国の部隊へ攻撃を行います。\n締結している全ての同盟が破棄されます。よろしいですか？";
+    } else if (state_.HasPact(acting, target)) {
+        text = Format("%s の部隊へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(target).name);
+        question = text.c_str();
+    }
+    if (question && Ask(question, "攻撃確認", MB_YESNO) != IDYES) {
+        CancelCommand();
+        return false;
+    }
+    return true;
+}
+
+void QMRCMapWindow::ConfirmFire(int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    const int acting = commands.State().actingCountry;
+    std::vector<TreatyChange> changes;
+    bool allianceAsked = false, pactAsked = false;
+    auto pactLand = [&]() {
+        const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
+        const int owner = cell ? cell->territory - 1 : -1;
+        return owner >= 0 && owner < CountryCount && owner != acting && state_.HasPact(acting, owner) ? owner : -1;
+    };
+    // (a) The land of a pact partner.
+    const int land = pactLand();
+    if (land >= 0) {
+        pactAsked = true;
+        const std::string text =
+            Format("%s陣営領へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(land).name);
+        if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) {
+            CancelCommand();
+            return;
+        }
+        changes.push_back(TreatyChange{false, land});
+    }
+    // (b) A building of another country.
+    if (const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row)) {
+        const int owner = building->owner - 1;
+        if (owner >= 0 && owner < CountryCount && owner != acting) {
+            std::string text;
+            bool alliance = false;
+            if (state_.IsAllied(acting, owner)) {
+                alliance = true;
+                text = "同盟国の建物があります。\n射撃をおこなうと同盟が破棄されますがよろしいですか？";
+            } else if (land < 0 && state_.HasPact(acting, owner)) {
+                text = Format("%s の建物へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？",
+                              state_.GetCountry(owner).name);
+            }
+            if (!text.empty()) {
+                (alliance ? allianceAsked : pactAsked) = true;
+                if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) {
+                    CancelCommand();
+                    return;
+                }
+                changes.push_back(TreatyChange{alliance, owner});
+            }
+        }
+    }
+    // (c) A ground troop of another country in the hex.
+    if (!(allianceAsked && pactAsked)) {
+        const HexOccupancyRecord* occupancy = state_.mapContents.planes.Occupancy(column, row);
+        const int side = occupancy ? occupancy->slotSide[3] : 0;
+        const int owner = side >= 100 ? side - 100 : side - 1;
+        const TroopRecord* troop = side ? state_.GetTroop(side >= 100 ? side : side - 1, occupancy->slotIndex[3]) : nullptr;
+        const WeaponRecord* weapon = troop ? state_.FindWeapon(troop->weaponId) : nullptr;
+        if (weapon && weapon->GetAltitude() == 3 && owner >= 0 && owner < CountryCount && owner != acting) {
+            std::string text;
+            bool alliance = false;
+            if (!allianceAsked && state_.IsAllied(acting, owner)) {
+                alliance = true;
+                text = "同盟国の部隊へ攻撃を行います。\n締結している全ての同盟が破棄されます。よろしいですか？";
+            } else if (!pactAsked && state_.HasPact(acting, owner)) {
+                text = Format("%s の部隊へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？",
+                              state_.GetCountry(owner).name);
+            }
+            if (!text.empty()) {
+                // A no here keeps the fire mode: another hex may be chosen.
+                if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) return;
+                changes.push_back(TreatyChange{alliance, owner});
+            }
+        }
+    }
+    QMRCTroopRemoval treaties(commands.Values(), commands.State());
+    for (const TreatyChange& change : changes) {
+        if (change.leaveAlliances)
+            treaties.LeaveAlliances(acting);
+        else
+            treaties.BreakPact(acting, change.partner);
+    }
+    ClearMarks(0x0C04);
+    ExecuteCommand(kCommandFire, row * 65536 + column, fireRange_);
+}
+
+bool QMRCMapWindow::ConfirmOccupy() {
+    const int acting = Commands().State().actingCountry;
+    const BuildingRecord* building = state_.mapContents.GetHexBuilding(commandColumn_, commandRow_);
+    if (!building) return true;
+    const int owner = building->owner - 1;
+    std::string text;
+    if (owner >= 0 && owner < CountryCount && owner != acting) {
+        if (state_.IsAllied(acting, owner))
+            text = "同盟国の建物を占領します。\n締結している全ての同盟が破棄されます。よろしいですか？";
+        else if (state_.HasPact(acting, owner))
+            text = Format("%s の建物へ占領を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(owner).name);
+    } else if (owner < 0) {
+        const MapCellRecord* cell = state_.mapContents.planes.Cell(commandColumn_, commandRow_);
+        const int land = cell ? cell->territory - 1 : -1;
+        if (land >= 0 && land < CountryCount && land != acting && state_.HasPact(acting, land))
+            text = "不戦協定領内で中立建物を占領します。\n不戦協定が破棄されますが、よろしいですか？";
+    }
+    if (!text.empty() && Ask(text.c_str(), "占領確認", MB_YESNO) != IDYES) {
+        CancelCommand();
+        return false;
+    }
+    return true;
+}
+
+void QMRCMapWindow::ConfirmDestroy(int column, int row) {
+    const int acting = Commands().State().actingCountry;
+    const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row);
+    const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
+    const int land = cell ? cell->territory - 1 : -1;
+    const bool pactLand = land >= 0 && land < CountryCount && land != acting && state_.HasPact(acting, land);
+    std::string text;
+    if (building) {
+        const int owner = building->owner - 1;
+        if (owner < 0 && pactLand)
+            text = "不戦協定領内で中立建物を破壊します。\n不戦協定が破棄されますが、よろしいですか？";
+        else if (owner >= 0 && owner != acting && state_.IsAllied(acting, owner))
+            text = "同盟国の建物を破壊します。\n締結している全ての同盟が破棄されます。よろしいですか？";
+        else if (owner >= 0 && owner != acting && state_.HasPact(acting, owner))
+            text = Format("%s の建物を破壊します。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(owner).name);
+    } else if (pactLand) {
+        const LandRecord* record = state_.FindLand(cell->landType);
+        text = Format("不戦協定領内で%sを破壊します。\n不戦協定が破棄されますが、よろしいですか？",
+                      cell->HasRoad() ? "道路" : record ? record->name : "");
+    }
+    if (!text.empty() && Ask(text.c_str(), "破壊確認", MB_YESNO) != IDYES) {
+        CancelCommand();
+        return;
+    }
+    ExecuteCommand(kCommandDestroy, column, row);
+}

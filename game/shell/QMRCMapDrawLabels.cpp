@@ -1,0 +1,108 @@
+// Labels over the drawn hexes, after all of them: map labels (plain ones, and victory
+// targets between star marks) and the names of the countries at their capitals. Each is
+// shadowed, centred on its hex and kept inside the map's width.
+#include <cstring>
+#include <string>
+
+#include "framework/swDirectDrawScreen.h"
+#include "game/shell/QMRCMapView.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kCapitalKind = 12;
+
+// The font of a label family: 12 or 14 pixels, larger at the 48-pixel size.
+HFONT LabelFont(const QMRCGameState& state, bool small, int cell) {
+    if (cell == 48) return state.fonts[small ? 1 : 0];  // 18 or 22
+    return state.fonts[small ? 6 : 4];                   // 12 or 14
+}
+int LabelHeight(bool small, int cell) {
+    if (cell == 48) return small ? 18 : 22;
+    return small ? 12 : 14;
+}
+
+}  // namespace
+
+void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
+    if (!occupancy) return;
+    const BuildingRecord* building = nullptr;
+    if (occupancy->building > 0 && occupancy->building <= state_.mapContents.buildings.size())
+        building = &state_.mapContents.buildings[occupancy->building - 1];
+    const int owner = building ? building->owner : 0;  // side + 1
+    const LandRecord* land = building ? state_.FindLand(building->landType) : nullptr;
+    if (state_.options.mapOnWinLabel && land && land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount) {
+        const bool small = state_.options.mapOnWinLabelSize;
+        DrawLabelText(dc, x, y, row, state_.GetCountry(owner - 1).name, 0, LabelFont(state_, small, Cell()),
+                      LabelHeight(small, Cell()), owner);
+        return;
+    }
+    if (occupancy->label == 0) return;
+    const MapLabelRecord* label = const_cast<QMRCMapPlanes&>(planes).GetMapLabel(occupancy->label - 1);
+    if (!label || !label->text[0]) return;
+    const bool objective = label->objective != 0;
+    if (objective ? !state_.options.mapOnWinLabel : !state_.options.mapOnLabel) return;
+    const bool small = objective ? state_.options.mapOnWinLabelSize : state_.options.mapOnLabelSize;
+    char text[sizeof label->text + 1] = {};
+    std::memcpy(text, label->text, sizeof label->text);
+    DrawLabelText(dc, x, y, row, text, objective ? 1 : 0, LabelFont(state_, small, Cell()), LabelHeight(small, Cell()),
+                  owner);
+}
+
+void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
+                                int colourIndex) {
+    const std::string plain = type == 1 ? std::string("　") + text + "　" : text;
+    const std::string marked = type == 1 ? std::string("★") + text + "★" : text;
+    const int c = Cell();
+    const int width = static_cast<int>(plain.size()) * (size / 2);
+    int left = x + c / 2 - width / 2;
+    const int top = y + c / 2 - size / 2;
+    const int firstLeft = geometry_.HexToPoint(0, row).x;
+    const int lastRight = geometry_.HexToPoint(state_.mapContents.planes.Width() - 1, row).x + c;
+    if (left + width > lastRight) left = lastRight - width;
+    if (left < firstLeft) left = firstLeft;
+    SelectObject(dc, font);
+    auto draw = [&](const std::string& s, int dx, int dy, COLORREF colour) {
+        RECT box = {left + dx, top + dy, left + dx + width, top + dy + size};
+        SetTextColor(dc, colour);
+        DrawTextA(dc, s.c_str(), -1, &box, DT_NOPREFIX | DT_SINGLELINE | DT_CENTER | DT_NOCLIP);
+    };
+    draw(plain, 1, 1, RGB(32, 32, 32));
+    draw(plain, -1, -1, RGB(32, 32, 32));
+    if (type == 1) draw(marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
+    draw(plain, 0, 0, RGB(255, 255, 255));
+}
+
+void QMRCMapView::DrawAllLabels() {
+    if (!state_.options.mapOnLabel && !state_.options.mapOnWinLabel) return;
+    int columns, rows;
+    geometry_.GetDrawnCount(columns, rows);
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    // Only hexes that carry a label or a building need the device context.
+    std::vector<HexPos> labelled;
+    for (int vr = -1; vr < rows; ++vr)
+        for (int vc = -1; vc < columns; ++vc) {
+            const int column = geometry_.originColumn + vc, row = geometry_.originRow + vr;
+            const HexOccupancyRecord* o = planes.IsOnMap(column, row) ? planes.Occupancy(column, row) : nullptr;
+            if (o && (o->label != 0 || o->building != 0)) labelled.push_back(HexPos{column, row});
+        }
+    if (labelled.empty() || !screen_) return;
+    HDC dc = BackDC();
+    if (!dc) return;
+    const int savedMode = SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ savedFont = GetCurrentObject(dc, OBJ_FONT);
+    // Cut to the client area, as every other drawing is.
+    HRGN clip = CreateRectRgn(0, 0, geometry_.clientWidth, geometry_.clientHeight);
+    SelectClipRgn(dc, clip);
+    for (const HexPos& h : labelled) {
+        const POINT p = geometry_.HexToPoint(h.column, h.row);
+        DrawLabels(dc, h.column, h.row, p.x, p.y);
+    }
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(clip);
+    SelectObject(dc, savedFont);
+    SetBkMode(dc, savedMode);
+    ReleaseBackDC(dc);
+}

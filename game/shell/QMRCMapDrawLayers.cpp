@@ -1,0 +1,351 @@
+// The layers of one hex, bottom to top: terrain, river, road and supply, building marks,
+// mines, troop, hex marks, border lines. Hexes outside what the viewer detects (fog of
+// war) take the dark variant of every tile.
+#include <algorithm>
+
+#include "framework/swDirectDraw.h"
+#include "framework/swDirectDrawScreen.h"
+#include "framework/swSurface.h"
+#include "game/shell/QMRCMapView.h"
+#include "game/shell/QMRCMapViewBoard.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kRuleFog = 3;
+const int kRuleSupplyLines = 38;
+const int kRuleStacking = 17;
+const int kTemporaryBridgeKind = 10;
+const int kBridgeKind = 20;
+const int kFirstBuildingKind = 11;
+const int kBridgeBuildingLand = 49;
+const int kPillboxLand = 50;
+
+RECT Box(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
+
+// Terrain groups of the 48-pixel blending: like terrain flows into its neighbour.
+int TerrainGroup(int landType) {
+    if ((landType >= 1 && landType <= 27) || (landType >= 50 && landType <= 52)) return 1;
+    if (landType >= 28 && landType <= 30) return 2;
+    return 0;
+}
+
+struct MarkCell {
+    uint16_t bits;
+    int column, row;
+};
+
+}  // namespace
+
+void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
+    const int c = geometry_.cell;
+    const std::vector<RECT>& boxes = cellBoxes_[slot];
+    const int columns = cellBoxColumns_[slot];
+    if (!boxes.empty() && cellColumn >= 0 && cellRow >= 0 && cellColumn < columns &&
+        static_cast<size_t>(cellRow) * columns + cellColumn < boxes.size()) {
+        const RECT& b = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
+        if (b.right <= b.left) return;  // nothing shows
+        BlitClipped(x + b.left, y + b.top, slot, Box(cellColumn * c + b.left, cellRow * c + b.top, b.right - b.left,
+                                                     b.bottom - b.top));
+        return;
+    }
+    BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
+}
+
+bool QMRCMapView::IsHexHidden(int column, int row) const {
+    if (!board_.RuleSwitch(kRuleFog)) return false;
+    return board_.IsHexHidden(column, row);
+}
+
+int QMRCMapView::EffectiveLandType(int column, int row) const {
+    const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
+    return cell ? state_.GetEffectiveLandType(*cell) : 0;
+}
+
+bool QMRCMapView::TroopAt(int code, int index, const TroopRecord*& troop) const {
+    troop = const_cast<QMRCGameState&>(state_).GetTroop(code, index);
+    return troop != nullptr;
+}
+
+void QMRCMapView::DrawHex(int column, int row, int x, int y) {
+    if (!state_.redrawGrid || !state_.redrawGrid->Test(column, row)) return;
+    ++drawnHexCount_;
+    DrawHexLayers(column, row, x, y);
+    // The pictures of neighbouring rows overlap a little at the slanted edges, and the row
+    // below lies on top: its two hexes draw their top edge again unless they draw anyway.
+    const int c = geometry_.cell;
+    const int below = row + 1;
+    const int left = (row & 1) ? column : column - 1;
+    for (int n = left; n <= left + 1; ++n) {
+        if (state_.mapContents.planes.IsOnMap(n, below) && state_.redrawGrid->Test(n, below)) continue;
+        const POINT p = geometry_.HexToPoint(n, below);
+        if (p.y >= geometry_.clientHeight || p.x >= geometry_.clientWidth || p.x + c <= 0) continue;
+        const RECT saved = clip_;
+        clip_ = RECT{std::max<LONG>(p.x, clip_.left), std::max<LONG>(p.y, clip_.top),
+                     std::min<LONG>(p.x + c, clip_.right), std::min<LONG>(p.y + c / 4, clip_.bottom)};
+        DrawHexLayers(n, below, p.x, p.y);
+        clip_ = saved;
+    }
+}
+
+void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
+    if (!state_.mapContents.planes.IsOnMap(column, row)) {
+        Cell(x, y, kSlotEffects, 8, 2);
+        return;
+    }
+    const bool hidden = IsHexHidden(column, row);
+    DrawTerrainLayer(column, row, x, y, hidden);
+    DrawRiverLayer(column, row, x, y, hidden);
+    DrawRoadAndSupplyLayer(column, row, x, y, hidden);
+    DrawBuildingMarks(column, row, x, y, hidden);
+    DrawMineLayer(column, row, x, y);
+    DrawTroopLayer(column, row, x, y);
+    DrawMarkLayer(column, row, x, y);
+    DrawBorderLayer(column, row, x, y);
+}
+
+void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidden) {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const MapCellRecord& cell = *planes.Cell(column, row);
+    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const int c = geometry_.cell;
+    const int frameRow = settings_.hexFrame ? 1 : 0;
+    const LandRecord* land = state_.FindLand(cell.landType);
+    const int kind = land ? land->kind : 0;
+    const BuildingRecord* building = nullptr;
+    if (occupancy.building > 0 && occupancy.building <= state_.mapContents.buildings.size())
+        building = &state_.mapContents.buildings[occupancy.building - 1];
+    const int image = std::max<int>(0, cell.image);
+
+    if (kind == kTemporaryBridgeKind) {
+        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, image, frameRow);
+        Cell(x, y, hidden ? kSlotTemporaryBridgeDark : kSlotTemporaryBridge, 0, frameRow);
+    } else if (kind == kBridgeKind && building) {
+        const int owner = std::min<int>(building->owner, 8);
+        const int second = building->destroyed == 1 ? 9 : 0;
+        const LandRecord* deck = state_.FindLand(kBridgeBuildingLand);
+        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, deck ? deck->image : 0, owner + second);
+        const int bridgeColumn = building->directionOrReload != 0 ? building->directionOrReload - 1
+                                                                  : image - state_.specialLands.bridgeImage;
+        Cell(x, y, hidden ? kSlotBridgesDark : kSlotBridges, std::max(0, bridgeColumn), owner + second);
+    } else if (building && kind >= kFirstBuildingKind) {
+        const int owner = std::min<int>(building->owner, 8);
+        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, image, owner + (building->destroyed == 1 ? 9 : 0));
+    } else {
+        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, image, frameRow);
+    }
+
+    if (c == 48) {
+        const int group = TerrainGroup(EffectiveLandType(column, row));
+        if (group != 0) {
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                planes.GetHexNeighbor(n, column, row, d);
+                if (n.column < 0) continue;
+                const MapCellRecord& other = *planes.Cell(n.column, n.row);
+                if (TerrainGroup(state_.GetEffectiveLandType(other)) != group) continue;
+                Cell(x, y, hidden ? kSlotBlendDark : kSlotBlend, std::max<int>(0, other.image), 6 * frameRow + d);
+            }
+        }
+    }
+    for (int d = 0; d < 6; ++d)
+        if (occupancy.coastMask & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
+}
+
+void QMRCMapView::DrawRiverLayer(int column, int row, int x, int y, bool hidden) {
+    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
+    if (!cell.HasRiver()) return;
+    const int riverKind = cell.GetRiverKind();
+    const int shift = riverKind == 1 ? 1 : riverKind == 2 ? 2 : 0;
+    Cell(x, y, kSlotRoads, cell.river & MapCellRecord::kRiverSides,
+         1 + shift + (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
+}
+
+void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden) {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const MapCellRecord& cell = *planes.Cell(column, row);
+    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const int landType = EffectiveLandType(column, row);
+    if (cell.roadLinks != 0 && occupancy.building == 0 && landType != state_.specialLands.road)
+        Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
+    if (!board_.RuleSwitch(kRuleSupplyLines) || !settings_.supplyLines) return;
+    const int c = geometry_.cell;
+    if (occupancy.supplyLinks != 0 && occupancy.building == 0) {
+        Cell(x, y, kSlotSupplyLines, occupancy.supplyLinks & 0x3F, 0);
+        if (landType == kPillboxLand) {
+            const int sx = c == 48 ? 0 : c == 32 ? 48 : 80;
+            const int signRow = (nightTiles_ ? 4 : 0) + (hidden ? 2 : 0) + (settings_.hexFrame ? 1 : 0);
+            BlitClipped(x, y, kSlotPillbox, Box(sx, signRow * c, c, c));
+        }
+    }
+    auto ringBuilding = [&](int col, int r) {
+        const HexOccupancyRecord* o = planes.Occupancy(col, r);
+        if (!o || o->building == 0 || o->building > state_.mapContents.buildings.size()) return false;
+        return (state_.mapContents.buildings[o->building - 1].flags & 0x02) != 0;
+    };
+    if (ringBuilding(column, row)) return;
+    for (int d = 0; d < 6; ++d) {
+        HexPos n;
+        planes.GetHexNeighbor(n, column, row, d);
+        if (n.column >= 0 && ringBuilding(n.column, n.row)) Cell(x, y, kSlotSupplyRings, d, 0);
+    }
+}
+
+void QMRCMapView::DrawBuildingMarks(int column, int row, int x, int y, bool hidden) {
+    const HexOccupancyRecord& occupancy = *state_.mapContents.planes.Occupancy(column, row);
+    if (occupancy.building == 0 || occupancy.building > state_.mapContents.buildings.size()) return;
+    const BuildingRecord& building = state_.mapContents.buildings[occupancy.building - 1];
+    const int c = geometry_.cell;
+    const bool large = c == 48;
+    const int markX = x + (large ? 19 : 12), markY = y + 2;
+    const int top = large ? 10 : 0, height = large ? 12 : 10;
+    if (c >= 32 && !hidden && building.CountStoredTroops() > 0)
+        BlitClipped(markX, markY, kSlotDigits, Box(100, top, 10, height));
+    if (building.destroyed == 1) Cell(x, y, kSlotEffects, 5, 0);
+    if (c >= 32 && !hidden && building.missileStock != 0) {
+        const int n = std::min<int>(building.missileStock, 10);
+        BlitClipped(markX, markY, kSlotDigits, Box(10 * n - 10, top, 10, height));
+    }
+}
+
+void QMRCMapView::DrawMineLayer(int column, int row, int x, int y) {
+    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
+    const int viewer = board_.ViewingCountry();
+    if ((cell.mineKind == 1 || cell.mineKind == 2) && viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
+        Cell(x, y, kSlotMines, cell.mineKind - 1, 0);
+}
+
+void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const uint16_t mark = *const_cast<QMRCMapPlanes&>(planes).Mark(column, row);
+    const bool stacking = board_.RuleSwitch(kRuleStacking) != 0;
+    const int slots = stacking ? 6 : 1;
+    int actingCode = -1, actingIndex = -1;
+    const bool acting = board_.GetActingUnit(actingCode, actingIndex);
+    uint8_t dots = 0;
+    bool drawn = false;
+    auto layerOf = [&](const TroopRecord& troop) {
+        const WeaponRecord* weapon = state_.FindWeapon(troop.weaponId);
+        return weapon ? weapon->GetAltitude() : 0;
+    };
+
+    if ((mark & 0x00A0) && acting && !((mark & 0x0100) && actingCode == hiddenCode_ && actingIndex == hiddenIndex_)) {
+        DrawTroop(x, y, actingCode, actingIndex, true);
+        drawn = true;
+    }
+    for (int s = 0; s < slots; ++s) {
+        int side = occupancy.slotSide[s], index = occupancy.slotIndex[s];
+        if (side == 0) continue;
+        const int code = side >= 100 ? side : side - 1;
+        const TroopRecord* troop = nullptr;
+        if (!TroopAt(code, index, troop)) continue;
+        if ((mark & 0x0010) && acting && code == actingCode && index == actingIndex) continue;
+        if ((mark & 0x0100) && code == hiddenCode_ && index == hiddenIndex_) continue;
+        if (!board_.IsTroopSeen(code, index, column, row)) continue;
+        const int layer = layerOf(*troop);
+        if (!(settings_.troopLayerMask & (1 << layer))) continue;
+        dots |= static_cast<uint8_t>(1 << (stacking ? s : layer));
+        if (!drawn) {
+            DrawTroop(x, y, code, index, true);
+            drawn = true;
+        }
+    }
+    if (drawn && geometry_.cell >= 32) DrawLayerDots(x, y, dots);
+}
+
+void QMRCMapView::DrawLayerDots(int x, int y, uint8_t layers) {
+    for (int d = 0; d < 6; ++d) {
+        if (!(layers & (1 << d))) continue;
+        if (geometry_.cell == 32)
+            BlitClipped(x + 24 + 4 * (d / 3), y + 12 + 4 * (d % 3), kSlotLayerDots, Box(4 * d, 0, 4, 4));
+        else if (geometry_.cell == 48)
+            BlitClipped(x + 36 + 6 * (d / 3), y + 19 + 6 * (d % 3), kSlotLayerDots, Box(5 * d, 4, 5, 5));
+    }
+}
+
+void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) {
+    const int side = code >= 100 ? code - 100 : code;
+    const TroopRecord* troop = nullptr;
+    if (!TroopAt(code, index, troop)) return;
+    const WeaponRecord* weapon = state_.FindWeapon(troop->weaponId);
+    if (!weapon) return;
+    const int c = geometry_.cell;
+    const bool showIcons = state_.options.showUnitIcon;
+    const bool acted = (troop->flags & TroopRecord::kActed) != 0;
+    const bool producing = (troop->flags & TroopRecord::kProducing) != 0;
+    int slot = -1;
+    RECT source = {};
+    if (showIcons && c >= 32 && weapon->wtPicture32 < 100 && side < 8) {
+        const int code2 = c == 48 ? weapon->miPicture48 : weapon->miPicture32;
+        if (code2 >= 20000 || code2 < 101) {
+            slot = kSlotUnitPictures + 99 * side;
+            source = Box(0, 0, c, c);
+        } else {
+            slot = kSlotUnitPictures + 99 * side + (code2 / 100 - 1);
+            source = Box((code2 % 100 - 1) * c, 0, c, c);
+        }
+    } else {
+        const int value = c == 16 ? (showIcons ? weapon->miPicture16 : weapon->wtPicture16)
+                                  : (c == 48 ? weapon->wtPicture48 : weapon->wtPicture32);
+        if (value < 100 && side < 8) {
+            slot = c == 16 && actedMarks && acted ? kSlotClassIconsActed : kSlotClassIcons;
+            source = Box((value / 16 + 4 * side) * c, (value % 16) * c, c, c);
+        } else if (value >= 100) {
+            slot = c == 16 && actedMarks && acted ? kSlotCiviliansActed : kSlotCivilians;
+            source = Box((value - 100) * c, (c >= 32 && showIcons ? 1 : 0) * c, c, c);
+        }
+    }
+    if (slot < 0) return;
+    if (producing && !session_ && Slot(kSlotComposition) && Slot(slot)) {
+        // The picture shows through the cut-out mask while it is being produced.
+        swCSurface* composition = Slot(kSlotComposition);
+        composition->DrawSurface(POINT{0, 0}, Slot(slot), source, 0x10);
+        composition->DrawSurface(POINT{0, 0}, Slot(kSlotBridgeMask), Box(0, 0, c, c), 0x11);
+        BlitClipped(x, y, kSlotComposition, Box(0, 0, c, c));
+    } else {
+        BlitClipped(x, y, slot, source);
+    }
+    if (c < 32) return;
+    const bool large = c == 48;
+    const int top = large ? 10 : 0, height = large ? 12 : 10;
+    int live = 0;
+    for (uint8_t m : troop->members) live += m != 0;
+    if (!producing && state_.options.mapOnTroopNum && live >= 1) {
+        const int n = std::min(live, 10);
+        BlitClipped(x, y + (large ? 24 : 14), kSlotDigits, Box(10 * n - 10, top, 10, height));
+    }
+    const int markX = x + (large ? 19 : 12);
+    if (actedMarks && acted && !producing)
+        BlitClipped(markX, y + (large ? 34 : 20), kSlotDigits, Box(110, top, 10, height));
+    else if (troop->autoMove != 0)
+        BlitClipped(markX, y + (large ? 34 : 20), kSlotDigits, Box(120, top, 10, height));
+    if (troop->flags & TroopRecord::kCarries) BlitClipped(markX, y + 2, kSlotDigits, Box(100, top, 10, height));
+    if (producing && Slot(kSlotProductionMark)) BlitClipped(x, y + (c - 10) / 2, kSlotProductionMark, Box(0, 0, 12, 12));
+    if (!actedMarks) DrawLayerDots(x, y, static_cast<uint8_t>(1 << weapon->GetAltitude()));
+}
+
+void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {
+    const uint16_t mark = *state_.mapContents.planes.Mark(column, row);
+    if (mark == 0) return;
+    if (mark & 0x0001)
+        Cell(x, y, kSlotEffects, 0, 0);
+    else if (mark & 0x0008)
+        Cell(x, y, kSlotEffects, 1, 0);
+    else if (mark & 0x0002)
+        Cell(x, y, kSlotEffects, 6, 0);
+    static const MarkCell cells[] = {{0x0004, 2, 0}, {0x0040, 4, 0}, {0x0400, 1, 3}, {0x0800, 0, 3},
+                                     {0x8000, 9, 0}, {0x4000, 9, 1}, {0x2000, 8, 0}, {0x0200, 8, 0}};
+    for (const MarkCell& m : cells)
+        if (mark & m.bits) Cell(x, y, kSlotEffects, m.column, m.row);
+}
+
+void QMRCMapView::DrawBorderLayer(int column, int row, int x, int y) {
+    if (!settings_.borderLines) return;
+    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
+    const HexOccupancyRecord& occupancy = *state_.mapContents.planes.Occupancy(column, row);
+    const int owner = cell.territory;
+    if (owner < 1 || owner > 9 || occupancy.territoryBorder == 0) return;
+    for (int d = 0; d < 6; ++d)
+        if (occupancy.territoryBorder & (1 << d)) Cell(x, y, kSlotBorders, d, 4 * (owner - 1) + cell.GetBorderKind(d));
+}

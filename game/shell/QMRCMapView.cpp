@@ -1,0 +1,376 @@
+#include "game/shell/QMRCMapView.h"
+
+#include <algorithm>
+
+#include "framework/swBitmap.h"
+#include "framework/swDirectDraw.h"
+#include "framework/swDirectDrawScreen.h"
+#include "framework/swError.h"
+#include "framework/swSurface.h"
+#include "framework/swWindow.h"
+#include "game/shell/QMRCMapViewBoard.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const DWORD kFast = 0x10;       // DDBLTFAST_WAIT
+const DWORD kKeyedFast = 0x11;  // with the source colour key
+const COLORREF kMagentaKey = 0x02FF00FF;
+}  // namespace
+
+QMRCMapView::QMRCMapView(QMRCGameState& state, const QMRCMapViewBoard& board) : state_(state), board_(board) {
+    geometry_.cell = QMRCMapViewGeometry::CellSizeForZoom(settings_.zoom);
+}
+
+QMRCMapView::~QMRCMapView() {
+    QMRCMapDrawLock::Hold hold(lock_);
+    device_.reset();
+    for (HBITMAP mask : masks_)
+        if (mask) DeleteObject(mask);
+}
+
+bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirectDraw(); }
+
+void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    std::fill(std::begin(slots_), std::end(slots_), nullptr);
+    for (HBITMAP& mask : masks_)
+        if (mask) DeleteObject(mask), mask = nullptr;
+    screen_ = nullptr;
+    device_.reset();
+    window_ = window;
+    geometry_.cell = QMRCMapViewGeometry::CellSizeForZoom(settings_.zoom);
+    device_.reset(new swCDirectDraw(window, state_.options.hel));
+    device_->AddScreen(window, 0, width, height);
+    screen_ = device_->GetScreenList().front();
+    backWidth_ = width;
+    backHeight_ = height;
+    if (geometry_.clientWidth == 0) SetClientSize(width, height);
+    PaintBackground();
+    LoadPlain(kSlotDigits, "exnum.bmp", kMagentaKey);
+    LoadUnitImages();
+    LoadEffectSets();
+    LoadPlain(kSlotExplosion, "bomb.bmp", kMagentaKey);
+    LoadPlain(kSlotLayerDots, "maplayer.bmp", 0x02000000);
+    LoadZoneMarks();
+    LoadPlain(kSlotProductionMark, "seisan.bmp", kMagentaKey);
+    LoadPlain(kSlotBridgeMask, "bridgemask.bmp", 0x020000FF);
+    CreateBlank(kSlotComposition, 48, 48, true);
+    CreateBlank(kSlotWorkCell, 48, 48, false);
+    CreateBlank(kSlotWorkTwoCells, 96, 56, false);
+    CreateBlank(kSlotWorkSevenCells, 336, 48, false);
+    CreateBlank(kSlotScrollCopy, width, height, false);
+    drawnCell_ = -1;
+}
+
+void QMRCMapView::SetClientSize(int width, int height) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    geometry_.clientWidth = std::max(0, std::min(width, backWidth_ > 0 ? backWidth_ : width));
+    geometry_.clientHeight = std::max(0, std::min(height, backHeight_ > 0 ? backHeight_ : height));
+    if (device_) device_->SetScreenSize(geometry_.clientWidth, geometry_.clientHeight);
+}
+
+void QMRCMapView::ClampOrigin() {
+    const int width = state_.mapContents.planes.Width(), height = state_.mapContents.planes.Height();
+    int columns, rows;
+    geometry_.GetVisibleCount(columns, rows);
+    auto clamp = [](int origin, int extent, int visible) {
+        if (extent < visible) return -(visible - extent) / 2;  // centred
+        return std::max(0, std::min(origin, extent - visible));
+    };
+    geometry_.originColumn = clamp(geometry_.originColumn, width, columns);
+    geometry_.originRow = clamp(geometry_.originRow, height, rows);
+}
+
+void QMRCMapView::SetOrigin(int column, int row) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    geometry_.originColumn = column;
+    geometry_.originRow = row;
+    ClampOrigin();
+}
+
+void QMRCMapView::MarkAllStale() {
+    if (state_.redrawGrid) state_.redrawGrid->SetAll();
+    drawnCell_ = -1;
+}
+
+void QMRCMapView::MarkStale(int column, int row) {
+    if (state_.redrawGrid) state_.redrawGrid->Set(column, row);
+}
+
+void QMRCMapView::PaintBackground() {
+    if (!device_) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    try {
+        swCBitmap tile;
+        tile.LoadFile(BitmapPath("bg.bmp").c_str(), 0);
+        const SIZE size = tile.GetSize();
+        if (size.cx <= 0 || size.cy <= 0) return;
+        HDC dc = screen_->GetDC();
+        if (!dc) return;
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, tile.Handle());
+        for (int y = 0; y < backHeight_; y += size.cy)
+            for (int x = 0; x < backWidth_; x += size.cx)
+                BitBlt(dc, x, y, std::min<int>(size.cx, backWidth_ - x), std::min<int>(size.cy, backHeight_ - y),
+                       memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        screen_->ReleaseDC(dc);
+    } catch (swCError* error) {
+        delete error;  // a missing background leaves the buffer as it is
+    }
+}
+
+void QMRCMapView::SetScreenPosition(int x, int y) {
+    if (device_) device_->SetScreenPosition(x, y);
+}
+
+void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
+    swCSurface* surface = Slot(slot);
+    if (!surface || !screen_) return;
+    const int right = std::min<int>(geometry_.clientWidth, clip_.right);
+    const int bottom = std::min<int>(geometry_.clientHeight, clip_.bottom);
+    const int leftEdge = std::max<int>(0, clip_.left), topEdge = std::max<int>(0, clip_.top);
+    if (x < leftEdge) source.left += leftEdge - x, x = leftEdge;
+    if (y < topEdge) source.top += topEdge - y, y = topEdge;
+    if (x + (source.right - source.left) > right) source.right = source.left + (right - x);
+    if (y + (source.bottom - source.top) > bottom) source.bottom = source.top + (bottom - y);
+    source.right = std::min<LONG>(source.right, surface->Width());
+    source.bottom = std::min<LONG>(source.bottom, surface->Height());
+    if (source.right <= source.left || source.bottom <= source.top || source.left < 0 || source.top < 0) return;
+    const bool opaque = slot == kSlotWorkCell || slot == kSlotWorkTwoCells || slot == kSlotWorkSevenCells ||
+                        slot == kSlotScrollCopy;
+    if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
+    screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
+}
+
+void QMRCMapView::BeginFallbackSession() {
+    if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
+    session_ = new FallbackSession;
+    session_->back = CreateCompatibleDC(nullptr);
+    session_->savedBack = SelectObject(session_->back, screen_->FallbackBitmap().Handle());
+    SetTextColor(session_->back, RGB(0, 0, 0));
+    SetBkColor(session_->back, RGB(255, 255, 255));
+    session_->sources.assign(kSlotCount, nullptr);
+    session_->masks.assign(kSlotCount, nullptr);
+    session_->savedSources.assign(kSlotCount, nullptr);
+    session_->savedMasks.assign(kSlotCount, nullptr);
+}
+
+void QMRCMapView::EndFallbackSession() {
+    if (!session_) return;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (session_->sources[i]) {
+            SelectObject(session_->sources[i], session_->savedSources[i]);
+            DeleteDC(session_->sources[i]);
+        }
+        if (session_->masks[i]) {
+            SelectObject(session_->masks[i], session_->savedMasks[i]);
+            DeleteDC(session_->masks[i]);
+        }
+    }
+    SelectObject(session_->back, session_->savedBack);
+    DeleteDC(session_->back);
+    delete session_;
+    session_ = nullptr;
+}
+
+// The same three raster operations as the framework's keyed copy, with the contexts and
+// the mask kept: the pixels come out the same.
+bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed) {
+    if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
+    if (!session_->sources[slot]) {
+        session_->sources[slot] = CreateCompatibleDC(nullptr);
+        session_->savedSources[slot] = SelectObject(session_->sources[slot], surface->Bitmap()->Handle());
+    }
+    HDC from = session_->sources[slot];
+    const int w = source.right - source.left, h = source.bottom - source.top;
+    if (!keyed) {
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCCOPY);
+        return true;
+    }
+    if (masks_.size() < static_cast<size_t>(kSlotCount)) masks_.resize(kSlotCount, nullptr);
+    if (!masks_[slot]) {
+        masks_[slot] = CreateBitmap(surface->Width(), surface->Height(), 1, 1, nullptr);
+        HDC maskDC = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(maskDC, masks_[slot]);
+        const COLORREF oldBack = SetBkColor(from, surface->Key());
+        BitBlt(maskDC, 0, 0, surface->Width(), surface->Height(), from, 0, 0, SRCCOPY);
+        SetBkColor(from, oldBack);
+        SelectObject(maskDC, old);
+        DeleteDC(maskDC);
+    }
+    if (!session_->masks[slot]) {
+        session_->masks[slot] = CreateCompatibleDC(nullptr);
+        session_->savedMasks[slot] = SelectObject(session_->masks[slot], masks_[slot]);
+    }
+    HDC mask = session_->masks[slot];
+    if ((surface->Key() & 0xFFFFFF) != 0) {
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
+        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
+    } else {
+        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCPAINT);
+    }
+    return true;
+}
+
+HDC QMRCMapView::BackDC() { return session_ ? session_->back : screen_->GetDC(); }
+
+void QMRCMapView::ReleaseBackDC(HDC dc) {
+    if (!session_) screen_->ReleaseDC(dc);
+}
+
+void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
+    swCSurface* surface = Slot(slot);
+    if (!surface || !screen_) return;
+    if (area.left < 0) x -= area.left, area.left = 0;
+    if (area.top < 0) y -= area.top, area.top = 0;
+    area.right = std::min<LONG>(area.right, geometry_.clientWidth);
+    area.bottom = std::min<LONG>(area.bottom, geometry_.clientHeight);
+    if (x + (area.right - area.left) > surface->Width()) area.right = area.left + surface->Width() - x;
+    if (y + (area.bottom - area.top) > surface->Height()) area.bottom = area.top + surface->Height() - y;
+    if (area.right <= area.left || area.bottom <= area.top || x < 0 || y < 0) return;
+    screen_->SaveToSurface(POINT{x, y}, surface, area, kFast);
+}
+
+void QMRCMapView::DrawAll() {
+    if (!device_ || !state_.redrawGrid) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    const bool allowed = paintMayPresent_;
+    paintMayPresent_ = false;
+    QMRCHexBitGrid& grid = *state_.redrawGrid;
+    const int c = geometry_.cell;
+    const int oc = geometry_.originColumn, orow = geometry_.originRow;
+    const bool moved = drawnCell_ != c || oc != drawnOriginColumn_ || orow != drawnOriginRow_;
+    if (drawnCell_ == c && moved) {
+        // Keep the part of the picture that stays in view.
+        const int dx = (oc - drawnOriginColumn_) * c, dy = (orow - drawnOriginRow_) * geometry_.RowPitch();
+        const int w = geometry_.clientWidth - std::abs(dx), h = geometry_.clientHeight - std::abs(dy);
+        if (w > 0 && h > 0 && slots_[kSlotScrollCopy]) {
+            const RECT kept = {std::max(dx, 0), std::max(dy, 0), std::max(dx, 0) + w, std::max(dy, 0) + h};
+            screen_->SaveToSurface(POINT{0, 0}, slots_[kSlotScrollCopy], kept, kFast);
+            screen_->DrawSurface(POINT{std::max(-dx, 0), std::max(-dy, 0)}, slots_[kSlotScrollCopy],
+                                 RECT{0, 0, w, h}, kFast);
+            // The newly exposed band and one hex beside it: the corners of the cells along
+            // the old edge were never drawn.
+            int columns, rows;
+            geometry_.GetDrawnCount(columns, rows);
+            const int dcol = oc - drawnOriginColumn_, drow = orow - drawnOriginRow_;
+            for (int vr = -1; vr < rows; ++vr)
+                for (int vc = -1; vc < columns; ++vc) {
+                    const bool newColumn = (dcol > 0 && vc >= columns - dcol - 1) || (dcol < 0 && vc <= -dcol);
+                    const bool newRow = (drow > 0 && vr >= rows - drow - 1) || (drow < 0 && vr <= -drow);
+                    if (newColumn || newRow) grid.Set(oc + vc, orow + vr);
+                }
+        } else {
+            grid.SetAll();
+        }
+    } else if (drawnCell_ != c) {
+        grid.SetAll();
+    }
+    int columns, rows;
+    geometry_.GetDrawnCount(columns, rows);
+    const int width = state_.mapContents.planes.Width(), height = state_.mapContents.planes.Height();
+    if (moved) {
+        // Hexes out of view are stale, so that they draw when they come in: those of the
+        // last drawn view that leave it now (all others out of view were never cleared).
+        if (drawnCell_ == c) {
+            int oldColumns = columns, oldRows = rows;
+            for (int vr = -1; vr < oldRows; ++vr)
+                for (int vc = -1; vc < oldColumns; ++vc) {
+                    const int column = drawnOriginColumn_ + vc, row = drawnOriginRow_ + vr;
+                    if (column < oc - 1 || column >= oc + columns || row < orow - 1 || row >= orow + rows)
+                        grid.Set(column, row);
+                }
+        } else {
+            grid.SetAll();
+        }
+    }
+    BeginFallbackSession();
+    for (int vr = -1; vr < rows; ++vr) {
+        for (int vc = -1; vc < columns; ++vc) {
+            const int column = oc + vc, row = orow + vr;
+            const POINT p = geometry_.HexToPoint(column, row);
+            const bool onMap = column >= 0 && row >= 0 && column < width && row < height;
+            if (!onMap) {
+                if (moved) {
+                    ++drawnHexCount_;
+                    Cell(p.x, p.y, kSlotEffects, 8, 2);
+                }
+                continue;
+            }
+            DrawHex(column, row, p.x, p.y);
+            const bool cut = p.x < 0 || p.x + c > geometry_.clientWidth || p.y < 0 || p.y + c > geometry_.clientHeight;
+            if (cut)
+                grid.Set(column, row);
+            else
+                grid.Clear(column, row);
+        }
+    }
+    DrawAllLabels();
+    EndFallbackSession();
+    drawnOriginColumn_ = oc;
+    drawnOriginRow_ = orow;
+    drawnCell_ = c;
+    paintMayPresent_ = allowed;
+}
+
+void QMRCMapView::DrawHexAt(int column, int row) {
+    if (!device_ || !state_.redrawGrid) return;
+    if (!state_.mapContents.planes.IsOnMap(column, row)) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    const bool allowed = paintMayPresent_;
+    paintMayPresent_ = false;
+    const int c = geometry_.cell;
+    const POINT p = geometry_.HexToPoint(column, row);
+    if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
+        BeginFallbackSession();
+        DrawHex(column, row, p.x, p.y);
+        if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
+        DrawAllLabels();
+        EndFallbackSession();
+    }
+    paintMayPresent_ = allowed;
+}
+
+void QMRCMapView::Present() {
+    if (!device_ || !window_ || !window_->hwnd) return;
+    HWND top = GetAncestor(window_->hwnd, GA_ROOT);
+    if (!IsWindowVisible(top) || IsIconic(top)) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    try {
+        device_->PresentRect(0, RECT{0, 0, geometry_.clientWidth, geometry_.clientHeight});
+    } catch (swCError* error) {
+        delete error;
+    }
+}
+
+std::vector<uint32_t> QMRCMapView::ReadPixels() {
+    QMRCMapDrawLock::Hold hold(lock_);
+    const int w = geometry_.clientWidth, h = geometry_.clientHeight;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    if (!screen_ || w <= 0 || h <= 0) return pixels;
+    HDC dc = screen_->GetDC();
+    if (!dc) return pixels;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    const uint32_t* source = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(section);
+    screen_->ReleaseDC(dc);
+    return pixels;
+}

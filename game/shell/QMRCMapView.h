@@ -1,0 +1,210 @@
+// A reusable hex map view: the drawing device with its back buffer and numbered picture
+// surfaces at the view's cell size, the redraw of stale hexes layer by layer, the reuse of
+// the still-valid picture after a scroll, and presentation. It draws under its drawing lock
+// from either thread. It keeps no pointer into a game's tables: every drawing reads the
+// game state afresh.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/shell/QMRCMapDrawLock.h"
+#include "game/shell/QMRCMapViewGeometry.h"
+#include "gamedata/HexGeometry.h"
+
+class swCDirectDraw;
+class swCScreen;
+class swCSurface;
+class swCWindow;
+class QMRCGameState;
+class QMRCMapViewBoard;
+struct TroopRecord;
+
+// Surface slots of the drawing device.
+enum QMRCMapSlot {
+    kSlotTerrain = 0,
+    kSlotBuildings = 1,
+    kSlotBridges = 2,
+    kSlotTemporaryBridge = 3,
+    kSlotTerrainDark = 4,
+    kSlotBuildingsDark = 5,
+    kSlotBridgesDark = 6,
+    kSlotTemporaryBridgeDark = 7,
+    kSlotBlend = 8,
+    kSlotBlendDark = 9,
+    kSlotRoads = 10,
+    kSlotCoast = 11,
+    kSlotCoastDark = 12,
+    kSlotDigits = 13,
+    kSlotEffects = 14,
+    kSlotSupplyLines = 15,
+    kSlotSupplyRings = 16,
+    kSlotClassIcons = 17,
+    kSlotClassIconsActed = 18,
+    kSlotCivilians = 19,
+    kSlotCiviliansActed = 20,
+    kSlotExplosion = 21,
+    kSlotLargeExplosion = 22,
+    kSlotWorkCell = 23,
+    kSlotWorkTwoCells = 24,
+    kSlotWorkSevenCells = 25,
+    kSlotBridgeMask = 26,
+    kSlotComposition = 27,
+    kSlotLayerDots = 28,
+    kSlotProductionMark = 29,
+    kSlotZoneMarks = 30,
+    kSlotScrollCopy = 32,
+    kSlotUnitPictures = 33,  // 33 + 99 * country + (picture file - 1)
+    kSlotBorders = 825,
+    kSlotMines = 826,
+    kSlotPillbox = 827,
+    kSlotLevelIcons = 828,
+    kSlotCount = 829,
+};
+
+// The view's display switches (the main window's toggles and the zoom).
+struct QMRCMapViewSettings {
+    int zoom = 1;                  // 0: 16 pixels, 1: 32, 2: 48
+    bool hexFrame = false;
+    bool borderLines = true;
+    bool supplyLines = false;
+    uint8_t troopLayerMask = 0x3F;  // altitude layers whose troops are shown
+    uint8_t zoneDisplayMask = 0;    // bit 0 own, 1 allied, 2 enemy
+    uint8_t interceptDisplayMask = 0;
+    int framePause = 100;           // milliseconds between effect frames
+};
+
+class QMRCMapView {
+public:
+    QMRCMapView(QMRCGameState& state, const QMRCMapViewBoard& board);
+    ~QMRCMapView();
+    QMRCMapView(const QMRCMapView&) = delete;
+    QMRCMapView& operator=(const QMRCMapView&) = delete;
+
+    // The device for the window with a back buffer of the given size, and every picture.
+    // Bitmap failures throw the framework's error.
+    void CreateDevice(swCWindow* window, int width, int height);
+    bool HasDevice() const { return device_ != nullptr; }
+    bool UsesDirectDraw() const;
+    swCDirectDraw* Device() { return device_.get(); }
+
+    // Pictures at the current zoom: tile sets by day or night, effect sheets, troop pictures.
+    void LoadTileSets(bool night, bool force);
+    void LoadEffectSets();
+    void LoadUnitImages();
+    void LoadZoneMarks();
+    void ReloadForZoom(int zoom);  // stores the zoom and reloads everything that depends on it
+    bool NightTiles() const { return nightTiles_; }
+
+    QMRCMapViewSettings& Settings() { return settings_; }
+    QMRCMapViewGeometry& Geometry() { return geometry_; }
+    const QMRCMapViewGeometry& Geometry() const { return geometry_; }
+    int Cell() const { return geometry_.cell; }
+    QMRCMapDrawLock& Lock() { return lock_; }
+    void SetClientSize(int width, int height);
+    // The origin, clamped (or centred when the map is smaller than the view).
+    void SetOrigin(int column, int row);
+    void ClampOrigin();
+
+    // Drawing (each takes the lock).
+    void DrawAll();
+    void DrawHexAt(int column, int row);
+    void MarkAllStale();
+    void MarkStale(int column, int row);
+    void Present();
+    bool PresentAllowed() const { return paintMayPresent_; }
+    void SetPresentAllowed(bool allowed) { paintMayPresent_ = allowed; }
+    void PaintBackground();
+    // Where the device shows the back buffer: the client area's top-left on the screen.
+    void SetScreenPosition(int x, int y);
+
+    // Copies (opaque for the work surfaces, else keyed) clipped to the client area.
+    void BlitClipped(int x, int y, int slot, RECT source);
+    void SaveBackBuffer(int x, int y, int slot, RECT area);
+    // A troop's picture at a pixel (acted marks with flag 1, its altitude dot with 0).
+    void DrawTroop(int x, int y, int code, int index, bool actedMarks);
+
+    // Hidden troop of an explosion: not drawn on its hex until another one replaces it.
+    void SetHiddenTroop(int code, int index) { hiddenCode_ = code, hiddenIndex_ = index; }
+
+    // For tests and the benchmark: hexes drawn since the last reset of the count, and the
+    // client area of the back buffer as 0xRRGGBB pixels, row by row.
+    int DrawnHexCount() const { return drawnHexCount_; }
+    void ResetDrawnHexCount() { drawnHexCount_ = 0; }
+    std::vector<uint32_t> ReadPixels();
+
+private:
+    // Pictures.
+    std::string BitmapPath(const char* fileName) const;
+    swCSurface* Slot(int slot) const { return slot >= 0 && slot < kSlotCount ? slots_[slot] : nullptr; }
+    void Forget(int slot);
+    void LoadPlain(int slot, const char* fileName, COLORREF key);
+    void LoadBuildingSheet(int slot, const char* fileName);
+    void LoadBridgeSheet(int slot, int temporarySlot, const char* fileName);
+    void LoadBorders();
+    void LoadMines();
+    void CreateBlank(int slot, int width, int height, bool keyed);
+    int CountryHue(int country) const;
+
+    // Drawing.
+    void DrawHex(int column, int row, int x, int y);
+    void DrawHexLayers(int column, int row, int x, int y);
+    void DrawTerrainLayer(int column, int row, int x, int y, bool hidden);
+    void DrawRiverLayer(int column, int row, int x, int y, bool hidden);
+    void DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden);
+    void DrawBuildingMarks(int column, int row, int x, int y, bool hidden);
+    void DrawMineLayer(int column, int row, int x, int y);
+    void DrawTroopLayer(int column, int row, int x, int y);
+    void DrawMarkLayer(int column, int row, int x, int y);
+    void DrawBorderLayer(int column, int row, int x, int y);
+    void DrawLayerDots(int x, int y, uint8_t layers);
+    void DrawAllLabels();
+    void DrawLabels(HDC dc, int column, int row, int x, int y);
+    void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
+                       int colourIndex);
+    void Cell(int x, int y, int slot, int cellColumn, int cellRow);
+    bool IsHexHidden(int column, int row) const;
+    int EffectiveLandType(int column, int row) const;
+    bool TroopAt(int code, int index, const TroopRecord*& troop) const;
+
+    QMRCGameState& state_;
+    const QMRCMapViewBoard& board_;
+    QMRCMapViewSettings settings_;
+    QMRCMapViewGeometry geometry_;
+    QMRCMapDrawLock lock_;
+    std::unique_ptr<swCDirectDraw> device_;
+    swCScreen* screen_ = nullptr;
+    swCSurface* slots_[kSlotCount] = {};
+    swCWindow* window_ = nullptr;
+    int backWidth_ = 0, backHeight_ = 0;
+    bool nightTiles_ = false;
+    int drawnOriginColumn_ = -1, drawnOriginRow_ = -1, drawnCell_ = -1;
+    volatile bool paintMayPresent_ = true;
+    int hiddenCode_ = -1, hiddenIndex_ = -1;
+    int drawnHexCount_ = 0;
+    RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
+
+    // Without DirectDraw a redraw keeps its device contexts open: the back buffer's, and
+    // one for each picture and its transparency mask, made when first drawn from.
+    struct FallbackSession {
+        HDC back = nullptr;
+        HGDIOBJ savedBack = nullptr;
+        std::vector<HDC> sources, masks;
+        std::vector<HGDIOBJ> savedSources, savedMasks;
+    };
+    void BeginFallbackSession();
+    void EndFallbackSession();
+    bool FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed);
+    HDC BackDC();
+    void ReleaseBackDC(HDC dc);
+    FallbackSession* session_ = nullptr;
+    std::vector<HBITMAP> masks_;  // per slot, made when first needed
+    // For the mostly transparent sheets: each cell's box of opaque pixels (empty: nothing
+    // to draw), so that a cell copies only what shows.
+    void MeasureCells(int slot, const std::string& path);
+    std::vector<RECT> cellBoxes_[kSlotCount];
+    int cellBoxColumns_[kSlotCount] = {};
+};

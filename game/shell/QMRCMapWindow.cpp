@@ -1,0 +1,478 @@
+#include "game/shell/QMRCMapWindow.h"
+
+#include <algorithm>
+
+#include "framework/swApplication.h"
+#include "framework/swPrompt.h"
+#include "framework/swThread.h"
+#include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "game/shell/QMRCMapWindowPeers.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const char* const kMapWindowClass = "QMRC_MAPWINDOW_CNAME";
+const int kRuleFog = 3;
+
+// The window whose thread's arrow keys scroll the map, and the hook that hears them.
+QMRCMapWindow* hookedMapWindow = nullptr;
+HHOOK keyboardHook = nullptr;
+
+LRESULT CALLBACK MapKeyboardHook(int code, WPARAM key, LPARAM flags) {
+    if (code == HC_ACTION && hookedMapWindow && hookedMapWindow->hwnd && !(flags & 0x80000000) &&
+        (key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN))
+        PostMessageA(hookedMapWindow->hwnd, MapMsgArrowKey, key, 0);
+    return CallNextHookEx(keyboardHook, code, key, flags);
+}
+
+}  // namespace
+
+// ---- What the viewer sees -------------------------------------------------------------------
+
+int QMRCGameMapBoard::ViewingCountry() const { return starter_.Host().Turn().viewingCountry; }
+
+bool QMRCGameMapBoard::IsTroopSeen(int code, int index, int column, int row) const {
+    if (!state_.GetRuleOption(kRuleFog)) return true;
+    const int viewer = ViewingCountry();
+    if (viewer < 0 || viewer >= CountryCount) return false;
+    if (!state_.sightingMap) return true;
+    return QMRCFogOfWar::IsTroopSeenAt(starter_.Host().Context(), viewer, code, index, column, row);
+}
+
+bool QMRCGameMapBoard::IsHexHidden(int column, int row) const {
+    const int viewer = ViewingCountry();
+    if (viewer < 0 || viewer >= CountryCount) return true;
+    if (!state_.sightingMap) return false;
+    return !state_.sightingMap->TestAlliedInLayers(static_cast<uint16_t>(state_.GetAllianceMask(viewer)), column, row,
+                                                   0x3F);
+}
+
+bool QMRCGameMapBoard::GetActingUnit(int& code, int& index) const {
+    const QMRCCommandState& command = starter_.Host().Commands().State();
+    if (!command.actingUnitSet || command.actingCountry >= 100) return false;
+    code = command.actingCountry;
+    index = command.actingIndex;
+    return true;
+}
+
+bool QMRCGameMapBoard::IsNight() const { return state_.IsNight(); }
+
+int QMRCGameMapBoard::RuleSwitch(int number) const { return state_.GetRuleOption(number); }
+
+// ---- The window -------------------------------------------------------------------------------
+
+QMRCMapWindow::QMRCMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers)
+    : swCWindow(kMapWindowClass, nullptr, 0),
+      state_(state),
+      starter_(starter),
+      peers_(peers),
+      board_(state, starter),
+      view_(state, board_) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    windowClass.style = CS_DBLCLKS;
+    uiThread_ = GetCurrentThreadId();
+    windowClass.lpszClassName = kMapWindowClass;
+    RegisterClassA(&windowClass);  // fails harmlessly once the class exists
+    RECT client = {};
+    GetClientRect(parent, &client);
+    HWND created = CreateWindowExA(0, kMapWindowClass, "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_HSCROLL |
+                                                               WS_VSCROLL,
+                                   0, 0, client.right, client.bottom, parent, nullptr, theApp.instance, nullptr);
+    if (created) Attach(created);
+    view_.Settings().zoom = 1;
+}
+
+QMRCMapWindow::~QMRCMapWindow() {
+    if (hookedMapWindow == this) {
+        if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
+        keyboardHook = nullptr;
+        hookedMapWindow = nullptr;
+    }
+}
+
+QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers) {
+    QMRCMapWindow* window = new QMRCMapWindow(parent, state, starter, peers);
+    if (!window->hwnd) {
+        delete window;
+        return nullptr;
+    }
+    window->CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    RECT client;
+    GetClientRect(parent, &client);
+    window->Resize(client.right, client.bottom);
+    ShowWindow(window->hwnd, SW_SHOW);
+    UpdateWindow(window->hwnd);
+    hookedMapWindow = window;
+    if (!keyboardHook) keyboardHook = SetWindowsHookExA(WH_KEYBOARD, MapKeyboardHook, nullptr, GetCurrentThreadId());
+    return window;
+}
+
+void QMRCMapWindow::CreateSurfaces(int width, int height) {
+    view_.CreateDevice(this, width, height);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    view_.SetClientSize(client.right, client.bottom);
+}
+
+void QMRCMapWindow::Resize(int width, int height) {
+    MoveWindow(hwnd, 0, 0, width, height, TRUE);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.SetScreenPosition(corner.x, corner.y);
+        view_.SetClientSize(client.right, client.bottom);
+    }
+    if (viewReady_) {
+        UpdateScrollBars();
+        view_.MarkAllStale();
+        view_.DrawAll();
+    }
+    view_.Present();
+}
+
+QMRCGameCommands& QMRCMapWindow::Commands() { return starter_.Host().Commands(); }
+QMRCTurnState& QMRCMapWindow::Turn() { return starter_.Host().Turn(); }
+
+bool QMRCMapWindow::IsUsersTurn() const {
+    const QMRCTurnState& turn = starter_.Host().Turn();
+    if (turn.currentCountry < 0 || turn.currentCountry >= CountryCount || turn.delegated) return false;
+    return state_.IsHumanCountry(turn.currentCountry);
+}
+
+bool QMRCMapWindow::IsWaitingForUser() const { return state_.waitingForUser; }
+
+int QMRCMapWindow::Ask(const char* text, const char* caption, UINT style) {
+    // Quick information and arrow keys stay quiet while the box is open.
+    const bool before = state_.inputAllowed;
+    state_.inputAllowed = false;
+    const int answer = swMessageBox(hwnd, text, caption, style);
+    state_.inputAllowed = before;
+    return answer;
+}
+
+// ---- View -------------------------------------------------------------------------------------
+
+void QMRCMapWindow::ResetView() {
+    if (!view_.HasDevice()) return;
+    dragging_ = false;
+    peers_.CloseCommandWindow();
+    commandActive_ = false;
+    commandMode_ = MapModeNone;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
+        view_.LoadUnitImages();
+        view_.SetOrigin(state_.loadedGame.viewColumn, state_.loadedGame.viewRow);
+        view_.MarkAllStale();
+    }
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+    viewReady_ = true;
+    if (swCEvent* event = resetEvent_) {
+        resetEvent_ = nullptr;
+        SetEvent(event->handle);
+    }
+    if (gameWindows_) gameWindows_->SetMapReset();
+}
+
+void QMRCMapWindow::CloseView() {
+    peers_.CloseCommandWindow();
+    view_.PaintBackground();
+    UpdateScrollBars();
+    view_.Present();
+    viewReady_ = false;
+}
+
+void QMRCMapWindow::UpdateScrollBars() {
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.ClampOrigin();
+    }
+    if (GetCurrentThreadId() != uiThread_) {
+        // Setting the bars from the game thread would wait for the window thread.
+        PostMessageA(hwnd, MapMsgSyncScrollBars, 0, 0);
+        return;
+    }
+    updatingScrollBars_ = true;
+    const QMRCMapViewGeometry& g = view_.Geometry();
+    int columns, rows;
+    g.GetVisibleCount(columns, rows);
+    const int extents[2] = {state_.mapContents.planes.Height(), state_.mapContents.planes.Width()};
+    const int visible[2] = {rows, columns};
+    const int positions[2] = {g.originRow, g.originColumn};
+    const int bars[2] = {SB_VERT, SB_HORZ};
+    for (int axis = 0; axis < 2; ++axis) {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        if (extents[axis] < visible[axis]) {
+            info.nMin = 0, info.nMax = 1, info.nPage = 2, info.nPos = 0;
+        } else {
+            info.nMin = 0, info.nMax = extents[axis] - 1, info.nPage = visible[axis], info.nPos = positions[axis];
+        }
+        SetScrollInfo(hwnd, bars[axis], &info, TRUE);
+    }
+    updatingScrollBars_ = false;
+}
+
+void QMRCMapWindow::RedrawView() {
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+}
+
+void QMRCMapWindow::CentreOnHex(int column, int row) {
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    int columns, rows;
+    view_.Geometry().GetVisibleCount(columns, rows);
+    view_.SetOrigin(column - columns / 2, row - rows / 2);
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+}
+
+void QMRCMapWindow::ScrollTo(int column, int row) {
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    view_.SetOrigin(column, row);
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+}
+
+void QMRCMapWindow::ScrollByKey(int key) {
+    if (!viewReady_ || !state_.inputAllowed || state_.attackRunning) return;
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    const QMRCMapViewGeometry& g = view_.Geometry();
+    const int column = g.originColumn + (key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0);
+    const int row = g.originRow + (key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0);
+    const int oldColumn = g.originColumn, oldRow = g.originRow;
+    view_.SetOrigin(column, row);
+    if (g.originColumn == oldColumn && g.originRow == oldRow) return;
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+}
+
+void QMRCMapWindow::SetDayNight(bool refresh) {
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
+    if (!refresh) return;
+    view_.MarkAllStale();
+    RedrawView();
+}
+
+void QMRCMapWindow::OnScroll(bool horizontal, int request) {
+    if (!viewReady_ || updatingScrollBars_) return;
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hwnd, horizontal ? SB_HORZ : SB_VERT, &info);
+    int position = info.nPos;
+    const int page = static_cast<int>(info.nPage);
+    switch (LOWORD(request)) {
+        case SB_LINEUP: position -= 1; break;
+        case SB_LINEDOWN: position += 1; break;
+        case SB_PAGEUP: position -= page * 3 / 4; break;
+        case SB_PAGEDOWN: position += page * 3 / 4; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: position = HIWORD(request); break;
+        default: break;
+    }
+    position = std::max(info.nMin, std::min(position, info.nMax - page + 1));
+    QMRCMapViewGeometry& g = view_.Geometry();
+    int& origin = horizontal ? g.originColumn : g.originRow;
+    if (position == origin) return;
+    origin = position;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(hwnd, horizontal ? SB_HORZ : SB_VERT, &info, TRUE);
+    view_.DrawAll();
+    view_.Present();
+}
+
+void QMRCMapWindow::StartDrag(int x, int y) {
+    dragging_ = true;
+    dragX_ = x, dragY_ = y;
+    dragColumn_ = view_.Geometry().originColumn;
+    dragRow_ = view_.Geometry().originRow;
+    savedCursor_ = theApp.cursor;
+    theApp.cursor = LoadCursorA(nullptr, IDC_SIZEALL);
+    SetCursor(theApp.cursor);
+    SetCapture(hwnd);
+}
+
+void QMRCMapWindow::EndDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    ReleaseCapture();
+    theApp.cursor = savedCursor_;
+    SetCursor(savedCursor_ ? savedCursor_ : LoadCursorA(nullptr, IDC_ARROW));
+}
+
+void QMRCMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
+    if (!viewReady_ || !dragging_) return;
+    if (!(keys & MK_RBUTTON)) {
+        EndDrag();
+        return;
+    }
+    if (Commands().State().actingUnitSet) return;
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    const int c = view_.Cell();
+    QMRCMapViewGeometry& g = view_.Geometry();
+    const int oldColumn = g.originColumn, oldRow = g.originRow;
+    view_.SetOrigin(dragColumn_ - (x - dragX_) / c, dragRow_ - (y - dragY_) / g.RowPitch());
+    if (g.originColumn == oldColumn && g.originRow == oldRow) return;
+    UpdateScrollBars();
+    view_.DrawAll();
+    view_.Present();
+}
+
+int QMRCMapWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+        case WM_MOUSEWHEEL:
+            return 1;  // the map does not scroll by wheel
+        case WM_DESTROY:
+            if (hookedMapWindow == this) {
+                if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
+                keyboardHook = nullptr;
+                hookedMapWindow = nullptr;
+            }
+            return 0;
+        case WM_ERASEBKGND:
+            m.result = 1;
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            BeginPaint(hwnd, &paint);
+            EndPaint(hwnd, &paint);
+            if (view_.HasDevice() && view_.PresentAllowed()) view_.Present();
+            return 1;
+        }
+        case WM_MOVE: {
+            POINT corner = {0, 0};
+            ClientToScreen(hwnd, &corner);
+            view_.SetScreenPosition(corner.x, corner.y);
+            return 0;
+        }
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            OnScroll(m.msg == WM_HSCROLL, static_cast<int>(m.wParam));
+            return 1;
+        case WM_MOUSEMOVE:
+            OnMouseMove(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)), m.wParam);
+            return 1;
+        case WM_LBUTTONDOWN:
+            if (!viewReady_) return 1;
+            EndDrag();
+            OnLeftClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
+            return 1;
+        case WM_RBUTTONDOWN:
+            if (!viewReady_) return 1;
+            OnRightClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
+            return 1;
+        case WM_RBUTTONUP:
+            if (viewReady_) EndDrag();
+            return 1;
+        case WM_CAPTURECHANGED:
+            if (dragging_ && reinterpret_cast<HWND>(m.lParam) != hwnd) {
+                dragging_ = false;
+                theApp.cursor = savedCursor_;
+            }
+            return 0;
+        case MapMsgViewReset:
+            ResetView();
+            return 1;
+        case MapMsgRefresh:
+            RedrawView();
+            if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
+            return 1;
+        case MapMsgTroopCommand:
+            OnTroopCommand(static_cast<int>(m.wParam));
+            return 1;
+        case MapMsgShowHex:
+            FlashHex(LOWORD(m.wParam), HIWORD(m.wParam));
+            AckRequest();
+            return 1;
+        case MapMsgScrollTo:
+            ScrollTo(LOWORD(m.wParam), HIWORD(m.wParam));
+            return 1;
+        case MapMsgFlashTroop:
+            if (const TroopRecord* troop = state_.GetTroop(static_cast<int>(m.wParam), static_cast<int>(m.lParam)))
+                FlashHex(troop->column, troop->row);
+            return 1;
+        case MapMsgExplosion:
+            PlayExplosion(LOWORD(m.wParam), HIWORD(m.wParam), LOWORD(m.lParam), HIWORD(m.lParam));
+            AckRequest();
+            return 1;
+        case MapMsgBombardment:
+            PlayBombardment(LOWORD(m.wParam), HIWORD(m.wParam), LOWORD(m.lParam) != 0, HIWORD(m.lParam) != 0);
+            AckRequest();
+            return 1;
+        case MapMsgLineEffect:
+            PlayLineEffect(LOWORD(m.wParam), HIWORD(m.wParam), LOWORD(m.lParam), HIWORD(m.lParam));
+            AckRequest();
+            return 1;
+        case MapMsgAreaExplosion:
+            PlayAreaExplosion(LOWORD(m.wParam), HIWORD(m.wParam));
+            AckRequest();
+            return 1;
+        case MapMsgRedrawHex:
+            view_.MarkStale(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+            RedrawHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+            AckRequest();
+            return 1;
+        case MapMsgViewClose:
+            CloseView();
+            return 1;
+        case MapMsgEndAction:
+            EndAction();
+            return 1;
+        case MapMsgCentreHex:
+            CentreOnHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+            AckRequest();
+            return 1;
+        case MapMsgDayNight:
+            SetDayNight(m.wParam != 0);
+            return 1;
+        case MapMsgReloadEffects: {
+            QMRCMapDrawLock::Hold hold(view_.Lock());
+            view_.LoadZoneMarks();
+            view_.LoadEffectSets();
+            return 1;
+        }
+        case MapMsgReloadTroops: {
+            QMRCMapDrawLock::Hold hold(view_.Lock());
+            view_.LoadUnitImages();
+            return 1;
+        }
+        case MapMsgZoom:
+            if (view_.HasDevice() && m.wParam <= 2) {
+                {
+                    QMRCMapDrawLock::Hold hold(view_.Lock());
+                    view_.ReloadForZoom(static_cast<int>(m.wParam));
+                }
+                if (viewReady_) RedrawView();
+            }
+            return 1;
+        case MapMsgArrowKey:
+            ScrollByKey(static_cast<int>(m.wParam));
+            return 1;
+        case MapMsgPresent:
+            view_.Present();
+            return 1;
+        case MapMsgSyncScrollBars:
+            UpdateScrollBars();
+            return 1;
+        default:
+            return 0;
+    }
+}

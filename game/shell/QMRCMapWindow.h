@@ -1,0 +1,184 @@
+// The hex map window of a game: a child window that shows the map view, scrolls it by
+// scroll bars, right-button drag and arrow keys, draws the effects the rules ask for under
+// the view's drawing lock, and turns clicks into troop selections and commands through the
+// rules' command objects. Any parent may create it given the game (CreateMapWindow).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/swWindow.h"
+#include "game/shell/QMRCMapView.h"
+#include "game/shell/QMRCMapViewBoard.h"
+
+class swCEvent;
+class QMRCGameCommands;
+class QMRCGameStarter;
+class QMRCGameState;
+class QMRCMapWindowPeers;
+struct QMRCGameWindows;
+struct QMRCTurnState;
+struct HexPos;
+
+// The view of a game in play: what its viewer sees under the fog of war.
+class QMRCGameMapBoard : public QMRCMapViewBoard {
+public:
+    QMRCGameMapBoard(QMRCGameState& state, QMRCGameStarter& starter) : state_(state), starter_(starter) {}
+    int ViewingCountry() const override;
+    bool IsTroopSeen(int code, int index, int column, int row) const override;
+    bool IsHexHidden(int column, int row) const override;
+    bool GetActingUnit(int& code, int& index) const override;
+    bool IsNight() const override;
+    int RuleSwitch(int number) const override;
+
+private:
+    QMRCGameState& state_;
+    QMRCGameStarter& starter_;
+};
+
+// Command modes of the click state machine.
+enum QMRCMapCommandMode {
+    MapModeNone = 0,
+    MapModeAttackTarget = 1,
+    MapModeMergePartner = 2,
+    MapModeSplitHex = 3,
+    MapModeFireHex = 4,
+    MapModeMissileLaunch = 5,
+    MapModeDestroyTarget = 6,
+    MapModeBridgeHex = 7,
+    MapModeBridgeSecondHex = 8,
+    MapModeSupplyPartner = 9,
+    MapModeRepairTarget = 10,
+    MapModeReinforceTarget = 11,
+    MapModeRoute = 12,
+    MapModeDestination = 13,
+    MapModePickUpCivilians = 14,
+    MapModeReleaseCivilians = 15,
+    MapModeDropHex = 16,
+    MapModeDropChosen = 17,
+    MapModeArmSource = 18,
+    MapModeClearMines = 19,
+    MapModeSweepMines = 20,
+    MapModeSelfDestruct = 21,
+};
+
+class QMRCMapWindow : public swCWindow {
+public:
+    QMRCMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers);
+    ~QMRCMapWindow() override;
+
+    int OnMessage(swCMessage& message) override;
+
+    QMRCMapView& View() { return view_; }
+    // The screen-sized back buffer and every picture (done by the factory).
+    void CreateSurfaces(int width, int height);
+    // The parent's client area changed.
+    void Resize(int width, int height);
+
+    // View.
+    void ResetView();
+    void CloseView();
+    bool IsViewReady() const { return viewReady_; }
+    void UpdateScrollBars();
+    void CentreOnHex(int column, int row);
+    void ScrollTo(int column, int row);
+    void ScrollByKey(int key);
+    void RedrawView();
+    void SetDayNight(bool refresh);
+    void SetMapResetEvent(swCEvent* event) { resetEvent_ = event; }
+    // The game's request events that the window sets once it has answered.
+    void AttachGameWindows(QMRCGameWindows* windows) { gameWindows_ = windows; }
+
+    // Effects for the rules (any thread; each draws under the drawing lock). The window
+    // services of the game forward their map effects here, member for member.
+    void FlashHex(int column, int row);
+    void PlayExplosion(int column, int row, int code, int index);
+    void PlayBombardment(int column, int row, bool sound, bool explosion);
+    void PlayLineEffect(int column, int row, int secondColumn, int secondRow);
+    void PlayAreaExplosion(int column, int row);
+    void PlayLevelChange(bool rise, int code, int index, int column, int row);
+    void PlayBombardment(int column, int row) { PlayBombardment(column, row, true, false); }
+    void AnimateMove(const std::vector<HexPos>& hexes);
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
+    void RedrawHex(int column, int row);
+
+    // Clicks (client pixels) and commands.
+    void OnLeftClick(int x, int y);
+    void OnRightClick(int x, int y);
+    void OnTroopCommand(int kind);
+    void CancelCommand();
+    void EndAction();
+    bool IsCommandActive() const { return commandActive_; }
+    int CommandMode() const { return commandMode_; }
+    HexPos CommandHex() const;
+
+private:
+    QMRCGameCommands& Commands();
+    QMRCTurnState& Turn();
+    bool IsUsersTurn() const;
+    bool IsWaitingForUser() const;
+    int Ask(const char* text, const char* caption, UINT style);
+
+    // Clicks.
+    void OnActionClick(int column, int row);
+    void OnModeClick(int column, int row);
+    bool PickOwnTroop(int column, int row, int& code, int& index);
+    void SelectActingTroop(int code, int index);
+    void OnRouteClick(int column, int row);
+    void ChooseDestination(int column, int row);
+    void PickAttackTarget(int column, int row);
+    void ExecuteCommand(int kind, int a, int b);
+    void EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark);
+    void StepBackToRoute();
+    void StartDropTarget();
+    void StartBridgeTarget();
+    bool MovedFromTroopHex() const;
+    bool ActingHex(int& column, int& row) const;
+    void ClearMarks(uint16_t bits);
+    // Confirmations: false when the user said no.
+    bool ConfirmAttack(int targetCode, int targetIndex);
+    void ConfirmFire(int column, int row);
+    bool ConfirmOccupy();
+    void ConfirmDestroy(int column, int row);
+
+    // Input.
+    void OnScroll(bool horizontal, int request);
+    void OnMouseMove(int x, int y, WPARAM keys);
+    void StartDrag(int x, int y);
+    void EndDrag();
+    void Pause(int milliseconds);
+    void AckRequest();
+    bool BringIntoView(int column, int row);
+    void AfterEffect(int column, int row);
+
+    QMRCGameState& state_;
+    QMRCGameStarter& starter_;
+    QMRCMapWindowPeers& peers_;
+    QMRCGameMapBoard board_;
+    QMRCMapView view_;
+    bool viewReady_ = false;
+    swCEvent* resetEvent_ = nullptr;
+    QMRCGameWindows* gameWindows_ = nullptr;
+    bool updatingScrollBars_ = false;
+    DWORD uiThread_ = 0;
+
+    // Drag.
+    bool dragging_ = false;
+    int dragX_ = 0, dragY_ = 0, dragColumn_ = 0, dragRow_ = 0;
+    HCURSOR savedCursor_ = nullptr;
+
+    // Command state machine.
+    bool commandActive_ = false;
+    int commandMode_ = MapModeNone;
+    int commandColumn_ = -1, commandRow_ = -1;
+    bool pendingDrop_ = false;
+    int savedColumn_ = -1, savedRow_ = -1;
+    int fireRange_ = 0;
+    int bridgeColumn_ = -1, bridgeRow_ = -1;
+};
+
+// A map window as a child of the parent, sized to its client area, with its pictures loaded.
+QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter,
+                               QMRCMapWindowPeers& peers);

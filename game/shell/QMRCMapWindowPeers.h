@@ -1,0 +1,27 @@
+// The windows the map window works with but does not own: the troop command window, the
+// target chooser and the info panel, and the main window that hears of selections and
+// finished commands. Whoever creates the map window answers for them.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+class QMRCMapWindowPeers {
+public:
+    virtual ~QMRCMapWindowPeers() = default;
+    // The troop command window for the acting troop at a client point of the map window.
+    virtual void OpenCommandWindow(POINT at, int column, int row, bool moved, bool inPlace) = 0;
+    virtual void HideCommandWindow() = 0;
+    virtual void ShowCommandWindow() = 0;
+    virtual void CloseCommandWindow() = 0;
+    // The target chooser over troop references (side low 16 bits, index high; 0x8000: a
+    // prompt row); returns the pick, or -1 when the user picked nothing.
+    virtual int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int chooserMode) = 0;
+    virtual void ShowPanelTroop(int code, int index) = 0;
+    virtual void ShowPanelHex(int column, int row) = 0;
+    // The main window: a unit became acting, a command ended, the visible range moved.
+    virtual void TroopSelected() = 0;
+    virtual void CommandEnded() = 0;
+    virtual void VisibleRangeMoved() = 0;
+};

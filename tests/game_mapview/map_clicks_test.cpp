@@ -1,0 +1,206 @@
+// A user plays with the mouse: selects a troop and sees its range, moves it, attacks an
+// enemy, takes a building, loads a troop into a carrier and unloads it; every command mode
+// is entered and stepped back by a right click; clicks off the map or while the game
+// thread does not wait for the user do nothing.
+#include "map_window_fixture.h"
+
+namespace {
+
+const int kHistoryBattle = 14;
+
+TEST_F(MapWindowTest, SelectingATroopShowsItsRangeAndMovingItEndsItsAction) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    QMRCGameCommands& commands = ActionPhase();
+
+    Click(4, 4);
+    EXPECT_TRUE(map->IsCommandActive());
+    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_TRUE(commands.State().actingUnitSet);
+    EXPECT_EQ(1, peers.selections);
+    EXPECT_TRUE(MarkAt(5, 4) & 0x0001) << "the neighbour is in reach";
+    EXPECT_FALSE(MarkAt(15, 11) & 0x000B) << "the far corner is not";
+
+    Click(6, 4);  // a via point
+    ASSERT_EQ(1u, commands.State().waypoints.size());
+    Click(6, 4);  // the same hex again: the destination
+    EXPECT_EQ(MapModeDestination, map->CommandMode());
+    EXPECT_EQ(1, peers.commandWindowOpened);
+    EXPECT_TRUE(peers.commandWindowMoved);
+    Click(6, 4);  // once more: move there and end the action
+    EXPECT_FALSE(map->IsCommandActive());
+    const TroopRecord* moved = state->GetTroop(0, tank);
+    EXPECT_EQ(6, moved->column);
+    EXPECT_EQ(4, moved->row);
+    EXPECT_TRUE(moved->HasFlag(TroopRecord::kActed));
+    EXPECT_EQ(1, peers.commandsEnded);
+    EXPECT_EQ(0, MarkAt(5, 4) & 0x000B) << "the range is gone";
+}
+
+TEST_F(MapWindowTest, AttackingAnEnemyRunsTheBattle) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    AddTroop(1, kInfantry, 5, 4);
+    ActionPhase();
+    Click(4, 4);
+    Click(4, 4);  // its own hex is the destination
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    Command(kCommandAttack);
+    ASSERT_EQ(MapModeAttackTarget, map->CommandMode());
+    EXPECT_TRUE(MarkAt(5, 4) & 0x0004) << "the enemy's hex is a target";
+    Click(5, 4);
+    EXPECT_FALSE(map->IsCommandActive());
+    int battles = 0;
+    for (int i = 0; i < state->loadedGame.history.Count(); ++i) battles += state->loadedGame.history.Get(i)->kind == kHistoryBattle;
+    EXPECT_EQ(1, battles);
+    EXPECT_TRUE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+}
+
+TEST_F(MapWindowTest, InfantryTakesAnEnemyCity) {
+    const int infantry = AddTroop(0, kInfantry, 4, 5);
+    AddTroop(1, kTank, 14, 1);
+    const int city = AddBuilding(state->specialLands.largeCity, 1, 5, 5);
+    ActionPhase();
+    Click(4, 5);
+    Click(5, 5);
+    Click(5, 5);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    Command(kCommandOccupy);
+    EXPECT_FALSE(map->IsCommandActive());
+    EXPECT_EQ(1, state->mapContents.buildings[city].owner) << "country 0 holds it";
+    EXPECT_EQ(5, state->GetTroop(0, infantry)->column);
+}
+
+TEST_F(MapWindowTest, ATroopBoardsACarrierAndLeavesItAgain) {
+    const int infantry = AddTroop(0, kInfantry, 4, 5);
+    const int carrier = AddTroop(0, kCarrier, 5, 5);
+    QMRCGameCommands& commands = ActionPhase();
+    Click(4, 5);
+    Click(5, 5);
+    Click(5, 5);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    Command(kCommandLoad);
+    EXPECT_FALSE(map->IsCommandActive());
+    const TroopRecord* aboard = state->GetTroop(0, infantry);
+    ASSERT_TRUE(aboard->HasFlag(TroopRecord::kCarried));
+    EXPECT_EQ(carrier + 1, aboard->carrierRef);
+
+    // A new turn: the carrier's hex offers the carrier and its cargo.
+    state->GetTroop(0, infantry)->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+    state->GetTroop(0, carrier)->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+    peers.choose = [&](const std::vector<uint32_t>& offered) -> int64_t {
+        for (uint32_t ref : offered)
+            if (static_cast<int>(ref >> 16) == infantry) return ref;
+        return -1;
+    };
+    Click(5, 5);
+    EXPECT_EQ(0, peers.chooserMode);
+    ASSERT_TRUE(map->IsCommandActive()) << "the cargo is chosen";
+    EXPECT_EQ(infantry, commands.State().actingIndex);
+    Click(5, 6);
+    Click(5, 6);
+    Click(5, 6);
+    const TroopRecord* landed = state->GetTroop(0, infantry);
+    EXPECT_FALSE(landed->HasFlag(TroopRecord::kCarried));
+    EXPECT_EQ(5, landed->column);
+    EXPECT_EQ(6, landed->row);
+}
+
+TEST_F(MapWindowTest, ARightClickStepsBackFromEveryCommandMode) {
+    struct Case {
+        int kind, mode;
+    };
+    const Case cases[] = {
+        {kCommandAttack, MapModeAttackTarget},     {kCommandMerge, MapModeMergePartner},
+        {kCommandSplit, MapModeSplitHex},          {kCommandRepair, MapModeRepairTarget},
+        {kCommandReinforce, MapModeReinforceTarget}, {kCommandAirDrop, MapModeDropHex},
+        {kCommandExchangeArms, MapModeArmSource},  {kCommandBridge, MapModeBridgeHex},
+        {kCommandTakeInCivilians, MapModePickUpCivilians}, {kCommandReleaseCivilians, MapModeReleaseCivilians},
+        {kCommandSelfDestruct, MapModeSelfDestruct}, {kCommandClearMines, MapModeClearMines},
+        {kCommandSweepMines, MapModeSweepMines},
+    };
+    const int tank = AddTroop(0, kTank, 4, 4);
+    QMRCGameCommands& commands = ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Click(4, 4);
+        Click(5, 4);
+        Click(5, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        Command(c.kind);
+        EXPECT_EQ(c.mode, map->CommandMode());
+        RightClick();
+        EXPECT_EQ(MapModeRoute, map->CommandMode()) << "back to setting the route";
+        EXPECT_TRUE(commands.State().waypoints.empty());
+        RightClick();
+        EXPECT_FALSE(map->IsCommandActive()) << "and the troop is let go";
+        EXPECT_EQ(4, state->GetTroop(0, tank)->column) << "it never moved";
+        EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+    }
+    // The destination step goes back to the route with the same range.
+    Click(4, 4);
+    Click(4, 4);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    RightClick();
+    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_TRUE(MarkAt(5, 4) & 0x0001);
+}
+
+TEST_F(MapWindowTest, ClicksOffTheMapOrOutOfTurnDoNothing) {
+    AddTroop(0, kTank, 0, 0);
+    QMRCGameCommands& commands = ActionPhase();
+    // Off the map: the margin above and left of it, and far right of it.
+    SendMessageA(map->hwnd, MapMsgScrollTo, 0, 0);
+    SendMessageA(map->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kWidth - 20, kHeight - 30));
+    SendMessageA(map->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, 0));
+    EXPECT_FALSE(map->IsCommandActive());
+    // The thread does not wait for the user.
+    state->waitingForUser = false;
+    Click(0, 0);
+    EXPECT_FALSE(map->IsCommandActive());
+    EXPECT_FALSE(commands.State().actingUnitSet);
+    // Another country's turn.
+    state->waitingForUser = true;
+    starter->Host().Turn().currentCountry = 1;
+    Click(0, 0);
+    EXPECT_FALSE(map->IsCommandActive());
+}
+
+// A launcher fires at an allied country's city standing in a pact partner's land: a no to
+// either question ends the shot, asks nothing more and leaves every treaty as it was.
+TEST_F(MapWindowTest, ADeclinedShotChangesNoTreatyAndAsksNothingMore) {
+    const int kLauncher = 331;
+    struct Case {
+        const char* what;
+        std::vector<int> answers;
+    };
+    const Case cases[] = {{"no to the pact land", {IDNO}}, {"yes to the pact land, no to the ally's city", {IDYES, IDNO}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUpCountry(2);
+        state->GetCountry(0).pactMask = 0x04;
+        state->GetCountry(2).pactMask = 0x01;
+        state->GetCountry(0).allianceMask = 0x03;
+        state->GetCountry(1).allianceMask = 0x03;
+        const int launcher = AddTroop(0, kLauncher, 4, 4);
+        AddBuilding(state->specialLands.largeCity, 1, 8, 4);
+        state->mapContents.planes.Cell(8, 4)->territory = 3;  // country 2's land
+        ActionPhase();
+        Click(4, 4);
+        Click(4, 4);
+        Command(kCommandFire);
+        ASSERT_EQ(MapModeFireHex, map->CommandMode());
+        *state->mapContents.planes.Mark(8, 4) |= 0x0004;
+        for (int answer : c.answers) prompts.Push(answer);
+        const size_t before = prompts.Prompts().size();
+        Click(8, 4);
+        EXPECT_EQ(0u, prompts.Pending());
+        EXPECT_EQ(c.answers.size(), prompts.Prompts().size() - before) << "no question after the no";
+        EXPECT_EQ(0x04, state->GetCountry(0).pactMask);
+        EXPECT_EQ(0x01, state->GetCountry(2).pactMask);
+        EXPECT_EQ(0x03, state->GetCountry(0).allianceMask);
+        EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed)) << "nothing was fired";
+        EXPECT_EQ(MapModeRoute, map->CommandMode());
+        if (&c != &cases[1]) Restart();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// A map window in a plain parent window over a small hand-made game in country 0's action
+// phase, with the game thread parked as if it waited for the user. Clicks arrive as mouse
+// messages at the hexes' cells; command buttons as the map window's command message.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "game/shell/QMRCMapWindowPeers.h"
+#include "map_view_fixture.h"
+
+class TestPeers : public QMRCMapWindowPeers {
+public:
+    void OpenCommandWindow(POINT, int column, int row, bool moved, bool) override {
+        ++commandWindowOpened;
+        commandWindowColumn = column, commandWindowRow = row, commandWindowMoved = moved;
+    }
+    void HideCommandWindow() override {}
+    void ShowCommandWindow() override {}
+    void CloseCommandWindow() override {}
+    int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int mode) override {
+        offered = candidates;
+        chooserMode = mode;
+        return choose ? choose(candidates) : -1;
+    }
+    void ShowPanelTroop(int code, int index) override { panelCode = code, panelIndex = index; }
+    void ShowPanelHex(int, int) override {}
+    void TroopSelected() override { ++selections; }
+    void CommandEnded() override { ++commandsEnded; }
+    void VisibleRangeMoved() override {}
+
+    int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
+    bool commandWindowMoved = false;
+    std::vector<uint32_t> offered;
+    int chooserMode = -1;
+    std::function<int64_t(const std::vector<uint32_t>&)> choose;
+    int panelCode = -1, panelIndex = -1, selections = 0, commandsEnded = 0;
+};
+
+class MapWindowTest : public LoadedGameTest {
+protected:
+    static const int kWidth = 640, kHeight = 480;
+    const int kTank = 191;
+    const int kInfantry = 371;
+    const int kCarrier = 211;  // carries infantry
+
+    void SetUp() override {
+        LoadedGameTest::SetUp();
+        state->options.autoSave = false;
+        state->options.selArms = false;
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(16, 12));
+        for (int c = 0; c < 2; ++c) {
+            SetUpCountry(c);
+            state->GetCountry(c).troopLimit = 100;
+            state->GetCountry(c).allianceMask = static_cast<uint8_t>(1 << c);
+        }
+        starter.reset(new QMRCGameStarter(*state, windows));
+        parent.reset(new PlainWindow(kWidth, kHeight));
+        map = CreateMapWindow(parent->window.hwnd, *state, *starter, peers);
+        ASSERT_NE(map, nullptr);
+        map->View().Settings().framePause = 0;
+        windows.mapWindow = map->hwnd;
+    }
+    void TearDown() override {
+        state->gameRunning = false;
+        state->waitingForUser = false;
+        parent.reset();  // the map window goes with its parent
+        starter.reset();
+        LoadedGameTest::TearDown();
+    }
+
+    int AddTroop(int side, int weaponId, int column, int row) {
+        TroopWeapon w;
+        EXPECT_TRUE(state->GetTroopWeapon(weaponId, w)) << weaponId;
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(weaponId);
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
+        t.weaponMode = static_cast<uint8_t>(mode);
+        for (int m = 0; m < w.membersPerTroop && m < TroopRecord::kMaxMembers; ++m)
+            t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
+        for (int s = 0; s < kArmamentSlots; ++s) t.ammo[s] = static_cast<uint8_t>(w.modes[mode].ammunition[s]);
+        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
+        const int index = state->mapContents.troops.AddTroop(side, t);
+        starter->Host().Context().occupancy.SetHexTroop(column, row, w.altitude, side + 1, index);
+        return index;
+    }
+
+    int AddBuilding(int landType, int owner, int column, int row) {
+        const LandRecord* land = state->FindLand(landType);
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(landType);
+        b.owner = static_cast<uint8_t>(owner + 1);
+        b.column = column;
+        b.row = row;
+        b.durability = static_cast<uint8_t>(land->durability);
+        b.captureDurability = static_cast<uint8_t>(land->captureDurability);
+        state->mapContents.buildings.push_back(b);
+        const int index = static_cast<int>(state->mapContents.buildings.size()) - 1;
+        state->mapContents.planes.Occupancy(column, row)->building = static_cast<uint16_t>(index + 1);
+        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
+        return index;
+    }
+
+    // Country 0's action phase; the thread counts as waiting for the user.
+    QMRCGameCommands& ActionPhase() {
+        QMRCGameStateThreadHost& host = starter->Host();
+        host.Turn().turn = 1;
+        host.Turn().phase = PhaseAction;
+        host.Turn().currentCountry = 0;
+        host.Turn().viewingCountry = 0;
+        host.PrepareCountryTurn(0);
+        state->gameRunning = true;
+        state->waitingForUser = true;
+        SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);
+        return host.Commands();
+    }
+
+    void Click(int column, int row) {
+        const POINT p = map->View().Geometry().HexToPoint(column, row);
+        const int half = map->View().Cell() / 2;
+        SendMessageA(map->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x + half, p.y + half));
+        SendMessageA(map->hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x + half, p.y + half));
+    }
+    void RightClick() {
+        SendMessageA(map->hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(map->hwnd, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    void Command(int kind) { SendMessageA(map->hwnd, MapMsgTroopCommand, kind, 0); }
+    uint16_t MarkAt(int column, int row) { return *state->mapContents.planes.Mark(column, row); }
+
+    QMRCGameWindows windows;
+    std::unique_ptr<QMRCGameStarter> starter;
+    std::unique_ptr<PlainWindow> parent;
+    TestPeers peers;
+    QMRCMapWindow* map = nullptr;
+};

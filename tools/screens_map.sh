@@ -1,0 +1,45 @@
+#!/bin/sh
+# Screenshots of the map window on a bundled scenario at each cell size, by day and by
+# night, each with the blue tank's movement range shown: the tank is selected by a real
+# click (xdotool) as a user would. Writes build/screens/map_<cell>_<day|night>.png.
+# Usage: tools/screens_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+build=$(cd "$build" && pwd)
+out="$build/screens"
+mkdir -p "$out"
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+for zoom in 0 1 2; do
+    cell=$((16 + 16 * zoom))
+    for light in day night; do
+        log="$out/map_show.log"
+        "$build/wine-run.sh" "$build/bench/map_show.exe" "$zoom" "$light" >"$log" 2>/dev/null &
+        pid=$!
+        point=""
+        for _ in $(seq 1 60); do
+            point=$(grep -m1 '^troop ' "$log" 2>/dev/null | tr -d '\r' || true)
+            [ -n "$point" ] && break
+            sleep 1
+        done
+        if [ -z "$point" ]; then
+            echo "map_show did not start" >&2
+            kill "$pid" 2>/dev/null || true
+            exit 1
+        fi
+        x=$(echo "$point" | cut -d' ' -f2)
+        y=$(echo "$point" | cut -d' ' -f3)
+        sleep 2
+        xdotool mousemove "$x" "$y" click 1
+        sleep 2
+        xdotool mousemove 5 5
+        sleep 1
+        import -window root -crop 1024x768+0+0 "$out/map_${cell}_${light}.png"
+        echo "$out/map_${cell}_${light}.png"
+        # Ends the program (and nothing else: the build's prefix is its own).
+        WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+done
