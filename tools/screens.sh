@@ -2,7 +2,7 @@
 # Starts the real game in a virtual display of its own, plays it as a person would, with
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
-# new-game chooser, a running game, the turn-end question, the save dialog, the save
+# new-game dialog, a running game, the turn-end question, the save dialog, the save
 # question on leaving, a restart and the switch to simple mode.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
@@ -113,13 +113,17 @@ shot 07-about
 key Return
 
 # ---- A new game on a bundled scenario --------------------------------------------------
+# The new-game dialog opens with the focus on its first button (Cancel). Tab goes to the
+# kind buttons, Space picks the scenario kind; back through Cancel and Browse, Shift+Tab
+# lands on the list's last file, strait_crisis.v2s (after five_rivers.v2s), and focusing
+# it selects it; Return starts it.
 key alt+f n
-shot 08-new-game-chooser
-mark
-sleep 2
-xdotool type --delay 80 strait_crisis.v2s
-xdotool key Return
-settle
+sleep 1
+shot 08-new-game-dialog
+key Tab space
+key shift+Tab shift+Tab shift+Tab
+shot 08b-new-game-dialog-chosen
+key Return
 sleep 3
 shot 09-game-running
 key alt+g

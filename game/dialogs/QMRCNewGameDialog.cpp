@@ -70,7 +70,7 @@ std::vector<std::string> ScanGameFolder(const std::string& folder, const char* p
 
 QMRCNewGameDialog::QMRCNewGameDialog(swCWindow* parent, QMRCGameState& state, bool resume, int kind)
     : swCDialog(kTemplate, parent), state_(state), resume_(resume),
-      kind_(state.IsSimpleMode() ? GameKindScenario : std::min(std::max(kind, 0), 2)),
+      kind_(state.IsSimpleMode() ? NewGameKindScenario : std::min(std::max(kind, 0), 2)),
       width_(resume ? 500 : 598), cells_(QMRCGameState::HexCapacity), turnBlock_(TurnState::kSize) {
     std::string fallback;
     if (resume)
@@ -88,11 +88,11 @@ const char* QMRCNewGameDialog::Pattern() const {
     const bool simple = state_.IsSimpleMode();
     if (!resume_) {
         if (simple) return "*.smp";
-        return kind_ == GameKindMap ? "*.v2m" : kind_ == GameKindCampaign ? "*.v2c" : "*.v2s";
+        return kind_ == NewGameKindMap ? "*.v2m" : kind_ == NewGameKindCampaign ? "*.v2c" : "*.v2s";
     }
     // The dialog's scenario and campaign kinds are the saved games' kinds 2 and 1.
-    const int gameKind = kind_ == GameKindScenario ? TurnState::kKindScenario
-                         : kind_ == GameKindCampaign ? TurnState::kKindCampaign : TurnState::kKindMap;
+    const int gameKind = kind_ == NewGameKindScenario ? TurnState::kKindScenario
+                         : kind_ == NewGameKindCampaign ? TurnState::kKindCampaign : TurnState::kKindMap;
     std::snprintf(pattern, sizeof pattern, "*.%s", SaveGameFile::GetSaveExtension(gameKind, simple));
     return pattern;
 }
@@ -116,7 +116,7 @@ int QMRCNewGameDialog::OnInitDialog() {
     AddControl(d, "BUTTON", "シナリオ", kindStyle | WS_GROUP, 0, KindScenario, 8, 8, 80, 22);
     AddControl(d, "BUTTON", "キャンペーン", kindStyle, 0, KindCampaign, 96, 8, 80, 22);
     AddControl(d, "BUTTON", "ノーマル", kindStyle, 0, KindMap, 184, 8, 80, 22);
-    SetChecked(d, kind_ == GameKindMap ? KindMap : kind_ == GameKindCampaign ? KindCampaign : KindScenario, true);
+    SetChecked(d, kind_ == NewGameKindMap ? KindMap : kind_ == NewGameKindCampaign ? KindCampaign : KindScenario, true);
     if (state_.IsSimpleMode())
         for (int id : {KindScenario, KindCampaign, KindMap}) ShowWindow(GetDlgItem(d, id), SW_HIDE);
     AddControl(d, "STATIC", resume_ ? "ﾏｯﾌﾟ名：" : "ﾌｧｲﾙ名：", WS_GROUP, 0, NameLabel, 8, 36, 276, 12);
@@ -223,7 +223,7 @@ int QMRCNewGameDialog::OnCommand(swCMessage&, int id, int code) {
         return 1;
     case KindMap: case KindScenario: case KindCampaign:
         if (code == BN_CLICKED && IsChecked(d, id))
-            ChangeKind(id == KindMap ? GameKindMap : id == KindScenario ? GameKindScenario : GameKindCampaign);
+            ChangeKind(id == KindMap ? NewGameKindMap : id == KindScenario ? NewGameKindScenario : NewGameKindCampaign);
         return 1;
     case ModeTerrain: case ModeOwners:
         if (code == BN_CLICKED && IsChecked(d, id)) {
@@ -284,7 +284,7 @@ void QMRCNewGameDialog::ChangeKind(int kind) {
 
 bool QMRCNewGameDialog::ReadEntryTitle(const std::string& path, std::string& title, int& style,
                                        int& background) const {
-    if (kind_ == GameKindCampaign && !resume_) {
+    if (kind_ == NewGameKindCampaign && !resume_) {
         std::unique_ptr<CampaignRecord> record(new CampaignRecord());
         QMRCCampaignFileReader::Table table = {};
         table.record = record.get();
@@ -382,7 +382,7 @@ void QMRCNewGameDialog::ShowFileDetails(const std::string& name) {
     table.slots[QMRCScenarioReader::kSlotScenarioHeader] = scenarioHeader_.get();
     table.slots[QMRCScenarioReader::kSlotMapHeader] = &mapHeader_;
     table.slots[QMRCScenarioReader::kSlotCells] = cells_.data();
-    if (kind_ == GameKindCampaign) {
+    if (kind_ == NewGameKindCampaign) {
         // The campaign record and the image of its first map, read from memory.
         *campaign_ = CampaignRecord();
         const int length = QMRCCampaignFileReader::GetMapLength(selectedPath_.c_str(), 0);
@@ -416,11 +416,11 @@ void QMRCNewGameDialog::ShowUnreadable(const std::string& name) {
 void QMRCNewGameDialog::ShowDetailsText(const std::string& name) {
     HWND d = hwnd;
     char text[512];
-    if (kind_ != GameKindCampaign || resume_) {
+    if (kind_ != NewGameKindCampaign || resume_) {
         if (!resume_)
             std::snprintf(text, sizeof text, "ﾌｧｲﾙ名：%s", name.c_str());
         else
-            std::snprintf(text, sizeof text, kind_ == GameKindScenario ? "ｼﾅﾘｵ名：%s" : "ﾏｯﾌﾟ名：%s",
+            std::snprintf(text, sizeof text, kind_ == NewGameKindScenario ? "ｼﾅﾘｵ名：%s" : "ﾏｯﾌﾟ名：%s",
                           FieldText(mapHeader_.mapName).c_str());
         SetDlgItemTextA(d, NameLabel, text);
     }
@@ -449,7 +449,7 @@ void QMRCNewGameDialog::ShowDetailsText(const std::string& name) {
         std::snprintf(text, sizeof text, "日　付：%s\r\n時　間：%s\r\nターン：%d\r\n担　当：%s", date, time, turn,
                       side >= 0 && side < CountryCount ? GetSideColorName(side) : "");
         details = text;
-    } else if (kind_ == GameKindCampaign) {
+    } else if (kind_ == NewGameKindCampaign) {
         std::snprintf(text, sizeof text, "キャンペーン総枚数：%d枚\r\n\r\n", campaign_->mapCount);
         details = text;
         details += EditText(FieldText(scenarioHeader_->briefingHeadline)) + "\r\n";

@@ -19,10 +19,10 @@ class QMRCGameState;
 class QMRCTextStripPanel;
 
 // What a game starts from.
-enum QMRCGameKind { GameKindMap = 0, GameKindScenario = 1, GameKindCampaign = 2 };
+enum QMRCNewGameKind { NewGameKindMap = 0, NewGameKindScenario = 1, NewGameKindCampaign = 2 };
 
 struct QMRCNewGameChoice {
-    int kind = GameKindScenario;
+    int kind = NewGameKindScenario;
     bool resume = false;
     std::string path;
 };

@@ -23,7 +23,7 @@ bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& 
     bool loaded = false;
     if (choice.resume)
         loaded = state.ReadSaveGame(choice.path.c_str());
-    else if (choice.kind == GameKindCampaign)
+    else if (choice.kind == NewGameKindCampaign)
         loaded = state.OpenCampaign(choice.path.c_str());
     else
         loaded = state.LoadScenarioFile(choice.path.c_str());
@@ -32,6 +32,6 @@ bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& 
         ShowCaution(owner, text.c_str());
         return false;
     }
-    if (choice.resume || choice.kind != GameKindMap) return true;
+    if (choice.resume || choice.kind != NewGameKindMap) return true;
     return RunMapSettingsDialog(owner, state);
 }

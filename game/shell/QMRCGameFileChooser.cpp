@@ -60,13 +60,6 @@ std::string Filter(const char* label, const char* patterns) {
 
 }  // namespace
 
-bool ChooseNewGameFile(HWND owner, std::string& path) {
-    std::string folder;
-    QMRCGameState::MakeDataPath(folder, "", DataKindMap);
-    return Choose(owner, NewGameFilePrompt, "新規ｹﾞｰﾑ - シナリオまたはキャンペーンを選んでください", folder,
-                  Filter("シナリオ・キャンペーン (*.v2s;*.v2c)", "*.v2s;*.v2c"), path);
-}
-
 bool ChooseSavedGameFile(HWND owner, const char* extension, std::string& path) {
     std::string folder;
     QMRCGameState* state = QMRCGameState::Current();

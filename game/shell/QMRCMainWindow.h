@@ -12,6 +12,7 @@
 #include "game/ai/QMRCThinkProgressWindow.h"
 
 #include "framework/swFrameWindow.h"
+#include "game/dialogs/QMRCNewGameDialog.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/shell/QMRCMainWindowServices.h"
@@ -135,6 +136,8 @@ private:
     QMRCThinkProgressRequests thinkProgress_{state_, windows_};
     QMRCMainSound sound_;
     QMRCMapDisplay display_;
+    // The new-game dialog's last choice: its kind is shown first the next time.
+    QMRCNewGameChoice newGameChoice_;
     std::atomic<bool> saved_{false};
     std::atomic<bool> bgmRequestPending_{false};
     int savedScreenSaver_ = 0;

@@ -1,11 +1,11 @@
 // Starting, resuming, saving, stopping and ending a game from the main window. The game
 // state loads, saves and starts; the main window asks the player and keeps the displays
 // in step.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "game/dialogs/QMRCNewGameFlow.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
@@ -18,14 +18,6 @@
 #include "gamedata/QMRCSaveDialog.h"
 
 namespace {
-
-bool EndsWith(const std::string& text, const char* suffix) {
-    const size_t n = std::strlen(suffix);
-    if (text.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
-    return true;
-}
 
 void ReportSaveFailure(HWND owner, const std::string& path) {
     ShowMessageBox(owner, (path + "\nゲームを保存できませんでした。").c_str(), "警告", MB_OK | MB_ICONERROR);
@@ -75,20 +67,15 @@ bool QMRCMainWindow::NewGame(int) {
         StopGameForGood();
         ResetDisplays(true);
     }
-    state_.ClearGameHeader();
-    std::string path;
-    if (!ChooseNewGameFile(hwnd, path)) return false;
-    int kind;
-    if (EndsWith(path, ".v2c")) {
-        kind = TurnState::kKindCampaign;
-        if (!state_.OpenCampaign(path.c_str())) return false;
-    } else {
-        kind = EndsWith(path, ".v2m") ? TurnState::kKindMap : TurnState::kKindScenario;
-        if (!state_.LoadScenarioFile(path.c_str())) {
-            ShowMessageBox(hwnd, (path + "\nを読み込めませんでした。").c_str(), "警告", MB_OK | MB_ICONERROR);
-            return false;
-        }
+    // The dialog opens again while the chosen file is refused or its map settings cancelled.
+    for (;;) {
+        if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;
+        state_.ClearGameHeader();
+        if (SetUpChosenGame(hwnd, state_, newGameChoice_)) break;
     }
+    const int kind = newGameChoice_.kind == NewGameKindCampaign ? TurnState::kKindCampaign
+                     : newGameChoice_.kind == NewGameKindMap    ? TurnState::kKindMap
+                                                             : TurnState::kKindScenario;
     state_.loadedGame.lastSavePath.clear();
     saved_ = false;
     return StartLoadedGame(kind);

@@ -80,9 +80,9 @@ TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCann
         return 1;
     });
     QMRCNewGameChoice choice;
-    choice.kind = GameKindScenario;
+    choice.kind = NewGameKindScenario;
     ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
-    EXPECT_EQ(GameKindMap, choice.kind);
+    EXPECT_EQ(NewGameKindMap, choice.kind);
     EXPECT_EQ(folder.Path("isles64.v2m"), choice.path);
     std::string stored;
     swCSettings("NewGamePath").ReadString(stored);
@@ -144,7 +144,7 @@ TEST_F(NewGameDialogTest, CampaignAndScenarioPreviewsReadTheirOwnFormats) {
     });
     QMRCNewGameChoice choice;
     ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
-    EXPECT_EQ(GameKindScenario, choice.kind);
+    EXPECT_EQ(NewGameKindScenario, choice.kind);
     EXPECT_EQ(GameFolder() + "map\\five_rivers.v2s", choice.path);
 }
 
@@ -175,7 +175,7 @@ TEST_F(NewGameDialogTest, ResumeListsSavedGamesAndADamagedSaveShowsItsMessage) {
     });
     QMRCNewGameChoice choice;
     choice.resume = true;
-    choice.kind = GameKindMap;
+    choice.kind = NewGameKindMap;
     ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
     EXPECT_EQ(folder.Path("good.v4m"), choice.path);
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/dialogs/QMRCNewGameDialog.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
@@ -26,6 +28,37 @@ std::function<int(const swCPromptRequest&)> AnswerFile(const std::string& path) 
     };
 }
 
+// The new-game dialog worked as clicks would.
+void PumpWaiting() {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+        if (msg.message == WM_QUIT) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void ClickControl(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    ASSERT_TRUE(control != nullptr) << "no control " << id;
+    ASSERT_TRUE(IsWindowEnabled(control)) << "control " << id << " is disabled";
+    SendMessageA(control, BM_CLICK, 0, 0);
+    PumpWaiting();
+}
+
+void FocusControl(HWND dialog, int id) {
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    SetFocus(GetDlgItem(dialog, id));
+    PumpWaiting();
+}
+
+std::string ControlText(HWND dialog, int id) {
+    char text[1024] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
 class PlayTest : public ShellTest {
 protected:
     QMRCTurnState& Turn() { return main->Starter().Host().Turn(); }
@@ -34,9 +67,33 @@ protected:
 
 TEST_F(PlayTest, NewGameFromTheMenuRunsToTheUsersActionPhase) {
     OpenMainWindow();
-    prompts.Push(AnswerFile(GameFolder() + "map\\strait_crisis.v2s"));
+    // The dialog lists the folder of its setting: the game folder's maps, whatever the
+    // setting held before (put back afterwards).
+    std::string newGamePath;
+    swCSettings("NewGamePath").ReadString(newGamePath);
+    struct Restore {
+        std::string path;
+        ~Restore() { swCSettings("NewGamePath").WriteString(path.c_str()); }
+    } restore{newGamePath};
+    swCSettings("NewGamePath").WriteString((GameFolder() + "map").c_str());
+    bool chosen = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        EXPECT_EQ(QMRCNewGameDialog::kTemplate, request.templateId);
+        ClickControl(d, QMRCNewGameDialog::KindScenario);
+        int entry = QMRCNewGameDialog::FirstEntry;
+        while (entry <= QMRCNewGameDialog::LastEntry && ControlText(d, entry) != "strait_crisis.v2s") ++entry;
+        EXPECT_LE(entry, QMRCNewGameDialog::LastEntry) << "strait_crisis.v2s is not listed";
+        if (entry > QMRCNewGameDialog::LastEntry) return 0;
+        FocusControl(d, entry);
+        chosen = true;
+        ClickControl(d, QMRCNewGameDialog::StartButton);
+        return 1;
+    });
     SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
-    EXPECT_EQ(NewGameFilePrompt, prompts.Prompts().back().templateId);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_EQ(QMRCNewGameDialog::kTemplate, prompts.Prompts().back().templateId);
     ASSERT_TRUE(state->gameRunning);
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser && Turn().phase == PhaseAction; }))
         << "stuck at " << Position();
