@@ -225,6 +225,7 @@ bool QMRCGameThread::RunCivilianActionPhase() {
     }
     turn_.phase = PhaseAction;
     turn_.currentCountry = CivilianSide;
+    host_.ClearGameSaved();
     host_.Refresh(RefreshTurnDisplays);
     int result = host_.RunComputerTurn(CivilianSide, &stopRequested);
     bool goOn = true;
