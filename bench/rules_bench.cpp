@@ -1,10 +1,16 @@
 // Times movement ranges, the main hex area searches and the fog-of-war updates for every
-// troop of a generated 256 x 256 map with several hundred troops per side.
-// Usage: rules_bench.exe [troops per side]   (default 400)
+// troop of a generated 256 x 256 map with several hundred troops per side. Each movement
+// range is set against a plain Dijkstra search over the range's own per-hex costs, run in
+// the same process on the same hexes.
+// Usage: rules_bench.exe [troops per side]   (default 400, at most what a troop table holds)
+// Each movement range and its baseline count the fastest of three runs.
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -15,6 +21,7 @@
 #include "game/rules/QMRCRulesAccess.h"
 #include "game/rules/QMRCSupplyLines.h"
 #include "game/rules/QMRCTroopSearches.h"
+#include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
 
@@ -44,6 +51,18 @@ private:
 
 // A fixed pseudo-random sequence, so every run times the same map.
 uint32_t g_seed = 12345;
+// The fastest of three runs, in microseconds: the other processes of a shared machine
+// only ever add time.
+double Fastest(const std::function<void()>& run) {
+    double best = 0;
+    for (int k = 0; k < 3; ++k) {
+        Clock clock;
+        run();
+        const double t = clock.Microseconds();
+        if (k == 0 || t < best) best = t;
+    }
+    return best;
+}
 int Next(int n) {
     g_seed = g_seed * 1103515245u + 12345u;
     return static_cast<int>((g_seed >> 16) % static_cast<uint32_t>(n));
@@ -77,23 +96,142 @@ protected:
     void Visit(int, int) override { ++visits; }
 };
 
+// Counts the hexes a movement range reached, over the area its move points span.
+class ReachCounter : public QMRCHexAreaSearch {
+public:
+    explicit ReachCounter(const QMRCMoveRange& range) : QMRCHexAreaSearch(kSize, kSize), range_(range) {}
+    long reached = 0;
+
+protected:
+    void Visit(int column, int row) override { reached += range_.GetCost(column, row) >= 0 ? 1 : 0; }
+
+private:
+    const QMRCMoveRange& range_;
+};
+
+// The baseline: a plain Dijkstra search with a binary heap over per-hex entry costs copied
+// from a movement range (0 impassable), stopping at the hexes the range stops at. Its arrays
+// are kept between searches and only the hexes a search touched are reset.
+class PlainDijkstra {
+public:
+    PlainDijkstra() : entry_(kSize * kSize, 0), stops_(kSize * kSize, 0), cost_(kSize * kSize, -1) {}
+
+    // Copies the range's costs within its move points (and one step) of the start.
+    void Load(const QMRCMoveRange& range, int column, int row, int movePoints) {
+        for (int i : loaded_) entry_[i] = stops_[i] = 0;
+        loaded_.clear();
+        Loader loader(*this, range);
+        loader.Run(column, row, movePoints + 1);
+    }
+
+    // Returns the number of hexes reached.
+    long Run(int column, int row, int limit) {
+        for (int i : touched_) cost_[i] = -1;
+        touched_.clear();
+        const int start = column + row * kSize;
+        cost_[start] = 0;
+        touched_.push_back(start);
+        heap_.push(Entry{0, start});
+        while (!heap_.empty()) {
+            const Entry here = heap_.top();
+            heap_.pop();
+            if (here.cost != cost_[here.hex]) continue;
+            if (here.hex != start && stops_[here.hex]) continue;
+            const int c = here.hex % kSize, r = here.hex / kSize;
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                GetHexNeighbor(n, c, r, d, kSize, kSize);
+                if (n.column < 0) continue;
+                const int i = n.column + n.row * kSize;
+                const int k = entry_[i];
+                if (k == 0) continue;
+                const int cost = here.cost + k;
+                if (cost > limit || (cost_[i] >= 0 && cost >= cost_[i])) continue;
+                if (cost_[i] < 0) touched_.push_back(i);
+                cost_[i] = cost;
+                heap_.push(Entry{cost, i});
+            }
+        }
+        return static_cast<long>(touched_.size());
+    }
+
+private:
+    struct Entry {
+        int cost;
+        int hex;
+        bool operator>(const Entry& other) const { return cost > other.cost; }
+    };
+    class Loader : public QMRCHexAreaSearch {
+    public:
+        Loader(PlainDijkstra& owner, const QMRCMoveRange& range)
+            : QMRCHexAreaSearch(kSize, kSize), owner_(owner), range_(range) {}
+
+    protected:
+        void Visit(int column, int row) override {
+            const int i = column + row * kSize;
+            const uint32_t flags = range_.GetFlags(column, row);
+            const bool enemy = (flags & kRangeEnemyPresent) != 0;
+            owner_.entry_[i] = static_cast<uint8_t>(enemy ? 0 : range_.GetEntryCost(column, row));
+            owner_.stops_[i] = (flags & kRangeZoc) != 0;
+            owner_.loaded_.push_back(i);
+        }
+
+    private:
+        PlainDijkstra& owner_;
+        const QMRCMoveRange& range_;
+    };
+
+    std::vector<uint8_t> entry_;
+    std::vector<uint8_t> stops_;
+    std::vector<int32_t> cost_;
+    std::vector<int> loaded_;
+    std::vector<int> touched_;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> heap_;
+};
+
 struct Timing {
     const char* name;
     double microseconds = 0;
     long runs = 0;
     long hexes = 0;
+    const Timing* baseline = nullptr;  // printed as a ratio to it
     void Print() const {
         // Hexes: reached by a range, in the area of a search, or of the whole map.
-        std::printf("%-34s %8ld runs %12.1f us/run %10.1f hexes/run %8.3f us/hex\n", name, runs,
-                    runs ? microseconds / runs : 0.0, runs ? double(hexes) / runs : 0.0,
-                    hexes ? microseconds / hexes : 0.0);
+        std::printf("%-34s %8ld %-4s %12.1f us/run %10.1f hexes/run %8.3f us/hex", name, runs,
+                    runs == 1 ? "run" : "runs", runs ? microseconds / runs : 0.0,
+                    runs ? double(hexes) / runs : 0.0, hexes ? microseconds / hexes : 0.0);
+        if (baseline && baseline->microseconds > 0)
+            std::printf(" %6.2fx %s", microseconds / baseline->microseconds, baseline->name);
+        std::printf("\n");
     }
 };
+
+// The troops per side from the command line: a whole number from 1 to what a troop table holds.
+bool ParseTroopCount(int argc, char** argv, int& troops) {
+    troops = 400;
+    if (argc < 2) return true;
+    const char* text = argv[1];
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE) {
+        std::fprintf(stderr, "troops per side must be a whole number, not \"%s\"\n", text);
+        return false;
+    }
+    if (value < 1 || value > QMRCTroopTables::kSlots) {
+        std::fprintf(stderr, "troops per side must be from 1 to %d (what a troop table holds), not %ld\n",
+                     QMRCTroopTables::kSlots, value);
+        return false;
+    }
+    troops = static_cast<int>(value);
+    return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int troopsPerSide = argc > 1 ? std::atoi(argv[1]) : 400;
+    int troopsPerSide;
+    if (!ParseTroopCount(argc, argv, troopsPerSide)) return 2;
     RulesWorld world(GenerateTerrain());
     world.SetRule(rules::kRuleZoc, true);
     world.SetRule(rules::kRuleSearch, true);
@@ -158,8 +296,14 @@ int main(int argc, char** argv) {
         supply.hexes = kSize * kSize;
     }
 
-    Timing bare{"movement range (terrain only)"};
-    Timing range{"movement range (with troops)"}, destination{"destination search"},
+    Timing bare{"movement range (terrain only)"}, bareBase{"plain Dijkstra (terrain only)"},
+        bareSetUp{"  of which set-up, before the search"};
+    Timing range{"movement range (with troops)"}, rangeBase{"plain Dijkstra (with troops)"},
+        rangeSetUp{"  of which set-up, before the search"};
+    bare.baseline = &bareBase;
+    range.baseline = &rangeBase;
+    PlainDijkstra dijkstra;
+    Timing destination{"destination search"},
         target{"move target search"}, freeHex{"free hex in range search"},
         enemies{"enemy troop search, radius 8"}, visible{"visibility of every enemy"};
     for (const auto& t : troops) {
@@ -167,29 +311,46 @@ int main(int argc, char** argv) {
         const TroopRecord& troop = world.Troop(side, index);
         const int movePoints = rules::TroopMovePoints(world.Game(), side, index);
 
-        {
-            Clock clock;
-            QMRCMoveRange terrain(world.Game());
-            terrain.InitForTroop(side, index);
-            terrain.movePoints = movePoints;
-            terrain.Compute();
-            bare.microseconds += clock.Microseconds();
-            bare.runs++;
-            for (int r = 0; r < kSize; ++r)
-                for (int c = 0; c < kSize; ++c) bare.hexes += terrain.GetCost(c, r) >= 0 ? 1 : 0;
+        // Terrain only, then with troops: the range, the set-up it does before its search
+        // (no move points), and the plain search over the range's own costs.
+        for (int withTroops = 0; withTroops < 2; ++withTroops) {
+            Timing& whole = withTroops ? range : bare;
+            Timing& setUp = withTroops ? rangeSetUp : bareSetUp;
+            Timing& base = withTroops ? rangeBase : bareBase;
+            auto compute = [&](QMRCMoveRange& r, int points) {
+                r.InitForTroop(side, index);
+                r.movePoints = points;
+                r.markTroops = static_cast<uint8_t>(withTroops);
+                r.Compute();
+                if (withTroops) r.MarkDestinations(false);
+            };
+            whole.microseconds += Fastest([&] {
+                QMRCMoveRange r(world.Game());
+                compute(r, movePoints);
+            });
+            whole.runs++;
+            setUp.microseconds += Fastest([&] {
+                QMRCMoveRange r(world.Game());
+                compute(r, 0);
+            });
+            setUp.runs++;
+            QMRCMoveRange kept(world.Game());
+            compute(kept, movePoints);
+            ReachCounter reach(kept);
+            reach.Run(troop.column, troop.row, movePoints);
+            whole.hexes += reach.reached;
+            dijkstra.Load(kept, troop.column, troop.row, movePoints);
+            long reached = 0;
+            base.microseconds += Fastest([&] { reached = dijkstra.Run(troop.column, troop.row, movePoints); });
+            base.hexes += reached;
+            base.runs++;
         }
-
-        Clock clock;
         QMRCMoveRange moves(world.Game());
         moves.InitForTroop(side, index);
         moves.movePoints = movePoints;
         moves.markTroops = 1;
         moves.Compute();
         moves.MarkDestinations(false);
-        range.microseconds += clock.Microseconds();
-        range.runs++;
-        for (int r = 0; r < kSize; ++r)
-            for (int c = 0; c < kSize; ++c) range.hexes += moves.GetCost(c, r) >= 0 ? 1 : 0;
 
         VisitCounter counter;
         counter.Run(troop.column, troop.row, movePoints);
@@ -238,7 +399,8 @@ int main(int argc, char** argv) {
         visible.runs = checks;
         visible.hexes = checks;
     }
-    for (const Timing* t : {&fog, &fogMove, &supply, &bare, &range, &destination, &target, &freeHex, &enemies, &visible})
+    for (const Timing* t : {&fog, &fogMove, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range, &rangeSetUp,
+                            &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;
 }

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev \
 cmake ninja-build wine wine32 wine64 xvfb xauth fonts-ipafont-gothic locales \
-googletest python3"
+googletest python3 python3-pil"
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi

@@ -10,7 +10,7 @@ sys.dont_write_bytecode = True  # the build runs this from the source tree; leav
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artgen import catalogue, files, sounds  # noqa: E402
 from artgen.canvas import Canvas, rgb  # noqa: E402
-from artgen import font  # noqa: E402
+from artgen import text  # noqa: E402
 
 
 def sample_map(pictures, c=32):
@@ -53,12 +53,15 @@ def contact_sheet(pictures, path):
     if ("bmp", "land32_base.bmp") in pictures:
         items.append(("sample map", sample_map(pictures).scaled(2)))
     for (folder, name), cv in sorted(pictures.items()):
+        if cv.w > 1200 and "btn" in name:  # button faces whole, at their real size, to read them
+            items.append((folder + "/" + name, cv))
+            continue
         if cv.w > 1200:
             cv = cv.sub(0, 0, 1200, cv.h)  # very wide sheets: their first part is enough to judge
         items.append((folder + "/" + name, cv.scaled(2) if cv.w * cv.h < 400000 else cv))
     width, x, y, row_h, placed = 2400, 0, 0, 0, []
     for label, cv in items:
-        w, h = max(cv.w, font.text_width(label, 2) + 4), cv.h + 14
+        w, h = max(cv.w, text.width(label) + 4), cv.h + 16
         if x + w > width:
             x, y, row_h = 0, y + row_h + 8, 0
         placed.append((label, cv, x, y))
@@ -66,8 +69,8 @@ def contact_sheet(pictures, path):
         row_h = max(row_h, h)
     sheet = Canvas(width, y + row_h + 8, fill=rgb(60, 60, 64))
     for label, cv, x, y in placed:
-        font.draw_text(sheet, x, y, label, rgb(255, 255, 255), 2)
-        sheet.blit(cv, 0, 0, cv.w, cv.h, x, y + 12)
+        text.draw(sheet, x, y, label, rgb(255, 255, 255), record=False)  # a file name, on no face
+        sheet.blit(cv, 0, 0, cv.w, cv.h, x, y + 14)
     files.write_png(path, sheet)
 
 

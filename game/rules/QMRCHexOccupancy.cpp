@@ -286,19 +286,22 @@ bool QMRCHexOccupancy::CanCrossLinked(int column, int row, int side, int country
 
 bool QMRCHexOccupancy::CanCrossSide(int column, int row, int side) const {
     if (side == kHexDirections) return true;  // staying on the hex
-    const MapCellRecord* cell = map_.planes.Cell(column, row);
-    const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
-    if (!cell || side < 0 || side > kHexDirections) return true;
-    if (cell->GetBorderKind(side) == kBorderClosed && (hex->territoryBorder >> side & 1))
-        return false;
+    if (!map_.planes.Cell(column, row) || side < 0 || side > kHexDirections) return true;
+    if (ClosedBorderSides(column, row) >> side & 1) return false;
     HexPos n;
     map_.planes.GetHexNeighbor(n, column, row, side);
     if (n.column < 0) return true;
-    const int back = OppositeHexSide(side);
-    if (map_.planes.Cell(n.column, n.row)->GetBorderKind(back) == kBorderClosed &&
-        (map_.planes.Occupancy(n.column, n.row)->territoryBorder >> back & 1))
-        return false;
-    return true;
+    return !(ClosedBorderSides(n.column, n.row) >> OppositeHexSide(side) & 1);
+}
+
+int QMRCHexOccupancy::ClosedBorderSides(int column, int row) const {
+    const MapCellRecord* cell = map_.planes.Cell(column, row);
+    const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
+    if (!cell || !hex) return 0;
+    int closed = 0;
+    for (int side = 0; side < kHexDirections; ++side)
+        if (cell->GetBorderKind(side) == kBorderClosed && (hex->territoryBorder >> side & 1)) closed |= 1 << side;
+    return closed;
 }
 
 bool QMRCHexOccupancy::IsPactBorderCrossing(int a, int b, int column, int row, int country) const {

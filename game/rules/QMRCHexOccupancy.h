@@ -63,6 +63,9 @@ public:
     int GetHexSideMaskFor(int column, int row, int country) const;
     bool CanCrossLinked(int column, int row, int side, int country) const;
     bool CanCrossSide(int column, int row, int side) const;
+    // Bit d: the hex's own border across side d is closed to crossing (the neighbour's
+    // border may close the side as well). 0 off the map.
+    int ClosedBorderSides(int column, int row) const;
     bool IsPactBorderCrossing(int a, int b, int column, int row, int country) const;
 
     // Landing and terrain.

@@ -10,18 +10,24 @@ using namespace rules;
 
 namespace {
 
+// The first hex in map order that is a capital holding a building of the country. Only the
+// hexes of the country's buildings can be one, so only those are looked at.
 bool FindOwnCapital(const QMRCRulesContext& game, int country, int& column, int& row) {
-    for (int r = 0; r < MapHeight(game); ++r)
-        for (int c = 0; c < MapWidth(game); ++c) {
-            if (LandKindAt(game, c, r) != kLandKindCapital) continue;
-            const BuildingRecord* building = Building(game, HexBuildingIndex(game, c, r));
-            if (building && building->owner == country + 1) {
-                column = c;
-                row = r;
-                return true;
-            }
-        }
-    return false;
+    bool found = false;
+    for (int b = 0; b < BuildingCount(game); ++b) {
+        const BuildingRecord* candidate = Building(game, b);
+        if (!candidate || candidate->owner != country + 1) continue;
+        const int c = candidate->column, r = candidate->row;
+        if (!IsOnMap(game, c, r)) continue;
+        if (found && (r > row || (r == row && c >= column))) continue;
+        const BuildingRecord* building = Building(game, HexBuildingIndex(game, c, r));
+        if (!building || building->owner != country + 1) continue;
+        if (LandKindAt(game, c, r) != kLandKindCapital) continue;
+        column = c;
+        row = r;
+        found = true;
+    }
+    return found;
 }
 
 bool FindHeadquartersTroop(const QMRCRulesContext& game, int country, int& column, int& row) {

@@ -2,6 +2,13 @@
 // which route, and which hexes lie under an enemy zone of control, inside an enemy
 // interception zone or on a known mine. A breadth-first label-correcting pass over a FIFO
 // ring of hexes; a second, safe pass avoids interception zones and known mines.
+//
+// The work follows the hexes the search touches: a hex's passability, flags and costs are
+// set up the first time the range reads it. Buildings and troops that can bear on the hexes
+// within reach of the start are applied by Compute; the others only once a query asks
+// about a hex beyond that reach. The whole-map buffers are kept between ranges (and handed
+// from one range object to the next), and a generation stamp per hex retires the last
+// range's values without clearing them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -29,6 +36,7 @@ enum MoveRangeHexFlags : uint32_t {
 class QMRCMoveRange {
 public:
     explicit QMRCMoveRange(const QMRCRulesContext& game);
+    ~QMRCMoveRange();
     QMRCMoveRange(const QMRCMoveRange&) = delete;
     QMRCMoveRange& operator=(const QMRCMoveRange&) = delete;
 
@@ -73,7 +81,7 @@ public:
     void MarkInterceptionDanger();
     void UnmarkBlockedHexes();
 
-    bool IsComputed() const { return !cost_.empty(); }
+    bool IsComputed() const { return computed_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -102,16 +110,38 @@ public:
     void PaintInterceptionZone(int column, int row, int radius);
 
 private:
+    friend class QMRCMoveRangeZonePaint;
+    struct Buffers;
+    enum class Stage { kNearStart, kRest };
+
     int Index(int column, int row) const { return column + row * width_; }
     bool OnMap(int column, int row) const {
         return column >= 0 && row >= 0 && column < width_ && row < height_;
     }
-    void FillPassability();
-    void MarkKnownMines();
-    void MarkTroops();
+    // Sets the hex up for this range the first time it is read; the troops and buildings
+    // beyond the start's reach are applied before a query reads a hex there.
+    void Prepare(int index) const;
+    void SetUpHex(int index) const;
+    void PrepareForQuery(int column, int row) const;
+    bool NearStart(int column, int row, int margin) const {
+        const int limit = request_.reach + margin;
+        if (!request_.startOnMap || row - request_.startRow > limit || request_.startRow - row > limit ||
+            column - request_.startColumn > limit + 1 || request_.startColumn - column > limit + 1)
+            return false;
+        return GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row}) <= limit;
+    }
+    void ApplyRest() const;
+    int EntryCostAt(int index) const;
+    int32_t CostAt(int index) const;
+    int32_t SafeCostAt(int index) const;
+
+    void ApplyBuildings(Stage stage) const;
+    void MarkTroops(Stage stage) const;
+    void PaintZone(int column, int row, int radius) const;
     void RunPass(int pass);
     bool TryEnter(int column, int row, int cost, int entrySide, int pass);
-    bool CellFilter(int column, int row, int side) const;
+    // Both hexes set up: no closed border between them across the side.
+    bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
     bool MayStopOnOwn(int column, int row) const;
     bool MayStopOnAllied(int column, int row) const;
@@ -120,9 +150,33 @@ private:
     int width_ = 0;
     int height_ = 0;
     int currentLimit_ = 0;
-    std::vector<uint8_t> entryCost_;
-    std::vector<uint32_t> flags_;
-    std::vector<uint8_t> sideMask_;
-    std::vector<int32_t> cost_;
-    std::vector<int32_t> safeCost_;
+    Buffers* buffers_ = nullptr;
+    bool computed_ = false;
+    bool safeComputed_ = false;
+    mutable bool restApplied_ = false;
+
+    // What Compute was asked, kept for the hexes set up later.
+    struct Request {
+        int country = 0;
+        int troopIndex = -1;
+        uint32_t moveType = 0;
+        uint8_t waterMode = 0;
+        int layer = 0;
+        uint32_t targetClass = 0;
+        int detectionLimit = 0;
+        int startColumn = 0;
+        int startRow = 0;
+        bool startOnMap = false;
+        int reach = 0;  // hexes within this distance of the start are set up by Compute
+        bool markTroops = false;
+        bool skipTargetOccupant = true;
+        int targetColumn = -1;
+        int targetRow = -1;
+        bool permissionTest = false;
+        bool knownMines = false;
+        bool minesBlock = false;
+        bool cellZones = false;
+        bool stacking = false;
+        int roadCost = 0;
+    } request_;
 };

@@ -3,6 +3,8 @@
 #include "game/rules/QMRCMoveRange.h"
 
 #include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCHexAreaSearch.h"
+#include "game/rules/QMRCMoveRangeBuffers.h"
 #include "game/rules/QMRCPaintSearches.h"
 #include "game/rules/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
@@ -16,7 +18,7 @@ const int kInfantryMoveGroup = 3;
 }  // namespace
 
 QMRCMoveRange::QMRCMoveRange(const QMRCRulesContext& game)
-    : game_(game), width_(MapWidth(game)), height_(MapHeight(game)) {}
+    : game_(game), width_(MapWidth(game)), height_(MapHeight(game)), buffers_(Buffers::Take()) {}
 
 void QMRCMoveRange::Reset() {
     country = 0;
@@ -40,11 +42,8 @@ void QMRCMoveRange::Reset() {
     currentLimit_ = 0;
     width_ = MapWidth(game_);
     height_ = MapHeight(game_);
-    entryCost_.clear();
-    flags_.clear();
-    sideMask_.clear();
-    cost_.clear();
-    safeCost_.clear();
+    computed_ = false;
+    safeComputed_ = false;
 }
 
 void QMRCMoveRange::InitForTroop(int troopCountry, int index) {
@@ -79,97 +78,132 @@ void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int
 
 bool QMRCMoveRange::Stacking() const { return RuleOn(game_, kRuleStacking); }
 
-bool QMRCMoveRange::CellFilter(int column, int row, int side) const {
-    return CanCrossSide(game_, column, row, side);
+void QMRCMoveRange::SetUpHex(int index) const {
+    Buffers& b = *buffers_;
+    const Request& r = request_;
+    const int column = index % width_;
+    const int row = index / width_;
+    b.stamp[index] = b.generation;
+    b.sideMask[index] = 0xFF;
+    b.cost[index] = -1;
+    b.safeCost[index] = -1;
+    b.closedSides[index] = static_cast<uint8_t>(ClosedBorderSides(game_, column, row));
+
+    int k;
+    if (r.waterMode) {
+        const int t = EffectiveLandType(game_, column, row);
+        k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
+    } else {
+        k = b.terrain->At(column, row);
+        if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
+    }
+    uint16_t entry = static_cast<uint8_t>(k);
+
+    uint32_t f = column == r.startColumn && row == r.startRow ? kRangeStartHex : 0;
+    if (r.knownMines || r.cellZones) {
+        const MapCellRecord* cell = Cell(game_, column, row);
+        if (cell && r.knownMines && cell->mineKind != 0 && (cell->mineKnownBy & (1 << r.country))) {
+            const bool fits = (cell->mineKind == MapCellRecord::kLandMine && r.layer == 3) ||
+                              (cell->mineKind == MapCellRecord::kSeaMine && r.layer == 4);
+            if (fits) {
+                f |= kRangeKnownMine;
+                if (r.minesBlock) entry |= Buffers::kMineBlocked;
+            }
+        }
+        if (cell && r.cellZones && ((cell->flags | cell->scenarioValue) & (1 << r.layer))) f |= kRangeInterception;
+    }
+    b.entryCost[index] = entry;
+    b.flags[index] = f;
 }
 
-void QMRCMoveRange::FillPassability() {
-    const MoveCostTable costs(game_, static_cast<int>(moveType));
-    for (int row = 0; row < height_; ++row) {
-        for (int column = 0; column < width_; ++column) {
-            uint8_t& k = entryCost_[Index(column, row)];
-            if (waterMode) {
-                const int t = EffectiveLandType(game_, column, row);
-                k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
-                continue;
-            }
-            k = static_cast<uint8_t>(costs.At(column, row));
-            if (permissionTest == 1 && hexAllowed && !hexAllowed(column, row)) k = 0;
-        }
-    }
-
-    if (troopIndex >= 0) {
-        const TroopRecord* troop = Troop(game_, country, troopIndex);
+void QMRCMoveRange::ApplyBuildings(Stage stage) const {
+    const Request& r = request_;
+    Buffers& b = *buffers_;
+    auto inStage = [&](int column, int row) {
+        return OnMap(column, row) && NearStart(column, row, 0) == (stage == Stage::kNearStart);
+    };
+    const int buildings = BuildingCount(game_);
+    if (r.troopIndex >= 0) {
+        const TroopRecord* troop = Troop(game_, r.country, r.troopIndex);
         TroopWeapon weapon;
         const bool known = troop && WeaponOf(game_, *troop, weapon);
-        const bool ground = layer == 3 && known && MoveGroupOf(weapon.moveType) != kInfantryMoveGroup;
-        const bool sea = layer == 4 || layer == 5;
+        const bool ground = r.layer == 3 && known && MoveGroupOf(weapon.moveType) != kInfantryMoveGroup;
+        const bool sea = r.layer == 4 || r.layer == 5;
         if (ground || sea) {
-            for (int b = 0; b < BuildingCount(game_); ++b) {
-                const BuildingRecord* building = Building(game_, b);
-                if (!OnMap(building->column, building->row)) continue;
+            for (int n = 0; n < buildings; ++n) {
+                const BuildingRecord* building = Building(game_, n);
+                if (!inStage(building->column, building->row)) continue;
                 LandTraits land;
                 if (!Land(game_, building->landType, land)) continue;
                 const bool destroyed = building->destroyed == 1;
-                const bool foreign = building->owner != 0 && building->owner - 1 != country &&
-                                     !IsAllied(game_, country, building->owner - 1);
+                const bool foreign = building->owner != 0 && building->owner - 1 != r.country &&
+                                     !IsAllied(game_, r.country, building->owner - 1);
                 bool blocked = false;
                 if (land.kind == kLandKindBridge) blocked = ground ? (destroyed || foreign) : foreign;
                 else if (land.kind == kLandKindDam || land.kind == kLandKindTunnel) blocked = ground && destroyed;
-                if (blocked) entryCost_[Index(building->column, building->row)] = 0;
+                if (!blocked) continue;
+                const int i = Index(building->column, building->row);
+                Prepare(i);
+                b.entryCost[i] &= Buffers::kMineBlocked;
             }
         }
     }
 
-    if (layer == 3) {
-        // A bridge is entered and left only across its two open sides.
-        for (int b = 0; b < BuildingCount(game_); ++b) {
-            const BuildingRecord* building = Building(game_, b);
-            if (!OnMap(building->column, building->row)) continue;
+    if (r.layer == 3) {
+        // A bridge is entered and left only across its two open sides; a hex a mine closes
+        // keeps the sides its terrain gives.
+        for (int n = 0; n < buildings; ++n) {
+            const BuildingRecord* building = Building(game_, n);
+            if (!inStage(building->column, building->row)) continue;
             LandTraits land;
             if (!Land(game_, building->landType, land) || land.kind != kLandKindBridge) continue;
             const int i = Index(building->column, building->row);
-            if (entryCost_[i] != 0) sideMask_[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
+            Prepare(i);
+            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
         }
-        for (int m = 0; m < ChangeMarkerCount(game_); ++m) {
+        const int markers = ChangeMarkerCount(game_);
+        for (int m = 0; m < markers; ++m) {
             int column, row;
-            if (!ChangeMarkerHex(game_, m, column, row) || !OnMap(column, row)) continue;
+            if (!ChangeMarkerHex(game_, m, column, row) || !inStage(column, row)) continue;
             const int i = Index(column, row);
-            if (entryCost_[i] != 0) sideMask_[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
+            Prepare(i);
+            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
         }
     }
 }
 
-void QMRCMoveRange::MarkKnownMines() {
-    // Side 8 never knows a mine.
-    if (country < 0 || country > 7) return;
-    for (int row = 0; row < height_; ++row) {
-        for (int column = 0; column < width_; ++column) {
-            const MapCellRecord* cell = Cell(game_, column, row);
-            if (!cell || cell->mineKind == 0 || !(cell->mineKnownBy & (1 << country))) continue;
-            const bool fits = (cell->mineKind == MapCellRecord::kLandMine && layer == 3) ||
-                              (cell->mineKind == MapCellRecord::kSeaMine && layer == 4);
-            if (!fits) continue;
-            const int i = Index(column, row);
-            flags_[i] |= kRangeKnownMine;
-            if (minesBlock == 1) entryCost_[i] = 0;
-        }
-    }
-}
+// Paints an interception zone onto the hexes of the range, setting each up first.
+class QMRCMoveRangeZonePaint : public QMRCHexAreaSearch {
+public:
+    explicit QMRCMoveRangeZonePaint(const QMRCMoveRange& range)
+        : QMRCHexAreaSearch(range.width_, range.height_), range_(range) {}
 
-void QMRCMoveRange::MarkTroops() {
-    const bool stacking = Stacking();
+protected:
+    void Visit(int column, int row) override {
+        const int i = range_.Index(column, row);
+        range_.Prepare(i);
+        range_.buffers_->flags[i] |= kRangeInterception;
+    }
+
+private:
+    const QMRCMoveRange& range_;
+};
+
+void QMRCMoveRange::MarkTroops(Stage stage) const {
+    const Request& r = request_;
+    Buffers& b = *buffers_;
+    const bool stacking = r.stacking;
     const bool zocRule = RuleOn(game_, kRuleZoc);
     const bool zocNeedsWeapon = RuleOn(game_, kRuleZocNeedsWeapon);
-    const bool interception = RuleOn(game_, kRuleInterception);
+    const bool interception = RuleOn(game_, kRuleInterception) && r.layer >= 0 && r.layer < 6;
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game_, side)) continue;
         uint32_t presence, layerBase;
         bool enemy = false;
-        if (side == country) {
+        if (side == r.country) {
             presence = kRangeOwnPresent;
             layerBase = kRangeOwnInLayer;
-        } else if (IsAllied(game_, country, side)) {
+        } else if (IsAllied(game_, r.country, side)) {
             presence = kRangeAlliedPresent;
             layerBase = kRangeAlliedInLayer;
         } else {
@@ -181,56 +215,65 @@ void QMRCMoveRange::MarkTroops() {
         for (int table = 0; table < tables; ++table) {
             const int code = table == 0 ? side : 100 + side;
             const int slots = TroopSlotCount(game_, code);
+            if (slots == 0) continue;
+            const bool zoneMaker = enemy && table == 0;
+            // A table is one array: walked through directly when its ends say so.
+            const TroopRecord* first = Troop(game_, code, 0);
+            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
             for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = Troop(game_, code, index);
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
                 if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
-                if (code == country && index == troopIndex) continue;
-                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, country, code, index)) continue;
+                if (code == r.country && index == r.troopIndex) continue;
                 const int x = troop->column;
                 const int y = troop->row;
                 if (!OnMap(x, y)) continue;
-                if (skipTargetOccupant == 1 && x == targetColumn && y == targetRow) continue;
+                // A troop bears on the hexes near the start through its hex, its zone of
+                // control one step away, or its interception zone.
+                bool near = NearStart(x, y, 1);
+                int zone = 0;
+                if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
+                if (!near && zone > 0) near = NearStart(x, y, zone);
+                if (near != (stage == Stage::kNearStart)) continue;
+                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) continue;
+                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) continue;
                 const int troopLayer = TroopLayer(game_, *troop);
-                flags_[Index(x, y)] |= presence;
-                flags_[Index(x, y)] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
-                if (!enemy || table != 0) continue;
+                const int i = Index(x, y);
+                Prepare(i);
+                b.flags[i] |= presence;
+                b.flags[i] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
+                if (!zoneMaker) continue;
 
                 const bool zoc = zocRule && (!zocNeedsWeapon ||
-                                             CanAttackClass(game_, code, index, static_cast<int>(targetClass)));
+                                             CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
                 for (int d = 0; d < 6; ++d) {
                     HexPos n;
                     GetHexNeighbor(n, x, y, d, width_, height_);
                     if (n.column < 0) continue;
-                    flags_[Index(n.column, n.row)] |= zoc ? kRangeZoc : kRangeNextToEnemy;
+                    const int j = Index(n.column, n.row);
+                    Prepare(j);
+                    b.flags[j] |= zoc ? kRangeZoc : kRangeNextToEnemy;
                 }
-                if (zoc && stacking) flags_[Index(x, y)] |= kRangeZoc;
+                if (zoc && stacking) b.flags[i] |= kRangeZoc;
 
-                if (interception && layer >= 0 && layer < 6) {
-                    const int v = WeaponSearch(game_, troop->weaponId).intercept[layer];
-                    if (v > 0) {
-                        int r = BestRangeAgainst(game_, code, index, layer);
-                        if (r > v) r = v;
-                        if (detectionLimit > 0 && detectionLimit < r) r = detectionLimit;
-                        if (r > 0) PaintInterceptionZone(x, y, r);
-                    }
+                if (zone > 0) {
+                    int radius = BestRangeAgainst(game_, code, index, r.layer);
+                    if (radius > zone) radius = zone;
+                    if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
+                    if (radius > 0) PaintZone(x, y, radius);
                 }
             }
         }
     }
-    if (layer < 0 || layer > 7) return;  // the cell's zone bits cover eight layers
-    for (int row = 0; row < height_; ++row) {
-        for (int column = 0; column < width_; ++column) {
-            const MapCellRecord* cell = Cell(game_, column, row);
-            if (cell && ((cell->flags | cell->scenarioValue) & (1 << layer)))
-                flags_[Index(column, row)] |= kRangeInterception;
-        }
-    }
+}
+
+void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
+    QMRCMoveRangeZonePaint paint(*this);
+    paint.Run(column, row, radius);
 }
 
 void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
-    if (flags_.empty()) return;
-    QMRCFlagPaintSearch paint(width_, height_, flags_.data(), kRangeInterception);
-    paint.Run(column, row, radius);
+    if (!computed_) return;
+    PaintZone(column, row, radius);
 }
 
 bool QMRCMoveRange::MayStopOnOwn(int column, int row) const {
@@ -243,20 +286,18 @@ bool QMRCMoveRange::MayStopOnAllied(int column, int row) const {
 }
 
 void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
-    if (cost_.empty()) return;
+    if (!computed_) return;
     const int s = Stacking() ? layer : 0;
-    for (int row = 0; row < height_; ++row) {
-        for (int column = 0; column < width_; ++column) {
-            const int i = Index(column, row);
-            if (cost_[i] < 0) continue;
-            const uint32_t f = flags_[i];
-            bool mark;
-            if (column == startColumn && row == startRow) mark = true;
-            else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || MayStopOnOwn(column, row);
-            else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && MayStopOnAllied(column, row);
-            else mark = (f & (kRangeEnemyInLayer << s)) == 0;
-            if (mark) flags_[i] |= kRangeDestination;
-        }
+    for (const int i : buffers_->reached) {
+        const int column = i % width_;
+        const int row = i / width_;
+        const uint32_t f = buffers_->flags[i];
+        bool mark;
+        if (column == startColumn && row == startRow) mark = true;
+        else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || MayStopOnOwn(column, row);
+        else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && MayStopOnAllied(column, row);
+        else mark = (f & (kRangeEnemyInLayer << s)) == 0;
+        if (mark) buffers_->flags[i] |= kRangeDestination;
     }
 }
 
@@ -266,32 +307,32 @@ void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {
             uint16_t* m = HexMark(game_, column, row);
             if (!m) continue;
             *m = static_cast<uint16_t>(*m & ~mark);
-            const int c = cost_.empty() ? -1 : cost_[Index(column, row)];
+            const int c = computed_ ? CostAt(Index(column, row)) : -1;
             if (c >= lo && c <= hi && c >= 0) *m |= mark;
         }
     }
 }
 
 void QMRCMoveRange::MarkInterceptionDanger() {
-    if (flags_.empty()) return;
+    if (!computed_) return;
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             uint16_t* m = HexMark(game_, column, row);
-            if (!m || !(flags_[Index(column, row)] & kRangeInterception)) continue;
+            if (!m || !(GetFlags(column, row) & kRangeInterception)) continue;
             if (*m & 0x0009) *m = static_cast<uint16_t>((*m & ~0x0009) | 0x0002);
         }
     }
 }
 
 void QMRCMoveRange::UnmarkBlockedHexes() {
-    if (flags_.empty()) return;
+    if (!computed_) return;
     const int s = Stacking() ? layer : 0;
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             if (column == startColumn && row == startRow) continue;
             uint16_t* m = HexMark(game_, column, row);
             if (!m) continue;
-            const uint32_t f = flags_[Index(column, row)];
+            const uint32_t f = GetFlags(column, row);
             const bool friendly = (f & ((kRangeOwnInLayer | kRangeAlliedInLayer) << s)) != 0;
             const bool blocked = (friendly && !MayStopOnOwn(column, row)) || (f & (kRangeEnemyInLayer << s));
             if (blocked) *m = static_cast<uint16_t>(*m & ~0x000B);

@@ -75,16 +75,18 @@ int MoveCost(const QMRCRulesContext& game, int column, int row, int moveType) {
     return WithRoad(land.moveCost[moveType], d);
 }
 
-MoveCostTable::MoveCostTable(const QMRCRulesContext& game, int moveType) : game_(game) {
+MoveCostTable::MoveCostTable(const QMRCRulesContext& game, int moveType) : game_(game), moveType_(moveType) {
     const bool known = moveType >= 0 && moveType < kMoveTypes;
-    for (int t = 0; t < 256; ++t) {
-        LandTraits land;
-        const bool found = known && Land(game, t, land);
-        cost_[t] = found ? land.moveCost[moveType] : 0;
-        open_[t] = found && land.kind < kOpenTerrainKinds;
-    }
+    for (int t = 0; t < 256; ++t) cost_[t] = -1;
     LandTraits road;
     if (known && Land(game, game.services.GetRoadLandType(), road)) roadCost_ = road.moveCost[moveType];
+}
+
+void MoveCostTable::Look(int type) const {
+    LandTraits land;
+    const bool found = moveType_ >= 0 && moveType_ < kMoveTypes && Land(game_, type, land);
+    cost_[type] = static_cast<int16_t>(found ? land.moveCost[moveType_] : 0);
+    open_[type] = found && land.kind < kOpenTerrainKinds;
 }
 
 int MoveCostTable::At(int column, int row) const {
@@ -93,6 +95,7 @@ int MoveCostTable::At(int column, int row) const {
     const int type = game_.services.GetEffectiveLandType(*cell);
     // A land type from a damaged map never indexes past the table.
     if (type < 0 || type > 255) return 0;
+    if (cost_[type] < 0) Look(type);
     return WithRoad(cost_[type], cell->HasRoad() && open_[type] ? roadCost_ : 0);
 }
 
@@ -198,6 +201,9 @@ int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row) 
 
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side) {
     return game.occupancy.CanCrossSide(column, row, side);
+}
+int ClosedBorderSides(const QMRCRulesContext& game, int column, int row) {
+    return game.occupancy.ClosedBorderSides(column, row);
 }
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building) {
     return game.occupancy.GetBuildingSideMask(building);

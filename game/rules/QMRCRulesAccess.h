@@ -52,16 +52,20 @@ int LandKindAt(const QMRCRulesContext& game, int column, int row);  // -1 unknow
 int LandFlagsAt(const QMRCRulesContext& game, int column, int row);
 // Entry cost of the hex for the movement type, with roads; 0 impassable.
 int MoveCost(const QMRCRulesContext& game, int column, int row, int moveType);
-// The entry costs of every terrain type for one movement type, read once for a whole-map pass.
+// The entry costs of the terrain types for one movement type, each read once, when a hex of
+// that type is first asked about.
 class MoveCostTable {
 public:
     MoveCostTable(const QMRCRulesContext& game, int moveType);
     int At(int column, int row) const;
 
 private:
+    void Look(int type) const;
+
     const QMRCRulesContext& game_;
-    int cost_[256];
-    bool open_[256];  // open terrain, which a road speeds up
+    int moveType_;
+    mutable int16_t cost_[256];  // -1 not read yet
+    mutable bool open_[256];     // open terrain, which a road speeds up
     int roadCost_ = 0;
 };
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType);
@@ -99,6 +103,7 @@ int ChangeMarkerCount(const QMRCRulesContext& game);
 bool ChangeMarkerHex(const QMRCRulesContext& game, int index, int& column, int& row);
 int ChangeMarkerDurabilityAt(const QMRCRulesContext& game, int column, int row);  // -1 none
 bool CanCrossSide(const QMRCRulesContext& game, int column, int row, int side);
+int ClosedBorderSides(const QMRCRulesContext& game, int column, int row);  // bit d: own border across d closed
 int BuildingSideMask(const QMRCRulesContext& game, const BuildingRecord& building);
 int HexBridgeSideMask(const QMRCRulesContext& game, int column, int row);
 int HexRoadLinks(const QMRCRulesContext& game, int column, int row);

@@ -1,9 +1,21 @@
 // Thousands of damaged copies of the bundled files go through every reader: none may crash
 // or hang, and a refused file leaves the game exactly as it was.
+// A long run takes its settings from the environment:
+//   HEXFRONT_MUTATIONS      damaged copies of each file (default: each test's own count)
+//   HEXFRONT_MUTATION_SEED  seed of the damage (default 20261212)
+// A copy that keeps a reader busy for more than a second is reported as a hang.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "game_fixture.h"
 #include "gamedata/QMRCCampaignFileReader.h"
@@ -12,6 +24,76 @@
 #include "gamedata/QMRCScenarioReader.h"
 
 namespace {
+
+// A whole number from the environment, or the fallback when unset; a bad setting fails the run.
+long long Setting(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (*end != '\0' || value < 0) {
+        std::fprintf(stderr, "%s must be a whole number, not \"%s\"\n", name, text);
+        std::exit(2);
+    }
+    return value;
+}
+
+long long Count(long long fallback) { return Setting("HEXFRONT_MUTATIONS", fallback); }
+
+// A least share of the copies: the fixed figure for the default count; for other counts and
+// seeds the same share with a fifth of slack, as a share wanders a little from run to run.
+long long AtLeast(long long count, long long defaultCount, long long figure) {
+    return count == defaultCount ? figure : figure * count / defaultCount * 4 / 5;
+}
+
+// Ends the run with a report when one damaged copy takes more than a second: a reader caught
+// in a loop never returns to fail an assertion.
+class HangWatch {
+public:
+    HangWatch() : thread_([this] { Watch(); }) {}
+    ~HangWatch() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void Begin(const char* what, long long variant) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        what_ = what;
+        variant_ = variant;
+        started_ = std::chrono::steady_clock::now();
+        busy_ = true;
+    }
+    void End() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        busy_ = false;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(100));
+            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(1)) {
+                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than a second\n", what_.c_str(),
+                             variant_, Setting("HEXFRONT_MUTATION_SEED", 20261212));
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    bool busy_ = false;
+    std::string what_;
+    long long variant_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    std::thread thread_;
+};
 
 // One damaged copy: flipped bytes anywhere or in the header, a cut, or a number of the
 // header or directory set to an extreme.
@@ -52,36 +134,44 @@ protected:
         ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
     }
     std::vector<uint8_t> baseline;
-    std::mt19937 rng{20261212};
+    std::mt19937 rng{static_cast<std::mt19937::result_type>(Setting("HEXFRONT_MUTATION_SEED", 20261212))};
+    HangWatch watch;
 };
 
 }  // namespace
 
 TEST_F(Mutations, MapAndScenarioFiles) {
-    int refused = 0, taken = 0;
+    const long long count = Count(600);
+    long long refused = 0, taken = 0;
     for (const char* file : {"map\\bay32.v2m", "map\\strait_crisis.v2s"}) {
         const std::vector<uint8_t> good = ReadGameFile(file);
-        for (int i = 0; i < 600; ++i) {
+        for (long long i = 0; i < count; ++i) {
             std::vector<uint8_t> bad = Damage(good, rng, 356);
-            if (loader->LoadScenarioMemory(bad.data(), bad.size())) {
+            watch.Begin(file, i);
+            const bool loaded = loader->LoadScenarioMemory(bad.data(), bad.size());
+            if (loaded) {
                 ++taken;
                 Restore();
+                watch.End();
                 continue;
             }
+            watch.End();
             ++refused;
             ASSERT_EQ(baseline, Fingerprint()) << file << " variant " << i;
         }
     }
-    EXPECT_GT(refused, 400);
-    EXPECT_GT(taken, 100);  // damage inside the sections is no reason to refuse
+    EXPECT_GT(refused, AtLeast(count, 600, 400));
+    EXPECT_GT(taken, AtLeast(count, 600, 100));  // damage inside the sections is no reason to refuse
 }
 
 TEST_F(Mutations, CampaignFiles) {
     const std::vector<uint8_t> good = ReadGameFile("map\\three_bridges.v2c");
     const int length0 = QMRCCampaignFileReader::GetMapLengthFromMemory(good.data(), good.size(), 0);
     ASSERT_GT(length0, 0);
-    for (int i = 0; i < 600; ++i) {
+    const long long count = Count(600);
+    for (long long i = 0; i < count; ++i) {
         std::vector<uint8_t> bad = Damage(good, rng, 872);
+        watch.Begin("map\\three_bridges.v2c", i);
         CampaignRecord record;
         std::vector<uint8_t> map(length0);
         QMRCCampaignFileReader::Table table = {};
@@ -90,11 +180,14 @@ TEST_F(Mutations, CampaignFiles) {
         table.mapLengths[0] = length0;
         int length = QMRCCampaignFileReader::GetMapLengthFromMemory(bad.data(), bad.size(), 0);
         ASSERT_LE(length, static_cast<int>(bad.size()));
-        if (!QMRCCampaignFileReader(&table).ReadMemory(bad.data(), bad.size())) continue;
-        if (loader->LoadScenarioMemory(map.data(), std::min(length, length0))) {
-            Restore();
+        if (!QMRCCampaignFileReader(&table).ReadMemory(bad.data(), bad.size())) {
+            watch.End();
             continue;
         }
+        const bool loaded = loader->LoadScenarioMemory(map.data(), std::min(length, length0));
+        if (loaded) Restore();
+        watch.End();
+        if (loaded) continue;
         ASSERT_EQ(baseline, Fingerprint()) << "variant " << i;
     }
 }
@@ -107,15 +200,17 @@ TEST_F(Mutations, SavedGames) {
     QMRCByteWriter out;
     WriteSaveGameImage(image, out);
     const std::vector<uint8_t> good = out.Bytes();
-    int refused = 0;
-    for (int i = 0; i < 600; ++i) {
+    const long long count = Count(600);
+    long long refused = 0;
+    for (long long i = 0; i < count; ++i) {
         std::vector<uint8_t> bad = Damage(good, rng, 16 + 4 + 2762 + 4 + 16063 + 4 + 586);
         SaveGameImage parsed;
         QMRCByteReader in(bad.data(), bad.size());
-        if (ReadSaveGameImage(in, parsed) && loader->ApplySaveImage(parsed)) {
-            Restore();
-            continue;
-        }
+        watch.Begin("saved game", i);
+        const bool loaded = ReadSaveGameImage(in, parsed) && loader->ApplySaveImage(parsed);
+        if (loaded) Restore();
+        watch.End();
+        if (loaded) continue;
         ++refused;
         std::vector<uint8_t> now = Fingerprint();
         size_t at = 0;
@@ -123,7 +218,7 @@ TEST_F(Mutations, SavedGames) {
         ASSERT_EQ(baseline.size(), now.size()) << "variant " << i;
         ASSERT_EQ(baseline.size(), at) << "variant " << i << " differs at " << at;
     }
-    EXPECT_GT(refused, 150);
+    EXPECT_GT(refused, AtLeast(count, 600, 150));
 }
 
 TEST_F(Mutations, UnitTableAndHistoryBlocks) {
@@ -133,8 +228,10 @@ TEST_F(Mutations, UnitTableAndHistoryBlocks) {
     for (int i = 0; i < 30; ++i) log.Append(HistoryRecord{});
     QMRCByteWriter history;
     log.Save(history);
-    for (int i = 0; i < 2000; ++i) {
+    const long long count = Count(2000);
+    for (long long i = 0; i < count; ++i) {
         std::vector<uint8_t> bad = Damage(units, rng, 64);
+        watch.Begin("unit table and history block", i);
         QMRCClashreelUnitTable table;
         table.LoadFileImage(bad.data(), bad.size());
         table.CompleteFor({1, 2, 14999, 20000});
@@ -143,7 +240,9 @@ TEST_F(Mutations, UnitTableAndHistoryBlocks) {
         std::vector<uint8_t> block = Damage(history.Bytes(), rng, 8);
         QMRCHistoryLog loaded;
         QMRCByteReader in(block.data(), block.size());
-        if (loaded.Load(in)) {
+        const bool read = loaded.Load(in);
+        watch.End();
+        if (read) {
             ASSERT_LE(in.Position(), block.size());
         }
     }

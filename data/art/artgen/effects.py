@@ -125,7 +125,10 @@ def exnum():
     for (y, h) in ((0, 10), (10, 12)):
         cv.rect(101, y + 2, 8, h - 4, rgb(240, 200, 40))                 # storage / carrying
         cv.frame(101, y + 2, 8, h - 4, rgb(80, 60, 0))
-        font.draw_text_centred(cv, 110, y, 10, h, "E", rgb(255, 90, 60), 1, rgb(0, 0, 0))  # acted
+        cv.line(111.5, y + h / 2, 114, y + h - 2.5, rgb(0, 0, 0), 2.5)     # acted: a tick
+        cv.line(114, y + h - 2.5, 118.5, y + 2, rgb(0, 0, 0), 2.5)
+        cv.line(111.5, y + h / 2, 114, y + h - 2.5, rgb(255, 90, 60), 1.2)
+        cv.line(114, y + h - 2.5, 118.5, y + 2, rgb(255, 90, 60), 1.2)
         cv.disc(125, y + h / 2, 3, rgb(40, 200, 255))                      # auto-move route
         cv.disc(125, y + h / 2, 1.5, rgb(255, 255, 255))
     return cv

@@ -1,7 +1,7 @@
 """Window pictures: strip buttons in their normal, pushed and disabled looks, panel and palette
 backgrounds, the info panel's badge sheet and the overview colour strips."""
 from .canvas import Canvas, rgb, shade, mix, MAGENTA
-from . import font, terrain, icons
+from . import font, terrain, icons, text, words
 from .palette import side_colour, SIDE_HUES, rotate_hue, OWNER
 
 FACE = rgb(74, 88, 104)
@@ -12,7 +12,7 @@ PANEL = rgb(44, 52, 62)
 PANEL_L = rgb(70, 80, 92)
 
 
-def button(cv, x, y, w, h, state, label="", scale=1):
+def button(cv, x, y, w, h, state, label="", size=12):
     """state: 0 normal, 1 pushed, 2 disabled, 3 focused."""
     face = {0: FACE, 1: shade(FACE, 0.75), 2: rgb(96, 100, 104), 3: FACE}[state]
     hi, lo = (FACE_L, FACE_D) if state != 1 else (FACE_D, FACE_L)
@@ -26,24 +26,22 @@ def button(cv, x, y, w, h, state, label="", scale=1):
     if label:
         col = TEXT if state != 2 else rgb(150, 154, 158)
         off = 1 if state == 1 else 0
-        sc = scale
-        while sc > 1 and font.text_width(label, sc) > w - 4:
-            sc -= 1
-        font.draw_text_centred(cv, x + off, y + off, w, h, label, col, sc, None if state == 2 else FACE_D)
+        text.draw_centred(cv, x + 1 + off, y + 1 + off, w - 2, h - 2, label, col, size,
+                          None if state == 2 else FACE_D)
 
 
-def strip(cv, x, w, h, rows, label="", scale=1):
+def strip(cv, x, w, h, rows, label="", size=12):
     """Draws one button's images at column x: rows is a list of (top, state)."""
     for (top, state) in rows:
-        button(cv, x, top, w, h, state, label, scale)
+        button(cv, x, top, w, h, state, label, size)
 
 
-def _generic(width_cells, w, h, layout, labels=None):
+def _generic(width_cells, w, h, layout, labels=None, size=12):
     """layout: tuple of the state of each h-high band (0 normal, 1 pushed, 2 disabled, 3 focus)."""
     cv = Canvas(width_cells * w, len(layout) * h, fill=PANEL)
     for i in range(width_cells):
         lab = labels[i] if labels and i < len(labels) else ""
-        strip(cv, i * w, w, h, [(k * h, s) for k, s in enumerate(layout)], lab)
+        strip(cv, i * w, w, h, [(k * h, s) for k, s in enumerate(layout)], lab, size)
     return cv
 
 
@@ -54,24 +52,21 @@ def com_btn():
         icons.draw(cv, 24 * k, 0, k, rgb(245, 245, 245), rgb(255, 200, 60))
         icons.draw(cv, 24 * k + 1, 25, k, rgb(225, 225, 225), rgb(240, 180, 50))
         icons.draw(cv, 24 * k, 48, k, rgb(140, 144, 148), rgb(124, 128, 132))
-    big = _generic(2, 72, 24, (0, 1, 2), ["DONE", "CANCEL"])
+    big = _generic(2, 72, 24, (0, 1, 2), words.COMMAND_WIDE)
     out = Canvas(24 * 24 + 144, 72, fill=PANEL)
     out.blit(cv, 0, 0, cv.w, 72, 0, 0)
     out.blit(big, 0, 0, 144, 72, 576, 0)
     return out
 
 
-TOOLS80 = ["NEXT", "BLDG", "HEX", "LABEL", "BORDER", "SUPPLY", "WEAPONS", "TERRAIN", "TROOPS", "NATIONS", "STATUS", "RULES"]
-
-
 def tool_btn():
     cv = Canvas(1400, 72, fill=PANEL)
-    for i, lab in enumerate(TOOLS80):
+    for i, lab in enumerate(words.TOOLS):
         strip(cv, 80 * i + (120 if i >= 2 else 0), 80, 24, [(0, 0), (24, 1), (48, 2)], lab)
-    for i, lab in enumerate(("16", "32", "48")):
-        strip(cv, 160 + 40 * i, 40, 24, [(0, 0), (24, 1), (48, 2)], lab, 2)
-    for i, lab in enumerate(("END PHASE", "END TURN")):
-        strip(cv, 1080 + 160 * i, 160, 24, [(0, 0), (24, 1), (48, 2)], lab, 2)
+    for i, lab in enumerate(words.ZOOM):
+        strip(cv, 160 + 40 * i, 40, 24, [(0, 0), (24, 1), (48, 2)], lab)
+    for i, lab in enumerate(words.TURN_ENDS):
+        strip(cv, 1080 + 160 * i, 160, 24, [(0, 0), (24, 1), (48, 2)], lab, 14)
     return cv
 
 
@@ -88,40 +83,40 @@ GENERIC = [
     ("btn100x26.bmp", 8, 100, 26, (0, 1, 2, 3)),
     ("btn228x20.bmp", 4, 228, 20, (0, 1)),
     ("btn272x20.bmp", 4, 272, 20, (0, 1)),
-    ("end_btn.bmp", 2, 88, 32, (0, 1, 2)),
+    ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
 ]
-GENERIC_LABELS = {"end_btn.bmp": ["END", "NEXT"]}
+GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14)}
 
 
 def generic(name):
     for (f, n, w, h, layout) in GENERIC:
         if f == name:
-            return _generic(n, w, h, layout, GENERIC_LABELS.get(f))
+            labels, size = GENERIC_LABELS.get(f, (None, 12))
+            return _generic(n, w, h, layout, labels, size)
     raise KeyError(name)
 
 
 def env_btn():
     cv = Canvas(332, 48, fill=PANEL)
-    for i, lab in enumerate(("OK", "CANCEL")):
-        strip(cv, 80 * i, 80, 24, [(0, 0), (24, 1)], lab, 2)
-    strip(cv, 160, 172, 24, [(0, 0), (24, 1)], "COLOURS", 2)
+    for i, lab in enumerate(words.ENV):
+        strip(cv, 80 * i, 80, 24, [(0, 0), (24, 1)], lab)
+    strip(cv, 160, 172, 24, [(0, 0), (24, 1)], words.ENV_COLOUR)
     return cv
 
 
 def info_btn():
     cv = Canvas(536, 144, fill=PANEL)
     for i in range(3):
-        strip(cv, 80 * i, 80, 24, [(0, 0), (24, 1), (48, 2)], ["DETAIL", "ARMS", "CLOSE"][i])
+        strip(cv, 80 * i, 80, 24, [(0, 0), (24, 1), (48, 2)], words.INFO_PAGING[i])
     for i in range(4):
-        strip(cv, 344 + 48 * i, 48, 16, [(54, 0), (70, 1)], str(i + 1))
-    strip(cv, 0, 56, 24, [(72, 0), (96, 1), (120, 2)], "OK")
+        strip(cv, 344 + 48 * i, 48, 16, [(54, 0), (70, 1)], words.MODES[i])
+    strip(cv, 0, 56, 24, [(72, 0), (96, 1), (120, 2)], words.INFO_LINKED)
     for i in range(4):
-        strip(cv, 56 + 72 * i, 72, 24, [(72, 0), (96, 1)], "MODE" + str(i + 1))
+        strip(cv, 56 + 72 * i, 72, 24, [(72, 0), (96, 1)], words.INFO_VIEWS[i])
     rank_marks(cv, 240, 54, 16, reverse=True)
     return cv
 
 
-RANKS = ["E", "D", "C", "B", "A", "*"]
 RANK_COLOURS = [rgb(150, 150, 150), rgb(120, 200, 120), rgb(90, 170, 250), rgb(250, 200, 60), rgb(250, 120, 40), rgb(255, 230, 80)]
 
 
@@ -132,8 +127,9 @@ def rank_marks(cv, x0, y0, size, reverse):
         cv.rect(x, y0, size, size, PANEL)
         cv.disc(x + size / 2, y0 + size / 2, size / 2 - 1, rgb(20, 20, 20))
         cv.disc(x + size / 2, y0 + size / 2, size / 2 - 2, RANK_COLOURS[r])
-        if r < 5:
-            font.draw_text_centred(cv, x, y0, size, size, RANKS[r], rgb(20, 20, 20))
+        if r < 5:                                                   # one bar per rank
+            for b in range(r):
+                cv.rect(x + 4, y0 + size // 2 + 2 - 3 * b, size - 8, 2, rgb(20, 20, 20))
         else:
             from .buildings import star
             cv.poly(star(size / 2, size / 2, size / 2 - 3), rgb(255, 255, 255), x, y0)
@@ -141,32 +137,32 @@ def rank_marks(cv, x0, y0, size, reverse):
 
 def panel_btn():
     cv = Canvas(720, 160, fill=PANEL)
-    for i, lab in enumerate(("MAP", "NATION", "TROOPS")):           # overview pages
+    for i, lab in enumerate(words.OVERVIEW_PAGES):                  # overview pages
         strip(cv, 64 * i, 64, 20, [(0, 0), (20, 1)], lab)
-    for i, lab in enumerate(("SH", "HI", "LO", "GD", "SE", "UW")):   # altitude layers
+    for i, lab in enumerate(words.LAYERS_SHORT):                    # altitude layers
         strip(cv, 192 + 30 * i, 30, 20, [(0, 0), (20, 1)], lab)
     for i in range(6):                                               # ZOC and interception toggles
-        lab = ("ZOC" if i % 2 == 0 else "INT")
+        lab = (words.ZOC if i % 2 == 0 else words.INTERCEPT)
         x = 560 + 32 * (i % 2)
         y0 = 16 + 20 * (i // 2)
         button(cv, x, y0, 32, 20, 0, lab)
         button(cv, 624 + 32 * (i % 2), y0, 32, 20, 1, lab)
     strip(cv, 480, 20, 20, [(72, 0), (92, 2), (112, 1)], "+")
-    for i, lab in enumerate(("YES", "NO")):
-        strip(cv, 320 + 80 * i, 80, 24, [(72, 0), (96, 1), (120, 2)], lab, 2)
+    for i, lab in enumerate(words.CHOOSER):
+        strip(cv, 320 + 80 * i, 80, 24, [(72, 0), (96, 1), (120, 2)], lab)
     # jammed badge (off, on)
     for x, on in ((372, False), (420, True)):
         cv.rect(x, 0, 48, 16, rgb(60, 200, 90) if not on else rgb(220, 60, 50))
         cv.frame(x, 0, 48, 16, rgb(20, 20, 20))
-        font.draw_text_centred(cv, x, 0, 48, 16, "ECM OK" if not on else "JAMMED", rgb(255, 255, 255))
+        text.draw_centred(cv, x + 1, 1, 46, 14, words.JAMMING[on], rgb(255, 255, 255))
     for s in range(9):                                               # side bars
         col = side_colour(s) if s < 8 else rgb(230, 230, 230)
         cv.rect(468 + 20 * s, 0, 20, 12, col)
         cv.frame(468 + 20 * s, 0, 20, 12, rgb(20, 20, 20))
     cv.rect(372, 16, 28, 15, PANEL_L)
-    font.draw_text_centred(cv, 372, 16, 28, 15, "MOV", TEXT)
+    text.draw_centred(cv, 372, 16, 28, 15, words.MOVE, TEXT)
     cv.rect(400, 16, 28, 15, PANEL_L)
-    font.draw_text_centred(cv, 400, 16, 28, 15, "FAST", TEXT)
+    text.draw_centred(cv, 400, 16, 28, 15, words.FAST_MOVE, TEXT)
     rank_marks(cv, 464, 16, 16, reverse=True)
     cv.rect(444, 32, 64, 10, rgb(240, 170, 40))                     # capture bar
     cv.rect(444, 42, 64, 10, rgb(70, 210, 90))                      # full bar
@@ -185,18 +181,18 @@ def panel_btn():
                 cv.rect(24 * i, y, 24, 12, col if cur else shade(col, 0.55))
                 cv.frame(24 * i, y, 24, 12, rgb(255, 255, 255) if cur else rgb(20, 20, 20))
         x = 40 * i if i < 8 else 500
-        for p, lab in enumerate(("MISSILE", "INCOME", "SUPPLY", "FILL", "ACTION", "PRODUCE"), start=1):
+        for p, lab in enumerate(words.PHASES, start=1):
             y = 58 + 14 * p
             cv.rect(x, y, 40, 14, shade(col, 0.6))
             cv.frame(x, y, 40, 14, col)
-            font.draw_text_centred(cv, x, y, 40, 14, lab[:7] if len(lab) <= 9 else lab[:9], rgb(255, 255, 255))
+            text.draw_centred(cv, x + 1, y + 1, 38, 12, lab, rgb(255, 255, 255))
     for i in range(4):                                              # weapon modes
         for y, cur in ((40, False), (56, True)):
-            button(cv, 192 + 40 * i, y, 40, 16, 1 if cur else 0, "M" + str(i + 1))
+            button(cv, 192 + 40 * i, y, 40, 16, 1 if cur else 0, words.MODES[i])
     altitude_frames(cv)
-    for k, lab in enumerate(("SH", "HI", "LO", "GD", "SE", "UW")):
+    for k, lab in enumerate(words.LAYERS_SHORT):
         cv.rect(576 + 24 * k, 112, 24, 13, MAGENTA)
-        font.draw_text_centred(cv, 576 + 24 * k, 112, 24, 13, lab, rgb(255, 255, 255), 1, rgb(0, 0, 0))
+        text.draw_centred(cv, 576 + 24 * k, 112, 24, 13, lab, rgb(255, 255, 255), 12, rgb(0, 0, 0))
     return cv
 
 
@@ -214,40 +210,43 @@ def altitude_frames(cv):
 
 def merge_btn():
     cv = Canvas(216, 48, fill=PANEL)
-    for i, lab in enumerate(("<", ">")):
-        strip(cv, 20 * i, 20, 20, [(0, 0), (20, 1)], lab, 2)
-    for i, lab in enumerate(("OK", "CANCEL")):
-        strip(cv, 40 + 88 * i, 88, 24, [(0, 0), (24, 1)], lab, 2)
+    for i in range(2):                                              # one member left, right
+        strip(cv, 20 * i, 20, 20, [(0, 0), (20, 1)])
+        for top, off in ((0, 0), (20, 1)):
+            tip, back = (5, 14) if i == 0 else (14, 5)
+            cv.poly([(tip, 10), (back, 5), (back, 15)], TEXT, 20 * i + off, top + off)
+    for i, lab in enumerate(words.MERGE):
+        strip(cv, 40 + 88 * i, 88, 24, [(0, 0), (24, 1)], lab)
     return cv
 
 
 def change_btn():
-    cv = Canvas(576, 560, fill=PANEL)
-    backdrop(cv, 0, 0, 576, 480)
-    for i in range(4):
-        strip(cv, 144 * i, 144, 40, [(480, 0), (520, 1)], "CHANGE " + str(i + 1), 2)
+    cv = Canvas(864, 560, fill=PANEL)
+    backdrop(cv, 0, 0, 864, 480)
+    for i, lab in enumerate(words.CHANGE):
+        strip(cv, 144 * i, 144, 40, [(480, 0), (520, 1)], lab, 16)
     return cv
 
 
 def edit_btn():
     cv = Canvas(640, 288, fill=PANEL)
     for i in range(6):
-        strip(cv, 424 + 72 * (i % 3), 72, 24, [(72 * (i // 3), 0), (72 * (i // 3) + 24, 1), (72 * (i // 3) + 48, 2)], "EDIT" + str(i + 1))
-    strip(cv, 568, 72, 24, [(144, 0), (168, 1), (192, 2)], "APPLY")
-    strip(cv, 544, 96, 24, [(216, 0), (240, 1), (264, 2)], "DEFAULT")
+        strip(cv, 424 + 72 * (i % 3), 72, 24, [(72 * (i // 3), 0), (72 * (i // 3) + 24, 1), (72 * (i // 3) + 48, 2)], words.EDIT[i])
+    strip(cv, 568, 72, 24, [(144, 0), (168, 1), (192, 2)], words.EDIT_COPY)
+    strip(cv, 544, 96, 24, [(216, 0), (240, 1), (264, 2)], words.EDIT_EXPORT)
     for i in range(6):
-        strip(cv, 48 * i, 48, 24, [(0, 0), (32, 1)], "SET" + str(i + 1))
+        strip(cv, 48 * i, 48, 24, [(0, 0), (32, 1)], words.LAYERS[i])
     for i in range(5):
-        strip(cv, 96 * i, 96, 32, [(180, 0), (212, 1), (244, 2)], "PAGE" + str(i + 1), 2)
-    for (x, w, y0) in ((0, 118, 64), (118, 200, 64), (0, 118, 104), (118, 200, 104), (318, 44, 104), (362, 30, 104)):
-        strip(cv, x, w, 20, [(y0, 0), (y0 + 20, 1)], "")
+        strip(cv, 96 * i, 96, 32, [(180, 0), (212, 1), (244, 2)], words.EDIT_PAGES[i], 14)
+    for k, (x, w, y0) in enumerate(((0, 118, 64), (118, 200, 64), (0, 118, 104), (118, 200, 104), (318, 44, 104), (362, 30, 104))):
+        strip(cv, x, w, 20, [(y0, 0), (y0 + 20, 1)], words.EDIT_HEADERS[k])
     return cv
 
 
 def list_weap():
     cv = Canvas(472, 48, fill=rgb(236, 236, 228))
-    for (x, w, lab) in ((0, 120, "NAME"), (120, 200, "WEAPON"), (320, 40, "COST"), (360, 48, "MOVE"), (408, 64, "RANGE")):
-        strip(cv, x, w, 24, [(0, 0), (24, 1)], lab)
+    for k, (x, w) in enumerate(((0, 120), (120, 200), (320, 40), (360, 48), (408, 64))):
+        strip(cv, x, w, 24, [(0, 0), (24, 1)], words.WEAPON_HEADERS[k])
     return cv
 
 
@@ -255,27 +254,27 @@ def troop_buttons(name):
     """filltroop.bmp and supplytroop.bmp: a window backdrop on the left, buttons from x 288."""
     cv = Canvas(600, 228, fill=PANEL)
     backdrop(cv, 0, 0, 288, 228)
-    word = "FILL" if name.startswith("fill") else "SUPPLY"
-    for i in range(3):
-        strip(cv, 288 + 72 * i, 72, 24, [(84, 0), (108, 1), (132, 2)], ["ONE", "ALL", "NONE"][i])
-        strip(cv, 288 + 96 * i, 96, 24, [(156, 0), (180, 1), (204, 2)], ["ONE", "ALL", "NONE"][i])
-        strip(cv, 288 + 104 * i, 104, 28, [(0, 0), (28, 1), (56, 2)], [word, "ALL", "CLOSE"][i], 2)
+    single, both = (words.FILL, words.FILL_BOTH) if name.startswith("fill") else (words.SUPPLY, words.SUPPLY_BOTH)
+    for i in range(2):
+        strip(cv, 288 + 72 * i, 72, 24, [(84, 0), (108, 1), (132, 2)], single[i])
+        strip(cv, 288 + 104 * i, 104, 28, [(0, 0), (28, 1), (56, 2)], words.ACCEPT[i], 14)
+    strip(cv, 288, 96, 24, [(156, 0), (180, 1), (204, 2)], both)
     return cv
 
 
 def income():
     cv = Canvas(376, 64, fill=PANEL)
     backdrop(cv, 0, 0, 264, 64)
-    strip(cv, 264, 112, 32, [(0, 0), (32, 1)], "OK", 2)
+    strip(cv, 264, 112, 32, [(0, 0), (32, 1)], words.INCOME_OK, 14)
     return cv
 
 
 def automove_sub():
     cv = Canvas(368, 48, fill=PANEL)
     for i in range(3):
-        strip(cv, 64 * i, 64, 24, [(0, 0), (24, 1)], ["SET", "CLEAR", "ALL"][i])
+        strip(cv, 64 * i, 64, 24, [(0, 0), (24, 1)], words.AUTOMOVE[i])
     for i in (3, 4):
-        strip(cv, 88 * i - 72, 88, 24, [(0, 0), (24, 1)], ["RUN", "CLOSE"][i - 3])
+        strip(cv, 88 * i - 72, 88, 24, [(0, 0), (24, 1)], words.AUTOMOVE[i])
     return cv
 
 
@@ -297,7 +296,7 @@ def panel_bg(simple):
     for (a, b) in sections:
         cv.rect(6, a, 204, b - a, rgb(30, 36, 44))
         cv.frame(6, a, 204, b - a, FACE_L)
-    font.draw_text(cv, 12, (180 if simple else 206), "TURN", rgb(180, 190, 200))
+    text.draw(cv, 12, (180 if simple else 206), words.TURN, rgb(180, 190, 200))
     return cv
 
 
@@ -321,9 +320,9 @@ def merge_bmp():
     backdrop(cv, 0, 0, 440, 128)
     cv.rect(8, 72, 160, 16, rgb(30, 36, 44))
     cv.rect(270, 72, 160, 16, rgb(30, 36, 44))
-    for x in (72, 286):
-        font.draw_text(cv, x + 2, 29, "F", rgb(180, 190, 200))
-        font.draw_text(cv, x + 50, 29, "T", rgb(180, 190, 200))
+    for x in (72, 286):                                              # fuel at x, fatigue at x + 57
+        text.draw(cv, x - 26, 27, words.FUEL, rgb(180, 190, 200))
+        text.draw(cv, x + 30, 27, words.FATIGUE, rgb(180, 190, 200))
     return cv
 
 
@@ -337,8 +336,8 @@ def quick(h, land_y=None, troops=True):
             cv.rect(12, 18 * g + 3, 18, 18, rgb(36, 44, 56))
     if land_y is not None:
         cv.rect(6, land_y + 19, 218, 1, FACE_L)
-        for (x, lab) in ((6, "DROP"), (76, "VTOL"), (166, "HELI")):
-            font.draw_text(cv, x, land_y + 25, lab[:2], rgb(170, 180, 190))
+        for x, lab in zip((6, 76, 166), words.QUICK_LAND):          # before the marks at 34, 104, 194
+            text.draw(cv, x + 26 - text.width(lab), land_y + 21, lab, rgb(170, 180, 190))
     return cv
 
 

@@ -1,0 +1,85 @@
+"""What the faces say, in the words of the windows around them. Lists run in cell order;
+an empty string leaves a cell without words (no window uses it)."""
+
+# Words that the programs' own texts spell in Latin letters; every other face word is Japanese.
+LATIN_WORDS = ("ZOC", "VTOL")
+
+OK, CANCEL = "決定", "取消"
+
+# Troop command window, the two wide cells after the pictographs.
+COMMAND_WIDE = ["行動終了", "キャンセル"]
+
+# Tool palette: 80-pixel cells, the zoom cells (16, 32, 48 pixels a hex), the phase and turn ends.
+TOOLS = ["次の部隊", "次の建物", "ヘックス枠", "ラベル", "国境線", "補給線",
+         "兵器一覧", "地形情報", "部隊表", "陣営情報", "状況表", "ルール情報"]
+ZOOM = ["大範囲", "中範囲", "小範囲"]
+TURN_ENDS = ["行動フェイズ終了", "ターン終了"]
+
+# Results pages: back, next, and the last page's button.
+END_PAGES = ["戻る", "次へ", "終了"]
+
+# Display settings: OK and cancel, then the custom colour button.
+ENV = [OK, CANCEL]
+ENV_COLOUR = "色の指定"
+
+# Weapon and troop detail windows.
+INFO_PAGING = ["前へ", "次へ", "閉じる"]
+INFO_LINKED = "変形"
+INFO_VIEWS = ["能力", "移動", "弾薬", "搭載"]
+MODES = ["武装1", "武装2", "武装3", "武装4"]
+
+# Info panel.
+OVERVIEW_PAGES = ["地形", "勢力", "部隊"]
+LAYERS_SHORT = ["超高", "高空", "低空", "地上", "海上", "海中"]
+ZOC, INTERCEPT = "ZOC", "迎撃"
+CHOOSER = [OK, CANCEL]
+JAMMING = ["正常", "妨害"]
+MOVE, FAST_MOVE = "移動", "高速"
+PHASES = ["ﾐｻｲﾙ", "収入", "補給", "補充", "行動", "生産"]  # phases 1-6
+TURN = "ターン"
+
+# Merge and split dialog: OK and cancel; the labels beside fuel and fatigue on its face.
+MERGE = [OK, CANCEL]
+FUEL, FATIGUE = "燃料", "疲労"
+
+# Arm change dialog: one cell per mode, then confirm and cancel.
+CHANGE = MODES + [OK, CANCEL]
+
+# Editor: the 72-pixel family (edit, delete, close, read, write), copy, weapon-list export,
+# the production type window's layer toggles, its 96 x 32 buttons and its sort headers.
+EDIT = ["編集", "削除", "閉じる", "読込", "書出", ""]
+EDIT_COPY = "コピー"
+EDIT_EXPORT = "一覧書出"
+LAYERS = ["超高空", "高空", "低空", "地上", "海上", "海中"]
+EDIT_PAGES = ["追加", "削除", "兵器詳細", "保存", "閉じる"]
+EDIT_HEADERS = ["兵種", "名称", "兵種", "名称", "価格", ""]
+
+# Weapon list window: sort headers (class, name, machines per troop, price).
+WEAPON_HEADERS = ["兵種", "名称", "機数", "価格", ""]
+
+# Fill and supply windows: the two single choices, both, then accept and decline.
+FILL = ["修理", "補充"]
+FILL_BOTH = "修理・補充"
+SUPPLY = ["燃料", "弾薬"]
+SUPPLY_BOTH = "燃料・弾薬"
+ACCEPT = [OK, CANCEL]
+
+INCOME_OK = "確認"
+
+# Auto-move window: choose troops, choose the destination, set the route, run now, cancel.
+AUTOMOVE = ["選択", "目的地", "設定", "実行", "取消"]
+
+# Quick information, land section: airborne drop, then landing of the two aircraft kinds.
+QUICK_LAND = ["降下", "VTOL", "ヘリ"]
+
+
+def all_words():
+    """Every non-empty word above."""
+    out = []
+    for name, v in sorted(globals().items()):
+        if name.startswith("_") or name == "LATIN_WORDS":
+            continue
+        for w in (v if isinstance(v, list) else [v] if isinstance(v, str) else []):
+            if w:
+                out.append(w)
+    return out
