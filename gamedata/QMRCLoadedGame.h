@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/rules/QMRCHistoryLog.h"
 #include "gamedata/CampaignFileFormat.h"
+#include "gamedata/QMRCHistoryLog.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/ScenarioFileFormat.h"

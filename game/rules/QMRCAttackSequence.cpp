@@ -160,7 +160,7 @@ void QMRCAttackSequence::AskCounterWeapon() {
     if (!host.GetOption(kOptionSelArms) || !pair.IsSideValid(1) || d.slot < 0 || d.country >= 8 ||
         !host.IsHumanCountry(d.country))
         return;
-    if (!host.RunAttackSelect(pair, false, kSelectCounter)) pair.side[1].slot = -1;
+    if (!host.Windows().RunAttackSelect(pair, false, kSelectCounter)) pair.side[1].slot = -1;
     pair.EstimateResults(values_);
 }
 
@@ -367,7 +367,7 @@ bool QMRCAttackSequence::ShouldShow() const {
     const int attacker = pair.side[0].country, defender = pair.side[1].country;
     const bool involved = host.GetOption(kOptionFightOfAll) || (attacker < 8 && host.IsHumanCountry(attacker)) ||
                           (pair.IsSideValid(1) && defender < 8 && host.IsHumanCountry(defender));
-    return involved && host.IsMainWindowShown() && !hiddenMisfire_;
+    return involved && host.Windows().IsMainWindowShown() && !hiddenMisfire_;
 }
 
 void QMRCAttackSequence::Show() {
@@ -388,30 +388,30 @@ void QMRCAttackSequence::Show() {
 
     const bool bombAnim = host.GetOption(kOptionMapOnBombAnim) != 0;
     if (bombAnim || host.GetOption(kOptionMovingFight))
-        host.PlayLineEffect(a.column, a.row, misfire_ ? -1 : targetColumn_, misfire_ ? -1 : targetRow_);
+        host.Windows().PlayLineEffect(a.column, a.row, misfire_ ? -1 : targetColumn_, misfire_ ? -1 : targetRow_);
     if (misfire_ && seeAttacker && host.GetOption(kOptionShowSwerve))
-        host.ShowEventNotice(kNoticeMisfire, a.owner, a.index);
+        host.Windows().ShowEventNotice(kNoticeMisfire, a.owner, a.index);
     if (host.GetOption(kOptionShowFight) && (pair.IsHexTarget() || pair.IsSideValid(1))) ShowBattle();
     if (!bombAnim) return;
     const bool area = IsAreaAttack();
-    if (area) host.PlayAreaExplosion(targetColumn_, targetRow_);
-    if (pair.IsSideValid(1)) host.RedrawHex(d.column, d.row);
+    if (area) host.Windows().PlayAreaExplosion(targetColumn_, targetRow_);
+    if (pair.IsSideValid(1)) host.Windows().RedrawHex(d.column, d.row);
     for (const AreaVictim& v : victims_) {
         const TroopRecord* troop = values_.Map().troops.GetTroop(v.code, v.index);
-        if (troop) host.RedrawHex(troop->column, troop->row);
+        if (troop) host.Windows().RedrawHex(troop->column, troop->row);
     }
     if (seeAttacker && (pair.CountUnitsNow(0) == 0 || pair.missileStrike))
-        host.PlayExplosion(a.column, a.row, a.owner, a.index);
+        host.Windows().PlayExplosion(a.column, a.row, a.owner, a.index);
     if (seeDefender && pair.IsSideValid(1) && pair.CountUnitsNow(1) == 0)
-        host.PlayExplosion(d.column, d.row, d.owner, d.index);
-    if (misfire_ && !area) host.PlayBombardment(targetColumn_, targetRow_);
+        host.Windows().PlayExplosion(d.column, d.row, d.owner, d.index);
+    if (misfire_ && !area) host.Windows().PlayBombardment(targetColumn_, targetRow_);
     for (const AreaVictim& v : victims_) {
         if (!v.destroyed) continue;
         const TroopRecord* troop = values_.Map().troops.GetTroop(v.code, v.index);
         if (!troop || troop->IsEmpty() ||
             !host.IsTroopSeenAt(viewer, v.code, v.index, troop->column, troop->row))
             continue;
-        host.PlayExplosion(troop->column, troop->row, v.code, v.index);
+        host.Windows().PlayExplosion(troop->column, troop->row, v.code, v.index);
         removal_.ClearHexSlotOf(v.code, v.index);
         removal_.DestroyTroop(v.code, v.index);
     }
@@ -442,7 +442,7 @@ void QMRCAttackSequence::ShowBattle() {
         out.firstStrike = n == 0 && firstStrike_;
         out.night = night;
     }
-    values_.Host().ShowBattle(sides[0], sides[1], state_.battleByMessage != 0);
+    values_.Host().Windows().ShowBattle(sides[0], sides[1], state_.battleByMessage != 0);
 }
 
 // Write-back ----------------------------------------------------------------------------------
@@ -499,14 +499,14 @@ void QMRCAttackSequence::WriteBack() {
     }
     PutBackCarriedDefender();
     for (const AreaVictim& v : victims_)
-        if (!v.destroyed) host.ShowStrengthChange(v.code, v.index, v.experienceBefore, v.experienceAfter);
+        if (!v.destroyed) host.Windows().ShowStrengthChange(v.code, v.index, v.experienceBefore, v.experienceAfter);
 
     if (pair.missileStrike) std::fill(pair.side[0].strength, pair.side[0].strength + 10, 0);
     for (int n = 0; n < 2; ++n) {
         if (!pair.IsSideValid(n)) continue;
         const CombatantRecord& s = pair.side[n];
         pair.ApplyToTroop(values_, n);
-        host.ShowStrengthChange(s.owner, s.index, s.experienceBefore, s.experience);
+        host.Windows().ShowStrengthChange(s.owner, s.index, s.experienceBefore, s.experience);
         if (pair.CountUnitsNow(n) != 0) continue;
         if (n == 1) {
             const bool acting = s.owner == state_.actingCountry && s.index == state_.actingIndex;
@@ -540,9 +540,9 @@ void QMRCAttackSequence::FinishDeferredRequests() {
     state_.attackInProgress = false;
     if (!state_.deferredInterrupt) return;
     state_.deferredInterrupt = false;
-    values_.Host().RunDeferredInterrupt();
+    values_.Host().Windows().RunDeferredInterrupt();
     if (state_.deferredClose) {
         state_.deferredClose = false;
-        values_.Host().RepostCloseRequest();
+        values_.Host().Windows().RepostCloseRequest();
     }
 }

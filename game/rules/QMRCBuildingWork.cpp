@@ -51,7 +51,7 @@ int QMRCBuildingWork::LandKind(int landType) const {
 
 bool QMRCBuildingWork::NoticeFor(int country) const {
     QMRCCommandHost& host = values_.Host();
-    return host.GetOption(kOptionShowBuildDialog) && host.IsMainWindowShown() && country >= 0 && country < 8 &&
+    return host.GetOption(kOptionShowBuildDialog) && host.Windows().IsMainWindowShown() && country >= 0 && country < 8 &&
            host.IsHumanCountry(country);
 }
 
@@ -164,7 +164,7 @@ void QMRCBuildingWork::DoOccupy() {
         building->captureDurability = static_cast<uint8_t>(std::min(land.captureDurability, before + live));
         host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, building->captureDurability, before,
                               building->owner, building->landType);
-        if (NoticeFor(acting)) host.ShowBuildingNotice(kHistoryOccupation, building->landType, building->captureDurability, before);
+        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, building->captureDurability, before);
         return;
     }
     bool taken = true;
@@ -177,7 +177,7 @@ void QMRCBuildingWork::DoOccupy() {
     host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, taken ? 0 : building->captureDurability,
                           before, building->owner, building->landType);
     if (NoticeFor(acting) || NoticeFor(formerOwner))
-        host.ShowBuildingNotice(kHistoryOccupation, building->landType, taken ? 0 : building->captureDurability, before);
+        host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, taken ? 0 : building->captureDurability, before);
     Diplomacy(formerOwner, column, row);
     GainExperienceShown(values_, acting, state_.actingIndex, &QMRCTroopRules::GainExperienceSupport);
     if (taken) TakeBuilding(*building, column, row);
@@ -209,9 +209,9 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         const int owner = building->owner - 1;
         host.AddBuildingEvent(kHistoryDestruction, acting, index, after, before, building->owner, building->landType);
         if (host.IsHumanCountry(acting) || (owner >= 0 && host.IsHumanCountry(owner))) {
-            if (bombAnim) host.PlayBombardment(column, row);
-            if (NoticeFor(acting) || NoticeFor(owner)) host.ShowBuildingNotice(kHistoryDestruction, building->landType, after, before);
-            if (after == 0 && bombAnim) host.PlayBombardment(column, row);
+            if (bombAnim) host.Windows().PlayBombardment(column, row);
+            if (NoticeFor(acting) || NoticeFor(owner)) host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before);
+            if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (!(missile && values_.Rule(kRuleMissilePhase))) Diplomacy(owner, column, row);
         UseAmmunition(missile);
@@ -278,9 +278,9 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         host.AddBuildingEvent(kHistoryDestruction, acting, index, after, before, 0, cell->landType);
         UseAmmunition(missile);
         if (host.IsHumanCountry(acting)) {
-            if (bombAnim) host.PlayBombardment(column, row);
-            if (NoticeFor(acting)) host.ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before);
-            if (after == 0 && bombAnim) host.PlayBombardment(column, row);
+            if (bombAnim) host.Windows().PlayBombardment(column, row);
+            if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before);
+            if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (kind == kKindTemporaryBridge) {
             if (after == 0) {
@@ -304,7 +304,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
     if (cell->HasRoad()) {
         state_.supplyLinesChanged = 1;
         cell->roadLinks = 0;
-        if (host.IsHumanCountry(acting) && bombAnim) host.PlayBombardment(column, row);
+        if (host.IsHumanCountry(acting) && bombAnim) host.Windows().PlayBombardment(column, row);
         HexStackEntry entry;
         if (IsCrossing(kind) && values_.Occupancy().GetHexTroop(column, row, kGroundSlot, entry)) {
             const TroopRecord* standing = values_.Occupancy().GetTroop(entry);
@@ -358,7 +358,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         building->durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, building->durability, before, building->owner, building->landType);
         if (NoticeFor(acting) || NoticeFor(building->owner - 1))
-            host.ShowBuildingNotice(historyKind, building->landType, building->durability, before);
+            host.Windows().ShowBuildingNotice(historyKind, building->landType, building->durability, before);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
         if (!reinforce && !building->IsIntact() && building->durability >= land.durability) {
             building->destroyed = 0;
@@ -379,7 +379,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         const int before = *durability;
         *durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, *durability, before, 0, type);
-        if (NoticeFor(acting)) host.ShowBuildingNotice(historyKind, type, *durability, before);
+        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(historyKind, type, *durability, before);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
     }
     if (reinforce) values_.Troops().UseEngineerStock(acting, index, 1);

@@ -8,6 +8,7 @@
 
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
+#include "game/rules/QMRCWindowServices.h"
 
 class QMRCDetectionLayers;
 
@@ -30,20 +31,6 @@ enum CommandOption {
 
 // Attack selection dialog modes.
 enum { kSelectFromMap = 0, kSelectInterception = 1, kSelectAttack = 2, kSelectCounter = 3 };
-
-// What the rules know of one side of a battle display; the display adds names and pictures.
-struct BattleDisplaySide {
-    int countryShown = 9;  // 9: the viewer may not see the side
-    int weaponId = 0;
-    int slot = -1;
-    int landType = 0;
-    int unitsAtStart = 0, unitsNow = 0;
-    int valueAtStart = 0, valueNow = 0;  // load in tenths of a full troop
-    bool critical = false;
-    int hits = 0;
-    bool firstStrike = false;
-    bool night = false;
-};
 
 class QMRCCommandHost {
 public:
@@ -189,51 +176,15 @@ public:
         (void)country, (void)index, (void)column, (void)row, (void)confirmed;
     }
 
-    // ---- Windows ------------------------------------------------------------------------
-    virtual bool IsMainWindowShown() const { return false; }  // visible and not minimised
-    virtual void BringMainWindowToFront() {}
-    // The weapon selection dialog on the pair; false when the player declined.
-    virtual bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
-        (void)pair, (void)moving, (void)mode;
-        return true;
-    }
-    virtual void ShowEventNotice(int kind, int value1, int value2) { (void)kind, (void)value1, (void)value2; }
-    // The occupation, destruction, repair and reinforcement notices (land kind, durability
-    // after and before); shown only where the rules say a user should see them.
-    virtual void ShowBuildingNotice(int historyKind, int landType, int after, int before) {
-        (void)historyKind, (void)landType, (void)after, (void)before;
-    }
-    virtual void ShowGameEndNotice(int country, int reason) { (void)country, (void)reason; }
-    // The battle display; through the main window while byMessage is set.
-    virtual void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
-                            bool byMessage) {
-        (void)attacker, (void)defender, (void)byMessage;
-    }
-    virtual void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
-        (void)code, (void)index, (void)experienceBefore, (void)experienceAfter;
-    }
-    virtual void RunDeferredInterrupt() {}
-    virtual void ShowPanelTroop(int country, int index) { (void)country, (void)index; }
-    // The hex must be painted again (the map view's redraw grid); column -1: every hex.
-    virtual void SetRedraw(int column, int row) { (void)column, (void)row; }
-    virtual void RequestMapRefresh() {}
-    // The refreshes after a command, posted to the windows in their order.
-    virtual void PostCommandRefreshes(bool gameOver, bool battleResults) { (void)gameOver, (void)battleResults; }
-    virtual void RefreshAutoMoveWindow() {}
+    // ---- Windows and the game's progress ----------------------------------------------
+    // Every display, dialog, notice and effect goes through the window services.
+    virtual QMRCWindowServices& Windows() = 0;
+    // The hex must be painted again (the game state's redraw grid); column -1: every hex.
+    virtual void SetRedraw(int column, int row) = 0;
+    // The game's progress (not windows): a fixture without a game is never over, every
+    // country plays on and no thread waits.
     virtual bool IsGameOver() const { return false; }
     virtual bool IsCountryActive(int country) const { (void)country; return true; }
+    // A user's command ends the phase the game thread waits in.
     virtual void SignalPhaseEnd(int answer) { (void)answer; }
-    virtual void RepostCloseRequest() {}
-    virtual void RefreshAfterSurrender() {}
-
-    // ---- Map effects (a column of -1 stands for no hex) ----------------------------------
-    // The troop mark moves along the hexes; the move sound of the weapon plays.
-    virtual void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)hexes, (void)sound; }
-    virtual void PlayLineEffect(int c1, int r1, int c2, int r2) { (void)c1, (void)r1, (void)c2, (void)r2; }
-    virtual void PlayAreaExplosion(int column, int row) { (void)column, (void)row; }
-    virtual void PlayExplosion(int column, int row, int code, int index) {
-        (void)column, (void)row, (void)code, (void)index;
-    }
-    virtual void PlayBombardment(int column, int row) { (void)column, (void)row; }
-    virtual void RedrawHex(int column, int row) { (void)column, (void)row; }
 };

@@ -79,7 +79,7 @@ void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSele
     state_.gameSaved = 0;
     state_.routeHexes.clear();
     state_.waypoints.clear();
-    values_.Host().ShowPanelTroop(country, index);
+    values_.Host().Windows().ShowPanelTroop(country, index);
     state_.battleByMessage = 0;
     state_.actingUnitSet = true;
     state_.actingCountry = country;
@@ -118,7 +118,7 @@ void QMRCCommandSelection::RecomputeActingRange(int spent) {
         }
     }
     range_.MarkDangerAndBlocked();
-    values_.Host().RequestMapRefresh();
+    values_.Host().Windows().RequestMapRefresh();
 }
 
 int QMRCCommandSelection::GetPathCostTo(int column, int row) const {
@@ -146,7 +146,7 @@ void QMRCCommandSelection::SetRouteTarget(int column, int row) {
     range_.Compute(0);
     range_.MarkBand(0, 1, state_.movePoints < cumulative ? kMarkFuelReach : kMarkReachable);
     range_.MarkDangerAndBlocked();
-    values_.Host().RequestMapRefresh();
+    values_.Host().Windows().RequestMapRefresh();
 }
 
 void QMRCCommandSelection::ResetRoute() {
@@ -160,7 +160,7 @@ void QMRCCommandSelection::ResetRoute() {
     }
     SetHexMark(troop->column, troop->row, kMarkReachable);
     state_.routeHexes.clear();
-    values_.Host().RequestMapRefresh();
+    values_.Host().Windows().RequestMapRefresh();
 }
 
 HexPos QMRCCommandSelection::UndoWaypoint() {
@@ -239,7 +239,7 @@ void QMRCCommandSelection::AddTroopSelection(int country, int index) {
     if (!troop) return;
     SetHexMark(troop->column, troop->row, kMarkMultiSelected);
     state_.selection.push_back(index);
-    values_.Host().RefreshAutoMoveWindow();
+    values_.Host().Windows().RefreshAutoMoveWindow();
 }
 
 void QMRCCommandSelection::ClearTroopSelection() {
@@ -263,7 +263,7 @@ void QMRCCommandSelection::EndTroopAction() {
     host.UpdateSearchAreas();
     if (state_.supplyLinesChanged == 1) host.UpdateSupplyLines();
     host.SetRedraw(-1, -1);
-    host.PostCommandRefreshes(host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
+    host.Windows().PostCommandRefreshes(host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
     state_.battleResultsChanged = 0;
     if (host.IsGameOver() || !host.IsCountryActive(state_.actingCountry)) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;
@@ -289,7 +289,7 @@ void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, int column
         return;
     if (!route.empty()) {
         ClearHexMark(route.back().column, route.back().row, kMarkRouteStart);
-        values_.Host().RedrawHex(route.back().column, route.back().row);
+        values_.Host().Windows().RedrawHex(route.back().column, route.back().row);
     }
     move.ExecuteTroopCommand(route, column, row, kind, value1, value2);
 }
@@ -301,7 +301,7 @@ void QMRCCommandSelection::PickWaypoint(int column, int row, bool direct) {
     if (troop->column == column && troop->row == row && state_.waypoints.empty()) {
         SetHexMark(column, row, kMarkSelected);
         SetHexMark(column, row, kMarkRouteStart);
-        host.RedrawHex(column, row);
+        host.Windows().RedrawHex(column, row);
         return;
     }
     std::vector<HexPos> route;
@@ -314,11 +314,11 @@ void QMRCCommandSelection::PickWaypoint(int column, int row, bool direct) {
                                                   : HexPos{state_.waypoints.back().column, state_.waypoints.back().row};
     ClearHexMark(start.column, start.row, kMarkRouteStart);
     SetHexMark(start.column, start.row, kMarkRoute);
-    host.RedrawHex(start.column, start.row);
+    host.Windows().RedrawHex(start.column, start.row);
     for (const HexPos& h : route) {
         SetHexMark(h.column, h.row, kMarkRoute);
-        host.RedrawHex(h.column, h.row);
+        host.Windows().RedrawHex(h.column, h.row);
     }
     SetHexMark(column, row, kMarkRouteStart);
-    host.RedrawHex(column, row);
+    host.Windows().RedrawHex(column, row);
 }

@@ -57,7 +57,7 @@ void QMRCGameCommands::EndTroopActionDirect() {
     host_.UpdateSearchAreas();
     if (commandState_.supplyLinesChanged == 1) host_.UpdateSupplyLines();
     host_.SetRedraw(-1, -1);
-    host_.RequestMapRefresh();
+    host_.Windows().RequestMapRefresh();
     commandState_.battleResultsChanged = 0;
     const int acting = commandState_.actingCountry;
     if (acting < CountryCount && (host_.IsGameOver() || !host_.IsCountryActive(acting))) host_.SignalPhaseEnd(1);

@@ -144,13 +144,13 @@ void QMRCGameCommands::RunAutoMove() {
 
     QMRCCommandHost& host = host_;
     if (cancelled) {
-        host.ShowEventNotice(kNoticeAutoMoveEnded, country, index);
+        host.Windows().ShowEventNotice(kNoticeAutoMoveEnded, country, index);
         troop->ClearAutoMove();
         return;
     }
     if (autoMovePath_.empty()) {
         if (!followsTroop) {
-            host.ShowEventNotice(kNoticeAutoMoveNoPath, country, index);
+            host.Windows().ShowEventNotice(kNoticeAutoMoveNoPath, country, index);
             troop->ClearAutoMove();
         }
         return;

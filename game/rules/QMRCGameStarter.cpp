@@ -11,7 +11,13 @@ QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
 
 void QMRCGameStarter::ConnectHost() {
     host_->AttachWindows(&windows_);
+    host_->SetWindowServices(windowServices_);
     host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
+}
+
+void QMRCGameStarter::SetWindowServices(QMRCWindowServices* services) {
+    windowServices_ = services;
+    host_->SetWindowServices(services);
 }
 
 QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }

@@ -18,6 +18,12 @@ public:
     // The host holds the turn state; whoever loads the map sets its turn limit and kind.
     QMRCGameStateThreadHost& Host() { return *host_; }
 
+    // The window services every call from the rules and the game thread to the windows goes
+    // through; whoever owns the windows sets them, and they stay across a reset (null: the
+    // services over the window handles, headless where no window answers).
+    void SetWindowServices(QMRCWindowServices* services);
+    QMRCWindowServices& WindowServices() { return host_->Windows(); }
+
     // Prepares the loaded or new game and starts the thread unless one runs; false when
     // the system refused the thread.
     bool StartGame();
@@ -31,4 +37,5 @@ private:
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
     std::unique_ptr<QMRCGameStateThreadHost> host_;
+    QMRCWindowServices* windowServices_ = nullptr;
 };

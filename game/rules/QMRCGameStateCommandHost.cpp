@@ -8,7 +8,7 @@
 #include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCGameStateSupply.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCUserAsk.h"
 #include "game/rules/QMRCMissileSearches.h"
 #include "game/rules/QMRCOpenHexSearches.h"
 #include "game/rules/QMRCSupplyLines.h"
@@ -198,7 +198,7 @@ void QMRCGameStateCommandHost::EndActionAndWait() {
     UpdateSearchAreas();
     if (commands_ && commands_->supplyLinesChanged == 1) UpdateSupplyLines();
     SetRedraw(-1, -1);
-    PostCommandRefreshes(IsGameOver(), true);
+    Windows().PostCommandRefreshes(IsGameOver(), true);
     if (commands_) commands_->actingUnitSet = false;
 }
 
@@ -362,7 +362,7 @@ void QMRCGameStateCommandHost::AddMineRemoval(int country, int index, int column
 
 // ---- Windows and the game's progress -------------------------------------------------------------
 
-bool QMRCGameStateCommandHost::IsMainWindowShown() const { return windows_ && windows_->IsMainWindowShown(); }
+QMRCWindowServices& QMRCGameStateCommandHost::Windows() { return ask_ ? ask_->Windows() : headless_; }
 
 void QMRCGameStateCommandHost::SetRedraw(int column, int row) {
     if (!state_.redrawGrid) return;
@@ -372,14 +372,6 @@ void QMRCGameStateCommandHost::SetRedraw(int column, int row) {
         state_.redrawGrid->Set(column, row);
 }
 
-void QMRCGameStateCommandHost::RequestMapRefresh() {
-    if (windows_) windows_->PostMap(MapRefresh, 0, 0);
-}
-
-void QMRCGameStateCommandHost::PostCommandRefreshes(bool, bool) {
-    // The panel and list windows do not exist yet; the map view is told to redraw.
-    RequestMapRefresh();
-}
 
 bool QMRCGameStateCommandHost::IsCountryActive(int country) const {
     if (country < 0 || country >= CountryCount) return true;  // the civilian side and buildings never drop out

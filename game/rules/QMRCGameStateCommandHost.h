@@ -1,10 +1,11 @@
 // The command and combat rules' host for the real game: countries, options, turn and fog
 // of war from the game state, the action history through its log, the command checks
 // through the hex area searches, and the victory check after an action. Windows (dialogs,
-// animations, notices) keep the host's do-nothing defaults until they exist.
+// animations, notices) answer through the game's window services.
 #pragma once
 #include "game/rules/QMRCCommandHost.h"
 #include "game/rules/QMRCCommandSearchAnswers.h"
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCRulesContext.h"
 #include "game/rules/QMRCTurnState.h"
 
@@ -15,7 +16,7 @@ class QMRCCommandTargets;
 class QMRCInterception;
 class QMRCGameStateSupply;
 struct QMRCCommandState;
-struct QMRCGameWindows;
+class QMRCUserAsk;
 
 class QMRCGameStateCommandHost : public QMRCCommandHost {
 public:
@@ -25,8 +26,8 @@ public:
     // The rule objects built on this host; answers that need them wait until attached.
     void Attach(QMRCCommandState& commands, QMRCCombatValues& values, QMRCInterception& interception,
                 QMRCCommandSelection& selection, QMRCCommandTargets& targets);
-    // The windows the refreshes are posted to (may be null).
-    void SetWindows(QMRCGameWindows* windows) { windows_ = windows; }
+    // Where the game's window services are held (null: headless services of this host).
+    void SetUserAsk(const QMRCUserAsk* ask) { ask_ = ask; }
     // The game's supply rules: merge test and supply prices (null: no merges, no prices).
     void SetSupply(const QMRCGameStateSupply* supply) { supply_ = supply; }
 
@@ -93,10 +94,8 @@ public:
     void AddMineRemoval(int country, int index, int column, int row, bool confirmed) override;
 
     // ---- Windows and the game's progress ----
-    bool IsMainWindowShown() const override;
+    QMRCWindowServices& Windows() override;
     void SetRedraw(int column, int row) override;
-    void RequestMapRefresh() override;
-    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     bool IsGameOver() const override { return turn_.gameOver != 0; }
     bool IsCountryActive(int country) const override;
     void SignalPhaseEnd(int answer) override;
@@ -105,7 +104,8 @@ private:
     QMRCGameState& state_;
     QMRCRulesContext& context_;
     QMRCTurnState& turn_;
-    QMRCGameWindows* windows_ = nullptr;
+    const QMRCUserAsk* ask_ = nullptr;
+    QMRCHeadlessWindowServices headless_;
     const QMRCGameStateSupply* supply_ = nullptr;
     QMRCCommandState* commands_ = nullptr;
     QMRCCombatValues* values_ = nullptr;

@@ -107,7 +107,7 @@ void QMRCGameStateFill::ApplyRepair(int country, int troop, int points, bool car
     const int spm = std::max(1, refill.strengthPerMember);
     const int64_t cost = int64_t(points) * UnitCost(country, refill, 10) / spm;
     context_.services.SpendFunds(country, static_cast<uint32_t>(std::min<int64_t>(cost, INT32_MAX)));
-    if (refreshCountryInfo) refreshCountryInfo();
+    ask_.Windows().Refresh(RefreshCountryInfo);
 }
 
 void QMRCGameStateFill::ApplyReplenish(int country, int troop, int count) {
@@ -124,7 +124,7 @@ void QMRCGameStateFill::ApplyReplenish(int country, int troop, int count) {
     if (country >= 0 && country < CountryCount) state_.GetCountry(country).membersFielded += added;
     context_.services.SpendFunds(country, static_cast<uint32_t>(added * unit));
     state_.loadedGame.history.AddReplenish(country, troop, before);
-    if (refreshCountryInfo) refreshCountryInfo();
+    ask_.Windows().Refresh(RefreshCountryInfo);
 }
 
 void QMRCGameStateFill::FillTroop(int country, int troop, bool replenish, bool repair, bool carried) {
@@ -149,8 +149,8 @@ void QMRCGameStateFill::FillTroop(int country, int troop, bool replenish, bool r
     if (request.doRepair && points > 0) ApplyRepair(country, troop, points, carried);
     if (request.doReplenish && count > 0) ApplyReplenish(country, troop, count);
     const int viewer = turn_ ? turn_->viewingCountry : -1;
-    if (showStrengthChange && viewer >= 0 && viewer < 8 && state_.IsAllied(viewer, country))
-        showStrengthChange(country, troop, experience, t->experience);
+    if (viewer >= 0 && viewer < 8 && state_.IsAllied(viewer, country))
+        ask_.Windows().ShowStrengthChange(country, troop, experience, t->experience);
 }
 
 void QMRCGameStateFill::FillTroops(int country) {

@@ -1,6 +1,7 @@
 // Repair and replenishment on the real game: how many strength points and members a troop
 // gets at a building or from its carrier (drawn from the game's random pool), what the
-// country pays, and the user's say through the fill window. It also answers the fill
+// country pays, and the user's say through the fill window (the level-change effect and the
+// country information's refresh go to the window services). It also answers the fill
 // phase's tests of which troops a building serves.
 #pragma once
 #include <functional>
@@ -21,11 +22,6 @@ public:
     QMRCGameStateFill(QMRCGameState& state, QMRCRulesContext& context, QMRCUserAsk& ask,
                       const QMRCTurnState* turn = nullptr)
         : state_(state), context_(context), ask_(ask), turn_(turn) {}
-
-    // The level-change effect of a troop whose experience changed; unset, none is shown.
-    std::function<void(int country, int troop, int experienceBefore, int experienceAfter)>
-        showStrengthChange;
-    std::function<void()> refreshCountryInfo;
 
     // The fill phase of a country: every troop a building or its carrier serves.
     void FillTroops(int country);

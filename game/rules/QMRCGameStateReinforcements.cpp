@@ -61,7 +61,7 @@ void QMRCGameStateReinforcements::Show(int side, int troop) {
     if (!t->HasFlag(TroopRecord::kNotOnOwnHex) && HasLayers())
         QMRCFogOfWar::PaintTroopAreas(context_, turn_.viewingCountry, side, troop);
     ask_.ShowHex(t->column, t->row);
-    if (eventPopup) eventPopup(kPopupReinforcement, side, troop);
+    ask_.Windows().ShowEventPopup(kPopupReinforcement, side, troop);
 }
 
 void QMRCGameStateReinforcements::Arrived(int side, int troop) {
@@ -73,5 +73,6 @@ void QMRCGameStateReinforcements::Arrived(int side, int troop) {
 
 void QMRCGameStateReinforcements::AfterArrivals() {
     if (HasLayers()) QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);
-    if (refreshAfterArrivals) refreshAfterArrivals();
+    // The troop lists, the country information and the map after arrivals.
+    ask_.Windows().Refresh(RefreshMapAndLists);
 }

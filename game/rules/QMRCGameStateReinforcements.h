@@ -16,11 +16,8 @@ public:
                                 const QMRCTurnState& turn)
         : state_(state), context_(context), ask_(ask), turn_(turn) {}
 
-    // The arrival popup (event message kind 1); unset, none is shown.
-    std::function<void(int kind, int side, int troop)> eventPopup;
-    // The troop lists, the country information and the map after arrivals.
-    std::function<void()> refreshAfterArrivals;
-
+    // The arrival popup (event message kind 1) and the refreshes after arrivals go to the
+    // window services.
     int PlaceReinforcements(int country);
 
     bool FindAppearHex(int side, int troop, bool stored, int& column, int& row, int& building) override;

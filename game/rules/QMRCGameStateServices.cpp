@@ -34,9 +34,9 @@ uint32_t QMRCGameStateServices::SpendFunds(int country, uint32_t amount) {
     record.spendingTotal = static_cast<int64_t>(spent);
     const MoneyAlarm alarm{state_.options.playMoneyAlarm,
                            static_cast<uint32_t>(state_.options.moneyAlarm)};
-    if (playMoneyAlarm && ShouldSoundMoneyAlarm(alarm, country == state_.currentSide,
-                                                state_.IsHumanSide(country), before, funds))
-        playMoneyAlarm();
+    if (ShouldSoundMoneyAlarm(alarm, country == state_.currentSide, state_.IsHumanSide(country), before,
+                              funds))
+        Windows().PlayMoneyAlarm();
     return funds;
 }
 

@@ -1,11 +1,12 @@
 // The game state's answers to the map and troop rules: rules, relations, terrain and
 // weapons from its tables, money from the country records, the landing tests of the
 // occupancy rules. What later parts of the rules engine own (fog of war, the entering
-// test of movement, statistics, history, the main window's sounds) comes through hooks
+// test of movement, statistics, history, the main window's sounds go to the window services) comes through hooks
 // that those parts set; until then the stand-ins below answer.
 #pragma once
 #include <functional>
 
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCHexOccupancy.h"
 #include "gamedata/QMRCGameServices.h"
 #include "gamedata/QMRCGameState.h"
@@ -17,10 +18,13 @@ public:
 
     QMRCHexOccupancy& Occupancy() { return occupancy_; }
 
+    // The window services the money alarm sounds through (null: headless services here).
+    void SetWindowServices(QMRCWindowServices* windows) { windows_ = windows; }
+    QMRCWindowServices& Windows() { return windows_ ? *windows_ : headless_; }
+
     // Hooks of later parts; unset, a troop is seen by its own side and its allies only,
     // and nothing is recorded or played.
     std::function<bool(int country, int code, int index)> troopVisible;
-    std::function<void()> playMoneyAlarm;
     std::function<void(int country, int members)> addKills;
     std::function<void(int country, int weaponId, int members, int carrySize)> addLosses;
     std::function<void(int country, int troop)> recordSupply;
@@ -82,4 +86,6 @@ private:
 
     QMRCGameState& state_;
     QMRCHexOccupancy occupancy_;
+    QMRCWindowServices* windows_ = nullptr;
+    QMRCHeadlessWindowServices headless_;
 };

@@ -68,8 +68,7 @@ void QMRCGameStateSupply::ApplyTroopSupply(SupplyRequest& request, int supplierI
     rules.UseSupplyStock(request.country, supplierIndex, 1);
     const int before = supplier->experience;
     rules.GainExperienceBase(request.country, supplierIndex);
-    if (showStrengthChange)
-        showStrengthChange(request.country, supplierIndex, before, state_.GetTroop(request.country, supplierIndex)->experience);
+    ask_.Windows().ShowStrengthChange(request.country, supplierIndex, before, state_.GetTroop(request.country, supplierIndex)->experience);
 }
 
 bool QMRCGameStateSupply::ShouldWarnNoFunds(int country) const {

@@ -19,10 +19,7 @@ public:
                         const QMRCTurnState* turn = nullptr)
         : state_(state), context_(context), ask_(ask), turn_(turn) {}
 
-    // The level-change effect of a supplier that gained experience; unset, none is shown.
-    std::function<void(int country, int troop, int experienceBefore, int experienceAfter)>
-        showStrengthChange;
-
+    // The level-change effect of a supplier that gained experience goes to the window services.
     // A user country that wants to be asked decides through the supply window.
     void ConfirmSupplyRequest(SupplyRequest& request);
 

@@ -15,6 +15,7 @@ QMRCGameStateThreadHost::QMRCGameStateThreadHost(QMRCGameState& state)
       services_(state),
       rulesServices_(state),
       context_(state.mapContents, services_, rulesServices_) {
+    SetWindowServices(nullptr);  // the services over the attached handles until the windows set theirs
     // Once the search areas exist, a troop is seen where the fog of war lets it be seen.
     services_.troopVisible = [this](int viewer, int code, int index) {
         if (state_.sightingMap) return QMRCFogOfWar::IsTroopVisibleTo(context_, viewer, code, index);
@@ -112,6 +113,3 @@ void QMRCGameStateThreadHost::CountDownBuildingReloads(int country) {
             --building.directionOrReload;
 }
 
-void QMRCGameStateThreadHost::ReportError(const std::string& text) {
-    swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);
-}

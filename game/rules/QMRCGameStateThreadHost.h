@@ -42,13 +42,18 @@ public:
     // The windows' side of the supply and fill questions (the main window, modal hooks).
     QMRCUserAsk& UserAsk() { return ask_; }
     void AttachWindows(QMRCGameWindows* windows) { ask_.windows = windows; }
+    // The window services of this game (null: the services over the attached handles).
+    void SetWindowServices(QMRCWindowServices* services) {
+        ask_.SetWindowServices(services);
+        services_.SetWindowServices(&ask_.Windows());
+    }
     // The end-of-turn fuel of idle aircraft belongs to the command rules, which set it;
     // unset, only the acted flags are cleared.
     std::function<void(int side)> consumeIdleFuel;
 
     // Copies turn, phase and current country into the game state's fields, which the
     // windows and the troop rules read.
-    void MirrorTurn();
+    void MirrorTurn() override;
 
     // Set by the starter: how a follow-up campaign map, once loaded, is started (the
     // starter's own start of a loaded game).
@@ -109,7 +114,6 @@ public:
     void TakeTurnFromGame();
     // The HQ hex of every country taking part in a new game (QMRCGameStateHq.cpp).
     void UpdateHqHexes();
-    void ReportError(const std::string& text) override;
     // The campaign steps (game/rules/QMRCGameStateCampaignSteps.cpp).
     bool LoadNextCampaignMap(int index) override;
     void PoolPlayerTroops() override;
@@ -120,11 +124,7 @@ public:
     bool HasPlayerCountryLost() override;
     void GetCampaignLink(int, int& kind, int& target) override;
 
-    // Sounds and window refreshes belong to the main window, which asks for them itself.
-    void RequestBgm(int, bool) override {}
-    void PlayChime() override {}
-    bool IsChimePlaying() override { return false; }
-    void Refresh(QMRCRefresh) override { MirrorTurn(); }
+    QMRCWindowServices& Windows() override { return ask_.Windows(); }
 
 private:
     // Supply, fill, reinforcements and the action history's view of this game.

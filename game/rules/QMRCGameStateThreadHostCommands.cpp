@@ -11,7 +11,7 @@ QMRCGameCommands& QMRCGameStateThreadHost::Commands() {
         commands_.reset(new QMRCGameCommands(state_, context_, turn_));
         commands_->SetSupplySources(supply_.get());
         commands_->Host().SetSupply(supply_.get());
-        commands_->Host().SetWindows(ask_.windows);
+        commands_->Host().SetUserAsk(&ask_);
         consumeIdleFuel = [this](int side) { commands_->Move().ConsumeIdleFuel(side); };
         // What a change of members tells the action under way (the windows refresh by them).
         services_.battleResultsChanged = [this] { commands_->State().battleResultsChanged = 1; };

@@ -88,7 +88,7 @@ void QMRCGameThread::Run() {
             ClearAnnounced();
             if (StartHandshake()) {
                 if (turn_.turn > 0 && turn_.phase > 0)
-                    host_.RequestBgm(turn_.currentCountry + 1, true);
+                    host_.Windows().RequestBgm(turn_.currentCountry + 1, true);
                 startedPlay = true;
                 if (turn_.gameOver) {
                     GameOver();
@@ -219,14 +219,14 @@ void QMRCGameThread::EndCountryTurn() {
 bool QMRCGameThread::RunCivilianActionPhase() {
     for (int c = 0; c < 8; ++c) {
         if (host_.Country(c).player != PlayerNone && host_.IsAllied(c, CivilianSide)) {
-            host_.RequestBgm(c + 1, true);
+            host_.Windows().RequestBgm(c + 1, true);
             break;
         }
     }
     turn_.phase = PhaseAction;
     turn_.currentCountry = CivilianSide;
     host_.ClearGameSaved();
-    host_.Refresh(RefreshTurnDisplays);
+    RefreshWindows(RefreshTurnDisplays);
     int result = host_.RunComputerTurn(CivilianSide, &stopRequested);
     bool goOn = true;
     if (result == 0)
@@ -291,7 +291,7 @@ void QMRCGameThread::AnnouncePhase(int phase) {
 
 void QMRCGameThread::Autosave(const std::string& relativePath) {
     if (!host_.SaveGame(relativePath))
-        host_.ReportError("自動保存に失敗しました。\n" + relativePath);
+        host_.Windows().ReportError("自動保存に失敗しました。\n" + relativePath);
 }
 
 void QMRCGameThread::RecordTurnStats() {
@@ -315,4 +315,9 @@ void QMRCGameThread::RefreshLatestTurnStats() {
         values[c] = host_.CalcTroopValue(c);
     }
     turn_.stats.RefreshTroops(troops, values);
+}
+
+void QMRCGameThread::RefreshWindows(QMRCRefresh what) {
+    host_.MirrorTurn();
+    host_.Windows().Refresh(what);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/swThread.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCWindowServices.h"
 
 class QMRCGameThreadHost;
 struct QMRCTurnState;
@@ -40,6 +41,8 @@ public:
     void AnnouncePhase(int phase);
     void ClearAnnounced();
     void RecordTurnStats();
+    // The turn state into what the windows read, then the refresh request to the windows.
+    void RefreshWindows(QMRCRefresh what);
     void RefreshLatestTurnStats();
 
 protected:

@@ -1,25 +1,16 @@
 // What the game progress thread asks of the rest of the game: the game's data and rules,
 // the pieces of the rules engine that act within a phase (missiles, interception, supply,
-// repair, reinforcements, the computer player), saving, and the main window's sounds and
-// refresh requests. The game state answers; tests answer with a small fixture.
+// repair, reinforcements, the computer player), saving, and the window services. The game state answers; tests answer with a small fixture.
 #pragma once
 #include <string>
+
+#include "game/rules/QMRCWindowServices.h"
 
 class QMRCTroopTables;
 struct CountryRecord;
 struct QMRCHandshake;
 struct QMRCTurnState;
 
-// Displays the thread asks to be redrawn; each request is posted, never waited for.
-enum QMRCRefresh {
-    RefreshTurnDisplays,
-    RefreshSelectionDisplays,
-    RefreshAllDisplays,  // the start phase's overlay, panel, map, lists and info windows
-    RefreshCountryInfo,
-    RefreshMapAndLists,  // the fill phase's map, troop lists, country and battle windows
-    RefreshHistory,
-    RefreshMap,
-};
 
 class QMRCGameThreadHost {
 public:
@@ -69,8 +60,6 @@ public:
     // Writes the game to a path of the data folder ("save\autosave\..."); false on failure,
     // which the thread reports itself (the host shows nothing).
     virtual bool SaveGame(const std::string& relativePath) = 0;
-    // Tells the user something went wrong (a failed automatic save).
-    virtual void ReportError(const std::string& text) = 0;
     virtual bool LoadNextCampaignMap(int index) = 0;
     virtual void PoolPlayerTroops() = 0;
     virtual void CompactCampaignPool() = 0;
@@ -81,9 +70,9 @@ public:
     // The link of the current campaign map for an outcome (0 won, 1 drawn, 2 lost).
     virtual void GetCampaignLink(int outcome, int& kind, int& target) = 0;
 
-    // ---- The main window's sounds and displays --------------------------------------
-    virtual void RequestBgm(int track, bool loop) = 0;  // country + 1; 0 the title music
-    virtual void PlayChime() = 0;
-    virtual bool IsChimePlaying() = 0;
-    virtual void Refresh(QMRCRefresh what) = 0;
+    // ---- The windows ----------------------------------------------------------------
+    // Sounds, refresh requests and error reports go through the window services.
+    virtual QMRCWindowServices& Windows() = 0;
+    // The turn state into what the windows read, before each refresh request.
+    virtual void MirrorTurn() = 0;
 };

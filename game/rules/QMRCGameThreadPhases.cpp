@@ -21,7 +21,7 @@ void QMRCGameThread::RunStartPhase() {
         Autosave(MakeCountryAutosavePath(turn_.turn, country,
                                          GetSaveExtension(turn_.gameKind, turn_.simpleMode)));
     bool user = IsUserCountry(country);
-    if (host_.IsSettingOn("PlayChime") && user) host_.PlayChime();
+    if (host_.IsSettingOn("PlayChime") && user) host_.Windows().PlayChime();
     ClearAnnounced();
     QMRCTroopTables& troops = host_.Troops();
     if (host_.GetRuleOption(45))
@@ -31,18 +31,18 @@ void QMRCGameThread::RunStartPhase() {
     RememberStartPositions(troops, country);
     ClearJamming(troops, country);
     host_.PrepareCountryTurn(country);
-    host_.Refresh(RefreshAllDisplays);
+    RefreshWindows(RefreshAllDisplays);
     int column = 0, row = 0;
     host_.GetCapitalHex(country, column, row);
     PostAndWaitPublished(windows_.mapRequestEvent, true, MapCentreHex,
                          static_cast<WPARAM>(column), static_cast<LPARAM>(row));
-    while (!stopRequested && host_.IsChimePlaying()) Sleep(10);
-    host_.RequestBgm(country + 1, true);
+    while (!stopRequested && host_.Windows().IsChimePlaying()) Sleep(10);
+    host_.Windows().RequestBgm(country + 1, true);
     turn_.phase = PhaseMissile;
 }
 
 void QMRCGameThread::RunMissilePhase() {
-    host_.Refresh(RefreshTurnDisplays);
+    RefreshWindows(RefreshTurnDisplays);
     host_.FlyMissiles(turn_.currentCountry);
     if (turn_.gameOver) {
         RefreshLatestTurnStats();
@@ -58,11 +58,11 @@ void QMRCGameThread::RunIncomePhase() {
         return;
     }
     int country = turn_.currentCountry;
-    host_.Refresh(RefreshTurnDisplays);
+    RefreshWindows(RefreshTurnDisplays);
     int income = host_.CalcBuildingIncome(country);
     CreditIncome(host_.Country(country), income, host_.GetRuleOption(9) != 0, turn_.turn);
     AnnouncePhase(PhaseIncome);
-    host_.Refresh(RefreshCountryInfo);
+    RefreshWindows(RefreshCountryInfo);
     if (windows_.IsMainWindowShown() && host_.IsSettingOn("ShowIncome") &&
         IsUserCountry(country)) {
         windows_.incomeValue = income;
@@ -72,26 +72,26 @@ void QMRCGameThread::RunIncomePhase() {
 }
 
 void QMRCGameThread::RunSupplyPhase() {
-    host_.Refresh(RefreshTurnDisplays);
+    RefreshWindows(RefreshTurnDisplays);
     AnnouncePhase(PhaseSupply);
     RecoverFatigue(host_.Troops(), turn_.currentCountry);
     if (host_.GetRuleOption(7)) {
         host_.RunAutoSupply(turn_.currentCountry);
-        host_.Refresh(RefreshMap);
+        RefreshWindows(RefreshMap);
     }
     turn_.phase = PhaseFill;
 }
 
 void QMRCGameThread::RunFillPhase() {
     int country = turn_.currentCountry;
-    host_.Refresh(RefreshTurnDisplays);
+    RefreshWindows(RefreshTurnDisplays);
     AnnouncePhase(PhaseFill);
     host_.FillTroops(country);
     CountDownTroopTimers(host_.Troops(), country);
     host_.CountDownBuildingReloads(country);
-    host_.Refresh(RefreshMapAndLists);
+    RefreshWindows(RefreshMapAndLists);
     host_.PlaceReinforcements(country);
-    host_.Refresh(RefreshHistory);
+    RefreshWindows(RefreshHistory);
     turn_.phase = PhaseAction;
 }
 
@@ -109,7 +109,7 @@ void QMRCGameThread::RunActionPhase() {
             }
         } else {
             host_.ClearGameSaved();
-            host_.Refresh(RefreshTurnDisplays);
+            RefreshWindows(RefreshTurnDisplays);
             int result = host_.RunComputerTurn(country, &stopRequested);
             if (result >= 1 && result <= 4)
                 advance = false;
@@ -130,7 +130,7 @@ void QMRCGameThread::RunProductionPhase() {
     if (host_.GetRuleOption(33) && IsActive(country)) {
         CountryRecord& record = host_.Country(country);
         if (host_.GetRuleOption(50) && record.producedThisTurn >= record.productionLimit) {
-            host_.Refresh(RefreshSelectionDisplays);
+            RefreshWindows(RefreshSelectionDisplays);
         } else {
             bool asUser = IsUserCountry(country);
             if (asUser && turn_.delegated) {
@@ -153,10 +153,10 @@ void QMRCGameThread::RunProductionPhase() {
                 AnnouncePhase(PhaseProduction);
                 if (!WaitForUser(host_.TurnEndWait(), host_.WaitingFlag(), stopRequested)) return;
                 host_.ClearGameSaved();
-                host_.Refresh(RefreshSelectionDisplays);
+                RefreshWindows(RefreshSelectionDisplays);
             } else {
                 host_.ClearGameSaved();
-                host_.Refresh(RefreshTurnDisplays);
+                RefreshWindows(RefreshTurnDisplays);
                 host_.RunProductionPlanner(country);
             }
         }

@@ -4,36 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include "game/uikit/QMRCMessageIds.h"
+
 class swCEvent;
-
-// Requests to the main window.
-enum QMRCMainRequest : UINT {
-    MainIncomeWindow = 1137,       // modal income window; sets the pending UI event
-    MainReopenInfoWindows = 1140,
-    MainThinkProgress = 1145,
-    MainFillWindow = 1166,         // wParam fill request, lParam event
-    MainSupplyWindow = 1167,       // wParam supply request, lParam event
-    MainRestartDisplays = 1168,
-    MainGameEnd = 1173,            // game-end screens; sets the pending UI event
-    MainStopGameWhenEnded = 1174,
-    MainOpenDeployment = 1197,
-    MainProductionQuestion = 1207, // wParam QMRCHandshake*: answer 6 = yes, then its event
-    MainStopGameWhenEnded2 = 1209,
-    MainGameStarted = 1212,
-    MainGameThreadEnded = 1213,
-    MainPhaseAnnouncement = 1214,  // wParam event
-    MainStopMusic = 1215,
-};
-
-// Requests to the map window and the info panel.
-enum QMRCMapRequest : UINT {
-    MapReset = 1129,        // the map window sets the view-ready event once its view is ready
-    MapRefresh = 1130,      // lParam: event or null
-    MapShowHex = 1132,      // wParam row * 65536 + column; acknowledged on the request event
-    MapLevelChange = 1139,  // wParam record, lParam event
-    MapCentreHex = 1143,    // wParam column, lParam row; acknowledged on the request event
-    PanelRestart = 1131,
-};
 
 struct QMRCGameWindows {
     HWND mainWindow = nullptr;

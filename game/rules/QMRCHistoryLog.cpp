@@ -1,5 +1,5 @@
 // The adders of the action history: each builds one record from the troops concerned.
-#include "game/rules/QMRCHistoryLog.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 #include <cstdio>
 

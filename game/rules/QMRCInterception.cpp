@@ -58,9 +58,9 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, int comm
         bool refused = false;
         const int country = CountryOfCode(code);
         if (host.GetOption(kOptionAskIntercept) && country < 8 && host.IsHumanCountry(country)) {
-            refused = !host.RunAttackSelect(state_.pair, false, kSelectInterception);
+            refused = !host.Windows().RunAttackSelect(state_.pair, false, kSelectInterception);
             if (!refused) state_.pair.EstimateResults(values_);
-            host.BringMainWindowToFront();
+            host.Windows().BringMainWindowToFront();
         }
         if (!refused) {
             MapCellRecord* cell = values_.Map().planes.Cell(mover->column, mover->row);
@@ -68,7 +68,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, int comm
             if (cell && layer >= 0 && layer < 8) cell->flags |= static_cast<uint8_t>(1 << layer);
             const int moverCountry = CountryOfCode(moverCode);
             if (moverCountry < 8 && host.IsHumanCountry(moverCountry))
-                host.ShowEventNotice(kNoticeInterception, moverCode, moverIndex);
+                host.Windows().ShowEventNotice(kNoticeInterception, moverCode, moverIndex);
             attack_.ExecuteAttack();
         }
         RecordMovedTroop(code, index);

@@ -132,14 +132,14 @@ void QMRCMissiles::StrikeWithMissile(int country, int missile) {
     }
     removal_.ClearHexSlotOf(code, missile);
     QMRCCommandHost& host = values_.Host();
-    if (host.GetPhase() != kPhaseAction || state_.battleByMessage) host.RedrawHex(column, row);
+    if (host.GetPhase() != kPhaseAction || state_.battleByMessage) host.Windows().RedrawHex(column, row);
     record = values_.Map().troops.GetTroop(code, missile);
     std::memset(record, 0, sizeof(*record));
     if (pactLand) {
         const int owner = values_.Map().planes.Cell(column, row)->territory - 1;
         removal_.BreakPact(country, owner);
-        host.ShowEventNotice(kNoticePactBrokenByMissile, country, owner);
-        host.BringMainWindowToFront();
+        host.Windows().ShowEventNotice(kNoticePactBrokenByMissile, country, owner);
+        host.Windows().BringMainWindowToFront();
     }
 }
 
@@ -182,7 +182,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             if (values_.Rule(kRuleInterception) && probe.IsInterceptionHex(h.column, h.row, code, index)) {
                 std::vector<uint32_t> found;
                 if (interception_.FindInterceptors(code, index, found)) {
-                    host.AnimateMove(walked, weapon.moveSound + 2);
+                    host.Windows().AnimateMove(walked, weapon.moveSound + 2);
                     walked.assign(1, h);
                     interception_.FightInterceptors(code, index, 1, found);
                 }
@@ -196,7 +196,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             }
         }
         if (!stopped) {
-            host.AnimateMove(walked, weapon.moveSound + 2);
+            host.Windows().AnimateMove(walked, weapon.moveSound + 2);
             for (size_t i = 1; i < walked.size(); ++i) {
                 missile->column = static_cast<uint8_t>(walked[i].column);
                 missile->row = static_cast<uint8_t>(walked[i].row);

@@ -79,6 +79,7 @@ void QMRCMoveRange::Compute() {
     r.skipTargetOccupant = skipTargetOccupant == 1;
     r.targetColumn = targetColumn;
     r.targetRow = targetRow;
+    r.targetIndex = OnMap(targetColumn, targetRow) ? Index(targetColumn, targetRow) : -1;
     r.permissionTest = permissionTest == 1;
     r.knownMines = (safePass == 1 || minesBlock == 1) && country >= 0 && country <= 7;  // side 8 knows none
     r.minesBlock = minesBlock == 1;
@@ -150,7 +151,7 @@ void QMRCMoveRange::RunPass(int pass) {
             const int n = Index(nc, nr);
             Prepare(n);
             if (!Crossable(i, d, n)) continue;
-            if (TryEnter(nc, nr, c, (d + 3) % 6, pass)) take(n);
+            if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
         }
     };
 
@@ -184,11 +185,9 @@ void QMRCMoveRange::RunPass(int pass) {
     }
 }
 
-bool QMRCMoveRange::TryEnter(int column, int row, int cost, int entrySide, int pass) {
-    if (!OnMap(column, row)) return false;
+// The hex i is on the map and set up.
+bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) {
     Buffers& b = *buffers_;
-    const int i = Index(column, row);
-    Prepare(i);
     const uint32_t f = b.flags[i];
     if (f & kRangeEnemyPresent) {
         if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
@@ -204,7 +203,7 @@ bool QMRCMoveRange::TryEnter(int column, int row, int cost, int entrySide, int p
     if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
     grid[i] = n;
     if (n >= currentLimit_) return false;
-    if (column == request_.targetColumn && row == request_.targetRow) currentLimit_ = n;
+    if (i == request_.targetIndex) currentLimit_ = n;
     return (f & kRangeZoc) == 0;
 }
 

@@ -139,7 +139,7 @@ private:
     void MarkTroops(Stage stage) const;
     void PaintZone(int column, int row, int radius) const;
     void RunPass(int pass);
-    bool TryEnter(int column, int row, int cost, int entrySide, int pass);
+    bool TryEnter(int index, int cost, int entrySide, int pass);
     // Both hexes set up: no closed border between them across the side.
     bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
@@ -172,6 +172,7 @@ private:
         bool skipTargetOccupant = true;
         int targetColumn = -1;
         int targetRow = -1;
+        int targetIndex = -1;  // -1 when the target is off the map
         bool permissionTest = false;
         bool knownMines = false;
         bool minesBlock = false;

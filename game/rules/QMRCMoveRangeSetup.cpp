@@ -2,6 +2,8 @@
 // zones of control, interception, mines, destinations and the map view's marks.
 #include "game/rules/QMRCMoveRange.h"
 
+#include <cstdlib>
+
 #include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCHexAreaSearch.h"
 #include "game/rules/QMRCMoveRangeBuffers.h"
@@ -87,21 +89,24 @@ void QMRCMoveRange::SetUpHex(int index) const {
     b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
-    b.closedSides[index] = static_cast<uint8_t>(ClosedBorderSides(game_, column, row));
+    // The cell is read once; a side is closed only on a territory border.
+    const MapCellRecord* cell = Cell(game_, column, row);
+    const HexOccupancyRecord* hex = game_.map.planes.Occupancy(column, row);
+    b.closedSides[index] =
+        static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
     int k;
     if (r.waterMode) {
         const int t = EffectiveLandType(game_, column, row);
         k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
     } else {
-        k = b.terrain->At(column, row);
+        k = cell ? b.terrain->At(*cell) : 0;
         if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
     }
     uint16_t entry = static_cast<uint8_t>(k);
 
     uint32_t f = column == r.startColumn && row == r.startRow ? kRangeStartHex : 0;
     if (r.knownMines || r.cellZones) {
-        const MapCellRecord* cell = Cell(game_, column, row);
         if (cell && r.knownMines && cell->mineKind != 0 && (cell->mineKnownBy & (1 << r.country))) {
             const bool fits = (cell->mineKind == MapCellRecord::kLandMine && r.layer == 3) ||
                               (cell->mineKind == MapCellRecord::kSeaMine && r.layer == 4);
@@ -217,12 +222,21 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
             const int slots = TroopSlotCount(game_, code);
             if (slots == 0) continue;
             const bool zoneMaker = enemy && table == 0;
+            // Near the start, a troop without an interception zone matters only within a
+            // step of the set-up area: the rest are passed over on their position alone.
+            const bool byPosition = stage == Stage::kNearStart && !(zoneMaker && interception);
+            const int rowLimit = r.reach + 1;
+            const int columnLimit = r.reach + 2;
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
             for (int index = 0; index < slots; ++index) {
                 const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
+                if (!troop) continue;
+                if (byPosition && (std::abs(troop->row - r.startRow) > rowLimit ||
+                                   std::abs(troop->column - r.startColumn) > columnLimit))
+                    continue;
+                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
                 if (code == r.country && index == r.troopIndex) continue;
                 const int x = troop->column;
                 const int y = troop->row;

@@ -91,12 +91,15 @@ void MoveCostTable::Look(int type) const {
 
 int MoveCostTable::At(int column, int row) const {
     const MapCellRecord* cell = Cell(game_, column, row);
-    if (!cell) return 0;
-    const int type = game_.services.GetEffectiveLandType(*cell);
+    return cell ? At(*cell) : 0;
+}
+
+int MoveCostTable::At(const MapCellRecord& cell) const {
+    const int type = game_.services.GetEffectiveLandType(cell);
     // A land type from a damaged map never indexes past the table.
     if (type < 0 || type > 255) return 0;
     if (cost_[type] < 0) Look(type);
-    return WithRoad(cost_[type], cell->HasRoad() && open_[type] ? roadCost_ : 0);
+    return WithRoad(cost_[type], cell.HasRoad() && open_[type] ? roadCost_ : 0);
 }
 
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {

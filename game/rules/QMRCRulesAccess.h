@@ -58,6 +58,7 @@ class MoveCostTable {
 public:
     MoveCostTable(const QMRCRulesContext& game, int moveType);
     int At(int column, int row) const;
+    int At(const MapCellRecord& cell) const;  // the cost of a cell already at hand
 
 private:
     void Look(int type) const;

@@ -82,7 +82,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
     TroopRecord* t = Acting();
     TroopWeapon weapon;
     const int sound = t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
-    host.AnimateMove(shown, sound);
+    host.Windows().AnimateMove(shown, sound);
     return shown;
 }
 
@@ -139,8 +139,8 @@ void QMRCTroopMove::DetonateMineOnTroop(int column, int row, int code, int index
     values_.Troops().SetMembers(code, index, strengths, kCivilianSide);
     QMRCCommandHost& host = values_.Host();
     if (host.GetOption(kOptionMapOnBombAnim)) {
-        host.PlayBombardment(column, row);
-        if (troop->SumMemberStrength() == 0) host.PlayExplosion(column, row, code, index);
+        host.Windows().PlayBombardment(column, row);
+        if (troop->SumMemberStrength() == 0) host.Windows().PlayExplosion(column, row, code, index);
     }
     const bool sea = cell->mineKind == MapCellRecord::kSeaMine;
     host.AddMineHit(state_.actingCountry, state_.actingIndex, column, row, sea, membersBefore, troop->CountMembers(),
@@ -225,7 +225,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
         Animate(walked);
         const MapCellRecord* cell = values_.Map().planes.Cell(h.column, h.row);
         if (host.IsHumanCountry(code))
-            host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
+            host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
         walked.assign(1, h);
         DetonateMineOnTroop(h.column, h.row, code, index, TroopRecord::kMaxMembers);
         return IsGone(*troop);
@@ -343,8 +343,8 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     PlaceAt(*troop, lastFree);
     FinishMove(lastFree.column, lastFree.row, column, row, kind, value1, value2, cost);
     for (int owner : pactOwners) {
-        host.ShowEventNotice(kNoticePactBroken, code, owner);
-        host.BringMainWindowToFront();
+        host.Windows().ShowEventNotice(kNoticePactBroken, code, owner);
+        host.Windows().BringMainWindowToFront();
     }
 }
 
@@ -378,7 +378,7 @@ void QMRCTroopMove::FightAmbush() {
     pair.EstimateResults(values_);
     pair.side[1].known = 1;
     if (values_.Host().IsHumanCountry(state_.actingCountry))
-        values_.Host().ShowEventNotice(kNoticeAmbush, state_.actingCountry, state_.actingIndex);
+        values_.Host().Windows().ShowEventNotice(kNoticeAmbush, state_.actingCountry, state_.actingIndex);
     attack_.ExecuteAttack();
     TroopRecord* troop = Acting();
     if (troop && troop->CountMembers() == 0) {
@@ -416,7 +416,7 @@ void QMRCTroopMove::Crash(int code, int index) {
     host.AddTroopEvent(kHistoryCrash, code, index, 0);
     TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
     if (troop) troop->fuel = 0;
-    if (host.IsHumanCountry(code)) host.ShowEventNotice(kNoticeCrash, code, index);
+    if (host.IsHumanCountry(code)) host.Windows().ShowEventNotice(kNoticeCrash, code, index);
     ClearHexSlot(code, index);
     removal_.DestroyTroop(code, index);
 }
@@ -482,7 +482,7 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
     if (troop && troop->CountMembers() > 0) {
         values_.Troops().MarkActedAndSpotMines(code, index);
         if (state_.levelChanged) {
-            values_.Host().ShowStrengthChange(code, index, experienceAtStart_, troop->experience);
+            values_.Host().Windows().ShowStrengthChange(code, index, experienceAtStart_, troop->experience);
             state_.levelChanged = 0;
         }
     }
@@ -537,8 +537,8 @@ void QMRCTroopMove::Attack() {
     QMRCCommandHost& host = values_.Host();
     state_.pair.ReloadUnits(values_, 1);
     if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.IsHumanCountry(state_.actingCountry)) {
-        const bool accepted = host.RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
-        host.BringMainWindowToFront();
+        const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
+        host.Windows().BringMainWindowToFront();
         if (!accepted) {
             state_.selectedSlot = -1;
             return;
@@ -627,10 +627,10 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
     if (values_.Rule(kRuleFatigue)) troop->fatigue = static_cast<uint16_t>(std::min(50, troop->fatigue + 5));
     QMRCCommandHost& host = values_.Host();
     if (cleared && host.IsHumanCountry(code)) {
-        host.BringMainWindowToFront();
-        host.ShowEventNotice(mineKind == MapCellRecord::kLandMine ? kNoticeLandMineCleared : kNoticeSeaMineCleared,
+        host.Windows().BringMainWindowToFront();
+        host.Windows().ShowEventNotice(mineKind == MapCellRecord::kLandMine ? kNoticeLandMineCleared : kNoticeSeaMineCleared,
                              code, index);
-        host.BringMainWindowToFront();
+        host.Windows().BringMainWindowToFront();
     }
     host.AddMineRemoval(code, index, column, row, cleared);
     values_.Troops().GainExperienceBase(code, index);
@@ -656,7 +656,7 @@ void QMRCTroopMove::BreakPactOnStep(int fromColumn, int fromRow, int toColumn, i
     if (!values_.Occupancy().IsPactBorderCrossing(toColumn, toRow, fromColumn, fromRow, acting)) return;
     const int owner = values_.Map().planes.Cell(toColumn, toRow)->territory - 1;
     removal_.BreakPact(acting, owner);
-    values_.Host().ShowEventNotice(kNoticePactBroken, acting, owner);
+    values_.Host().Windows().ShowEventNotice(kNoticePactBroken, acting, owner);
 }
 
 void QMRCTroopMove::MineUnder(int code, int index, int members) {
@@ -664,9 +664,9 @@ void QMRCTroopMove::MineUnder(int code, int index, int members) {
     if (!t || !HitsMineAt(t->column, t->row, code, index)) return;
     QMRCCommandHost& host = values_.Host();
     const MapCellRecord* cell = values_.Map().planes.Cell(t->column, t->row);
-    host.RedrawHex(t->column, t->row);
+    host.Windows().RedrawHex(t->column, t->row);
     if (host.IsHumanCountry(CountryOfCode(code)))
-        host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
+        host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
     DetonateMineOnTroop(t->column, t->row, code, index, members);
 }
 
@@ -704,7 +704,7 @@ void QMRCTroopMove::DoMerge(int targetCountry, int targetIndex, int total, bool 
     for (int s = 0; s < kArmamentSlots; ++s)
         if (weapon.modes[mode].ammunition[s] > 0)
             target->ammo[s] = static_cast<uint8_t>((troop->ammo[s] * n + target->ammo[s] * m) / (m + n));
-    values_.Host().ShowStrengthChange(targetCountry, targetIndex, experienceBefore, target->experience);
+    values_.Host().Windows().ShowStrengthChange(targetCountry, targetIndex, experienceBefore, target->experience);
     values_.Host().AddTroopEvent(kHistoryMerge, targetCountry, targetIndex, troop->CountMembers());
     MineUnder(targetCountry, targetIndex, n);
     BreakPactOnStep(troop->column, troop->row, target->column, target->row);
@@ -770,7 +770,7 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
             pair.side[1].slot = -1;
             pair.EstimateResults(values_);
             pair.side[1].known = 1;
-            if (values_.Host().IsHumanCountry(code)) values_.Host().ShowEventNotice(kNoticeAmbush, code, index);
+            if (values_.Host().IsHumanCountry(code)) values_.Host().Windows().ShowEventNotice(kNoticeAmbush, code, index);
             attack_.ExecuteAttack();
         }
     }
@@ -822,7 +822,7 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
         }
         const int column = troop->column, row = troop->row;
         Crash(country, i);
-        host.RedrawHex(column, row);
+        host.Windows().RedrawHex(column, row);
     }
     const int sides = country < 8 ? 2 : 1;
     for (int k = 0; k < sides; ++k) {
@@ -877,8 +877,8 @@ void QMRCTroopMove::DoTakeInCivilians(int column, int row) {
     if (elsewhere && HitsMineAt(troop->column, troop->row, civilian.code, civilian.index)) {
         const MapCellRecord* cell = values_.Map().planes.Cell(troop->column, troop->row);
         host.SetRedraw(troop->column, troop->row);
-        host.RedrawHex(troop->column, troop->row);
-        host.ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine,
+        host.Windows().RedrawHex(troop->column, troop->row);
+        host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine,
                              civilian.code, civilian.index);
         DetonateMineOnTroop(troop->column, troop->row, civilian.code, civilian.index, TroopRecord::kMaxMembers);
     }
@@ -940,7 +940,7 @@ void QMRCTroopMove::DeliverReleasedTroop(int code, int index, int column, int ro
     QMRCCommandHost& host = values_.Host();
     const int members = troop->CountMembers();
     if (host.PassesTransportTest(state_.actingCountry)) {
-        if (code == kCivilianSide) host.ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
+        if (code == kCivilianSide) host.Windows().ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
         host.AddTroopEvent(kHistoryTransportDone, code, index, members);
     }
     host.AddDeliveredMembers(code, members);

@@ -144,7 +144,7 @@ void QMRCTroopRemoval::GiveUpCapital(int country) {
 void QMRCTroopRemoval::Surrender(int country) {
     if (!IsCountry(country)) return;
     QMRCCommandHost& host = values_.Host();
-    if (host.IsMainWindowShown()) host.ShowGameEndNotice(country, kGameEndSurrender);
+    if (host.Windows().IsMainWindowShown()) host.Windows().ShowGameEndNotice(country, kGameEndSurrender);
     if (state_.capitalMask & (1 << country))
         GiveUpCapital(country);
     else
@@ -153,5 +153,5 @@ void QMRCTroopRemoval::Surrender(int country) {
     host.CheckVictory(0);
     host.UpdateSearchAreas();
     if (state_.supplyLinesChanged) host.UpdateSupplyLines();
-    host.RefreshAfterSurrender();
+    host.Windows().RefreshAfterSurrender();
 }

@@ -1,12 +1,11 @@
-// How the supply and fill rules put a question to a user. On the game progress thread the
-// main window gets the request and the thread waits, the wait ending on the thread's stop
-// flag too; on the window thread (a user's own command) the window runs modally at once
-// through the hook that the window's code sets. With nobody to show it, or once the
-// game is being stopped, the request stands.
+// How the supply and fill rules put a question to a user, and where the running game's
+// window services are held. On the game progress thread the main window gets the request
+// and the thread waits, the wait ending on the thread's stop flag too; on the window thread
+// (a user's own command) the window services run the window modally at once. With nobody
+// to show it, or once the game is being stopped, the request stands.
 #pragma once
-#include <functional>
-
 #include "game/rules/QMRCPhaseWindows.h"
+#include "game/rules/QMRCPostedWindowServices.h"
 
 class QMRCGameState;
 struct QMRCGameWindows;
@@ -14,11 +13,15 @@ struct QMRCGameWindows;
 class QMRCUserAsk {
 public:
     explicit QMRCUserAsk(QMRCGameState& state) : state_(state) {}
+    QMRCUserAsk(const QMRCUserAsk&) = delete;
+    QMRCUserAsk& operator=(const QMRCUserAsk&) = delete;
 
     QMRCGameWindows* windows = nullptr;  // null: no main window to post to
-    // Modal windows on the window thread; unset, nothing is shown there.
-    std::function<void(SupplyRequest&)> supplyWindow;
-    std::function<void(QMRCFillRequest&)> fillWindow;
+
+    // The window services every call to the windows goes through. Whoever owns the windows
+    // sets them (null: the services over the handles above, headless where no window is).
+    QMRCWindowServices& Windows() const { return *services_; }
+    void SetWindowServices(QMRCWindowServices* services) { services_ = services ? services : &posted_; }
 
     // True when a window answered (the request may have changed).
     bool AskSupply(SupplyRequest& request);
@@ -31,8 +34,10 @@ public:
     void ShowHex(int column, int row);
 
 private:
-    template <class Request, class Post>
-    bool Ask(Request& request, const std::function<void(Request&)>& modal, Post post);
+    template <class Request, class Modal, class Post>
+    bool Ask(Request& request, Modal modal, Post post);
 
     QMRCGameState& state_;
+    QMRCPostedWindowServices posted_{windows};
+    QMRCWindowServices* services_ = &posted_;
 };

@@ -188,8 +188,8 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
     state->currentSide = 1;
     state->options.playMoneyAlarm = true;
     state->options.moneyAlarm = 999999;
-    int alarms = 0;
-    services.playMoneyAlarm = [&] { ++alarms; };
+    QMRCHeadlessWindowServices windows;  // counts the alarms it was asked to sound
+    services.SetWindowServices(&windows);
 
     SupplyRequest request;
     request.country = 1;
@@ -202,7 +202,7 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
     EXPECT_EQ(weapon->modes[0].fuel, state->GetTroop(1, index)->fuel);
     EXPECT_EQ(1000000 - request.fuel.cost, state->countries[1].funds);
     EXPECT_EQ(request.fuel.cost, state->countries[1].spendingTotal);
-    EXPECT_EQ(request.fuel.cost > 0 ? 1 : 0, alarms);
+    EXPECT_EQ(request.fuel.cost > 0 ? 1 : 0, windows.CallCount("PlayMoneyAlarm"));
 
     // Funds never pass their ceiling.
     state->countries[1].fundsLimit = 1000000;

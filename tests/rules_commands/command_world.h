@@ -14,6 +14,7 @@
 #include "game/rules/QMRCCommandAvailability.h"
 #include "game/rules/QMRCCombatValues.h"
 #include "game/rules/QMRCCommandHost.h"
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCInterception.h"
 #include "game/rules/QMRCMissiles.h"
 #include "game/rules/QMRCTroopMove.h"
@@ -130,30 +131,6 @@ public:
     void AddMineRemoval(int, int, int column, int row, bool) override {
         Note("mine removed " + std::to_string(column) + "," + std::to_string(row));
     }
-    bool IsMainWindowShown() const override { return mainWindowShown; }
-    bool RunAttackSelect(QMRCCombatantPair&, bool, int mode) override {
-        Note("select " + std::to_string(mode));
-        return !counterDeclined;
-    }
-    void ShowEventNotice(int kind, int a, int b) override {
-        Note("notice " + std::to_string(kind) + " " + std::to_string(a) + " " + std::to_string(b));
-    }
-    void ShowGameEndNotice(int c, int reason) override {
-        Note("game end " + std::to_string(c) + " " + std::to_string(reason));
-    }
-    void ShowBattle(const BattleDisplaySide& a, const BattleDisplaySide& d, bool byMessage) override {
-        lastBattle[0] = a;
-        lastBattle[1] = d;
-        Note(byMessage ? "battle display by message" : "battle display");
-    }
-    void PlayLineEffect(int, int, int c2, int) override { Note(c2 < 0 ? "line to nowhere" : "line"); }
-    void PlayAreaExplosion(int, int) override { Note("area explosion"); }
-    void PlayExplosion(int column, int row, int, int) override {
-        Note("explosion " + std::to_string(column) + "," + std::to_string(row));
-    }
-    void PlayBombardment(int, int) override { Note("bombardment"); }
-    void RefreshAfterSurrender() override { Note("refresh"); }
-
     QMRCDetectionLayers detection{10, 10};
     const QMRCDetectionLayers* GetDetectionLayers() const override { return &detection; }
     void PaintSearchedHex(int c, int column, int row) override {
@@ -205,12 +182,48 @@ public:
 
     BattleDisplaySide lastBattle[2];
     std::vector<std::string> levels;  // level effects asked for: "code:index before>after"
-    void ShowStrengthChange(int code, int index, int before, int after) override {
-        levels.push_back(std::to_string(code) + ":" + std::to_string(index) + " " + std::to_string(before) + ">" +
-                         std::to_string(after));
-    }
     bool transportTestPasses = true;
     bool PassesTransportTest(int) const override { return transportTestPasses; }
+
+    // The windows of the fixture: headless, but the displays, notices and effects are noted
+    // in order, and the user's answers come from the fixture's fields.
+    struct Windows_ : QMRCHeadlessWindowServices {
+        explicit Windows_(CommandWorldGame& game) : g(game) {}
+        CommandWorldGame& g;
+        bool IsMainWindowShown() const override {
+            Count("IsMainWindowShown");
+            return g.mainWindowShown;
+        }
+        bool RunAttackSelect(QMRCCombatantPair&, bool, int mode) override {
+            g.Note("select " + std::to_string(mode));
+            return !g.counterDeclined;
+        }
+        void ShowEventNotice(int kind, int a, int b) override {
+            g.Note("notice " + std::to_string(kind) + " " + std::to_string(a) + " " + std::to_string(b));
+        }
+        void ShowGameEndNotice(int c, int reason) override {
+            g.Note("game end " + std::to_string(c) + " " + std::to_string(reason));
+        }
+        void ShowBattle(const BattleDisplaySide& a, const BattleDisplaySide& d, bool byMessage) override {
+            g.lastBattle[0] = a;
+            g.lastBattle[1] = d;
+            g.Note(byMessage ? "battle display by message" : "battle display");
+        }
+        void PlayLineEffect(int, int, int c2, int) override { g.Note(c2 < 0 ? "line to nowhere" : "line"); }
+        void PlayAreaExplosion(int, int) override { g.Note("area explosion"); }
+        void PlayExplosion(int column, int row, int, int) override {
+            g.Note("explosion " + std::to_string(column) + "," + std::to_string(row));
+        }
+        void PlayBombardment(int, int) override { g.Note("bombardment"); }
+        void RefreshAfterSurrender() override { g.Note("refresh"); }
+
+        void ShowStrengthChange(int code, int index, int before, int after) override {
+            g.levels.push_back(std::to_string(code) + ":" + std::to_string(index) + " " + std::to_string(before) + ">" +
+                             std::to_string(after));
+        }
+    } windows{*this};
+    QMRCWindowServices& Windows() override { return windows; }
+    void SetRedraw(int, int) override {}
 
     void Note(const std::string& s) { shown.push_back(s); }
     bool Shown(const std::string& s) const {

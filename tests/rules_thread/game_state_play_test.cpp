@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCGameStateVictoryHost.h"
 #include "playable_game_fixture.h"
 
@@ -124,6 +125,31 @@ TEST_F(GameStatePlay, UsersPlayTurnsToTheLimitAndTheGameResetsCleanly) {
     EXPECT_FALSE(state->gameRunning);
     EXPECT_EQ(0, state->mapContents.troops.GetUsedCount(0));
     EXPECT_EQ(0, starter->Host().Turn().turn);
+}
+
+TEST_F(GameStatePlay, AShortGameRunsThroughTheHeadlessWindowServicesThatStayAcrossAReset) {
+    AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    starter.reset(new QMRCGameStarter(*state, windows));
+    QMRCHeadlessWindowServices headless;
+    starter->SetWindowServices(&headless);
+    state->loadedGame.mapHeader.turnLimit = 2;
+    responder.host = &starter->Host();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+        << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+    responder.PumpOnce();
+    EXPECT_EQ(3, starter->Host().Turn().turn);
+    // The thread's refresh requests and music went to the headless services, nowhere else.
+    EXPECT_GT(headless.CallCount("Refresh"), 0);
+    EXPECT_GT(headless.CallCount("RequestBgm"), 0);
+    EXPECT_TRUE(headless.Errors().empty());
+    EXPECT_EQ(&headless, &starter->WindowServices());
+
+    starter->ResetForNewGame();
+    EXPECT_EQ(&headless, &starter->WindowServices());  // a reset keeps the windows' services
+    starter->SetWindowServices(nullptr);
+    EXPECT_NE(&headless, &starter->WindowServices());
 }
 
 TEST_F(GameStatePlay, ResetStopsAGameWaitingForTheUser) {

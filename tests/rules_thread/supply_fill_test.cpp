@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCGameThread.h"
 #include "playable_game_fixture.h"
 
@@ -171,16 +172,23 @@ TEST_F(SupplyFill, OnlyAUserCountryThatWantsToBeAskedSeesTheSupplyWindow) {
         state->options.askSupply = c.askSupply;
         state->GetCountry(0).player = static_cast<uint8_t>(c.player);
         int troop = AddTroop(0, kInfantry, 1, 1);
-        int shown = 0;
-        Host().UserAsk().supplyWindow = [&](SupplyRequest& r) {
-            ++shown;
-            r.fuel.chosen = false;  // the user keeps the fuel out
-        };
+        // The supply window on the window thread, through the game's window services.
+        struct SupplyWindow : QMRCHeadlessWindowServices {
+            int shown = 0;
+            bool RunSupplyWindow(SupplyRequest& r) override {
+                ++shown;
+                r.fuel.chosen = false;  // the user keeps the fuel out
+                return true;
+            }
+        } window;
+        const int& shown = window.shown;
+        Host().SetWindowServices(&window);
         Troop(0, troop).fuel = 0;
         SupplyRequest request = Request(0, troop);
         Host().Supply().ConfirmSupplyRequest(request);
         EXPECT_EQ(c.asked ? 1 : 0, shown);
         EXPECT_EQ(!c.asked, request.fuel.chosen);
+        Host().SetWindowServices(nullptr);
     }
 }
 

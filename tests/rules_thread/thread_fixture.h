@@ -13,6 +13,7 @@
 #include "game/rules/QMRCGameThread.h"
 #include "game/rules/QMRCGameThreadHost.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCHeadlessWindowServices.h"
 #include "game/rules/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -45,7 +46,6 @@ public:
     // ---- What the test reads back (the thread has ended by then) ----
     std::vector<std::string> Log();
     void Note(const std::string& line);
-    std::vector<std::string> errors;
 
     // ---- QMRCGameThreadHost ----
     QMRCTurnState& Turn() override { return turn; }
@@ -85,7 +85,6 @@ public:
         return saveSucceeds;
     }
     void ClearGameSaved() override { ++gameSavedCleared; }
-    void ReportError(const std::string& text) override { errors.push_back(text); }
     bool LoadNextCampaignMap(int index) override;
     void PoolPlayerTroops() override { Note("pool"); }
     void CompactCampaignPool() override { Note("compact"); }
@@ -94,10 +93,10 @@ public:
     bool HasPlayerCountryWon() override { return playerWon; }
     bool HasPlayerCountryLost() override { return playerLost; }
     void GetCampaignLink(int outcome, int& kind, int& target) override;
-    void RequestBgm(int, bool) override {}
-    void PlayChime() override {}
-    bool IsChimePlaying() override { return false; }
-    void Refresh(QMRCRefresh) override {}
+    // No window: the headless services answer, and keep the error reports.
+    QMRCHeadlessWindowServices windows;
+    QMRCWindowServices& Windows() override { return windows; }
+    void MirrorTurn() override {}
 
     QMRCHandshake phaseEnd, turnEnd, deploy;
     volatile bool waiting = false;

@@ -113,7 +113,7 @@ TEST_F(GameFixture, AutomaticSavesUseTheirNamesAndAFailedSaveIsReported) {
                      "save save\\autosave\\userend.v4s",
                      "save save\\autosave\\turn\\start001turn_o.v4s"}),
               Filtered({"save"}));
-    EXPECT_EQ(3u, host.errors.size());
+    EXPECT_EQ(3u, host.windows.Errors().size());
 }
 
 TEST_F(GameFixture, TurnSaveWithoutCountrySavesOnceATurn) {
@@ -126,7 +126,7 @@ TEST_F(GameFixture, TurnSaveWithoutCountrySavesOnceATurn) {
     EXPECT_EQ((Lines{"save save\\autosave\\turn\\start001turn.v4m",
                      "save save\\autosave\\turn\\start002turn.v4m"}),
               Filtered({"save"}));
-    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(host.windows.Errors().empty());
 }
 
 TEST_F(GameFixture, CivilianSideActsAfterTheCountriesAndAnInterruptEndsTheThread) {

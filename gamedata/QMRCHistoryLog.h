@@ -1,0 +1,187 @@
+// The action history: one growable log of fixed 96-byte records, saved with the game and
+// in the history companion file. The records, their storage and their saving live with the
+// game data, which holds the log; the adders that fill a record from the game (through a
+// QMRCHistorySource) are the rules engine's and are defined in game/rules/QMRCHistoryLog.cpp.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "gamedata/QMRCByteStream.h"
+
+#pragma pack(push, 1)
+struct HistoryRecord {
+    uint8_t kind;            // HistoryEventKind
+    uint8_t unused1;
+    uint16_t turn;
+    uint16_t flags;          // kinds 14 and 15: 1 for a one-way exchange
+    uint8_t column;
+    uint8_t row;
+    uint8_t side0;
+    uint8_t unused9;
+    uint16_t weapon0;
+    uint8_t side1;           // or a per-kind byte
+    uint8_t unused13;
+    uint16_t weapon1;        // or a per-kind word (a building: land type, owner + 1)
+    int32_t value;
+    uint8_t sideMask;
+    char name0[34];
+    char name1[34];          // or the target hex as "%3d,%3d"
+    uint8_t seenBy0;
+    uint8_t seenBy1;
+    uint8_t unused91;
+    int32_t value2;
+};
+#pragma pack(pop)
+static_assert(sizeof(HistoryRecord) == 96, "history record is 96 bytes");
+
+struct TroopRecord;
+
+// What the history asks of the game when it records a troop: the turn, the troops, which
+// countries still play and what each of them saw.
+class QMRCHistorySource {
+public:
+    virtual ~QMRCHistorySource() = default;
+    virtual int GetTurn() const = 0;
+    virtual const TroopRecord* GetTroop(int code, int index) const = 0;  // 0-8, 100 + country
+    virtual bool IsCountryActive(int country) const = 0;
+    virtual bool IsTroopVisibleTo(int country, int code, int index) const = 0;
+    virtual bool IsTroopSeenAt(int country, int code, int index, int column, int row) const = 0;
+    virtual int GetWeaponMembers(int weaponId) const = 0;
+    virtual int GetWeaponMemberStrength(int weaponId) const = 0;
+    // The building on a hex (land type, owner + 1, missiles in store); false when none.
+    virtual bool GetHexBuilding(int column, int row, int& landType, int& ownerPlusOne,
+                                int& missiles) const = 0;
+    virtual bool GetBuilding(int index, int& column, int& row, int& landType, int& ownerPlusOne,
+                             int& missiles) const = 0;
+    virtual int GetEffectiveLandType(int column, int row) const = 0;
+};
+
+// One side of an exchange of fire, as the attack sequence leaves it.
+struct HistoryCombatant {
+    int code = 0;        // side 0-8, or 100 + country for a missile
+    int index = 0;
+    int column = 0;
+    int row = 0;
+    int machinesBefore = 0;
+    int machinesAfter = 0;
+    int strengthBefore = 0;  // kept only for a troop of one machine
+    int strengthAfter = 0;
+    bool singleMachine = false;
+};
+
+class QMRCHistoryLog {
+public:
+    static const int kRecordSize = 96;
+    static const int kGrowth = 1000;
+
+    QMRCHistoryLog() = default;
+
+    // The adders fill participants through the source; without one they record nothing.
+    void SetSource(const QMRCHistorySource* source) { source_ = source; }
+
+    void AddProductionDone(int country, int index);
+    void AddBuildingRepair(int country, int index, int after, int before, int maximum, int ownerPlusOne, int landType);
+    void AddTransform(int country, int index, int oldWeapon);
+    void AddOccupation(int country, int index, int after, int before, int ownerPlusOne, int landType);
+    void AddSupply(int country, int index, bool supplied);
+    void AddReplenish(int country, int index, int machinesBefore);
+    void AddArmExchange(int country, int index, int packAfter, int packBefore);
+    void AddMerge(int country, int index, int machinesLeft);  // -1: the merge failed
+    void AddSplit(int country, int index, int machinesLeft);
+    void AddPillboxBuilt(int country, int index);
+    void AddBridgeBuilt(int country, int index);
+    void AddSelfDestruct(const HistoryCombatant& missile, const HistoryCombatant& target);
+    void AddBuildingDestroyed(int country, int index, int after, int before, int ownerPlusOne, int landType);
+    void AddJammingStart(int country, int index);
+    void AddBattle(const HistoryCombatant& attacker, const HistoryCombatant& target, bool oneWay,
+                   bool friendlyFire, bool attackerSeesTarget);
+    void AddSeaMineSweep(int country, int index, int column, int row, bool confirmed);
+    void AddDisband(int country, int index);
+    void AddSeaMineHit(int country, int index, int column, int row, int machinesBefore, int machinesAfter,
+                       int strengthBefore, int strengthAfter);
+    // country 8: a missile base launches, index is the building's number.
+    void AddMissileLaunch(int country, int index, int targetColumn, int targetRow, int slot);
+    void AddLandMineHit(int country, int index, int column, int row, int machinesBefore, int machinesAfter,
+                        int strengthBefore, int strengthAfter);
+    void AddCrash(int country, int index);
+    void AddFuelOut(int country, int index);
+    void AddReinforcement(int country, int index);
+    void AddTroopRepair(int country, int index, int strengthBefore);
+    void AddRoadBuilt(int country, int index, int column, int row);
+    void AddBuildingReinforce(int country, int index, int after, int before, int maximum, int ownerPlusOne,
+                              int landType);
+    void AddGroundAttack(const HistoryCombatant& attacker, int targetColumn, int targetRow, bool friendlyFire);
+    void AddMineRemoval(int country, int index, int column, int row, bool confirmed);
+    void AddTransportDone(int carrierCountry, int carrierIndex, int cargoCountry, int cargoIndex, int count,
+                          int column, int row);
+
+    int Append(const HistoryRecord& record) {
+        if (count_ == Capacity()) Grow();
+        records_[count_] = record;
+        return ++count_;
+    }
+    void Grow() { records_.resize(records_.size() + kGrowth, HistoryRecord{}); }
+    void Clear() {
+        records_.clear();
+        records_.shrink_to_fit();
+        count_ = 0;
+    }
+
+    // Takes the records of another log (a freshly loaded one), keeping this log's source.
+    void TakeRecords(QMRCHistoryLog& other) {
+        records_.swap(other.records_);
+        std::swap(count_, other.count_);
+    }
+
+    int Count() const { return count_; }
+    int Capacity() const { return static_cast<int>(records_.size()); }
+    const HistoryRecord* Get(int i) const {
+        return i >= 0 && i < count_ ? &records_[i] : nullptr;
+    }
+
+    // int32 96, int32 count, the records.
+    void Save(QMRCByteWriter& out) const {
+        out.WriteInt32(kRecordSize);
+        out.WriteInt32(count_);
+        if (count_) out.Write(records_.data(), static_cast<size_t>(count_) * kRecordSize);
+    }
+
+    // Replaces the log with a saved block. Records of another size are taken one by one,
+    // a shorter record leaving the rest of its slot zero and the bytes past 96 of a longer
+    // one skipped. A block whose count the bytes do not hold is refused and the log kept.
+    bool Load(QMRCByteReader& in) {
+        int32_t size = 0, count = 0;
+        size_t start = in.Position();
+        if (!in.ReadInt32(size) || !in.ReadInt32(count) || count < 0 ||
+            (count > 0 && (size <= 0 || !in.Has(in.Position(), int64_t(size) * count)))) {
+            in.Seek(start);
+            return false;
+        }
+        Clear();
+        count_ = count;
+        records_.assign((count + kGrowth - 1) / kGrowth * kGrowth, HistoryRecord{});
+        for (int i = 0; i < count; ++i) {
+            int keep = size < kRecordSize ? size : kRecordSize;
+            in.Read(&records_[i], keep);
+            in.Skip(size - keep);
+        }
+        return true;
+    }
+
+private:
+    // A zeroed record of the kind with participant 0 filled; false without a troop.
+    bool Begin(HistoryRecord& r, int kind, int code, int index);
+    void FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex, int column, int row);
+    void AddSimple(int kind, int country, int index);
+    void AddBuildingWork(int kind, int country, int index, int after, int before, int maximum,
+                         int ownerPlusOne, int landType);
+    void AddMineEvent(int kind, int country, int index, int column, int row, int machinesBefore,
+                      int machinesAfter, int strengthBefore, int strengthAfter);
+    void SetTarget(HistoryRecord& r, int column, int row);
+
+    std::vector<HistoryRecord> records_;
+    int count_ = 0;
+    const QMRCHistorySource* source_ = nullptr;
+};
