@@ -15,7 +15,7 @@ class MembersLost : public PlayableGameTest {
 protected:
     void SetUp() override {
         PlayableGameTest::SetUp();
-        LoadMap("map\\bay32.v2m");
+        LoadMap("map\\strait_crisis.v2s");  // troops of four countries on the map
         MakeStarter();
         starter->Host().Turn().stats.Push(TurnStatsRecord{});  // the record of this turn
         for (int i = 0; i < state->mapContents.troops.GetUsedCount(kOwner) && troop < 0; ++i) {

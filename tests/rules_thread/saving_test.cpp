@@ -144,6 +144,7 @@ TEST_F(GameSaving, AGameLoadedFromASavePlaysOnTheSameWayEveryTime) {
     std::string replays[2];
     for (std::string& replay : replays) {
         starter->ResetForNewGame();
+        responder.host = &starter->Host();  // the reset made a new host
         DeleteFileA(TurnSave(7).c_str());
         ASSERT_TRUE(state->ReadSaveGame(saved.c_str()));
         const int drawsAtLoad = state->randomPool.Row() * QMRCRandomPool::kDrawsPerRow + state->randomPool.Position();
