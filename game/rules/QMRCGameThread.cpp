@@ -227,6 +227,7 @@ bool QMRCGameThread::RunCivilianActionPhase() {
     turn_.currentCountry = CivilianSide;
     host_.ClearGameSaved();
     RefreshWindows(RefreshTurnDisplays);
+    host_.UpdateStrategicMap(CivilianSide);  // its permission maps: every hex
     int result = host_.RunComputerTurn(CivilianSide, &stopRequested);
     bool goOn = true;
     if (result == 0)
