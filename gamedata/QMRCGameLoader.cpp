@@ -135,7 +135,9 @@ void QMRCGameLoader::ClearScenarioData() {
     game_.phase = 0;
     game_.currentSide = 8;
     game_.DeleteMapLayers();
-    game_.randomPool = QMRCRandomPool();
+    // Every new map draws from a pool of its own, which its saves carry on; a saved game
+    // being loaded replaces it by the one it kept.
+    game_.randomPool.Fill();
 }
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {

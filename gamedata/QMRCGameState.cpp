@@ -104,7 +104,7 @@ void QMRCGameState::AllocateTables() {
     for (QMRCHandshake* wait : waits)
         if (!wait->event) wait->event = new swCEvent(false);
     gameRunning = waitingForUser = pauseRequested = false;
-    handshakeFlagA = handshakeFlagB = mapClickBusy = mapDragBusy = attackRunning = false;
+    mapClickBusy = mapDragBusy = attackRunning = false;
 }
 
 void QMRCGameState::CreateFonts() {
@@ -196,7 +196,6 @@ bool QMRCGameState::ResetHandshake() {
     pause.Release(1);
     campaignDeploy.Release(0);
     gameRunning = waitingForUser = pauseRequested = false;
-    handshakeFlagA = handshakeFlagB = false;
     return IsGameThreadDone();
 }
 

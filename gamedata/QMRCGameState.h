@@ -99,7 +99,6 @@ public:
     const WeaponRecord* FindWeapon(int id) const;
     int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
     int FindMatchingUserWeapon(int id) const;
-    int AllocateUserWeapon() const { return 0; }
     // The weapon values the troop rules read; false for an unknown id.
     bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;
     int GetArmamentCount() const { return static_cast<int>(armaments.size()); }
@@ -127,7 +126,6 @@ public:
     bool ExportProductionType(const char* fileName, int number);
     int ImportProductionType(const char* fileName, int number);
     static int IdentifyUpdMagic(const char* magic16);
-    void ReadUserWeaponBlock(const void*) {}
 
     // ---- Rule sets --------------------------------------------------------------------
     void LoadRuleFiles();
@@ -218,8 +216,6 @@ public:
     volatile bool gameRunning = false;
     volatile bool waitingForUser = false;
     volatile bool pauseRequested = false;
-    volatile bool handshakeFlagA = false;
-    volatile bool handshakeFlagB = false;
     volatile bool mapClickBusy = false;
     volatile bool mapDragBusy = false;
     volatile bool attackRunning = false;

@@ -4,7 +4,6 @@
 
 namespace {
 
-const int kFullFatigue = 50;
 const int kArmamentFlag4 = 0x04;
 
 bool IsFlyingMissile(int kind) {
@@ -34,7 +33,7 @@ bool QMRCTroopRules::TransformTarget(const Troop& t, TroopWeapon& out) const {
 bool QMRCTroopRules::CanUseWeapons(int side, int index) const {
     const TroopRecord* troop = map_.troops.GetTroop(side, index);
     if (!troop) return false;
-    return !(game_.GetRuleOption(kRuleFatigue) != 0 && troop->fatigue == kFullFatigue);
+    return !(game_.GetRuleOption(kRuleFatigue) != 0 && troop->IsWornOut());
 }
 
 bool QMRCTroopRules::CanAttackClass(int side, int index, int targetClass) const {

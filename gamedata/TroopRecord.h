@@ -69,6 +69,9 @@ struct TroopRecord {
     enum { kConditionTransport = 0x02, kNeutralCargo = 0x8000, kCargoEntries = 8 };
     static const int kMaxMembers = 10;
     static const int kMaxExperience = 2550;
+    // Fatigue that stops a troop's weapons while the fatigue rule is on. Fatigue grows to
+    // this at most, but a map or save may hold more: more counts as worn out too.
+    static const int kFullFatigue = 50;
 
     int GetState() const { return stateLow | (stateHigh << 8); }
     void SetState(int state) {
@@ -78,6 +81,7 @@ struct TroopRecord {
     bool IsEmpty() const { return GetState() == kEmpty; }
     bool IsOnMap() const { return GetState() == kOnMap; }
     bool HasFlag(uint16_t f) const { return (flags & f) != 0; }
+    bool IsWornOut() const { return fatigue >= kFullFatigue; }
 
     int SumMemberStrength() const;
     int CountMembers() const;

@@ -8,7 +8,6 @@
 namespace {
 
 const int kMaxAttack = 999;
-const int kFullFatigue = 50;
 const int kArmamentTorpedo = 5;
 const int kGuided = 0x40;
 const int kDirect = 0x01;
@@ -290,7 +289,7 @@ int QMRCCombatValues::FindUsableWeaponSlot(int code, int index, int required, in
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!GetTroop(code, index, troop, weapon)) return -1;
-    if (Rule(kRuleFatigue) && troop->fatigue >= kFullFatigue) return -1;
+    if (Rule(kRuleFatigue) && troop->IsWornOut()) return -1;
     for (int s = 0; s < kArmamentSlots; ++s) {
         const TroopArmament& a = weapon.slots[s];
         if (a.present && troop->ammo[s] > 0 && !IsMissileKind(a.kind) &&

@@ -9,7 +9,6 @@ const char* const kCommandNames[26] = {
     "民間人解放", "自爆",   "地雷除去",   "機雷掃海", "行動終了",
 };
 
-const int kFullFatigue = 50;
 const int kMineFatigue = 45;
 const int kAbilityCapture = 0x0080;
 const int kAbilityClearLandMines = 0x0001;
@@ -107,7 +106,7 @@ bool QMRCCommandAvailability::CanDropFromCarrier(int country, int index) const {
 
 bool QMRCCommandAvailability::CanAttack(int c, int i, int column, int row, bool moving) const {
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
-    if (!t || (values_.Rule(kRuleFatigue) && t->fatigue >= kFullFatigue) || Refused(c, i, column, row)) return false;
+    if (!t || (values_.Rule(kRuleFatigue) && t->IsWornOut()) || Refused(c, i, column, row)) return false;
     QMRCCommandHost& host = values_.Host();
     if (host.FindAttackTarget(c, i, column, row, moving)) return true;
     if (!values_.Rule(kRuleIndirectGroundTarget)) return false;

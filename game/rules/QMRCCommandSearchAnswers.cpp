@@ -58,9 +58,13 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
 
 int QMRCCommandSearchAnswers::GetTorpedoPathCost(int code, int, int fromColumn, int fromRow, int toColumn,
                                                  int toRow, int range) const {
+    // Over open water only: a ship's movement type also crosses harbours and other land
+    // types that a torpedo cannot run through.
     QMRCMoveRange water(game_);
     water.InitAtHex(CountryOfCode(code), fromColumn, fromRow, kMoveTypeShip, kSurfaceLayer);
+    water.waterMode = 1;
     water.movePoints = range;
+    water.safePass = 1;
     water.Compute();
     return water.GetCost(toColumn, toRow);
 }

@@ -246,7 +246,6 @@ void QMRCCommandSelection::ClearTroopSelection() {
     state_.selection.clear();
     ClearHexMarks(kMarkMultiSelected);
     state_.autoMoveSelectionMode = 0;
-    state_.selectionDone = 0;
 }
 
 bool QMRCCommandSelection::IsTroopInSelection(int index) const {

@@ -51,7 +51,6 @@ struct QMRCCommandState {
     std::vector<Waypoint> waypoints;
     std::vector<int> selection;  // troops of the acting country picked for an auto-move order
     uint8_t autoMoveSelectionMode = 0;
-    uint8_t selectionDone = 0;
     uint8_t gameSaved = 0;
     int targetValue1 = 0, targetValue2 = 0;  // of the marked target hex
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "framework/swError.h"
+#include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "game/rules/QMRCTurnStateBlock.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -86,9 +87,15 @@ bool QMRCGameStateThreadHost::SaveGame(const std::string& relativePath) {
     return WriteGame(path.c_str(), false, true);  // the thread reports a failure with the path
 }
 
-bool QMRCGameStateThreadHost::SaveGameFromWindows(const char* path) {
+QMRCGameStateThreadHost::WindowSave QMRCGameStateThreadHost::SaveGameFromWindows(const char* path) {
     // The thread changes the game during its phases; the windows may save only while it
     // waits for the user (or when no game thread runs).
-    if (state_.gameThread && state_.gameRunning && !state_.waitingForUser) return false;
-    return WriteGame(path, true);
+    if (state_.gameThread && state_.gameRunning && !state_.waitingForUser) return WindowSave::Refused;
+    if (!WriteGame(path, true)) return WindowSave::Failed;
+    Commands().State().gameSaved = 1;
+    return WindowSave::Saved;
 }
+
+bool QMRCGameStateThreadHost::IsGameSaved() { return Commands().State().gameSaved != 0; }
+
+void QMRCGameStateThreadHost::ClearGameSaved() { Commands().State().gameSaved = 0; }

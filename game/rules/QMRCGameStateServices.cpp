@@ -50,7 +50,9 @@ uint32_t QMRCGameStateServices::AddFunds(int country, uint32_t amount) {
 }
 
 void QMRCGameStateServices::OnMembersLost(int country, int members) {
-    if (IsCountry(country)) state_.countries[country].membersLost += members;
+    if (!IsCountry(country)) return;
+    state_.countries[country].membersLost += members;
+    if (battleResultsChanged) battleResultsChanged();
 }
 
 void QMRCGameStateServices::OnTransportTroopChanged() {

@@ -22,10 +22,6 @@ public:
     void SetWindowServices(QMRCWindowServices* windows) { windows_ = windows; }
     QMRCWindowServices& Windows() { return windows_ ? *windows_ : headless_; }
 
-    // Until the game header holds them (loading a campaign sets them).
-    bool campaignGame = false;
-    int campaignExperienceDivisor = 1;
-
     // Hooks of later parts; unset, a troop is seen by its own side and its allies only,
     // and nothing is recorded or played.
     std::function<bool(int country, int code, int index)> troopVisible;
@@ -33,6 +29,8 @@ public:
     std::function<void(int country, int weaponId, int members, int carrySize)> addLosses;
     std::function<void(int country, int troop)> recordSupply;
     std::function<void()> transportTroopChanged;
+    // Raises the battle results' changed flag of the action under way.
+    std::function<void()> battleResultsChanged;
     // The command rules' test whether a troop may still act; unset, one that has not
     // acted this turn may.
     std::function<bool(int country, int index)> canTroopAct;
@@ -62,8 +60,11 @@ public:
         return state_.GetTroopWeapon(weaponId, out);
     }
     bool IsNight() const override { return state_.IsNight(); }
-    bool IsCampaignGame() const override { return campaignGame; }
-    int GetCampaignExperienceDivisor() const override { return campaignExperienceDivisor; }
+    // From the game header, which a campaign's maps and its saves carry.
+    bool IsCampaignGame() const override { return state_.loadedGame.gameHeader.campaign == 1; }
+    int GetCampaignExperienceDivisor() const override {
+        return state_.loadedGame.gameHeader.campaignRecord.stageCount;
+    }
     uint32_t GetFunds(int country) const override;
     uint32_t SpendFunds(int country, uint32_t amount) override;
     uint32_t AddFunds(int country, uint32_t amount);

@@ -13,6 +13,9 @@ QMRCGameCommands& QMRCGameStateThreadHost::Commands() {
         commands_->Host().SetSupply(supply_.get());
         commands_->Host().SetUserAsk(&ask_);
         consumeIdleFuel = [this](int side) { commands_->Move().ConsumeIdleFuel(side); };
+        // What a change of members tells the action under way (the windows refresh by them).
+        services_.battleResultsChanged = [this] { commands_->State().battleResultsChanged = 1; };
+        services_.transportTroopChanged = [this] { commands_->State().changeFlags |= kChangeTroopsLost; };
     });
     return *commands_;
 }

@@ -17,6 +17,17 @@ void QMRCGameStateThreadHost::CreatePhaseRules() {
     services_.recordSupply = [this](int country, int troop) {
         state_.loadedGame.history.AddSupply(country, troop, true);
     };
+    // Members lost in this turn's statistics: the attacker's kills, the owner's losses with
+    // their value (members per troop x price x the tenths of a troop lost / 10).
+    services_.addKills = [this](int country, int members) { turn_.stats.AddKills(country, members); };
+    services_.addLosses = [this](int country, int weaponId, int members, int carrySize) {
+        TroopWeapon weapon;
+        if (!services_.GetTroopWeapon(weaponId, weapon)) weapon.membersPerTroop = 0;
+        const uint32_t value = static_cast<uint32_t>(weapon.membersPerTroop) *
+                               static_cast<uint32_t>(services_.GetWeaponPricePerMember(weaponId)) *
+                               static_cast<uint32_t>(carrySize) / 10u;
+        turn_.stats.AddLosses(country, members, static_cast<int>(value));
+    };
 }
 
 QMRCGameStateThreadHost::~QMRCGameStateThreadHost() {

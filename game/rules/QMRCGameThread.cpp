@@ -225,6 +225,7 @@ bool QMRCGameThread::RunCivilianActionPhase() {
     }
     turn_.phase = PhaseAction;
     turn_.currentCountry = CivilianSide;
+    host_.ClearGameSaved();
     RefreshWindows(RefreshTurnDisplays);
     host_.UpdateStrategicMap(CivilianSide);  // its permission maps: every hex
     int result = host_.RunComputerTurn(CivilianSide, &stopRequested);

@@ -58,6 +58,8 @@ public:
     virtual void UpdateStrategicMap(int side) = 0;
 
     // ---- Saving and the campaign ----------------------------------------------------
+    // Play goes on without the user (a computer turn): the last save no longer holds it.
+    virtual void ClearGameSaved() = 0;
     // Writes the game to a path of the data folder ("save\autosave\..."); false on failure,
     // which the thread reports itself (the host shows nothing).
     virtual bool SaveGame(const std::string& relativePath) = 0;

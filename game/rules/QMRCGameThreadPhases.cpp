@@ -103,11 +103,13 @@ void QMRCGameThread::RunActionPhase() {
         if (IsUserCountry(country) && !turn_.delegated) {
             AnnouncePhase(PhaseAction);
             if (WaitForUser(host_.PhaseEndWait(), host_.WaitingFlag(), stopRequested)) {
+                host_.ClearGameSaved();  // the user ended the phase: play goes on
                 if (!turn_.gameOver) host_.RunInterceptionPass(country);
             } else {
                 advance = false;
             }
         } else {
+            host_.ClearGameSaved();
             RefreshWindows(RefreshTurnDisplays);
             int result = host_.RunComputerTurn(country, &stopRequested);
             if (result >= 1 && result <= 4)
@@ -152,8 +154,10 @@ void QMRCGameThread::RunProductionPhase() {
             if (asUser) {
                 AnnouncePhase(PhaseProduction);
                 if (!WaitForUser(host_.TurnEndWait(), host_.WaitingFlag(), stopRequested)) return;
+                host_.ClearGameSaved();
                 RefreshWindows(RefreshSelectionDisplays);
             } else {
+                host_.ClearGameSaved();
                 RefreshWindows(RefreshTurnDisplays);
                 host_.RunProductionPlanner(country);
             }

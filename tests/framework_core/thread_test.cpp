@@ -9,21 +9,25 @@ class Worker : public swCThread {
 public:
     explicit Worker(bool returnAtOnce = false, bool* destroyed = nullptr)
         : running(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          looped(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
           returnAtOnce_(returnAtOnce),
           destroyed_(destroyed) {}
     ~Worker() override {
         CloseHandle(running);
+        CloseHandle(looped);
         if (destroyed_) *destroyed_ = true;
     }
 
     volatile int loops = 0;
     HANDLE running;
+    HANDLE looped;  // set once the body has gone round its loop
 
 protected:
     void Run() override {
         SetEvent(running);
         while (!returnAtOnce_ && !stopRequested) {
             ++loops;
+            SetEvent(looped);
             Sleep(1);
         }
     }
@@ -72,8 +76,8 @@ TEST(Thread, StartClearsAnEarlierStopRequest) {
     Worker worker;
     worker.stopRequested = true;
     ASSERT_TRUE(worker.Start());
-    ASSERT_EQ(WaitForSingleObject(worker.running, 5000), WAIT_OBJECT_0);
-    Sleep(20);
+    // The earlier request is gone: the body loops instead of seeing it and returning.
+    ASSERT_EQ(WaitForSingleObject(worker.looped, 5000), WAIT_OBJECT_0);
     EXPECT_GT(worker.loops, 0);
     EXPECT_TRUE(worker.Stop(INFINITE));
     WaitForSingleObject(worker.threadHandle, INFINITE);

@@ -58,6 +58,9 @@ void LoadedGame::TearDown() {
 std::vector<uint8_t> LoadedGame::Fingerprint() const {
     SaveGameImage image;
     loader->BuildSaveImage(image);
+    // Every load of a map draws a random pool of its own: the game it loaded is the rest.
+    image.randomPoolValid = false;
+    image.randomPool.clear();
     QMRCByteWriter out;
     WriteSaveGameImage(image, out);
     return out.Bytes();

@@ -70,6 +70,7 @@ class SavedGameWithBlock : public SavedGameTest {};
 
 TEST_F(SavedGameWithBlock, ASaveWithABlockLoadsAndSavesAgainUnchanged) {
     LoadMap("map\\bay32.v2m");
+    const QMRCRandomPool pool = state->randomPool;  // every map load draws a pool of its own
     const std::string plain = folder.Path("plain.v4m");
     ASSERT_TRUE(state->WriteSaveGame(plain.c_str(), false));
     EXPECT_EQ(0u, Read(plain).find("VH2004VHE0000002"));
@@ -84,6 +85,7 @@ TEST_F(SavedGameWithBlock, ASaveWithABlockLoadsAndSavesAgainUnchanged) {
 
     // A map loaded afterwards brings no block of its own.
     LoadMap("map\\bay32.v2m");
+    state->randomPool = pool;
     ASSERT_TRUE(state->WriteSaveGame(again.c_str(), false));
     EXPECT_EQ(Read(plain), Read(again));
 }

@@ -108,6 +108,24 @@ TEST_F(CommandAvailability, FatigueBlocksAttacksOnlyUnderRule11ButMineClearingAl
     }
 }
 
+// Fatigue grows to 50 at most, but a map or save may hold more: every check that asks
+// whether a troop can fire gives the same answer, and above 50 it is still no.
+TEST_F(CommandAvailability, EveryWeaponCheckStopsATroopAtFatigue50OrMore) {
+    w->game.attackTargetFound = true;
+    w->game.rules[kRuleFatigue] = 1;
+    const int t = w->Add(0, kTank, 2, 2);
+    const int target = w->Add(1, kTank, 3, 2);
+    for (int fatigue : {49, 50, 51, 200}) {
+        w->T(0, t).fatigue = static_cast<uint16_t>(fatigue);
+        const bool fires = fatigue < 50;
+        EXPECT_EQ(fires, w->values.Troops().CanUseWeapons(0, t)) << fatigue;
+        EXPECT_EQ(fires, w->values.Troops().CanAttackClass(0, t, 3)) << fatigue;
+        EXPECT_EQ(fires, checks.CanDoCommand(0, t, 2, 2, kCommandAttack, false)) << fatigue;
+        EXPECT_EQ(fires, w->values.FindUsableWeaponSlot(0, t, 0, 0) >= 0) << fatigue;
+        EXPECT_EQ(fires, w->values.CalcAttackStrength(0, t, 1, target, 3, 2, 0) > 0) << fatigue;
+    }
+}
+
 TEST_F(CommandAvailability, OwnBuildingsAreOccupiedAgainOnlyToRefillTheirDurability) {
     w->W(kInfantry).flags = 0x0080;
     const int b = w->AddBuilding(3, 3, kPlain, 0);

@@ -31,11 +31,37 @@ TEST_F(SearchAnswers, InterceptorsAreFoundNearestFirstAndOnlyOnce) {
     EXPECT_EQ(std::vector<uint32_t>{PackedTroopList::Pack(1, near2)}, found);
 }
 
-TEST_F(SearchAnswers, TorpedoesNeedWater) {
+// Land types that count as open water for a torpedo.
+const int kOpenSea = 29;
+const int kHarbour = 12;  // ships enter it, torpedoes do not run through it
+
+class TorpedoPaths : public SearchAnswers {
+protected:
+    TorpedoPaths() {
+        LandTraits sea;
+        sea.moveCost[kMoveTypeShip] = 1;
+        w->game.lands[kOpenSea] = sea;
+        w->game.lands[kHarbour] = sea;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c) w->Cell(c, r).landType = kOpenSea;
+    }
+};
+
+TEST_F(TorpedoPaths, TorpedoesNeedWater) {
     LandTraits wall;
     w->game.lands[11] = wall;  // nothing moves here
     for (int r = 0; r < 10; ++r) w->Cell(3, r).landType = 11;
     EXPECT_EQ(2, answers.GetTorpedoPathCost(0, 0, 0, 4, 2, 4, 5));
+    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);
+}
+
+TEST_F(TorpedoPaths, OnlyOpenWaterCarriesATorpedoNotEveryHexAShipEnters) {
+    for (int r = 0; r < 10; ++r) w->Cell(3, r).landType = kHarbour;
+    EXPECT_EQ(2, answers.GetTorpedoPathCost(0, 0, 0, 4, 2, 4, 5));
+    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);  // a ship could go this way
+    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 3, 4, 5), 0);  // nor end in the harbour
+    // Plain land that the fixture lets every movement type cross carries no torpedo either.
+    for (int r = 0; r < 10; ++r) w->Cell(3, r).landType = kPlain;
     EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);
 }
 

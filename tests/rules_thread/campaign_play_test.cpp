@@ -137,6 +137,38 @@ TEST_F(CampaignPlay, TheOutcomeOfAMapChoosesItsLink) {
     }
 }
 
+// In a campaign every experience gain is divided by the campaign's divisor, rounded up; the
+// running game reads both from the game header that the campaign (or its save) brings.
+TEST_F(CampaignPlay, ExperienceGainsAreDividedByTheCampaignsDivisor) {
+    GameHeaderRecord& header = state->loadedGame.gameHeader;
+    ASSERT_EQ(1, header.campaign);
+    header.campaignRecord.stageCount = 3;
+    state->GetActiveRules().switches[kRuleExperience] = 1;
+    QMRCRulesContext& context = starter->Host().Context();
+    EXPECT_TRUE(context.services.IsCampaignGame());
+    EXPECT_EQ(3, context.services.GetCampaignExperienceDivisor());
+    int troop = -1;
+    for (int i = 0; i < state->mapContents.troops.GetUsedCount(kPlayer) && troop < 0; ++i)
+        if (!state->GetTroop(kPlayer, i)->IsEmpty()) troop = i;
+    ASSERT_GE(troop, 0);
+    struct Case {
+        const char* name;
+        int campaignFlag, divisor, gain;
+    } const cases[] = {
+        {"a campaign, 10 / 3 rounded up", 1, 3, 4},
+        {"a divisor of 1", 1, 1, 10},
+        {"no campaign", 0, 3, 10},
+    };
+    for (const Case& c : cases) {
+        header.campaign = static_cast<uint8_t>(c.campaignFlag);
+        header.campaignRecord.stageCount = static_cast<int8_t>(c.divisor);
+        TroopRecord* t = state->GetTroop(kPlayer, troop);
+        t->experience = 100;
+        context.troopRules.GainExperienceBase(kPlayer, troop);  // 10 before the divisor
+        EXPECT_EQ(100 + c.gain, t->experience) << c.name;
+    }
+}
+
 TEST_F(CampaignPlay, ClearingTheCountrysTroopsKeepsThemAndZeroesTheirCounters) {
     QMRCTroopTables& troops = state->mapContents.troops;
     const int used = troops.GetUsedCount(kPlayer);

@@ -46,8 +46,14 @@ TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
     if (c.silentMap) responder.silentMap.insert(c.silentMap);
     responder.userEndsPhases = !c.userPlays;
     ThreadRun run(host, responder, windows);
-    // Let it reach the wait, and check that it is still there.
-    responder.PumpUntil([] { return false; }, 300);
+    // The thread has asked what it now waits for: the silent window's request, or the user.
+    ASSERT_TRUE(responder.PumpUntil([&] {
+        return c.userPlays ? host.waiting
+                           : (c.silentMain && responder.CountMain(c.silentMain) > 0) ||
+                                 (c.silentMap && responder.CountMap(c.silentMap) > 0);
+    })) << c.name;
+    // ... and is still there.
+    responder.PumpUntil([] { return false; }, 100);
     ASSERT_FALSE(run.thread->finished) << c.name;
     if (c.userPlays) {
         EXPECT_TRUE(host.waiting) << c.name;
@@ -101,17 +107,18 @@ TEST_F(HandshakeFixture, AnswerWithoutAWaitIsDropped) {
     wait.event = new swCEvent(false);
     volatile bool waiting = false;
     volatile bool stop = false;
-    SignalUser(wait, waiting, 1);  // nobody waits: dropped
-    wait.Release(1);               // even a raw release before the wait must not count
+    // Answers given before anyone waits; had either counted, the wait would end with 0.
+    SignalUser(wait, waiting, 0);  // nobody waits: dropped
+    wait.Release(0);               // even a raw release before the wait must not count
     bool result = false;
     std::thread waiter([&] { result = WaitForUser(wait, waiting, stop); });
+    // The waiter raises the flag once it has put the earlier answers aside.
     DWORD start = GetTickCount();
-    while (!waiting && GetTickCount() - start < 5000) Sleep(5);
-    Sleep(100);
-    EXPECT_TRUE(waiting);  // still parked
+    while (!waiting && GetTickCount() - start < 5000) Sleep(1);
+    ASSERT_TRUE(waiting);
     SignalUser(wait, waiting, 1);
     waiter.join();
-    EXPECT_TRUE(result);
+    EXPECT_TRUE(result);  // the answer given during the wait
     EXPECT_FALSE(waiting);
     delete wait.event;
 }
@@ -216,7 +223,7 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
         if (c.user)
             ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; })) << c.name;
         else
-            responder.PumpUntil([] { return false; }, 200);
+            ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMap(c.silentMap) > 0; })) << c.name;
         DWORD start = GetTickCount();
         runner.Reset();
         EXPECT_LT(GetTickCount() - start, 3000u) << c.name;
@@ -249,7 +256,9 @@ TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
         windows.RequestShowHex(0x1234, 7, &event, c.running);
         EXPECT_EQ(c.setAtOnce, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0) << c.name;
         if (!c.setAtOnce) {
-            responder.PumpUntil([] { return false; }, 50);
+            // The map window has had the request (and answered it, unless busy).
+            const int seen = responder.CountMap(MapShowHex);
+            ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMap(MapShowHex) > seen; })) << c.name;
             EXPECT_EQ(c.setAfterPump, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0)
                 << c.name;
         }
@@ -320,12 +329,11 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     QMRCHandshake pause;
     pause.event = new swCEvent(false);
     volatile bool stop = false;
-    pause.Release(4);  // an answer left from before the pause must not count
+    pause.Release(2);  // an answer left from before the pause must not count
     volatile int answer = -1;
     std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
-    Sleep(100);
-    EXPECT_EQ(-1, answer);
-    // Answer until it is taken: the wait may have started late.
+    // Answer until it is taken: an answer given before the wait began is put aside like
+    // the old one. The wait ends only on an answer, so the one taken shows which counted.
     for (DWORD start = GetTickCount(); answer == -1 && GetTickCount() - start < 5000;) {
         pause.Release(4);
         Sleep(20);
@@ -333,8 +341,14 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     computer.join();
     EXPECT_EQ(4, answer);
 
-    std::thread stopped([&] { answer = WaitForPauseAnswer(pause, stop); });
-    Sleep(50);
+    // A stop ends the wait with the resume answer, whatever the event holds.
+    answer = -1;
+    volatile bool started = false;
+    std::thread stopped([&] {
+        started = true;
+        answer = WaitForPauseAnswer(pause, stop);
+    });
+    for (DWORD start = GetTickCount(); !started && GetTickCount() - start < 5000;) Sleep(1);
     stop = true;
     stopped.join();
     EXPECT_EQ(1, answer);

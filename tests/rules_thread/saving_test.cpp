@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "framework/swFile.h"
+#include "game/rules/QMRCPhaseWaits.h"
 #include "game/rules/QMRCTurnStateBlock.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
@@ -20,6 +21,8 @@
 #include "playable_game_fixture.h"
 
 namespace {
+
+using Save = QMRCGameStateThreadHost::WindowSave;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -116,6 +119,43 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     EXPECT_EQ(2, turn.stats.GetCount());  // the game's start and turn 1; turn 2 records after its save
 }
 
+// Every random decision of a game comes from the game's own random pool, which its saves
+// carry: a game loaded from one save goes on the same way every time it is loaded.
+TEST_F(GameSaving, AGameLoadedFromASavePlaysOnTheSameWayEveryTime) {
+    LoadMap("map\\bay32.v2m");
+    ASSERT_TRUE(state->randomPool.IsValid());  // the map brought a pool of its own
+    state->loadedGame.mapHeader.turnLimit = 7;
+    state->GetActiveRules().switches[43] = 1;  // countries act in a random order every turn
+    state->options.autoSave = true;
+    MakeStarter();
+    auto playToTheEnd = [&] {
+        ASSERT_TRUE(starter->StartGame());
+        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 300000))
+            << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
+        responder.PumpOnce();
+    };
+    playToTheEnd();
+    TempFolder folder;
+    const std::string saved = folder.Path("turn2.v4m");
+    ASSERT_TRUE(CopyFileA(TurnSave(2).c_str(), saved.c_str(), FALSE));
+    ASSERT_FALSE(ReadBytes(TurnSave(7)).empty());
+
+    std::string replays[2];
+    for (std::string& replay : replays) {
+        starter->ResetForNewGame();
+        responder.host = &starter->Host();  // the reset made a new host
+        DeleteFileA(TurnSave(7).c_str());
+        ASSERT_TRUE(state->ReadSaveGame(saved.c_str()));
+        const int drawsAtLoad = state->randomPool.Row() * QMRCRandomPool::kDrawsPerRow + state->randomPool.Position();
+        playToTheEnd();
+        EXPECT_GT(state->randomPool.Row() * QMRCRandomPool::kDrawsPerRow + state->randomPool.Position(), drawsAtLoad)
+            << "five turns drew nothing from the pool";
+        replay = ReadBytes(TurnSave(7));
+        ASSERT_FALSE(replay.empty());
+    }
+    EXPECT_TRUE(replays[0] == replays[1]) << "two games from one save went apart";
+}
+
 TEST_F(GameSaving, WithASaveForEachCountryTheNamesCarryTheCountrysLetter) {
     LoadMap("map\\bay32.v2m");
     state->loadedGame.mapHeader.turnLimit = 2;
@@ -208,12 +248,47 @@ TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
     TempFolder folder;
     const std::string path = folder.Path("user.v4m");
     ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 60000));
-    EXPECT_TRUE(starter->Host().SaveGameFromWindows(path.c_str()));
+    EXPECT_EQ(Save::Saved, starter->Host().SaveGameFromWindows(path.c_str()));
     EXPECT_EQ(path, state->loadedGame.lastSavePath);
     state->waitingForUser = false;  // as if the thread were in a phase
-    EXPECT_FALSE(starter->Host().SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
+    EXPECT_EQ(Save::Refused, starter->Host().SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
     EXPECT_FALSE(FileExists(folder.Path("busy.v4m").c_str()));
     state->waitingForUser = true;
+}
+
+// The game-saved mark tells leaving whether to ask for a save: only a save that was written
+// sets it, and play going on clears it.
+TEST_F(GameSaving, OnlyAWrittenSaveMarksTheGameSavedAndPlayGoingOnClearsTheMark) {
+    LoadMap("map\\bay32.v2m");
+    MakeStarter();
+    responder.userEndsPhases = false;
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 60000));
+    QMRCGameStateThreadHost& host = starter->Host();
+    EXPECT_FALSE(host.IsGameSaved());
+    TempFolder folder;
+
+    const std::string blocked = folder.Path("blocked.v4m");
+    ASSERT_TRUE(CreateDirectoryA((blocked + ".tmp").c_str(), nullptr));  // the new copy cannot be made
+    prompts.Push(IDOK);  // the write error
+    EXPECT_EQ(Save::Failed, host.SaveGameFromWindows(blocked.c_str()));
+    EXPECT_FALSE(host.IsGameSaved());
+    RemoveDirectoryA((blocked + ".tmp").c_str());
+
+    state->waitingForUser = false;  // as if the thread were in a phase
+    EXPECT_EQ(Save::Refused, host.SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
+    EXPECT_FALSE(host.IsGameSaved());
+    state->waitingForUser = true;
+
+    EXPECT_EQ(Save::Saved, host.SaveGameFromWindows(folder.Path("user.v4m").c_str()));
+    EXPECT_TRUE(host.IsGameSaved());
+
+    // The user ends the phase: the game moves on from the save.
+    const int turn = host.Turn().turn;
+    SignalUser(host.PhaseEndWait(), host.WaitingFlag(), 1);
+    ASSERT_TRUE(responder.PumpUntil(
+        [&] { return host.Turn().turn > turn || host.Turn().phase > PhaseAction; }, 60000));
+    EXPECT_FALSE(host.IsGameSaved());
 }
 
 TEST(TurnStateBlock, TheTurnComesBackAsItWasStored) {

@@ -100,6 +100,12 @@ int Responder::CountMain(UINT message) const {
     return n;
 }
 
+int Responder::CountMap(UINT message) const {
+    int n = 0;
+    for (UINT m : mapRequests) n += m == message;
+    return n;
+}
+
 void Responder::PumpOnce() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     MSG msg;
@@ -127,6 +133,7 @@ LRESULT CALLBACK Responder::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd == map) {
+        mapRequests.push_back(message);
         if (silentMap.count(message)) return 0;
         if (message == MapReset) windows_.SetMapReset();
         if (message == MapCentreHex || message == MapShowHex) windows_.AckMapViewRequest();

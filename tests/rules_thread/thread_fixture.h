@@ -38,6 +38,7 @@ public:
     int campaignLinkKind = 0, campaignLinkTarget = -1;
     bool nextMapLoads = true;
     bool playerWon = false, playerLost = false;
+    volatile int gameSavedCleared = 0;  // how often play went on without the user
 
     void AddCountry(int c, int player, int funds = 0);
     int AddTroop(int side, int column = 1, int row = 1);
@@ -84,6 +85,7 @@ public:
         Note("save " + path);
         return saveSucceeds;
     }
+    void ClearGameSaved() override { ++gameSavedCleared; }
     bool LoadNextCampaignMap(int index) override;
     void PoolPlayerTroops() override { Note("pool"); }
     void CompactCampaignPool() override { Note("compact"); }
@@ -125,6 +127,8 @@ public:
 
     std::vector<UINT> mainRequests;  // in arrival order
     int CountMain(UINT message) const;
+    std::vector<UINT> mapRequests;  // the map window's, answered or not
+    int CountMap(UINT message) const;
 
     HWND main = nullptr, map = nullptr;
 

@@ -75,12 +75,27 @@ TEST_F(GameFixture, FirstTurnRunsInPlainOrderAndLaterTurnsInTheOrderPreparedBefo
     Lines turns = Filtered({"start"});
     ASSERT_EQ(8u, turns.size());
     EXPECT_EQ((Lines{"start 0", "start 1", "start 2", "start 3"}), Lines(turns.begin(), turns.begin() + 4));
-    uint8_t order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    for (int s = 0; s < 8; ++s) std::swap(order[s], order[host.draws[s]]);
-    Lines second;
-    for (int s = 0; s < 8; ++s)
-        if (order[s] < 4) second.push_back("start " + std::to_string(order[s]));
-    EXPECT_EQ(second, Lines(turns.begin() + 4, turns.end()));
+    // The swaps give the order 1 0 2 3 6 5 4 7; of it, countries 0-3 take part.
+    EXPECT_EQ((Lines{"start 1", "start 0", "start 2", "start 3"}), Lines(turns.begin() + 4, turns.end()));
+}
+
+// A save is the game as it stood: once play goes on without the user (a computer turn, its
+// production) or after the user ended a phase, the game has changes that no save holds.
+TEST_F(GameFixture, PlayGoingOnClearsTheGameSavedMark) {
+    struct Case {
+        const char* name;
+        int player;
+        int cleared;  // action and production phase of the one turn
+    } const cases[] = {{"computer", PlayerComputer, 2}, {"user", PlayerUser, 2}};
+    for (const Case& c : cases) {
+        FakeThreadHost h;
+        h.AddCountry(0, c.player);
+        h.turn.turnLimit = 1;
+        h.rules[33] = 1;  // production
+        ThreadRun run(h, responder, windows);
+        ASSERT_TRUE(run.RunToEnd()) << c.name;
+        EXPECT_EQ(c.cleared, h.gameSavedCleared) << c.name;
+    }
 }
 
 TEST_F(GameFixture, AutomaticSavesUseTheirNamesAndAFailedSaveIsReported) {
