@@ -433,6 +433,12 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case MapMsgViewClose:
             CloseView();
             return 1;
+        case MapMsgLevelChange:
+            // The rank change itself is drawn through the window services; a posted request
+            // only needs its picture brought up to date and its sender released.
+            RedrawView();
+            if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
+            return 1;
         case MapMsgEndAction:
             EndAction();
             return 1;

@@ -11,6 +11,7 @@
 #include "framework/swThread.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/rules/QMRCWindowServices.h"
+#include "game/shell/QMRCMapWindowServices.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "shell_fixture.h"
 
@@ -134,8 +135,9 @@ namespace {
 
 TEST_F(RequestEventsTest, TheGameCallsTheMainWindowsServicesAlsoAfterAReset) {
     OpenMainWindow();
+    // The map window answers its effects and passes every other call on to the main window.
     QMRCWindowServices* services = &main->Starter().WindowServices();
-    EXPECT_EQ(static_cast<QMRCWindowServices*>(&main->Services()), services);
+    ASSERT_NE(nullptr, dynamic_cast<QMRCMapWindowServices*>(services));
     main->Starter().ResetForNewGame();
     EXPECT_EQ(services, &main->Starter().WindowServices());
     // The thread's error report reaches the player through the window thread.
