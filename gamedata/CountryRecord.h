@@ -27,7 +27,7 @@ struct CountryRecord {
     uint16_t state76;
     uint16_t hqColumn;
     uint16_t hqRow;
-    uint16_t zero82;
+    uint16_t targetCountry;  // the computer player's chosen enemy, 0xFFFF none
     uint16_t zero84;
     int32_t removedMembers;
     int32_t productionSpending;

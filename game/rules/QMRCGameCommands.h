@@ -63,6 +63,10 @@ public:
     // The after-command step of the auto-move and the computer player: no posted redraw of
     // the lists, and the thread is released only for a country's own troop.
     void EndTroopActionDirect();
+    // The computer player's end of one troop action: the same after-command step.
+    void EndComputerAction() { EndTroopActionDirect(); }
+    // The computer player's end of a missile base's launch: closed as a troop action is.
+    void EndBuildingAction() { EndTroopActionDirect(); }
 
 private:
     // A troop target of the order that the troop may no longer follow.

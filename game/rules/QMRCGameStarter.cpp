@@ -13,6 +13,15 @@ void QMRCGameStarter::ConnectHost() {
     host_->AttachWindows(&windows_);
     host_->SetWindowServices(windowServices_);
     host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
+    if (makePlayer_) player_ = makePlayer_(*host_);
+    host_->SetComputerPlayer(player_.get());
+}
+
+void QMRCGameStarter::SetComputerPlayerMaker(ComputerPlayerMaker maker) {
+    host_->SetComputerPlayer(nullptr);
+    player_.reset();
+    makePlayer_ = std::move(maker);
+    ConnectHost();
 }
 
 void QMRCGameStarter::SetWindowServices(QMRCWindowServices* services) {
@@ -49,6 +58,8 @@ bool QMRCGameStarter::StartGame() {
 
 void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
+    host_->SetComputerPlayer(nullptr);
+    player_.reset();
     host_.reset();  // the old host lets go of the action history first
     host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
     ConnectHost();

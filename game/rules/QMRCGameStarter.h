@@ -1,8 +1,10 @@
 // Starts and resets play on the game state: the game state's own steps, then the rules'
 // layers, then the game progress thread, which the game state owns while it runs.
 #pragma once
+#include <functional>
 #include <memory>
 
+#include "game/rules/QMRCComputerPlayer.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 
 class QMRCGameState;
@@ -31,6 +33,12 @@ public:
     // window thread: no wait of the game thread needs the windows once it is told to stop.
     void ResetForNewGame();
 
+    // The program's computer player, made for every game's host (a reset makes a new host).
+    // Unset: computer turns end at once.
+    typedef std::function<std::unique_ptr<QMRCComputerPlayer>(QMRCGameStateThreadHost& host)> ComputerPlayerMaker;
+    void SetComputerPlayerMaker(ComputerPlayerMaker maker);
+    QMRCComputerPlayer* ComputerPlayer() const { return player_.get(); }
+
 private:
     void ConnectHost();  // the host's ways back to the windows and to this starter
 
@@ -38,4 +46,6 @@ private:
     QMRCGameWindows& windows_;
     std::unique_ptr<QMRCGameStateThreadHost> host_;
     QMRCWindowServices* windowServices_ = nullptr;
+    ComputerPlayerMaker makePlayer_;
+    std::unique_ptr<QMRCComputerPlayer> player_;  // goes before the host it plays on
 };

@@ -4,6 +4,7 @@
 
 #include "framework/swPrompt.h"
 #include "game/rules/CountryFunds.h"
+#include "game/rules/QMRCComputerPlayer.h"
 #include "game/rules/QMRCFogOfWar.h"
 #include "game/rules/QMRCHqHex.h"
 #include "game/rules/QMRCSupplyLines.h"
@@ -23,8 +24,23 @@ QMRCGameStateThreadHost::QMRCGameStateThreadHost(QMRCGameState& state)
         int owner = code >= QMRCTroopTables::kMissileSideBase ? code - QMRCTroopTables::kMissileSideBase : code;
         return owner == viewer || state_.IsAllied(viewer, owner);
     };
+    rulesServices_.targetCountry = [this](int country) {
+        return computerPlayer_ ? computerPlayer_->GetTargetCountry(country) : -1;
+    };
     turn_.simpleMode = state.IsSimpleMode();
     CreatePhaseRules();
+}
+
+int QMRCGameStateThreadHost::RunComputerTurn(int side, const volatile bool* stop) {
+    return computerPlayer_ ? computerPlayer_->PlayActionPhase(side, stop) : ThinkComplete;
+}
+
+void QMRCGameStateThreadHost::RunProductionPlanner(int country) {
+    if (computerPlayer_) computerPlayer_->PlanProduction(country);
+}
+
+void QMRCGameStateThreadHost::UpdateStrategicMap(int side) {
+    if (computerPlayer_) computerPlayer_->UpdateStrategicMap(side);
 }
 
 void QMRCGameStateThreadHost::MirrorTurn() {

@@ -1,7 +1,7 @@
 // The game progress thread's host for the real game: the game state's countries, troops,
 // options, random pool and waits, and the rules built on them (fog of war, supply lines,
-// funds), and the command and combat rules (missiles, the interception pass). What the
-// computer player will do is not here yet; until then its turn ends at once.
+// funds), and the command and combat rules (missiles, the interception pass). The computer
+// player is installed by the program; without one a computer turn ends at once.
 #pragma once
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "game/rules/QMRCTurnState.h"
 #include "game/rules/QMRCUserAsk.h"
 
+class QMRCComputerPlayer;
 class QMRCGameCommands;
 class QMRCGameState;
 struct QMRCGameWindows;
@@ -90,9 +91,12 @@ public:
     void CountDownBuildingReloads(int country) override;
     void RunInterceptionPass(int country) override;
     void ConsumeIdleFuel(int side) override;
-    // The computer player is not built yet: its turn ends at once, unfinished.
-    int RunComputerTurn(int, const volatile bool*) override { return 0; }
-    void RunProductionPlanner(int) override {}
+    // The computer player; null: its turns end at once. Not owned.
+    void SetComputerPlayer(QMRCComputerPlayer* player) { computerPlayer_ = player; }
+    QMRCComputerPlayer* ComputerPlayer() const { return computerPlayer_; }
+    int RunComputerTurn(int side, const volatile bool* stop) override;
+    void RunProductionPlanner(int country) override;
+    void UpdateStrategicMap(int side) override;
 
     // Saving (game/rules/QMRCGameStateSave.cpp): a path of the data folder; false when
     // the file could not be written (the old file stays).
@@ -126,6 +130,7 @@ private:
     void CreatePhaseRules();
 
     QMRCGameState& state_;
+    QMRCComputerPlayer* computerPlayer_ = nullptr;
     QMRCTurnState turn_;
     QMRCGameStateServices services_;
     QMRCGameStateRulesServices rulesServices_;

@@ -226,6 +226,7 @@ bool QMRCGameThread::RunCivilianActionPhase() {
     turn_.phase = PhaseAction;
     turn_.currentCountry = CivilianSide;
     RefreshWindows(RefreshTurnDisplays);
+    host_.UpdateStrategicMap(CivilianSide);  // its permission maps: every hex
     int result = host_.RunComputerTurn(CivilianSide, &stopRequested);
     bool goOn = true;
     if (result == 0)

@@ -53,6 +53,9 @@ public:
     // The computer player's turn for a side; 1-4 when it was interrupted or stopped.
     virtual int RunComputerTurn(int side, const volatile bool* stop) = 0;
     virtual void RunProductionPlanner(int country) = 0;
+    // The computer player's strategic map, at the start of every action phase (also a
+    // user's) and of the production phase when production is on.
+    virtual void UpdateStrategicMap(int side) = 0;
 
     // ---- Saving and the campaign ----------------------------------------------------
     // Writes the game to a path of the data folder ("save\autosave\..."); false on failure,

@@ -99,6 +99,7 @@ void QMRCGameThread::RunActionPhase() {
     int country = turn_.currentCountry;
     bool advance = true;
     if (IsActive(country)) {
+        host_.UpdateStrategicMap(country);
         if (IsUserCountry(country) && !turn_.delegated) {
             AnnouncePhase(PhaseAction);
             if (WaitForUser(host_.PhaseEndWait(), host_.WaitingFlag(), stopRequested)) {
@@ -126,6 +127,7 @@ void QMRCGameThread::RunActionPhase() {
 void QMRCGameThread::RunProductionPhase() {
     int country = turn_.currentCountry;
     if (host_.GetRuleOption(33) && IsActive(country)) {
+        host_.UpdateStrategicMap(country);
         CountryRecord& record = host_.Country(country);
         if (host_.GetRuleOption(50) && record.producedThisTurn >= record.productionLimit) {
             RefreshWindows(RefreshSelectionDisplays);

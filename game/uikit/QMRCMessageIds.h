@@ -9,6 +9,8 @@
 enum QMRCMainRequest : UINT {
     MainIncomeWindow = WM_USER + 113,       // modal income window; sets the pending UI event
     MainReopenInfoWindows = WM_USER + 116,
+    MainThinkOpen = WM_USER + 119,          // wParam 1: open the think progress window or raise it
+    MainThinkClose = WM_USER + 120,         // wParam event or 0: close it, then set the event
     MainThinkProgress = WM_USER + 121,
     MainFillWindow = WM_USER + 142,         // wParam fill request, lParam event
     MainSupplyWindow = WM_USER + 143,       // wParam supply request, lParam event

@@ -79,6 +79,7 @@ public:
         return computerResult;
     }
     void RunProductionPlanner(int c) override { Note("planner " + std::to_string(c)); }
+    void UpdateStrategicMap(int) override {}
     bool SaveGame(const std::string& path) override {
         Note("save " + path);
         return saveSucceeds;

@@ -78,6 +78,7 @@ def pictures():
     p[("bmp", "supplytroop.bmp")] = lambda: ui.troop_buttons("supplytroop")
     p[("bmp", "income.bmp")] = ui.income
     p[("bmp", "automove_sub.bmp")] = ui.automove_sub
+    p[("bmp", "think.bmp")] = ui.think
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):

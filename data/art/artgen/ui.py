@@ -373,3 +373,34 @@ def hqc(scale):
     for s in range(9):
         cv.rect(s * scale, 0, scale, scale, side_colour(s) if s < 8 else rgb(200, 200, 200))
     return cv
+
+
+def think():
+    """The computer turn's progress window: its two backgrounds (ordinary and delegated turn),
+    six animation frames, a bar fill per side, and the interrupt button in its looks."""
+    import math
+    cv = Canvas(680, 248, fill=PANEL)
+    for (x, y, rim) in ((0, 0, FACE_L), (296, 160, rgb(230, 180, 70))):
+        backdrop(cv, x, y, 296, 88)
+        cv.frame(x, y, 296, 88, rim)
+        cv.rect(x + 80, y + 42, 200, 16, FACE_D)
+        cv.frame(x + 80, y + 42, 200, 16, FACE_L)
+        text.draw_centred(cv, x + 80, y + 18, 150, 20, words.THINK_TITLES[0 if y == 0 else 1], TEXT, 14, FACE_D)
+    for k in range(6):
+        x = 200 + 80 * k
+        cv.rect(x, 88, 80, 68, PANEL)
+        cx, cy = x + 36, 88 + 34
+        cv.ring(cx, cy, 28, 2, FACE_L)
+        cv.ring(cx, cy, 16, 1, FACE)
+        a = math.radians(60 * k - 90)
+        cv.line(cx, cy, cx + 26 * math.cos(a), cy + 26 * math.sin(a), rgb(120, 230, 120), 3)
+    for r in range(9):
+        colour = side_colour(r) if r < 8 else rgb(170, 170, 170)
+        cv.rect(0, 88 + 16 * r, 200, 16, colour)
+        cv.rect(0, 88 + 16 * r, 200, 1, shade(colour, 1.3))
+        cv.rect(0, 103 + 16 * r, 200, 1, shade(colour, 0.6))
+    strip(cv, 200, 48, 24, [(160, 0), (184, 1)], words.THINK_BUTTONS[0])
+    strip(cv, 248, 48, 24, [(160, 0), (184, 1)], words.THINK_BUTTONS[1])
+    strip(cv, 200, 48, 24, [(208, 0)], words.THINK_BUTTONS[2])
+    strip(cv, 248, 48, 24, [(208, 1)], words.THINK_BUTTONS[2])
+    return cv

@@ -83,3 +83,8 @@ def all_words():
             if w:
                 out.append(w)
     return out
+
+# The computer turn's progress window: the titles of an ordinary and a delegated turn, and the
+# button that interrupts, resumes, or hands a delegated turn back.
+THINK_TITLES = ["思考中", "委任中"]
+THINK_BUTTONS = ["中断", "再開", "戻す"]

@@ -1,0 +1,217 @@
+#include "game/ai/QMRCThinkActions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/QMRCThinkDoctrineTable.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCHexListSearches.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCTroopAreaSearch.h"
+
+namespace {
+const int kTaskCapture = 3;
+const int kTaskWaitForTransport = 23;
+const int kNoTurns = 999;
+const int kAdvanceBudget = 1000;
+}  // namespace
+
+QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
+    switch (kind) {
+    case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
+    case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
+    case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
+    case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
+    case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
+    default: return nullptr;  // kind 34 has no action; the others are not built yet
+    }
+}
+
+bool HasThinkAction(int kind) { return kind == 2 || kind == 7 || kind == 9 || kind == 12 || kind == 23; }
+
+// ---- Kind 2 -------------------------------------------------------------------------------------
+
+int QMRCThinkActionCapture::WalkingTurns(int cost) const {
+    const int points = MovePoints();
+    return points > 0 ? (points + cost - 1) / points : kNoTurns;
+}
+
+bool QMRCThinkActionCapture::PlanA() {
+    const TroopRecord* self = Self();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind != kTaskCapture) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b || !b->IsIntact()) return false;
+    return !(b->owner != 0 && world_.IsAllied(country_, b->owner - 1));
+}
+
+bool QMRCThinkActionCapture::PlanB() {
+    TroopRecord* self = Self();
+    if (self->fuel == 0) return false;
+    QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), MovePoints());
+    search.RunFromTroop();
+    for (int i = 0; i < search.GetHitCount(); ++i) {
+        const HexSearchHit& hit = search.GetHit(i);
+        const int building = hit.extra;  // building + 1
+        const int key = world_.state.mapContents.GetHexBuildingIndex(hit.column, hit.row) + 1;
+        if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
+        (void)building;
+        QMRCThinkTask task;
+        task.kind = kTaskCapture;
+        task.column = hit.column, task.row = hit.row, task.key = key;
+        task.Write(*self);
+        return true;
+    }
+    // Block by block, nearest blocks with buildings not all allied first.
+    int bx, by;
+    QMRCStrategicMap::HexToBlock(self->column, self->row, bx, by);
+    QMRCBlockBuildingBandCollector blocks(world_, context_.map, 1, 14);
+    blocks.Run(bx, by, 0, 100);
+    for (const QMRCScanItem& block : blocks.items) {
+        QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
+        buildings.acceptNeutral = buildings.acceptNotAllied = true;
+        buildings.Run(block.Column(), block.Row());
+        for (QMRCScanItem& item : buildings.items) {
+            const int cost = Planning().GetCost(item.Column(), item.Row());
+            const int turns = cost < 0 ? -1 : WalkingTurns(cost);
+            item.score = turns < 1 ? -1 : cost + 1000 * turns;
+        }
+        SortScanItemsByScore(buildings.items);
+        for (const QMRCScanItem& item : buildings.items) {
+            if (item.score == -1 || OtherTroopHasTask(kTaskCapture, item.key) || !IsBuildingTargetAllowed(item.key))
+                continue;
+            QMRCThinkTask task;
+            task.kind = kTaskCapture;
+            task.column = item.Column(), task.row = item.Row(), task.key = item.key;
+            task.Write(*self);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QMRCThinkActionCapture::Execute() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, kGoalCapture, 0, 0);
+}
+
+// ---- Kind 7 -------------------------------------------------------------------------------------
+
+bool QMRCThinkActionAutoMove::PlanB() { return Self()->autoMove == 1; }
+
+void QMRCThinkActionAutoMove::Execute() {
+    QMRCGameCommands& commands = *world_.commands;
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    const int oldColumn = self->column, oldRow = self->row, oldSize = world_.GetCarrySize(country_, troop_);
+    commands.Selection().SetActingTroop(country_, troop_);
+    commands.RunAutoMove();
+    commands.EndComputerAction();
+    ++context_.stats.moves;
+    context_.StepThinkProgress();
+    if (weapon)
+        context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
+                                       weapon->GetRoleGroup());
+}
+
+// ---- Kind 12 ------------------------------------------------------------------------------------
+
+HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry) {
+    const TroopRecord* self = Self();
+    const int points = MovePoints();
+    const HexPos here{self->column, self->row};
+    if (points <= 0) return HexPos{-1, -1};
+    std::vector<HexPos> route;
+    range.TraceRoute(target.column, target.row, route);
+    HexPos last = here;
+    int walked = 0;
+    for (const HexPos& h : route) {
+        if (range.GetCost(h.column, h.row) > points) break;
+        last = h;
+        ++walked;
+    }
+    if (walked == 0) return here;
+    QMRCFreeHexInRangeSearch free(world_.game, range, points);
+    free.Run(last.column, last.row, walked);
+    if (free.GetHitCount() == 0) return here;
+    const HexSearchHit& hit = free.GetHit(world_.Random(0, free.GetHitCount() - 1));
+    const HexPos pick{hit.column, hit.row};
+    if (referenceCountry < 0) return pick;
+    const WeaponRecord* weapon = Weapon();
+    const int moveType = weapon ? weapon->moveType : 0;
+    const int there = rules::DistanceFromCapital(world_.game, referenceCountry, moveType, pick.column, pick.row);
+    const int now = rules::DistanceFromCapital(world_.game, referenceCountry, moveType, here.column, here.row);
+    return there >= 0 && (now < 0 || there < now) ? pick : here;
+}
+
+bool QMRCThinkActionAdvance::PlanB() {
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon || self->HasFlag(TroopRecord::kCarried)) return false;
+    const HexPos here{self->column, self->row};
+    // An enemy building within reach.
+    QMRCEnemyBuildingSearch buildings(world_.game, country_, troop_, &Planning());
+    buildings.mode = 1;
+    buildings.RunFromTroop();
+    if (buildings.GetHitCount() > 0) {
+        column_ = buildings.GetHit(0).column;
+        row_ = buildings.GetHit(0).row;
+        goal_ = kGoalMoveSupplyStop;
+        return true;
+    }
+    // Toward the nearest enemy capital, first around the enemy's troops, then through them.
+    for (int pass = 0; pass < 2; ++pass) {
+        QMRCMoveRange range(world_.game);
+        {
+            QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+            range.InitForTroop(country_, troop_);
+            range.movePoints = kAdvanceBudget;
+            range.markTroops = pass == 0 ? 1 : 0;
+            range.Compute();
+        }
+        ++context_.stats.rangesBuilt;
+        int enemy = -1, best = kAdvanceBudget;
+        for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly)
+            for (int c = 0; c < CountryCount; ++c) {
+                if (c == country_ || !world_.TakesPart(c)) continue;
+                if (hostileOnly ? !world_.IsHostile(country_, c) : !world_.HasPact(country_, c)) continue;
+                const HexPos capital = world_.CapitalHex(c);
+                const int cost = range.GetCost(capital.column, capital.row);
+                if (cost >= 0 && cost < best) best = cost, enemy = c;
+            }
+        if (enemy < 0) continue;
+        const HexPos pick = PickHexAlongRoute(range, world_.CapitalHex(enemy), enemy);
+        if (pick.column < 0 || pick == here) continue;
+        column_ = pick.column;
+        row_ = pick.row;
+        goal_ = kGoalMoveSupplyStop;
+        return true;
+    }
+    return false;
+}
+
+// ---- Kind 23 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionCaptureInReach::PlanB() {
+    if (QMRCThinkTask::Read(*Self()).kind == kTaskWaitForTransport) return false;
+    const int points = MovePoints();
+    int best = 10000;
+    const auto& list = world_.state.mapContents.buildings;
+    for (size_t b = 0; b < list.size(); ++b) {
+        if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
+        const int cost = Planning().GetCost(list[b].column, list[b].row);
+        if (cost >= 0 && cost <= points && cost < best) {
+            best = cost;
+            column_ = list[b].column;
+            row_ = list[b].row;
+        }
+    }
+    return column_ >= 0;
+}
+
+void QMRCThinkActionCaptureInReach::Execute() {
+    if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
+}

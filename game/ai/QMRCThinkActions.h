@@ -1,0 +1,87 @@
+// The action kinds built so far. Each is a small class on the action protocol; the factory
+// (CreateThinkAction) maps a doctrine entry's kind number to its class.
+#pragma once
+#include "game/ai/QMRCThinkProcAction.h"
+
+// Kind 2: an infantry troop captures a building, chosen by value nearby or block by block.
+class QMRCThinkActionCapture : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    int WalkingTurns(int cost) const;
+};
+
+// Kind 7: a troop with a stored auto-move order walks it.
+class QMRCThinkActionAutoMove : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanB() override;
+    void Execute() override;
+};
+
+// Kind 9: attack the best target in reach.
+class QMRCThinkActionAttack : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanB() override { return ChooseAttackTarget(side_, target_, column_, row_, slot_); }
+    void Execute() override { ExecuteAttack(side_, target_, column_, row_, slot_); }
+
+private:
+    int side_ = 0, target_ = 0, column_ = -1, row_ = -1, slot_ = -1;
+};
+
+// Kind 12: advance on an enemy building, or toward the nearest enemy capital.
+class QMRCThinkActionAdvance : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanB() override;
+    void Execute() override { MoveAndAct(column_, row_, goal_, 0, 0); }
+
+private:
+    // A hex along the route to the target within this turn's reach, picked at random among
+    // the free hexes there; with a reference country only when nearer its capital.
+    HexPos PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry);
+    int column_ = -1, row_ = -1, goal_ = kGoalMoveSupplyStop;
+};
+
+// Kind 23: a troop with the capture ability takes the nearest building within this turn.
+class QMRCThinkActionCaptureInReach : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    int column_ = -1, row_ = -1;
+};
+
+// The deferred re-run: replays a move the executor deferred, without deferring again.
+class QMRCThinkActionDeferred : public QMRCThinkProcAction {
+public:
+    QMRCThinkActionDeferred(QMRCThinkContext& context, int country, int troop, int attitude,
+                            const QMRCDeferredAction& entry)
+        : QMRCThinkProcAction(context, country, troop, attitude), entry_(entry) {
+        SetMayDefer(false);
+    }
+
+protected:
+    bool PlanB() override { return true; }
+    void Execute() override { MoveAndAct(entry_.column, entry_.row, entry_.goal, entry_.first, entry_.second); }
+
+private:
+    QMRCDeferredAction entry_;
+};

@@ -1,0 +1,90 @@
+// What one computer turn shares between its runner and its actions: the world, the strategic
+// map, the deferred moves, the acting troop's return-base state, the progress counter and
+// the counts the computer-versus-computer harness prints.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/QMRCThinkWorld.h"
+
+// State bit of a troop whose move the common executor deferred to the end of the turn.
+const uint16_t kTroopThinkDeferred = 0x2000;
+
+// A move that could not be reached this turn, replayed after the doctrine rows.
+struct QMRCDeferredAction {
+    uint16_t country;
+    uint16_t troop;
+    int32_t column;
+    int32_t row;
+    int32_t goal;
+    int32_t first;
+    int32_t second;
+};
+
+struct QMRCThinkStats {
+    long moves = 0;
+    long attacks = 0;
+    long captures = 0;
+    long supplies = 0;
+    long productions = 0;
+    long rangesBuilt = 0;
+    double rangeSeconds = 0;  // spent computing movement ranges
+};
+
+// Adds the time of its scope to a counter of seconds.
+class QMRCThinkStopwatch {
+public:
+    explicit QMRCThinkStopwatch(double& total);
+    ~QMRCThinkStopwatch();
+
+private:
+    double& total_;
+    long long start_;
+};
+
+// A computer turn that ends early carries its result code to the turn procedure.
+struct QMRCThinkProcActionExp {
+    int code;
+};
+
+class QMRCThinkContext {
+public:
+    QMRCThinkContext(QMRCThinkWorld& world, QMRCStrategicMap& map) : world(world), map(map) {}
+
+    QMRCThinkWorld& world;
+    QMRCStrategicMap& map;
+    std::vector<QMRCDeferredAction> deferred;
+    int returnBaseState = 0;
+    QMRCThinkStats stats;
+
+    // Display pauses; the harness sets the options to 0.
+    int sleepInterval = 50;
+    int sleepTime = 100;
+    int finishedTroopPause = 50;
+
+    const volatile bool* stop = nullptr;  // the game thread's stop flag
+    // Brings the main window to the front (the window services); unset outside a game.
+    std::function<void()> bringMainWindowToFront;
+    void BringMainWindowToFront() {
+        if (bringMainWindowToFront) bringMainWindowToFront();
+    }
+
+    // The progress window, through the main window: opened (or raised), and closed, with a
+    // wait for the close when asked. A stop ends every wait.
+    void OpenProgressWindow();
+    void CloseProgressWindow(bool wait);
+    // The progress window's counter: troops done of the side's troops.
+    void StartThinkProgress(int side);
+    void StepThinkProgress();
+    // Posts a percentage; with an event, waits until the window acknowledged it.
+    void PostThinkProgress(int percent, bool wait);
+
+    bool Stopping() const { return stop && *stop; }
+
+private:
+    int progressTotal_ = 0;
+    int progressDone_ = 0;
+    int progressShown_ = 0;
+};

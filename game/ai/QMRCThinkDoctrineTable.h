@@ -1,0 +1,29 @@
+// The computer player's doctrine: rows of (selector, action kinds to try in order). The
+// runner walks the rows in order and, for each, the side's troops that match the selector.
+#pragma once
+#include <cstdint>
+
+// Selectors: 0-56 a weapon unit class; above them the troop kinds below.
+enum QMRCDoctrineSelector : int16_t {
+    kSelectAny = 57,
+    kSelectCaptures = 58,     // weapon flag 0x0080
+    kSelectRepairs = 59,      // weapon flag 0x0100
+    kSelectEngineers = 60,    // weapon flag 0x1000
+    kSelectArmed = 61,        // an armament slot usable now
+    kSelectMineClearers = 62, // weapon flag 0x0001 or 0x0002
+    kSelectLandMines = 63,    // weapon flag 0x0001
+    kSelectSeaMines = 64,     // weapon flag 0x0002
+};
+
+struct DoctrineRecord {
+    int16_t selector;
+    int16_t kinds[12];  // action kinds, 0 an empty entry; the empty entries come last
+};
+
+const int kDoctrineRowCount = 130;
+const int kLastActionKind = 45;
+const int kActionKindWithoutAction = 34;
+
+extern const DoctrineRecord ThinkDoctrineTable[kDoctrineRowCount];
+// The civilian side's one row.
+extern const DoctrineRecord ThinkCivilianDoctrine;

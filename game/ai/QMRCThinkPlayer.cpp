@@ -1,0 +1,46 @@
+#include "game/ai/QMRCThinkPlayer.h"
+
+#include "game/ai/QMRCTargetCountry.h"
+#include "game/ai/QMRCThinkProc.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+
+QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows)
+    : host_(host), world_(host.State(), host.Context()), map_(world_), context_(world_, map_) {
+    world_.turn = &host.Turn();
+    world_.windows = windows;
+    QMRCGameStateThreadHost* owner = &host;
+    context_.bringMainWindowToFront = [owner] { owner->Windows().BringMainWindowToFront(); };
+}
+
+int QMRCThinkPlayer::PlayActionPhase(int side, const volatile bool* stop) {
+    world_.commands = &host_.Commands();
+    context_.stop = stop;
+    QMRCThinkProc turn(context_, side);
+    turn.runAutoSupply = &QMRCThinkPlayer::RunAutoSupply;
+    turn.supplyOwner = this;
+    return turn.Run();
+}
+
+void QMRCThinkPlayer::RunAutoSupply(void* owner, int side) {
+    QMRCThinkPlayer* self = static_cast<QMRCThinkPlayer*>(owner);
+    self->host_.RunAutoSupply(side);
+    ++self->context_.stats.supplies;
+}
+
+// Production plans come with the production planners; until then a computer country
+// produces nothing.
+void QMRCThinkPlayer::PlanProduction(int) {}
+
+void QMRCThinkPlayer::UpdateStrategicMap(int side) {
+    if (side >= CountryCount)
+        map_.UpdatePermissionMaps(side);
+    else
+        map_.Update(side);
+}
+
+int QMRCThinkPlayer::GetTargetCountry(int country) const {
+    if (country < 0 || country >= CountryCount) return -1;
+    const int target = world_.state.GetCountry(country).targetCountry;
+    return target < CountryCount ? target : -1;
+}

@@ -1,0 +1,35 @@
+// The computer player installed on a game: it owns the strategic map and plays the action
+// phases the game progress thread hands it. The program (or the harness) creates it for the
+// game's thread host and installs it there:
+//     QMRCThinkPlayer player(starter.Host(), &windows);
+//     starter.Host().SetComputerPlayer(&player);
+#pragma once
+#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/QMRCThinkContext.h"
+#include "game/ai/QMRCThinkWorld.h"
+#include "game/rules/QMRCComputerPlayer.h"
+
+class QMRCGameStateThreadHost;
+struct QMRCGameWindows;
+
+class QMRCThinkPlayer : public QMRCComputerPlayer {
+public:
+    QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows);
+
+    int PlayActionPhase(int side, const volatile bool* stop) override;
+    void PlanProduction(int country) override;
+    void UpdateStrategicMap(int side) override;
+    int GetTargetCountry(int country) const override;
+
+    QMRCStrategicMap& Map() { return map_; }
+    const QMRCThinkStats& Stats() const { return context_.stats; }
+    QMRCThinkStats& Stats() { return context_.stats; }
+
+private:
+    static void RunAutoSupply(void* owner, int side);
+
+    QMRCGameStateThreadHost& host_;
+    QMRCThinkWorld world_;
+    QMRCStrategicMap map_;
+    QMRCThinkContext context_;
+};

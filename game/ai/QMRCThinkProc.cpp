@@ -1,0 +1,90 @@
+#include "game/ai/QMRCThinkProc.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "game/ai/QMRCTargetCountry.h"
+#include "game/ai/QMRCThinkDoctrine.h"
+#include "game/rules/QMRCComputerPlayer.h"
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCRulesContext.h"
+
+namespace {
+const int kRuleSupplyPhase = 7;
+const int kMoveTypeWheeledA = 9;
+const int kBalanced = 2;
+}  // namespace
+
+QMRCThinkProc::QMRCThinkProc(QMRCThinkContext& context, int side)
+    : context_(context), world_(context.world), side_(side) {
+    attitude_ = side >= CountryCount ? kBalanced : world_.state.GetCountry(side).attitude;
+    world_.state.pauseRequested = false;
+    context_.OpenProgressWindow();
+    context_.BringMainWindowToFront();
+    context_.PostThinkProgress(0, true);
+    Pause(500);
+    context_.StartThinkProgress(side);
+}
+
+// Display pauses go with the sleep-time option: a game played without pauses has none.
+void QMRCThinkProc::Pause(int milliseconds) const {
+    if (world_.state.options.sleepTime <= 0) return;
+    for (int waited = 0; waited < milliseconds && !context_.Stopping(); waited += 50) Sleep(50);
+}
+
+int QMRCThinkProc::Run() {
+    if (side_ < CountryCount) ChooseTargetCountry();
+    if (!world_.RuleSwitch(kRuleSupplyPhase) && runAutoSupply) runAutoSupply(supplyOwner, side_);
+    int result = ThinkComplete;
+    try {
+        QMRCThinkDoctrine doctrine(context_, side_, attitude_);
+        doctrine.Run();
+    } catch (const QMRCThinkProcActionExp& end) {
+        result = end.code;
+    }
+    if (result == ThinkComplete) {
+        context_.BringMainWindowToFront();
+        context_.PostThinkProgress(100, true);
+        Pause(1000);
+        context_.BringMainWindowToFront();
+        context_.CloseProgressWindow(true);
+    } else {
+        context_.CloseProgressWindow(false);
+    }
+    if (world_.state.pauseRequested) world_.state.pauseRequested = false;
+    return result;
+}
+
+void QMRCThinkProc::ChooseTargetCountry() {
+    const int own = side_;
+    QMRCTargetChoice choice;
+    const HexPos ownCapital = world_.CapitalHex(own);
+    auto costTo = [&](HexPos hex) {
+        // The cost from the own capital is the cost from that hex, read from the own side.
+        const int cost = rules::DistanceFromCapital(world_.game, own, kMoveTypeWheeledA, hex.column, hex.row);
+        return cost < 0 ? kUnreachableDistance : std::min(cost, kUnreachableDistance);
+    };
+    for (int c = 0; c < CountryCount; ++c) {
+        if (c == own || !world_.TakesPart(c)) continue;
+        if (world_.IsHostile(own, c))
+            choice.relation[c] = QMRCTargetChoice::Hostile;
+        else if (world_.HasPact(own, c))
+            choice.relation[c] = QMRCTargetChoice::Pact;
+        else
+            continue;
+        const HexPos capital = world_.CapitalHex(c);
+        choice.capitalCost[c] = costTo(capital);
+        choice.capitalHexDistance[c] = GetHexDistance(ownCapital, capital);
+        int nearest = 0;
+        for (const BuildingRecord& b : world_.state.mapContents.buildings) {
+            if (b.owner != c + 1 || !world_.OnMap(b.column, b.row)) continue;
+            const int cost = costTo(HexPos{b.column, b.row});
+            if (cost < kUnreachableDistance && (nearest == 0 || cost < nearest)) nearest = cost;
+        }
+        choice.nearestBuildingCost[c] = nearest;
+    }
+    const QMRCThinkWorld& world = world_;
+    const int target = PickTargetCountry(choice, [&world](int lo, int hi) { return world.Random(lo, hi); });
+    world_.state.GetCountry(own).targetCountry = static_cast<uint16_t>(target);
+}

@@ -1,0 +1,426 @@
+#include "game/ai/QMRCThinkProcAction.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCTurnState.h"
+
+namespace {
+const int kWeaponCanCapture = 0x0080;
+const int kCapitalLandType = 12;
+const int kStandingMask = 0x08;
+const int kMovingMask = 0x88;
+const int kCounterMask = 0x10;
+const int kNoSlot = -1;
+}  // namespace
+
+QMRCThinkTask QMRCThinkTask::Read(const TroopRecord& troop) {
+    const uint8_t* o = troop.orders;
+    auto word = [o](int at) { return static_cast<int>(o[at] | (o[at + 1] << 8)); };
+    QMRCThinkTask task;
+    task.kind = o[0];
+    task.column = word(2);
+    task.row = word(4);
+    task.key = word(6);
+    task.value = word(8);
+    task.third = word(10);
+    return task;
+}
+
+void QMRCThinkTask::Write(TroopRecord& troop) const {
+    uint8_t* o = troop.orders;
+    auto put = [o](int at, int v) {
+        o[at] = static_cast<uint8_t>(v & 0xFF);
+        o[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+    };
+    o[0] = static_cast<uint8_t>(kind);
+    o[1] = 0;
+    put(2, column);
+    put(4, row);
+    put(6, key);
+    put(8, value);
+    put(10, third);
+}
+
+QMRCThinkProcAction::QMRCThinkProcAction(QMRCThinkContext& context, int country, int troop, int attitude)
+    : context_(context), world_(context.world), country_(country), troop_(troop), attitude_(attitude) {
+    delegated_ = country < CountryCount && world_.state.IsHumanSide(country) && world_.turn && world_.turn->delegated;
+}
+
+const WeaponRecord* QMRCThinkProcAction::Weapon() const {
+    const TroopRecord* t = Self();
+    return t ? world_.WeaponOf(*t) : nullptr;
+}
+
+int QMRCThinkProcAction::MovePoints() const { return world_.game.troopRules.GetMovePoints(country_, troop_); }
+
+bool QMRCThinkProcAction::CanAct() {
+    return world_.commands && world_.commands->Availability().CanTroopAct(country_, troop_, false);
+}
+
+bool QMRCThinkProcAction::Run() {
+    if (CanAct()) {
+        if (PlanA())
+            Execute();
+        else if (PlanB())
+            Execute();
+    }
+    if (country_ < CountryCount && !world_.TakesPart(country_)) return true;
+    const TroopRecord* t = Self();
+    if (!t || !t->IsOnMap()) return true;
+    if (t->HasFlag(TroopRecord::kProducing | TroopRecord::kActed | kTroopThinkDeferred)) return true;
+    return finished_;
+}
+
+void QMRCThinkProcAction::RebuildPlanningRange() {
+    Planning().Compute();
+    Planning().MarkDestinations(false);
+}
+
+// ---- The common executor ------------------------------------------------------------------
+
+void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, int second) {
+    TroopRecord* troop = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row)) return;
+    if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return;
+    const int points = MovePoints();
+    const HexPos given{column, row};
+
+    // Route scan: the farthest hex of the route within reach this turn where the troop may
+    // stand.
+    if (goal == kGoalCapture || goal == kGoalBoard || goal == kGoalBridge || goal == kGoalAnyMines ||
+        goal == kGoalMoveRouteScan) {
+        std::vector<HexPos> route;
+        const QMRCMoveRange* source = &Planning();
+        if (!Planning().TraceRoute(column, row, route) || route.empty()) {
+            route.clear();
+            source = &Fuel();
+            Fuel().TraceRoute(column, row, route);
+        }
+        for (int i = static_cast<int>(route.size()) - 1; i >= 0; --i) {
+            const HexPos& h = route[i];
+            const int cost = source->GetCost(h.column, h.row);
+            if (cost < 0 || cost > points) continue;
+            const bool free = !world_.game.occupancy.HasHexTroop(h.column, h.row, weapon->altitude);
+            if (free || (goal == kGoalBoard && h == given)) {
+                column = h.column;
+                row = h.row;
+                break;
+            }
+        }
+    }
+
+    // Destination this turn.
+    int dc = -1, dr = -1;
+    const int planningCost = Planning().GetCost(column, row);
+    if (planningCost < 0) {
+        if (!mayDefer_ && Fuel().GetCost(column, row) >= 0) {
+            dc = column, dr = row;
+            ClipRouteToMovePoints(Fuel(), points, dc, dr);
+        }
+    } else if (mayDefer_ && planningCost > points) {
+        dc = column, dr = row;
+        ClipRouteToMovePoints(Planning(), points, dc, dr);
+    } else if (!mayDefer_ || Planning().IsMarked(column, row)) {
+        const bool storeHere = goal == kGoalStore && HexPos{column, row} == given;
+        if (!storeHere || rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) {
+            dc = column, dr = row;
+            ClipRouteToMovePoints(Planning(), points, dc, dr);
+        }
+    }
+    if (dc < 0) {
+        if (mayDefer_) {
+            context_.deferred.push_back(QMRCDeferredAction{static_cast<uint16_t>(country_), static_cast<uint16_t>(troop_),
+                                                           given.column, given.row, goal, first, second});
+            troop->flags |= kTroopThinkDeferred;
+        }
+        return;
+    }
+
+    // The final hex: the nearest marked destination around it.
+    QMRCDestinationSearch search(Planning(), false);
+    search.allowZone = goal != kGoalMoveSupplyStop;
+    search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
+    const QMRCStrategicMap& map = context_.map;
+    search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+    search.Run(dc, dr, std::max(1, 2 * points));
+    int fc = dc, fr = dr;
+    if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
+    const bool atTarget = HexPos{fc, fr} == given;
+
+    int command = kCommandNone;
+    if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
+        const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(fc, fr);
+        if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
+    } else if (atTarget) {
+        switch (goal) {
+        case kGoalBoard: command = kCommandLoad; break;
+        case kGoalStore:
+            if (rules::CanStoreInBuilding(world_.game, country_, troop_, fc, fr)) command = kCommandStore;
+            break;
+        case kGoalMerge: command = kCommandMerge; break;
+        default: break;
+        }
+    }
+
+    if (weapon->altitude <= 2) {
+        const int cost = std::max(0, Planning().GetCost(fc, fr));
+        if (!CanReturnToBase(fc, fr, troop->fuel - cost)) return;
+    }
+
+    const int oldColumn = troop->column, oldRow = troop->row;
+    const int oldSize = world_.GetCarrySize(country_, troop_);
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Selection().SetMoveSelection(country_, troop_);
+    const bool inPlace = fc == troop->column && fr == troop->row && command == kCommandNone &&
+                         !troop->HasFlag(TroopRecord::kNotOnOwnHex) &&
+                         !commands.Move().NeedsIdleFuel(country_, troop_, fc, fr);
+    if (inPlace) {
+        world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
+    } else {
+        commands.Move().MoveActingTroopTo(fc, fr, command, first, second);
+        ++context_.stats.moves;
+        if (command == kCommandOccupy) ++context_.stats.captures;
+    }
+    commands.EndComputerAction();
+    context_.StepThinkProgress();
+    if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
+    context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
+                                   weapon->GetRoleGroup());
+}
+
+void QMRCThinkProcAction::ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column,
+                                                int& row) const {
+    std::vector<HexPos> route;
+    if (!range.TraceRoute(column, row, route) || route.empty()) return;
+    if (!context_.map.IsHexAllowed(route.front().column, route.front().row)) {
+        column = row = -1;
+        return;
+    }
+    HexPos last = route.front();
+    for (const HexPos& h : route) {
+        if (!context_.map.IsHexAllowed(h.column, h.row) || range.GetCost(h.column, h.row) > movePoints) break;
+        last = h;
+    }
+    column = last.column;
+    row = last.row;
+}
+
+// ---- Aircraft fuel ----------------------------------------------------------------------------
+
+int QMRCThinkProcAction::ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop,
+                                                QMRCThinkRanges& ranges) {
+    const TroopRecord* t = world.Troop(country, troop);
+    const WeaponRecord* weapon = t ? world.WeaponOf(*t) : nullptr;
+    if (!weapon || weapon->altitude > 2) return 0;
+    TroopWeapon tw;
+    if (!world.state.GetTroopWeapon(t->weaponId, tw)) return 0;
+    const QMRCMoveRange& fuel = ranges.Fuel();
+    for (const BuildingRecord& b : world.state.mapContents.buildings) {
+        if (!world.OnMap(b.column, b.row) || fuel.GetCost(b.column, b.row) < 0) continue;
+        LandTraits land;
+        if (rules::Land(world.game, b.landType, land) && (land.fuelSupplyMask >> tw.craftCategory & 1)) return 1;
+    }
+    for (int i = 0; i < world.TroopCount(country); ++i) {
+        if (i == troop) continue;
+        const TroopRecord* other = world.Troop(country, i);
+        if (!QMRCThinkWorld::IsActive(other) || fuel.GetCost(other->column, other->row) < 0) continue;
+        if (world.game.troopRules.CanCarryTroop(country, i, country, troop)) return 2;
+    }
+    return 0;
+}
+
+bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
+    if (context_.returnBaseState == 0) return true;
+    if (fuelLeft < 0) return false;
+    const TroopRecord* t = Self();
+    TroopWeapon tw;
+    if (!t || !world_.state.GetTroopWeapon(t->weaponId, tw)) return false;
+    QMRCMoveRange back(world_.game);
+    back.InitForTroop(country_, troop_);
+    back.startColumn = column;
+    back.startRow = row;
+    back.movePoints = fuelLeft;
+    back.Compute();
+    ++context_.stats.rangesBuilt;
+    for (const BuildingRecord& b : world_.state.mapContents.buildings) {
+        if (!world_.OnMap(b.column, b.row)) continue;
+        const int c = back.GetCost(b.column, b.row);
+        LandTraits land;
+        if (c >= 0 && c <= fuelLeft && rules::Land(world_.game, b.landType, land) &&
+            (land.fuelSupplyMask >> tw.craftCategory & 1))
+            return true;
+    }
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        if (i == troop_) continue;
+        const TroopRecord* other = world_.Troop(country_, i);
+        if (!QMRCThinkWorld::IsActive(other)) continue;
+        const int c = back.GetCost(other->column, other->row);
+        if (c >= 0 && fuelLeft >= c + world_.game.troopRules.GetMovePoints(country_, i) / 2 &&
+            world_.game.troopRules.CanCarryTroop(country_, i, country_, troop_))
+            return true;
+    }
+    return false;
+}
+
+// ---- Attacks ------------------------------------------------------------------------------------
+
+int QMRCThinkProcAction::ScoreAttack(int side, int troop, int distance, bool moving, int& slot) {
+    const QMRCCombatValues& values = world_.commands->Values();
+    int kills = 0, counter = 0;
+    slot = values.ChooseBestWeapon(country_, troop_, QMRCCombatValues::kNoHex, distance, side, troop,
+                                   QMRCCombatValues::kNoHex, QMRCCombatValues::kNoHex, moving ? kMovingMask : kStandingMask,
+                                   0, false, &kills);
+    values.ChooseBestWeapon(side, troop, QMRCCombatValues::kNoHex, distance, country_, troop_, QMRCCombatValues::kNoHex,
+                            QMRCCombatValues::kNoHex, kCounterMask, 0, false, &counter);
+    return slot < 0 ? -10 : kills - counter;
+}
+
+int QMRCThinkProcAction::GetTargetIsolation(int column, int row) const {
+    return world_.game.occupancy.HasAlliedNeighbour(column, row, country_) ? 0 : 1;
+}
+
+bool QMRCThinkProcAction::IsFiringHexSafe(int, int) {
+    if (!world_.RuleSwitch(rules::kRuleInterception)) return true;
+    // Interceptors along the way are not weighed yet: one chance in two.
+    return world_.Random(0, 1) == 0;
+}
+
+bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& outColumn, int& outRow, int& outSlot) {
+    const TroopRecord* self = Self();
+    if (!self || !world_.commands) return false;
+    const QMRCTroopRules& rulesOf = world_.game.troopRules;
+    int best = -10, limit = 2;
+    int reachMoving[kTargetClasses], reachStanding[kTargetClasses];
+    for (int c = 0; c < kTargetClasses; ++c) {
+        reachMoving[c] = rulesOf.GetRangeWhileMoving(country_, troop_, c);
+        reachStanding[c] = rulesOf.GetRangeNotWhileMoving(country_, troop_, c);
+    }
+    const int own = world_.state.mapContents.troops.CountTroops(country_);
+    const int points = MovePoints();
+    const HexPos here{self->column, self->row};
+    bool found = false;
+    for (int side = 0; side < SideCount && !found; ++side) {
+        if (side == country_) continue;
+        if (side < CountryCount) {
+            const CountryRecord& r = world_.state.GetCountry(side);
+            if (r.player == PlayerNone || world_.IsAllied(country_, side)) continue;
+            if (delegated_ && !world_.IsHostile(country_, side)) continue;
+        } else if (world_.IsAllied(country_, side)) {
+            continue;
+        }
+        int threshold = 0;
+        const int theirs = world_.state.mapContents.troops.CountTroops(side);
+        if (theirs >= 1 && theirs <= own - 1) threshold = -(own / theirs);
+        for (int t = 0; t < world_.TroopCount(side); ++t) {
+            const TroopRecord* target = world_.Troop(side, t);
+            if (!QMRCThinkWorld::IsActive(target) || target->HasFlag(TroopRecord::kNotOnOwnHex)) continue;
+            if (!world_.OnMap(target->column, target->row)) continue;
+            if (!world_.IsTroopVisibleTo(country_, side, t)) continue;
+            if (!context_.map.IsHexAllowedWide(target->column, target->row)) continue;
+            TroopWeapon tw;
+            if (!world_.state.GetTroopWeapon(target->weaponId, tw)) continue;
+            const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
+            const HexPos at{target->column, target->row};
+            const int d = GetHexDistance(here, at);
+            int bonus = 0;
+            if (tw.flags & kWeaponCanCapture) {
+                const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(at.column, at.row);
+                if (b && (b->owner == 0 || world_.IsHostile(side, b->owner - 1)))
+                    bonus = b->landType == kCapitalLandType ? 200 : 100;
+            }
+            if (reachStanding[c] > 0 && d <= reachStanding[c]) {
+                const int isolation = GetTargetIsolation(at.column, at.row);
+                if (isolation > limit) continue;
+                int slot;
+                const int s = ScoreAttack(side, t, d, false, slot);
+                if ((bonus == 0 && s < threshold) || slot == kNoSlot) continue;
+                if (s + bonus > best) {
+                    best = s + bonus;
+                    outSide = side, outTroop = t, outColumn = here.column, outRow = here.row, outSlot = slot;
+                    limit = isolation;
+                    found = true;
+                }
+                continue;
+            }
+            if (reachMoving[c] > 0 && d <= points + reachMoving[c]) {
+                const int isolation = GetTargetIsolation(at.column, at.row);
+                if (isolation > limit) continue;
+                int slot;
+                const int s = ScoreAttack(side, t, reachMoving[c], true, slot);
+                if ((bonus == 0 && s < threshold) || slot == kNoSlot || s + bonus <= best) continue;
+                int factor = 10;
+                QMRCMoveTargetSearch strict(Free());
+                strict.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
+                strict.allowZone = true;
+                strict.costLimit = points;
+                strict.safeMode = true;
+                strict.Run(at.column, at.row, reachMoving[c]);
+                int fc = strict.resultColumn, fr = strict.resultRow;
+                if (fc < 0) {
+                    QMRCMoveTargetSearch loose(Free());
+                    loose.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
+                    loose.allowZone = true;
+                    loose.costLimit = points;
+                    loose.Run(at.column, at.row, reachMoving[c]);
+                    fc = loose.resultColumn, fr = loose.resultRow;
+                    factor = 1;
+                    if (fc < 0 || !IsFiringHexSafe(fc, fr)) continue;
+                }
+                best = factor * (s + bonus);
+                outSide = side, outTroop = t, outColumn = fc, outRow = fr, outSlot = slot;
+                limit = isolation;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row, int slot) {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!self || !weapon || !world_.commands) return false;
+    if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return false;
+    const int oldColumn = self->column, oldRow = self->row;
+    const int oldSize = world_.GetCarrySize(country_, troop_);
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Selection().SetMoveSelection(country_, troop_);
+    commands.Move().MoveActingTroopTo(column, row, kCommandAttack, (troop << 16) | side, slot);
+    ++context_.stats.attacks;
+    commands.EndComputerAction();
+    context_.StepThinkProgress();
+    context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
+                                   weapon->GetRoleGroup());
+    return false;
+}
+
+// ---- Tasks and targets --------------------------------------------------------------------------
+
+bool QMRCThinkProcAction::OtherTroopHasTask(int kind, int key) const {
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        if (i == troop_) continue;
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (!QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask task = QMRCThinkTask::Read(*t);
+        if (task.kind == kind && task.key == key) return true;
+    }
+    return false;
+}
+
+bool QMRCThinkProcAction::IsBuildingTargetAllowed(int buildingPlusOne) const {
+    if (buildingPlusOne <= 0) return true;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(buildingPlusOne - 1);
+    if (!b) return false;
+    const bool strict = delegated_;
+    if (b->owner == 0) return !(strict && world_.game.occupancy.IsPactTerritory(country_, b->column, b->row));
+    const int owner = b->owner - 1;
+    if (world_.HasPact(owner, country_)) return !strict;
+    return world_.IsHostile(owner, country_);
+}

@@ -1,0 +1,104 @@
+// One entry of a doctrine row carried out for one troop: an action asks whether the troop
+// can act, plans (PlanA keeps an earlier turn's task, PlanB chooses a new one) and executes.
+// The base holds the shared operations: the common move-and-act executor, the attack
+// planner and executor, and the counters over the troops' tasks. Every move or command goes
+// through the rules as a user's does: move selection, the acting troop's move, the end of
+// the computer action.
+#pragma once
+#include <cstdint>
+
+#include "game/ai/QMRCThinkContext.h"
+#include "game/ai/QMRCThinkRanges.h"
+
+class QMRCMoveRange;
+
+// Goals of the common executor: what the troop does when it arrives.
+enum QMRCThinkGoal {
+    kGoalMove = 0,
+    kGoalMoveSupplyStop = 1,
+    kGoalCapture = 2,
+    kGoalBoard = 3,
+    kGoalStore = 4,
+    kGoalDestroy = 5,
+    kGoalArmChange = 6,
+    kGoalTransform = 7,
+    kGoalBridge = 8,
+    kGoalJam = 9,
+    kGoalDestroy10 = 10,
+    kGoalRepair = 11,
+    kGoalRoad = 12,
+    kGoalMerge = 13,
+    kGoalClearMines = 14,
+    kGoalSweepMines = 15,
+    kGoalAnyMines = 16,
+    kGoalMoveRouteScan = 17,
+};
+
+// The troop's computer-player task, kept whole in its record between turns.
+struct QMRCThinkTask {
+    int kind = 0;
+    int column = 0, row = 0;
+    int key = 0, value = 0, third = 0;
+    static QMRCThinkTask Read(const TroopRecord& troop);
+    void Write(TroopRecord& troop) const;
+};
+
+class QMRCThinkProcAction {
+public:
+    QMRCThinkProcAction(QMRCThinkContext& context, int country, int troop, int attitude);
+    virtual ~QMRCThinkProcAction() = default;
+
+    void SetRanges(QMRCThinkRanges* ranges) { ranges_ = ranges; }
+    void SetMayDefer(bool may) { mayDefer_ = may; }
+    // Plans and executes; answers whether the troop is finished.
+    bool Run();
+
+    // The return-base state of an aircraft about to act (0 no aircraft or no way to refuel).
+    // The fuel range is asked for only for aircraft.
+    static int ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop, QMRCThinkRanges& ranges);
+
+protected:
+    virtual bool CanAct();
+    virtual bool PlanA() { return false; }
+    virtual bool PlanB() { return false; }
+    virtual void Execute() {}
+
+    // ---- Shared operations ---------------------------------------------------------------
+    void MoveAndAct(int column, int row, int goal, int first, int second);
+    bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
+    bool ExecuteAttack(int side, int troop, int column, int row, int slot);
+    int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
+    int GetTargetIsolation(int column, int row) const;
+    bool IsFiringHexSafe(int column, int row);
+    // The hex becomes the last route hex within the move points and the permitted area;
+    // (-1, -1) when the route's first hex is not permitted.
+    void ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column, int& row) const;
+    bool CanReturnToBase(int column, int row, int fuelLeft);
+    // Whether another troop of the country than this one has a task of the kind and key.
+    bool OtherTroopHasTask(int kind, int key) const;
+    bool IsBuildingTargetAllowed(int buildingPlusOne) const;
+    void RebuildPlanningRange();
+
+    TroopRecord* Self() const { return world_.Troop(country_, troop_); }
+    const WeaponRecord* Weapon() const;
+    int MovePoints() const;
+
+    QMRCThinkContext& context_;
+    QMRCThinkWorld& world_;
+    int country_;
+    int troop_;
+    int attitude_;
+    bool delegated_;
+    bool finished_ = false;
+    bool mayDefer_ = true;
+    QMRCMoveRange& Planning() { return ranges_->Planning(); }
+    QMRCMoveRange& Free() { return ranges_->Free(); }
+    QMRCMoveRange& Fuel() { return ranges_->Fuel(); }
+    QMRCThinkRanges* ranges_ = nullptr;
+};
+
+// The action of a kind number; null for a kind without one (34, and any above 45 or not
+// built yet), which the runner counts as not finishing the troop.
+QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude);
+// Whether a kind has an action class.
+bool HasThinkAction(int kind);

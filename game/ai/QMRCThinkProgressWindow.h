@@ -1,0 +1,106 @@
+// The progress window of a computer turn: a small child window at the top of the main
+// window with an animation, a progress bar with the percentage, and one button that asks the
+// computer player to interrupt its turn (or withdraws the request), or hands a delegated turn
+// back to its user. A worker thread animates it ten times a second and watches the left
+// mouse button. The main window creates it for request 1143, passes each step of 1145 on
+// with PostProgress, and destroys it for 1144.
+#pragma once
+#include <windows.h>
+
+#include "framework/swThread.h"
+#include "framework/swWindow.h"
+
+class swCBitmap;
+class QMRCGameState;
+struct QMRCCommandState;
+struct QMRCGameWindows;
+class QMRCThinkProgressThread;
+
+// Messages of the progress window.
+enum QMRCThinkProgressMessage : UINT {
+    ThinkProgressStep = WM_USER + 105,          // wParam percent
+    ThinkButtonIdle = WM_USER + 106,
+    ThinkButtonPending = WM_USER + 107,
+    ThinkButtonWithdrawn = WM_USER + 108,       // pressed in state 1, then state 0
+    ThinkButtonRequested = WM_USER + 109,       // pressed in state 0, then state 1
+};
+// Requests of the thread to the main window.
+enum : UINT { MainReleasePause = WM_USER + 156, MainEndDelegation = WM_USER + 162 };
+
+class QMRCThinkProgressWindow : public swCWindow {
+public:
+    static const int kWidth = 296, kHeight = 88;
+
+    // A child of `parent`; `windows` acknowledges the progress steps, its main window takes
+    // the thread's requests.
+    QMRCThinkProgressWindow(swCWindow* parent, QMRCGameState& state, QMRCGameWindows& windows);
+    ~QMRCThinkProgressWindow() override;
+
+    bool Create() override;
+    int OnMessage(swCMessage& message) override;
+
+    void PostProgress(int percent);
+    // The running game's command state: a click during an attack is deferred to its end.
+    void SetCommandState(QMRCCommandState* commands) { commands_ = commands; }
+    QMRCCommandState* CommandState() const { return commands_; }
+    void SetActive(bool active) { active_ = active; }
+    bool IsActive() const { return active_; }
+    int Percent() const { return percent_; }
+
+    // Drawing shared by the window and its thread.
+    void DrawButton(int state, bool pressed);
+    void DrawFrame(int frame);
+    bool IsDelegatedTurn() const;
+    QMRCGameState& State() { return state_; }
+    QMRCGameWindows& Windows() { return windows_; }
+
+private:
+    void DrawProgress();
+    void LoadPictures();
+    void StopThread();
+
+    QMRCGameState& state_;
+    QMRCGameWindows& windows_;
+    swCBitmap* back_ = nullptr;
+    swCBitmap* picture_ = nullptr;
+    volatile int percent_ = 0;
+    volatile bool active_ = true;
+    int barRow_ = 0;
+    QMRCThinkProgressThread* thread_ = nullptr;
+    QMRCCommandState* commands_ = nullptr;
+    CRITICAL_SECTION drawing_;  // the window and its thread draw into one back buffer
+};
+
+class QMRCThinkProgressThread : public swCThread {
+public:
+    explicit QMRCThinkProgressThread(QMRCThinkProgressWindow& window) : window_(window) {}
+
+protected:
+    void Run() override;
+
+private:
+    void HandleClick();
+    QMRCThinkProgressWindow& window_;
+    int frame_ = 0;
+};
+
+// The main window's side of the computer turn's progress requests (open 1143, close 1144,
+// step 1145): it keeps the one progress window and answers every step, also when no
+// window exists, so that the computer turn never waits for nobody.
+class QMRCThinkProgressRequests {
+public:
+    QMRCThinkProgressRequests(QMRCGameState& state, QMRCGameWindows& windows) : state_(state), windows_(windows) {}
+    // True when the message was one of the three requests.
+    bool Handle(swCWindow* mainWindow, UINT message, WPARAM wParam);
+    QMRCThinkProgressWindow* Window() const;
+    // Closes the window (a delegation handed back, the game reset).
+    void Close();
+    // Handed to every window it opens (null: no attack is ever in progress).
+    void SetCommandState(QMRCCommandState* commands) { commands_ = commands; }
+
+private:
+    QMRCCommandState* commands_ = nullptr;
+    QMRCGameState& state_;
+    QMRCGameWindows& windows_;
+    HWND window_ = nullptr;  // the window deletes itself with its handle
+};

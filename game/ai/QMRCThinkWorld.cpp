@@ -1,0 +1,48 @@
+#include "game/ai/QMRCThinkWorld.h"
+
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCRulesContext.h"
+
+int QMRCThinkWorld::Width() const { return state.mapContents.planes.Width(); }
+int QMRCThinkWorld::Height() const { return state.mapContents.planes.Height(); }
+
+int QMRCThinkWorld::Random(int lo, int hi) const {
+    if (hi <= lo) return lo;
+    return state.Random(lo, hi);
+}
+
+bool QMRCThinkWorld::TakesPart(int country) const {
+    if (country < 0 || country >= CountryCount) return false;
+    const CountryRecord& record = state.GetCountry(country);
+    return record.player != PlayerNone && record.inGame == 1;
+}
+
+HexPos QMRCThinkWorld::CapitalHex(int country) const {
+    int column = -1, row = -1;
+    if (country >= 0 && country < CountryCount && rules::GetHqHex(game, country, column, row) && OnMap(column, row))
+        return HexPos{column, row};
+    return HexPos{Width() / 2, Height() / 2};
+}
+
+int QMRCThinkWorld::TroopCount(int side) const { return state.mapContents.troops.GetUsedCount(side); }
+
+bool QMRCThinkWorld::IsTroopVisibleTo(int country, int side, int index) const {
+    return game.services.IsTroopVisibleTo(country, side, index);
+}
+
+int QMRCThinkWorld::GetCarrySize(int side, int index) const { return game.troopRules.GetCarrySize(side, index); }
+
+int QMRCThinkWorld::ListCountryKeyHexes(int country, std::vector<HexPos>& out) const {
+    int capitals = 0;
+    for (const BuildingRecord& b : state.mapContents.buildings) {
+        const LandRecord* land = state.FindLand(b.landType);
+        if (b.owner != country + 1 || !b.IsIntact() || !land || land->kind != LandKindCapital) continue;
+        out.push_back(HexPos{b.column, b.row});
+        ++capitals;
+    }
+    for (int i = 0; i < TroopCount(country); ++i) {
+        const TroopRecord* t = Troop(country, i);
+        if (IsActive(t)) out.push_back(HexPos{t->column, t->row});
+    }
+    return capitals;
+}

@@ -1,0 +1,59 @@
+// What the computer player reads and acts through: the game state, the rules built on it,
+// and (while a game runs) the turn, the command rules and the windows. The map-only parts
+// (strategic map, region map, scanners) need only the state and the rules context.
+#pragma once
+#include <vector>
+
+#include "gamedata/CountryRecord.h"
+#include "gamedata/HexGeometry.h"
+#include "gamedata/QMRCGameState.h"
+
+class QMRCGameCommands;
+struct QMRCGameWindows;
+struct QMRCRulesContext;
+struct QMRCTurnState;
+struct TroopWeapon;
+
+class QMRCThinkWorld {
+public:
+    QMRCThinkWorld(QMRCGameState& state, QMRCRulesContext& game) : state(state), game(game) {}
+
+    QMRCGameState& state;
+    QMRCRulesContext& game;
+    QMRCTurnState* turn = nullptr;          // null outside a running game
+    QMRCGameCommands* commands = nullptr;   // null outside a running game
+    QMRCGameWindows* windows = nullptr;     // null: nobody shows the progress
+
+    int Width() const;
+    int Height() const;
+    bool OnMap(int column, int row) const {
+        return column >= 0 && row >= 0 && column < Width() && row < Height();
+    }
+
+    // A draw from the game's random pool in [lo, hi]; an empty range answers lo without a
+    // draw, so a pick from one candidate never divides by zero.
+    int Random(int lo, int hi) const;
+
+    bool IsAllied(int a, int b) const { return state.IsAllied(a, b); }
+    bool IsHostile(int a, int b) const { return state.IsHostile(a, b); }
+    bool HasPact(int a, int b) const { return state.HasPact(a, b); }
+    // Player kind not none and still alive.
+    bool TakesPart(int country) const;
+    // The country's headquarters hex; the map centre for the civilian side or none stored.
+    HexPos CapitalHex(int country) const;
+
+    // Appends the country's capitals (its buildings of the capital kind), then the hexes of
+    // its active troops; answers the number of capitals.
+    int ListCountryKeyHexes(int country, std::vector<HexPos>& out) const;
+
+    TroopRecord* Troop(int side, int index) const { return state.GetTroop(side, index); }
+    int TroopCount(int side) const;
+    const WeaponRecord* WeaponOf(const TroopRecord& troop) const { return state.FindWeapon(troop.weaponId); }
+    // On the map, not removed, not in production.
+    static bool IsActive(const TroopRecord* troop) {
+        return troop && troop->IsOnMap() && !troop->HasFlag(TroopRecord::kProducing);
+    }
+    bool IsTroopVisibleTo(int country, int side, int index) const;
+    int GetCarrySize(int side, int index) const;
+    int RuleSwitch(int number) const { return state.GetRuleOption(number); }
+};

@@ -1,0 +1,46 @@
+// A short all-computer game, played twice from the same random pool: the same hash after
+// every turn, and the troops moved and fought.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "CvcGame.h"
+#include "CvcScenario.h"
+#include "support/game_state_fixture.h"
+
+namespace {
+
+class CvcReplay : public LoadedGameTest {
+protected:
+    CvcResult Play() {
+        CvcGeneratedMap generated;
+        generated.size = 32;
+        generated.troopsPerSide = 8;
+        std::string error;
+        EXPECT_TRUE(GenerateCvcScenario(*state, generated, error)) << error;
+        SeedRandom(7);
+        state->randomPool.Fill();
+        restoreOptions = true;
+        return PlayCvcGame(*state, 8, 300, nullptr);
+    }
+};
+
+TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
+    const CvcResult first = Play();
+    Restart();
+    const CvcResult second = Play();
+    ASSERT_TRUE(first.finished) << "stuck in turn " << first.lastTurn;
+    ASSERT_TRUE(second.finished);
+    ASSERT_GE(first.turns.size(), 2u);
+    ASSERT_EQ(first.turns.size(), second.turns.size());
+    for (size_t i = 0; i < first.turns.size(); ++i) {
+        EXPECT_EQ(first.turns[i].turn, second.turns[i].turn);
+        EXPECT_EQ(first.turns[i].hash, second.turns[i].hash) << "turn " << first.turns[i].turn;
+    }
+    EXPECT_GT(first.stats.moves, 0);
+    EXPECT_GT(first.stats.attacks, 0);
+    EXPECT_EQ(first.stats.moves, second.stats.moves);
+    EXPECT_EQ(first.stats.attacks, second.stats.attacks);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The progress window through the main window's requests: it opens, shows the percentage
+// and closes, after a complete computer turn and after one cut short.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "game/ai/QMRCThinkPlayer.h"
+#include "game/ai/QMRCThinkProc.h"
+#include "game/ai/QMRCThinkProgressWindow.h"
+#include "game/rules/QMRCComputerPlayer.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCTurnState.h"
+#include "support/game_state_fixture.h"
+
+namespace {
+
+// The main window's part: the progress requests, nothing else.
+class StandInMainWindow : public swCWindow {
+public:
+    explicit StandInMainWindow(QMRCThinkProgressRequests& requests)
+        : swCWindow("AiTestMainWindow"), requests_(requests) {
+        style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        x = y = 0;
+        width = 640;
+        height = 400;
+    }
+    int OnMessage(swCMessage& m) override { return requests_.Handle(this, m.msg, m.wParam) ? 1 : 0; }
+
+private:
+    QMRCThinkProgressRequests& requests_;
+};
+
+class ProgressWindow : public LoadedGameTest {
+protected:
+    void SetUp() override {
+        LoadedGameTest::SetUp();
+        restoreOptions = true;
+        state->options.sleepTime = 0;
+        state->options.sleepInterval = 0;
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(8, 8));
+        SeedRandom(1);
+        state->randomPool.Fill();
+        SetUpCountry(0, PlayerComputer);
+        SetUpCountry(1, PlayerComputer);
+        state->gameRunning = true;  // the steps go to the window only while a game runs
+        host.reset(new QMRCGameStateThreadHost(*state));
+        main.reset(new StandInMainWindow(requests));
+        ASSERT_TRUE(main->Create());
+        windows.mainWindow = main->hwnd;
+        world.reset(new QMRCThinkWorld(*state, host->Context()));
+        world->turn = &host->Turn();
+        world->commands = &host->Commands();
+        world->windows = &windows;
+        map.reset(new QMRCStrategicMap(*world));
+        context.reset(new QMRCThinkContext(*world, *map));
+        context->stop = &stop;
+    }
+    void TearDown() override {
+        requests.Close();
+        if (main && main->hwnd) DestroyWindow(main->hwnd);
+        context.reset();
+        map.reset();
+        world.reset();
+        host.reset();
+        state->gameRunning = false;
+        LoadedGameTest::TearDown();
+    }
+    // Runs the work on a game thread of its own while this thread answers the windows.
+    bool RunWhilePumping(const std::function<void()>& work, DWORD limitMs = 20000) {
+        std::atomic<bool> done{false};
+        std::thread game([&] {
+            work();
+            done = true;
+        });
+        const DWORD start = GetTickCount();
+        while (!done && GetTickCount() - start < limitMs) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Sleep(1);
+        }
+        if (!done) stop = true;  // let the game thread out
+        game.join();
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        return done;
+    }
+
+    volatile bool stop = false;
+    QMRCGameWindows windows;
+    QMRCThinkProgressRequests requests{*state, windows};
+    std::unique_ptr<StandInMainWindow> main;
+    std::unique_ptr<QMRCGameStateThreadHost> host;
+    std::unique_ptr<QMRCThinkWorld> world;
+    std::unique_ptr<QMRCStrategicMap> map;
+    std::unique_ptr<QMRCThinkContext> context;
+};
+
+TEST_F(ProgressWindow, OpensShowsEachAcknowledgedStepAndClosesWhenAsked) {
+    ASSERT_TRUE(RunWhilePumping([&] {
+        context->OpenProgressWindow();
+        context->PostThinkProgress(37, true);
+    }));
+    QMRCThinkProgressWindow* shown = requests.Window();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(IsWindowVisible(shown->hwnd));
+    EXPECT_EQ(37, shown->Percent());
+    ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
+    EXPECT_EQ(nullptr, requests.Window());
+}
+
+TEST_F(ProgressWindow, ACompleteTurnEndsAtAHundredPercentAndClosesTheWindow) {
+    int result = -1;
+    ASSERT_TRUE(RunWhilePumping([&] {
+        QMRCThinkProc turn(*context, 1);  // no troops: the turn is complete at once
+        result = turn.Run();
+    }));
+    EXPECT_EQ(ThinkComplete, result);
+    EXPECT_EQ(nullptr, requests.Window());
+}
+
+TEST_F(ProgressWindow, ATurnCutShortClosesTheWindowToo) {
+    int weapon = -1;
+    for (int p = 0; p < state->GetWeaponCount() && weapon < 0; ++p)
+        if (state->GetWeaponAt(p).members > 0 && state->GetWeaponAt(p).unitClass == 19) weapon = state->GetWeaponAt(p).id;
+    ASSERT_GE(weapon, 0);
+    TroopRecord t = {};
+    t.SetState(TroopRecord::kOnMap);
+    t.weaponId = static_cast<uint16_t>(weapon);
+    t.column = t.row = 2;
+    t.members[0] = 10;
+    const int index = state->mapContents.troops.AddTroop(0, t);
+    state->mapContents.planes.Occupancy(2, 2)->slotSide[0] = 1;  // stacking off: one slot
+    state->mapContents.planes.Occupancy(2, 2)->slotIndex[0] = static_cast<uint16_t>(index);
+    stop = true;  // the thread is being stopped: the turn ends after its first troop
+    int result = -1;
+    ASSERT_TRUE(RunWhilePumping([&] {
+        map->UpdatePermissionMaps(0);
+        QMRCThinkProc turn(*context, 0);
+        result = turn.Run();
+    }));
+    EXPECT_EQ(ThinkThreadStopped, result);
+    EXPECT_EQ(nullptr, requests.Window());
+}
+
+}  // namespace

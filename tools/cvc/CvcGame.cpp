@@ -1,0 +1,205 @@
+#include "CvcGame.h"
+
+#include <windows.h>
+
+#include "framework/swThread.h"
+#include "game/ai/QMRCThinkPlayer.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "gamedata/QMRCCampaignDeployment.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/QMRCTurnState.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+class Fnv {
+public:
+    void Add(const void* data, size_t length) {
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < length; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void AddValue(const T& v) { Add(&v, sizeof v); }
+    uint64_t value = 1469598103934665603ull;
+};
+
+double Now() {
+    LARGE_INTEGER f, c;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&c);
+    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+// The computer player with a stopwatch: each action phase timed; a turn's line is closed
+// when the next turn's first phase begins (on the game thread, so the hash reads a quiet
+// game state).
+class TimedPlayer : public QMRCComputerPlayer {
+public:
+    TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn)
+        : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)) {}
+
+    int PlayActionPhase(int side, const volatile bool* stop) override {
+        const int turn = host_.Turn().turn;
+        if (turn != line_.turn) CloseTurn(turn);
+        const double start = Now();
+        const int result = inner_.PlayActionPhase(side, stop);
+        line_.seconds[side % 9] += Now() - start;
+        line_.played[side % 9] = true;
+        return result;
+    }
+    void PlanProduction(int country) override { inner_.PlanProduction(country); }
+    void UpdateStrategicMap(int side) override { inner_.UpdateStrategicMap(side); }
+    int GetTargetCountry(int country) const override { return inner_.GetTargetCountry(country); }
+
+    void CloseTurn(int nextTurn) {
+        if (line_.turn > 0) {
+            line_.ranges = inner_.Stats().rangesBuilt - rangesAtStart_;
+            line_.hash = HashGameState(host_.State());
+            turns.push_back(line_);
+            if (onTurn_) onTurn_(line_);
+        }
+        line_ = CvcTurnLine();
+        line_.turn = nextTurn;
+        rangesAtStart_ = inner_.Stats().rangesBuilt;
+    }
+    const QMRCThinkStats& Stats() const { return inner_.Stats(); }
+
+    std::vector<CvcTurnLine> turns;
+
+private:
+    QMRCGameStateThreadHost& host_;
+    QMRCThinkPlayer inner_;
+    std::function<void(const CvcTurnLine&)> onTurn_;
+    CvcTurnLine line_;
+    long rangesAtStart_ = 0;
+};
+
+// The main window's part without a window on screen: every request the game thread waits
+// for is answered at once, and the campaign's carried-over troops are deployed
+// automatically when the deployment is asked for.
+struct HeadlessMain {
+    QMRCGameState* state = nullptr;
+    QMRCGameWindows* windows = nullptr;
+    long deployments = 0;
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        HeadlessMain* self = reinterpret_cast<HeadlessMain*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (self && self->Answer(message, wParam, lParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+
+    bool Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+        case MainThinkOpen: return true;
+        case MainThinkProgress: windows->AckThinkProgress(); return true;
+        case MainThinkClose:
+            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
+            return true;
+        case MainIncomeWindow:
+        case MainGameEnd: windows->SetPendingUi(); return true;
+        case MainPhaseAnnouncement:
+            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
+            return true;
+        case MainFillWindow:
+        case MainSupplyWindow:
+            if (lParam) SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+            return true;
+        case MainProductionQuestion:
+            reinterpret_cast<QMRCHandshake*>(wParam)->Release(IDNO);
+            return true;
+        case MainOpenDeployment: {
+            QMRCGameStateDeploymentRules rules(*state);
+            QMRCCampaignDeployment(*state, state->loadedGame, rules).AutoDeploy();
+            ++deployments;
+            state->campaignDeploy.Release(1);
+            return true;
+        }
+        default: return false;
+        }
+    }
+};
+
+HWND CreateHeadlessMain(HeadlessMain& main) {
+    WNDCLASSA c = {};
+    c.lpfnWndProc = &HeadlessMain::Proc;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "CvcHeadlessMain";
+    RegisterClassA(&c);
+    HWND hwnd = CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, c.hInstance, nullptr);
+    if (hwnd) SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&main));
+    return hwnd;
+}
+
+void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+uint64_t HashGameState(QMRCGameState& state) {
+    Fnv h;
+    QMRCTroopTables& troops = state.mapContents.troops;
+    for (int side = 0; side < SideCount; ++side)
+        for (int i = 0; i < troops.GetUsedCount(side); ++i)
+            if (const TroopRecord* t = troops.GetTroop(side, i)) h.Add(t, sizeof *t);
+    for (const BuildingRecord& b : state.mapContents.buildings) h.Add(&b, sizeof b);
+    for (int c = 0; c < CountryCount; ++c) h.Add(&state.GetCountry(c), sizeof(CountryRecord));
+    const QMRCMapPlanes& planes = state.mapContents.planes;
+    for (int row = 0; row < planes.Height(); ++row)
+        for (int column = 0; column < planes.Width(); ++column) {
+            h.Add(planes.Cell(column, row), sizeof(MapCellRecord));
+            const HexOccupancyRecord* o = planes.Occupancy(column, row);
+            h.Add(o->slotSide, sizeof o->slotSide);
+            h.Add(o->slotIndex, sizeof o->slotIndex);
+            h.AddValue(o->building);
+        }
+    h.AddValue(state.randomPool.Position());
+    h.AddValue(state.randomPool.Row());
+    return h.value;
+}
+
+CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
+                      const std::function<void(const CvcTurnLine&)>& onTurn) {
+    CvcResult result;
+    state.options.sleepInterval = 0;  // no display pauses: the same options a player sets
+    state.options.sleepTime = 0;
+    state.options.autoSave = false;
+    if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
+
+    QMRCGameWindows windows;
+    HeadlessMain main;
+    main.state = &state;
+    main.windows = &windows;
+    windows.mainWindow = CreateHeadlessMain(main);
+    std::unique_ptr<QMRCGameStarter> starter(new QMRCGameStarter(state, windows));
+    TimedPlayer* player = nullptr;
+    starter->SetComputerPlayerMaker([&](QMRCGameStateThreadHost& host) {
+        std::unique_ptr<TimedPlayer> made(new TimedPlayer(host, onTurn));
+        player = made.get();
+        return std::unique_ptr<QMRCComputerPlayer>(made.release());
+    });
+    starter->Host().Context().troopRules.RefillAllTroops();
+    if (!starter->StartGame()) return result;
+    const DWORD start = GetTickCount();
+    while (!state.gameThread->finished) {
+        if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;
+        PumpMessages();
+        Sleep(5);
+    }
+    result.finished = state.gameThread->finished;
+    QMRCGameStateThreadHost& host = starter->Host();
+    result.lastTurn = host.Turn().turn;
+    result.gameOver = host.Turn().gameOver;
+    if (player) {
+        if (result.finished) player->CloseTurn(0);
+        result.turns = player->turns;
+        result.stats = player->Stats();
+    }
+    result.deployments = main.deployments;
+    starter.reset();  // stops the thread when it still runs
+    PumpMessages();
+    if (windows.mainWindow) DestroyWindow(windows.mainWindow);
+    return result;
+}

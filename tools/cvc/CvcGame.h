@@ -1,0 +1,42 @@
+// One computer-versus-computer game on a loaded game state: every computer turn timed, the
+// movement ranges counted, and a hash of the whole game state taken at every turn's end, so
+// that two runs from the same random pool can be compared turn by turn.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ai/QMRCThinkContext.h"
+#include "game/rules/QMRCGameWindows.h"
+
+class QMRCGameState;
+class QMRCGameStarter;
+
+struct CvcTurnLine {
+    int turn = 0;
+    double seconds[9] = {};   // per side, the action phase
+    bool played[9] = {};
+    long ranges = 0;          // movement ranges the computer player built this turn
+    uint64_t hash = 0;        // the game state when the turn ended
+};
+
+struct CvcResult {
+    std::vector<CvcTurnLine> turns;
+    QMRCThinkStats stats;
+    bool finished = false;  // the game thread ran to the turn limit or the end
+    int lastTurn = 0;
+    int gameOver = 0;
+    long deployments = 0;  // campaign deployments answered
+};
+
+// A hash of the troops, buildings, countries, map cells and hexes, and the random pool's
+// read position.
+uint64_t HashGameState(QMRCGameState& state);
+
+// Plays the loaded game (turn 0) to its turn limit (at most `turnLimit` when above 0)
+// without display pauses, answering the main window's requests without a window; `onTurn` sees each turn's line as it ends. Gives up after
+// `timeoutSeconds` (a hang) and then reports finished = false.
+CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
+                      const std::function<void(const CvcTurnLine&)>& onTurn);

@@ -1,0 +1,130 @@
+// The computer-versus-computer harness: plays a bundled or generated scenario with every
+// country computer-controlled and no windows, and prints per turn the time of each side's
+// action phase, the movement ranges built and a hash of the game state; at the end the
+// counts of moves, attacks, captures, supply and production.
+//
+//   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
+//
+// FILE is a path (map\bay32.v2m is looked up in the game folder). The seed fills the game's
+// random pool: two runs with the same seed print the same hashes.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "CvcGame.h"
+#include "CvcScenario.h"
+#include "framework/swApplication.h"
+#include "framework/swPrompt.h"
+#include "framework/swSettings.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+int AnswerPrompt(const swCPromptRequest& request) {
+    if (request.kind == swPromptMessageBox) std::fprintf(stderr, "message: %s\n", request.text ? request.text : "");
+    return request.kind == swPromptMessageBox ? IDOK : IDCANCEL;
+}
+
+std::string GameFolder() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of('\\'));  // tools
+    folder = folder.substr(0, folder.find_last_of('\\'));  // the build folder
+    return folder + "\\Hexfront\\";
+}
+
+void PrintTurn(const CvcTurnLine& line) {
+    std::printf("turn %3d:", line.turn);
+    for (int s = 0; s < 9; ++s)
+        if (line.played[s]) std::printf(" %s%d %.3fs", s == 8 ? "civ" : "c", s == 8 ? 0 : s, line.seconds[s]);
+    std::printf("  ranges %ld  hash %016llx\n", line.ranges, static_cast<unsigned long long>(line.hash));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string map;
+    CvcGeneratedMap generated;
+    bool generate = false;
+    int turns = 50, timeout = 3600;
+    unsigned seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--map") && i + 1 < argc) {
+            map = argv[++i];
+        } else if (!std::strcmp(argv[i], "--generate") && i + 2 < argc) {
+            generate = true;
+            generated.size = std::atoi(argv[++i]);
+            generated.troopsPerSide = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--turns") && i + 1 < argc) {
+            turns = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) {
+            timeout = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr,
+                         "usage: cvc_harness [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] "
+                         "[--timeout SECONDS]\n");
+            return 2;
+        }
+    }
+    if (map.empty() && !generate) map = "map\\bay32.v2m";
+
+    swSetPromptHook(&AnswerPrompt);
+    swCSettings("SimpleMode").WriteInt(0);
+    const std::string folder = GameFolder();
+    SetDataFolderOverride(folder.c_str());
+    QMRCGameState* state = new QMRCGameState;
+    theApp.document = state;
+    state->Initialize();
+
+    std::string error;
+    bool loaded;
+    if (generate) {
+        loaded = GenerateCvcScenario(*state, generated, error);
+    } else {
+        for (char& ch : map)
+            if (ch == '/') ch = '\\';
+        const std::string path = map.find(':') == std::string::npos && map[0] != '\\' ? folder + map : map;
+        loaded = LoadCvcScenario(*state, path, error);
+    }
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    SeedRandom(seed);  // the pool is filled once here; the game draws only from it
+    state->randomPool.Fill();
+    if (generate)
+        std::printf("generated %dx%d map, %d troops a side, seed %u\n", generated.size, generated.size,
+                    generated.troopsPerSide, seed);
+    else
+        std::printf("%s, seed %u\n", map.c_str(), seed);
+
+    const DWORD start = GetTickCount();
+    CvcResult result = PlayCvcGame(*state, turns, timeout, PrintTurn);
+    const double seconds = (GetTickCount() - start) / 1000.0;
+
+    double total = 0;
+    int phases = 0;
+    for (const CvcTurnLine& line : result.turns)
+        for (int s = 0; s < CountryCount; ++s)
+            if (line.played[s]) total += line.seconds[s], ++phases;
+    std::printf("%s after turn %d%s; %.1f s in all\n", result.finished ? "ended" : "TIMED OUT",
+                result.lastTurn - 1, result.gameOver ? " (decided)" : "", seconds);
+    std::printf("country turns %d, %.3f s each on average\n", phases, phases ? total / phases : 0.0);
+    std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
+                result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
+                result.stats.rangesBuilt);
+    if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
+    std::printf("movement ranges took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
+    theApp.document = nullptr;
+    SetDataFolderOverride(nullptr);
+    delete state;
+    return result.finished ? 0 : 3;
+}
