@@ -2,3 +2,102 @@
 #pragma once
 
 #define IDS_PROGRAM_TITLE 1
+
+// ---- The game's menus, accelerators, icon and dialogs -------------------------------------
+#define IDR_MENU_NORMAL 102
+#define IDR_MENU_SIMPLE 103
+#define IDR_ACCELERATORS 130
+#define IDI_GAME 127
+#define IDD_SAVE_CONFIRM 124
+#define IDD_ABOUT 126
+#define IDD_PHASE_ANNOUNCE 153
+
+// Menu commands of the game's main window.
+#define IDM_TROOP_LIST 40001
+#define IDM_WEAPON_LIST 40002
+#define IDM_LAND_LIST 40003
+#define IDM_COUNTRY_INFO 40004
+#define IDM_CONDITION_INFO 40005
+#define IDM_NEW_GAME 40007
+#define IDM_EXIT 40008
+#define IDM_SCALE_32 40009
+#define IDM_HEX_FRAMES 40010
+#define IDM_SCALE_16 40011
+#define IDM_LOAD_GAME 40012
+#define IDM_SAVE_GAME 40013
+#define IDM_SAVE_GAME_AS 40014
+#define IDM_ENVIRONMENT 40015
+#define IDM_END_ACTION_PHASE 40018
+#define IDM_END_TURN 40019
+#define IDM_RULE_INFO 40020
+#define IDM_TOOL_WINDOW 40021
+#define IDM_SEARCH_HIGH 40026
+#define IDM_SEARCH_LOW 40027
+#define IDM_SEARCH_GROUND 40028
+#define IDM_SEARCH_SEA 40029
+#define IDM_SEARCH_UNDERSEA 40030
+#define IDM_SUPPLY_ALL 40031
+#define IDM_NEXT_TROOP 40032
+#define IDM_NEXT_BUILDING 40033
+#define IDM_PRODUCT_TYPE_EDIT 40034
+#define IDM_PRODUCT_TYPE_READ 40035
+#define IDM_PRODUCT_TYPE_WRITE 40036
+#define IDM_RESUME 40042
+#define IDM_CHANGE_PLAYER 40043
+#define IDM_SURRENDER 40044
+#define IDM_ABOUT 40045
+#define IDM_RULE_LIST 40048
+#define IDM_END_GAME 40049
+#define IDM_TROOPS_HIGH 40050
+#define IDM_TROOPS_LOW 40051
+#define IDM_TROOPS_GROUND 40052
+#define IDM_TROOPS_SEA 40053
+#define IDM_TROOPS_UNDERSEA 40054
+#define IDM_LAND_MOVE_LIST 40055
+#define IDM_STOP_THINK 40056
+#define IDM_HELP 40059
+#define IDM_LAND_TRANSPORT_LIST 40060
+#define IDM_ORDER_SHEET 40061
+#define IDM_DELEGATE_TURN 40063
+#define IDM_END_DELEGATION 40064
+#define IDM_WEB_PAGE 40065
+#define IDM_LAND_AVOID_LIST 40066
+#define IDM_NEXT_SCALE 40067
+#define IDM_END_PHASE_KEY 40069
+#define IDM_LAND_LABELS 40070
+#define IDM_WIN_LABELS 40071
+#define IDM_SUPPLY_LINES 40073
+#define IDM_RUN_AUTO_MOVES 40074
+#define IDM_DESTROYED_TROOP_LIST 40075
+#define IDM_TROOPS_TOP 40093
+#define IDM_SEARCH_TOP 40094
+#define IDM_BATTLE_RESULTS 40101
+#define IDM_HISTORY 40102
+#define IDM_AUTO_MOVE_WINDOW 40104
+#define IDM_SCALE_48 40105
+#define IDM_ZOC_DISPLAY 40106
+#define IDM_INTERCEPT_DISPLAY 40107
+#define IDM_TROOP_DETAIL 40108
+#define IDM_VICTORY_CONDITIONS 40109
+#define IDM_MODE_SWITCH 40110
+#define IDM_SCENARIO_HELP 40111
+#define IDM_BORDER_LINES 40112
+#define IDM_GREY_PLACEHOLDER 40200
+#define IDM_ANALYSIS_FIRST 41000
+#define IDM_ANALYSIS_LAST 41028
+
+// Controls made by code in the game's dialogs.
+#define IDC_ANNOUNCE_TEXT 1000
+#define IDC_ANNOUNCE_OK 1001
+#define IDC_ANNOUNCE_HIDE 1002
+#define IDC_ABOUT_NAME 1000
+#define IDC_ABOUT_VERSION 1001
+#define IDC_ABOUT_NOTICE 1002
+#define IDC_ABOUT_OK 1003
+// ---- Setting up a game: dialog templates -------------------------------------------------
+#define IDD_MAP_SETTINGS 106
+// The map settings list makes its controls and caption in code on the same empty template.
+#define IDD_MAP_SETTING_LIST IDD_MAP_SETTINGS
+#define IDD_VICTORY_CONDITIONS 108
+#define IDD_NEW_GAME 133
+// ---- End of setting up a game -------------------------------------------------------------

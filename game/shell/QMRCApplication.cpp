@@ -1,7 +1,116 @@
 #include "game/shell/QMRCApplication.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
 #include "framework/swApplication.h"
+#include "framework/swError.h"
+#include "framework/swPrompt.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCStartupChecks.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+// Starts this program again with exactly "restart" as its command line.
+void StartAgainInOtherMode() {
+    char path[MAX_PATH] = {};
+    if (!GetModuleFileNameA(nullptr, path, MAX_PATH)) return;
+    char commandLine[] = "restart";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USEPOSITION | STARTF_USESIZE;
+    startup.dwX = 0;
+    startup.dwY = 0;
+    startup.dwXSize = static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN));
+    startup.dwYSize = static_cast<DWORD>(GetSystemMetrics(SM_CYSCREEN));
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessA(path, commandLine, nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
+                       &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+bool IsRestartCommandLine(const char* commandLine) {
+    return commandLine && std::strcmp(commandLine, "restart") == 0;
+}
+
+}  // namespace
 
 void QMRCApplication::Run() {
-    // The main window arrives with the game's shell; until then the program ends at once.
+    if (NamedMutexExists(kWeaponEditorMutexName)) {
+        swMessageBox(nullptr, kWeaponEditorRunningText, "中止", MB_OK | MB_SYSTEMMODAL | MB_ICONSTOP);
+        return;
+    }
+    if (NamedMutexExists(kGameMutexName)) {
+        BringRunningGameToFront();
+        return;
+    }
+    HANDLE instanceMutex = CreateMutexA(nullptr, FALSE, kGameMutexName);
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    QMRCGameState* state = new QMRCGameState;
+    theApp.document = state;
+    try {
+        state->Initialize();
+    } catch (swCError* error) {
+        delete error;  // the loader that failed has shown its own message
+        theApp.document = nullptr;
+        // Nothing was played: the settings are not written back.
+        CloseHandle(instanceMutex);
+        return;
+    }
+    state->BuildProducibleWeaponList(0);
+    state->SortProducibleWeaponList(0, false);
+
+    DWORD version = 0, platform = 0;
+    GetDirectXVersion(version, platform);
+    bool refused = false;
+    if (version < 0x600) {
+        swMessageBox(nullptr, kDirectXTooOldText, "警告", MB_OK | MB_ICONEXCLAMATION);
+        refused = true;
+    } else if (!IsScreenLargeEnough(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) {
+        swMessageBox(nullptr, kScreenTooSmallText, "警告", MB_OK | MB_ICONEXCLAMATION);
+        refused = true;
+    }
+    if (refused) {
+        // The game state is left as it is, so that its settings are not written back.
+        theApp.document = nullptr;
+        CloseHandle(instanceMutex);
+        return;
+    }
+    try {
+        state->clashreelUnits->Load(0, *state);
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+    }
+    theApp.LoadAccelerators(MAKEINTRESOURCEA(IDR_ACCELERATORS));
+
+    QMRCMainWindow* window = new QMRCMainWindow(*state);
+    theApp.mainWindow = window;
+    // The restart passes "restart" as the whole command line, which the start-up code
+    // takes for the program's name; started by hand it arrives as the argument.
+    const bool restart = IsRestartCommandLine(GetCommandLineA()) || IsRestartCommandLine(theApp.commandLine);
+    if (!window->Create(restart)) {
+        // No window: the object is not self-deleting through a window; end here.
+        delete window;
+        theApp.mainWindow = nullptr;
+    } else {
+        try {
+            theApp.Run();
+        } catch (swCError* error) {
+            error->Show(nullptr, nullptr);
+            delete error;
+        }
+    }
+    theApp.mainWindow = nullptr;
+    CloseHandle(instanceMutex);
+    if (QMRCGameState::IsRestartRequested()) StartAgainInOtherMode();
 }

@@ -1,0 +1,108 @@
+#include "game/dialogs/QMRCDialogKit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/swPrompt.h"
+#include "gamedata/QMRCGameState.h"
+
+HFONT DialogFont(int pixels, bool bold) {
+    // The game state's fonts: 22, 18, 16, 16 bold, 14, 14 bold, 12, 12 bold, 10.
+    int index = -1;
+    switch (pixels) {
+    case 16: index = bold ? 3 : 2; break;
+    case 14: index = bold ? 5 : 4; break;
+    case 12: index = bold ? 7 : 6; break;
+    default: break;
+    }
+    QMRCGameState* state = QMRCGameState::Current();
+    if (index >= 0 && state && state->fonts[index]) return state->fonts[index];
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+HWND AddControl(HWND dialog, const char* windowClass, const char* text, DWORD style, DWORD exStyle,
+                int id, int x, int y, int width, int height, int pixels) {
+    HWND control = CreateWindowExA(exStyle, windowClass, text ? text : "", WS_CHILD | WS_VISIBLE | style, x, y,
+                                   width, height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleA(nullptr), nullptr);
+    if (control && pixels) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(pixels)), FALSE);
+    return control;
+}
+
+HWND AddNumberEdit(HWND dialog, int id, int x, int y, int width, int height, int digits) {
+    HWND edit = AddControl(dialog, "EDIT", "", WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL,
+                           WS_EX_CLIENTEDGE, id, x, y, width, height);
+    SendMessageA(edit, EM_LIMITTEXT, digits, 0);
+    return edit;
+}
+
+void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin) {
+    RECT r = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    // The client origin lands on `origin`.
+    int x = origin.x + r.left, y = origin.y + r.top;
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (x + width > work.right) x = work.right - width;
+    if (y + height > work.bottom) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    MoveWindow(dialog, x, y, width, height, FALSE);
+}
+
+POINT CentreOver(HWND owner, HWND, int clientWidth, int clientHeight) {
+    RECT area;
+    POINT corner = {0, 0};
+    if (owner && IsWindow(owner)) {
+        GetClientRect(owner, &area);
+        ClientToScreen(owner, &corner);
+    } else {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+        corner.x = area.left;
+        corner.y = area.top;
+        OffsetRect(&area, -area.left, -area.top);
+    }
+    POINT origin = {corner.x + (area.right - clientWidth) / 2, corner.y + (area.bottom - clientHeight) / 2};
+    return origin;
+}
+
+int ReadNumberField(HWND dialog, int id) {
+    char text[32] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    int value = 0, digits = 0;
+    for (const char* p = text; *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) value = value * 10 + (*p - '0');
+    return value;
+}
+
+void WriteNumberField(HWND dialog, int id, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    SetDlgItemTextA(dialog, id, text);
+}
+
+bool IsChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+void SetChecked(HWND dialog, int id, bool checked) {
+    CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void EnableItem(HWND dialog, int id, bool enabled) {
+    if (HWND item = GetDlgItem(dialog, id)) EnableWindow(item, enabled ? TRUE : FALSE);
+}
+
+void ShowCaution(HWND owner, const char* text) { swMessageBox(owner, text, "注意", MB_OK); }
+
+QMRCModalInputGuard::QMRCModalInputGuard(QMRCGameState& state) : state_(state), saved_(state.inputAllowed) {
+    state.inputAllowed = false;
+}
+
+QMRCModalInputGuard::~QMRCModalInputGuard() { state_.inputAllowed = saved_; }
+
+QMRCDrawRelay::QMRCDrawRelay(swCWindow* dialog, int id, std::function<void(const DRAWITEMSTRUCT&)> draw)
+    : swCControl(nullptr, dialog, id, 0), draw_(std::move(draw)) {}
+
+void QMRCDrawRelay::DrawItem(DRAWITEMSTRUCT* item) {
+    if (item && draw_) draw_(*item);
+}

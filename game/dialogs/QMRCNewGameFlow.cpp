@@ -1,0 +1,37 @@
+#include "game/dialogs/QMRCNewGameFlow.h"
+
+#include <string>
+
+#include "framework/swPrompt.h"
+#include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCMapSettingsDialog.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+swCWindow* OwnerObject(HWND owner) { return swCWindow::FromHandle(owner); }
+}  // namespace
+
+bool RunNewGameDialog(HWND owner, QMRCGameState& state, QMRCNewGameChoice& choice) {
+    QMRCNewGameDialog dialog(OwnerObject(owner), state, choice.resume, choice.kind);
+    if (!dialog.ShowModal() || dialog.result != 1) return false;
+    choice.kind = dialog.Kind();
+    choice.path = dialog.SelectedPath();
+    return true;
+}
+
+bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& choice) {
+    bool loaded = false;
+    if (choice.resume)
+        loaded = state.ReadSaveGame(choice.path.c_str());
+    else if (choice.kind == GameKindCampaign)
+        loaded = state.OpenCampaign(choice.path.c_str());
+    else
+        loaded = state.LoadScenarioFile(choice.path.c_str());
+    if (!loaded) {
+        std::string text = choice.path + "\nこのファイルを読み込めませんでした。";
+        ShowCaution(owner, text.c_str());
+        return false;
+    }
+    if (choice.resume || choice.kind != GameKindMap) return true;
+    return RunMapSettingsDialog(owner, state);
+}

@@ -1,0 +1,78 @@
+// The victory conditions of the eight countries, one tab each: which conditions win the
+// game (capture of victory-target buildings, destruction of target troops, transport of
+// goal troops), whether all or any one must be met, and the result when the turn limit is
+// passed. Works on a copy of the countries' conditions; the editable form hands the copy
+// back after OK.
+#pragma once
+#include <cstdint>
+
+#include "framework/swDialog.h"
+#include "game/dialogs/QMRCDialogKit.h"
+#include "resources/resource.h"
+#include "gamedata/CountryRecord.h"
+
+class QMRCGameState;
+
+#pragma pack(push, 1)
+struct VictoryConditionRecord {
+    uint8_t building;      // 0 not used, 1 all targets, 2 any one
+    uint8_t troop;         // 0 not used, 1 all targets, 2 any one
+    uint8_t transport;     // 0 not used, else the percentage 1-100
+    uint8_t flags;         // VictoryFlag bits
+    uint8_t turnOver;      // 0 draw, 1 victory, 2 defeat
+};
+#pragma pack(pop)
+static_assert(sizeof(VictoryConditionRecord) == 5, "a victory condition is 5 bytes");
+
+enum VictoryFlag : uint8_t { VictoryCountsCivilians = 1, VictoryNeedsAll = 2 };
+
+// The block of the eight countries, in country order, from and into the game state.
+void GetVictoryConditions(const QMRCGameState& state, VictoryConditionRecord out[CountryCount]);
+void SetVictoryConditions(QMRCGameState& state, const VictoryConditionRecord block[CountryCount]);
+// The civilian part is dropped for every country outside the mask.
+void DropCivilianVictoryConditions(QMRCGameState& state, unsigned civilianMask);
+
+class QMRCVictoryConditionDialog : public swCDialog {
+public:
+    static constexpr int kTemplate = IDD_VICTORY_CONDITIONS;
+    enum Control {
+        OkButton = 1000, CancelButton = 1001, ConditionGroup = 1002,
+        BuildingCheck = 1003, BuildingAll = 1004, BuildingAny = 1005,
+        TroopCheck = 1006, TroopAll = 1007, TroopAny = 1008,
+        TransportCheck = 1009, TransportPercent = 1010, TransportLabel = 1011, PercentLabel = 1012,
+        CivilianCheck = 1013, AnyCondition = 1014, AllConditions = 1015, TurnOverLabel = 1016,
+        TurnOverGroup = 1017, TurnOverVictory = 1018, TurnOverDefeat = 1019, TurnOverDraw = 1020, Tabs = 1021,
+    };
+
+    QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
+                               const VictoryConditionRecord block[CountryCount], bool readOnly);
+
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    int OnNotify(swCMessage& message, int id, NMHDR* header) override;
+    int OnInitDialog() override;
+
+    const VictoryConditionRecord* Conditions() const { return block_; }
+    int ShownCountry() const { return shown_; }
+
+    // What the shown country can aim for on this map.
+    bool IsBuildingConditionAvailable(int country) const;
+    bool IsTroopConditionAvailable(int country) const;
+    bool IsTransportConditionAvailable(int country) const;
+
+private:
+    void ShowCountryPage(int country, int leaving);
+    bool ReadConditionRow(int country);
+    void UpdateBuildingGroup();
+    void UpdateTroopGroup();
+    void UpdateTransportGroup();
+    void UpdateCombination();
+    bool TakesPart(int country) const;
+    bool HasOwnGoalTroop(int side) const;
+
+    QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};
+    VictoryConditionRecord block_[CountryCount];
+    bool readOnly_;
+    int shown_ = 0;
+};

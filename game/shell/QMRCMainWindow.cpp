@@ -1,0 +1,323 @@
+// The main window's frame: creation, the title and game screens, layout, the ordinary
+// window messages, the close request and destruction.
+#include "game/ai/QMRCThinkPlayer.h"
+#include "game/shell/QMRCMainWindow.h"
+
+#include <cstring>
+
+#include "framework/swApplication.h"
+#include "framework/swError.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/shell/QMRCMapWindowFactory.h"
+#include "game/shell/QMRCTitleStandIn.h"
+#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+std::atomic<QMRCMainWindow*> g_mainWindow{nullptr};
+
+const UINT_PTR kGameEndTimer = 1;
+const UINT_PTR kCloseRetryTimer = 2;
+
+// Removes half-width and full-width blanks from the end of a Shift-JIS text.
+std::string TrimTitle(const char* text, size_t size) {
+    std::string title(text, strnlen(text, size));
+    for (;;) {
+        if (!title.empty() && title.back() == ' ') {
+            title.pop_back();
+        } else if (title.size() >= 2 && static_cast<unsigned char>(title[title.size() - 2]) == 0x81 &&
+                   static_cast<unsigned char>(title.back()) == 0x40) {
+            // A trailing 0x81 0x40 pair is the full-width blank only when 0x81 is a lead byte.
+            size_t i = 0;
+            bool lead = false;
+            while (i < title.size() - 2) {
+                unsigned char b = static_cast<unsigned char>(title[i]);
+                i += ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
+            }
+            lead = i == title.size() - 2;
+            if (!lead) break;
+            title.resize(title.size() - 2);
+        } else {
+            break;
+        }
+    }
+    return title;
+}
+
+}  // namespace
+
+const char* const QMRCMainWindow::ClassName = "VH2004_MAINWINDOW_CNAME";
+
+int TurnScreenSaverOff() {
+    BOOL active = FALSE;
+    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
+    // No SPIF_UPDATEINIFILE: the change lasts for this session only, so a program that ends
+    // abnormally leaves the user's own setting as it was.
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+    return active ? 1 : 0;
+}
+
+void RestoreScreenSaver(int saved) { SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, saved ? TRUE : FALSE, nullptr, 0); }
+
+QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
+    : swCFrameWindow(ClassName), state_(state), starter_(new QMRCGameStarter(state, windows_)) {
+    starter_->SetWindowServices(&services_);
+    // Every computer-controlled country (and the civilian side) is played by the doctrine player.
+    starter_->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
+        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &windows_));
+    });
+    savedScreenSaver_ = TurnScreenSaverOff();
+    screenSaverChanged_ = true;
+    g_mainWindow = this;
+}
+
+QMRCMainWindow::~QMRCMainWindow() {
+    // A window destroyed from outside (not through the close request) still stops the game.
+    state_.ResetHandshake();
+    starter_.reset();
+    DestroyPopups();
+    sound_.Close();
+    if (screenSaverChanged_) RestoreScreenSaver(savedScreenSaver_);
+    QMRCMainWindow* self = this;
+    g_mainWindow.compare_exchange_strong(self, nullptr);
+    // The message loop offers its messages to the main window's accelerators until it ends.
+    if (theApp.mainWindow == this) theApp.mainWindow = nullptr;
+}
+
+QMRCMainWindow* QMRCMainWindow::Current() { return g_mainWindow.load(); }
+
+bool QMRCMainWindow::Create(bool restart) {
+    try {
+        if (!CreateFrame()) return false;
+        if (restart) {
+            LoadSounds();
+            EnterGameScreen();
+        } else {
+            title_ = CreateTitleStandIn(*this);
+            LoadSounds();
+            ShowWindow(hwnd, SW_SHOW);
+            if (title_) {
+                RequestBgm(TrackOpening, false);
+            } else {
+                EnterGameScreen();  // no title to show
+            }
+        }
+        UpdateWindow(hwnd);
+    } catch (swCError* error) {
+        error->Show(hwnd, nullptr);
+        delete error;
+    }
+    return hwnd != nullptr;
+}
+
+bool QMRCMainWindow::CreateFrame() {
+    char title[128] = {};
+    LoadStringA(theApp.instance, IDS_PROGRAM_TITLE, title, sizeof title);
+    productTitle_ = title[0] ? title : "Hexfront";
+    caption_ = productTitle_;
+    text = caption_.c_str();
+    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    windowClass.hIcon = LoadIconA(theApp.instance, MAKEINTRESOURCEA(IDI_GAME));
+    menuOrId = LoadMenuA(theApp.instance, MAKEINTRESOURCEA(state_.IsSimpleMode() ? IDR_MENU_SIMPLE : IDR_MENU_NORMAL));
+    x = 0;
+    y = 0;
+    width = 20;
+    height = 40;
+    if (!swCWindow::Create()) return false;
+    windows_.mainWindow = hwnd;
+    // The title is what the user sees meanwhile; the frame waits at the work area's centre.
+    RECT work = GetWorkArea();
+    MoveWindow(hwnd, (work.left + work.right) / 2, (work.top + work.bottom) / 2, 0, 0, FALSE);
+    return true;
+}
+
+void QMRCMainWindow::EnterGameScreen() {
+    if (inGameScreen_) return;
+    inGameScreen_ = true;
+    RECT work = GetWorkArea();
+    LONG windowStyle = GetWindowLongA(hwnd, GWL_STYLE);
+    windowStyle |= WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_THICKFRAME | WS_SYSMENU | WS_CLIPCHILDREN;
+    SetWindowLongA(hwnd, GWL_STYLE, windowStyle);
+    SetWindowPos(hwnd, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+                 SWP_NOZORDER | SWP_FRAMECHANGED);
+    try {
+        mapWindow = CreateMapWindow(*this);
+    } catch (swCError* error) {
+        error->Show(hwnd, nullptr);
+        delete error;
+        mapWindow = nullptr;
+    }
+    windows_.mapWindow = mapWindow ? mapWindow->hwnd : nullptr;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    OnSize(client.right, client.bottom);
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    if (title_) {
+        HWND title = title_;
+        title_ = nullptr;
+        DestroyWindow(title);
+    }
+    SetForegroundWindow(hwnd);
+    RequestBgm(TrackStart, true);
+}
+
+void QMRCMainWindow::UpdateCaption() {
+    caption_ = productTitle_;
+    if (state_.gameRunning || state_.gameThread) {
+        const MapHeaderRecord& header = state_.loadedGame.mapHeader;
+        caption_ += " [" + TrimTitle(header.mapName, sizeof header.mapName) + "]-";
+        const std::string& file = state_.loadedGame.lastSavePath;
+        if (file.empty()) {
+            caption_ += "新規ゲーム";
+        } else {
+            size_t slash = file.find_last_of("\\/");
+            caption_ += slash == std::string::npos ? file : file.substr(slash + 1);
+        }
+    }
+    if (hwnd) SetWindowTextA(hwnd, caption_.c_str());
+}
+
+int QMRCMainWindow::RequestBgm(int track, bool loop) {
+    if (!sound_.HasPlayer()) return 0;
+    bgmRequestPending_ = true;
+    return PostMessageA(hwnd, QMRCMainMsg::PlayBgm, static_cast<WPARAM>(track), loop ? 1 : 0);
+}
+
+void QMRCMainWindow::OnSize(int clientWidth, int clientHeight) {
+    if (clientWidth == 0 && clientHeight == 0) return;
+    if (mapWindow && mapWindow->hwnd) MoveWindow(mapWindow->hwnd, 0, 0, clientWidth, clientHeight, TRUE);
+}
+
+void QMRCMainWindow::RedrawMap() {
+    if (state_.redrawGrid) state_.redrawGrid->SetAll();
+    if (mapWindow && mapWindow->hwnd) InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
+}
+
+int QMRCMainWindow::OnMessage(swCMessage& message) {
+    if (message.msg >= QMRCMainMsg::First && message.msg <= QMRCMainMsg::Last)
+        return OnPrivateMessage(message);
+    switch (message.msg) {
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_SIZE:
+        OnSize(LOWORD(message.lParam), HIWORD(message.lParam));
+        return 1;
+    case WM_MOVE:
+        return 1;
+    case WM_CLOSE:
+        OnCloseBox();
+        return 1;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(message.lParam);
+        info->ptMinTrackSize.x = 400;
+        info->ptMinTrackSize.y = 300;
+        return 1;
+    }
+    case WM_DISPLAYCHANGE:
+        if (mapWindow && mapWindow->hwnd) {
+            if (state_.gameRunning) RedrawMap();
+            RECT client;
+            GetClientRect(hwnd, &client);
+            OnSize(client.right, client.bottom);
+        }
+        return 0;
+    case WM_SYSCOMMAND: {
+        const WPARAM command = message.wParam & 0xFFF0;
+        if (command == SC_CLOSE && battleDoneFlag.load()) return 1;
+        if (command == SC_MINIMIZE) {
+            if (volatile int* flag = battleDoneFlag.exchange(nullptr)) {
+                *flag = 1;
+                EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+            }
+        }
+        return 0;
+    }
+    case WM_TIMER:
+        if (message.wParam == kGameEndTimer) {
+            KillTimer(hwnd, kGameEndTimer);
+            ShowGameEnd();
+            return 1;
+        }
+        if (message.wParam == kCloseRetryTimer) {
+            KillTimer(hwnd, kCloseRetryTimer);
+            CloseRequest();
+            return 1;
+        }
+        return 0;
+    case WM_INITMENUPOPUP:
+        if (!HIWORD(message.lParam)) PrepareMenuPopup(reinterpret_cast<HMENU>(message.wParam), LOWORD(message.lParam));
+        message.result = 0;
+        return 1;
+    case WM_EXITMENULOOP:
+        DestroyPopups();
+        if (mapWindow && mapWindow->hwnd) {
+            InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
+            UpdateWindow(mapWindow->hwnd);
+        }
+        return 1;
+    case QMRCMainMsg::ShowError: {
+        const char* text = reinterpret_cast<const char*>(message.lParam);
+        if (text) ShowMessageBox(hwnd, text, "警告", MB_OK | MB_ICONWARNING);
+        delete[] text;
+        return 1;
+    }
+    case kBattleAnimationFinished:
+        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+        EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void QMRCMainWindow::OnCloseBox() {
+    if (title_) {
+        HWND title = title_;
+        title_ = nullptr;
+        DestroyWindow(title);
+    }
+    CloseRequest();
+}
+
+void QMRCMainWindow::CloseRequest() {
+    if (state_.attackRunning) {
+        // The attack runs to its end first; the close is tried again then.
+        SetTimer(hwnd, kCloseRetryTimer, 200, nullptr);
+        return;
+    }
+    if (state_.gameRunning) {
+        if (!AskSaveBeforeLeaving()) return;
+        state_.ResetHandshake();  // every wait of the thread released with its stop answer
+    }
+    if (state_.IsGameThreadDone()) {
+        StopGameForGood();
+        sound_.Close();
+        DestroyWindow(hwnd);
+        return;
+    }
+    // The thread is still on its way out: ask again; the window thread never waits for it.
+    PostMessageA(hwnd, QMRCMainMsg::CloseRequest, 0, 0);
+}
+
+void QMRCMainWindow::OnDestroy() {
+    KillTimer(hwnd, kGameEndTimer);
+    KillTimer(hwnd, kCloseRetryTimer);
+    if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+    sound_.Close();
+    DestroyPopups();
+    if (title_) {
+        HWND title = title_;
+        title_ = nullptr;
+        DestroyWindow(title);
+    }
+    windows_.mapWindow = nullptr;
+    mapWindow = nullptr;  // a child: destroyed with this window
+    windows_.mainWindow = nullptr;
+}

@@ -1,0 +1,153 @@
+// The game's one top-level window: menus and accelerators, the title and game screens, the
+// hub that answers the game progress thread's requests, the player's commands, new, load,
+// save and game end, and the sound players. Self-owned: it deletes itself when its window
+// is destroyed, and its destruction ends the message loop.
+#pragma once
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "game/ai/QMRCThinkProgressWindow.h"
+
+#include "framework/swFrameWindow.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/shell/QMRCMainSound.h"
+#include "game/shell/QMRCMainWindowServices.h"
+
+class QMRCGameStarter;
+class QMRCGameState;
+
+// The map display switches the View menu and the tool window change.
+struct QMRCMapDisplay {
+    int scaleIndex = 1;  // 0: 16, 1: 32, 2: 48 pixels
+    bool hexFrames = false;
+    bool borderLines = true;
+    int searchLayerMask = 0x3F;
+    int troopLayerMask = 0x3F;
+    int zocMask = 0;
+    int interceptMask = 0;
+    int analysisMode = 0;
+};
+
+class QMRCMainWindow : public swCFrameWindow {
+public:
+    static const char* const ClassName;  // "VH2004_MAINWINDOW_CNAME"
+
+    explicit QMRCMainWindow(QMRCGameState& state);
+    ~QMRCMainWindow() override;
+
+    // The one main window while it exists (any thread), else null.
+    static QMRCMainWindow* Current();
+
+    // Creates the window: the title screen first, or with `restart` the game screen at once.
+    bool Create(bool restart);
+    bool Create() override { return Create(false); }
+    // Only the window, zero-sized at the work area's centre, without title or sounds.
+    bool CreateFrame();
+    void EnterGameScreen();
+    bool InGameScreen() const { return inGameScreen_; }
+    void UpdateCaption();
+
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    // ---- Menus (QMRCMainWindowMenus.cpp) --------------------------------------------------
+    void PrepareMenuPopup(HMENU popup, int position);
+
+    // ---- The game (QMRCMainWindowGame.cpp) -------------------------------------------------
+    bool AskSaveBeforeLeaving();  // true: go on, false: stay
+    bool NewGame(int mode);
+    bool LoadGame(int mode);
+    bool SaveGame();
+    bool SaveGameAs();
+    // Starts play on the game state as loaded; false when no thread could be started.
+    bool StartLoadedGame(int gameKind);
+    void ShowGameEnd();
+    void FinishGameEnd();
+    void ResetDisplays(bool withMusic);
+    // Waits for the thread (which must be stopping), deletes it and frees the game.
+    void StopGameForGood();
+    void CloseRequest();
+    // The game changed since it was last saved or loaded (a command, a phase passing).
+    void MarkGameChanged() { saved_ = false; }
+    bool IsGameSaved() const { return saved_; }
+    QMRCGameStarter& Starter() { return *starter_; }
+    QMRCGameWindows& GameWindows() { return windows_; }
+    QMRCMainWindowServices& Services() { return services_; }
+    QMRCMapDisplay& MapDisplay() { return display_; }
+
+    // ---- Sounds (QMRCMainSound, any thread) -----------------------------------------------
+    void LoadSounds() { sound_.Load(this); }
+    int RequestBgm(int track, bool loop);
+    void PlayBgm(int track, bool loop) { sound_.PlayBgm(track, loop); }
+    void StopBgm() { sound_.StopBgm(); }
+    void RestartBgm() { sound_.RestartBgm(); }
+    void FadeOutBgm() { sound_.FadeOutBgm(); }
+    bool IsBgmPlaying() { return bgmRequestPending_ || sound_.IsBgmPlaying(); }
+    void PlaySoundEffect(int slot) { sound_.PlayEffect(slot); }
+    bool IsSoundEffectPlaying(int slot) { return sound_.IsEffectPlaying(slot); }
+    void PlayChime() { sound_.PlayChime(); }
+    bool IsChimePlaying() { return sound_.IsChimePlaying(); }
+    void UnloadMusic(int slot) { sound_.Unload(slot); }
+    void SetBgmVolume(int volume) { sound_.SetBgmVolume(volume); }
+    void SetSoundEffectVolume(int volume) { sound_.SetEffectVolume(volume); }
+    void StartJingle() { sound_.StartJingle(); }
+    void EndJingle() { sound_.EndJingle(); }
+    QMRCMainSound& Sound() { return sound_; }
+
+    // The child map window (made by CreateMapWindow when the game screen opens), or null.
+    swCWindow* mapWindow = nullptr;
+    // While the game thread waits for a battle shown by message: the thread's done flag.
+    std::atomic<volatile int*> battleDoneFlag{nullptr};
+
+private:
+    int OnPrivateMessage(swCMessage& message);  // QMRCMainWindowRequests.cpp
+    void OnCloseBox();
+    void OnDestroy();
+    void OnSize(int width, int height);
+
+    // Commands (QMRCMainWindowCommands.cpp).
+    void EndActionPhase();
+    void EndTurn();
+    void Surrender();
+    void Resume(bool noticeToProgress);
+    void SwitchMode();
+    void SetMapScale(int pixels);
+    void RedrawMap();
+    void OpenHelpPage(const char* page);
+    void OpenWebPage();
+    void DelegateTurn();
+
+    // Menu helpers (QMRCMainWindowMenus.cpp).
+    void PrepareViewMenu(HMENU menu);
+    void PrepareGameMenu(HMENU menu);
+    void DestroyPopups();
+
+    QMRCGameState& state_;
+    QMRCGameWindows windows_;
+    // Every call of the rules and the game thread to the windows; set on the game before
+    // the first game starts, and kept by it across resets.
+    QMRCMainWindowServices services_{*this};
+    std::unique_ptr<QMRCGameStarter> starter_;
+    // The computer turn's progress window (open, step, close requests of the game thread).
+    QMRCThinkProgressRequests thinkProgress_{state_, windows_};
+    QMRCMainSound sound_;
+    QMRCMapDisplay display_;
+    std::atomic<bool> saved_{false};
+    std::atomic<bool> bgmRequestPending_{false};
+    int savedScreenSaver_ = 0;
+    bool screenSaverChanged_ = false;
+    bool inGameScreen_ = false;
+    bool closePaused_ = false;
+    HWND title_ = nullptr;  // the title screen while it shows
+    HMENU searchLayerPopup_ = nullptr, troopLayerPopup_ = nullptr, analysisPopup_ = nullptr;
+    std::string productTitle_;
+    std::string caption_;
+};
+
+// The screen-saver switch: read and turned off when the main window is made, put back when
+// it goes; only the running session is changed, never the user's profile.
+int TurnScreenSaverOff();
+void RestoreScreenSaver(int saved);

@@ -1,0 +1,298 @@
+// The main window's menu and accelerator commands. They act on the game state directly
+// while the game thread is parked waiting for the user; the phase and turn commands
+// release that wait.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/swSettings.h"
+#include "game/rules/QMRCCombatValues.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCPhaseWaits.h"
+#include "game/rules/QMRCTroopRemoval.h"
+#include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCShellDialogs.h"
+#include "game/shell/QMRCWebPages.h"
+#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+const int kSwitchSupplyPhase = 7;
+const int kSwitchInterception = 31;
+const int kSwitchProduction = 33;
+
+int StepDisplayMask(int mask) {
+    if (mask == 7) return 0;
+    if (mask & 4) return 3;
+    if (mask & 3) return 7;
+    return 4;
+}
+
+}  // namespace
+
+int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
+    if (id >= IDM_ANALYSIS_FIRST && id <= IDM_ANALYSIS_LAST) {
+        display_.analysisMode = id - IDM_ANALYSIS_FIRST;
+        RedrawMap();
+        return 1;
+    }
+    if (id < 40001 || id > 40112) return 0;
+    const bool running = state_.gameRunning;
+    const bool waiting = state_.waitingForUser;
+    const bool busy = state_.mapClickBusy || state_.mapDragBusy;
+    const int phase = starter_->Host().Turn().phase;
+    switch (id) {
+    case IDM_NEW_GAME:
+        NewGame(0);
+        break;
+    case IDM_LOAD_GAME:
+        LoadGame(0);
+        break;
+    case IDM_SAVE_GAME:
+        SaveGame();
+        break;
+    case IDM_SAVE_GAME_AS:
+        SaveGameAs();
+        break;
+    case IDM_EXIT:
+        CloseRequest();
+        break;
+    case IDM_END_GAME:
+        if (state_.CanUserActNow() && AskSaveBeforeLeaving()) {
+            state_.ResetHandshake();
+            StopGameForGood();
+            ResetDisplays(true);
+            UpdateCaption();
+        }
+        break;
+    case IDM_SCALE_16:
+        SetMapScale(16);
+        break;
+    case IDM_SCALE_32:
+        SetMapScale(32);
+        break;
+    case IDM_SCALE_48:
+        SetMapScale(48);
+        break;
+    case IDM_NEXT_SCALE:
+        if (running) {
+            static const int next[] = {32, 48, 16};
+            SetMapScale(next[display_.scaleIndex % 3]);
+        }
+        break;
+    case IDM_HEX_FRAMES:
+        display_.hexFrames = !display_.hexFrames;
+        RedrawMap();
+        break;
+    case IDM_BORDER_LINES:
+        display_.borderLines = !display_.borderLines;
+        RedrawMap();
+        break;
+    case IDM_SUPPLY_LINES:
+        state_.options.supplyLine = !state_.options.supplyLine;
+        RedrawMap();
+        break;
+    case IDM_LAND_LABELS:
+        state_.options.mapOnLabel = !state_.options.mapOnLabel;
+        RedrawMap();
+        break;
+    case IDM_WIN_LABELS:
+        state_.options.mapOnWinLabel = !state_.options.mapOnWinLabel;
+        RedrawMap();
+        break;
+    case IDM_SEARCH_TOP:
+    case IDM_SEARCH_HIGH:
+    case IDM_SEARCH_LOW:
+    case IDM_SEARCH_GROUND:
+    case IDM_SEARCH_SEA:
+    case IDM_SEARCH_UNDERSEA:
+        display_.searchLayerMask ^= 1 << (id == IDM_SEARCH_TOP ? 0 : id - IDM_SEARCH_HIGH + 1);
+        RedrawMap();
+        break;
+    case IDM_TROOPS_TOP:
+    case IDM_TROOPS_HIGH:
+    case IDM_TROOPS_LOW:
+    case IDM_TROOPS_GROUND:
+    case IDM_TROOPS_SEA:
+    case IDM_TROOPS_UNDERSEA:
+        display_.troopLayerMask ^= 1 << (id == IDM_TROOPS_TOP ? 0 : id - IDM_TROOPS_HIGH + 1);
+        RedrawMap();
+        break;
+    case IDM_ZOC_DISPLAY:
+        if (running) {
+            display_.zocMask = StepDisplayMask(display_.zocMask);
+            RedrawMap();
+        }
+        break;
+    case IDM_INTERCEPT_DISPLAY:
+        if (running && state_.GetRuleOption(kSwitchInterception)) {
+            display_.interceptMask = StepDisplayMask(display_.interceptMask);
+            RedrawMap();
+        }
+        break;
+    case IDM_END_ACTION_PHASE:
+        EndActionPhase();
+        break;
+    case IDM_END_TURN:
+        EndTurn();
+        break;
+    case IDM_END_PHASE_KEY:
+        if (running && waiting && !busy) {
+            if (phase == PhaseAction)
+                EndActionPhase();
+            else
+                EndTurn();
+        }
+        break;
+    case IDM_SUPPLY_ALL:
+        if (running && waiting && !busy && phase == PhaseAction) {
+            MarkGameChanged();
+            starter_->Host().RunAutoSupply(state_.currentSide);
+            RedrawMap();
+        }
+        break;
+    case IDM_RUN_AUTO_MOVES:
+        if (running && waiting && !busy && phase == PhaseAction) {
+            MarkGameChanged();
+            starter_->Host().Commands().RunAutoMoves();
+            RedrawMap();
+        }
+        break;
+    case IDM_NEXT_TROOP:
+        if (running && waiting) {
+            state_.SelectNextTroop([](int, int) { return true; });
+            RedrawMap();
+        }
+        break;
+    case IDM_NEXT_BUILDING:
+        if (running && waiting) {
+            state_.SelectNextBuilding([](const BuildingRecord&, int) { return true; });
+            RedrawMap();
+        }
+        break;
+    case IDM_RESUME:
+        Resume(true);
+        break;
+    case IDM_SURRENDER:
+        Surrender();
+        break;
+    case IDM_ABOUT: {
+        QMRCAboutDialog dialog(this);
+        QMRCInputPause pause;
+        dialog.ShowModal();
+        break;
+    }
+    case IDM_STOP_THINK:
+        // Without the progress window nothing can take the interrupt's answer yet.
+        if (state_.attackRunning) break;
+        break;
+    case IDM_HELP:
+        OpenHelpPage("help\\index.html");
+        break;
+    case IDM_SCENARIO_HELP:
+        OpenHelpPage("help\\scenario.html");
+        break;
+    case IDM_WEB_PAGE:
+        OpenWebPage();
+        break;
+    case IDM_DELEGATE_TURN:
+        DelegateTurn();
+        break;
+    case IDM_END_DELEGATION:
+        if (!state_.attackRunning) starter_->Host().Turn().delegated = false;
+        break;
+    case IDM_MODE_SWITCH:
+        SwitchMode();
+        break;
+    default:
+        // The information windows, the setup dialogs and the player change arrive with
+        // their own windows.
+        break;
+    }
+    return 1;
+}
+
+void QMRCMainWindow::SetMapScale(int pixels) {
+    int index = pixels == 16 ? 0 : pixels == 48 ? 2 : pixels == 32 ? 1 : -1;
+    if (index < 0 || index == display_.scaleIndex) return;
+    display_.scaleIndex = index;
+    RedrawMap();
+}
+
+void QMRCMainWindow::EndActionPhase() {
+    if (!state_.gameRunning || !state_.waitingForUser) return;
+    const bool production = state_.GetRuleOption(kSwitchProduction) != 0;
+    if (!production && state_.options.showTurnEnd &&
+        ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (starter_->Host().Services().HasPendingAutoMove()) {
+        char text[160];
+        std::snprintf(text, sizeof text, "オート移動が実行されていません。\n%sを終了してもよろしいですか？",
+                      production ? "フェイズ" : "ターン");
+        if (ShowMessageBox(hwnd, text, "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+    MarkGameChanged();
+    SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 1);
+}
+
+void QMRCMainWindow::EndTurn() {
+    if (!state_.gameRunning || !state_.waitingForUser) return;
+    MarkGameChanged();
+    if (state_.options.showTurnEnd &&
+        ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    SignalUser(starter_->Host().TurnEndWait(), state_.waitingForUser, 1);
+}
+
+void QMRCMainWindow::Surrender() {
+    if (!state_.gameRunning || !state_.waitingForUser) return;
+    MarkGameChanged();
+    if (ShowMessageBox(hwnd, "降伏します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    QMRCGameCommands& commands = starter_->Host().Commands();
+    QMRCTroopRemoval(commands.Values(), commands.State()).Surrender(state_.currentSide);
+    RedrawMap();
+    if (starter_->Host().Turn().phase == PhaseAction)
+        SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 1);
+    else
+        SignalUser(starter_->Host().TurnEndWait(), state_.waitingForUser, 1);
+}
+
+void QMRCMainWindow::Resume(bool) {
+    MarkGameChanged();
+    int answer = 0;
+    const int current = state_.currentSide;
+    if (current >= 0 && current < CountryCount && state_.IsHumanCountry(current)) {
+        starter_->Host().Turn().viewingCountry = current;
+        RedrawMap();
+        answer = 4;
+    }
+    if (state_.pauseRequested) {
+        state_.pauseRequested = false;
+        state_.pause.Release(answer);
+    }
+}
+
+void QMRCMainWindow::DelegateTurn() {
+    if (!state_.gameRunning || !state_.waitingForUser || state_.mapClickBusy || state_.mapDragBusy) return;
+    if (starter_->Host().Turn().phase != PhaseAction) return;
+    starter_->Host().Turn().delegated = true;
+    SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 0);
+}
+
+void QMRCMainWindow::SwitchMode() {
+    const char* text = state_.IsSimpleMode()
+                           ? "通常ﾓｰﾄﾞへ切り替えを行います。\n切り替えには本ゲームの再起動が必要になります\nよろしいですか？"
+                           : "ｼﾝﾌﾟﾙﾓｰﾄﾞへ切り替えを行います。\n切り替えには本ゲームの再起動が必要になります\nよろしいですか？";
+    if (ShowMessageBox(hwnd, text, "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    QMRCGameState::RequestModeSwitchRestart();
+    CloseRequest();
+}
+
+void QMRCMainWindow::OpenHelpPage(const char* page) { OpenLocalHelpPage(hwnd, page); }
+
+void QMRCMainWindow::OpenWebPage() { OpenProjectWebPage(hwnd); }

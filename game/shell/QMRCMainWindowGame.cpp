@@ -1,0 +1,206 @@
+// Starting, resuming, saving, stopping and ending a game from the main window. The game
+// state loads, saves and starts; the main window asks the player and keeps the displays
+// in step.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCGameFileChooser.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCShellDialogs.h"
+#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCSaveDialog.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (text.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+void ReportSaveFailure(HWND owner, const std::string& path) {
+    ShowMessageBox(owner, (path + "\nゲームを保存できませんでした。").c_str(), "警告", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+bool QMRCMainWindow::AskSaveBeforeLeaving() {
+    QMRCInputPause pause;
+    if (state_.loadedGame.deployWindowOpen)
+        return ShowMessageBox(hwnd, "キャンペーンを終了します。\nよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) ==
+               IDYES;
+    if (saved_) return true;
+    QMRCSaveConfirmDialog dialog(this);
+    dialog.ShowModal();
+    switch (dialog.result) {
+    case IDYES:
+        return state_.loadedGame.lastSavePath.empty() ? SaveGameAs() : SaveGame();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QMRCMainWindow::StopGameForGood() {
+    state_.ResetHandshake();
+    starter_->ResetForNewGame();
+    thinkProgress_.Close();  // a progress window of the stopped game's computer turn
+    RedrawMap();
+}
+
+bool QMRCMainWindow::StartLoadedGame(int gameKind) {
+    if (gameKind >= 0) state_.loadedGame.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(gameKind));
+    if (!starter_->StartGame()) {
+        ShowMessageBox(hwnd, "ゲームを開始できませんでした。", "警告", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    UpdateCaption();
+    RedrawMap();
+    return true;
+}
+
+bool QMRCMainWindow::NewGame(int) {
+    if (state_.gameRunning || state_.gameThread) {
+        if (!AskSaveBeforeLeaving()) return false;
+        StopGameForGood();
+        ResetDisplays(true);
+    }
+    state_.ClearGameHeader();
+    std::string path;
+    if (!ChooseNewGameFile(hwnd, path)) return false;
+    int kind;
+    if (EndsWith(path, ".v2c")) {
+        kind = TurnState::kKindCampaign;
+        if (!state_.OpenCampaign(path.c_str())) return false;
+    } else {
+        kind = EndsWith(path, ".v2m") ? TurnState::kKindMap : TurnState::kKindScenario;
+        if (!state_.LoadScenarioFile(path.c_str())) {
+            ShowMessageBox(hwnd, (path + "\nを読み込めませんでした。").c_str(), "警告", MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    state_.loadedGame.lastSavePath.clear();
+    saved_ = false;
+    return StartLoadedGame(kind);
+}
+
+bool QMRCMainWindow::LoadGame(int) {
+    if (state_.gameRunning || state_.gameThread) {
+        if (!AskSaveBeforeLeaving()) return false;
+        StopGameForGood();
+        ResetDisplays(true);
+    }
+    state_.ClearGameHeader();
+    std::string path;
+    if (!ChooseSavedGameFile(hwnd, state_.GetSaveExtension(), path)) return false;
+    state_.ClearGameHeader();
+    if (!state_.ReadSaveGame(path.c_str())) return false;  // the reader reports a damaged file
+    state_.loadedGame.lastSavePath = path;
+    if (!StartLoadedGame(-1)) return false;
+    saved_ = true;
+    UpdateCaption();
+    return true;
+}
+
+namespace {
+
+// The thread changes the game during its phases: a save waits until it is parked for the
+// user (or paused, or gone).
+bool ThreadParked(const QMRCGameState& state) {
+    return !state.gameThread || !state.gameRunning || state.waitingForUser || state.pauseRequested;
+}
+
+}  // namespace
+
+bool QMRCMainWindow::SaveGame() {
+    const std::string path = state_.loadedGame.lastSavePath;
+    if (path.empty()) return SaveGameAs();
+    if (!ThreadParked(state_)) return false;
+    if (!starter_->Host().WriteGame(path.c_str(), true, true)) {
+        ReportSaveFailure(hwnd, path);
+        return false;  // not marked saved: leaving still asks
+    }
+    saved_ = true;
+    UpdateCaption();
+    return true;
+}
+
+bool QMRCMainWindow::SaveGameAs() {
+    if (!ThreadParked(state_)) return false;
+    std::string folder = state_.options.saveGamePath;
+    if (folder.empty()) QMRCGameState::MakeDataPath(folder, "save\\", DataKindRoot);
+    std::string name;
+    const std::string& current = state_.loadedGame.lastSavePath;
+    if (!current.empty()) {
+        size_t slash = current.find_last_of('\\');
+        if (slash != std::string::npos) folder = current.substr(0, slash);
+    }
+    QMRCSaveImage image;
+    bool chosen;
+    {
+        QMRCInputPause pause;
+        chosen = AskSaveGameFileName(image, folder.c_str(), name.c_str());
+    }
+    if (!chosen) return false;
+    if (!starter_->Host().WriteGame(image.path.c_str(), true, true)) {
+        ReportSaveFailure(hwnd, image.path);
+        return false;
+    }
+    state_.options.saveGamePath = image.folder;
+    state_.loadedGame.lastSavePath = image.path;
+    saved_ = true;
+    UpdateCaption();
+    return true;
+}
+
+void QMRCMainWindow::ResetDisplays(bool withMusic) {
+    RedrawMap();
+    state_.BuildProducibleWeaponList(state_.producibleType);
+    state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+    windows_.SetPendingUi();
+    if (withMusic) {
+        StopBgm();
+        PlayBgm(TrackStart, true);
+    }
+    UpdateCaption();
+}
+
+void QMRCMainWindow::ShowGameEnd() {
+    if (IsIconic(hwnd)) {
+        SetTimer(hwnd, 1, 500, nullptr);  // shown once the window is restored
+        return;
+    }
+    const std::string name = std::string("save\\autosave\\gameend.") + state_.GetSaveExtension();
+    if (!starter_->Host().SaveGame(name)) {
+        std::string path;
+        QMRCGameState::MakeDataPath(path, name.c_str(), DataKindRoot);
+        ReportSaveFailure(hwnd, path);
+    }
+    // The ending and results screens arrive with the presentation; until then one word.
+    ShowMessageBox(hwnd, "ゲームが終了しました。", "ゲーム終了", MB_OK | MB_ICONINFORMATION);
+    const bool followUp = starter_->Host().Turn().nextMapIndex >= 0;
+    ResetDisplays(true);  // lets the thread go on: to the next map, or to its end
+    if (!followUp) PostMessageA(hwnd, QMRCMainMsg::FinishGameEnd, 0, 0);
+}
+
+void QMRCMainWindow::FinishGameEnd() {
+    if (!state_.gameThread) return;  // finished already (both the thread and the window ask)
+    state_.ResetHandshake();
+    if (!state_.IsGameThreadDone()) {
+        PostMessageA(hwnd, QMRCMainMsg::FinishGameEnd, 0, 0);
+        return;
+    }
+    StopGameForGood();
+    if (sound_.CurrentTrack() != TrackStart) PlayBgm(TrackStart, true);
+    UpdateCaption();
+}

@@ -1,0 +1,180 @@
+// The private messages of the main window: the game progress thread's requests, and what
+// the floating windows ask of it. Every request that carries an event has its event set,
+// also where the window that would show it is still missing, so that the thread never
+// waits for nobody.
+#include <cstdint>
+
+#include "framework/swThread.h"
+#include "game/rules/QMRCFillPhase.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCPhaseWindows.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCShellDialogs.h"
+#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+void SetEventOf(WPARAM value) {
+    if (value) SetEvent(reinterpret_cast<swCEvent*>(value)->handle);
+}
+
+}  // namespace
+
+int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
+    namespace M = QMRCMainMsg;
+    if (thinkProgress_.Handle(this, message.msg, message.wParam)) return 1;
+    switch (message.msg) {
+    case M::CloseRequest:
+        CloseRequest();
+        break;
+    case M::PlayBgm:
+        bgmRequestPending_ = false;
+        PlayBgm(static_cast<int>(message.wParam), message.lParam != 0);
+        break;
+    case M::IncomeWindow:
+        // The income window arrives with the presentation; the income is already booked.
+        windows_.SetPendingUi();
+        break;
+    case M::ReopenWindows:
+        // The floating windows come with the information windows; the weapon list's data
+        // is made ready for them.
+        state_.BuildProducibleWeaponList(state_.producibleType);
+        state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+        break;
+    case M::MapScale:
+        SetMapScale(static_cast<int>(message.wParam));
+        break;
+    case M::ToggleHexFrames:
+        OnCommand(message, IDM_HEX_FRAMES, 0);
+        break;
+    case M::ToggleBorderLines:
+        OnCommand(message, IDM_BORDER_LINES, 0);
+        break;
+    case M::ToggleSupplyLines:
+        OnCommand(message, IDM_SUPPLY_LINES, 0);
+        break;
+    case M::ToggleMapLabels: {
+        const bool on = state_.options.mapOnLabel || state_.options.mapOnWinLabel;
+        state_.options.mapOnLabel = state_.options.mapOnWinLabel = !on;
+        RedrawMap();
+        break;
+    }
+    case M::EndActionPhase:
+        EndActionPhase();
+        break;
+    case M::EndTurn:
+        EndTurn();
+        break;
+    case M::NextTroop:
+        OnCommand(message, IDM_NEXT_TROOP, 0);
+        break;
+    case M::NextBuilding:
+        OnCommand(message, IDM_NEXT_BUILDING, 0);
+        break;
+    case M::FillWindow:
+    case M::SupplyWindow:
+        // Until the fill and supply windows exist the thread's proposal stands as it is.
+        SetEventOf(static_cast<WPARAM>(message.lParam));
+        break;
+    case M::RestartDisplays:
+        break;
+    case M::GameEnd:
+        ShowGameEnd();
+        break;
+    case M::FinishGameEnd:
+    case M::ThreadEnded:
+        FinishGameEnd();
+        break;
+    case M::EnterGameScreen:
+        EnterGameScreen();
+        break;
+    case M::FlipSearchLayer:
+        display_.searchLayerMask ^= 1 << (message.wParam & 7);
+        RedrawMap();
+        break;
+    case M::FlipTroopLayer:
+        display_.troopLayerMask ^= 1 << (message.wParam & 7);
+        RedrawMap();
+        break;
+    case M::FlipZocDisplay:
+        display_.zocMask ^= 1 << (message.wParam & 3);
+        RedrawMap();
+        break;
+    case M::FlipInterceptDisplay:
+        display_.interceptMask ^= 1 << (message.wParam & 3);
+        RedrawMap();
+        break;
+    case M::ResumeThink:
+        Resume(false);
+        break;
+    case M::EndDelegation:
+        starter_->Host().Turn().delegated = false;
+        break;
+    case M::BattleByMessage:
+        // No battle animation yet: the battle counts as shown at once.
+        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+        EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        break;
+    case M::StopGame:
+        state_.ResetHandshake();
+        StopGameForGood();
+        ResetDisplays(true);
+        break;
+    case M::AutoMoveSelect:
+    case M::AutoMoveDestination:
+    case M::AutoMoveChosen:
+    case M::AutoMoveClear:
+        break;  // the auto-move window is not built yet
+    case M::OpenDeployment:
+        // Until the deployment window exists the carried-over troops stay in the pool and
+        // the campaign goes on.
+        state_.campaignDeploy.Release(1);
+        break;
+    case M::DeploymentDone:
+        state_.campaignDeploy.Release(message.wParam ? 1 : 0);
+        break;
+    case M::JingleStart:
+        StartJingle();
+        break;
+    case M::JingleEnd:
+        EndJingle();
+        break;
+    case M::ProductionQuestion: {
+        auto* question = reinterpret_cast<QMRCHandshake*>(message.wParam);
+        int answer = ShowMessageBox(hwnd, "部隊の生産指示を行いますか？", "確認", MB_YESNO | MB_ICONQUESTION);
+        if (question) question->Release(answer == IDYES ? IDYES : IDNO);
+        break;
+    }
+    case M::RunAutoMoves:
+        OnCommand(message, IDM_RUN_AUTO_MOVES, 0);
+        break;
+    case M::MapLoaded:
+    case M::GameThreadEnded:
+        UpdateCaption();
+        if (mapWindow && mapWindow->hwnd) InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
+        break;
+    case M::PhaseAnnouncement: {
+        QMRCPhaseAnnounceDialog dialog(this, starter_->Host().Turn().phase);
+        {
+            QMRCInputPause pause;
+            dialog.ShowModal();
+        }
+        SetEventOf(message.wParam);
+        break;
+    }
+    case M::StopMusic:
+        StopBgm();
+        break;
+    case WM_USER + 131:
+        return 0;  // not one of the main window's messages
+    default:
+        // Opening and closing the floating information windows: they arrive with their
+        // own windows.
+        break;
+    }
+    message.result = 0;
+    return 1;
+}

@@ -1,0 +1,101 @@
+#include "game/shell/QMRCMainWindowServices.h"
+
+#include <cstring>
+
+#include "game/shell/QMRCMainWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kMoneyAlarmSlot = 18;
+
+bool PostTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return window && IsWindow(window) && PostMessageA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool QMRCMainWindowServices::IsMainWindowShown() const { return main_.GameWindows().IsMainWindowShown(); }
+
+void QMRCMainWindowServices::BringMainWindowToFront() {
+    if (main_.hwnd) SetForegroundWindow(main_.hwnd);
+}
+
+void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
+    // A command changed the game; the map view and, once they exist, the panel and the
+    // lists redraw in this order.
+    main_.MarkGameChanged();
+    QMRCGameWindows& windows = main_.GameWindows();
+    PostTo(windows.infoPanel, WM_USER + 105);
+    PostTo(windows.mapWindow, MapRefresh);
+}
+
+void QMRCMainWindowServices::Refresh(QMRCRefresh) { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+
+void QMRCMainWindowServices::RunDeferredInterrupt() {
+    // The interrupt is raised through the computer turn's progress window, not built yet.
+    headless_.RunDeferredInterrupt();
+}
+
+void QMRCMainWindowServices::RepostCloseRequest() { PostTo(main_.hwnd, QMRCMainMsg::CloseRequest); }
+
+void QMRCMainWindowServices::RefreshAfterSurrender() { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+
+void QMRCMainWindowServices::ReportError(const std::string& text) {
+    // Shown by the window thread, with the main window as owner; the thread goes on.
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    if (!PostTo(main_.hwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy))) delete[] copy;
+}
+
+void QMRCMainWindowServices::RequestBgm(int track, bool loop) { main_.RequestBgm(track, loop); }
+
+void QMRCMainWindowServices::PlayChime() { main_.PlayChime(); }
+
+bool QMRCMainWindowServices::IsChimePlaying() { return main_.IsChimePlaying(); }
+
+void QMRCMainWindowServices::PlayMoneyAlarm() {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (!state || state->options.playSe) main_.PlaySoundEffect(kMoneyAlarmSlot);
+}
+
+void QMRCMainWindowServices::RequestMapRefresh() { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+
+void QMRCMainWindowServices::RedrawHex(int column, int row) {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (state && state->redrawGrid && column >= 0) state->redrawGrid->Set(column, row);
+    PostTo(main_.GameWindows().mapWindow, MapRefresh);
+}
+
+bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
+    return headless_.RunAttackSelect(pair, moving, mode);
+}
+bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) { return headless_.RunSupplyWindow(request); }
+bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) { return headless_.RunFillWindow(request); }
+void QMRCMainWindowServices::ShowEventNotice(int kind, int value1, int value2) {
+    headless_.ShowEventNotice(kind, value1, value2);
+}
+void QMRCMainWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) {
+    headless_.ShowBuildingNotice(historyKind, landType, after, before);
+}
+void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) { headless_.ShowGameEndNotice(country, reason); }
+void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { headless_.ShowEventPopup(kind, side, troop); }
+void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
+                                        bool byMessage) {
+    headless_.ShowBattle(attacker, defender, byMessage);
+}
+void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
+    headless_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
+}
+void QMRCMainWindowServices::ShowPanelTroop(int country, int index) { headless_.ShowPanelTroop(country, index); }
+void QMRCMainWindowServices::RefreshAutoMoveWindow() { headless_.RefreshAutoMoveWindow(); }
+void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
+    headless_.AnimateMove(hexes, sound);
+}
+void QMRCMainWindowServices::PlayLineEffect(int c1, int r1, int c2, int r2) { headless_.PlayLineEffect(c1, r1, c2, r2); }
+void QMRCMainWindowServices::PlayAreaExplosion(int column, int row) { headless_.PlayAreaExplosion(column, row); }
+void QMRCMainWindowServices::PlayExplosion(int column, int row, int code, int index) {
+    headless_.PlayExplosion(column, row, code, index);
+}
+void QMRCMainWindowServices::PlayBombardment(int column, int row) { headless_.PlayBombardment(column, row); }

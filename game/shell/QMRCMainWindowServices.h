@@ -1,0 +1,58 @@
+// The window services of the running game as the main window answers them: its own
+// visibility, close and refresh requests, error reports and sounds, and the map window's
+// refreshes. What belongs to windows not built yet (the dialogs, notices, battle display,
+// info panel and the map's effects) is answered by the headless services, explicitly.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/rules/QMRCHeadlessWindowServices.h"
+#include "game/rules/QMRCWindowServices.h"
+
+class QMRCMainWindow;
+
+class QMRCMainWindowServices : public QMRCWindowServices {
+public:
+    explicit QMRCMainWindowServices(QMRCMainWindow& main) : main_(main) {}
+
+    // What the headless services answered for the windows still missing.
+    const QMRCHeadlessWindowServices& Headless() const { return headless_; }
+
+    // ---- The main window (any thread: posts, or locked sound players) ----
+    bool IsMainWindowShown() const override;
+    void BringMainWindowToFront() override;
+    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    void Refresh(QMRCRefresh what) override;
+    void RunDeferredInterrupt() override;
+    void RepostCloseRequest() override;
+    void RefreshAfterSurrender() override;
+    void ReportError(const std::string& text) override;
+    void RequestBgm(int track, bool loop) override;
+    void PlayChime() override;
+    bool IsChimePlaying() override;
+    void PlayMoneyAlarm() override;
+    void RequestMapRefresh() override;
+    void RedrawHex(int column, int row) override;
+
+    // ---- Windows still to come: the headless answers ----
+    bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
+    bool RunSupplyWindow(SupplyRequest& request) override;
+    bool RunFillWindow(QMRCFillRequest& request) override;
+    void ShowEventNotice(int kind, int value1, int value2) override;
+    void ShowBuildingNotice(int historyKind, int landType, int after, int before) override;
+    void ShowGameEndNotice(int country, int reason) override;
+    void ShowEventPopup(int kind, int side, int troop) override;
+    void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) override;
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    void ShowPanelTroop(int country, int index) override;
+    void RefreshAutoMoveWindow() override;
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
+    void PlayLineEffect(int c1, int r1, int c2, int r2) override;
+    void PlayAreaExplosion(int column, int row) override;
+    void PlayExplosion(int column, int row, int code, int index) override;
+    void PlayBombardment(int column, int row) override;
+
+private:
+    QMRCMainWindow& main_;
+    QMRCHeadlessWindowServices headless_;
+};

@@ -1,0 +1,196 @@
+#include "game/shell/QMRCShellDialogs.h"
+
+#include "framework/swSettings.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+HFONT StandardFont() {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (state && state->fonts[6]) return state->fonts[6];  // 12 pixels, normal
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+HWND MakeControl(HWND dialog, const char* className, const char* text, DWORD style, int id, int x, int y, int width,
+                 int height) {
+    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(StandardFont()), FALSE);
+    return control;
+}
+
+// Gives the window a client area of the size, keeping its position.
+void SetClientSize(HWND window, int width, int height) {
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool ClampMoving(swCMessage& message) {
+    if (message.msg != WM_MOVING) return false;
+    ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
+    message.result = TRUE;
+    return true;
+}
+
+}  // namespace
+
+void CentreOverMainWindow(HWND window, HWND mainWindow) {
+    RECT own;
+    GetWindowRect(window, &own);
+    const int width = own.right - own.left, height = own.bottom - own.top;
+    RECT area;
+    if (mainWindow && IsWindow(mainWindow) && !IsIconic(mainWindow) && IsWindowVisible(mainWindow)) {
+        GetClientRect(mainWindow, &area);
+        MapWindowPoints(mainWindow, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    } else {
+        area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    int x = area.left + (area.right - area.left - width) / 2, y = area.top + (area.bottom - area.top - height) / 2;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---- Save question --------------------------------------------------------------------------
+
+QMRCSaveConfirmDialog::QMRCSaveConfirmDialog(swCWindow* parent) : swCDialog(IDD_SAVE_CONFIRM, parent, nullptr) {}
+
+int QMRCSaveConfirmDialog::OnInitDialog() {
+    CentreOverMainWindow(hwnd, parent ? parent->hwnd : nullptr);
+    EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    return swCDialog::OnInitDialog();
+}
+
+int QMRCSaveConfirmDialog::OnMessage(swCMessage& message) {
+    if (message.msg == WM_CLOSE) return 1;  // only the three buttons end the question
+    if (ClampMoving(message)) return 1;
+    return swCDialog::OnMessage(message);
+}
+
+int QMRCSaveConfirmDialog::OnCommand(swCMessage&, int id, int) {
+    if (id == IDYES || id == IDNO || id == IDCANCEL) {
+        result = id;
+        EndModal();
+    }
+    return 1;
+}
+
+// ---- Version information ----------------------------------------------------------------
+
+const char* const QMRCAboutDialog::ProductName = "Hexfront";
+const char* const QMRCAboutDialog::VersionText = "Version 1.02";
+const char* const QMRCAboutDialog::NoticeText = "作者たちによるフリーソフトウェアです。";
+
+QMRCAboutDialog::QMRCAboutDialog(swCWindow* parent) : swCDialog(IDD_ABOUT, parent, nullptr) {}
+
+int QMRCAboutDialog::OnInitDialog() {
+    RECT own;
+    GetWindowRect(hwnd, &own);
+    SetWindowPos(hwnd, nullptr, own.left + 220, own.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(hwnd, 308, 98);
+    GetWindowRect(hwnd, &own);
+    MoveInWorkArea(own.left, own.top, own.right - own.left, own.bottom - own.top, FALSE, 1);
+    MakeControl(hwnd, "Static", ProductName, SS_LEFT, IDC_ABOUT_NAME, 48, 8, 308 - 56, 14);
+    MakeControl(hwnd, "Static", VersionText, SS_LEFT, IDC_ABOUT_VERSION, 48, 26, 308 - 56, 14);
+    MakeControl(hwnd, "Static", NoticeText, SS_LEFT, IDC_ABOUT_NOTICE, 48, 44, 308 - 56, 14);
+    HWND ok = MakeControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDC_ABOUT_OK, 204, 66, 96, 24);
+    SetFocus(ok);
+    return 0;
+}
+
+int QMRCAboutDialog::OnMessage(swCMessage& message) {
+    if (message.msg == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_GAME), IMAGE_ICON,
+                                                   32, 32, LR_DEFAULTCOLOR));
+        if (icon) {
+            DrawIconEx(dc, 8, 8, icon, 32, 32, 0, nullptr, DI_NORMAL);
+            DestroyIcon(icon);
+        }
+        EndPaint(hwnd, &paint);
+        return 1;
+    }
+    if (message.msg == WM_CLOSE) {
+        result = 0;
+        EndModal();
+        return 1;
+    }
+    return swCDialog::OnMessage(message);
+}
+
+int QMRCAboutDialog::OnCommand(swCMessage&, int id, int) {
+    if (id == IDC_ABOUT_OK || id == IDOK || id == IDCANCEL) {
+        result = 0;
+        EndModal();
+    }
+    return 1;
+}
+
+// ---- Phase announcement -----------------------------------------------------------------
+
+QMRCPhaseAnnounceDialog::QMRCPhaseAnnounceDialog(swCWindow* parent, int phase)
+    : swCDialog(IDD_PHASE_ANNOUNCE, parent, nullptr), phase_(phase) {}
+
+const char* QMRCPhaseAnnounceDialog::Caption(int phase) {
+    static const char* const captions[] = {"", "", "収入フェイズ", "補給フェイズ", "補充フェイズ", "行動フェイズ", "生産フェイズ"};
+    return phase >= 0 && phase < 7 ? captions[phase] : "";
+}
+
+const char* QMRCPhaseAnnounceDialog::Text(int phase) {
+    static const char* const texts[] = {
+        "",
+        "",
+        "【収入フェイズ】\n自国の建物から収入を得るフェイズです。\n軍資金は、部隊の補給/補充/修理/生産に使用します。",
+        "【補給フェイズ】\n自国の部隊に補給を行うフェイズです。\n燃料や弾薬の補給量に応じて、軍資金が消費されます。",
+        "【補充フェイズ】\n自国の部隊を修理/補充するフェイズです。\n修理や補充の度合いに応じて、軍資金が消費されます。",
+        "【行動フェイズ】\n自国の部隊を行動させるフェイズです。\n部隊の移動、戦闘や占領などを行う事が出来ます。",
+        "【生産フェイズ】\n自国の部隊を生産するフェイズです。\n「首都」｢空軍/陸軍/海軍」の基地で生産する事が出来ます。\n"
+        "生産する兵器に応じて、軍資金が消費されます。",
+    };
+    return phase >= 0 && phase < 7 ? texts[phase] : "";
+}
+
+const char* QMRCPhaseAnnounceDialog::SettingKey(int phase) {
+    static const char* const keys[] = {"FaseStart", "FaseMissile", "FaseIncome", "FaseSupply",
+                                       "FaseFill",  "FaseAction",  "FaseProduct"};
+    return phase >= 0 && phase < 7 ? keys[phase] : nullptr;
+}
+
+int QMRCPhaseAnnounceDialog::OnInitDialog() {
+    SetWindowTextA(hwnd, Caption(phase_));
+    MakeControl(hwnd, "Static", Text(phase_), SS_LEFT, IDC_ANNOUNCE_TEXT, 8, 8, 392, 56);
+    HWND ok = MakeControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDC_ANNOUNCE_OK, 304, 72, 96, 24);
+    MakeControl(hwnd, "Button", "以後このメッセージを表示しない", BS_AUTOCHECKBOX | WS_TABSTOP, IDC_ANNOUNCE_HIDE, 8,
+                72, 238, 14);
+    SetClientSize(hwnd, 408, 104);
+    CentreOverMainWindow(hwnd, parent ? parent->hwnd : nullptr);
+    SetFocus(ok);
+    return 0;
+}
+
+int QMRCPhaseAnnounceDialog::OnMessage(swCMessage& message) {
+    if (message.msg == WM_CLOSE) {
+        result = 1;
+        EndModal();
+        return 1;
+    }
+    if (ClampMoving(message)) return 1;
+    return swCDialog::OnMessage(message);
+}
+
+int QMRCPhaseAnnounceDialog::OnCommand(swCMessage&, int id, int code) {
+    if (id == IDC_ANNOUNCE_HIDE && code == BN_CLICKED) {
+        const bool hide = SendMessageA(GetDlgItem(hwnd, IDC_ANNOUNCE_HIDE), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        if (const char* key = SettingKey(phase_)) swCSettings(key).WriteBool(!hide);
+        return 1;
+    }
+    if (id == IDC_ANNOUNCE_OK || id == IDOK || id == IDCANCEL) {
+        result = 1;
+        EndModal();
+    }
+    return 1;
+}

@@ -1,0 +1,37 @@
+// Driving the setup dialogs by messages, as clicks and typing would: the test's prompt
+// handlers get the dialog's window and work it through these.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "support/game_state_fixture.h"
+
+namespace driver {
+
+// Runs the messages waiting for this thread (posted notices, repaints).
+void Pump();
+void Click(HWND dialog, int id);
+void Type(HWND dialog, int id, const char* text);
+std::string Text(HWND dialog, int id);
+bool Enabled(HWND dialog, int id);
+bool Checked(HWND dialog, int id);
+// Picks the combo box item with that text, as the user would, with its notice.
+void Choose(HWND dialog, int id, const char* item);
+// Gives the control the focus (shown first, as on screen) and runs the notices.
+void Focus(HWND dialog, int id);
+// Selects a tab, as a click on it does.
+void SelectTab(HWND dialog, int id, int tab);
+
+}  // namespace driver
+
+// The game folder's master data, and the settings the dialogs write put back afterwards.
+class DialogTest : public LoadedGameTest {
+protected:
+    DialogTest() { restoreOptions = true; }
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string newGamePath_, saveGamePath_;
+};

@@ -1,0 +1,197 @@
+// The map settings dialog: every refused value shows its message and returns to the page
+// and field it names, cancel puts the countries back, and OK writes what was chosen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "dialog_driver.h"
+#include "game/dialogs/QMRCMapSettingsDialog.h"
+
+namespace {
+
+using M = QMRCMapSettingsDialog;
+
+M* DialogOf(HWND dialog) { return dynamic_cast<M*>(swCWindow::FromHandle(dialog)); }
+
+class MapSettingsTest : public DialogTest {
+protected:
+    // Six countries: BLUE a user, RED, GREEN, YELLOW, PURPLE and CYAN the computer; two pages.
+    void SetUp() override {
+        DialogTest::SetUp();
+        LoadMap("map\\continent128.v2m");
+    }
+    void AddTroops(int side, int count) {
+        for (int i = 0; i < count; ++i) {
+            TroopRecord troop = {};
+            troop.SetState(TroopRecord::kOnMap);
+            state->mapContents.troops.AddTroop(side, troop);
+        }
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(QMRCGameState&)> prepare;  // before the dialog opens
+    std::function<void(HWND)> enter;              // typed and clicked before OK
+    std::string message;
+    int page;
+    int control;
+    bool refusedOnEntry = false;  // the entry itself is refused (leaving a page)
+};
+
+TEST_F(MapSettingsTest, EveryRefusedValueShowsItsMessageAndReturnsToItsPageAndField) {
+    const RefusalCase cases[] = {
+        {"troop limit 0", nullptr, [](HWND d) { driver::Type(d, M::FirstTroopLimit + 1, "0"); },
+         "部隊数制限には1～999までを指定してください。", 0, M::FirstTroopLimit + 1},
+        {"troop limit empty on the second page", nullptr,
+         [](HWND d) {
+             driver::SelectTab(d, M::Tabs, 1);
+             driver::Type(d, M::FirstTroopLimit + 1, "");
+             driver::SelectTab(d, M::Tabs, 0);
+         },
+         "部隊数制限には1～999までを指定してください。", 1, M::FirstTroopLimit + 1, true},
+        {"fewer troops than placed", [](QMRCGameState& s) {
+             for (int i = 0; i < 3; ++i) {
+                 TroopRecord t = {};
+                 t.SetState(TroopRecord::kOnMap);
+                 s.mapContents.troops.AddTroop(1, t);
+             }
+         },
+         [](HWND d) { driver::Type(d, M::FirstTroopLimit + 1, "2"); },
+         "REDは初期部隊、増援部隊で3部隊保有しています。3以上の部隊数を設定してください。", 0, M::FirstTroopLimit + 1},
+        {"production limit 0", [](QMRCGameState& s) {
+             s.activeRules.switches[kRuleProductionLimit] = 1;
+             for (int country = 0; country < CountryCount; ++country) s.GetCountry(country).productionLimit = 10;
+         },
+         [](HWND d) { driver::Type(d, M::FirstProductionLimit + 2, "0"); },
+         "生産数制限には1～999までを指定してください。", 0, M::FirstProductionLimit + 2},
+        {"funds above the cap", nullptr,
+         [](HWND d) {
+             driver::Type(d, M::FirstFunds + 3, "5000");
+             driver::Type(d, M::FirstFundsCap + 3, "100");
+         },
+         "軍資金上限には資金より大きい金額を設定してください。", 0, M::FirstFundsCap + 3},
+        {"everybody allied", [](QMRCGameState& s) { for (int c = 0; c < 6; ++c) s.GetCountry(c).allianceMask = 0x3F; },
+         nullptr, "敵対国が存在していません。", 1, M::FirstParticipation + 1},
+        {"allied with a country out of the game", [](QMRCGameState& s) { s.GetCountry(0).allianceMask = 0x41; },
+         nullptr, "不参戦の陣営と同盟を結んでいます。", 0, M::FirstParticipation + 0},
+        {"turn limit empty", nullptr, [](HWND d) { driver::Type(d, M::TurnLimit, ""); },
+         "ターン制限には1～999までを指定してください。", 0, M::TurnLimit},
+        {"day and night without a period", [](QMRCGameState& s) { s.activeRules.switches[kRuleDayNight] = 1; },
+         [](HWND d) {
+             driver::Click(d, M::DayAndNight);
+             driver::Type(d, M::Period, "0");
+         },
+         "昼夜ターン数を設定してください。", 0, M::Period},
+        {"period not below the turn limit", [](QMRCGameState& s) { s.activeRules.switches[kRuleDayNight] = 1; },
+         [](HWND d) {
+             driver::Type(d, M::TurnLimit, "20");
+             driver::Click(d, M::DayAndNight);
+             driver::Type(d, M::Period, "20");
+         },
+         "昼夜ターン数に最大ターン数以上の値が設定されています。", 0, M::Period},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        LoadMap("map\\continent128.v2m");
+        if (c.prepare) c.prepare(*state);
+        CountryRecord before[CountryCount];
+        std::copy(state->countries, state->countries + CountryCount, before);
+        const uint16_t turnLimitBefore = state->loadedGame.mapHeader.turnLimit;
+
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            ShowWindow(d, SW_SHOW);
+            if (c.enter) c.enter(d);
+            if (!c.refusedOnEntry) driver::Click(d, M::OkButton);
+            M* dialog = DialogOf(d);
+            EXPECT_TRUE(IsWindow(d));
+            EXPECT_EQ(c.page, dialog->GetShownPage());
+            EXPECT_EQ(c.control, dialog->LastProblemControl());
+            driver::Click(d, M::CancelButton);
+            return 0;
+        });
+        prompts.Push(IDOK);
+        const size_t first = prompts.Prompts().size();
+        EXPECT_FALSE(RunMapSettingsDialog(nullptr, *state));
+        ASSERT_GE(prompts.Prompts().size(), first + 2);
+        // The first message shown is the one the case is about.
+        const RecordedPrompt& shown = prompts.Prompts()[first + 1];
+        EXPECT_EQ(swPromptMessageBox, shown.kind);
+        EXPECT_EQ(c.message, shown.text);
+        EXPECT_EQ("注意", shown.caption);
+        EXPECT_EQ(0u, prompts.Pending());
+        // Nothing of the refused settings stays in the game.
+        for (int country = 0; country < CountryCount; ++country) {
+            EXPECT_EQ(before[country].troopLimit, state->GetCountry(country).troopLimit);
+            EXPECT_EQ(before[country].funds, state->GetCountry(country).funds);
+            EXPECT_EQ(before[country].fundsLimit, state->GetCountry(country).fundsLimit);
+        }
+        EXPECT_EQ(turnLimitBefore, state->loadedGame.mapHeader.turnLimit);
+    }
+}
+
+TEST_F(MapSettingsTest, FieldsTakeOnlyDigitsWithinTheirWidth) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Type(d, M::FirstTroopLimit, "12a345");
+        EXPECT_EQ("123", driver::Text(d, M::FirstTroopLimit));
+        driver::Type(d, M::FirstFunds, "1234567890");
+        EXPECT_EQ("12345678", driver::Text(d, M::FirstFunds));
+        driver::Type(d, M::FirstFundsCap, "99999999");
+        driver::Type(d, M::TurnLimit, "-7x");
+        EXPECT_EQ("7", driver::Text(d, M::TurnLimit));
+        driver::Click(d, M::OkButton);
+        return 1;
+    });
+    ASSERT_TRUE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ(123, state->GetCountry(0).troopLimit);
+    EXPECT_EQ(12345678, state->GetCountry(0).funds);
+    EXPECT_EQ(12345678, state->GetCountry(0).startingFunds);
+    EXPECT_EQ(99999999, state->GetCountry(0).fundsLimit);
+    EXPECT_EQ(7, state->loadedGame.mapHeader.turnLimit);
+}
+
+TEST_F(MapSettingsTest, ACountryWithAnAllyCannotLeaveTheGameAndOneWithoutCan) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, M::AllianceBox(0, 1));  // BLUE and RED allied
+        driver::Choose(d, M::FirstParticipation + 1, "不参戦");
+        EXPECT_EQ("COMP", driver::Text(d, M::FirstParticipation + 1));
+        driver::Choose(d, M::FirstParticipation + 2, "不参戦");
+        EXPECT_EQ("不参戦", driver::Text(d, M::FirstParticipation + 2));
+        EXPECT_FALSE(driver::Enabled(d, M::FirstFunds + 2));
+        EXPECT_FALSE(driver::Enabled(d, M::AllianceBox(0, 2)));
+        driver::Click(d, M::OkButton);
+        return 1;
+    });
+    prompts.Push(IDOK);
+    ASSERT_TRUE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ("同盟を結んでいる陣営は不参戦に設定できません。", prompts.Prompts()[1].text);
+    EXPECT_EQ(PlayerComputer, state->GetCountry(1).player);
+    EXPECT_EQ(PlayerNone, state->GetCountry(2).player);
+    EXPECT_EQ(0x03, state->GetCountry(0).allianceMask);
+    EXPECT_EQ(0x03, state->GetCountry(1).allianceMask);
+}
+
+TEST_F(MapSettingsTest, CancelPutsTheCountriesBack) {
+    CountryRecord before[CountryCount];
+    std::copy(state->countries, state->countries + CountryCount, before);
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, M::AllianceBox(0, 2));
+        driver::Click(d, M::PactBox(0, 1));
+        driver::Choose(d, M::FirstParticipation + 3, "不参戦");
+        driver::Type(d, M::FirstFunds, "1");
+        driver::SelectTab(d, M::Tabs, 1);
+        driver::Click(d, M::CancelButton);
+        return 0;
+    });
+    EXPECT_FALSE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ(0, std::memcmp(before, state->countries, sizeof before));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The new-game dialog: the pages of a folder, the preview of the file in focus read from
+// the real files, a damaged file that says so and cannot be started, and the choice made.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "dialog_driver.h"
+#include "framework/swSettings.h"
+#include "game/dialogs/QMRCNewGameFlow.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using D = QMRCNewGameDialog;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The bundled map's bytes, as the game folder holds them.
+std::string BundledMap(const char* name) {
+    std::string bytes = ReadBytes(GameFolder() + "map\\" + name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
+}
+
+D* DialogOf(const swCPromptRequest& request) {
+    return dynamic_cast<D*>(swCWindow::FromHandle(request.dialog));
+}
+
+class NewGameDialogTest : public DialogTest {
+protected:
+    // The folder the dialog lists first.
+    void ListFolder(const std::string& path) { swCSettings("NewGamePath").WriteString(path.c_str()); }
+    TempFolder folder;
+};
+
+TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCannotStart) {
+    folder.WriteFile("bay32.v2m", BundledMap("bay32.v2m"));
+    std::string damaged = BundledMap("isles64.v2m");
+    damaged.resize(damaged.size() / 3);  // cut short
+    folder.WriteFile("broken.v2m", damaged);
+    folder.WriteFile("isles64.v2m", BundledMap("isles64.v2m"));
+    ListFolder(folder.Path());
+
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        EXPECT_EQ(D::kTemplate, request.templateId);
+        EXPECT_EQ("新規ゲーム", [&] { char t[64]; GetWindowTextA(d, t, sizeof t); return std::string(t); }());
+        driver::Click(d, D::KindMap);
+        // Entries in name order: bay32, broken, isles64.
+        EXPECT_EQ("bay32.v2m", driver::Text(d, D::FirstEntry));
+        EXPECT_FALSE(driver::Enabled(d, D::FirstEntry + 3));
+        EXPECT_FALSE(driver::Enabled(d, D::StartButton));
+
+        driver::Focus(d, D::FirstEntry);
+        EXPECT_EQ("ﾌｧｲﾙ名：bay32.v2m", driver::Text(d, D::NameLabel));
+        EXPECT_EQ("40", driver::Text(d, D::TurnLimit));
+        EXPECT_EQ("32x32", driver::Text(d, D::Size));
+        EXPECT_EQ("★☆☆☆☆", driver::Text(d, D::Level));
+        EXPECT_NE(std::string::npos, driver::Text(d, D::Details).find("二国"));
+        EXPECT_TRUE(driver::Enabled(d, D::StartButton));
+
+        driver::Focus(d, D::FirstEntry + 1);
+        EXPECT_TRUE(IsWindow(d));
+        EXPECT_NE(std::string::npos, driver::Text(d, D::Details).find("このファイルは読み込めません。"));
+        EXPECT_EQ("", driver::Text(d, D::TurnLimit));
+        EXPECT_FALSE(driver::Enabled(d, D::StartButton));
+        SendMessageA(d, WM_COMMAND, IDOK, 0);  // Return does nothing now
+        EXPECT_EQ(0, DialogOf(request)->result);
+
+        driver::Focus(d, D::FirstEntry + 2);
+        EXPECT_EQ("64x64", driver::Text(d, D::Size));
+        driver::Click(d, D::StartButton);
+        EXPECT_EQ(1, DialogOf(request)->result);
+        return 1;
+    });
+    QMRCNewGameChoice choice;
+    choice.kind = GameKindScenario;
+    ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_EQ(GameKindMap, choice.kind);
+    EXPECT_EQ(folder.Path("isles64.v2m"), choice.path);
+    std::string stored;
+    swCSettings("NewGamePath").ReadString(stored);
+    EXPECT_EQ(folder.Path(), stored);
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
+TEST_F(NewGameDialogTest, FifteenFilesMakeTwoPagesAndThePageButtonsFollowThePage) {
+    const std::string map = BundledMap("bay32.v2m");
+    for (int i = 1; i <= 15; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m%02d.v2m", i);
+        folder.WriteFile(name, map);
+    }
+    ListFolder(folder.Path() + "\\");  // the trailing backslash lists the same files
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, D::KindMap);
+        EXPECT_EQ("-1-", driver::Text(d, D::PageNumber));
+        EXPECT_FALSE(driver::Enabled(d, D::PreviousPage));
+        EXPECT_TRUE(driver::Enabled(d, D::LastEntry));
+        driver::Click(d, D::NextPage);
+        EXPECT_EQ("-2-", driver::Text(d, D::PageNumber));
+        EXPECT_EQ("m15.v2m", driver::Text(d, D::FirstEntry));
+        EXPECT_TRUE(driver::Enabled(d, D::FirstEntry));
+        EXPECT_FALSE(driver::Enabled(d, D::FirstEntry + 1));
+        EXPECT_FALSE(driver::Enabled(d, D::NextPage));
+        EXPECT_TRUE(driver::Enabled(d, D::PreviousPage));
+        // Another kind starts again on its first page.
+        driver::Click(d, D::KindScenario);
+        EXPECT_EQ("-1-", driver::Text(d, D::PageNumber));
+        EXPECT_FALSE(driver::Enabled(d, D::FirstEntry));
+        EXPECT_FALSE(driver::Enabled(d, D::NextPage));
+        driver::Click(d, D::CancelButton);
+        return 0;
+    });
+    QMRCNewGameChoice choice;
+    EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
+}
+
+TEST_F(NewGameDialogTest, CampaignAndScenarioPreviewsReadTheirOwnFormats) {
+    ListFolder(GameFolder() + "map");
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, D::KindCampaign);
+        EXPECT_EQ("three_bridges.v2c", driver::Text(d, D::FirstEntry));
+        driver::Focus(d, D::FirstEntry);
+        EXPECT_EQ(0u, driver::Text(d, D::Details).find("キャンペーン総枚数："));
+        EXPECT_TRUE(driver::Enabled(d, D::StartButton));
+
+        driver::Click(d, D::KindScenario);
+        EXPECT_FALSE(driver::Enabled(d, D::StartButton));  // a change of kind clears the preview
+        EXPECT_EQ("five_rivers.v2s", driver::Text(d, D::FirstEntry));
+        driver::Focus(d, D::FirstEntry);
+        EXPECT_NE("", driver::Text(d, D::Size));
+        EXPECT_TRUE(driver::Enabled(d, D::StartButton));
+        driver::Click(d, D::StartButton);
+        return 1;
+    });
+    QMRCNewGameChoice choice;
+    ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_EQ(GameKindScenario, choice.kind);
+    EXPECT_EQ(GameFolder() + "map\\five_rivers.v2s", choice.path);
+}
+
+TEST_F(NewGameDialogTest, ResumeListsSavedGamesAndADamagedSaveShowsItsMessage) {
+    LoadMap("map\\bay32.v2m");
+    ASSERT_TRUE(state->WriteSaveGame(folder.Path("good.v4m").c_str(), false, true));
+    folder.WriteFile("bad.v4m", "not a saved game");
+    swCSettings("SaveGamePath").WriteString(folder.Path().c_str());
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        EXPECT_EQ("ゲーム再開", [&] { char t[64]; GetWindowTextA(d, t, sizeof t); return std::string(t); }());
+        driver::Click(d, D::KindMap);
+        HWND list = GetDlgItem(d, D::FileList);
+        EXPECT_EQ(2, SendMessageA(list, LB_GETCOUNT, 0, 0));
+        auto select = [&](int index) {
+            SendMessageA(list, LB_SETCURSEL, index, 0);
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(D::FileList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        };
+        select(0);  // bad.v4m
+        EXPECT_NE(std::string::npos, driver::Text(d, D::Details).find("このファイルは読み込めません。"));
+        EXPECT_FALSE(driver::Enabled(d, D::StartButton));
+        select(1);
+        EXPECT_NE(std::string::npos, driver::Text(d, D::Details).find("ターン："));
+        EXPECT_EQ("32x32", driver::Text(d, D::Size));
+        EXPECT_TRUE(driver::Enabled(d, D::StartButton));
+        driver::Click(d, D::StartButton);
+        return 1;
+    });
+    QMRCNewGameChoice choice;
+    choice.resume = true;
+    choice.kind = GameKindMap;
+    ASSERT_TRUE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_EQ(folder.Path("good.v4m"), choice.path);
+}
+
+}  // namespace

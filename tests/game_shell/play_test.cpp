@@ -1,0 +1,173 @@
+// A game on a bundled scenario played through the main window: phases advance with the
+// thread's requests answered, the turn ends by menu and accelerator, save and load
+// round-trip through the menus, and closing at any wait of the thread ends within seconds.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/swApplication.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCGameFileChooser.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "resource.h"
+#include "shell_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Answers a file prompt with a path.
+std::function<int(const swCPromptRequest&)> AnswerFile(const std::string& path) {
+    return [path](const swCPromptRequest& request) {
+        std::snprintf(const_cast<char*>(request.text), MAX_PATH, "%s", path.c_str());
+        return IDOK;
+    };
+}
+
+class PlayTest : public ShellTest {
+protected:
+    QMRCTurnState& Turn() { return main->Starter().Host().Turn(); }
+    int Position() { return Turn().turn * 100 + Turn().currentCountry * 10 + Turn().phase; }
+};
+
+TEST_F(PlayTest, NewGameFromTheMenuRunsToTheUsersActionPhase) {
+    OpenMainWindow();
+    prompts.Push(AnswerFile(GameFolder() + "map\\strait_crisis.v2s"));
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
+    EXPECT_EQ(NewGameFilePrompt, prompts.Prompts().back().templateId);
+    ASSERT_TRUE(state->gameRunning);
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser && Turn().phase == PhaseAction; }))
+        << "stuck at " << Position();
+    char caption[256] = {};
+    GetWindowTextA(mainHwnd, caption, sizeof caption);
+    EXPECT_NE(nullptr, std::strstr(caption, "新規ゲーム")) << caption;
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
+    EXPECT_EQ(IDD_SAVE_CONFIRM, prompts.Prompts().back().templateId);
+}
+
+TEST_F(PlayTest, TheTurnEndsByMenuAndByAccelerator) {
+    OpenMainWindow();
+    StartScenario();
+    HACCEL accelerators = LoadAcceleratorsA(theApp.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    ASSERT_NE(nullptr, accelerators);
+    for (int way = 0; way < 2; ++way) {
+        ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; })) << "stuck at " << Position();
+        const int before = Position();
+        if (way == 0) {
+            SendMessageA(mainHwnd, WM_COMMAND, IDM_END_ACTION_PHASE, 0);
+        } else {
+            MSG key = {mainHwnd, WM_KEYDOWN, VK_F12, 0, 0, {0, 0}};
+            ASSERT_TRUE(TranslateAcceleratorA(mainHwnd, accelerators, &key));
+        }
+        EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << (way ? "F12" : "menu") << " at " << before;
+    }
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
+}
+
+TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
+    TempFolder folder;
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    const int saved = Position();
+    const std::string path = folder.Path("round.") + state->GetSaveExtension();
+    prompts.Push(AnswerFile(path));
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
+    EXPECT_TRUE(main->IsGameSaved());
+    EXPECT_EQ(path, state->loadedGame.lastSavePath);
+
+    // Play on, then go back to the save: leaving a changed game asks, and "no" leaves it.
+    userEndsPhases = true;
+    ASSERT_TRUE(PumpUntil([&] { return Position() != saved; }));
+    userEndsPhases = false;
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    EXPECT_FALSE(main->IsGameSaved());
+    prompts.Push(IDNO);  // the save question
+    prompts.Push(AnswerFile(path));
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_LOAD_GAME, 0);
+    ASSERT_TRUE(state->gameRunning);
+    EXPECT_TRUE(main->IsGameSaved());
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    EXPECT_EQ(saved / 10, Position() / 10);  // the same turn and country
+    char caption[256] = {};
+    GetWindowTextA(mainHwnd, caption, sizeof caption);
+    EXPECT_NE(nullptr, std::strstr(caption, "round.")) << caption;
+    EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
+}
+
+TEST_F(PlayTest, AFailedSaveIsReportedAndLeavesTheGameUnsaved) {
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    prompts.Push(AnswerFile("Z:\\no\\such\\folder\\here\\x." + std::string(state->GetSaveExtension())));
+    prompts.Push(IDOK);  // the failure
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
+    EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("保存できませんでした"));
+    EXPECT_FALSE(main->IsGameSaved());
+    EXPECT_TRUE(state->loadedGame.lastSavePath.empty());
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
+}
+
+TEST_F(PlayTest, CancellingTheSaveQuestionKeepsTheGame) {
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    prompts.Push(IDCANCEL);
+    SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
+    PumpOnce();
+    EXPECT_TRUE(IsWindow(mainHwnd));
+    EXPECT_TRUE(state->gameRunning);
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
+}
+
+// Closing while the thread waits for each kind of answer.
+struct Wait {
+    const char* name;
+    UINT held;  // the request left unanswered; 0: the user's own phase
+    bool simpleMode;
+    int turnLimit;
+};
+
+const Wait kWaits[] = {
+    {"user's phase", 0, false, 50},
+    {"map view ready", MapReset, false, 50},
+    {"income window", QMRCMainMsg::IncomeWindow, false, 50},
+    {"phase announcement", QMRCMainMsg::PhaseAnnouncement, true, 50},
+    {"game end", QMRCMainMsg::GameEnd, false, 1},
+};
+
+TEST_F(PlayTest, ClosingDuringEveryWaitOfTheThreadEndsWithinSeconds) {
+    for (const Wait& w : kWaits) {
+        SCOPED_TRACE(w.name);
+        state->simpleMode = w.simpleMode ? 1 : 0;
+        OpenMainWindow();
+        LoadScenario();
+        state->loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(w.turnLimit);
+        held.clear();
+        arrived.clear();
+        if (w.held) held.insert(w.held);
+        userEndsPhases = w.held != 0;  // the income window comes from the second turn on
+        ASSERT_TRUE(main->StartLoadedGame(2));
+        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser; }, 30000))
+            << "stuck at " << Position();
+        userEndsPhases = false;
+        if (state->gameRunning) prompts.Push(IDNO);  // the save question
+        const DWORD start = GetTickCount();
+        EXPECT_TRUE(CloseAndWait(5000));
+        EXPECT_LT(GetTickCount() - start, 5000u);
+        EXPECT_EQ(nullptr, state->gameThread);
+        EXPECT_EQ(0u, prompts.Pending());
+        mainHwnd = nullptr;
+        main = nullptr;
+        state->ResetForNewGame();
+    }
+    state->simpleMode = 0;
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Every request of the game thread that carries an event gets its event set by the main
+// window (or its map window), also where the window that will show the request is not
+// built yet.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/swThread.h"
+#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCWindowServices.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// Where the request carries its event.
+enum Carrier { InWParam, InLParam, PendingUi, Progress, MapResetSlot, MapRequestSlot, DeployHandshake };
+
+struct Request {
+    const char* name;
+    UINT message;
+    bool toMap;
+    Carrier carrier;
+    int prompt;  // the answer to the dialog or box the request shows; 0: none
+};
+
+const Request kRequests[] = {
+    {"income window", QMRCMainMsg::IncomeWindow, false, PendingUi, 0},
+    {"progress window closes", QMRCMainMsg::CloseThinkProgress, false, InWParam, 0},
+    {"progress", QMRCMainMsg::ThinkProgress, false, Progress, 0},
+    {"fill window", QMRCMainMsg::FillWindow, false, InLParam, 0},
+    {"supply window", QMRCMainMsg::SupplyWindow, false, InLParam, 0},
+    {"deployment", QMRCMainMsg::OpenDeployment, false, DeployHandshake, 0},
+    {"phase announcement", QMRCMainMsg::PhaseAnnouncement, false, InWParam, IDOK},
+    {"game end", QMRCMainMsg::GameEnd, false, PendingUi, IDOK},
+    {"map view ready", MapReset, true, MapResetSlot, 0},
+    {"map shows a hex", MapShowHex, true, MapRequestSlot, 0},
+    {"map centres a hex", MapCentreHex, true, MapRequestSlot, 0},
+    {"map refresh", MapRefresh, true, InLParam, 0},
+    {"level change", MapLevelChange, true, InLParam, 0},
+};
+
+class RequestEventsTest : public ShellTest {};
+
+TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
+    OpenMainWindow();
+    LoadScenario();
+    QMRCGameWindows& windows = main->GameWindows();
+    ASSERT_NE(nullptr, windows.mapWindow);
+    for (const Request& r : kRequests) {
+        std::unique_ptr<swCEvent> event(new swCEvent(false));
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        switch (r.carrier) {
+        case InWParam: wParam = reinterpret_cast<WPARAM>(event.get()); break;
+        case InLParam: lParam = reinterpret_cast<LPARAM>(event.get()); break;
+        case PendingUi: windows.pendingUiEvent = event.get(); break;
+        case Progress: windows.progressEvent = event.get(); break;
+        case MapResetSlot: windows.mapResetEvent = event.get(); break;
+        case MapRequestSlot: windows.mapRequestEvent = event.get(); break;
+        case DeployHandshake:
+            WaitForSingleObject(state->campaignDeploy.event->handle, 0);
+            break;
+        }
+        if (r.prompt) prompts.Push(r.prompt);
+        HWND target = r.toMap ? windows.mapWindow : windows.mainWindow;
+        ASSERT_TRUE(PostMessageA(target, r.message, wParam, lParam)) << r.name;
+        HANDLE handle = r.carrier == DeployHandshake ? state->campaignDeploy.event->handle : event->handle;
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0; }, 5000)) << r.name;
+        EXPECT_EQ(0u, prompts.Pending()) << r.name;
+        windows.pendingUiEvent = windows.progressEvent = windows.mapResetEvent = windows.mapRequestEvent = nullptr;
+    }
+    EXPECT_EQ(1, state->campaignDeploy.answer);
+    std::string autosave = GameFolder() + "save\\autosave\\gameend." + state->GetSaveExtension();
+    DeleteFileA(autosave.c_str());
+}
+
+TEST_F(RequestEventsTest, ProductionQuestionWritesTheButtonIntoItsAnswer) {
+    OpenMainWindow();
+    for (int button : {IDYES, IDNO}) {
+        QMRCHandshake question;
+        question.event = new swCEvent(false);
+        prompts.Push(button);
+        PostMessageA(mainHwnd, QMRCMainMsg::ProductionQuestion, reinterpret_cast<WPARAM>(&question), 0);
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(question.event->handle, 0) == WAIT_OBJECT_0; }, 5000));
+        EXPECT_EQ(button, question.answer);
+        EXPECT_EQ("部隊の生産指示を行いますか？", prompts.Prompts().back().text);
+        delete question.event;
+    }
+}
+
+TEST_F(RequestEventsTest, GameEndWritesTheAutomaticSave) {
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    std::string autosave = GameFolder() + "save\\autosave\\gameend." + state->GetSaveExtension();
+    DeleteFileA(autosave.c_str());
+    // The thread stands parked for the user, so the window may save as the game end does.
+    swCEvent event(false);
+    main->GameWindows().pendingUiEvent = &event;
+    prompts.Push(IDOK);
+    main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
+    PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(autosave.c_str())) << autosave;
+    DeleteFileA(autosave.c_str());
+    main->Starter().Host().Turn().nextMapIndex = -1;
+    prompts.Push(IDNO);  // the save question when closing
+    EXPECT_TRUE(CloseAndWait());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestEventsTest, AnErrorOfTheGameThreadIsShownByTheWindow) {
+    OpenMainWindow();
+    const char text[] = "自動保存に失敗しました。";
+    char* copy = new char[sizeof text];
+    std::memcpy(copy, text, sizeof text);
+    prompts.Push(IDOK);
+    PostMessageA(mainHwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy));
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(text, prompts.Prompts().back().text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestEventsTest, TheGameCallsTheMainWindowsServicesAlsoAfterAReset) {
+    OpenMainWindow();
+    QMRCWindowServices* services = &main->Starter().WindowServices();
+    EXPECT_EQ(static_cast<QMRCWindowServices*>(&main->Services()), services);
+    main->Starter().ResetForNewGame();
+    EXPECT_EQ(services, &main->Starter().WindowServices());
+    // The thread's error report reaches the player through the window thread.
+    prompts.Push(IDOK);
+    services->ReportError("自動保存に失敗しました。");
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    // A command's refreshes mark the game changed, so leaving asks again.
+    EXPECT_FALSE(main->IsGameSaved());
+    services->PostCommandRefreshes(false, false);
+    EXPECT_FALSE(main->IsGameSaved());
+    EXPECT_FALSE(services->IsChimePlaying());  // no sound device: never waits for a chime
+}
+
+}  // namespace

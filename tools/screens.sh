@@ -1,0 +1,181 @@
+#!/bin/sh
+# Starts the real game in a virtual display of its own, plays it as a person would, with
+# mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
+# passes into a folder: the title, the main screen, the menus, the About dialog, the
+# new-game chooser, a running game, the turn-end question, the save dialog, the save
+# question on leaving, a restart and the switch to simple mode.
+# Usage: tools/screens.sh [build folder] [screenshot folder]
+#        (defaults: build, and <build folder>/screens)
+# The game's settings file is put back as it was afterwards.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+build=$(cd "$build" && pwd)
+out=${2:-$build/screens}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+game="$build/Hexfront"
+
+if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhgame.exe" ]; then
+    echo "screens: no game in $build; build it first (tools/play.sh or tools/build.sh)" >&2
+    exit 1
+fi
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screens: $tool is missing; run tools/setup.sh" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+ini="$game/vhgame.ini"
+[ -f "$ini" ] && cp "$ini" "$work/vhgame.ini.saved"
+xvfb_pid=""
+# The Wine processes on this script's display (other sessions of the prefix are left alone).
+our_pids() {
+    for pid in $(pgrep -f "$1" || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=${DISPLAY:-none}" && echo "$pid"
+    done
+}
+cleanup() {
+    # Only what this script started: the game, its desktop and the virtual display.
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
+    rm -f "$game/save/screens."*
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# A display of our own, its number chosen by the server.
+start_display() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+start_display 1280x1024x24
+echo "screens: virtual display $DISPLAY, screenshots into $out"
+
+# Normal mode from the start (no start-mode question).
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+
+screen_sum() { import -window root "$work/now.png" 2>/dev/null && md5sum <"$work/now.png"; }
+# Waits until the screen differs from what it showed before the last action, then until
+# it holds still; at most about 40 seconds (Wine starts slowly on a busy machine).
+before=""
+mark() { before=$(screen_sum); }
+settle() {
+    i=0
+    while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
+    last=""
+    now=$(screen_sum)
+    while [ "$now" != "$last" ]; do last=$now; sleep 1; now=$(screen_sum); done
+}
+shot() {
+    import -window root "$out/$1.png"
+    echo "screens: $1.png"
+}
+key() { mark; xdotool key "$@"; settle; }
+start_game() {
+    mark
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
+    settle
+}
+game_running() { [ -n "$(our_pids vhgame.exe)" ]; }
+wait_game_end() {
+    for _ in $(seq 150); do
+        game_running || return 0
+        sleep 0.2
+    done
+    echo "screens: the game did not end" >&2
+    return 1
+}
+
+# ---- First start: title, main screen, menus, About -------------------------------------
+start_game
+shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
+key Return
+shot 02-title
+mark
+xdotool mousemove 640 700 click 1
+settle
+shot 03-main-screen
+key alt+f
+shot 04-file-menu
+key Escape Escape
+key alt+i
+shot 05-information-menu
+key Escape Escape
+key alt+h
+shot 06-help-menu
+key a
+shot 07-about
+key Return
+
+# ---- A new game on a bundled scenario --------------------------------------------------
+key alt+f n
+shot 08-new-game-chooser
+mark
+sleep 2
+xdotool type --delay 80 strait_crisis.v2s
+xdotool key Return
+settle
+sleep 3
+shot 09-game-running
+key alt+g
+shot 10-game-menu
+key Escape Escape
+key alt+v
+shot 11-view-menu
+key Escape Escape
+key F12                            # ends the action phase
+sleep 2
+shot 12-after-f12
+key F12                            # ends the turn: asks first
+shot 13-turn-end-question
+key Return
+sleep 3
+shot 14-next-turn
+
+# ---- Save, then leave: the save question only after changes ---------------------------
+key alt+f a
+shot 15-save-as-dialog
+mark
+sleep 2
+xdotool key alt+n                  # into the file-name field
+xdotool type --delay 100 screens
+xdotool key Return
+settle
+shot 16-saved
+key F12
+sleep 2
+key alt+f x
+shot 17-save-question-on-leaving
+xdotool key n
+wait_game_end
+
+# ---- Restart straight into the main screen, then switch to simple mode -------------------
+start_game restart
+key Return                         # the sound notice
+shot 18-restart-main-screen
+# A second start brings the running game to the front and ends at once.
+if (cd "$game" && timeout 60 "$build/wine-run.sh" vhgame.exe >"$work/second.log" 2>&1) && game_running; then
+    echo "screens: a second start ended at once; the first game runs on"
+else
+    echo "screens: the second start did not end as it should" >&2
+fi
+key alt+f m
+shot 19-mode-switch-question
+mark
+xdotool key y                      # the game ends and starts again in the other mode
+sleep 5
+settle
+key Return                         # the sound notice of the new process
+shot 20-simple-mode-main-screen
+key alt+f
+shot 21-simple-mode-file-menu
+key Escape Escape
+key alt+f x
+wait_game_end
+
+echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
