@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/QMRCCombatValues.h"
+#include "game/rules/QMRCScopedTroopChange.h"
 
 namespace {
 
@@ -86,12 +87,8 @@ int QMRCCombatantPair::Evaluate(const QMRCCombatValues& values, int n, const int
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!IsSideValid(n) || !values.GetTroop(side[n].owner, side[n].index, troop, weapon)) return 0;
-    uint8_t saved[10];
-    std::memcpy(saved, troop->members, 10);
-    for (int i = 0; i < 10; ++i) troop->members[i] = static_cast<uint8_t>(strengths[i] & 0xFF);
-    const int size = troop->GetCarrySize(weapon.membersPerTroop, weapon.strengthPerMember);
-    std::memcpy(troop->members, saved, 10);
-    return size;
+    const QMRCScopedTroopChange change(*troop, strengths);
+    return troop->GetCarrySize(weapon.membersPerTroop, weapon.strengthPerMember);
 }
 
 int QMRCCombatantPair::EvaluateAtStart(const QMRCCombatValues& values, int n) const {
