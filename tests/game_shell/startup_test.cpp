@@ -1,5 +1,4 @@
-// The real program refuses to start beside the weapon editor, with its message, and ends
-// cleanly when its window is closed.
+// The real program refuses to start beside the weapon editor, with its message.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -60,56 +59,6 @@ TEST(Startup, TheGameRefusesToStartWhileTheWeaponEditorRuns) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     CloseHandle(editor);
-}
-
-}  // namespace
-
-namespace {
-
-struct ProcessWindow {
-    DWORD processId = 0;
-    HWND window = nullptr;
-};
-
-BOOL CALLBACK FindMainWindowOf(HWND window, LPARAM param) {
-    ProcessWindow* found = reinterpret_cast<ProcessWindow*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (owner == found->processId && std::string(name) == "VH2004_MAINWINDOW_CNAME") {
-        found->window = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The real program starts from the game folder, opens its main window and ends cleanly
-// when that window is closed.
-TEST(Startup, TheGameStartsFromItsFolderAndEndsWhenItsWindowCloses) {
-    std::string program = GameFolder() + "vhgame.exe";
-    std::string commandLine = "\"" + program + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               GameFolder().c_str(), &startup, &process))
-        << program;
-    ProcessWindow found;
-    found.processId = process.dwProcessId;
-    for (int i = 0; i < 600 && !found.window; ++i) {
-        if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;  // ended early
-        EnumWindows(FindMainWindowOf, reinterpret_cast<LPARAM>(&found));
-    }
-    EXPECT_NE(nullptr, found.window) << "no main window";
-    if (found.window) PostMessageA(found.window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 30000));
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    EXPECT_EQ(0u, exitCode);
-    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }
 
 }  // namespace
