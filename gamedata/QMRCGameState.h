@@ -182,7 +182,7 @@ public:
     RuleSetRecord ruleSets[RuleSetCount];
     std::vector<std::string> anthemNames;
     std::vector<std::string> anthemFiles;  // lower case
-    std::vector<std::string> musicNames;   // the background-music list, with its Part
+    std::vector<std::string> musicNames;   // the names shown in the background-music list
     std::vector<std::string> musicPaths;
 
     // Shared bitmaps of the bmp\ folder, loaded at start-up in this order.
