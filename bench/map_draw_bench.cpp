@@ -10,8 +10,8 @@
 #include "framework/swDirectDraw.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
-#include "game/shell/QMRCMapView.h"
-#include "game/shell/QMRCMapViewBoard.h"
+#include "game/mapview/QMRCMapView.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 

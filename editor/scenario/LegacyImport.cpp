@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/shell/EditorText.h"
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/EditorText.h"
+#include "editor/document/QMRMECDocument.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "editor/scenario/LegacyImport.h"
-#include "editor/shell/EditorText.h"
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/EditorText.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

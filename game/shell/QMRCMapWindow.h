@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/swWindow.h"
-#include "game/shell/QMRCMapView.h"
-#include "game/shell/QMRCMapViewBoard.h"
+#include "game/mapview/QMRCMapView.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 
 class swCEvent;
 class QMRCGameCommands;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "document_fixture.h"
-#include "editor/shell/CampaignFileWriter.h"
+#include "editor/document/CampaignFileWriter.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCScenarioReader.h"

@@ -1,7 +1,7 @@
 // Whole-document operations (resize, side swap, renumbering, cargo repair), the derived
 // cell data, the game-data questions of the document and the text helpers.
 #include "document_fixture.h"
-#include "editor/shell/EditorText.h"
+#include "editor/document/EditorText.h"
 
 using namespace TestWeapons;
 using namespace TestLands;

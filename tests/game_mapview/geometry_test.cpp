@@ -3,7 +3,7 @@
 // row above; points past the map's edges give hexes off the map.
 #include <gtest/gtest.h>
 
-#include "game/shell/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCMapViewGeometry.h"
 
 namespace {
 

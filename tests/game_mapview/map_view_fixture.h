@@ -9,8 +9,8 @@
 
 #include "framework/swDirectDraw.h"
 #include "framework/swWindow.h"
-#include "game/shell/QMRCMapView.h"
-#include "game/shell/QMRCMapViewBoard.h"
+#include "game/mapview/QMRCMapView.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "support/game_state_fixture.h"
 
 class TestBoard : public QMRCMapViewBoard {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/shell/CampaignFileWriter.h"
+#include "editor/document/CampaignFileWriter.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "sample_scenario.h"
 #include "support/temp_folder.h"

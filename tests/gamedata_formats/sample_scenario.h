@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/shell/ScenarioFileWriter.h"
+#include "editor/document/ScenarioFileWriter.h"
 #include "gamedata/QMRCScenarioReader.h"
 
 struct SampleScenario {

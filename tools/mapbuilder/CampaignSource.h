@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "editor/shell/CampaignFileWriter.h"
+#include "editor/document/CampaignFileWriter.h"
 
 class MasterTables;
 

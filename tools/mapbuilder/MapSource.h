@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/ScenarioFileWriter.h"
+#include "editor/document/ScenarioFileWriter.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/swDirectDrawScreen.h"
-#include "game/shell/QMRCMapView.h"
+#include "game/mapview/QMRCMapView.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/QMRCMapDrawLock.h"
-#include "game/shell/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCMapDrawLock.h"
+#include "game/mapview/QMRCMapViewGeometry.h"
 #include "gamedata/HexGeometry.h"
 
 class swCDirectDraw;

@@ -1,4 +1,4 @@
-#include "game/shell/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCMapViewGeometry.h"
 
 int QMRCMapViewGeometry::CellSizeForZoom(int zoom) {
     switch (zoom) {

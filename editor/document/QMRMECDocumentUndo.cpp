@@ -1,5 +1,5 @@
 // One level of undo: the images of cells and troops as they were before the last group.
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 
 namespace {
 UndoRecord MakeRecord(int16_t kind, int side, int troop, int col, int row) {

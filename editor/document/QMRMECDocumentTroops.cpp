@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/shell/EditorText.h"
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/EditorText.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/CargoFit.h"
 #include "gamedata/QMRCGameState.h"
 

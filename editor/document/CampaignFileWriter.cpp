@@ -1,4 +1,4 @@
-#include "editor/shell/CampaignFileWriter.h"
+#include "editor/document/CampaignFileWriter.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRMECDocument::RenumberTroops() {

@@ -1,4 +1,4 @@
-#include "editor/shell/EditorText.h"
+#include "editor/document/EditorText.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "game/shell/QMRCMapView.h"
+#include "game/mapview/QMRCMapView.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "framework/swError.h"
 #include "framework/swSurface.h"
 #include "framework/swWindow.h"
-#include "game/shell/QMRCMapViewBoard.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

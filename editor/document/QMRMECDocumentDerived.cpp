@@ -2,7 +2,7 @@
 // road and river links an import leaves to be worked out.
 #include <cstring>
 
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRMECDocument::RebuildTroopIndex() {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swSurface.h"
-#include "game/shell/QMRCMapView.h"
+#include "game/mapview/QMRCMapView.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"

@@ -1,4 +1,4 @@
-#include "editor/shell/ScenarioFileWriter.h"
+#include "editor/document/ScenarioFileWriter.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

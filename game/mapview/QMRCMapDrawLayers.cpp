@@ -6,8 +6,8 @@
 #include "framework/swDirectDraw.h"
 #include "framework/swDirectDrawScreen.h"
 #include "framework/swSurface.h"
-#include "game/shell/QMRCMapView.h"
-#include "game/shell/QMRCMapViewBoard.h"
+#include "game/mapview/QMRCMapView.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

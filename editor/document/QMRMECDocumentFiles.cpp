@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
-#include "editor/shell/EditorText.h"
-#include "editor/shell/QMRMECDocument.h"
-#include "editor/shell/ScenarioFileWriter.h"
+#include "editor/document/EditorText.h"
+#include "editor/document/QMRMECDocument.h"
+#include "editor/document/ScenarioFileWriter.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"

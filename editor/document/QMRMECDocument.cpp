@@ -1,9 +1,9 @@
-#include "editor/shell/QMRMECDocument.h"
+#include "editor/document/QMRMECDocument.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "editor/shell/EditorText.h"
+#include "editor/document/EditorText.h"
 #include "framework/swFile.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
