@@ -1,0 +1,11 @@
+// The editor's map window as its main window sees it: created as a child showing the
+// document, told when the document changed, destroyed with its parent.
+#pragma once
+#include <windows.h>
+
+class QMRMECDocument;
+
+// Creates the map window as a child of `parent` filling `area`; null if it could not be made.
+HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& document);
+// The document changed in a way the map shows (a new map loaded, an undo): redraw it all.
+void RefreshEditorMapWindow(HWND mapWindow);
