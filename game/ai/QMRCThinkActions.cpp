@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/QMRCThinkActionsEscort.h"
+#include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCHexListSearches.h"
@@ -22,15 +24,30 @@ const int kAdvanceBudget = 1000;
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
     switch (kind) {
     case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
+    case 6: return new QMRCThinkActionResupply(context, country, troop, attitude);
     case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
     case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
+    case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
+    case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
+    case 16: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Fighters);
+    case 17: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Tanks);
+    case 18: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Warships);
+    case 19: return new QMRCThinkActionReturnToBase(context, country, troop, attitude);
+    case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
 
-bool HasThinkAction(int kind) { return kind == 2 || kind == 7 || kind == 9 || kind == 12 || kind == 23; }
+bool HasThinkAction(int kind) {
+    switch (kind) {
+    case 2: case 6: case 7: case 9: case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
+    case 23:
+        return true;
+    default: return false;
+    }
+}
 
 // ---- Kind 2 -------------------------------------------------------------------------------------
 
