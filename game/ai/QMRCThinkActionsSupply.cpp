@@ -87,6 +87,9 @@ bool QMRCThinkActionResupply::PlanB() {
     const bool ammunition = NeedsAmmunition();
     // Aboard a carrier with stock the troop is served where it is.
     if (self->HasFlag(TroopRecord::kCarried) && rulesOf.GetSupplyStock(country_, troop_) > 0) return false;
+    // A full tank and full racks gain nothing from a trip: without this an aircraft, whose
+    // fuel lasts less than two and a half turns, would sit at its base for ever.
+    if (!ammunition && self->fuel >= weapon->modes[self->weaponMode & 3].fuel) return false;
 
     const int home = rulesOf.GetPendingTarget(country_, troop_);
     if (home >= 0 && home < world_.TroopCount(country_) && home != troop_) {
