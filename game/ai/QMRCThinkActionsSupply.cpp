@@ -89,7 +89,8 @@ bool QMRCThinkActionResupply::PlanB() {
     if (self->HasFlag(TroopRecord::kCarried) && rulesOf.GetSupplyStock(country_, troop_) > 0) return false;
     // A full tank and full racks gain nothing from a trip: without this an aircraft, whose
     // fuel lasts less than two and a half turns, would sit at its base for ever.
-    if (!ammunition && self->fuel >= weapon->modes[self->weaponMode & 3].fuel) return false;
+    const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;
+    if (!ammunition && self->fuel >= maxFuel) return false;
 
     const int home = rulesOf.GetPendingTarget(country_, troop_);
     if (home >= 0 && home < world_.TroopCount(country_) && home != troop_) {
@@ -151,8 +152,8 @@ bool QMRCThinkActionResupply::PlanB() {
         int chosen = -1;
         if (ammoBuilding >= 0)
             chosen = ammoBuilding;
-        else if (fuelBuilding >= 0 && fuelCost + points * 5 / 2 >= self->fuel)
-            chosen = fuelBuilding;
+        else if (fuelBuilding >= 0 && fuelCost + points * 5 / 2 >= self->fuel && self->fuel < maxFuel / 2)
+            chosen = fuelBuilding;  // below half, as the kept task asks, or it would be dropped at once
         if (chosen >= 0) {
             QMRCThinkTask task;
             task.kind = kTaskSupplyBuilding;
