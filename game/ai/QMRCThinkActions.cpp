@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/QMRCThinkActionsBuildings.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
@@ -29,7 +30,9 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 4: return new QMRCThinkActionEscortInfantry(context, country, troop, attitude);
     case 6: return new QMRCThinkActionResupply(context, country, troop, attitude);
     case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
+    case 8: return new QMRCThinkActionGarrison(context, country, troop, attitude);
     case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
+    case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
     case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
     case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
@@ -45,8 +48,8 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 6: case 7: case 9: case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
-    case 23:
+    case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 12:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23:
         return true;
     default: return false;
     }
