@@ -6,6 +6,7 @@
 #include "game/ai/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkActionsBuildings.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
+#include "game/ai/QMRCThinkActionsFront.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
@@ -28,6 +29,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
     case 3: return new QMRCThinkActionFerryInfantry(context, country, troop, attitude);
     case 4: return new QMRCThinkActionEscortInfantry(context, country, troop, attitude);
+    case 5: return new QMRCThinkActionReinforceFront(context, country, troop, attitude);
     case 6: return new QMRCThinkActionResupply(context, country, troop, attitude);
     case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
     case 8: return new QMRCThinkActionGarrison(context, country, troop, attitude);
@@ -48,7 +50,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 12:
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 12:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23:
         return true;
     default: return false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ai/QMRCThinkActionsFront.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCMoveRange.h"
 #include "game/rules/QMRCProbeSearches.h"
@@ -234,13 +235,6 @@ void QMRCThinkActionResupply::Execute() {
 
 // ---- Kind 19 ------------------------------------------------------------------------------------
 
-bool QMRCThinkActionReturnToBase::MayLeaveCarrier() const {
-    const TroopRecord* self = Self();
-    const WeaponRecord* weapon = Weapon();
-    // An aircraft aboard stays with its carrier.
-    return !weapon || weapon->altitude > 2 || !self->HasFlag(TroopRecord::kCarried);
-}
-
 bool QMRCThinkActionReturnToBase::PlanA() {
     const TroopRecord* self = Self();
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
@@ -253,7 +247,7 @@ bool QMRCThinkActionReturnToBase::PlanA() {
 }
 
 bool QMRCThinkActionReturnToBase::PlanB() {
-    if (!MayLeaveCarrier()) return false;
+    if (!MayLeaveCarrier(world_, country_, troop_)) return false;
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return false;

@@ -39,9 +39,6 @@ protected:
     bool PlanA() override;
     bool PlanB() override;
     void Execute() override;
-
-private:
-    bool MayLeaveCarrier() const;
 };
 
 // Kind 20.

@@ -79,11 +79,11 @@ protected:
         return index;
     }
     // Runs one action of the kind for the troop, as the doctrine runner does.
-    void RunKind(int kind, int troop) {
+    void RunKind(int kind, int troop, int attitude = 2) {
         map->Update(0);
         QMRCThinkRanges ranges(*context, 0, troop);
         context->returnBaseState = QMRCThinkProcAction::ComputeReturnBaseState(*world, 0, troop, ranges);
-        std::unique_ptr<QMRCThinkProcAction> action(CreateThinkAction(kind, *context, 0, troop, 2));
+        std::unique_ptr<QMRCThinkProcAction> action(CreateThinkAction(kind, *context, 0, troop, attitude));
         ASSERT_TRUE(action);
         action->SetRanges(&ranges);
         action->Run();

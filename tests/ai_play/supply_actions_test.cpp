@@ -67,7 +67,9 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
         state->GetTroop(0, tank)->fuel = static_cast<uint16_t>(c.fuel);
         RunKind(kKindResupply, tank);
         EXPECT_EQ(c.goes ? kTaskSupplyBuilding : 0, Task(tank).kind);
-        if (c.goes) EXPECT_EQ(city, Task(tank).key);
+        if (c.goes) {
+            EXPECT_EQ(city, Task(tank).key);
+        }
         EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
     }
 }
