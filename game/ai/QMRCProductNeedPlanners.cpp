@@ -12,8 +12,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kRuleScouting = 3;
-const int kRuleBombing = 15;
 const int kSeaMoveType = 14;
 // Carried-by classes of aircraft that fly from ships.
 const int kCarriedByHelicopterDeck = 0x20, kCarriedByVtolDeck = 0x40, kCarriedByCarrierDeck = 0x80;
@@ -81,10 +79,10 @@ void QMRCProductPlanner::PlanAircraft() {
         if (!found) found = plan(R(0, 4) != 0 ? 3 : 4);
         if (!found) plan(3);
     }
-    const int bombers = RuleOn(kRuleBombing) ? otherBuildings_ / 15 : (T[3] + 14) / 15;
+    const int bombers = RuleOn(RuleSwitchId::BuildingDestruction) ? otherBuildings_ / 15 : (T[3] + 14) / 15;
     if (C(5) < bombers) plan(5);
     if (C(6) < std::min((C(0) + C(1) + 5) / 6, P3())) plan(6);
-    if (RuleOn(kRuleScouting) && C(7) + C(8) < std::min(enemies, (troopLimit_ * 6 + 99) / 100))
+    if (RuleOn(RuleSwitchId::Search) && C(7) + C(8) < std::min(enemies, (troopLimit_ * 6 + 99) / 100))
         plan(R(0, 1) == 0 ? 7 : 8);
     if (C(9) < std::min((T[5] + 3) / 4, P3())) plan(9);
     if (target_ >= 0) {
@@ -109,7 +107,7 @@ void QMRCProductPlanner::PlanHelicopters() {
     const int* T = targetByLayer_;
     if (C(13) < (T[3] + 3) / 4) PlanClass(13, 1);
     if (C(14) + C(15) < (C(37) + 9) / 10) PlanClass(R(0, 1) == 0 ? 14 : 15, 1);
-    if (RuleOn(kRuleScouting) && C(16) < std::min(ownByLayer_[3] / 10, P3())) PlanClass(16, 1);
+    if (RuleOn(RuleSwitchId::Search) && C(16) < std::min(ownByLayer_[3] / 10, P3())) PlanClass(16, 1);
     if (C(17) < std::min((T[5] + 3) / 4, P3())) PlanClass(17, 1);
     if (C(18) < std::min((T[5] + 5) / 6, P3())) PlanClass(18, 1);
 }
@@ -174,14 +172,14 @@ void QMRCProductPlanner::PlanAirDefence() {
 }
 
 void QMRCProductPlanner::PlanReconVehicles() {
-    if (!RuleOn(kRuleScouting)) return;
+    if (!RuleOn(RuleSwitchId::Search)) return;
     const int countries = CountAliveCountries(true);
     if (C(22) >= std::max(std::min((C(19) + C(23)) / 4, P3()), countries)) return;
     PlanClass(22, C(22) < countries ? 1 : 2);
 }
 
 void QMRCProductPlanner::PlanRadar() {
-    if (!RuleOn(kRuleScouting) || otherAirports_ < 1) return;
+    if (!RuleOn(RuleSwitchId::Search) || otherAirports_ < 1) return;
     if (C(35) < std::min(CountAliveCountries(false), P3())) PlanClass(35, 2);
 }
 

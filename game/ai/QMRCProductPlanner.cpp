@@ -13,9 +13,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kRuleBesideCapital = 14;
-const int kRuleScouting = 3;
-const int kRuleProductionLimit = 50;
 const int kThreatRadius = 8;
 const int kGroundLayer = 3;
 const int kSeaMine = 2;
@@ -51,7 +48,7 @@ QMRCProductPlanner::QMRCProductPlanner(QMRCThinkWorld& world, int country, const
     troopLimit_ = record.troopLimit;
 }
 
-bool QMRCProductPlanner::RuleOn(int ruleSwitch) const { return world_.RuleSwitch(ruleSwitch) != 0; }
+bool QMRCProductPlanner::RuleOn(RuleSwitchId ruleSwitch) const { return world_.RuleSwitch(ruleSwitch) != 0; }
 
 int QMRCProductPlanner::R(int lo, int hi) { return world_.Random(lo, hi); }
 
@@ -62,7 +59,7 @@ int QMRCProductPlanner::Run() {
     CountryRecord& record = state.GetCountry(country_);
     troopCount_ = state.mapContents.troops.CountTroops(country_);
     if (troopCount_ >= troopLimit_) return 0;
-    if (RuleOn(kRuleProductionLimit) && record.producedThisTurn >= record.productionLimit) return 0;
+    if (RuleOn(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) return 0;
 
     const HexPos capital = world_.CapitalHex(country_);
     QMRCEnemyTroopSearch enemies(world_.game, country_);
@@ -112,7 +109,7 @@ int QMRCProductPlanner::Run() {
 
 void QMRCProductPlanner::CollectSites() {
     QMRCGameState& state = world_.state;
-    const bool storage = RuleOn(kRuleStorage);
+    const bool storage = RuleOn(RuleSwitchId::Storage);
     const HexPos ownCapital = world_.CapitalHex(country_);
     const HexPos targetCapital = world_.CapitalHex(target_);
     const std::vector<BuildingRecord>& buildings = state.mapContents.buildings;
@@ -139,7 +136,7 @@ void QMRCProductPlanner::CollectSites() {
                                             GetHexDistance(hex, targetCapital), free, static_cast<uint16_t>(mask)});
         slots_ += free;
     }
-    if (!storage && RuleOn(kRuleBesideCapital)) {
+    if (!storage && RuleOn(RuleSwitchId::ProductionNextToCapital)) {
         std::vector<HexPos> keys;
         const int capitals = world_.ListCountryKeyHexes(country_, keys);
         std::vector<bool> looked(static_cast<size_t>(world_.Width()) * world_.Height(), false);
@@ -161,7 +158,7 @@ void QMRCProductPlanner::CollectSites() {
     }
     const CountryRecord& record = state.GetCountry(country_);
     slots_ = std::min(slots_, troopLimit_ - state.mapContents.troops.CountTroops(country_));
-    if (RuleOn(kRuleProductionLimit))
+    if (RuleOn(RuleSwitchId::ProductionLimit))
         slots_ = std::min(slots_, static_cast<int>(record.productionLimit) - record.producedThisTurn);
     slots_ = std::max(0, slots_);
 }
@@ -296,7 +293,7 @@ void QMRCProductPlanner::SpreadByCategory() {
             if (!Candidate(id, weapon)) continue;
             const int k = weapon->unitClass;
             if (std::find(category.classes.begin(), category.classes.end(), k) == category.classes.end()) continue;
-            if (!RuleOn(kRuleScouting) && IsScoutClass(k)) continue;
+            if (!RuleOn(RuleSwitchId::Search) && IsScoutClass(k)) continue;
             candidates.push_back(weapon);
         }
         for (; count > 0 && !candidates.empty(); --count) {
@@ -323,7 +320,7 @@ void QMRCProductPlanner::ProduceList(int list, int percent) {
     const int cap = threat_ ? troopLimit_ : troopLimit_ * percent / 100;
     for (int weapon : weapons) {
         if (troopCount_ >= cap) continue;
-        if (RuleOn(kRuleProductionLimit) && record.producedThisTurn >= record.productionLimit) continue;
+        if (RuleOn(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) continue;
         if (ProduceWeapon(weapon, !threat_)) ++troopCount_;
     }
 }
@@ -341,7 +338,7 @@ bool QMRCProductPlanner::ProduceWeapon(int weaponId, bool forward) {
         moneyShort_ = true;
         return false;
     }
-    const bool storage = RuleOn(kRuleStorage);
+    const bool storage = RuleOn(RuleSwitchId::Storage);
     const int layer = weapon->altitude;
     const QMRCHexOccupancy& hexes = world_.game.occupancy;
     for (QMRCProductionSite& site : sites_) {

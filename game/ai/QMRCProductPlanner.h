@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/rules/QMRCProductionRules.h"
+#include "gamedata/RuleSwitchId.h"
 
 class QMRCRegionMap;
 class QMRCThinkWorld;
@@ -86,7 +87,7 @@ private:
     int R(int lo, int hi);
     int C(int weaponClass) const { return ownByClass_[weaponClass]; }
     int P3() const;
-    bool RuleOn(int ruleSwitch) const;
+    bool RuleOn(RuleSwitchId ruleSwitch) const;
     int CountAliveCountries(bool includeSelf) const;
     bool Candidate(int id, const WeaponRecord*& out) const;
     int FullCost(const WeaponRecord& weapon) const;

@@ -121,7 +121,7 @@ bool QMRCThinkActionBombBuilding::PlanA() {
 }
 
 bool QMRCThinkActionBombBuilding::PlanB() {
-    if (!world_.RuleSwitch(kRuleBombing)) return false;
+    if (!world_.RuleSwitch(RuleSwitchId::BuildingDestruction)) return false;
     const int slot = UsableSlot();
     const WeaponRecord* weapon = Weapon();
     if (slot < 0 || !weapon) return false;
@@ -157,7 +157,7 @@ void QMRCThinkActionBombBuilding::Execute() {
     QMRCMoveTargetSearch search(Planning());
     search.allowZone = true;
     search.costLimit = MovePoints();
-    search.safeMode = world_.RuleSwitch(31) != 0;
+    search.safeMode = world_.RuleSwitch(RuleSwitchId::Interception) != 0;
     if (reach >= 2) search.SetMinimumRing(2);
     search.Run(b->column, b->row, reach);
     if (search.resultColumn >= 0)

@@ -13,8 +13,6 @@
 #include "game/rules/QMRCTroopAreaSearch.h"
 
 namespace {
-const int kRuleReplenish = 29;
-const int kRuleRepair = 48;
 const int kCarrierSupplier = 2;
 const int kTroopSupplier = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
@@ -174,7 +172,7 @@ void QMRCThinkActionResupply::Execute() {
     QMRCTroopRules& rulesOf = world_.game.troopRules;
     const int points = MovePoints();
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
-    const bool storage = world_.RuleSwitch(kRuleStorage) != 0;
+    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
 
     // A supplier within this turn's fuel is gone to directly; otherwise the nearest place
     // in reach where the troop is served.
@@ -282,7 +280,7 @@ void QMRCThinkActionReturnToBase::Execute() {
     const WeaponRecord* weapon = Weapon();
     if (!b || !weapon) return;
     const int cost = Planning().GetCost(b->column, b->row);
-    const bool store = world_.RuleSwitch(kRuleStorage) != 0 && cost >= 0 && cost <= MovePoints() &&
+    const bool store = world_.RuleSwitch(RuleSwitchId::Storage) != 0 && cost >= 0 && cost <= MovePoints() &&
                        world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
     MoveAndAct(b->column, b->row, store ? kGoalStore : kGoalMove, 0, 0);
 }
@@ -297,13 +295,13 @@ bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
     const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
     const int factor = world_.state.GetCountry(country_).priceFactor;
     const int perTroop = weapon->members;
-    if (world_.RuleSwitch(kRuleReplenish)) {
+    if (world_.RuleSwitch(RuleSwitchId::Replenish)) {
         const int m = self->CountMembers();
         if (m < perTroop && m < perTroop / divisor &&
             static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, perTroop - m, perTroop)) < funds)
             return true;
     }
-    if (world_.RuleSwitch(kRuleRepair)) {
+    if (world_.RuleSwitch(RuleSwitchId::Repair)) {
         const int limit = perTroop * (10 / divisor) / perTroop;
         const int strength = world_.GetCarrySize(country_, troop_);
         if (strength < limit &&
@@ -342,7 +340,7 @@ void QMRCThinkActionReplenish::Execute() {
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return;
-    const bool storage = world_.RuleSwitch(kRuleStorage) != 0;
+    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
     QMRCTroopRules& rulesOf = world_.game.troopRules;
     if (self->HasFlag(TroopRecord::kStored)) {
         const BuildingRecord* here = world_.state.mapContents.GetHexBuilding(self->column, self->row);

@@ -141,7 +141,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
     // The drop hex: a hex of this turn's reach near the centre from which the passenger can
     // step ashore.
     QMRCWeaponUseHexSearch search(world_.game, country_, passenger, centre.column, centre.row, rider->fuel, transport);
-    if (transport.altitude == kGroundLayer || !world_.RuleSwitch(17)) search.SetMinimumRing(1);
+    if (transport.altitude == kGroundLayer || !world_.RuleSwitch(RuleSwitchId::Stacking)) search.SetMinimumRing(1);
     search.RunAt(centre.column, centre.row, std::max(1, static_cast<int>(rider->fuel)));
     HexPos target{-1, -1};
     for (int i = 0; i < search.GetHitCount(); ++i) {

@@ -43,17 +43,17 @@ void QMRCThinkContext::StepThinkProgress() {
 
 void QMRCThinkContext::PostThinkProgress(int percent, bool wait) {
     if (!world.windows) return;
-    if (!wait || !world.state.gameRunning) {
+    if (!wait) {
         world.windows->PostThinkProgress(percent, nullptr, world.state.gameRunning);
         return;
     }
-    // The window answers on the event published in the progress slot.
-    static const volatile bool kNoStop = false;
+    if (!world.state.gameRunning) return;
+    static const volatile bool kNeverStopped = false;
     QMRCGameWindows& windows = *world.windows;
     PublishPostAndWait(
         windows.progressEvent,
-        [&windows, percent] { return windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0); },
-        stop ? *stop : kNoStop);
+        [&] { return windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0); },
+        stop ? *stop : kNeverStopped);
 }
 
 void QMRCThinkContext::OpenProgressWindow() {

@@ -19,10 +19,6 @@ const int kRuinedCapitalLand = 49;  // a destroyed capital offers nothing beside
 const int kGroundLayer = 3;
 const int kCapitalRadius = 8;
 
-// Rule switches of production.
-const int kRuleAnyDistance = 13;   // production sites need no capital nearby
-const int kRuleBesideCapital = 14;
-const int kRuleAlliedSites = 39;
 }  // namespace
 
 bool QMRCProductionRules::IsBesideOwnCapital(int column, int row, int country) const {
@@ -46,12 +42,12 @@ bool QMRCProductionRules::IsBesideOwnCapital(int column, int row, int country) c
 
 int QMRCProductionRules::GetProductionMask(int column, int row, int country, bool nextToCapital) const {
     if (country < 0 || country >= CountryCount || !IsOnMap(game_, column, row)) return 0;
-    if (!RuleOn(game_, kRuleAnyDistance)) {
+    if (!RuleOn(game_, RuleSwitchId::UnlimitedProductionDistance)) {
         QMRCCapitalProbe probe(game_, country);
         probe.Run(column, row, kCapitalRadius);
         if (!probe.found) return 0;
     }
-    const bool storage = RuleOn(game_, kRuleStorage);
+    const bool storage = RuleOn(game_, RuleSwitchId::Storage);
     int mask = 0;
     const MapCellRecord* cell = Cell(game_, column, row);
     const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
@@ -59,13 +55,13 @@ int QMRCProductionRules::GetProductionMask(int column, int row, int country, boo
     if (word != 0 && building && building->IsIntact() && (building->flags & BuildingRecord::kOnOwnersSupplyLine) &&
         building->owner != 0 &&
         (building->owner == country + 1 ||
-         (RuleOn(game_, kRuleAlliedSites) && IsAllied(game_, country, building->owner - 1)))) {
+         (RuleOn(game_, RuleSwitchId::ProduceAtAllies) && IsAllied(game_, country, building->owner - 1)))) {
         const QMRCHexOccupancy& hexes = game_.occupancy;
         mask = ProductionLayers(word, storage, building->layerMask, [&](int layer) {
             return !hexes.HasHexTroop(column, row, layer) && !hexes.HasHexPendingTroop(column, row, layer);
         });
     }
-    if (nextToCapital && !storage && RuleOn(game_, kRuleBesideCapital)) {
+    if (nextToCapital && !storage && RuleOn(game_, RuleSwitchId::ProductionNextToCapital)) {
         if (building && !building->IsIntact() && building->landType == kRuinedCapitalLand) return mask;
         if (IsBesideOwnCapital(column, row, country) && !game_.occupancy.HasHexTroop(column, row, kGroundLayer))
             mask |= ProductionGround;

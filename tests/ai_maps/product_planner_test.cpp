@@ -117,8 +117,12 @@ TEST_F(ProductionTest, ComputerCountryProducesWithinItsFundsAndPaysWhatItProduce
         EXPECT_GE(Funds(0), 0) << c.funds;
         EXPECT_EQ(c.funds - Funds(0), planner.Spent()) << c.funds;
         EXPECT_EQ(produced, CountOnMap(0)) << c.funds;
-        if (c.funds == 0) EXPECT_EQ(0, produced);
-        if (c.funds == 5000) EXPECT_GT(produced, 0) << "turn " << c.turn;
+        if (c.funds == 0) {
+            EXPECT_EQ(0, produced);
+        }
+        if (c.funds == 5000) {
+            EXPECT_GT(produced, 0) << "turn " << c.turn;
+        }
         // New troops stand on the sites, one per hex and layer, and may not act yet.
         std::vector<std::string> places;
         for (int t = 0; t < CountOnMap(0); ++t) {
