@@ -250,25 +250,6 @@ def list_weap():
     return cv
 
 
-def troop_buttons(name):
-    """filltroop.bmp and supplytroop.bmp: a window backdrop on the left, buttons from x 288."""
-    cv = Canvas(600, 228, fill=PANEL)
-    backdrop(cv, 0, 0, 288, 228)
-    single, both = (words.FILL, words.FILL_BOTH) if name.startswith("fill") else (words.SUPPLY, words.SUPPLY_BOTH)
-    for i in range(2):
-        strip(cv, 288 + 72 * i, 72, 24, [(84, 0), (108, 1), (132, 2)], single[i])
-        strip(cv, 288 + 104 * i, 104, 28, [(0, 0), (28, 1), (56, 2)], words.ACCEPT[i], 14)
-    strip(cv, 288, 96, 24, [(156, 0), (180, 1), (204, 2)], both)
-    return cv
-
-
-def income():
-    cv = Canvas(376, 64, fill=PANEL)
-    backdrop(cv, 0, 0, 264, 64)
-    strip(cv, 264, 112, 32, [(0, 0), (32, 1)], words.INCOME_OK, 14)
-    return cv
-
-
 def automove_sub():
     cv = Canvas(368, 48, fill=PANEL)
     for i in range(3):

@@ -1,0 +1,68 @@
+#include "game/shell/QMRCMainPhaseWindows.h"
+
+#include "game/presentation/QMRCPhaseDialogs.h"
+#include "game/presentation/QMRCResultsReportDialog.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+void FlashTroopHex(QMRCMainWindow& main, int country, int troop) {
+    QMRCGameState* state = QMRCGameState::Current();
+    auto* map = dynamic_cast<QMRCMapWindow*>(main.mapWindow);
+    if (!state || !map || !map->hwnd) return;
+    if (const TroopRecord* t = state->GetTroop(country, troop)) map->FlashHex(t->column, t->row);
+}
+
+}  // namespace
+
+void ShowIncomeWindow(QMRCMainWindow& main) {
+    QMRCGameState* state = QMRCGameState::Current();
+    const int country = main.Starter().Host().Turn().currentCountry;
+    QMRCIncomeFigures figures;
+    figures.income = main.GameWindows().incomeValue;
+    if (state && country >= 0 && country < CountryCount) {
+        const CountryRecord& record = state->GetCountry(country);
+        figures.funds = record.funds;
+        figures.fundsCap = record.fundsLimit;
+        figures.priceFactor = record.priceFactor;
+        figures.marketPrices = state->GetRuleOption(9) != 0;
+    }
+    RunIncomeWindow(&main, figures);
+}
+
+void ShowFillWindow(QMRCMainWindow& main, QMRCFillRequest* request) {
+    if (!request) return;
+    FlashTroopHex(main, request->country, request->troop);
+    RunFillWindow(&main, *request);
+}
+
+void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request) {
+    if (!request) return;
+    FlashTroopHex(main, request->country, request->troop);
+    RunSupplyWindow(&main, *request);
+}
+
+void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam && message == MainFillWindow) {
+        const auto* request = reinterpret_cast<const QMRCFillRequest*>(wParam);
+        FlashTroopHex(main, request->country, request->troop);
+    }
+    if (wParam && message == MainSupplyWindow) {
+        const auto* request = reinterpret_cast<const SupplyRequest*>(wParam);
+        FlashTroopHex(main, request->country, request->troop);
+    }
+    AnswerPhaseRequest(&main, message, wParam, lParam);
+}
+
+void RunGameEndScreens(QMRCMainWindow& main) {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (!state) return;
+    QMRCResultsMusic music;
+    music.play = [&main](int track, bool loop) { main.RequestBgm(track, loop); };
+    music.stop = [&main]() { main.StopBgm(); };
+    QMRCResultsReportDialog report(&main, *state, main.Starter().Host().Turn(), music);
+    report.ShowModal();
+}
