@@ -3,7 +3,8 @@
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
 # new-game dialog, a running game, the turn-end question, the save dialog, the save
-# question on leaving, a restart and the switch to simple mode.
+# question on leaving, a restart and the switch to simple mode; then a second game to the
+# income window of its second turn, a surrender and the results report.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -180,6 +181,46 @@ key alt+f
 shot 21-simple-mode-file-menu
 key Escape Escape
 key alt+f x
+wait_game_end
+
+# ---- Turn two's income window, a surrender and the results report ------------------------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f n
+sleep 1
+key Tab space
+key shift+Tab shift+Tab shift+Tab
+key Return
+sleep 3
+key F12                            # ends the action phase
+sleep 2
+key F12                            # ends the turn
+key Return
+sleep 3
+shot 22-income-window
+key Return                         # accepts it
+sleep 2
+key alt+g s
+shot 23-surrender-question
+key y
+sleep 3
+shot 24-results-table
+key space                          # the first graph, revealed over five seconds
+sleep 7
+shot 25-results-graph
+for _ in 1 2 3 4 5 6 7; do key space; done
+sleep 1
+shot 26-results-evaluation
+key space                          # the last page of a lost game closes the report
+sleep 2
+mark
+xdotool key alt+f x
+sleep 2
+game_running && xdotool key n      # a save question, if any
 wait_game_end
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

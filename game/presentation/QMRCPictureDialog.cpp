@@ -65,11 +65,13 @@ HDC QMRCPictureDialog::CanvasDC() {
 
 void QMRCPictureDialog::ReleaseCanvasDC(HDC dc) { DeleteDC(dc); }
 
-void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour) {
+void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour,
+                                  HFONT font) {
     if (!canvas_) return;
     HDC dc = CanvasDC();
     HGDIOBJ oldFont = nullptr;
-    if (state_ && state_->fonts[6]) oldFont = SelectObject(dc, state_->fonts[6]);
+    if (!font && state_) font = state_->fonts[6];
+    if (font) oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     RECT r = rect;
@@ -143,4 +145,35 @@ int QMRCPictureDialog::OnMessage(swCMessage& message) {
         break;
     }
     return swCDialog::OnMessage(message);
+}
+
+int QMRCPictureDialog::MeasureText(const std::string& text, HFONT font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
+void QMRCPictureDialog::DrawFitted(HBITMAP picture, const RECT& box) {
+    if (!canvas_ || !picture) return;
+    BITMAP info;
+    if (!GetObjectA(picture, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
+    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
+    int width = boxWidth, height = info.bmHeight * boxWidth / info.bmWidth;
+    if (height > boxHeight) {
+        height = boxHeight;
+        width = info.bmWidth * boxHeight / info.bmHeight;
+    }
+    HDC dc = CanvasDC();
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, box.left + (boxWidth - width) / 2, box.top + (boxHeight - height) / 2, width, height, source, 0, 0,
+               info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    ReleaseCanvasDC(dc);
 }

@@ -31,8 +31,13 @@ protected:
     // (over the work area when `overWorkArea`), wholly inside the work area.
     void PlaceWindow(bool overWorkArea);
 
-    // Text written onto the canvas in white (or `colour`) with the 12-pixel font.
-    void WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour = 0x2FFFFFF);
+    // Text written onto the canvas in white (or `colour`) with the 12-pixel font (or `font`).
+    void WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour = 0x2FFFFFF,
+                   HFONT font = nullptr);
+    // The width of the text in the font.
+    int MeasureText(const std::string& text, HFONT font);
+    // A picture stretched onto the canvas into the box, keeping its proportions, centred.
+    void DrawFitted(HBITMAP picture, const RECT& box);
     // Copies the rectangle of the clean picture back onto the canvas.
     void EraseRegion(const RECT& rect);
     // A 16 x 16 class icon (category.bmp) of the side's colour row.

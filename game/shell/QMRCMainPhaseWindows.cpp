@@ -1,6 +1,8 @@
 #include "game/shell/QMRCMainPhaseWindows.h"
 
+#include "game/presentation/QMRCGameEndNewsDialog.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
+#include "game/rules/QMRCResultQueries.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
@@ -60,6 +62,15 @@ void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam,
 void RunGameEndScreens(QMRCMainWindow& main) {
     QMRCGameState* state = QMRCGameState::Current();
     if (!state) return;
+    // The ending's newspaper page, when the scenario has one and the outcome calls for it.
+    const QMRCTurnState& turn = main.Starter().Host().Turn();
+    QMRCResultQueries queries(state->countries, turn);
+    const bool ending = turn.campaign ? DoesCampaignEndHere(*state, turn, queries.GetResultKind())
+                                      : queries.HasResultCountryWon();
+    if (HasEnding(*state) && ending) {
+        QMRCGameEndNewsDialog news(&main, state->loadedGame.scenarioHeader, state->loadedGame.pictures[1]);
+        news.ShowModal();
+    }
     QMRCResultsMusic music;
     music.play = [&main](int track, bool loop) { main.RequestBgm(track, loop); };
     music.stop = [&main]() { main.StopBgm(); };

@@ -15,6 +15,7 @@ void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request);
 // the waiting thread's event is set.
 void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The screens at the game's end: the results report, modal over the main window, with its
+// The screens at the game's end: the ending's newspaper page where the scenario has one and
+// the outcome calls for it, then the results report, modal over the main window, with its
 // music played by the main window.
 void RunGameEndScreens(QMRCMainWindow& main);

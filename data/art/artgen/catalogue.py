@@ -1,6 +1,6 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
-from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results
+from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news
 from .palette import VARIANTS, acted, night
 
 
@@ -86,6 +86,7 @@ def pictures():
     p[("bmp", "evaluation.bmp")] = results.evaluation_title
     p[("bmp", "staff.bmp")] = results.staff
     p[("bmp", "end.bmp")] = results.end_mark
+    p[("bmp", "news.bmp")] = news.news
     p[("bmp", "think.bmp")] = ui.think
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)

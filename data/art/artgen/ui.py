@@ -85,7 +85,7 @@ GENERIC = [
     ("btn272x20.bmp", 4, 272, 20, (0, 1)),
     ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
 ]
-GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14)}
+GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14)}
 
 
 def generic(name):

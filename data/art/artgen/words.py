@@ -108,3 +108,7 @@ STAFF_ROLL = ["スタッフ", "企画・構成", "ヘックスフロント制作
               "地図と作戦", "作戦制作班", "絵と音", "自動生成の画工", "試験", "試験担当一同",
               "協力", "遊んでくださった皆様", "ありがとうございました"]
 END_MARK = "完"
+
+# The newspaper pages (briefing, ending): back, next, start, map settings, (none), close.
+PAGE_BUTTONS = ["戻る", "次へ", "開始", "マップ設定", "", "閉じる", "", ""]
+NEWS_TITLE = "ヘックス新報"
