@@ -4,6 +4,7 @@
 
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/presentation/QMRCScenarioText.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -19,25 +20,6 @@ HFONT MakeFont(int pixels) {
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "ＭＳ ゴシック");
 }
 
-// A BMP file image in memory as a bitmap, or null.
-HBITMAP PhotoOf(const std::vector<uint8_t>& image) {
-    if (image.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return nullptr;
-    const auto* file = reinterpret_cast<const BITMAPFILEHEADER*>(image.data());
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(image.data() + sizeof(BITMAPFILEHEADER));
-    if (file->bfType != 0x4D42 || file->bfOffBits >= image.size()) return nullptr;
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biWidth <= 0 || h.biWidth > 4096 || h.biHeight == 0 ||
-        h.biHeight > 4096 || h.biHeight < -4096 || (h.biBitCount != 8 && h.biBitCount != 24) || h.biCompression != BI_RGB)
-        return nullptr;
-    const size_t stride = ((size_t(h.biWidth) * h.biBitCount + 31) / 32) * 4;
-    const size_t rows = size_t(h.biHeight < 0 ? -h.biHeight : h.biHeight);
-    if (file->bfOffBits + stride * rows > image.size()) return nullptr;  // a damaged picture is left out
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBitmap(screen, &h, CBM_INIT, image.data() + file->bfOffBits, info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return bitmap;
-}
-
 }  // namespace
 
 QMRCGameEndNewsDialog::QMRCGameEndNewsDialog(swCWindow* parent, const ScenarioHeader& header,
@@ -48,7 +30,7 @@ QMRCGameEndNewsDialog::QMRCGameEndNewsDialog(swCWindow* parent, const ScenarioHe
     pages_ = PaginateEnding(header_.endingBody, sizeof header_.endingBody);
     large_ = MakeFont(48);
     small_ = MakeFont(24);
-    photo_ = PhotoOf(photo);
+    photo_ = MakePictureFromImage(photo);
 }
 
 QMRCGameEndNewsDialog::~QMRCGameEndNewsDialog() {

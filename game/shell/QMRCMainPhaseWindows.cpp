@@ -1,5 +1,6 @@
 #include "game/shell/QMRCMainPhaseWindows.h"
 
+#include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCGameEndNewsDialog.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/rules/QMRCResultQueries.h"
@@ -76,4 +77,16 @@ void RunGameEndScreens(QMRCMainWindow& main) {
     music.stop = [&main]() { main.StopBgm(); };
     QMRCResultsReportDialog report(&main, *state, main.Starter().Host().Turn(), music);
     report.ShowModal();
+}
+
+bool RunBriefing(QMRCMainWindow& main, bool review) {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (!state || !HasBriefingText(state->loadedGame.scenarioHeader)) return true;
+    const QMRCLoadedGame& game = state->loadedGame;
+    // In the later maps of a campaign there is no going back to the choice of game.
+    const bool laterMap = game.gameHeader.campaign == 1 && game.gameHeader.campaignMap >= 2;
+    QMRCBriefingDialog briefing(&main, game.scenarioHeader, game.pictures[0], game.mapHeader.difficulty, review,
+                                laterMap && !review);
+    if (!briefing.ShowModal()) return true;  // no window: the game goes on
+    return briefing.result == 1 || review;
 }

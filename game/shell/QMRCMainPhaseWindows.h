@@ -19,3 +19,7 @@ void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam,
 // the outcome calls for it, then the results report, modal over the main window, with its
 // music played by the main window.
 void RunGameEndScreens(QMRCMainWindow& main);
+
+// The scenario's briefing before it starts (false: the user went back), or with `review`
+// the order sheet during play. True at once when the scenario holds no text.
+bool RunBriefing(QMRCMainWindow& main, bool review);

@@ -72,7 +72,9 @@ bool QMRCMainWindow::NewGame(int) {
     for (;;) {
         if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;
         state_.ClearGameHeader();
-        if (SetUpChosenGame(hwnd, state_, newGameChoice_)) break;
+        if (!SetUpChosenGame(hwnd, state_, newGameChoice_)) continue;
+        // Briefing: declining it goes back to the choice of game.
+        if (RunBriefing(*this, false)) break;
     }
     const int kind = newGameChoice_.kind == NewGameKindCampaign ? TurnState::kKindCampaign
                      : newGameChoice_.kind == NewGameKindMap    ? TurnState::kKindMap
