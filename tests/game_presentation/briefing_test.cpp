@@ -117,3 +117,44 @@ TEST_F(BriefingDialogTest, FinishStartsTheGameAndBackFromTheStartGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BriefingDialogTest, EveryBundledScenarioHasItsTextsAndBothPictures) {
+    for (const char* file : {"map\\strait_crisis.v2s", "map\\five_rivers.v2s"}) {
+        SCOPED_TRACE(file);
+        Restart();
+        LoadMap(file);
+        EXPECT_TRUE(HasBriefingText(state->loadedGame.scenarioHeader));
+        for (int p = 0; p < 2; ++p) {
+            HBITMAP picture = MakePictureFromImage(state->loadedGame.pictures[p]);
+            ASSERT_TRUE(picture != nullptr) << "picture " << p;
+            BITMAP info;
+            GetObjectA(picture, sizeof info, &info);
+            EXPECT_EQ(216, info.bmWidth);
+            EXPECT_EQ(160, info.bmHeight);
+            DeleteObject(picture);
+        }
+    }
+}
+
+TEST(BriefingPictures, DamagedImagesAreRefused) {
+    std::vector<uint8_t> image(54 + 4 * 4 * 3, 0);
+    image[0] = 'B';
+    image[1] = 'M';
+    image[10] = 54;
+    image[14] = 40;
+    image[18] = 4;      // 4 x 4
+    image[22] = 4;
+    image[26] = 1;
+    image[28] = 24;
+    EXPECT_TRUE(MakePictureFromImage(image) != nullptr);
+    std::vector<uint8_t> cut(image.begin(), image.end() - 10);  // rows past its end
+    EXPECT_EQ(nullptr, MakePictureFromImage(cut));
+    std::vector<uint8_t> huge = image;
+    huge[19] = 0x7F;  // 32516 pixels wide
+    EXPECT_EQ(nullptr, MakePictureFromImage(huge));
+    EXPECT_EQ(nullptr, MakePictureFromImage({}));
+}
+
+}  // namespace

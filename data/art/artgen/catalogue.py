@@ -87,6 +87,8 @@ def pictures():
     p[("bmp", "staff.bmp")] = results.staff
     p[("bmp", "end.bmp")] = results.end_mark
     p[("bmp", "news.bmp")] = news.news
+    p[("bmp", "mission1.bmp")] = news.mission1
+    p[("bmp", "mission2.bmp")] = news.mission2
     p[("bmp", "think.bmp")] = ui.think
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)

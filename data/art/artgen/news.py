@@ -24,3 +24,33 @@ def news():
     cv.frame(17, 301, 218, 162, INK)         # the photo box
     cv.rect(238, 302, 1, 148, PAPER_D)
     return cv
+
+
+def _sheet(title):
+    """An order sheet: paper with a red seal band and a title."""
+    cv = Canvas(640, 480, fill=PAPER)
+    for y in range(0, 480, 3):
+        cv.rect(0, y, 640, 1, rgb(232, 226, 209))
+    cv.rect(17, 9, 606, 96, rgb(120, 36, 32))
+    cv.rect(17, 9, 606, 2, INK)
+    cv.rect(17, 103, 606, 2, INK)
+    small = Canvas(text.width(title, 16) + 2, 18, fill=rgb(120, 36, 32))
+    text.draw(small, 0, 0, title, rgb(240, 230, 210), 16, shadow=rgb(40, 10, 10))
+    big = small.scaled(2)
+    cv.blit(big, 0, 0, big.w, big.h, (640 - big.w) // 2, 57 - big.h // 2)
+    cv.rect(17, 112, 606, 1, INK)
+    return cv
+
+
+def mission1():
+    cv = _sheet(words.ORDER_TITLE)
+    cv.rect(17, 140, 606, 1, PAPER_D)
+    cv.rect(17, 296, 606, 1, PAPER_D)
+    return cv
+
+
+def mission2():
+    cv = _sheet(words.CONDITIONS_TITLE)
+    cv.rect(17, 446, 606, 1, INK)
+    cv.frame(29, 450, 168, 22, PAPER_D)
+    return cv

@@ -112,3 +112,7 @@ END_MARK = "完"
 # The newspaper pages (briefing, ending): back, next, start, map settings, (none), close.
 PAGE_BUTTONS = ["戻る", "次へ", "開始", "マップ設定", "", "閉じる", "", ""]
 NEWS_TITLE = "ヘックス新報"
+
+# The briefing's operation-order and conditions pages.
+ORDER_TITLE = "作戦指令書"
+CONDITIONS_TITLE = "作戦条件"
