@@ -2,7 +2,7 @@
 # Starts the real game in a virtual display of its own, plays it as a person would, with
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
-# new-game dialog, a running game, the turn-end question, the save dialog, the save
+# new-game dialog, the scenario's briefing, a running game, the turn-end question, the save dialog, the save
 # question on leaving, a restart and the switch to simple mode; then a second game to the
 # income window of its second turn, a surrender and the results report.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
@@ -125,6 +125,9 @@ key Tab space
 key shift+Tab shift+Tab shift+Tab
 shot 08b-new-game-dialog-chosen
 key Return
+sleep 2
+shot 08c-briefing                  # the scenario's briefing; Enter starts the game
+key Return
 sleep 3
 shot 09-game-running
 key alt+g
@@ -195,6 +198,8 @@ sleep 1
 key Tab space
 key shift+Tab shift+Tab shift+Tab
 key Return
+sleep 2
+key Return                         # past the briefing
 sleep 3
 key F12                            # ends the action phase
 sleep 2

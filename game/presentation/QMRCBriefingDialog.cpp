@@ -76,6 +76,44 @@ void QMRCBriefingDialog::DrawBackground(const char* file) {
     DrawFitted(background.Handle(), RECT{0, 0, 640, 480});
 }
 
+void QMRCBriefingDialog::DrawMiniMap(int boxX, int boxY, int row) {
+    if (!state_ || !HasCanvas()) return;
+    const QMRCMapPlanes& planes = state_->mapContents.planes;
+    const int w = planes.Width(), h = planes.Height();
+    if (w <= 0 || h <= 0) return;
+    const int e = w <= 96 && h <= 96 ? 2 : 1;  // chip size
+    const int m = w > 128 || h > 128 ? 2 : 1;  // hexes a chip stands for
+    swCBitmap* chips = state_->sharedBitmaps[e == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    swCBitmap* owners =
+        state_->sharedBitmaps[e == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+    const int x0 = boxX + (192 - w * e / m) / 2, y0 = boxY + (192 - h * e / m) / 2;
+    HDC dc = CanvasDC();
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = nullptr;
+    if (chips && chips->Handle()) {
+        old = SelectObject(source, chips->Handle());
+        for (int r = 0; r < h / m; ++r) {
+            for (int c = 0; c < w / m; ++c) {
+                const MapCellRecord* cell = planes.Cell(c * m, r * m);
+                const LandRecord* land = cell ? state_->FindLand(cell->landType) : nullptr;
+                if (land && land->kind <= 11) BitBlt(dc, x0 + c * e, y0 + r * e, e, e, source, land->image * e, row * e, SRCCOPY);
+            }
+        }
+    }
+    if (owners && owners->Handle()) {
+        HGDIOBJ previous = SelectObject(source, owners->Handle());
+        if (!old) old = previous;
+        for (const BuildingRecord& b : state_->mapContents.buildings) {
+            if (b.column < 0 || b.row < 0 || b.column >= w || b.row >= h) continue;
+            const int owner = b.owner >= 1 && b.owner <= 8 ? b.owner - 1 : 8;
+            BitBlt(dc, x0 + b.column / m * e, y0 + b.row / m * e, e, e, source, owner * e, 0, SRCCOPY);
+        }
+    }
+    if (old) SelectObject(source, old);
+    DeleteDC(source);
+    ReleaseCanvasDC(dc);
+}
+
 void QMRCBriefingDialog::ShowPage() {
     const ScenarioHeader& h = pages_.Header();
     HFONT body = state_ ? state_->fonts[2] : nullptr;  // 16 pixels
@@ -85,7 +123,8 @@ void QMRCBriefingDialog::ShowPage() {
         WriteText(h.briefingHeadline, RECT{60, 19, 588, 67}, DT_LEFT, 0x2000000 | RGB(222, 222, 222), headlineFont_);
         WriteText(h.briefingHeadline, RECT{57, 16, 585, 64}, DT_LEFT, kBlack, headlineFont_);
         WriteText(h.briefingSubheading, RECT{20, 86, 400, 104}, DT_LEFT, kBlack, titleFont_);
-        if (photo_) DrawFitted(photo_, RECT{18, 302, 234, 462});
+        if (photo_) DrawFitted(photo_, RECT{18, 289, 234, 449});
+        DrawMiniMap(433, 85, 1);
         const std::vector<std::string> lines =
             PageLines(h.briefingBody, sizeof h.briefingBody, pages_.BriefingPages()[page], kNewsPage);
         for (size_t k = 0; k < lines.size(); ++k) {
@@ -96,6 +135,7 @@ void QMRCBriefingDialog::ShowPage() {
     } else if (pages_.Part() == OrderPart) {
         DrawBackground("mission1.bmp");
         WriteText(h.orderName, RECT{18, 115, 638, 133}, DT_LEFT, kBlack, titleFont_);
+        DrawMiniMap(425, 273, 0);
         const std::vector<std::string> lines =
             PageLines(h.orderBody, sizeof h.orderBody, pages_.OrderPages()[page], kOrderPage);
         for (size_t k = 0; k < lines.size(); ++k) {
@@ -135,7 +175,9 @@ int QMRCBriefingDialog::OnInitDialog() {
     new swCButton100x26(this, review_ ? 5 : 2, BriefingFinish, 525, 451);
     ShowPage();
     UpdateButtons();
-    return 1;
+    // No button holds the focus, so Enter is the dialog's own OK.
+    SetFocus(hwnd);
+    return 0;
 }
 
 int QMRCBriefingDialog::OnCommand(swCMessage&, int id, int) {

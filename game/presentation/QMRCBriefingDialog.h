@@ -30,6 +30,9 @@ private:
     void ShowPage();
     void UpdateButtons();
     void DrawBackground(const char* file);
+    // The whole map in the 192 x 192 box at (x, y): terrain chips, buildings in their owners'
+    // colours (row: 1 the briefing's muted colours, 0 the order's bright ones).
+    void DrawMiniMap(int x, int y, int row);
 
     QMRCBriefingPages pages_;
     int difficulty_;

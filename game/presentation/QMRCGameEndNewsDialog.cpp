@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kBannerHeight = 96;  // news2.bmp
+const int kBannerHeight = 68;  // the banner of news.bmp
 const COLORREF kBlack = 0x2000000;
 
 HFONT MakeFont(int pixels) {
@@ -79,7 +79,9 @@ int QMRCGameEndNewsDialog::OnInitDialog() {
     new swCButton100x26(this, 1, NewsNext, 525, 451);
     new swCButton100x26(this, 5, NewsFinish, 525, 451);
     UpdateButtons();
-    return 1;
+    // No button holds the focus, so Enter is the dialog's own OK.
+    SetFocus(hwnd);
+    return 0;
 }
 
 int QMRCGameEndNewsDialog::OnCommand(swCMessage&, int id, int) {
@@ -87,7 +89,7 @@ int QMRCGameEndNewsDialog::OnCommand(swCMessage&, int id, int) {
         --page_;
     } else if (id == NewsNext && page_ + 1 < PageCount()) {
         ++page_;
-    } else if (id == NewsNext || id == NewsFinish || id == IDOK) {
+    } else if (id == NewsNext || id == NewsFinish || id == IDOK) {  // Enter finishes
         result = 1;
         EndModal();
         return 1;

@@ -56,6 +56,7 @@ void QMRCPictureDialog::PlaceWindow(bool overWorkArea) {
 }
 
 HDC QMRCPictureDialog::CanvasDC() {
+    if (!canvas_) return nullptr;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
@@ -63,7 +64,9 @@ HDC QMRCPictureDialog::CanvasDC() {
     return dc;
 }
 
-void QMRCPictureDialog::ReleaseCanvasDC(HDC dc) { DeleteDC(dc); }
+void QMRCPictureDialog::ReleaseCanvasDC(HDC dc) {
+    if (dc) DeleteDC(dc);
+}
 
 void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour,
                                   HFONT font) {
@@ -94,6 +97,13 @@ void QMRCPictureDialog::DrawClassIcon(int x, int y, int iconIndex, int side) {
     const RECT cell = {iconIndex * 16, (side + 1) * 16, iconIndex * 16 + 16, (side + 1) * 16 + 16};
     HDC dc = CanvasDC();
     swCDC(dc).DrawBitmapKeyed(x, y, icons->Handle(), cell, RGB(255, 0, 255));
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::DrawChip(HBITMAP picture, const RECT& part, int x, int y) {
+    if (!canvas_ || !picture) return;
+    HDC dc = CanvasDC();
+    swCDC(dc).DrawBitmap(x, y, picture, part);
     ReleaseCanvasDC(dc);
 }
 

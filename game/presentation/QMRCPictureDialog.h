@@ -42,6 +42,8 @@ protected:
     void EraseRegion(const RECT& rect);
     // A 16 x 16 class icon (category.bmp) of the side's colour row.
     void DrawClassIcon(int x, int y, int iconIndex, int side);
+    // A part of a picture copied onto the canvas at (x, y).
+    void DrawChip(HBITMAP picture, const RECT& part, int x, int y);
     // A weapon's unit picture (32 x 32 cell).
     void DrawUnitPicture(int x, int y, int side, int weaponId);
     // Draws the canvas into the window at once.
@@ -49,9 +51,11 @@ protected:
 
     QMRCGameState* state_;
 
-private:
+    // A memory device context with the canvas selected (null without one), and its release.
     HDC CanvasDC();
     void ReleaseCanvasDC(HDC dc);
+
+private:
 
     int width_, height_;
     std::unique_ptr<swCBitmap> canvas_, clean_;

@@ -138,3 +138,29 @@ TEST(Evaluation, ShareLevels) {
 }
 
 }  // namespace
+
+#include "game/presentation/QMRCTitleScreen.h"
+
+namespace {
+
+TEST(TitleScreen, TheAnimationRunsThroughItsStages) {
+    const struct {
+        int ms, stage, top, darkness, logo;
+    } frames[] = {
+        {0, 0, 480, 5, 0},           {999, 0, 480, 5, 0},       {1000, 1, 480, 5, 0},
+        {7999, 1, 480, 5, 0},        {8000, 2, 480, 5, 0},      {8000 + 2500, 2, 240, 0, 0},
+        {8000 + 3900, 2, 106, 0, 8}, {8000 + 5000, 2, 0, 0, 16}, {8000 + 60000, 2, 0, 0, 16},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.ms);
+        const QMRCTitleFrame frame = TitleFrameAt(f.ms);
+        EXPECT_EQ(f.stage, frame.stage);
+        if (f.stage == 2) {
+            EXPECT_EQ(f.top, frame.backgroundTop);
+            EXPECT_EQ(f.darkness, frame.darkness);
+            EXPECT_EQ(f.logo, frame.logoLevel);
+        }
+    }
+}
+
+}  // namespace

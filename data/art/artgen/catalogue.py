@@ -1,6 +1,6 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
-from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news
+from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title
 from .palette import VARIANTS, acted, night
 
 
@@ -89,6 +89,9 @@ def pictures():
     p[("bmp", "news.bmp")] = news.news
     p[("bmp", "mission1.bmp")] = news.mission1
     p[("bmp", "mission2.bmp")] = news.mission2
+    p[("bmp", "title_bg.bmp")] = title.background
+    p[("bmp", "title_mes.bmp")] = title.message
+    p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)

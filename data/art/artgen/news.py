@@ -13,16 +13,16 @@ def news():
     cv = Canvas(640, 480, fill=PAPER)
     for y in range(0, 480, 3):  # a faint paper grain
         cv.rect(0, y, 640, 1, rgb(232, 226, 209))
-    cv.rect(17, 9, 606, 96, BANNER)
+    cv.rect(17, 9, 606, 68, BANNER)            # the headline banner
     cv.rect(17, 9, 606, 2, INK)
-    cv.rect(17, 103, 606, 2, INK)
-    text.draw(cv, 622 - text.width(words.NEWS_TITLE, 12), 106, words.NEWS_TITLE, INK, 12)
-    cv.rect(17, 114, 606, 1, INK)
-    cv.rect(425, 118, 1, 170, PAPER_D)       # between the first column and the right box
-    cv.rect(433, 122, 188, 160, PAPER_D)     # room for a map or a second picture
-    cv.rect(17, 294, 606, 1, INK)
-    cv.frame(17, 301, 218, 162, INK)         # the photo box
-    cv.rect(238, 302, 1, 148, PAPER_D)
+    cv.rect(17, 75, 606, 2, INK)
+    text.draw(cv, 622 - text.width(words.NEWS_TITLE, 12), 80, words.NEWS_TITLE, INK, 12)
+    cv.rect(17, 112, 404, 1, INK)
+    cv.rect(425, 85, 1, 200, PAPER_D)        # beside the map box
+    cv.frame(432, 84, 194, 194, PAPER_D)     # the map box
+    cv.rect(17, 283, 404, 1, INK)
+    cv.frame(17, 288, 218, 175, PAPER_D)     # the picture box
+    cv.rect(238, 300, 1, 150, PAPER_D)
     return cv
 
 

@@ -116,3 +116,8 @@ NEWS_TITLE = "ヘックス新報"
 # The briefing's operation-order and conditions pages.
 ORDER_TITLE = "作戦指令書"
 CONDITIONS_TITLE = "作戦条件"
+
+# The title: the four lines of its opening message, the name in the logo and the hint.
+TITLE_LINES = ["海を越え、", "国境を越え、", "六角の戦場に", "明日を懸ける。"]
+TITLE_NAME = "ヘックスフロント"
+TITLE_HINT = "クリックで開始"
