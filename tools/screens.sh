@@ -4,7 +4,8 @@
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
 # new-game dialog, the scenario's briefing, a running game, the turn-end question, the save dialog, the save
 # question on leaving, a restart and the switch to simple mode; then a second game to the
-# income window of its second turn, a surrender and the results report.
+# income window of its second turn and the surrender question; last the results report of
+# a won game, shown by bench/results_show.exe.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -37,7 +38,9 @@ our_pids() {
 }
 cleanup() {
     # Only what this script started: the game, its desktop and the virtual display.
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    for pid in $(our_pids vhgame.exe) $(our_pids results_show.exe) $(our_pids explorer.exe); do
+        kill "$pid" 2>/dev/null || true
+    done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -f "$game/save/screens."*
@@ -211,8 +214,18 @@ key Return                         # accepts it
 sleep 2
 key alt+g s
 shot 23-surrender-question
-key y
-sleep 3
+key n                              # not this time
+mark
+xdotool key alt+f x
+sleep 2
+game_running && xdotool key n      # the save question
+wait_game_end
+
+# ---- The results report of a won game (bench/results_show.exe) -------------------------
+mark
+("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+settle
+sleep 2
 shot 24-results-table
 key space                          # the first graph, revealed over five seconds
 sleep 7
@@ -220,12 +233,10 @@ shot 25-results-graph
 for _ in 1 2 3 4 5 6 7; do key space; done
 sleep 1
 shot 26-results-evaluation
-key space                          # the last page of a lost game closes the report
-sleep 2
-mark
-xdotool key alt+f x
-sleep 2
-game_running && xdotool key n      # a save question, if any
-wait_game_end
+key space                          # a won game ends with the staff roll
+sleep 8
+shot 27-results-credits
+key space                          # the last page closes the report
+for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
