@@ -44,35 +44,8 @@ protected:
     int AddTroop(int side, int weaponId, int column, int row) {
         TroopWeapon w;
         EXPECT_TRUE(state->GetTroopWeapon(weaponId, w)) << weaponId;
-        TroopRecord t = {};
-        t.SetState(TroopRecord::kOnMap);
-        t.weaponId = static_cast<uint16_t>(weaponId);
-        t.column = static_cast<uint8_t>(column);
-        t.row = static_cast<uint8_t>(row);
-        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
-        t.weaponMode = static_cast<uint8_t>(mode);
-        for (int m = 0; m < w.membersPerTroop && m < TroopRecord::kMaxMembers; ++m)
-            t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
-        for (int s = 0; s < kArmamentSlots; ++s) t.ammo[s] = static_cast<uint8_t>(w.modes[mode].ammunition[s]);
-        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
-        const int index = state->mapContents.troops.AddTroop(side, t);
+        const int index = state->mapContents.troops.AddTroop(side, MakeTroop(weaponId, column, row));
         starter->Host().Context().occupancy.SetHexTroop(column, row, w.altitude, side + 1, index);
-        return index;
-    }
-
-    int AddBuilding(int landType, int owner, int column, int row) {
-        const LandRecord* land = state->FindLand(landType);
-        BuildingRecord b = {};
-        b.landType = static_cast<uint8_t>(landType);
-        b.owner = static_cast<uint8_t>(owner + 1);
-        b.column = column;
-        b.row = row;
-        b.durability = static_cast<uint8_t>(land->durability);
-        b.captureDurability = static_cast<uint8_t>(land->captureDurability);
-        state->mapContents.buildings.push_back(b);
-        const int index = static_cast<int>(state->mapContents.buildings.size()) - 1;
-        state->mapContents.planes.Occupancy(column, row)->building = static_cast<uint16_t>(index + 1);
-        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
         return index;
     }
 
@@ -228,7 +201,7 @@ TEST_F(GameCommands, AttackAndDestroyChecksReachOnlyTargetsInRange) {
     };
     for (const Case& c : cases) {
         Restart();
-        state->activeRules.switches[15] = 1;  // bombing: buildings may be destroyed
+        state->activeRules.Set(RuleSwitchId::BuildingDestruction, 1);  // bombing: buildings may be destroyed
         const int tank = AddTroop(0, kTank, 2, 2);
         if (c.kind == kCommandAttack)
             AddTroop(1, kInfantry, c.targetColumn, 2);
@@ -292,7 +265,7 @@ TEST_F(GameCommands, ADeliveryIsRecordedWhileTheTransportGoalCanBeMet) {
 // With the missile-phase rule a launched missile waits; the running thread's missile phase
 // of its owner flies it to the target, where it strikes.
 TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
-    state->activeRules.switches[kRuleMissilePhase] = 1;
+    state->activeRules.Set(RuleSwitchId::MissilePhase, 1);
     const int launcher = AddTroop(0, kLauncher, 1, 1);
     const int enemy = AddTroop(1, kInfantry, 9, 5);
     QMRCGameCommands& commands = ActionPhase();
@@ -324,7 +297,7 @@ TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
 TEST_F(GameCommands, TheInterceptionPassRunsAfterTheActionPhase) {
     for (bool interception : {true, false}) {
         Restart();
-        state->activeRules.switches[kRuleInterception] = interception ? 1 : 0;
+        state->activeRules.Set(RuleSwitchId::Interception, interception ? 1 : 0);
         AddTroop(0, 131, 4, 3);
         AddTroop(1, 281, 5, 3);
         starter->Host().Turn().turnLimit = 1;
@@ -406,7 +379,7 @@ TEST_F(GameCommands, AnAutoMoveTowardsATroopItCannotSeeIsCancelled) {
     };
     for (const Case& c : cases) {
         Restart();
-        state->activeRules.switches[3] = c.searchRule ? 1 : 0;
+        state->activeRules.Set(RuleSwitchId::Search, c.searchRule ? 1 : 0);
         if (c.allied) {
             state->GetCountry(0).allianceMask |= 0x02;
             state->GetCountry(1).allianceMask |= 0x01;

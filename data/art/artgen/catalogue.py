@@ -93,6 +93,7 @@ def pictures():
     p[("bmp", "title_mes.bmp")] = title.message
     p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
+    p[("bmp", "cmark18_14.bmp")] = ui.country_marks
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):
