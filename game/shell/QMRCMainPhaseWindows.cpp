@@ -31,7 +31,7 @@ void ShowIncomeWindow(QMRCMainWindow& main) {
         figures.funds = record.funds;
         figures.fundsCap = record.fundsLimit;
         figures.priceFactor = record.priceFactor;
-        figures.marketPrices = state->GetRuleOption(9) != 0;
+        figures.marketPrices = state->GetRuleOption(RuleSwitchId::MarketPrices) != 0;
     }
     RunIncomeWindow(&main, figures);
 }
