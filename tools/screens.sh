@@ -2,8 +2,10 @@
 # Starts the real game in a virtual display of its own, plays it as a person would, with
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
-# new-game dialog, a running game, the turn-end question, the save dialog, the save
-# question on leaving, a restart and the switch to simple mode.
+# new-game dialog, the scenario's briefing, a running game, the turn-end question, the save dialog, the save
+# question on leaving, a restart and the switch to simple mode; then a second game to the
+# income window of its second turn and the surrender question; last the results report of
+# a won game, shown by bench/results_show.exe.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -36,7 +38,9 @@ our_pids() {
 }
 cleanup() {
     # Only what this script started: the game, its desktop and the virtual display.
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    for pid in $(our_pids vhgame.exe) $(our_pids results_show.exe) $(our_pids explorer.exe); do
+        kill "$pid" 2>/dev/null || true
+    done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -f "$game/save/screens."*
@@ -124,6 +128,9 @@ key Tab space
 key shift+Tab shift+Tab shift+Tab
 shot 08b-new-game-dialog-chosen
 key Return
+sleep 2
+shot 08c-briefing                  # the scenario's briefing; Enter starts the game
+key Return
 sleep 3
 shot 09-game-running
 key alt+g
@@ -181,5 +188,55 @@ shot 21-simple-mode-file-menu
 key Escape Escape
 key alt+f x
 wait_game_end
+
+# ---- Turn two's income window, a surrender and the results report ------------------------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f n
+sleep 1
+key Tab space
+key shift+Tab shift+Tab shift+Tab
+key Return
+sleep 2
+key Return                         # past the briefing
+sleep 3
+key F12                            # ends the action phase
+sleep 2
+key F12                            # ends the turn
+key Return
+sleep 3
+shot 22-income-window
+key Return                         # accepts it
+sleep 2
+key alt+g s
+shot 23-surrender-question
+key n                              # not this time
+mark
+xdotool key alt+f x
+sleep 2
+game_running && xdotool key n      # the save question
+wait_game_end
+
+# ---- The results report of a won game (bench/results_show.exe) -------------------------
+mark
+("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+settle
+sleep 2
+shot 24-results-table
+key space                          # the first graph, revealed over five seconds
+sleep 7
+shot 25-results-graph
+for _ in 1 2 3 4 5 6 7; do key space; done
+sleep 1
+shot 26-results-evaluation
+key space                          # a won game ends with the staff roll
+sleep 8
+shot 27-results-credits
+key space                          # the last page closes the report
+for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

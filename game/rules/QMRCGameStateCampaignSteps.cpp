@@ -4,6 +4,7 @@
 #include "game/rules/QMRCGameStateDeploymentRules.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCResultQueries.h"
 #include "game/rules/QMRCVictory.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCCampaignDeployment.h"
@@ -62,13 +63,11 @@ void QMRCGameStateThreadHost::BeginCampaignDeploy() {
 }
 
 bool QMRCGameStateThreadHost::HasPlayerCountryWon() {
-    const CountryRecord& player = state_.GetCountry(turn_.campaignCountry & 7);
-    return player.player != PlayerNone && player.inGame == 1 && IsWinResult(player.result);
+    return QMRCResultQueries(state_.countries, turn_).HasPlayerCountryWon();
 }
 
 bool QMRCGameStateThreadHost::HasPlayerCountryLost() {
-    const CountryRecord& player = state_.GetCountry(turn_.campaignCountry & 7);
-    return player.player == PlayerNone || player.inGame != 1 || IsLossResult(player.result);
+    return QMRCResultQueries(state_.countries, turn_).HasPlayerCountryLost();
 }
 
 void QMRCGameStateThreadHost::GetCampaignLink(int outcome, int& kind, int& target) {

@@ -9,7 +9,7 @@
 #include "framework/swError.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindowFactory.h"
-#include "game/shell/QMRCTitleStandIn.h"
+#include "game/presentation/QMRCTitleScreen.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -97,7 +97,7 @@ bool QMRCMainWindow::Create(bool restart) {
             LoadSounds();
             EnterGameScreen();
         } else {
-            title_ = CreateTitleStandIn(*this);
+            title_ = CreateTitleScreen(hwnd, QMRCMainMsg::EnterGameScreen);  // Title screen
             LoadSounds();
             ShowWindow(hwnd, SW_SHOW);
             if (title_) {

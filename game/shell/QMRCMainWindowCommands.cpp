@@ -12,6 +12,7 @@
 #include "game/rules/QMRCPhaseWaits.h"
 #include "game/rules/QMRCTroopRemoval.h"
 #include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCWebPages.h"
@@ -84,6 +85,10 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_HEX_FRAMES:
         display_.hexFrames = !display_.hexFrames;
         RedrawMap();
+        break;
+    case IDM_ORDER_SHEET:
+        // Order sheet: the operation order and the conditions of the running scenario.
+        RunBriefing(*this, true);
         break;
     case IDM_BORDER_LINES:
         display_.borderLines = !display_.borderLines;

@@ -9,6 +9,7 @@
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
+#include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -71,7 +72,9 @@ bool QMRCMainWindow::NewGame(int) {
     for (;;) {
         if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;
         state_.ClearGameHeader();
-        if (SetUpChosenGame(hwnd, state_, newGameChoice_)) break;
+        if (!SetUpChosenGame(hwnd, state_, newGameChoice_)) continue;
+        // Briefing: declining it goes back to the choice of game.
+        if (RunBriefing(*this, false)) break;
     }
     const int kind = newGameChoice_.kind == NewGameKindCampaign ? TurnState::kKindCampaign
                      : newGameChoice_.kind == NewGameKindMap    ? TurnState::kKindMap
@@ -173,8 +176,8 @@ void QMRCMainWindow::ShowGameEnd() {
         QMRCGameState::MakeDataPath(path, name.c_str(), DataKindRoot);
         ReportSaveFailure(hwnd, path);
     }
-    // The ending and results screens arrive with the presentation; until then one word.
-    ShowMessageBox(hwnd, "ゲームが終了しました。", "ゲーム終了", MB_OK | MB_ICONINFORMATION);
+    // Results report.
+    RunGameEndScreens(*this);
     const bool followUp = starter_->Host().Turn().nextMapIndex >= 0;
     ResetDisplays(true);  // lets the thread go on: to the next map, or to its end
     if (!followUp) PostMessageA(hwnd, QMRCMainMsg::FinishGameEnd, 0, 0);

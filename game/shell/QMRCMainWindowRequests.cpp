@@ -8,6 +8,7 @@
 #include "game/rules/QMRCFillPhase.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCPhaseWindows.h"
+#include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -35,7 +36,8 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         PlayBgm(static_cast<int>(message.wParam), message.lParam != 0);
         break;
     case M::IncomeWindow:
-        // The income window arrives with the presentation; the income is already booked.
+        // Income window: the income is already booked; the thread goes on once it closes.
+        ShowIncomeWindow(*this);
         windows_.SetPendingUi();
         break;
     case M::ReopenWindows:
@@ -76,8 +78,8 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         break;
     case M::FillWindow:
     case M::SupplyWindow:
-        // Until the fill and supply windows exist the thread's proposal stands as it is.
-        SetEventOf(static_cast<WPARAM>(message.lParam));
+        // Fill and supply windows: the thread reads the choices once the event is set.
+        AnswerPhaseWindowRequest(*this, message.msg, message.wParam, message.lParam);
         break;
     case M::RestartDisplays:
         break;

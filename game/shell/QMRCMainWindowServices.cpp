@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
@@ -71,8 +72,15 @@ void QMRCMainWindowServices::RedrawHex(int column, int row) {
 bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
     return headless_.RunAttackSelect(pair, moving, mode);
 }
-bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) { return headless_.RunSupplyWindow(request); }
-bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) { return headless_.RunFillWindow(request); }
+// Supply and fill windows on the window thread (a user's own command): shown at once.
+bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) {
+    ShowSupplyWindow(main_, &request);
+    return true;
+}
+bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) {
+    ShowFillWindow(main_, &request);
+    return true;
+}
 void QMRCMainWindowServices::ShowEventNotice(int kind, int value1, int value2) {
     headless_.ShowEventNotice(kind, value1, value2);
 }

@@ -90,10 +90,14 @@ TEST_F(PlayTest, NewGameFromTheMenuRunsToTheUsersActionPhase) {
         ClickControl(d, QMRCNewGameDialog::StartButton);
         return 1;
     });
+    // The scenario's briefing comes before the game starts; finishing it starts the game.
+    prompts.Push(1);
     SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(0u, prompts.Pending());
-    EXPECT_EQ(QMRCNewGameDialog::kTemplate, prompts.Prompts().back().templateId);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ(QMRCNewGameDialog::kTemplate, prompts.Prompts()[0].templateId);
+    EXPECT_EQ(101, prompts.Prompts()[1].templateId) << "the briefing";
     ASSERT_TRUE(state->gameRunning);
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser && Turn().phase == PhaseAction; }))
         << "stuck at " << Position();

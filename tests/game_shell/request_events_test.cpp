@@ -29,7 +29,7 @@ struct Request {
 };
 
 const Request kRequests[] = {
-    {"income window", QMRCMainMsg::IncomeWindow, false, PendingUi, 0},
+    {"income window", QMRCMainMsg::IncomeWindow, false, PendingUi, IDOK},
     {"progress window closes", QMRCMainMsg::CloseThinkProgress, false, InWParam, 0},
     {"progress", QMRCMainMsg::ThinkProgress, false, Progress, 0},
     {"fill window", QMRCMainMsg::FillWindow, false, InLParam, 0},

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gamedata/HexGeometry.h"
+#include "tools/mapbuilder/BriefingPictures.h"
 #include "tools/mapbuilder/MasterTables.h"
 
 namespace {
@@ -520,6 +521,10 @@ ScenarioFileSources BuiltScenario::Sources() const {
     }
     for (int c = 0; c < 8; ++c) s.productionTypes[c] = productionTypes.data() + c * 2534;
     s.civilians = &civilians;
+    for (int p = 0; p < 2; ++p) {
+        s.pictures[p] = pictures[p].empty() ? nullptr : pictures[p].data();
+        s.pictureLengths[p] = static_cast<int>(pictures[p].size());
+    }
     return s;
 }
 
@@ -530,5 +535,11 @@ std::vector<uint8_t> BuiltScenario::Image() const {
 
 bool BuildScenarioFromSource(const std::string& path, const MasterTables& master,
                              BuiltScenario& out, std::string& error) {
-    return SourceParser(path, master, out).Run(error);
+    if (!SourceParser(path, master, out).Run(error)) return false;
+    // A scenario's pictures are drawn from its own map.
+    if (out.isScenario) {
+        out.pictures[0] = DrawBriefingPicture(out, master, false);
+        out.pictures[1] = DrawBriefingPicture(out, master, true);
+    }
+    return true;
 }

@@ -22,6 +22,7 @@ struct BuiltScenario {
     std::vector<TroopRecord> troops[9];
     std::vector<uint8_t> productionTypes = std::vector<uint8_t>(8 * 2534);
     CivilianRecord civilians = {};
+    std::vector<uint8_t> pictures[2];  // the briefing's and the ending's pictures (scenarios)
 
     ScenarioFileSources Sources() const;
     std::vector<uint8_t> Image() const;

@@ -1,6 +1,6 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
-from . import terrain, buildings, overlays, units, effects, ui
+from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title
 from .palette import VARIANTS, acted, night
 
 
@@ -74,10 +74,24 @@ def pictures():
     p[("bmp", "change_btn.bmp")] = ui.change_btn
     p[("bmp", "edit_btn.bmp")] = ui.edit_btn
     p[("bmp", "list_weap.bmp")] = ui.list_weap
-    p[("bmp", "filltroop.bmp")] = lambda: ui.troop_buttons("filltroop")
-    p[("bmp", "supplytroop.bmp")] = lambda: ui.troop_buttons("supplytroop")
-    p[("bmp", "income.bmp")] = ui.income
+    p[("bmp", "filltroop.bmp")] = phasewindows.fill
+    p[("bmp", "supplytroop.bmp")] = phasewindows.supply
+    p[("bmp", "income.bmp")] = phasewindows.income
     p[("bmp", "automove_sub.bmp")] = ui.automove_sub
+    for kind, digit in ((0, 1), (1, 3), (2, 2)):
+        p[("bmp", "end%d_bg1.bmp" % digit)] = lambda kind=kind: results.graph_background(kind)
+        p[("bmp", "end%d_bg2.bmp" % digit)] = lambda kind=kind: results.evaluation_background(kind)
+    p[("bmp", "rank.bmp")] = results.rank
+    p[("bmp", "emblem.bmp")] = results.emblem
+    p[("bmp", "evaluation.bmp")] = results.evaluation_title
+    p[("bmp", "staff.bmp")] = results.staff
+    p[("bmp", "end.bmp")] = results.end_mark
+    p[("bmp", "news.bmp")] = news.news
+    p[("bmp", "mission1.bmp")] = news.mission1
+    p[("bmp", "mission2.bmp")] = news.mission2
+    p[("bmp", "title_bg.bmp")] = title.background
+    p[("bmp", "title_mes.bmp")] = title.message
+    p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
     p[("bmp", "cmark18_14.bmp")] = ui.country_marks
     for (f, n, w, h, layout) in ui.GENERIC:

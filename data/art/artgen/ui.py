@@ -84,7 +84,7 @@ GENERIC = [
     ("btn272x20.bmp", 4, 272, 20, (0, 1)),
     ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
 ]
-GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14)}
+GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14)}
 
 
 def country_marks():
@@ -265,25 +265,6 @@ def list_weap():
     cv = Canvas(472, 48, fill=rgb(236, 236, 228))
     for k, (x, w) in enumerate(((0, 120), (120, 200), (320, 40), (360, 48), (408, 64))):
         strip(cv, x, w, 24, [(0, 0), (24, 1)], words.WEAPON_HEADERS[k])
-    return cv
-
-
-def troop_buttons(name):
-    """filltroop.bmp and supplytroop.bmp: a window backdrop on the left, buttons from x 288."""
-    cv = Canvas(600, 228, fill=PANEL)
-    backdrop(cv, 0, 0, 288, 228)
-    single, both = (words.FILL, words.FILL_BOTH) if name.startswith("fill") else (words.SUPPLY, words.SUPPLY_BOTH)
-    for i in range(2):
-        strip(cv, 288 + 72 * i, 72, 24, [(84, 0), (108, 1), (132, 2)], single[i])
-        strip(cv, 288 + 104 * i, 104, 28, [(0, 0), (28, 1), (56, 2)], words.ACCEPT[i], 14)
-    strip(cv, 288, 96, 24, [(156, 0), (180, 1), (204, 2)], both)
-    return cv
-
-
-def income():
-    cv = Canvas(376, 64, fill=PANEL)
-    backdrop(cv, 0, 0, 264, 64)
-    strip(cv, 264, 112, 32, [(0, 0), (32, 1)], words.INCOME_OK, 14)
     return cv
 
 

@@ -92,3 +92,36 @@ def all_words():
 # button that interrupts, resumes, or hands a delegated turn back.
 THINK_TITLES = ["思考中", "委任中"]
 THINK_BUTTONS = ["中断", "再開", "戻す"]
+
+# Phase windows: the titles and the labels beside the figures the windows write.
+INCOME_TITLE = "収入報告"
+INCOME_LABELS = ["今回の収入", "軍資金", "相場"]
+FILL_TITLE = "修理・補充"
+FILL_LABELS = ["現在", "予定", "費用", "残金"]
+SUPPLY_TITLE = "補給"
+SUPPLY_LABELS = ["費用", "残金"]
+
+# Results report: the evaluation page's categories and the labels of their three figures,
+# its title, the staff roll and the end mark.
+EVAL_CATEGORIES = ["ターン", "資金", "兵力", "領土"]
+EVAL_LABELS = ["制限ターン", "経過ターン", "残りターン", "総収入", "総支出", "収支",
+               "投入兵力", "損失兵力", "現有兵力", "建物総数", "未確保", "確保"]
+EVAL_TITLE = "総合評価"
+RESULT_TITLES = ["勝利", "引き分け", "敗北"]
+STAFF_ROLL = ["スタッフ", "企画・構成", "ヘックスフロント制作班", "プログラム", "規則と思考", "画面と演出",
+              "地図と作戦", "作戦制作班", "絵と音", "自動生成の画工", "試験", "試験担当一同",
+              "協力", "遊んでくださった皆様", "ありがとうございました"]
+END_MARK = "完"
+
+# The newspaper pages (briefing, ending): back, next, start, map settings, (none), close.
+PAGE_BUTTONS = ["戻る", "次へ", "開始", "マップ設定", "", "閉じる", "", ""]
+NEWS_TITLE = "ヘックス新報"
+
+# The briefing's operation-order and conditions pages.
+ORDER_TITLE = "作戦指令書"
+CONDITIONS_TITLE = "作戦条件"
+
+# The title: the four lines of its opening message, the name in the logo and the hint.
+TITLE_LINES = ["海を越え、", "国境を越え、", "六角の戦場に", "明日を懸ける。"]
+TITLE_NAME = "ヘックスフロント"
+TITLE_HINT = "クリックで開始"

@@ -1,0 +1,68 @@
+// Shows the results report of a won game on a bundled scenario, with statistics of a few
+// turns made up for it, for looking at the report by hand and for the screenshots of
+// tools/screens.sh. Usage: results_show.exe [game folder]
+#include <windows.h>
+
+#include <string>
+
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "game/presentation/QMRCResultsReportDialog.h"
+#include "game/rules/QMRCTurnState.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+std::string DefaultGameFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.resize(folder.find_last_of('\\') + 1);
+    return folder + "..\\Hexfront\\";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string folder = argc > 1 ? argv[1] : DefaultGameFolder();
+    swCSettings("SimpleMode").WriteInt(0);
+    QMRCGameState* state = new QMRCGameState;
+    theApp.document = state;
+    SetDataFolderOverride(folder.c_str());
+    state->Initialize();
+    if (!state->LoadScenarioFile((folder + "map\\strait_crisis.v2s").c_str())) return 1;
+    // Blue and yellow won; red and green lost.
+    const int results[CountryCount] = {5, 101, 102, 5, 0, 0, 0, 0};
+    for (int c = 0; c < CountryCount; ++c) {
+        CountryRecord& country = state->GetCountry(c);
+        if (!country.player) continue;
+        country.inGame = results[c] > 100 ? 2 : 1;
+        country.result = static_cast<uint16_t>(results[c]);
+        country.incomeTotal = 24000;
+        country.spendingTotal = 9000;
+        country.membersFielded = 180;
+        country.membersLost = 40;
+    }
+    QMRCTurnState turn;
+    turn.turn = 18;
+    turn.turnLimit = 40;
+    turn.currentCountry = 0;
+    for (int t = 0; t < 18; ++t) {
+        TurnStatsRecord record = {};
+        for (int c = 0; c < 4; ++c) {
+            const int trend = c == 0 || c == 3 ? t : -t / 2;
+            record.country[c].buildings = 8 + trend / 2 + c;
+            record.country[c].buildingIncome = 600 + trend * 40 + c * 30;
+            record.country[c].troops = 14 + trend / 3;
+            record.country[c].troopValue = 9000 + trend * 300;
+            record.country[c].enemyMembersDestroyed = t * (c + 2);
+            record.country[c].membersLost = t * (4 - c);
+            record.country[c].valueLost = t * 250 * (4 - c);
+        }
+        turn.stats.Push(record);
+    }
+    QMRCResultsReportDialog report(nullptr, *state, turn, QMRCResultsMusic());
+    report.ShowModal();
+    return 0;
+}

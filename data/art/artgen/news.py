@@ -1,0 +1,56 @@
+"""The newspaper page of the briefing and of the ending: paper, the headline banner, column
+rules, the photo box and the masthead."""
+from .canvas import Canvas, rgb
+from . import text, words
+
+PAPER = rgb(236, 230, 214)
+PAPER_D = rgb(214, 206, 186)
+INK = rgb(60, 56, 50)
+BANNER = rgb(196, 188, 168)
+
+
+def news():
+    cv = Canvas(640, 480, fill=PAPER)
+    for y in range(0, 480, 3):  # a faint paper grain
+        cv.rect(0, y, 640, 1, rgb(232, 226, 209))
+    cv.rect(17, 9, 606, 68, BANNER)            # the headline banner
+    cv.rect(17, 9, 606, 2, INK)
+    cv.rect(17, 75, 606, 2, INK)
+    text.draw(cv, 622 - text.width(words.NEWS_TITLE, 12), 80, words.NEWS_TITLE, INK, 12)
+    cv.rect(17, 112, 404, 1, INK)
+    cv.rect(425, 85, 1, 200, PAPER_D)        # beside the map box
+    cv.frame(432, 84, 194, 194, PAPER_D)     # the map box
+    cv.rect(17, 283, 404, 1, INK)
+    cv.frame(17, 288, 218, 175, PAPER_D)     # the picture box
+    cv.rect(238, 300, 1, 150, PAPER_D)
+    return cv
+
+
+def _sheet(title):
+    """An order sheet: paper with a red seal band and a title."""
+    cv = Canvas(640, 480, fill=PAPER)
+    for y in range(0, 480, 3):
+        cv.rect(0, y, 640, 1, rgb(232, 226, 209))
+    cv.rect(17, 9, 606, 96, rgb(120, 36, 32))
+    cv.rect(17, 9, 606, 2, INK)
+    cv.rect(17, 103, 606, 2, INK)
+    small = Canvas(text.width(title, 16) + 2, 18, fill=rgb(120, 36, 32))
+    text.draw(small, 0, 0, title, rgb(240, 230, 210), 16, shadow=rgb(40, 10, 10))
+    big = small.scaled(2)
+    cv.blit(big, 0, 0, big.w, big.h, (640 - big.w) // 2, 57 - big.h // 2)
+    cv.rect(17, 112, 606, 1, INK)
+    return cv
+
+
+def mission1():
+    cv = _sheet(words.ORDER_TITLE)
+    cv.rect(17, 140, 606, 1, PAPER_D)
+    cv.rect(17, 296, 606, 1, PAPER_D)
+    return cv
+
+
+def mission2():
+    cv = _sheet(words.CONDITIONS_TITLE)
+    cv.rect(17, 446, 606, 1, INK)
+    cv.frame(29, 450, 168, 22, PAPER_D)
+    return cv

@@ -1,0 +1,137 @@
+"""The results report: page backgrounds by result (won, neither, lost), the evaluation page's
+labels, title, rank badges and emblems, the staff roll and the end mark."""
+import math
+
+from .canvas import Canvas, rgb, mix, MAGENTA
+from . import text, words
+
+GOLD = rgb(250, 214, 120)
+LABEL = rgb(200, 214, 228)
+# Top and bottom colours of the backgrounds: won, neither, lost.
+SKIES = [(rgb(20, 40, 96), rgb(4, 8, 24)), (rgb(44, 50, 58), rgb(8, 10, 12)), (rgb(84, 20, 20), rgb(16, 4, 4))]
+
+
+def _sky(kind):
+    top, bottom = SKIES[kind]
+    cv = Canvas(640, 520)
+    for y in range(520):
+        cv.rect(0, y, 640, 1, mix(top, bottom, (y // 8) * 8 / 519.0))
+    cv.rect(0, 0, 640, 2, GOLD if kind == 0 else rgb(150, 150, 150))
+    cv.rect(0, 470, 640, 1, rgb(120, 130, 140))
+    return cv
+
+
+def graph_background(kind):
+    """end1_bg1 (won), end3_bg1 (neither), end2_bg1 (lost): the graph area is a dark panel."""
+    cv = _sky(kind)
+    cv.rect(71, 36, 500, 400, rgb(10, 12, 16))
+    for x in range(71, 571, 50):
+        cv.rect(x, 36, 1, 400, rgb(28, 32, 40))
+    for y in range(36, 436, 50):
+        cv.rect(71, y, 500, 1, rgb(28, 32, 40))
+    title = words.RESULT_TITLES[kind]
+    text.draw(cv, 600 - text.width(title, 16), 12, title, GOLD, 16)
+    return cv
+
+
+def evaluation_background(kind):
+    """end1_bg2, end3_bg2, end2_bg2: four categories down the left with their figure wells."""
+    cv = _sky(kind)
+    for k, category in enumerate(words.EVAL_CATEGORIES):
+        top = 100 + 100 * k
+        cv.rect(16, top + 4, 288, 88, rgb(10, 12, 16))
+        text.draw(cv, 24, top + 6, category, GOLD, 16)
+        for i in range(3):
+            y = 126 + 100 * k + 20 * i
+            text.draw(cv, 40, y + 2, words.EVAL_LABELS[3 * k + i], LABEL, 12)
+            cv.rect(148, y - 1, 76, 18, rgb(24, 28, 36))
+    cv.rect(320, 136, 304, 304, rgb(10, 12, 16))
+    return cv
+
+
+def _star(cv, cx, cy, r, c):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.42
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    cv.poly(pts, c)
+
+
+LEVEL_METALS = [rgb(110, 110, 116), rgb(150, 96, 52), rgb(176, 120, 64), rgb(180, 186, 196), rgb(214, 220, 230),
+                rgb(236, 196, 72)]
+
+
+def rank():
+    """rank.bmp: six 64 x 64 badges, level 0 to 5, with as many stars as the level."""
+    cv = Canvas(64, 384)
+    for level in range(6):
+        top = 64 * level
+        metal = LEVEL_METALS[level]
+        cv.disc(32, top + 32, 28, rgb(20, 20, 24))
+        cv.disc(32, top + 32, 25, metal)
+        cv.ring(32, top + 32, 25, 2, mix(metal, rgb(255, 255, 255), 0.4))
+        for s in range(level):
+            _star(cv, 32 + (s - (level - 1) / 2.0) * 10, top + 33, 6, rgb(255, 250, 230))
+    return cv
+
+
+def emblem():
+    """emblem.bmp: six 320 x 240 emblems, level 0 to 5: a medal on a ribbon with the level's stars."""
+    cv = Canvas(320, 1440)
+    for level in range(6):
+        top = 240 * level
+        metal = LEVEL_METALS[level]
+        cv.poly([(120, top + 8), (150, top + 8), (170, top + 110), (140, top + 110)], rgb(40, 60, 140))
+        cv.poly([(200, top + 8), (170, top + 8), (150, top + 110), (180, top + 110)], rgb(150, 30, 40))
+        cv.disc(160, top + 150, 80, rgb(20, 20, 24))
+        cv.disc(160, top + 150, 76, metal)
+        cv.ring(160, top + 150, 70, 3, mix(metal, rgb(255, 255, 255), 0.45))
+        cv.ring(160, top + 150, 62, 2, mix(metal, rgb(0, 0, 0), 0.3))
+        if level == 0:
+            cv.rect(130, top + 146, 60, 8, mix(metal, rgb(0, 0, 0), 0.4))
+        for s in range(level):
+            _star(cv, 160 + (s - (level - 1) / 2.0) * 27, top + 152, 13, rgb(255, 250, 230))
+    return cv
+
+
+def _big_word(s, factor):
+    """A word drawn at 16 pixels and enlarged, on the transparent colour."""
+    small = Canvas(text.width(s, 16) + 2, 18)
+    text.draw(small, 0, 0, s, GOLD, 16, shadow=rgb(40, 30, 10))
+    return small.scaled(factor)
+
+
+def evaluation_title():
+    cv = Canvas(320, 64)
+    big = _big_word(words.EVAL_TITLE, 2)
+    cv.blit(big, 0, 0, big.w, big.h, (320 - big.w) // 2, 14, key=MAGENTA)
+    return cv
+
+
+def staff():
+    """staff.bmp: the staff roll, 480 wide, on the transparent colour."""
+    cv = Canvas(480, 3160)
+    y = 560
+    roll = words.STAFF_ROLL
+    # Pairs of a role and who did it; the first line heads the roll, the last two close it.
+    lines = [(roll[0], 16, GOLD, 120)]
+    for i in range(1, len(roll) - 2, 2):
+        lines.append((roll[i], 12, LABEL, 36))
+        lines.append((roll[i + 1], 16, rgb(255, 255, 255), 150))
+    lines.append((roll[-2], 16, rgb(255, 255, 255), 240))
+    lines.append((roll[-1], 16, GOLD, 0))
+    for s, size, colour, gap in lines:
+        text.draw(cv, (480 - text.width(s, size)) // 2, y, s, colour, size, shadow=rgb(0, 0, 0))
+        y += size + gap
+    return cv
+
+
+def end_mark():
+    cv = Canvas(320, 120)
+    cv.rect(100, 20, 120, 80, rgb(10, 12, 16))
+    cv.rect(100, 20, 120, 2, GOLD)
+    cv.rect(100, 98, 120, 2, GOLD)
+    big = _big_word(words.END_MARK, 3)
+    cv.blit(big, 0, 0, big.w, big.h, (320 - big.w) // 2, 33, key=MAGENTA)
+    return cv

@@ -1,0 +1,36 @@
+// The scenario's ending as a newspaper page at the end of a game: the ending headline on the
+// banner, the scenario's second picture and the ending text in two columns, page by page.
+#pragma once
+#include <vector>
+
+#include "game/presentation/QMRCPictureDialog.h"
+#include "gamedata/ScenarioFileFormat.h"
+
+enum QMRCNewsCommand { NewsBack = 1000, NewsNext = 1001, NewsFinish = 1002 };
+
+class QMRCGameEndNewsDialog : public QMRCPictureDialog {
+public:
+    // `photo`: the scenario's second picture as a BMP file image (empty: none).
+    QMRCGameEndNewsDialog(swCWindow* parent, const ScenarioHeader& header, const std::vector<uint8_t>& photo);
+    ~QMRCGameEndNewsDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    int Page() const { return page_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+protected:
+    void Decline() override;
+
+private:
+    void DrawPage();
+    void DrawPageText();
+    void UpdateButtons();
+
+    ScenarioHeader header_;
+    std::vector<int> pages_;
+    int page_ = 0;
+    HFONT large_ = nullptr, small_ = nullptr;
+    HBITMAP photo_ = nullptr;
+};

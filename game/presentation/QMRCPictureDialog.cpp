@@ -1,0 +1,189 @@
+#include "game/presentation/QMRCPictureDialog.h"
+
+#include "framework/swDC.h"
+#include "framework/swError.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+RECT PlacementArea(HWND mainWindow, bool overWorkArea) {
+    RECT area;
+    if (!overWorkArea && mainWindow && IsWindow(mainWindow) && IsWindowVisible(mainWindow) && !IsIconic(mainWindow)) {
+        GetClientRect(mainWindow, &area);
+        MapWindowPoints(mainWindow, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        return area;
+    }
+    return GetWorkArea();
+}
+
+QMRCPictureDialog::QMRCPictureDialog(int templateId, swCWindow* parent, const char* file, int width, int height,
+                                     bool keepClean)
+    : swCDialog(templateId, parent, nullptr), state_(QMRCGameState::Current()), width_(width), height_(height) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
+    try {
+        std::unique_ptr<swCBitmap> canvas(new swCBitmap);
+        canvas->LoadFilePart(path.c_str(), 0, 0, width, height, 0);
+        if (keepClean) {
+            clean_.reset(new swCBitmap);
+            clean_->LoadFilePart(path.c_str(), 0, 0, width, height, 0);
+        }
+        canvas_ = std::move(canvas);
+    } catch (swCError* error) {
+        // Without its picture the window still works; it just shows nothing.
+        delete error;
+        canvas_.reset();
+        clean_.reset();
+    }
+    if (state_) {
+        savedInput_ = state_->inputAllowed;
+        state_->inputAllowed = false;
+    }
+}
+
+QMRCPictureDialog::~QMRCPictureDialog() {
+    if (state_) state_->inputAllowed = savedInput_;
+}
+
+void QMRCPictureDialog::PlaceWindow(bool overWorkArea) {
+    RECT frame = {0, 0, width_, height_};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    const RECT area = PlacementArea(parent ? parent->hwnd : nullptr, overWorkArea);
+    MoveInWorkArea(area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2, w, h,
+                   FALSE, 1);
+}
+
+HDC QMRCPictureDialog::CanvasDC() {
+    if (!canvas_) return nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    SelectObject(dc, canvas_->Handle());
+    return dc;
+}
+
+void QMRCPictureDialog::ReleaseCanvasDC(HDC dc) {
+    if (dc) DeleteDC(dc);
+}
+
+void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour,
+                                  HFONT font) {
+    if (!canvas_) return;
+    HDC dc = CanvasDC();
+    HGDIOBJ oldFont = nullptr;
+    if (!font && state_) font = state_->fonts[6];
+    if (font) oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    RECT r = rect;
+    DrawTextA(dc, text.c_str(), -1, &r, align | DT_NOPREFIX | DT_SINGLELINE);
+    if (oldFont) SelectObject(dc, oldFont);
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::EraseRegion(const RECT& rect) {
+    if (!canvas_ || !clean_) return;
+    HDC dc = CanvasDC();
+    swCDC(dc).DrawBitmap(rect.left, rect.top, clean_->Handle(), rect);
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::DrawClassIcon(int x, int y, int iconIndex, int side) {
+    if (!canvas_ || !state_) return;
+    swCBitmap* icons = state_->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    if (!icons || !icons->Handle()) return;
+    const RECT cell = {iconIndex * 16, (side + 1) * 16, iconIndex * 16 + 16, (side + 1) * 16 + 16};
+    HDC dc = CanvasDC();
+    swCDC(dc).DrawBitmapKeyed(x, y, icons->Handle(), cell, RGB(255, 0, 255));
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::DrawChip(HBITMAP picture, const RECT& part, int x, int y) {
+    if (!canvas_ || !picture) return;
+    HDC dc = CanvasDC();
+    swCDC(dc).DrawBitmap(x, y, picture, part);
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::DrawUnitPicture(int x, int y, int side, int weaponId) {
+    if (!canvas_ || !state_) return;
+    HDC dc = CanvasDC();
+    state_->DrawUnitIcon(dc, x, y, side, weaponId, true);
+    ReleaseCanvasDC(dc);
+}
+
+void QMRCPictureDialog::Repaint() {
+    if (!hwnd) return;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+}
+
+int QMRCPictureDialog::OnMessage(swCMessage& message) {
+    switch (message.msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        if (canvas_) swCDC(dc).DrawBitmap(0, 0, canvas_->Handle(), RECT{0, 0, width_, height_});
+        EndPaint(hwnd, &paint);
+        message.result = 0;
+        return 1;
+    }
+    case WM_ERASEBKGND: {
+        if (canvas_) {
+            RECT update;
+            if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
+            swCDC(reinterpret_cast<HDC>(message.wParam)).DrawBitmap(update.left, update.top, canvas_->Handle(), update);
+        }
+        message.result = 1;
+        return 1;
+    }
+    case WM_NCHITTEST:
+        // Dragged from any point.
+        message.result = HTCAPTION;
+        return 1;
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
+        message.result = TRUE;
+        return 1;
+    case WM_CLOSE:
+    case WM_RBUTTONUP:
+        Decline();
+        return 1;
+    default:
+        break;
+    }
+    return swCDialog::OnMessage(message);
+}
+
+int QMRCPictureDialog::MeasureText(const std::string& text, HFONT font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
+void QMRCPictureDialog::DrawFitted(HBITMAP picture, const RECT& box) {
+    if (!canvas_ || !picture) return;
+    BITMAP info;
+    if (!GetObjectA(picture, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
+    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
+    int width = boxWidth, height = info.bmHeight * boxWidth / info.bmWidth;
+    if (height > boxHeight) {
+        height = boxHeight;
+        width = info.bmWidth * boxHeight / info.bmHeight;
+    }
+    HDC dc = CanvasDC();
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, box.left + (boxWidth - width) / 2, box.top + (boxHeight - height) / 2, width, height, source, 0, 0,
+               info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    ReleaseCanvasDC(dc);
+}

@@ -1,0 +1,121 @@
+#include "game/presentation/QMRCResultsFigures.h"
+
+#include <algorithm>
+#include <cstdio>
+
+// ---- Pages --------------------------------------------------------------------------------
+
+QMRCResultsPages::QMRCResultsPages(int resultKind, bool campaign, bool campaignEndsHere, bool hasTroopList)
+    : resultKind_(resultKind), campaign_(campaign), campaignEndsHere_(campaign && campaignEndsHere),
+      hasTroopList_(hasTroopList) {}
+
+bool QMRCResultsPages::EvaluationIsLast() const { return !HasPage(9) && !HasPage(10); }
+
+bool QMRCResultsPages::HasPage(int page) const {
+    if (page <= 8) return page >= 0;
+    if (page == 9) return campaignEndsHere_ && hasTroopList_;
+    if (page == 10) return resultKind_ == 0 && (!campaign_ || campaignEndsHere_);
+    return false;
+}
+
+bool QMRCResultsPages::OnLastPage() const {
+    for (int p = page_ + 1; p <= 10; ++p)
+        if (HasPage(p)) return false;
+    return true;
+}
+
+bool QMRCResultsPages::Forward() {
+    for (int p = page_ + 1; p <= 10; ++p) {
+        if (HasPage(p)) {
+            page_ = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QMRCResultsPages::Back() {
+    for (int p = page_ - 1; p >= 0; --p) {
+        if (HasPage(p)) {
+            page_ = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Graph scales -------------------------------------------------------------------------
+
+QMRCValueScale ChooseValueScale(uint32_t largest) {
+    static const QMRCValueScale kRows[] = {
+        {50, 1, 10},          {100, 1, 10},          {200, 5, 50},           {400, 5, 50},
+        {800, 10, 50},        {2000, 20, 100},       {4000, 50, 200},        {5000, 50, 200},
+        {10000, 100, 500},    {20000, 200, 1000},    {50000, 500, 2000},     {100000, 1000, 5000},
+        {200000, 2000, 10000}, {500000, 5000, 20000}, {1000000, 10000, 100000},
+    };
+    for (const QMRCValueScale& row : kRows)
+        if (row.limit >= largest) return row;
+    return kRows[sizeof kRows / sizeof kRows[0] - 1];
+}
+
+int ChooseTurnScale(int turn) {
+    for (int scale : {50, 100, 250, 500, 1000})
+        if (scale >= turn) return scale;
+    return 1000;
+}
+
+QMRCTurnTicks TurnTicksOf(int turnScale) {
+    if (turnScale <= 100) return {1, 10};
+    if (turnScale <= 250) return {5, 50};
+    return {10, 50};
+}
+
+// ---- Evaluation ---------------------------------------------------------------------------
+
+int LevelOfShare(int64_t share) {
+    static const int kLevels[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 5};
+    if (share < 0) return 0;
+    const int64_t row = share / 10;
+    return row > 10 ? 5 : kLevels[row];  // a force grown beyond its start ranks highest
+}
+
+QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
+    QMRCEvaluation e;
+    if (!won) {
+        e.turnLimit = e.turnsPlayed = e.turnsLeft = e.turnsShare = -1;
+        e.fundsReceived = e.fundsSpent = e.balance = e.fundsShare = -1;
+        e.membersFielded = e.membersLost = e.membersNow = e.troopsShare = -1;
+        e.buildings = e.buildingsNotHeld = e.buildingsHeld = e.territoryShare = -1;
+        e.score = -1;
+        return e;
+    }
+    e.turnLimit = in.turnLimit;
+    // Without a turn limit there are no turns to spare.
+    e.turnsPlayed = in.turnLimit > 0 ? std::min(in.currentTurn, in.turnLimit) : in.currentTurn;
+    e.turnsLeft = in.turnLimit > 0 ? in.turnLimit - e.turnsPlayed : 0;
+    e.turnsShare = in.turnLimit > 0 ? e.turnsLeft * 100 / in.turnLimit : 0;
+    e.fundsReceived = in.fundsReceived;
+    e.fundsSpent = in.fundsSpent;
+    e.balance = in.fundsReceived - in.fundsSpent;
+    e.fundsShare = in.fundsSpent == 0 ? 100 : in.fundsReceived != 0 ? e.balance * 100 / in.fundsReceived : 0;
+    e.membersFielded = in.membersFielded;
+    e.membersLost = in.membersLost;
+    e.membersNow = in.membersNow;
+    e.troopsShare = in.membersFielded != 0 ? static_cast<int32_t>(int64_t(in.membersNow) * 100 / in.membersFielded) : 0;
+    e.buildings = in.buildings;
+    e.buildingsNotHeld = in.buildingsNotHeld;
+    e.buildingsHeld = in.buildings - in.buildingsNotHeld;
+    // A map without buildings has no territory to win.
+    e.territoryShare = in.buildings > 0 ? e.buildingsHeld * 100 / in.buildings : 0;
+    const int points = (LevelOfShare(e.fundsShare) + LevelOfShare(e.territoryShare) + LevelOfShare(e.troopsShare) +
+                        LevelOfShare(e.turnsShare)) * 20;
+    e.score = points / 4;
+    return e;
+}
+
+std::string FormatEvaluationFigure(int64_t value) {
+    if (value < 0) return "--------";
+    char text[16];
+    std::snprintf(text, sizeof text, "%8d", static_cast<int>(std::min<int64_t>(value, 99999999)));
+    return text;
+}

@@ -1,0 +1,71 @@
+// The figures of the results report apart from its drawing: the page walk, the graph
+// scales and the evaluation of a won game with its score.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// ---- Pages --------------------------------------------------------------------------------
+
+// The report's pages: 0 the results table, 1-7 statistics graphs, 8 the evaluation, 9 the
+// campaign's surviving troops, 10 the credits. Which of 9 and 10 exist depends on the result.
+class QMRCResultsPages {
+public:
+    // resultKind: 0 won, 1 neither, 2 lost. campaignEndsHere: the campaign ends with this map.
+    QMRCResultsPages(int resultKind, bool campaign, bool campaignEndsHere, bool hasTroopList);
+
+    int Current() const { return page_; }
+    // The evaluation page is the last one.
+    bool EvaluationIsLast() const;
+    // The current page is the last one (its forward button reads as the end).
+    bool OnLastPage() const;
+    // Goes forward; false when the report ends instead.
+    bool Forward();
+    // Goes back; false on the first page.
+    bool Back();
+
+private:
+    bool HasPage(int page) const;
+    int resultKind_;
+    bool campaign_, campaignEndsHere_, hasTroopList_;
+    int page_ = 0;
+};
+
+// ---- Graph scales -------------------------------------------------------------------------
+
+struct QMRCValueScale {
+    uint32_t limit, tickStep, labelStep;
+};
+// The first row whose limit is not below the largest value (the last row above it).
+QMRCValueScale ChooseValueScale(uint32_t largest);
+// 50, 100, 250, 500 or 1000 turns across the graph.
+int ChooseTurnScale(int turn);
+struct QMRCTurnTicks {
+    int step, labelStep;
+};
+QMRCTurnTicks TurnTicksOf(int turnScale);
+
+// ---- Evaluation ---------------------------------------------------------------------------
+
+// What the evaluation rates, as the game left it.
+struct QMRCEvaluationInput {
+    int turnLimit = 0;  // 0: no limit
+    int currentTurn = 0;
+    int64_t fundsReceived = 0, fundsSpent = 0;
+    int membersFielded = 0, membersLost = 0, membersNow = 0;
+    int buildings = 0, buildingsNotHeld = 0;
+};
+
+// Every value is -1 when the game was not won: nothing is rated then.
+struct QMRCEvaluation {
+    int32_t turnLimit, turnsPlayed, turnsLeft, turnsShare;
+    int64_t fundsReceived, fundsSpent, balance, fundsShare;
+    int32_t membersFielded, membersLost, membersNow, troopsShare;
+    int32_t buildings, buildingsNotHeld, buildingsHeld, territoryShare;
+    int32_t score;
+};
+
+QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& input, bool won);
+// The rank level 0-5 of a share in percent (below 40 none; 80 and above the highest).
+int LevelOfShare(int64_t share);
+// A figure in eight places; "--------" for a figure that is not rated.
+std::string FormatEvaluationFigure(int64_t value);

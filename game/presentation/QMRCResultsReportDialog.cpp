@@ -1,0 +1,526 @@
+#include "game/presentation/QMRCResultsReportDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/swDC.h"
+#include "framework/swError.h"
+#include "framework/swStripButtonFamily.h"
+#include "game/rules/QMRCResultQueries.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kWidth = 640, kHeight = 520;
+const COLORREF kWhite = 0x2FFFFFF;
+const int kFont12 = 6, kFont14 = 4, kFont16 = 2;
+
+struct GraphPage {
+    const char* caption;
+    int counter;  // field of the statistics record
+};
+const GraphPage kGraphs[7] = {
+    {"領土数：数", 0},     {"収入：資金", 1},       {"戦力数：部隊数", 4}, {"戦力価値：価格", 5},
+    {"撃破数：機数", 2},   {"損害数：機数", 3},     {"被害額：価格", 6},
+};
+
+uint32_t Counter(const TurnStatsCountry& c, int counter) {
+    const int32_t values[7] = {c.buildings,  c.buildingIncome, c.enemyMembersDestroyed, c.membersLost,
+                               c.troops,     c.troopValue,     c.valueLost};
+    return static_cast<uint32_t>(values[counter]);
+}
+
+const char* BackgroundOf(int resultKind, int set) {
+    static const char* const names[2][3] = {{"end1_bg1.bmp", "end3_bg1.bmp", "end2_bg1.bmp"},
+                                            {"end1_bg2.bmp", "end3_bg2.bmp", "end2_bg2.bmp"}};
+    return names[set][std::min(2, std::max(0, resultKind))];
+}
+
+std::string BitmapPath(const char* file) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
+    return path;
+}
+
+// A picture of the bmp folder, or null when it cannot be read.
+std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
+    std::unique_ptr<swCBitmap> picture(new swCBitmap);
+    try {
+        picture->LoadFile(BitmapPath(file).c_str(), 0);
+    } catch (swCError* error) {
+        delete error;
+        return nullptr;
+    }
+    return picture;
+}
+
+const int kStaffRows = 3160, kRollWidth = 480;
+
+}  // namespace
+
+QMRCEvaluationInput QMRCResultsReportDialog::EvaluationInputOf(const QMRCGameState& state, const QMRCTurnState& turn,
+                                                               int country) {
+    QMRCEvaluationInput in;
+    in.turnLimit = turn.turnLimit;
+    in.currentTurn = turn.turn;
+    if (country < 0 || country >= CountryCount) return in;
+    const CountryRecord& c = state.GetCountry(country);
+    in.fundsReceived = c.incomeTotal;
+    in.fundsSpent = c.spendingTotal;
+    in.membersFielded = c.membersFielded;
+    in.membersLost = c.membersLost;
+    in.membersNow = state.mapContents.troops.CountSideMembers(country);
+    for (const BuildingRecord& b : state.mapContents.buildings) {
+        ++in.buildings;
+        const int owner = b.owner - 1;
+        if (owner < 0 || owner >= CountryCount || !(c.allianceMask & (1u << owner))) ++in.buildingsNotHeld;
+    }
+    return in;
+}
+
+QMRCResultsReportDialog::QMRCResultsReportDialog(swCWindow* parent, QMRCGameState& state, const QMRCTurnState& turn,
+                                                 const QMRCResultsMusic& music)
+    : swCDialog(kResultsReportTemplate, parent, nullptr), state_(state), turn_(turn), music_(music),
+      pages_(0, false, false, false) {
+    QMRCResultQueries queries(state.countries, turn);
+    resultKind_ = queries.GetResultKind();
+    resultCountry_ = queries.GetResultCountry();
+    const bool endsHere = DoesCampaignEndHere(state, turn, resultKind_);
+    // The list of the campaign's surviving troops is not drawn yet: its page is left out.
+    pages_ = QMRCResultsPages(resultKind_, turn.campaign, endsHere, false);
+    evaluation_ = ComputeEvaluation(EvaluationInputOf(state, turn, resultCountry_), resultKind_ == 0);
+}
+
+QMRCResultsReportDialog::~QMRCResultsReportDialog() {
+    if (screenDC_) {
+        SelectObject(screenDC_, screenOld_);
+        DeleteDC(screenDC_);
+    }
+}
+
+HDC QMRCResultsReportDialog::ScreenDC() { return screenDC_; }
+
+void QMRCResultsReportDialog::DrawPicture(const char* file, int x, int y, const RECT* part, bool keyed) {
+    std::unique_ptr<swCBitmap> picture = LoadPicture(file);
+    if (!picture) return;  // a missing picture leaves the page without it
+    const SIZE size = picture->GetSize();
+    const RECT whole = part ? *part : RECT{0, 0, size.cx, size.cy};
+    if (keyed)
+        swCDC(ScreenDC()).DrawBitmapKeyed(x, y, picture->Handle(), whole, RGB(255, 0, 255));
+    else
+        swCDC(ScreenDC()).DrawBitmap(x, y, picture->Handle(), whole);
+}
+
+void QMRCResultsReportDialog::WriteText(const std::string& text, RECT rect, UINT align, int fontIndex,
+                                        COLORREF colour) {
+    HDC dc = ScreenDC();
+    HGDIOBJ old = state_.fonts[fontIndex] ? SelectObject(dc, state_.fonts[fontIndex]) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    DrawTextA(dc, text.c_str(), -1, &rect, align | DT_NOPREFIX | DT_SINGLELINE);
+    if (old) SelectObject(dc, old);
+}
+
+int QMRCResultsReportDialog::OnInitDialog() {
+    RECT frame = {0, 0, kWidth, kHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    RECT area = GetWorkArea();
+    HWND owner = parent ? parent->hwnd : nullptr;
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner)) {
+        GetClientRect(owner, &area);
+        MapWindowPoints(owner, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    }
+    MoveInWorkArea(area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2, w, h,
+                   FALSE, 1);
+
+    HDC window = GetDC(hwnd);
+    screen_.reset(new swCBitmap(window, kWidth, kHeight));
+    screenDC_ = CreateCompatibleDC(window);
+    ReleaseDC(hwnd, window);
+    screenOld_ = SelectObject(screenDC_, screen_->Handle());
+    PatBlt(screenDC_, 0, 0, kWidth, kHeight, BLACKNESS);
+
+    int placed = 0;
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state_.GetCountry(c).player == PlayerNone) continue;  // took no part
+        auto* toggle = new swCMarkButton18x14(this, c, ResultsFirstToggle + c, 71 + 18 * placed++, 480);
+        toggle->alwaysPushed = true;
+        selection_ |= 1u << c;
+    }
+    EnterPage();
+    new swCEndButton88x32(this, 1, ResultsNext, 544, 480);
+    ShowWindow((new swCEndButton88x32(this, 2, ResultsEnd, 544, 480))->hwnd, SW_HIDE);
+    EnableWindow((new swCEndButton88x32(this, 0, ResultsBack, 440, 480))->hwnd, FALSE);
+    UpdateButtons();
+    if (music_.play) music_.play(resultKind_ == 0 ? 9 : 10, true);
+    return 1;
+}
+
+void QMRCResultsReportDialog::UpdateButtons() {
+    const bool last = pages_.OnLastPage();
+    if (HWND next = GetDlgItem(hwnd, ResultsNext)) ShowWindow(next, last ? SW_HIDE : SW_SHOW);
+    if (HWND end = GetDlgItem(hwnd, ResultsEnd)) ShowWindow(end, last ? SW_SHOW : SW_HIDE);
+    if (HWND back = GetDlgItem(hwnd, ResultsBack)) EnableWindow(back, pages_.Current() > 0);
+    const bool graph = pages_.Current() >= 1 && pages_.Current() <= 7;
+    for (int c = 0; c < CountryCount; ++c) {
+        if (HWND toggle = GetDlgItem(hwnd, ResultsFirstToggle + c)) ShowWindow(toggle, graph ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void QMRCResultsReportDialog::StartTimer(int id, UINT ms) {
+    if (timers_[id]) KillTimer(hwnd, id);
+    SetTimer(hwnd, id, ms, nullptr);
+    timers_[id] = true;
+}
+
+void QMRCResultsReportDialog::StopTimers() {
+    for (int id = 0; id < 5; ++id) {
+        if (timers_[id]) KillTimer(hwnd, id);
+        timers_[id] = false;
+    }
+}
+
+void QMRCResultsReportDialog::Present() {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+}
+
+void QMRCResultsReportDialog::EnterPage() {
+    const int page = pages_.Current();
+    if (page == 0) DrawTable();
+    if (page >= 1 && page <= 7) {
+        DrawGraph(true);
+        StartTimer(1, 50);
+    }
+    if (page == 8) DrawEvaluation();
+    if (page == 10) StartCredits();
+}
+
+// ---- Page 0: the results table --------------------------------------------------------------
+
+void QMRCResultsReportDialog::DrawTable() {
+    PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
+    DrawPicture(BackgroundOf(resultKind_, 0), 0, 0, nullptr, false);
+    const std::string map(state_.loadedGame.mapHeader.comment,
+                          strnlen(state_.loadedGame.mapHeader.comment, sizeof state_.loadedGame.mapHeader.comment));
+    const std::string name = map.substr(0, map.find_first_of("\r\n"));
+    WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);
+    const int turn = turn_.turn;
+    const int turns = turn_.turnLimit > 0 ? std::min(turn, turn_.turnLimit) : turn;
+    char text[64];
+    std::snprintf(text, sizeof text, "終了ターン数： %d", turns);
+    WriteText(text, RECT{380, 10, 506, 24}, DT_LEFT, kFont14);
+
+    // One row per country that took part: its colour, name, state and holdings.
+    static const char* const headers[] = {"国名", "状態", "軍資金", "収入", "建物", "部隊"};
+    static const int columns[] = {60, 250, 330, 420, 490, 550, 610};
+    HDC dc = ScreenDC();
+    HBRUSH frame = CreateSolidBrush(RGB(16, 20, 28));
+    RECT box = {40, 60, 600, 60 + 30 * 9};
+    FillRect(dc, &box, frame);
+    DeleteObject(frame);
+    for (int i = 0; i < 6; ++i)
+        WriteText(headers[i], RECT{columns[i], 68, columns[i + 1] - 8, 84}, i == 0 ? DT_LEFT : DT_RIGHT, kFont14,
+                  0x2000000 | RGB(250, 214, 120));
+    const int stats = turn_.stats.GetCount();
+    const TurnStatsRecord latest = stats > 0 ? turn_.stats.Get(stats - 1) : TurnStatsRecord{};
+    int row = 0;
+    for (int c = 0; c < CountryCount; ++c) {
+        const CountryRecord& country = state_.GetCountry(c);
+        if (country.player == PlayerNone) continue;
+        const int y = 98 + 30 * row++;
+        HBRUSH mark = CreateSolidBrush(GetSideColor(c + 1));
+        RECT swatch = {44, y, 56, y + 12};
+        FillRect(dc, &swatch, mark);
+        DeleteObject(mark);
+        const std::string countryName(country.name, strnlen(country.name, sizeof country.name));
+        const int result = country.result;
+        const char* standing = result >= 1 && result <= 99 ? "勝利" : result > 100 ? "敗北"
+                               : country.inGame == 1      ? "健在"
+                                                          : "滅亡";
+        WriteText(countryName, RECT{columns[0], y - 1, columns[1] - 8, y + 15}, DT_LEFT, kFont14);
+        WriteText(standing, RECT{columns[1], y - 1, columns[2] - 8, y + 15}, DT_RIGHT, kFont14);
+        const int values[] = {country.funds, latest.country[c].buildingIncome, latest.country[c].buildings,
+                              latest.country[c].troops};
+        for (int i = 0; i < 4; ++i) {
+            std::snprintf(text, sizeof text, "%d", values[i]);
+            WriteText(text, RECT{columns[i + 2], y - 1, columns[i + 3] - 8, y + 15}, DT_RIGHT, kFont14);
+        }
+    }
+}
+
+// ---- Pages 1-7: statistics graphs -----------------------------------------------------------
+
+void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
+    const GraphPage& page = kGraphs[pages_.Current() - 1];
+    const int count = turn_.stats.GetCount();
+    std::vector<TurnStatsRecord> records;
+    for (int t = 0; t < count; ++t) records.push_back(turn_.stats.Get(t));
+    uint32_t largest = 0;
+    for (const TurnStatsRecord& r : records)
+        for (int c = 0; c < CountryCount; ++c) largest = std::max(largest, Counter(r.country[c], page.counter));
+
+    HDC dc = ScreenDC();
+    PatBlt(dc, 0, 0, kWidth, kHeight, BLACKNESS);
+    DrawPicture(BackgroundOf(resultKind_, 0), 0, 0, nullptr, false);
+    HPEN pen = CreatePen(PS_SOLID, 1, kWhite);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    char text[32];
+
+    // The turn axis.
+    const int turnScale = ChooseTurnScale(turn_.turn);
+    const QMRCTurnTicks turnTicks = TurnTicksOf(turnScale);
+    MoveToEx(dc, 71, 436, nullptr);
+    LineTo(dc, 570, 436);
+    const int turnStep = turnTicks.step * 500 / turnScale;
+    for (int n = 0; n * turnTicks.step <= turnScale; ++n) {
+        const int value = n * turnTicks.step, x = 70 + n * turnStep;
+        const bool labelled = value % turnTicks.labelStep == 0;
+        MoveToEx(dc, x, 436, nullptr);
+        LineTo(dc, x, labelled ? 440 : 438);
+        if (labelled) {
+            std::snprintf(text, sizeof text, "%d", value);
+            WriteText(text, RECT{x - 12, 442, x + 12, 454}, DT_CENTER, kFont12);
+        }
+    }
+    // The value axis.
+    const QMRCValueScale scale = ChooseValueScale(largest);
+    MoveToEx(dc, 70, 36, nullptr);
+    LineTo(dc, 70, 436);
+    const int valueStep = static_cast<int>(uint64_t(scale.tickStep) * 400 / scale.limit);
+    for (uint32_t n = 0; n * scale.tickStep <= scale.limit; ++n) {
+        const uint32_t value = n * scale.tickStep;
+        const int y = 436 - static_cast<int>(n) * valueStep;
+        const bool labelled = value % scale.labelStep == 0;
+        MoveToEx(dc, labelled ? 66 : 68, y, nullptr);
+        LineTo(dc, 70, y);
+        if (labelled) {
+            std::snprintf(text, sizeof text, "%u", value);
+            WriteText(text, RECT{10, y - 6, 64, y + 6}, DT_RIGHT, kFont12);
+        }
+    }
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    WriteText(page.caption, RECT{100, 10, 240, 24}, DT_LEFT, kFont14);
+
+    // The lines, on a copy of the graph area that the reveal uncovers.
+    graph_.reset(new swCBitmap(dc, 500, 400));
+    HDC graphDC = CreateCompatibleDC(dc);
+    HGDIOBJ oldGraph = SelectObject(graphDC, graph_->Handle());
+    BitBlt(graphDC, 0, 0, 500, 400, dc, 71, 36, SRCCOPY);
+    // The area under the lines stays covered until it is revealed.
+    RECT hidden = {71, 36, 571, 436};
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    if (fromStart) FillRect(dc, &hidden, black);
+    DeleteObject(black);
+    if (!records.empty()) {
+        int height[CountryCount] = {};
+        uint64_t sum[CountryCount] = {};
+        for (int c = 0; c < CountryCount; ++c)
+            height[c] = static_cast<int>(std::min<uint64_t>(400, uint64_t(Counter(records[0].country[c], page.counter)) *
+                                                                     400 / scale.limit));
+        int previousX = 0, n = 0;
+        for (size_t r = 1; r < records.size(); ++r) {
+            const int x = static_cast<int>(r * 500 / turnScale);
+            ++n;
+            for (int c = 0; c < CountryCount; ++c) {
+                if (!(selection_ & (1u << c))) continue;
+                sum[c] += Counter(records[r].country[c], page.counter);
+                if (x == previousX) continue;
+                const int next = static_cast<int>(std::min<uint64_t>(400, sum[c] / n * 400 / scale.limit));
+                if (height[c] > 0 || next > 0) {
+                    HPEN line = CreatePen(PS_SOLID, 1, GetSideColor(c + 1));
+                    HGDIOBJ old = SelectObject(graphDC, line);
+                    MoveToEx(graphDC, previousX, 400 - height[c], nullptr);
+                    LineTo(graphDC, x, 400 - next);
+                    SelectObject(graphDC, old);
+                    DeleteObject(line);
+                }
+                height[c] = next;
+                sum[c] = 0;
+            }
+            if (x != previousX) {
+                previousX = x;
+                n = 0;
+            }
+        }
+    }
+    SelectObject(graphDC, oldGraph);
+    DeleteDC(graphDC);
+    if (fromStart) reveal_ = 0;
+    // What was revealed already shows again at once (after a country toggle).
+    if (reveal_ > 0) swCDC(dc).DrawBitmap(71, 36, graph_->Handle(), RECT{0, 0, reveal_, 400});
+}
+
+void QMRCResultsReportDialog::RevealStep() {
+    reveal_ = std::min(500, reveal_ + 5);
+    if (graph_) swCDC(ScreenDC()).DrawBitmap(71, 36, graph_->Handle(), RECT{0, 0, reveal_, 400});
+    RECT area = {71, 36, 571, 436};
+    InvalidateRect(hwnd, &area, FALSE);
+    UpdateWindow(hwnd);
+    if (reveal_ >= 500 && timers_[1]) {
+        KillTimer(hwnd, 1);
+        timers_[1] = false;
+    }
+}
+
+// ---- Page 8: the evaluation -----------------------------------------------------------------
+
+void QMRCResultsReportDialog::DrawEvaluation() {
+    PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
+    DrawPicture(BackgroundOf(resultKind_, 1), 0, 0, nullptr, false);
+    const QMRCEvaluation& e = evaluation_;
+    const int64_t figures[4][3] = {{e.turnLimit, e.turnsPlayed, e.turnsLeft},
+                                   {e.fundsReceived, e.fundsSpent, e.balance},
+                                   {e.membersFielded, e.membersLost, e.membersNow},
+                                   {e.buildings, e.buildingsNotHeld, e.buildingsHeld}};
+    const int64_t shares[4] = {e.turnsShare, e.fundsShare, e.troopsShare, e.territoryShare};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 3; ++i) {
+            const int y = 126 + 100 * k + 20 * i;
+            WriteText(FormatEvaluationFigure(figures[k][i]), RECT{152, y, 232, y + 16}, DT_LEFT, kFont16);
+        }
+        if (shares[k] < 0) continue;
+        const int level = LevelOfShare(shares[k]);
+        const RECT cell = {0, 64 * level, 64, 64 * level + 64};
+        DrawPicture("rank.bmp", 232, 112 + 100 * k, &cell, true);
+    }
+    if (e.score >= 0) {
+        const RECT title = {0, 0, 320, 64};
+        DrawPicture("evaluation.bmp", 320, 136, &title, true);
+        const int level = LevelOfShare(e.score);
+        const RECT emblem = {0, 240 * level, 320, 240 * level + 240};
+        DrawPicture("emblem.bmp", 320, 200, &emblem, true);
+    }
+}
+
+// ---- Page 10: the staff roll ----------------------------------------------------------------
+
+void QMRCResultsReportDialog::StartCredits() {
+    creditsStep_ = 0;
+    if (!staff_) staff_ = LoadPicture("staff.bmp");
+    PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
+    DrawPicture("end1_bg1.bmp", 0, 0, nullptr, false);
+    if (music_.play) {
+        music_.play(12, true);
+        endingMusic_ = true;
+    }
+    StartTimer(2, 50);
+}
+
+void QMRCResultsReportDialog::CreditsStep() {
+    ++creditsStep_;
+    const int p = 2 * creditsStep_;
+    const int rows = staff_ ? std::min<int>(kStaffRows, staff_->GetSize().cy) : 0;
+    if (p > rows + kHeight) {
+        // The roll has passed: the end mark stays in the middle.
+        if (creditsStep_ == (rows + kHeight) / 2 + 1) {
+            const RECT mark = {0, 0, 320, 120};
+            DrawPicture("end.bmp", 160, 200, &mark, true);
+            Present();
+        }
+        return;
+    }
+    std::unique_ptr<swCBitmap> background = LoadPicture("end1_bg1.bmp");
+    HDC dc = ScreenDC();
+    if (background)
+        swCDC(dc).DrawBitmap(80, 0, background->Handle(), RECT{80, 0, 80 + kRollWidth, kHeight});
+    else
+        PatBlt(dc, 80, 0, kRollWidth, kHeight, BLACKNESS);
+    if (staff_) {
+        const int top = std::max(0, p - kHeight), bottom = std::min(p, rows);
+        if (bottom > top)
+            swCDC(dc).DrawBitmapKeyed(80, p < kHeight ? kHeight - p : 0, staff_->Handle(),
+                                      RECT{0, top, kRollWidth, bottom}, RGB(255, 0, 255));
+    }
+    Present();
+}
+
+// ---- Messages -----------------------------------------------------------------------------
+
+int QMRCResultsReportDialog::OnCommand(swCMessage&, int id, int) {
+    if (id == ResultsNext || id == ResultsEnd) {
+        StopTimers();
+        if (!pages_.Forward()) {
+            result = 1;
+            EndModal();
+            return 1;
+        }
+        EnterPage();
+        UpdateButtons();
+        Present();
+        return 1;
+    }
+    if (id == ResultsBack) {
+        StopTimers();
+        const bool fromCredits = pages_.Current() == 10;
+        if (pages_.Back()) {
+            if (fromCredits && endingMusic_ && music_.play) {
+                music_.play(resultKind_ == 0 ? 9 : 10, true);
+                endingMusic_ = false;
+            }
+            EnterPage();
+            UpdateButtons();
+            Present();
+        }
+        return 1;
+    }
+    if (id >= ResultsFirstToggle && id < ResultsFirstToggle + CountryCount) {
+        const int c = id - ResultsFirstToggle;
+        selection_ ^= 1u << c;
+        if (auto* toggle = dynamic_cast<swCBitmapButton*>(FromHandle(GetDlgItem(hwnd, id)))) {
+            toggle->alwaysPushed = (selection_ >> c) & 1;
+            InvalidateRect(toggle->hwnd, nullptr, FALSE);
+            UpdateWindow(toggle->hwnd);
+        }
+        if (pages_.Current() >= 1 && pages_.Current() <= 7) {
+            DrawGraph(false);
+            Present();
+        }
+        return 1;
+    }
+    if (id == IDCANCEL) {
+        result = 0;
+        EndModal();
+    }
+    return 1;
+}
+
+int QMRCResultsReportDialog::OnMessage(swCMessage& message) {
+    switch (message.msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        if (screenDC_) BitBlt(dc, 0, 0, kWidth, kHeight, screenDC_, 0, 0, SRCCOPY);
+        EndPaint(hwnd, &paint);
+        return 1;
+    }
+    case WM_ERASEBKGND:
+        message.result = 1;
+        return 1;
+    case WM_TIMER:
+        if (message.wParam == 1) RevealStep();
+        if (message.wParam == 2) CreditsStep();
+        return 1;
+    case WM_CLOSE:
+    case WM_RBUTTONUP:
+        result = 0;
+        EndModal();
+        return 1;
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
+        message.result = TRUE;
+        return 1;
+    case WM_DESTROY:
+        StopTimers();
+        if (music_.stop) music_.stop();
+        return 0;
+    default:
+        return swCDialog::OnMessage(message);
+    }
+}

@@ -1,0 +1,19 @@
+// The title: an 800 x 600 picture window over the desktop's centre, owned by the main window.
+// The opening message wipes in line by line, slides apart, the view pans up the background
+// as it brightens and the logo fades in. A left click or a key ends it: the owner is then
+// sent `endMessage` (once) and destroys the window.
+#pragma once
+#include <windows.h>
+
+// Null when the window cannot be made; missing pictures leave the title black.
+HWND CreateTitleScreen(HWND owner, UINT endMessage);
+
+// The picture of the title at `ms` milliseconds after it started, drawn into the DC
+// (800 x 600); exposed for checks of the animation's stages.
+struct QMRCTitleFrame {
+    int stage;           // 0 black, 1 message lines wiping in, 2 the view with the logo
+    int backgroundTop;   // stage 2: top row of the background shown
+    int darkness;        // stage 2: 0 (full light) to 5 (darkest) of the fade-in
+    int logoLevel;       // stage 2: 0 to 16 (16: drawn whole)
+};
+QMRCTitleFrame TitleFrameAt(int ms);

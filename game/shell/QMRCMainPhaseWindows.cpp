@@ -1,0 +1,92 @@
+#include "game/shell/QMRCMainPhaseWindows.h"
+
+#include "game/presentation/QMRCBriefingDialog.h"
+#include "game/presentation/QMRCGameEndNewsDialog.h"
+#include "game/presentation/QMRCPhaseDialogs.h"
+#include "game/rules/QMRCResultQueries.h"
+#include "game/presentation/QMRCResultsReportDialog.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+void FlashTroopHex(QMRCMainWindow& main, int country, int troop) {
+    QMRCGameState* state = QMRCGameState::Current();
+    auto* map = dynamic_cast<QMRCMapWindow*>(main.mapWindow);
+    if (!state || !map || !map->hwnd) return;
+    if (const TroopRecord* t = state->GetTroop(country, troop)) map->FlashHex(t->column, t->row);
+}
+
+}  // namespace
+
+void ShowIncomeWindow(QMRCMainWindow& main) {
+    QMRCGameState* state = QMRCGameState::Current();
+    const int country = main.Starter().Host().Turn().currentCountry;
+    QMRCIncomeFigures figures;
+    figures.income = main.GameWindows().incomeValue;
+    if (state && country >= 0 && country < CountryCount) {
+        const CountryRecord& record = state->GetCountry(country);
+        figures.funds = record.funds;
+        figures.fundsCap = record.fundsLimit;
+        figures.priceFactor = record.priceFactor;
+        figures.marketPrices = state->GetRuleOption(RuleSwitchId::MarketPrices) != 0;
+    }
+    RunIncomeWindow(&main, figures);
+}
+
+void ShowFillWindow(QMRCMainWindow& main, QMRCFillRequest* request) {
+    if (!request) return;
+    FlashTroopHex(main, request->country, request->troop);
+    RunFillWindow(&main, *request);
+}
+
+void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request) {
+    if (!request) return;
+    FlashTroopHex(main, request->country, request->troop);
+    RunSupplyWindow(&main, *request);
+}
+
+void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam && message == MainFillWindow) {
+        const auto* request = reinterpret_cast<const QMRCFillRequest*>(wParam);
+        FlashTroopHex(main, request->country, request->troop);
+    }
+    if (wParam && message == MainSupplyWindow) {
+        const auto* request = reinterpret_cast<const SupplyRequest*>(wParam);
+        FlashTroopHex(main, request->country, request->troop);
+    }
+    AnswerPhaseRequest(&main, message, wParam, lParam);
+}
+
+void RunGameEndScreens(QMRCMainWindow& main) {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (!state) return;
+    // The ending's newspaper page, when the scenario has one and the outcome calls for it.
+    const QMRCTurnState& turn = main.Starter().Host().Turn();
+    QMRCResultQueries queries(state->countries, turn);
+    const bool ending = turn.campaign ? DoesCampaignEndHere(*state, turn, queries.GetResultKind())
+                                      : queries.HasResultCountryWon();
+    if (HasEnding(*state) && ending) {
+        QMRCGameEndNewsDialog news(&main, state->loadedGame.scenarioHeader, state->loadedGame.pictures[1]);
+        news.ShowModal();
+    }
+    QMRCResultsMusic music;
+    music.play = [&main](int track, bool loop) { main.RequestBgm(track, loop); };
+    music.stop = [&main]() { main.StopBgm(); };
+    QMRCResultsReportDialog report(&main, *state, main.Starter().Host().Turn(), music);
+    report.ShowModal();
+}
+
+bool RunBriefing(QMRCMainWindow& main, bool review) {
+    QMRCGameState* state = QMRCGameState::Current();
+    if (!state || !HasBriefingText(state->loadedGame.scenarioHeader)) return true;
+    const QMRCLoadedGame& game = state->loadedGame;
+    // In the later maps of a campaign there is no going back to the choice of game.
+    const bool laterMap = game.gameHeader.campaign == 1 && game.gameHeader.campaignMap >= 2;
+    QMRCBriefingDialog briefing(&main, game.scenarioHeader, game.pictures[0], game.mapHeader.difficulty, review,
+                                laterMap && !review);
+    if (!briefing.ShowModal()) return true;  // no window: the game goes on
+    return briefing.result == 1 || review;
+}

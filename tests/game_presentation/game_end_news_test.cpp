@@ -1,0 +1,68 @@
+// The ending's newspaper page: paging through a long ending, an empty ending, and leaving it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/presentation/QMRCGameEndNewsDialog.h"
+#include "support/game_state_fixture.h"
+
+namespace {
+
+bool Shown(HWND dialog, int id) { return (GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Click(HWND dialog, int id) {
+    ASSERT_TRUE(Shown(dialog, id)) << "button " << id << " is hidden";
+    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+class GameEndNewsTest : public LoadedGameTest {
+protected:
+    ScenarioHeader header = {};
+};
+
+TEST_F(GameEndNewsTest, ALongEndingIsReadPageByPage) {
+    std::strcpy(header.endingHeadline, "海峡の平和");
+    std::string body;
+    for (int i = 0; i < 40; ++i) body += "line\n";  // 15 + 15 + 10 lines
+    std::strcpy(header.endingBody, body.c_str());
+    QMRCGameEndNewsDialog news(nullptr, header, {});
+    EXPECT_EQ(3, news.PageCount());
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        EXPECT_FALSE(Shown(d, NewsBack));
+        EXPECT_FALSE(Shown(d, NewsFinish));
+        Click(d, NewsNext);
+        Click(d, NewsNext);
+        EXPECT_EQ(2, news.Page());
+        EXPECT_TRUE(Shown(d, NewsFinish));
+        EXPECT_FALSE(Shown(d, NewsNext));
+        Click(d, NewsBack);
+        EXPECT_EQ(1, news.Page());
+        EXPECT_TRUE(Shown(d, NewsNext));
+        Click(d, NewsNext);
+        Click(d, NewsFinish);
+        return 1;
+    });
+    news.ShowModal();
+    EXPECT_EQ(1, news.result);
+}
+
+TEST_F(GameEndNewsTest, AnEmptyEndingHasOnePageAndARightClickLeaves) {
+    std::vector<uint8_t> damagedPhoto(60, 0x42);  // not a picture: left out
+    QMRCGameEndNewsDialog news(nullptr, header, damagedPhoto);
+    EXPECT_EQ(1, news.PageCount());
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        EXPECT_TRUE(Shown(d, NewsFinish));
+        EXPECT_FALSE(Shown(d, NewsNext));
+        EXPECT_FALSE(Shown(d, NewsBack));
+        SendMessageA(d, WM_RBUTTONUP, 0, 0);
+        return 0;
+    });
+    news.ShowModal();
+    EXPECT_EQ(0, news.result);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The results report's figures: which pages a result shows, the graph scales and the
+// evaluation of a won game with its score.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/presentation/QMRCResultsFigures.h"
+
+namespace {
+
+struct PagesCase {
+    const char* name;
+    int kind;
+    bool campaign, endsHere, troopList;
+    std::vector<int> walk;  // the pages met going forward from page 0
+};
+
+const PagesCase kPagesCases[] = {
+    {"a lost game ends with the evaluation", 2, false, false, false, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {"a won game ends with the credits", 0, false, false, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
+    {"a won campaign that goes on ends with the evaluation", 0, true, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {"a won campaign that ends here lists its troops, then the credits", 0, true, true, true,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"a campaign lost for good still lists its troops", 2, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"an empty troop list is skipped", 0, true, true, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
+};
+
+TEST(ResultsPages, EachResultWalksItsPagesBothWays) {
+    for (const PagesCase& c : kPagesCases) {
+        SCOPED_TRACE(c.name);
+        QMRCResultsPages pages(c.kind, c.campaign, c.endsHere, c.troopList);
+        std::vector<int> forward = {pages.Current()};
+        while (pages.Forward()) {
+            forward.push_back(pages.Current());
+            ASSERT_LT(forward.size(), 20u);
+        }
+        EXPECT_EQ(c.walk, forward);
+        EXPECT_TRUE(pages.OnLastPage());
+        std::vector<int> back = {pages.Current()};
+        while (pages.Back()) back.push_back(pages.Current());
+        EXPECT_EQ(std::vector<int>(c.walk.rbegin(), c.walk.rend()), back);
+        EXPECT_FALSE(pages.Back()) << "nothing before the first page";
+        EXPECT_EQ(0, pages.Current());
+    }
+}
+
+TEST(GraphScales, ValueAndTurnScalesFollowTheLargestFigures) {
+    const struct {
+        uint32_t largest, limit, tick, label;
+    } values[] = {{0, 50, 1, 10},         {400, 400, 5, 50},         {401, 800, 10, 50},
+                  {5000, 5000, 50, 200},  {1000000, 1000000, 10000, 100000}, {4000000, 1000000, 10000, 100000}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.largest);
+        const QMRCValueScale scale = ChooseValueScale(v.largest);
+        EXPECT_EQ(v.limit, scale.limit);
+        EXPECT_EQ(v.tick, scale.tickStep);
+        EXPECT_EQ(v.label, scale.labelStep);
+    }
+    const struct {
+        int turn, scale, step, label;
+    } turns[] = {{1, 50, 1, 10}, {50, 50, 1, 10}, {51, 100, 1, 10}, {251, 500, 10, 50}, {2000, 1000, 10, 50},
+                 {200, 250, 5, 50}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.turn);
+        EXPECT_EQ(t.scale, ChooseTurnScale(t.turn));
+        EXPECT_EQ(t.step, TurnTicksOf(t.scale).step);
+        EXPECT_EQ(t.label, TurnTicksOf(t.scale).labelStep);
+    }
+}
+
+TEST(Evaluation, AWonGameIsRatedInFourCategories) {
+    QMRCEvaluationInput in;
+    in.turnLimit = 30;
+    in.currentTurn = 12;
+    in.fundsReceived = 10000;
+    in.fundsSpent = 4000;
+    in.membersFielded = 200;
+    in.membersLost = 30;
+    in.membersNow = 150;
+    in.buildings = 40;
+    in.buildingsNotHeld = 10;
+    const QMRCEvaluation e = ComputeEvaluation(in, true);
+    EXPECT_EQ(12, e.turnsPlayed);
+    EXPECT_EQ(18, e.turnsLeft);
+    EXPECT_EQ(60, e.turnsShare);   // level 3
+    EXPECT_EQ(6000, e.balance);
+    EXPECT_EQ(60, e.fundsShare);   // level 3
+    EXPECT_EQ(75, e.troopsShare);  // level 4
+    EXPECT_EQ(30, e.buildingsHeld);
+    EXPECT_EQ(75, e.territoryShare);  // level 4
+    EXPECT_EQ((60 + 60 + 80 + 80) / 4, e.score);
+}
+
+TEST(Evaluation, EdgesOfTheShares) {
+    QMRCEvaluationInput in;
+    in.turnLimit = 20;
+    in.currentTurn = 25;  // past the limit: the limit counts
+    in.fundsReceived = 500;
+    in.fundsSpent = 0;  // nothing spent: the highest funds rank
+    in.membersFielded = 10;
+    in.membersNow = 30;  // grew beyond its start
+    in.buildings = 0;    // a map without buildings
+    const QMRCEvaluation e = ComputeEvaluation(in, true);
+    EXPECT_EQ(20, e.turnsPlayed);
+    EXPECT_EQ(0, e.turnsShare);
+    EXPECT_EQ(100, e.fundsShare);
+    EXPECT_EQ(300, e.troopsShare);
+    EXPECT_EQ(5, LevelOfShare(e.troopsShare));
+    EXPECT_EQ(0, e.territoryShare);
+    EXPECT_EQ((0 + 100 + 100 + 0) / 4, e.score);
+    EXPECT_EQ(2, LevelOfShare(e.score));
+
+    in.turnLimit = 0;  // no turn limit
+    const QMRCEvaluation open = ComputeEvaluation(in, true);
+    EXPECT_EQ(25, open.turnsPlayed);
+    EXPECT_EQ(0, open.turnsShare);
+}
+
+TEST(Evaluation, AGameNotWonIsNotRatedAndShowsDashes) {
+    QMRCEvaluationInput in;
+    in.turnLimit = 10;
+    in.buildings = 5;
+    const QMRCEvaluation e = ComputeEvaluation(in, false);
+    for (int64_t v : {int64_t(e.turnLimit), int64_t(e.turnsShare), e.fundsReceived, e.fundsShare,
+                      int64_t(e.troopsShare), int64_t(e.territoryShare), int64_t(e.score)})
+        EXPECT_EQ(-1, v);
+    EXPECT_EQ("--------", FormatEvaluationFigure(e.fundsSpent));
+    EXPECT_EQ("     123", FormatEvaluationFigure(123));
+    EXPECT_EQ("99999999", FormatEvaluationFigure(int64_t(5000000000)));
+}
+
+TEST(Evaluation, ShareLevels) {
+    const struct {
+        int64_t share;
+        int level;
+    } cases[] = {{-5, 0}, {0, 0}, {39, 0}, {40, 1}, {59, 2}, {69, 3}, {79, 4}, {80, 5}, {109, 5}, {110, 5}};
+    for (const auto& c : cases) EXPECT_EQ(c.level, LevelOfShare(c.share)) << c.share;
+}
+
+}  // namespace
+
+#include "game/presentation/QMRCTitleScreen.h"
+
+namespace {
+
+TEST(TitleScreen, TheAnimationRunsThroughItsStages) {
+    const struct {
+        int ms, stage, top, darkness, logo;
+    } frames[] = {
+        {0, 0, 480, 5, 0},           {999, 0, 480, 5, 0},       {1000, 1, 480, 5, 0},
+        {7999, 1, 480, 5, 0},        {8000, 2, 480, 5, 0},      {8000 + 2500, 2, 240, 0, 0},
+        {8000 + 3900, 2, 106, 0, 8}, {8000 + 5000, 2, 0, 0, 16}, {8000 + 60000, 2, 0, 0, 16},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.ms);
+        const QMRCTitleFrame frame = TitleFrameAt(f.ms);
+        EXPECT_EQ(f.stage, frame.stage);
+        if (f.stage == 2) {
+            EXPECT_EQ(f.top, frame.backgroundTop);
+            EXPECT_EQ(f.darkness, frame.darkness);
+            EXPECT_EQ(f.logo, frame.logoLevel);
+        }
+    }
+}
+
+}  // namespace
