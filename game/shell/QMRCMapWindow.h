@@ -31,7 +31,7 @@ public:
     bool IsHexHidden(int column, int row) const override;
     bool GetActingUnit(int& code, int& index) const override;
     bool IsNight() const override;
-    int RuleSwitch(int number) const override;
+    int RuleSwitch(RuleSwitchId id) const override;
 
 private:
     QMRCGameState& state_;
@@ -123,6 +123,7 @@ private:
 
     // Clicks.
     void OnActionClick(int column, int row);
+    void OnProductionClick(int column, int row);
     void OnModeClick(int column, int row);
     bool PickOwnTroop(int column, int row, int& code, int& index);
     void SelectActingTroop(int code, int index);
