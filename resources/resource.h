@@ -103,3 +103,4 @@
 // ---- End of setting up a game -------------------------------------------------------------
 // Production and rule dialogs
 #define IDD_PRODUCTION 109
+#define IDD_RULE_SETTING 3300
