@@ -101,3 +101,6 @@
 #define IDD_VICTORY_CONDITIONS 108
 #define IDD_NEW_GAME 133
 // ---- End of setting up a game -------------------------------------------------------------
+// Production and rule dialogs
+#define IDD_PRODUCTION 109
+#define IDD_RULE_SETTING 3300

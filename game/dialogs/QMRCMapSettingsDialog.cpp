@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "gamedata/LevelStars.h"
 #include "gamedata/QMRCGameState.h"
@@ -207,6 +208,8 @@ int QMRCMapSettingsDialog::OnInitDialog() {
                        403 + 12 * (i / 4), 29, 12);
         }
     }
+    // Rule setting
+    AddControl(d, "BUTTON", "ルール設定", WS_TABSTOP | BS_PUSHBUTTON, 0, RuleButton, 8, H - 28, 96, 24, 14);
     if (!simple)
         AddControl(d, "BUTTON", "勝利条件設定", WS_TABSTOP | BS_PUSHBUTTON, 0, VictoryButton, 112, H - 28, 96, 24, 14);
 
@@ -514,6 +517,19 @@ void QMRCMapSettingsDialog::OpenVictoryConditions() {
     state_.neutralSide[0] = savedCivilian;
 }
 
+// Rule setting: the chosen rule is in force at once, whatever the map settings' outcome.
+void QMRCMapSettingsDialog::OpenRuleSetting() {
+    RuleSetRecord set;
+    set.rules = state_.GetActiveRules();
+    const uint8_t limitBefore = set.rules.Get(RuleSwitchId::ProductionLimit);
+    QMRCRuleSettingDialog dialog(this, state_, set, RuleDialogMode::Setting, state_.IsSimpleMode());
+    if (!dialog.ShowModal() || dialog.result != 1) return;
+    state_.GetActiveRules() = dialog.Working().rules;
+    UpdateDayNightControls();
+    if (state_.GetActiveRules().Get(RuleSwitchId::ProductionLimit) != limitBefore)
+        for (int column = 0; column < 4; ++column) UpdateColumnEnables(column);
+}
+
 void QMRCMapSettingsDialog::Accept() {
     HWND d = hwnd;
     ReadBackPage(false);
@@ -606,6 +622,9 @@ int QMRCMapSettingsDialog::OnCommand(swCMessage&, int id, int code) {
         return 1;
     case VictoryButton:
         OpenVictoryConditions();
+        return 1;
+    case RuleButton:  // Rule setting
+        OpenRuleSetting();
         return 1;
     default:
         return 0;

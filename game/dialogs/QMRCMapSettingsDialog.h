@@ -70,6 +70,7 @@ private:
     void OnRelationBox(int id);
     void OnTabChanged();
     void OpenVictoryConditions();
+    void OpenRuleSetting();
     void Accept();
     void Cancel();
     void BuildPreviewCells();

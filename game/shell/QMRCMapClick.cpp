@@ -67,6 +67,7 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     }
     peers_.ShowPanelHex(column, row);
     if (Turn().phase == PhaseAction && IsWaitingForUser()) OnActionClick(column, row);
+    if (Turn().phase == PhaseProduction && IsWaitingForUser()) OnProductionClick(column, row);
 }
 
 void QMRCMapWindow::OnActionClick(int column, int row) {

@@ -123,6 +123,7 @@ private:
 
     // Clicks.
     void OnActionClick(int column, int row);
+    void OnProductionClick(int column, int row);
     void OnModeClick(int column, int row);
     bool PickOwnTroop(int column, int row, int& code, int& index);
     void SelectActingTroop(int code, int index);

@@ -1,0 +1,58 @@
+// The production dialog: a user's country buys troops at one hex in its production phase.
+// With storage on, productions are collected for the building and made together on OK;
+// with it off, "生産" makes one troop on the hex and closes the dialog.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "framework/swDialog.h"
+#include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCProductionDesk.h"
+#include "resources/resource.h"
+
+class QMRCGameState;
+
+class QMRCProductionDialog : public swCDialog {
+public:
+    static constexpr int kTemplate = IDD_PRODUCTION;
+    enum Control {
+        WeaponList = 1000, HexPicture = 1001, LandName = 1002, FundsLabel = 1003, TroopsLabel = 1004,
+        FundsValue = 1005, TroopsValue = 1006, ProducedLabel = 1007, ProducedValue = 1008, OkButton = 1009,
+        CancelButton = 1010, StoredLabel = 1011, StoredList = 1012, ProduceButton = 1013, CancelProductionButton = 1014,
+        StorageCount = 1015, SortByClass = 1016, SortByName = 1017, SortByPrice = 1018, PackButton = 1019,
+        DetailButton = 1020, MarketLabel = 1021, MarketValue = 1022, MachinesLabel = 1023, MachinesCombo = 1024,
+        UpperMark = 1025, LowerMark = 1026,
+    };
+
+    QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row);
+    ~QMRCProductionDialog() override;
+
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    int OnInitDialog() override;
+
+    const QMRCProductionDesk& Desk() const { return desk_; }
+    // The weapon shown in list row `row`, -1 outside the list.
+    int WeaponOfRow(int row) const;
+
+private:
+    void Produce();
+    void CancelProduction();
+    void Commit();
+    void ShowWeaponDetail();
+    void SortList(int id);
+    void ShowCounts();
+    void UpdateButtons();
+    int Machines() const;
+    void Warn(const char* text);
+    void DrawWeaponRow(const DRAWITEMSTRUCT& item);
+    void DrawStoredRow(const DRAWITEMSTRUCT& item);
+    void FillStoredList();
+
+    QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};
+    QMRCProductionDesk desk_;
+    std::vector<int> order_;  // candidate weapon ids in display order
+    int activeSort_ = 0;
+    int width_ = 588;
+};

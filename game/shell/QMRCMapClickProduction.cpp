@@ -1,0 +1,19 @@
+// A click in a user's production phase: the production dialog for the hex, when the hex
+// offers the country anything to produce.
+#include "game/dialogs/QMRCProductionDesk.h"
+#include "game/dialogs/QMRCProductionDialog.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowPeers.h"
+#include "gamedata/QMRCGameState.h"
+
+void QMRCMapWindow::OnProductionClick(int column, int row) {
+    if (!QMRCProductionDesk(state_, column, row).CanProduceHere()) return;
+    QMRCProductionDialog dialog(this, state_, column, row);
+    if (!dialog.ShowModal() || dialog.result != 1) return;
+    view_.MarkAllStale();
+    InvalidateRect(hwnd, nullptr, FALSE);
+    peers_.ShowPanelHex(column, row);
+    const CountryRecord& country = state_.GetCountry(dialog.Desk().Country());
+    if (state_.GetRuleOption(RuleSwitchId::ProductionLimit) && country.producedThisTurn >= country.productionLimit)
+        Ask("生産制限数に達しました。\n以降生産フェイズはスキップされます。", "報告", MB_OK);
+}

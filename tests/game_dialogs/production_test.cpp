@@ -1,0 +1,186 @@
+// The production dialog: what it lets a country buy never exceeds the funds, the troop
+// limit, the turn's production limit or the building's storage; cancelled productions give
+// back what they cost; and a stopped game buys nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "dialog_driver.h"
+#include "game/dialogs/QMRCProductionDesk.h"
+#include "game/dialogs/QMRCProductionDialog.h"
+
+namespace {
+
+using P = QMRCProductionDialog;
+const int kColumn = 3, kRow = 3;
+
+class ProductionTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        MakePlainMap(8, 8);
+        SetUpCountry(0);
+        state->currentSide = 0;
+        state->turn = 2;
+        state->gameRunning = true;
+        // A building that produces and stores ground troops, owned by BLUE.
+        for (int t = 0; t < state->GetLandCount(); ++t) {
+            const LandRecord* land = state->FindLand(t);
+            if (land && land->IsBuilding() && (land->productionMask & 0x08) && land->storage >= 2 &&
+                land->moveCost[0] != 0) {
+                buildingLand = t;
+                break;
+            }
+        }
+        ASSERT_GE(buildingLand, 0);
+        state->mapContents.planes.Cell(kColumn, kRow)->landType = static_cast<uint8_t>(buildingLand);
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(buildingLand);
+        b.owner = 1;
+        b.column = kColumn;
+        b.row = kRow;
+        b.durability = 100;
+        state->mapContents.buildings.push_back(b);
+        state->mapContents.planes.Occupancy(kColumn, kRow)->building =
+            static_cast<uint16_t>(state->mapContents.buildings.size());
+        // A ground weapon that can be produced and can stand on the building.
+        const LandRecord* land = state->FindLand(buildingLand);
+        for (int i = 0; i < state->GetWeaponCount() && weaponId < 0; ++i) {
+            const WeaponRecord& w = state->GetWeaponAt(i);
+            if (w.available == 1 && (w.flags & WeaponProducible) && w.GetAltitude() == 3 && w.members >= 2 &&
+                w.price > 0 && land->moveCost[w.moveType] != 0)
+                weaponId = w.id;
+        }
+        ASSERT_GE(weaponId, 0);
+        ProductionTypeRecord type = {};
+        type.Set(weaponId);
+        state->SetCountryProductionType(0, type);
+        CountryRecord& blue = state->GetCountry(0);
+        blue.troopLimit = 50;
+        blue.productionLimit = 10;
+        blue.producedThisTurn = 0;
+    }
+    void SetRules(bool storage, bool limit = false) {
+        state->activeRules.Set(RuleSwitchId::Storage, storage ? 1 : 0);
+        state->activeRules.Set(RuleSwitchId::ProductionLimit, limit ? 1 : 0);
+        state->activeRules.Set(RuleSwitchId::ProductionCount, 0);
+        state->activeRules.Set(RuleSwitchId::Stacking, 1);
+    }
+    int FullCost() { return QMRCProductionDesk(*state, kColumn, kRow).CostOf(weaponId, 10); }
+
+    int buildingLand = -1;
+    int weaponId = -1;
+};
+
+TEST_F(ProductionTest, PendingProductionsStayWithinFundsLimitsAndStorage) {
+    struct Case {
+        const char* name;
+        int fundsInCosts;  // funds as a multiple of one troop's cost
+        int troopsFree;    // room below the troop limit
+        bool limitRule;
+        int productionsFree;
+        int added;                      // productions accepted
+        ProductionRefusal nextRefusal;  // what the next one meets
+    };
+    const Case cases[] = {
+        {"funds for two", 2, 10, false, 0, 2, ProductionRefusal::NoFunds},
+        {"troop limit before funds", 0, 0, false, 0, 0, ProductionRefusal::NoRoomForTroops},
+        {"room for one troop", 5, 1, false, 0, 1, ProductionRefusal::NoRoomForTroops},
+        {"production limit", 5, 10, true, 1, 1, ProductionRefusal::NoRoomForTroops},
+        {"storage full", 50, 10, false, 0, -1, ProductionRefusal::StorageFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRules(true, c.limitRule);
+        const int cost = FullCost();
+        ASSERT_GT(cost, 0);
+        CountryRecord& blue = state->GetCountry(0);
+        blue.funds = cost * c.fundsInCosts;
+        blue.troopLimit = static_cast<uint16_t>(state->mapContents.troops.CountTroops(0) + c.troopsFree);
+        blue.productionLimit = static_cast<uint16_t>(c.productionsFree);
+        QMRCProductionDesk desk(*state, kColumn, kRow);
+        ASSERT_TRUE(desk.CanProduceHere());
+        const int expected = c.added >= 0 ? c.added : desk.StorageCapacity();
+        for (int i = 0; i < expected; ++i) ASSERT_EQ(ProductionRefusal::None, desk.AddPending(weaponId, 10, 0)) << i;
+        EXPECT_EQ(c.nextRefusal, desk.AddPending(weaponId, 10, 0));
+        EXPECT_EQ(expected, static_cast<int>(desk.Pending().size()));
+        EXPECT_EQ(blue.funds - expected * cost, desk.Funds());
+        EXPECT_GE(desk.Funds(), 0);
+        EXPECT_EQ(cost * c.fundsInCosts, blue.funds);  // nothing spent before OK
+    }
+}
+
+TEST_F(ProductionTest, CancellingRefundsWhatThePendingProductionCost) {
+    SetRules(true);
+    const int cost = FullCost();
+    state->GetCountry(0).funds = cost * 3;
+    QMRCProductionDesk desk(*state, kColumn, kRow);
+    ASSERT_EQ(ProductionRefusal::None, desk.AddPending(weaponId, 10, 0));
+    ASSERT_EQ(ProductionRefusal::None, desk.AddPending(weaponId, 1, 0));  // one machine costs less
+    const int troops = desk.TroopCount();
+    EXPECT_TRUE(desk.CancelPending(0));
+    EXPECT_EQ(cost * 3 - desk.CostOf(weaponId, 1), desk.Funds());
+    EXPECT_EQ(troops - 1, desk.TroopCount());
+    EXPECT_FALSE(desk.CancelPending(1));  // no such pending row
+    EXPECT_EQ(1, desk.Commit());
+    EXPECT_EQ(cost * 3 - desk.CostOf(weaponId, 1), static_cast<int>(state->GetCountry(0).funds));
+    const BuildingRecord* b = state->mapContents.GetHexBuilding(kColumn, kRow);
+    EXPECT_EQ(1, b->CountStoredTroops());
+}
+
+TEST_F(ProductionTest, DirectProductionSpendsOnlyWhatTheCountryHas) {
+    SetRules(false);
+    const int cost = FullCost();
+    CountryRecord& blue = state->GetCountry(0);
+    blue.funds = cost - 1;
+    ProductionRefusal refusal;
+    QMRCProductionDesk poor(*state, kColumn, kRow);
+    EXPECT_EQ(-1, poor.ProduceNow(weaponId, 10, refusal));
+    EXPECT_EQ(ProductionRefusal::NoFunds, refusal);
+    EXPECT_EQ(cost - 1, blue.funds);
+    EXPECT_EQ(0, state->mapContents.troops.CountTroops(0));
+
+    blue.funds = cost;
+    QMRCProductionDesk desk(*state, kColumn, kRow);
+    EXPECT_GE(desk.ProduceNow(weaponId, 10, refusal), 0);
+    EXPECT_EQ(0, blue.funds);
+    EXPECT_EQ(1, state->mapContents.troops.CountTroops(0));
+    // The ground slot is taken now: a second troop of that layer is passed over.
+    QMRCProductionDesk again(*state, kColumn, kRow);
+    blue.funds = cost;
+    EXPECT_EQ(ProductionRefusal::LayerTaken, again.Check(weaponId, 10));
+}
+
+TEST_F(ProductionTest, AStoppedGameBuysNothing) {
+    SetRules(false);
+    state->GetCountry(0).funds = FullCost() * 5;
+    state->gameRunning = false;
+    QMRCProductionDesk desk(*state, kColumn, kRow);
+    ProductionRefusal refusal;
+    EXPECT_EQ(-1, desk.ProduceNow(weaponId, 10, refusal));
+    EXPECT_EQ(ProductionRefusal::NotRunning, refusal);
+    EXPECT_EQ(0, state->mapContents.troops.CountTroops(0));
+}
+
+TEST_F(ProductionTest, DialogWarnsWithoutAWeaponThenProducesTheChosenOne) {
+    SetRules(false);
+    const int cost = FullCost();
+    state->GetCountry(0).funds = cost + 5;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, P::ProduceButton);  // nothing chosen: a warning
+        SendDlgItemMessageA(d, P::WeaponList, LB_SETCURSEL, 0, 0);
+        driver::Click(d, P::ProduceButton);
+        return 1;
+    });
+    prompts.Push(IDOK);
+    P dialog(nullptr, *state, kColumn, kRow);
+    ASSERT_TRUE(dialog.ShowModal());
+    EXPECT_EQ(1, dialog.result);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ("生産する兵器を選択してください。", prompts.Prompts()[1].text);
+    EXPECT_EQ("警告", prompts.Prompts()[1].caption);
+    EXPECT_EQ(1, state->mapContents.troops.CountTroops(0));
+    EXPECT_EQ(5, static_cast<int>(state->GetCountry(0).funds));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The rule setting dialog: fixed sets cannot be changed, a custom choice keeps the shown
+// switches and can be changed, main switches clear their sub-switches on the screen, troop
+// locks refuse a set, and an edited set needs a name.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "dialog_driver.h"
+#include "game/dialogs/QMRCRuleSettingDialog.h"
+
+namespace {
+
+using D = QMRCRuleSettingDialog;
+using R = RuleSwitchId;
+
+class RuleSettingTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        MakePlainMap(8, 8);
+        for (int s = 0; s < RuleSetCount; ++s) {
+            RuleSetRecord& set = state->GetRuleSet(s);
+            set.name = "セット" + std::to_string(s);
+            set.rules = {};
+            set.rules.preset = static_cast<uint8_t>(s);
+        }
+        state->GetRuleSet(2).rules.Set(R::Zoc, 1);
+        state->GetRuleSet(7).rules.Set(R::Storage, 0);
+        state->GetRuleSet(7).rules.Set(R::Stacking, 1);
+    }
+    // Runs the dialog on `source`; the handler works it and answers.
+    // `boxes`: message boxes the work brings up, each answered OK.
+    int Run(const RuleSetRecord& source, RuleDialogMode mode, RuleSetRecord& out,
+            std::function<void(HWND)> work, int boxes = 0) {
+        prompts.Push([&](const swCPromptRequest& request) {
+            work(request.dialog);
+            return 1;
+        });
+        for (int i = 0; i < boxes; ++i) prompts.Push(IDOK);
+        D dialog(nullptr, *state, source, mode);
+        if (!dialog.ShowModal()) return -1;
+        out = dialog.Working();
+        return dialog.result;
+    }
+};
+
+TEST_F(RuleSettingTest, AFixedSetIsShownLockedAndCustomUnlocksItsSwitches) {
+    RuleSetRecord source = state->GetRuleSet(2);
+    RuleSetRecord out;
+    int result = Run(source, RuleDialogMode::Setting, out, [&](HWND d) {
+        EXPECT_TRUE(driver::Checked(d, D::RadioId(R::Zoc, 1)));
+        EXPECT_FALSE(driver::Enabled(d, D::RadioId(R::Zoc, 1)));
+        driver::Choose(d, D::PresetCombo, "カスタム");
+        EXPECT_TRUE(driver::Enabled(d, D::RadioId(R::Zoc, 0)));
+        EXPECT_TRUE(driver::Enabled(d, D::RadioId(R::ZocNeedsWeapon, 1)));
+        driver::Click(d, D::RadioId(R::ZocNeedsWeapon, 1));
+        driver::Click(d, D::RadioId(R::Zoc, 0));  // clears its sub-switch
+        EXPECT_FALSE(driver::Enabled(d, D::RadioId(R::ZocNeedsWeapon, 1)));
+        driver::Click(d, D::OkButton);
+    });
+    ASSERT_EQ(1, result);
+    EXPECT_EQ(CustomRulePreset, out.rules.preset);
+    EXPECT_EQ(0, out.rules.Get(R::Zoc));
+    EXPECT_EQ(0, out.rules.Get(R::ZocNeedsWeapon));
+}
+
+TEST_F(RuleSettingTest, ATroopStoredInABuildingRefusesASetWithoutStowage) {
+    TroopRecord stored = {};
+    stored.SetState(TroopRecord::kOnMap);
+    stored.flags = TroopRecord::kStored;
+    state->mapContents.troops.AddTroop(0, stored);
+    RuleSetRecord source;
+    source.rules.preset = CustomRulePreset;
+    source.rules.Set(R::Storage, 1);
+    source.rules.Set(R::Stacking, 1);
+    RuleSetRecord out;
+    int result = Run(source, RuleDialogMode::Setting, out, [&](HWND d) {
+        EXPECT_FALSE(driver::Enabled(d, D::RadioId(R::Storage, 0)));  // locked
+        driver::Choose(d, D::PresetCombo, "セット7");
+        EXPECT_EQ("カスタム", driver::Text(d, D::PresetCombo));
+        driver::Click(d, D::OkButton);
+    }, 1);
+    ASSERT_EQ(1, result);
+    EXPECT_EQ(CustomRulePreset, out.rules.preset);
+    EXPECT_EQ(1, out.rules.Get(R::Storage));
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ("収納部隊が配置されているために、収納なしに設定できません。", prompts.Prompts()[1].text);
+}
+
+TEST_F(RuleSettingTest, AnEditedSetNeedsANameWithoutTrailingBlanks) {
+    RuleSetRecord source = state->GetRuleSet(5);
+    RuleSetRecord out;
+    int result = Run(source, RuleDialogMode::Edit, out, [&](HWND d) {
+        driver::Type(d, D::NameEdit, "   ");
+        driver::Click(d, D::OkButton);
+        EXPECT_TRUE(IsWindow(d));
+        driver::Type(d, D::NameEdit, " Desert  ");
+        driver::Click(d, D::OkButton);
+    }, 1);
+    ASSERT_EQ(1, result);
+    EXPECT_EQ(" Desert", out.name);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ("ルール名を設定してください。", prompts.Prompts()[1].text);
+}
+
+// Shift-JIS bytes: 0x81 0x40 is the full-width blank; 0x81 0x40 inside a character
+// (0x88 0x81 then 0x40) is not.
+TEST(RuleName, TrailingBlanksGoAndDoubleByteCharactersStayWhole) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"   ", ""},
+        {"\x81\x40\x81\x40", ""},
+        {" a\x81\x40 ", " a"},
+        {"\x88\x81\x40", "\x88\x81\x40"},  // a kanji whose second byte is 0x81, then '@'
+        {"\x8d\xbb \x81\x40", "\x8d\xbb"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.out, TrimRuleName(c.in)) << c.in;
+}
+
+}  // namespace
