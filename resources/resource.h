@@ -101,3 +101,7 @@
 #define IDD_VICTORY_CONDITIONS 108
 #define IDD_NEW_GAME 133
 // ---- End of setting up a game -------------------------------------------------------------
+// ---- Troop command window, merge and split, target chooser --------------------------------
+#define IDD_MEMBER_TRANSFER 118
+#define IDD_TARGET_CHOOSER 150
+// ---- End of troop command window, merge and split, target chooser -------------------------
