@@ -126,6 +126,33 @@ shot 08b-new-game-dialog-chosen
 key Return
 sleep 3
 shot 09-game-running
+# ---- Troop command window and target chooser --------------------------------------------
+# A blue tank below the capital (the hex at 803,875 of the screen): a click selects it and
+# shows its range, a second click on its own hex opens the command window beside it; a
+# right click closes the window again and a second one lets the troop go.
+mark
+xdotool mousemove 803 875 click 1
+settle
+shot 09a-troop-selected
+mark
+xdotool click 1
+settle
+shot 09b-troop-command-window
+mark
+xdotool mousemove 640 300 click 3
+settle
+xdotool click 3
+sleep 1
+# The capital's hex holds troops in its buildings and on the hex: the chooser asks which.
+mark
+xdotool mousemove 788 847 click 1
+settle
+shot 09c-target-chooser
+xdotool click 3
+sleep 1
+xdotool mousemove 640 300 click 3
+sleep 1
+# ---- End of troop command window and target chooser ---------------------------------------
 key alt+g
 shot 10-game-menu
 key Escape Escape

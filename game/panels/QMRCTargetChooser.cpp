@@ -133,6 +133,7 @@ int QMRCTargetChooserPopup::OnInitDialog() {
             const bool cascade = HasCargoCascade(context_, mode_, kind, value);
             swCControl* status = new swCControl("Button", this, statusId + i, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON);
             status->CreateWithText(cascade ? "→" : "", QMRCPromptBar::kWidth, y, c, row);
+            status->focusOnHover = status->notifyFocus = cascade;  // the cargo opens under the mouse
             EnableWindow(status->hwnd, cascade && !(promptFlag && kind == kChooserPrompt));
         }
     };
@@ -185,9 +186,10 @@ int QMRCTargetChooserPopup::OnMessage(swCMessage& m) {
             EndModal();
             return 1;
         case kCascadeMessage: {
-            HWND control = reinterpret_cast<HWND>(m.lParam);
-            const int id = control ? GetDlgCtrlID(control) : 0;
-            if (id >= kFirstStatus && id < kFocusSink) OpenCargo(id);
+            // A status button took the focus under the mouse (lParam: its control object).
+            const swCControl* control = reinterpret_cast<const swCControl*>(m.lParam);
+            const int id = control ? control->id : 0;
+            if (id >= kFirstStatus && id < kFocusSink && GetFocus() == GetDlgItem(hwnd, id)) OpenCargo(id);
             return 1;
         }
         case WM_DESTROY:
