@@ -143,9 +143,20 @@ xdotool mousemove 640 300 click 3
 settle
 xdotool click 3
 sleep 1
-# The capital's hex holds troops in its buildings and on the hex: the chooser asks which.
+# The helicopter left of that tank flies over it and ends its action there (a click on
+# its destination once more); a click on the hex then asks which of the two is meant.
 mark
-xdotool mousemove 788 847 click 1
+xdotool mousemove 772 875 click 1
+settle
+xdotool mousemove 803 875 click 1
+sleep 1
+xdotool click 1
+sleep 1
+mark
+xdotool click 1
+settle
+mark
+xdotool mousemove 803 875 click 1
 settle
 shot 09c-target-chooser
 xdotool click 3

@@ -53,10 +53,14 @@ private:
     HGDIOBJ old_;
 };
 
-void Blit(HDC target, int x, int y, HBITMAP source, const RECT& from) {
+void Blit(HDC target, int x, int y, HBITMAP source, const RECT& from, bool keyed = false) {
     if (!source) return;
     Canvas canvas(source);
-    BitBlt(target, x, y, from.right - from.left, from.bottom - from.top, canvas.dc(), from.left, from.top, SRCCOPY);
+    const int w = from.right - from.left, h = from.bottom - from.top;
+    if (keyed)  // magenta is the icon cells' see-through key
+        GdiTransparentBlt(target, x, y, w, h, canvas.dc(), from.left, from.top, w, h, RGB(255, 0, 255));
+    else
+        BitBlt(target, x, y, w, h, canvas.dc(), from.left, from.top, SRCCOPY);
 }
 
 }  // namespace
@@ -161,8 +165,8 @@ void QMRCMemberTransferDialog::DrawMembers() {
                            16 * (side_ + 1) + 16};
         Canvas canvas(picture_->Handle());
         const int leftCount = plan_->Left().CountMembers(), rightCount = plan_->Right().CountMembers();
-        for (int i = 0; i < leftCount; ++i) Blit(canvas.dc(), 8 + 16 * i, 72, icons_->Handle(), cell);
-        for (int i = 0; i < rightCount; ++i) Blit(canvas.dc(), 430 - 16 * (i + 1), 72, icons_->Handle(), cell);
+        for (int i = 0; i < leftCount; ++i) Blit(canvas.dc(), 8 + 16 * i, 72, icons_->Handle(), cell, true);
+        for (int i = 0; i < rightCount; ++i) Blit(canvas.dc(), 430 - 16 * (i + 1), 72, icons_->Handle(), cell, true);
     }
     if (hwnd) {
         InvalidateRect(hwnd, &leftRow, FALSE);
@@ -186,7 +190,7 @@ void QMRCMemberTransferDialog::DrawStatus() {
             const TroopRecord& troop = *troops[t];
             const int x = xs[t];
             const int rank = GetExperienceRank(troop.experience);
-            if (marks_) Blit(dc, x, 6, marks_->Handle(), RECT{(20 - rank) * 16, 54, (21 - rank) * 16, 70});
+            if (marks_) Blit(dc, x, 6, marks_->Handle(), RECT{(20 - rank) * 16, 54, (21 - rank) * 16, 70}, true);
             const int percent = GetExperiencePercent(troop.experience);
             int i = 0;
             for (; i < percent / 10; ++i) {

@@ -51,7 +51,8 @@ void QMRCPromptBar::DrawItem(DRAWITEMSTRUCT* item) {
         if (look.iconColumn >= 0 && icons) {
             HDC source = CreateCompatibleDC(dc);
             HGDIOBJ old = SelectObject(source, icons);
-            BitBlt(dc, r.left, r.top + 1, 16, 16, source, 16 * look.iconColumn, 16 * look.iconRow, SRCCOPY);
+            GdiTransparentBlt(dc, r.left, r.top + 1, 16, 16, source, 16 * look.iconColumn, 16 * look.iconRow, 16, 16,
+                              RGB(255, 0, 255));  // magenta is the cells' see-through key
             SelectObject(source, old);
             DeleteDC(source);
         }
