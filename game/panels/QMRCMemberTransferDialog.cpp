@@ -8,13 +8,13 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
-#include "game/rules/QMRCCommandRules.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/RuleSwitchId.h"
 #include "gamedata/TroopExperience.h"
 
 namespace {
@@ -299,7 +299,7 @@ bool ReadActingMove(QMRCGameState& state, QMRCGameStateThreadHost& host, int sid
     if (!commands.Values().GetTroop(side, index, out.troop, out.weapon)) return false;
     const int mode = out.troop->weaponMode < kWeaponModes ? out.troop->weaponMode : 0;
     out.moveValue = out.weapon.modes[mode].move;
-    out.fastMove = state.GetRuleOption(kRuleFastMove) != 0;
+    out.fastMove = state.GetRuleOption(RuleSwitchId::FastMove) != 0;
     out.toEnd = std::max(0, commands.Selection().GetPathCostTo(column, row));
     return true;
 }

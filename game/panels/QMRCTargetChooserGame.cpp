@@ -9,7 +9,7 @@
 #include "game/rules/QMRCTurnState.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
-#include "gamedata/QMRCMapRules.h"
+#include "gamedata/RuleSwitchId.h"
 
 namespace {
 
@@ -60,7 +60,9 @@ std::vector<uint32_t> QMRCGameChooserContext::ListCargo(int side, int index) con
     return cargo;
 }
 
-bool QMRCGameChooserContext::WideStatusColumn() const { return state_.GetRuleOption(kRuleProductionCount) != 0; }
+bool QMRCGameChooserContext::WideStatusColumn() const {
+    return state_.GetRuleOption(RuleSwitchId::ProductionCount) != 0;
+}
 
 QMRCChooserRowLook QMRCGameChooserContext::DescribeRow(uint32_t entry) const {
     QMRCChooserRowLook look;

@@ -1,25 +1,23 @@
 #include "game/panels/QMRCTroopCommandLayout.h"
 
-#include "game/rules/QMRCCommandRules.h"
+#include "gamedata/RuleSwitchId.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopRecord.h"
 
 namespace {
 
-// The store command's switch; the rules name the others.
-const int kRuleStoreSwitch = 6;
 const int kCell = 24;
 
 }  // namespace
 
 QMRCCommandPaletteRules QMRCCommandPaletteRules::FromGame(const QMRCGameState& state) {
     QMRCCommandPaletteRules rules;
-    rules.bombing = state.GetRuleOption(kRuleBombing) != 0;
-    rules.reinforce = state.GetRuleOption(kRuleReinforce) != 0;
-    rules.store = state.GetRuleOption(kRuleStoreSwitch) != 0;
-    rules.supplyPhase = state.GetRuleOption(kRuleSupplyPhase) != 0;
-    rules.merge = state.GetRuleOption(kRuleMerge) != 0;
-    rules.split = state.GetRuleOption(kRuleSplit) != 0;
+    rules.bombing = state.GetRuleOption(RuleSwitchId::BuildingDestruction) != 0;
+    rules.reinforce = state.GetRuleOption(RuleSwitchId::Reinforce) != 0;
+    rules.store = state.GetRuleOption(RuleSwitchId::Storage) != 0;
+    rules.supplyPhase = state.GetRuleOption(RuleSwitchId::SupplyPhase) != 0;
+    rules.merge = state.GetRuleOption(RuleSwitchId::Merge) != 0;
+    rules.split = state.GetRuleOption(RuleSwitchId::Split) != 0;
     rules.simpleMode = state.IsSimpleMode();
     return rules;
 }

@@ -4,7 +4,7 @@
 #include "panels_fixture.h"
 
 #include "game/panels/QMRCMemberTransferDialog.h"
-#include "game/rules/QMRCCommandRules.h"
+#include "gamedata/RuleSwitchId.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ class MergeSplitTest : public PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        state->GetActiveRules().switches[kRuleMerge] = 1;
-        state->GetActiveRules().switches[kRuleSplit] = 1;
+        state->GetActiveRules().switches[RuleSwitchIndex(RuleSwitchId::Merge)] = 1;
+        state->GetActiveRules().switches[RuleSwitchIndex(RuleSwitchId::Split)] = 1;
         ASSERT_TRUE(state->GetTroopWeapon(kTank, tank));
         ASSERT_GE(tank.membersPerTroop, 3);
     }
