@@ -35,6 +35,8 @@ public:
     int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int) override {
         return candidates.empty() ? -1 : candidates.back();
     }
+    int AskMergeMembers(int, int, int, int, int) override { return -1; }
+    int AskSplitMembers(int, int, int, int, int, int) override { return -1; }
     void ShowPanelTroop(int, int) override {}
     void ShowPanelHex(int, int) override {}
     void TroopSelected() override {}

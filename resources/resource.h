@@ -104,3 +104,8 @@
 // Production and rule dialogs
 #define IDD_PRODUCTION 109
 #define IDD_RULE_SETTING 3300
+
+// ---- Troop command window, merge and split, target chooser --------------------------------
+#define IDD_MEMBER_TRANSFER 118
+#define IDD_TARGET_CHOOSER 150
+// ---- End of troop command window, merge and split, target chooser -------------------------

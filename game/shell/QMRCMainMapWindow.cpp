@@ -1,11 +1,12 @@
 // The main window's map window: the hex map view of the game in play, answering the map's
 // window services itself and passing every other call on to the main window's services.
-// The troop command window, target chooser and info panel do not exist yet: the map's
-// own clicks stand for them (a second click on the destination runs the move).
+// The troop command window and the target chooser are the panels' own; the info panel does
+// not exist yet.
 #include <memory>
 
 #include "game/rules/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapCommandWindows.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/shell/QMRCMapWindowPeers.h"
@@ -16,13 +17,28 @@ namespace {
 
 class MainMapPeers : public QMRCMapWindowPeers {
 public:
-    void OpenCommandWindow(POINT, int, int, bool, bool) override {}
-    void HideCommandWindow() override {}
-    void ShowCommandWindow() override {}
-    void CloseCommandWindow() override {}
-    // Without the chooser the last candidate (the topmost troop) is taken.
-    int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int) override {
-        return candidates.empty() ? -1 : candidates.back();
+    // Troop command window and target chooser.
+    std::unique_ptr<QMRCMapCommandWindows> commandWindows;
+    void OpenCommandWindow(POINT at, int column, int row, bool moved, bool inPlace) override {
+        if (commandWindows) commandWindows->OpenCommandWindow(at, column, row, moved, inPlace);
+    }
+    void HideCommandWindow() override {
+        if (commandWindows) commandWindows->HideCommandWindow();
+    }
+    void ShowCommandWindow() override {
+        if (commandWindows) commandWindows->ShowCommandWindow();
+    }
+    void CloseCommandWindow() override {
+        if (commandWindows) commandWindows->CloseCommandWindow();
+    }
+    int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int mode) override {
+        return commandWindows ? commandWindows->ChooseTarget(candidates, mode) : -1;
+    }
+    int AskMergeMembers(int side, int left, int right, int column, int row) override {
+        return commandWindows ? commandWindows->AskMergeMembers(side, left, right, column, row) : -1;
+    }
+    int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) override {
+        return commandWindows ? commandWindows->AskSplitMembers(side, index, column, row, newColumn, newRow) : -1;
     }
     void ShowPanelTroop(int, int) override {}
     void ShowPanelHex(int, int) override {}
@@ -47,8 +63,10 @@ MapLinks& Links() {
 
 swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     MapLinks& links = Links();
+    links.peers.commandWindows.reset(new QMRCMapCommandWindows(*QMRCGameState::Current(), mainWindow.Starter()));
     QMRCMapWindow* map = CreateMapWindow(mainWindow.hwnd, *QMRCGameState::Current(), mainWindow.Starter(), links.peers);
     if (!map) return nullptr;
+    links.peers.commandWindows->SetMapWindow(map);
     map->AttachGameWindows(&mainWindow.GameWindows());
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));
     mainWindow.Starter().SetWindowServices(services.get());

@@ -207,9 +207,39 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             if (targets.size() == 1) ExecuteCommand(kCommandSelfDestruct, Reference(targets[0].code, targets[0].index), 0);
             break;
         }
+        case MapModeMergePartner: MergeWithPartner(column, row); break;
+        case MapModeSplitHex: SplitOnto(column, row); break;
         default:
-            break;  // merge, split and arm exchange wait for their dialogs
+            break;  // the arm exchange waits for its dialog
     }
+}
+
+void QMRCMapWindow::MergeWithPartner(int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    const QMRCCommandState& command = commands.State();
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    HexStackEntry partner;
+    if (!commands.Values().GetTroop(command.actingCountry, command.actingIndex, troop, weapon) ||
+        !commands.Values().Occupancy().GetHexTroop(column, row, weapon.altitude, partner) ||
+        partner.code != command.actingCountry)
+        return;
+    const bool before = state_.inputAllowed;
+    state_.inputAllowed = false;
+    const int members =
+        peers_.AskMergeMembers(command.actingCountry, command.actingIndex, partner.index, commandColumn_, commandRow_);
+    state_.inputAllowed = before;
+    if (members > 0) ExecuteCommand(kCommandMerge, static_cast<int>(Reference(partner.code, partner.index)), members);
+}
+
+void QMRCMapWindow::SplitOnto(int column, int row) {
+    const QMRCCommandState& command = Commands().State();
+    const bool before = state_.inputAllowed;
+    state_.inputAllowed = false;
+    const int members = peers_.AskSplitMembers(command.actingCountry, command.actingIndex, commandColumn_, commandRow_,
+                                               column, row);
+    state_.inputAllowed = before;
+    if (members > 0) ExecuteCommand(kCommandSplit, PackHex(column, row), members);
 }
 
 void QMRCMapWindow::OnRouteClick(int column, int row) {

@@ -130,6 +130,8 @@ private:
     void OnRouteClick(int column, int row);
     void ChooseDestination(int column, int row);
     void PickAttackTarget(int column, int row);
+    void MergeWithPartner(int column, int row);
+    void SplitOnto(int column, int row);
     void ExecuteCommand(int kind, int a, int b);
     void EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark);
     void StepBackToRoute();

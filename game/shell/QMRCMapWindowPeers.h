@@ -18,6 +18,10 @@ public:
     // The target chooser over troop references (side low 16 bits, index high; 0x8000: a
     // prompt row); returns the pick, or -1 when the user picked nothing.
     virtual int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int chooserMode) = 0;
+    // The merge and split dialogs: how many live members the receiving troop (the merge
+    // partner, or the troop split off) has after OK; -1 when the user cancelled.
+    virtual int AskMergeMembers(int side, int leftIndex, int rightIndex, int column, int row) = 0;
+    virtual int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) = 0;
     virtual void ShowPanelTroop(int code, int index) = 0;
     virtual void ShowPanelHex(int column, int row) = 0;
     // The main window: a unit became acting, a command ended, the visible range moved.

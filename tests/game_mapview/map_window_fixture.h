@@ -17,17 +17,33 @@
 
 class TestPeers : public QMRCMapWindowPeers {
 public:
-    void OpenCommandWindow(POINT, int column, int row, bool moved, bool) override {
+    void OpenCommandWindow(POINT at, int column, int row, bool moved, bool inPlace) override {
         ++commandWindowOpened;
         commandWindowColumn = column, commandWindowRow = row, commandWindowMoved = moved;
+        if (real) real->OpenCommandWindow(at, column, row, moved, inPlace);
     }
-    void HideCommandWindow() override {}
-    void ShowCommandWindow() override {}
-    void CloseCommandWindow() override {}
+    void HideCommandWindow() override {
+        if (real) real->HideCommandWindow();
+    }
+    void ShowCommandWindow() override {
+        if (real) real->ShowCommandWindow();
+    }
+    void CloseCommandWindow() override {
+        if (real) real->CloseCommandWindow();
+    }
     int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int mode) override {
         offered = candidates;
         chooserMode = mode;
+        if (real) return real->ChooseTarget(candidates, mode);
         return choose ? choose(candidates) : -1;
+    }
+    int AskMergeMembers(int side, int left, int right, int column, int row) override {
+        memberQuestion = {side, left, right, column, row};
+        return real ? real->AskMergeMembers(side, left, right, column, row) : membersAnswer;
+    }
+    int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) override {
+        memberQuestion = {side, index, column, row, newColumn, newRow};
+        return real ? real->AskSplitMembers(side, index, column, row, newColumn, newRow) : membersAnswer;
     }
     void ShowPanelTroop(int code, int index) override { panelCode = code, panelIndex = index; }
     void ShowPanelHex(int, int) override {}
@@ -41,6 +57,10 @@ public:
     int chooserMode = -1;
     std::function<int64_t(const std::vector<uint32_t>&)> choose;
     int panelCode = -1, panelIndex = -1, selections = 0, commandsEnded = 0;
+    std::vector<int> memberQuestion;  // the arguments of the last merge or split question
+    int membersAnswer = -1;
+    // The real command window, chooser and dialogs, when a test wants them.
+    QMRCMapWindowPeers* real = nullptr;
 };
 
 class MapWindowTest : public LoadedGameTest {

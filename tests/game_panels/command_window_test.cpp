@@ -1,0 +1,135 @@
+// The troop command window in a game: it opens where the acting troop's move ends, each
+// button enabled exactly as the command rules say, and its presses drive the map window.
+#include "panels_fixture.h"
+
+#include "game/panels/QMRCTroopCommandWindow.h"
+
+namespace {
+
+// Every command button of the open palette is enabled exactly when the rules allow the
+// command there: a tank beside an enemy, infantry on an enemy city, an acted troop.
+TEST_F(PanelsTest, ButtonsFollowTheCommandRulesForEachTroop) {
+    struct Case {
+        const char* what;
+        int weapon;
+        int column, row;          // where the troop stands
+        int toColumn, toRow;      // where its move ends
+        bool acted;
+        std::vector<int> enabled;   // buttons that must be enabled
+        std::vector<int> disabled;  // and some that must not
+    };
+    const Case cases[] = {
+        {"a tank beside an enemy", kTank, 4, 4, 4, 4, false, {kButtonAttack, kButtonEndAction}, {kButtonOccupy, kButtonLoad}},
+        {"infantry onto an enemy city", kInfantry, 4, 6, 5, 6, false, {kButtonOccupy, kButtonEndAction}, {kButtonLoad}},
+        {"a tank that has acted", kTank, 8, 8, 8, 8, true, {kButtonCancel}, {kButtonAttack, kButtonEndAction}},
+    };
+    AddTroop(1, kInfantry, 5, 4);
+    AddTroop(1, kTank, 14, 11);
+    AddBuilding(state->specialLands.largeCity, 1, 5, 6);
+    QMRCGameCommands& commands = ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int index = AddTroop(0, c.weapon, c.column, c.row);
+        const bool moved = c.toColumn != c.column || c.toRow != c.row;
+        if (c.acted) {
+            // A click does not select a troop that has acted: the palette is asked directly.
+            state->GetTroop(0, index)->flags |= TroopRecord::kActed;
+            commands.Selection().SelectTroop(0, index, false);
+            windows->OpenCommandWindow(POINT{10, 10}, c.column, c.row, false, false);
+        } else {
+            Click(c.column, c.row);
+            if (moved) Click(c.toColumn, c.toRow);  // a via point, then the destination
+            Click(c.toColumn, c.toRow);
+            ASSERT_EQ(MapModeDestination, map->CommandMode());
+        }
+        ASSERT_NE(nullptr, Palette());
+        EXPECT_TRUE(IsWindowVisible(Palette()));
+        const QMRCTroopCommandWindow* palette = static_cast<QMRCTroopCommandWindow*>(swCWindow::FromHandle(Palette()));
+        for (const QMRCCommandButtonSpec& spec : palette->Buttons()) {
+            if (spec.kind < 1 || spec.kind > 24) continue;
+            const bool allowed = spec.kind == kCommandLoad && c.acted
+                                     ? true
+                                     : !c.acted && commands.Availability().CanDoCommand(0, index, c.toColumn, c.toRow,
+                                                                                        spec.kind, moved);
+            EXPECT_EQ(allowed, IsWindowEnabled(Button(spec.id)) != 0) << spec.caption;
+        }
+        for (int id : c.enabled) EXPECT_TRUE(IsWindowEnabled(Button(id))) << id;
+        for (int id : c.disabled) EXPECT_FALSE(IsWindowEnabled(Button(id))) << id;
+        // Let the troop go again.
+        if (c.acted) {
+            windows->CloseCommandWindow();
+            commands.Selection().EndTroopAction();
+        } else {
+            Press(kButtonCancel);
+            EXPECT_EQ(MapModeRoute, map->CommandMode());
+            RightClick();
+            EXPECT_FALSE(map->IsCommandActive());
+        }
+        EXPECT_EQ(nullptr, Palette());
+    }
+}
+
+TEST_F(PanelsTest, AButtonEntersItsCommandAndCancelStepsBack) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    AddTroop(1, kInfantry, 5, 4);
+    ActionPhase();
+    Click(4, 4);
+    Click(4, 4);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_NE(nullptr, Palette());
+
+    Press(kButtonAttack);
+    EXPECT_EQ(MapModeAttackTarget, map->CommandMode()) << "the press reached the map window";
+    EXPECT_FALSE(IsWindowVisible(Palette())) << "hidden while the target is picked";
+    RightClick();
+    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_EQ(nullptr, Palette()) << "stepping back closes it";
+
+    // Cancel on the palette, and a right click on its face, both step back.
+    for (int how = 0; how < 2; ++how) {
+        SCOPED_TRACE(how);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        if (how == 0)
+            Press(kButtonCancel);
+        else
+            SendMessageA(Palette(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 2)), Pump();
+        EXPECT_EQ(MapModeRoute, map->CommandMode());
+        EXPECT_EQ(nullptr, Palette());
+    }
+    EXPECT_EQ(4, state->GetTroop(0, tank)->column);
+}
+
+TEST_F(PanelsTest, EndActionMovesTheTroopAndClosesThePalette) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    Click(4, 4);
+    Click(6, 4);
+    Click(6, 4);
+    ASSERT_NE(nullptr, Palette());
+    Press(kButtonEndAction);
+    EXPECT_FALSE(map->IsCommandActive());
+    EXPECT_EQ(6, state->GetTroop(0, tank)->column);
+    EXPECT_TRUE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+    EXPECT_EQ(nullptr, Palette());
+}
+
+TEST(CommandPaletteRegion, TheShadowIsACheckerboardAtTheRightAndBottom) {
+    HRGN region = QMRCTroopCommandWindow::CreateShadowRegion(176, 236);
+    ASSERT_NE(nullptr, region);
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {0, 0, true},     {167, 227, true},  // the body's corners
+        {168, 0, false},  {175, 7, false},   // above the right shadow
+        {168, 8, true},   {169, 8, false},   // the right shadow, x + y even only
+        {0, 228, false},  {7, 235, false},   // left of the bottom shadow
+        {8, 228, true},   {9, 228, false},  {175, 235, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.inside, PtInRegion(region, c.x, c.y) != 0) << c.x << "," << c.y;
+    DeleteObject(region);
+}
+
+}  // namespace
