@@ -4,7 +4,9 @@
 // own clicks stand for them (a second click on the destination runs the move).
 #include <memory>
 
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowFactory.h"
@@ -24,11 +26,20 @@ public:
     int64_t ChooseTarget(const std::vector<uint32_t>& candidates, int) override {
         return candidates.empty() ? -1 : candidates.back();
     }
-    void ShowPanelTroop(int, int) override {}
-    void ShowPanelHex(int, int) override {}
+    // Info panel: the readouts of the troop and the hex the user pointed at.
+    void ShowPanelTroop(int code, int index) override {
+        if (windows) windows->PostPanel(PanelShowTroop, static_cast<WPARAM>(code), static_cast<LPARAM>(index));
+    }
+    void ShowPanelHex(int column, int row) override {
+        if (!windows) return;
+        windows->PostPanel(PanelShowHex, static_cast<WPARAM>(column), static_cast<LPARAM>(row));
+        windows->PostPanel(PanelTerrainEffect, 0);
+    }
     void TroopSelected() override {}
     void CommandEnded() override {}
     void VisibleRangeMoved() override {}
+
+    QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
 };
 
 // What a map window needs beyond its own lifetime: the game keeps the services pointer
@@ -50,6 +61,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     QMRCMapWindow* map = CreateMapWindow(mainWindow.hwnd, *QMRCGameState::Current(), mainWindow.Starter(), links.peers);
     if (!map) return nullptr;
     map->AttachGameWindows(&mainWindow.GameWindows());
+    links.peers.windows = &mainWindow.GameWindows();
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));
     mainWindow.Starter().SetWindowServices(services.get());
     links.services = std::move(services);

@@ -19,6 +19,7 @@
 
 class QMRCGameStarter;
 class QMRCGameState;
+class QMRCInfoPanelWindow;
 
 // The map display switches the View menu and the tool window change.
 struct QMRCMapDisplay {
@@ -100,6 +101,9 @@ public:
 
     // The child map window (made by CreateMapWindow when the game screen opens), or null.
     swCWindow* mapWindow = nullptr;
+    // Info panel and tool window: the panel beside the map (made with the game screen, a
+    // child deleted with its window), or null.
+    QMRCInfoPanelWindow* infoPanel = nullptr;
     // While the game thread waits for a battle shown by message: the thread's done flag.
     std::atomic<volatile int*> battleDoneFlag{nullptr};
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/swThread.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCFillPhase.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCPhaseWindows.h"
@@ -94,18 +95,22 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::FlipSearchLayer:
         display_.searchLayerMask ^= 1 << (message.wParam & 7);
         RedrawMap();
+        windows_.PostPanel(PanelLatchSearch);  // the info panel's toggles show the new mask
         break;
     case M::FlipTroopLayer:
         display_.troopLayerMask ^= 1 << (message.wParam & 7);
         RedrawMap();
+        windows_.PostPanel(PanelLatchTroopLayers);
         break;
     case M::FlipZocDisplay:
         display_.zocMask ^= 1 << (message.wParam & 3);
         RedrawMap();
+        windows_.PostPanel(PanelLatchZoc);
         break;
     case M::FlipInterceptDisplay:
         display_.interceptMask ^= 1 << (message.wParam & 3);
         RedrawMap();
+        windows_.PostPanel(PanelLatchIntercept);
         break;
     case M::ResumeThink:
         Resume(false);
