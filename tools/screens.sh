@@ -2,7 +2,8 @@
 # Starts the real game in a virtual display of its own, plays it as a person would, with
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
-# new-game dialog, a running game, the turn-end question, the save dialog, the save
+# new-game dialog, a running game with the info panel reading out a troop and the tool
+# window, the turn-end question, the save dialog, the save
 # question on leaving, a restart and the switch to simple mode.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
@@ -126,6 +127,11 @@ shot 08b-new-game-dialog-chosen
 key Return
 sleep 3
 shot 09-game-running
+# Info panel and tool window: F1 picks the next own troop, which the panel reads out.
+key F1
+sleep 1
+shot 09b-info-panel-troop
+import -window root -crop 400x240+216+0 "$out/09c-tool-window.png" && echo "screens: 09c-tool-window.png"
 key alt+g
 shot 10-game-menu
 key Escape Escape

@@ -10,6 +10,7 @@
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCPanelReadouts.h"
 #include "game/panels/QMRCRuleDisplay.h"
+#include "game/rules/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -26,6 +27,8 @@ const int kZocIds = 1016;       // 1016-1018
 const int kInterceptIds = 1019; // 1019-1021
 const int kFontText = 6;        // the game state's 12-pixel normal font
 const COLORREF kFrameWhite = PALETTERGB(255, 255, 255);
+const UINT_PTR kStatusTimer = 1;
+const UINT kStatusTimerMs = 300;
 
 // A memory DC with a bitmap selected for one piece of drawing.
 class BitmapDC {
@@ -231,10 +234,23 @@ void QMRCInfoPanelWindow::RefreshForGame() {
     LatchTroopLayers();
     ShowTroop(-1, -1);
     ShowHex(-1, -1);
+    DrawStatus();
+    // The game thread moves through turns and phases without telling the panel each time:
+    // the status is drawn again whenever what it shows has changed.
+    statusKey_ = StatusKey();
+    SetTimer(hwnd, kStatusTimer, kStatusTimerMs, nullptr);
     UpdateWindow(hwnd);
 }
 
+long long QMRCInfoPanelWindow::StatusKey() const {
+    const QMRCTurnState& turn = host_.Turn();
+    const int side = turn.currentCountry;
+    const long long funds = side >= 0 && side < CountryCount ? state_.GetCountry(side).funds : 0;
+    return ((static_cast<long long>(turn.turn) * 16 + turn.phase) * 16 + side) * 4294967296LL + (funds & 0xFFFFFFFF);
+}
+
 void QMRCInfoPanelWindow::ResetForNoGame() {
+    KillTimer(hwnd, kStatusTimer);
     BuildBackground(false);
     overviewTerrain_.reset();
     overviewComposite_.reset();
@@ -450,6 +466,17 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
+    case WM_TIMER:
+        if (m.wParam != kStatusTimer) return 0;
+        if (StatusKey() != statusKey_) {
+            statusKey_ = StatusKey();
+            DrawStatus();
+            UpdateWindow(hwnd);
+        }
+        return 1;
+    case WM_DESTROY:
+        KillTimer(hwnd, kStatusTimer);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:

@@ -79,6 +79,7 @@ private:
     void InvalidateBand(int top, int bottom);
     void OnMouse(UINT msg, int x, int y);
     bool Simple() const;
+    long long StatusKey() const;  // turn, phase, current side and its funds in one number
     swCStripButton* Button(int id) const;
 
     QMRCGameState& state_;
@@ -93,4 +94,5 @@ private:
     int troopSide_ = -1, troopIndex_ = -1;
     int hexColumn_ = -1, hexRow_ = -1;
     swCStripButton* buttons_[22] = {};  // by id - 1000
+    long long statusKey_ = -1;
 };

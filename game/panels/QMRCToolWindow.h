@@ -73,6 +73,7 @@ public:
 private:
     void CreateButtons();
     void UpdatePhaseButtons();
+    int PhaseKey() const;  // running, waiting for the user and the phase in one number
     void UpdateZoomButtons();
     void SetPressed(int id, bool pressed);
     void FlipPressed(int id) { SetPressed(id, !IsPressed(id)); }
@@ -85,4 +86,5 @@ private:
     QMRCToolWindowHost& host_;
     std::unique_ptr<swCBitmap> background_;
     swCStripButton* buttons_[17] = {};  // by id - 1000
+    int shownPhaseKey_ = -1;
 };

@@ -337,5 +337,6 @@ void QMRCMainWindow::OnDestroy() {
     mapWindow = nullptr;  // a child: destroyed with this window
     windows_.infoPanel = nullptr;
     infoPanel = nullptr;
+    toolWindow = nullptr;  // a child as well
     windows_.mainWindow = nullptr;
 }

@@ -20,6 +20,7 @@
 class QMRCGameStarter;
 class QMRCGameState;
 class QMRCInfoPanelWindow;
+class QMRCToolWindow;
 
 // The map display switches the View menu and the tool window change.
 struct QMRCMapDisplay {
@@ -104,6 +105,7 @@ public:
     // Info panel and tool window: the panel beside the map (made with the game screen, a
     // child deleted with its window), or null.
     QMRCInfoPanelWindow* infoPanel = nullptr;
+    QMRCToolWindow* toolWindow = nullptr;  // while the setting "ShowTool" keeps it open
     // While the game thread waits for a battle shown by message: the thread's done flag.
     std::atomic<volatile int*> battleDoneFlag{nullptr};
 

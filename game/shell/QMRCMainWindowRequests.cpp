@@ -6,6 +6,8 @@
 
 #include "framework/swThread.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/rules/QMRCFillPhase.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCPhaseWindows.h"
@@ -44,6 +46,13 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // is made ready for them.
         state_.BuildProducibleWeaponList(state_.producibleType);
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+        if (state_.options.showTool) OpenToolWindow(*this);  // tool window
+        break;
+    case M::OpenTool:
+        OpenToolWindow(*this);
+        break;
+    case M::CloseTool:
+        CloseToolWindow(*this);
         break;
     case M::MapScale:
         SetMapScale(static_cast<int>(message.wParam));
@@ -65,9 +74,11 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     }
     case M::EndActionPhase:
         EndActionPhase();
+        PostToToolWindow(*this, ToolPhaseButtons);  // also when the user kept the phase
         break;
     case M::EndTurn:
         EndTurn();
+        PostToToolWindow(*this, ToolPhaseButtons);
         break;
     case M::NextTroop:
         OnCommand(message, IDM_NEXT_TROOP, 0);
