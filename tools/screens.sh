@@ -128,10 +128,11 @@ key Return
 sleep 3
 shot 09-game-running
 # Info panel and tool window: F1 picks the next own troop, which the panel reads out.
+sleep 4                            # the game waits for the player only after its phase notices
 key F1
 sleep 1
 shot 09b-info-panel-troop
-import -window root -crop 400x240+216+0 "$out/09c-tool-window.png" && echo "screens: 09c-tool-window.png"
+import -window root -crop 200x250+214+38 "$out/09c-tool-window.png" && echo "screens: 09c-tool-window.png"
 key alt+g
 shot 10-game-menu
 key Escape Escape

@@ -37,7 +37,9 @@ public:
     }
     void TroopSelected() override {}
     void CommandEnded() override {}
-    void VisibleRangeMoved() override {}
+    void VisibleRangeMoved() override {
+        if (windows) windows->PostPanel(PanelComposeOverview);
+    }
 
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
 };
