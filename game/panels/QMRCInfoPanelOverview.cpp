@@ -52,8 +52,11 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
     const swCBitmap* terrain = state.sharedBitmaps[g.scale == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
     const swCBitmap* owners =
         state.sharedBitmaps[g.scale == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
-    if (!terrain || !owners) return;
-    swCDC target(dc);
+    if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
+    // Both strips stay selected for the whole picture: one memory DC each, not one per cell.
+    HDC terrainDC = CreateCompatibleDC(dc), ownersDC = CreateCompatibleDC(dc);
+    HGDIOBJ oldTerrain = SelectObject(terrainDC, terrain->Handle());
+    HGDIOBJ oldOwners = SelectObject(ownersDC, owners->Handle());
     const QMRCMapPlanes& planes = state.mapContents.planes;
     const int viewer = board.ViewingCountry();
     const int offsets[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -80,7 +83,7 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
                     const int first = occupancy->slotSide[0];
                     int owner = first >= 100 ? first - 100 : first - 1;
                     if (owner < 0 || owner > 8) owner = 8;
-                    target.DrawBitmap(x, y, owners->Handle(), CellAt(owner * s, 0, s, s));
+                    BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
                     done = true;
                 }
             }
@@ -98,11 +101,15 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
                 const BuildingRecord& building = state.mapContents.buildings[buildingIndex];
                 int owner = building.owner == 0 ? 8 : building.owner - 1;
                 if (owner > 8 || page == 2) owner = 8;
-                target.DrawBitmap(x, y, owners->Handle(), CellAt(owner * s, 0, s, s));
+                BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
                 continue;
             }
             const int colour = land ? land->previewTile : 0;
-            target.DrawBitmap(x, y, terrain->Handle(), CellAt(colour * s, page == 0 ? 0 : s, s, s));
+            BitBlt(dc, x, y, s, s, terrainDC, colour * s, page == 0 ? 0 : s, SRCCOPY);
         }
     }
+    SelectObject(terrainDC, oldTerrain);
+    SelectObject(ownersDC, oldOwners);
+    DeleteDC(terrainDC);
+    DeleteDC(ownersDC);
 }

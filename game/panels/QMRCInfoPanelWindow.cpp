@@ -29,6 +29,9 @@ const int kFontText = 6;        // the game state's 12-pixel normal font
 const COLORREF kFrameWhite = PALETTERGB(255, 255, 255);
 const UINT_PTR kStatusTimer = 1;
 const UINT kStatusTimerMs = 300;
+const UINT_PTR kDeferTimer = 2;
+const UINT kDeferTimerMs = 100;
+const DWORD kOverviewIntervalMs = 1000;
 
 // A memory DC with a bitmap selected for one piece of drawing.
 class BitmapDC {
@@ -251,6 +254,8 @@ long long QMRCInfoPanelWindow::StatusKey() const {
 
 void QMRCInfoPanelWindow::ResetForNoGame() {
     KillTimer(hwnd, kStatusTimer);
+    KillTimer(hwnd, kDeferTimer);
+    pending_ = 0;
     BuildBackground(false);
     overviewTerrain_.reset();
     overviewComposite_.reset();
@@ -397,6 +402,38 @@ void QMRCInfoPanelWindow::DrawTerrainEffect(bool onlyOnHex) {
     InvalidateRect(hwnd, &line, FALSE);
 }
 
+// ---- Redraws after changes of the game --------------------------------------------------------
+
+// A computer turn changes the game many times a second and asks for the panel's redraws each
+// time; drawing them all would keep the window thread, and so the game thread waiting for
+// it, busy. The requests are gathered and drawn together a moment later.
+void QMRCInfoPanelWindow::Defer(int what) {
+    if (!pending_) SetTimer(hwnd, kDeferTimer, kDeferTimerMs, nullptr);
+    pending_ |= what;
+}
+
+void QMRCInfoPanelWindow::FlushDeferred() {
+    KillTimer(hwnd, kDeferTimer);
+    int what = pending_;
+    pending_ = 0;
+    // The whole overview picture is the costly part: at most once a second.
+    if (what & RedrawOverviewPending) {
+        const DWORD now = GetTickCount();
+        if (overviewDrawnAt_ != 0 && now - overviewDrawnAt_ < kOverviewIntervalMs) {
+            what &= ~RedrawOverviewPending;
+            Defer(RedrawOverviewPending | ComposePending);
+        } else {
+            overviewDrawnAt_ = now ? now : 1;
+        }
+    }
+    if (what & RedrawOverviewPending) DrawOverviewTerrain();
+    if (what & ComposePending) ComposeOverview();
+    if (what & StatusPending) DrawStatus();
+    if (what & TroopPending) ShowTroop(troopSide_, troopIndex_);
+    if (what & HexPending) ShowHex(hexColumn_, hexRow_);
+    UpdateWindow(hwnd);
+}
+
 // ---- Messages -------------------------------------------------------------------------------
 
 void QMRCInfoPanelWindow::OnMouse(UINT msg, int px, int py) {
@@ -467,6 +504,10 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
     case WM_TIMER:
+        if (m.wParam == kDeferTimer) {
+            FlushDeferred();
+            return 1;
+        }
         if (m.wParam != kStatusTimer) return 0;
         if (StatusKey() != statusKey_) {
             statusKey_ = StatusKey();
@@ -476,6 +517,7 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         return 1;
     case WM_DESTROY:
         KillTimer(hwnd, kStatusTimer);
+        KillTimer(hwnd, kDeferTimer);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
@@ -483,13 +525,10 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         OnMouse(m.msg, static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
         return 0;
     case PanelRedrawOverview:
-        DrawOverviewTerrain();
-        ComposeOverview();
-        UpdateWindow(hwnd);
+        Defer(RedrawOverviewPending | ComposePending);
         return 1;
     case PanelComposeOverview:
-        ComposeOverview();
-        UpdateWindow(hwnd);
+        Defer(ComposePending);
         return 1;
     case PanelRefreshForGame:
         RefreshForGame();
@@ -499,14 +538,14 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         UpdateWindow(hwnd);
         return 1;
     case PanelRedrawTroop:
-        ShowTroop(troopSide_, troopIndex_);
+        Defer(TroopPending);
         return 1;
     case PanelShowHex:
         ShowHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
         UpdateWindow(hwnd);
         return 1;
     case PanelRedrawHex:
-        ShowHex(hexColumn_, hexRow_);
+        Defer(HexPending);
         return 1;
     case PanelNoGame:
         ResetForNoGame();
@@ -518,7 +557,7 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         LatchTroopLayers();
         return 1;
     case PanelDrawStatus:
-        DrawStatus();
+        Defer(StatusPending);
         return 1;
     case PanelLatchZoc:
         LatchZoc();

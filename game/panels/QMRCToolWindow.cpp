@@ -1,8 +1,6 @@
 #include "game/panels/QMRCToolWindow.h"
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "framework/swDC.h"
 #include "framework/swError.h"
@@ -217,25 +215,34 @@ void QMRCToolWindow::UpdatePhaseButtons() {
 }
 
 void QMRCToolWindow::ApplyShadowRegion() {
-    // The face, and a checkerboard shadow of Shadow pixels at the right and the bottom.
-    std::vector<RECT> rects;
-    rects.push_back(RECT{0, 0, ClientWidth, ClientHeight});
-    for (int y = Shadow; y < ClientHeight + Shadow; ++y)
-        for (int x = ClientWidth; x < ClientWidth + Shadow; ++x)
-            if ((x + y) % 2 == 0) rects.push_back(RECT{x, y, x + 1, y + 1});
-    for (int y = ClientHeight; y < ClientHeight + Shadow; ++y)
-        for (int x = Shadow; x < ClientWidth; ++x)
-            if ((x + y) % 2 == 0) rects.push_back(RECT{x, y, x + 1, y + 1});
-    std::vector<char> data(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
-    auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
-    header->dwSize = sizeof(RGNDATAHEADER);
-    header->iType = RDH_RECTANGLES;
-    header->nCount = static_cast<DWORD>(rects.size());
-    header->nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
-    header->rcBound = RECT{0, 0, ClientWidth + Shadow, ClientHeight + Shadow};
-    memcpy(data.data() + sizeof(RGNDATAHEADER), rects.data(), rects.size() * sizeof(RECT));
-    HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
-    if (region && !SetWindowRgn(hwnd, region, TRUE)) DeleteObject(region);
+    // The face and a shadow strip of Shadow pixels at the right and the bottom, offset by
+    // Shadow. The strips are whole rectangles painted in a checkerboard: a region cut out
+    // pixel by pixel made every paint of the map window beneath crawl under Wine.
+    HRGN region = CreateRectRgn(0, 0, ClientWidth, ClientHeight);
+    HRGN right = CreateRectRgn(ClientWidth, Shadow, ClientWidth + Shadow, ClientHeight + Shadow);
+    HRGN bottom = CreateRectRgn(Shadow, ClientHeight, ClientWidth, ClientHeight + Shadow);
+    CombineRgn(region, region, right, RGN_OR);
+    CombineRgn(region, region, bottom, RGN_OR);
+    DeleteObject(right);
+    DeleteObject(bottom);
+    if (!SetWindowRgn(hwnd, region, TRUE)) DeleteObject(region);
+}
+
+void QMRCToolWindow::PaintShadow(HDC dc) {
+    // A checkerboard of black and dark grey, one pixel each.
+    static const WORD pattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    HBITMAP bits = CreateBitmap(8, 8, 1, 1, pattern);
+    HBRUSH brush = CreatePatternBrush(bits);
+    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(dc, RGB(64, 64, 64));
+    RECT right{ClientWidth, Shadow, ClientWidth + Shadow, ClientHeight + Shadow};
+    RECT bottom{Shadow, ClientHeight, ClientWidth, ClientHeight + Shadow};
+    ::FillRect(dc, &right, brush);
+    ::FillRect(dc, &bottom, brush);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+    DeleteObject(brush);
+    DeleteObject(bits);
 }
 
 int QMRCToolWindow::OnMessage(swCMessage& m) {
@@ -266,7 +273,7 @@ int QMRCToolWindow::OnMessage(swCMessage& m) {
         return 1;
     case WM_PAINT: {
         swCPaintDC paint(hwnd);
-        paint.FillRect(0, 0, ClientWidth + Shadow - 1, ClientHeight + Shadow - 1, RGB(0, 0, 0));
+        PaintShadow(paint.Handle());
         if (background_ && background_->Handle()) {
             const SIZE size = background_->GetSize();
             paint.DrawBitmap(0, 0, background_->Handle(), RECT{0, 0, size.cx, size.cy});

@@ -80,6 +80,7 @@ private:
     void Enable(int id, bool enabled);
     void Show(int id, bool shown);
     void ApplyShadowRegion();
+    void PaintShadow(HDC dc);
     swCStripButton* Button(int id) const;
 
     QMRCGameState& state_;
