@@ -63,7 +63,7 @@ int FirstCarryClass(int mask) {
 
 void QMRCDetailPainter::DrawWeaponSpecPanel(const WeaponRecord& weapon, int side) {
     const int icon = weapon.GetClassIconIndex();
-    canvas_.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * IconRow(side), 16, 16), 76, 10, false);
+    canvas_.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * IconRow(side), 16, 16), 76, 10, true);
     canvas_.Text(Box(96, 14, 288, 26), FixedText(weapon.name, sizeof weapon.name), Colour::White, Left);
     canvas_.Text(Box(72, 36, 168, 48), GetUnitClassName(weapon.unitClass), Colour::White, Left);
     canvas_.Text(Box(332, 14, 428, 26), GetTargetClassText(weapon.GetTargetClass()), Colour::White, Left);

@@ -141,7 +141,7 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
 
     const int icon = weapon->GetClassIconIndex();
     const int iconRow = drawSide >= CountryCount ? 0 : drawSide + 1;
-    canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), 12, 288 + d, false);
+    canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), 12, 288 + d, true);
     canvas.Text(Box(32, 292 + d, 128, 304 + d), GetUnitClassName(weapon->unitClass), Colour::White, Left);
 
     const int maxMembers = weapon->members;
@@ -166,12 +166,12 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
         canvas.Text(Box(190, 332, 202, 344), Format("%2d", modeRow.fastMove), Colour::White, Left);
     }
 
-    canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 0, 16, 16), 12, 368 + d, false);
+    canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 0, 16, 16), 12, 368 + d, true);
     canvas.Text(Box(29, 372 + d, 41, 384 + d), Format("%2d", weapon->memberStrength), Colour::White, Left);
     for (int p = 0; p < TroopRecord::kMaxMembers; ++p) {
         if (troop.members[p] == 0) continue;
         const int x = 49 + 31 * (p % 5), y = 348 + 20 * (p / 5) + d;
-        canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), x, y, false);
+        canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), x, y, true);
         canvas.Text(Box(x + 17, y + 4, x + 29, y + 16), Format("%2d", troop.members[p]), Colour::White, Left);
     }
 
