@@ -270,8 +270,8 @@ void QMRCInfoPanelWindow::ResetForNoGame() {
 }
 
 void QMRCInfoPanelWindow::LatchSearch() {
-    const bool search = state_.GetRuleOption(QMRCPanelRule::Search) != 0;
-    const bool layered = state_.GetRuleOption(QMRCPanelRule::SearchLayering) != 0;
+    const bool search = state_.GetRuleOption(RuleSwitchId::Search) != 0;
+    const bool layered = state_.GetRuleOption(RuleSwitchId::LayeredSearch) != 0;
     const int mask = host_.DisplayMasks().searchLayers;
     for (int i = 0; i < 6; ++i) {
         EnableButton(kSearchIds + i, search && layered);
@@ -290,7 +290,7 @@ void QMRCInfoPanelWindow::LatchZoc() {
 }
 
 void QMRCInfoPanelWindow::LatchIntercept() {
-    const bool rule = state_.GetRuleOption(QMRCPanelRule::Interception) != 0;
+    const bool rule = state_.GetRuleOption(RuleSwitchId::Interception) != 0;
     const int mask = host_.DisplayMasks().intercept;
     for (int i = 0; i < 3; ++i) {
         EnableButton(kInterceptIds + i, rule);

@@ -62,7 +62,7 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
     const int dy = simple ? -26 : 0;  // the simple layout sits higher
     canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", turn_.turn, turn_.turnLimit), Colour::White,
                 Right);
-    if (state_.GetRuleOption(QMRCPanelRule::DayNight))
+    if (state_.GetRuleOption(RuleSwitchId::DayNight))
         canvas.Cell(Sheet::PanelButtons, CellAt(state_.IsNight() ? 542 : 524, 32, 18, 18), 98, simple ? 176 : 200,
                     false);
     if (turn_.phase >= 1 && turn_.phase <= 6) {
@@ -78,14 +78,14 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
             if (!simple) canvas.Text(price, "--", Colour::White, Right);
         } else {
             const CountryRecord& country = state_.GetCountry(side);
-            const bool open = state_.GetRuleOption(QMRCPanelRule::OpenCountryInfo) != 0 || viewer == side;
+            const bool open = state_.GetRuleOption(RuleSwitchId::OpenCountryInfo) != 0 || viewer == side;
             const bool alarm = state_.options.playMoneyAlarm && country.funds < state_.options.moneyAlarm &&
                                country.player == PlayerUser;
             canvas.Text(funds, open ? Format("%d", country.funds) : std::string("?????????"),
                         alarm ? Colour::Red : Colour::White, Right);
             if (!simple) {
                 std::string text = "--";
-                if (state_.GetRuleOption(QMRCPanelRule::PriceFactor))
+                if (state_.GetRuleOption(RuleSwitchId::MarketPrices))
                     text = open ? Format("%d%%", country.priceFactor) : std::string("???%");
                 canvas.Text(price, text, Colour::White, Right);
             }
@@ -109,7 +109,7 @@ bool QMRCPanelReadouts::MayShowTroop(int side, int index) const {
     const int viewer = board_.ViewingCountry();
     if (viewer >= 0 && viewer < CountryCount && (owner == viewer || (owner < CountryCount && state_.IsAllied(viewer, owner))))
         return true;
-    if (!state_.GetRuleOption(QMRCPanelRule::Search)) return true;
+    if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;
     // Inside a carrier or a building a foreign troop cannot be seen at all.
     if (troop->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
     return board_.IsTroopSeen(side, index, troop->column, troop->row);
@@ -153,7 +153,7 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
                 fullFuel != 0 ? StockColour(troop.fuel, fullFuel, Colour::White) : Colour::White, Left);
     canvas.Text(Box(126, 312 + d, 150, 324 + d), Format("/%3d", fullFuel), Colour::White, Left);
     if (!simple) {
-        if (state_.GetRuleOption(QMRCPanelRule::Fatigue))
+        if (state_.GetRuleOption(RuleSwitchId::Fatigue))
             canvas.Text(Box(190, 312, 202, 324), Format("%2d", troop.fatigue),
                         troop.IsWornOut() ? Colour::Red : Colour::White, Left);
         else
@@ -161,7 +161,7 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
         canvas.Cell(Sheet::PanelButtons, CellAt(372, 16, 28, 15), 108, 329, false);
     }
     canvas.Text(Box(138, 332 + d, 150, 344 + d), Format("%2d", modeRow.move), Colour::White, Left);
-    if (!simple && state_.GetRuleOption(QMRCPanelRule::FastMove) && modeRow.move < modeRow.fastMove) {
+    if (!simple && state_.GetRuleOption(RuleSwitchId::FastMove) && modeRow.move < modeRow.fastMove) {
         canvas.Cell(Sheet::PanelButtons, CellAt(400, 16, 28, 15), 160, 329, false);
         canvas.Text(Box(190, 332, 202, 344), Format("%2d", modeRow.fastMove), Colour::White, Left);
     }
@@ -177,7 +177,7 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
 
     const int rank = std::max(0, std::min(kExperienceRanks - 1, GetExperienceRank(troop.experience)));
     canvas.Cell(Sheet::PanelButtons, CellAt(544 - 16 * rank, 16, 16, 16), 32, 388 + d, false);
-    if (state_.GetRuleOption(QMRCPanelRule::Experience)) {
+    if (state_.GetRuleOption(RuleSwitchId::Experience)) {
         const int k = std::max(0, std::min(kBarWidth, GetExperiencePercent(troop.experience) * kBarWidth / 100));
         if (k > 0) canvas.Cell(Sheet::PanelButtons, Box(444, 42, 444 + k, 52), 50, 390 + d, false);
         if (k < kBarWidth) canvas.Cell(Sheet::PanelButtons, Box(444 + k, 52, 508, 62), 50 + k, 390 + d, false);
@@ -272,7 +272,7 @@ bool QMRCPanelReadouts::DrawHex(QMRCPanelCanvas& canvas, int column, int row) co
         const bool hiddenEnemy = state_.gameRunning && !friendly && board_.IsHexHidden(column, row);
         DrawDurability(canvas, column, row, hiddenEnemy);
         if (building && land) {
-            if (state_.GetRuleOption(QMRCPanelRule::CaptureDurability) && !hiddenEnemy) {
+            if (state_.GetRuleOption(RuleSwitchId::CaptureDurability) && !hiddenEnemy) {
                 canvas.Text(Box(76, 612, 118, 624),
                             Format("%3d/%3d", building->captureDurability, land->captureDurability), Colour::White,
                             Centre);
@@ -296,7 +296,7 @@ void QMRCPanelReadouts::DrawDurability(QMRCPanelCanvas& canvas, int column, int 
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
     const BuildingRecord* building = buildingIndex >= 0 ? &state_.mapContents.buildings[buildingIndex] : nullptr;
     if (!building && land->kind != LandKindPillbox && land->kind != LandKindTemporaryBridge) return;
-    if (!state_.GetRuleOption(QMRCPanelRule::Bombing) || hiddenEnemy) {
+    if (!state_.GetRuleOption(RuleSwitchId::BuildingDestruction) || hiddenEnemy) {
         canvas.Text(Box(76, 632, 118, 644), "---/---", Colour::White, Centre);
         const bool destroyed = building && !building->IsIntact();
         canvas.Cell(Sheet::PanelButtons, destroyed || hiddenEnemy ? Box(444, 52, 508, 62) : Box(444, 42, 508, 52), 124,
@@ -313,7 +313,7 @@ void QMRCPanelReadouts::DrawDurability(QMRCPanelCanvas& canvas, int column, int 
         for (const ChangeMarkerRecord& bridge : state_.mapContents.changeMarkers)
             if (bridge.column == column && bridge.row == row) value = bridge.durability;
     }
-    const bool reinforce = state_.GetRuleOption(QMRCPanelRule::Reinforce) != 0;
+    const bool reinforce = state_.GetRuleOption(RuleSwitchId::Reinforce) != 0;
     const int maximum = reinforce ? land->reinforcedDurability : land->durability;
     COLORREF colour = Colour::White;
     if (value == 0)

@@ -55,7 +55,7 @@ QMRCProductionBar::QMRCProductionBar(swCWindow* popup, int id, int x, int y, int
 }
 
 int QMRCProductionBar::GetProductionBarSize(const QMRCGameState& state) {
-    return state.GetRuleOption(QMRCPanelRule::ProductionCount) ? 67 : 25;
+    return state.GetRuleOption(RuleSwitchId::ProductionCount) ? 67 : 25;
 }
 
 void QMRCProductionBar::LoadArrowBitmap() {

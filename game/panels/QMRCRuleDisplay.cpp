@@ -4,6 +4,6 @@
 
 bool QMRCRuleDisplay::Running() const { return state_.gameRunning; }
 
-bool QMRCRuleDisplay::Shows(int ruleSwitch) const { return !Running() || state_.GetRuleOption(ruleSwitch) != 0; }
+bool QMRCRuleDisplay::Shows(RuleSwitchId ruleSwitch) const { return !Running() || state_.GetRuleOption(ruleSwitch) != 0; }
 
 bool QMRCRuleDisplay::IsBuildingIncomeActive() const { return !Running() || buildingIncome_; }

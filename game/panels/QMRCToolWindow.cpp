@@ -174,7 +174,7 @@ void QMRCToolWindow::CreateButtons() {
     SetPressed(Labels, state_.options.mapOnLabel || state_.options.mapOnWinLabel);
     SetPressed(BorderLines, host_.BorderLinesShown());
     SetPressed(SupplyLines, state_.options.supplyLine);
-    Show(SupplyLines, state_.GetRuleOption(QMRCPanelRule::SupplyLine) != 0);
+    Show(SupplyLines, state_.GetRuleOption(RuleSwitchId::SupplyLine) != 0);
     for (const InfoToggle& toggle : kInfoToggles) SetPressed(toggle.id, host_.IsInfoWindowOpen(toggle.window));
     Show(EndPhase, false);
     Enable(EndTurn, false);
@@ -197,7 +197,7 @@ int QMRCToolWindow::PhaseKey() const {
 void QMRCToolWindow::UpdatePhaseButtons() {
     shownPhaseKey_ = PhaseKey();
     if (state_.gameRunning && state_.waitingForUser) {
-        const bool endPhase = host_.Phase() == kPhaseAction && state_.GetRuleOption(QMRCPanelRule::Production) != 0;
+        const bool endPhase = host_.Phase() == kPhaseAction && state_.GetRuleOption(RuleSwitchId::Production) != 0;
         Show(EndPhase, endPhase);
         Enable(EndPhase, endPhase);
         Show(EndTurn, !endPhase);
@@ -364,7 +364,7 @@ int QMRCToolWindow::OnCommand(swCMessage&, int id, int) {
     case EndTurn:
         Enable(EndTurn, false);
         // Without production the turn ends with the action phase.
-        host_.PostToMain(state_.GetRuleOption(QMRCPanelRule::Production) ? QMRCMainMsg::EndTurn
+        host_.PostToMain(state_.GetRuleOption(RuleSwitchId::Production) ? QMRCMainMsg::EndTurn
                                                                           : QMRCMainMsg::EndActionPhase,
                          0);
         return 1;

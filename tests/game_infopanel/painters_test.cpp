@@ -15,7 +15,7 @@ protected:
         state->gameRunning = false;
         LoadedGameTest::TearDown();
     }
-    void SetRule(int number, bool on) { state->GetActiveRules().switches[number] = on ? 1 : 0; }
+    void SetRule(RuleSwitchId id, bool on) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = on ? 1 : 0; }
     // The first weapon of each of a few unit classes, so that several kinds are painted.
     std::map<int, const WeaponRecord*> WeaponsByClass(size_t count) const {
         std::map<int, const WeaponRecord*> found;
@@ -64,8 +64,8 @@ TEST_F(PaintersTest, ProductionTextFollowsTheRulesOnlyWhileAGameRuns) {
     };
     for (const Case& c : cases) {
         state->gameRunning = c.running;
-        SetRule(QMRCPanelRule::Production, c.production);
-        SetRule(QMRCPanelRule::ProductionCount, c.count);
+        SetRule(RuleSwitchId::Production, c.production);
+        SetRule(RuleSwitchId::ProductionCount, c.count);
         weapon.flags = c.producible ? (weapon.flags | WeaponProducible) : (weapon.flags & ~WeaponProducible);
         RecordingCanvas canvas;
         QMRCDetailPainter(canvas, *state).DrawWeaponSpecPanel(weapon, -1);

@@ -53,7 +53,7 @@ public:
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(int) const override { return 0; }
+    int RuleSwitch(RuleSwitchId) const override { return 0; }
 
     int viewer = 0;
     std::set<std::pair<int, int>> hidden;
@@ -102,7 +102,7 @@ protected:
         return -1;
     }
     TroopRecord& Troop(int side, int index) { return *state->GetTroop(side, index); }
-    void SetRule(int number, bool on) { state->GetActiveRules().switches[number] = on ? 1 : 0; }
+    void SetRule(RuleSwitchId id, bool on) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = on ? 1 : 0; }
 
     FogBoard board;
     QMRCTurnState turn;

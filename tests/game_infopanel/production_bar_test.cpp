@@ -52,9 +52,9 @@ TEST_F(ProductionBarTest, OtherKindsOfRowShowNothing) {
 }
 
 TEST_F(ProductionBarTest, WidthFollowsTheProductionCountRule) {
-    SetRule(QMRCPanelRule::ProductionCount, true);
+    SetRule(RuleSwitchId::ProductionCount, true);
     EXPECT_EQ(67, QMRCProductionBar::GetProductionBarSize(*state));
-    SetRule(QMRCPanelRule::ProductionCount, false);
+    SetRule(RuleSwitchId::ProductionCount, false);
     EXPECT_EQ(25, QMRCProductionBar::GetProductionBarSize(*state));
 }
 

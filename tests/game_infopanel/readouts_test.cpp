@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(ReadoutsTest, OwnTroopShowsItsNameMembersAndFuel) {
-    SetRule(QMRCPanelRule::Search, true);
+    SetRule(RuleSwitchId::Search, true);
     TroopRecord& troop = Troop(ownSide, ownIndex);
     board.hidden.insert({troop.column, troop.row});  // the own troop is shown even in the fog
     RecordingCanvas canvas;
@@ -43,7 +43,7 @@ TEST_F(ReadoutsTest, EnemyTroopInTheFogIsNotShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "search " << c.searchRule << " hidden " << c.hidden);
-        SetRule(QMRCPanelRule::Search, c.searchRule);
+        SetRule(RuleSwitchId::Search, c.searchRule);
         board.hidden.clear();
         if (c.hidden) board.hidden.insert({enemy.column, enemy.row});
         RecordingCanvas canvas;
@@ -119,7 +119,7 @@ TEST_F(ReadoutsTest, FundsOfAnotherCountryStaySecretUnlessTheRuleOpensThem) {
     };
     for (const Case& c : cases) {
         turn.currentCountry = c.current;
-        SetRule(QMRCPanelRule::OpenCountryInfo, c.openRule);
+        SetRule(RuleSwitchId::OpenCountryInfo, c.openRule);
         RecordingCanvas canvas;
         Readouts().DrawStatus(canvas);
         ASSERT_NE(canvas.At(52, 226), nullptr) << c.text;
@@ -129,7 +129,7 @@ TEST_F(ReadoutsTest, FundsOfAnotherCountryStaySecretUnlessTheRuleOpensThem) {
     // A user's country below the alarm line is drawn red, also as question marks.
     state->GetCountry(enemySide).player = PlayerUser;
     turn.currentCountry = enemySide;
-    SetRule(QMRCPanelRule::OpenCountryInfo, false);
+    SetRule(RuleSwitchId::OpenCountryInfo, false);
     RecordingCanvas canvas;
     Readouts().DrawStatus(canvas);
     ASSERT_NE(canvas.At(52, 226), nullptr);
@@ -163,8 +163,8 @@ TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
     for (const BuildingRecord& b : state->mapContents.buildings)
         if (b.owner == enemySide + 1) enemyBuilding = &b;
     ASSERT_NE(enemyBuilding, nullptr);
-    SetRule(QMRCPanelRule::Bombing, true);
-    SetRule(QMRCPanelRule::CaptureDurability, true);
+    SetRule(RuleSwitchId::BuildingDestruction, true);
+    SetRule(RuleSwitchId::CaptureDurability, true);
     char durability[8];
     std::snprintf(durability, sizeof durability, "%3d", enemyBuilding->durability);
     RecordingCanvas seen;

@@ -49,7 +49,7 @@ protected:
         return tool;
     }
     void Click(QMRCToolWindow* tool, int id) { SendMessageA(tool->hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    void SetRule(int number, bool on) { state->GetActiveRules().switches[number] = on ? 1 : 0; }
+    void SetRule(RuleSwitchId id, bool on) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = on ? 1 : 0; }
 
     swCWindow parent{"HexfrontToolTestParent", nullptr, 0};
     FakeToolHost host;
@@ -86,7 +86,7 @@ TEST_F(ToolWindowTest, EndButtonFollowsTheProductionRuleAndDisablesItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.production ? "production" : "no production");
-        SetRule(QMRCPanelRule::Production, c.production);
+        SetRule(RuleSwitchId::Production, c.production);
         host.posted.clear();
         QMRCToolWindow* tool = Open();
         EXPECT_TRUE(tool->IsShown(c.shownButton));
@@ -105,13 +105,13 @@ TEST_F(ToolWindowTest, EndButtonFollowsTheProductionRuleAndDisablesItself) {
 }
 
 TEST_F(ToolWindowTest, SupplyLineButtonOnlyWithItsRuleAndNothingToEndOutsideTheUsersTurn) {
-    SetRule(QMRCPanelRule::SupplyLine, false);
+    SetRule(RuleSwitchId::SupplyLine, false);
     QMRCToolWindow* tool = Open();
     EXPECT_FALSE(tool->IsShown(1014));
     EXPECT_FALSE(tool->IsEnabled(1016));
     EXPECT_FALSE(tool->IsEnabled(1000));
     DestroyWindow(tool->hwnd);
-    SetRule(QMRCPanelRule::SupplyLine, true);
+    SetRule(RuleSwitchId::SupplyLine, true);
     tool = Open();
     EXPECT_TRUE(tool->IsShown(1014));
 }
