@@ -2,10 +2,11 @@
 # Starts the real game in a virtual display of its own, plays it as a person would, with
 # mouse clicks and keys sent by xdotool, and writes a PNG screenshot of every screen it
 # passes into a folder: the title, the main screen, the menus, the About dialog, the
-# new-game dialog, the scenario's briefing, a running game, the turn-end question, the save dialog, the save
-# question on leaving, a restart and the switch to simple mode; then a second game to the
-# income window of its second turn and the surrender question; last the results report of
-# a won game, shown by bench/results_show.exe.
+# new-game dialog, the scenario's briefing, a running game with a troop's command window,
+# the target chooser, the info panel reading out a troop and the tool window, the turn-end
+# question, the save dialog, the save question on leaving, a restart and the switch to simple
+# mode; then a second game to the income window of its second turn and the surrender
+# question; last the results report of a won game, shown by bench/results_show.exe.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -171,6 +172,12 @@ sleep 1
 xdotool mousemove 640 300 click 3
 sleep 1
 # ---- End of troop command window and target chooser ---------------------------------------
+# Info panel and tool window: F1 picks the next own troop, which the panel reads out.
+sleep 4                            # the game waits for the player only after its phase notices
+key F1
+sleep 1
+shot 09d-info-panel-troop
+import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
 key alt+g
 shot 10-game-menu
 key Escape Escape

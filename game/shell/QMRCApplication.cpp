@@ -9,6 +9,7 @@
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
+#include "game/panels/QMRCProductionBar.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "gamedata/QMRCGameState.h"
@@ -68,6 +69,14 @@ void QMRCApplication::Run() {
     }
     state->BuildProducibleWeaponList(0);
     state->SortProducibleWeaponList(0, false);
+    // Production bar: the chooser arrow that every bar shares. Without it the bars show no
+    // arrow; the game goes on.
+    try {
+        QMRCProductionBar::LoadArrowBitmap();
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+    }
 
     DWORD version = 0, platform = 0;
     GetDirectXVersion(version, platform);
@@ -111,6 +120,7 @@ void QMRCApplication::Run() {
         }
     }
     theApp.mainWindow = nullptr;
+    QMRCProductionBar::ReleaseArrowBitmap();  // production bar
     CloseHandle(instanceMutex);
     if (QMRCGameState::IsRestartRequested()) StartAgainInOtherMode();
 }

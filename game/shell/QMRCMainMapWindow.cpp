@@ -4,7 +4,9 @@
 // not exist yet.
 #include <memory>
 
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapCommandWindows.h"
 #include "game/shell/QMRCMapWindow.h"
@@ -40,11 +42,22 @@ public:
     int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) override {
         return commandWindows ? commandWindows->AskSplitMembers(side, index, column, row, newColumn, newRow) : -1;
     }
-    void ShowPanelTroop(int, int) override {}
-    void ShowPanelHex(int, int) override {}
+    // Info panel: the readouts of the troop and the hex the user pointed at.
+    void ShowPanelTroop(int code, int index) override {
+        if (windows) windows->PostPanel(PanelShowTroop, static_cast<WPARAM>(code), static_cast<LPARAM>(index));
+    }
+    void ShowPanelHex(int column, int row) override {
+        if (!windows) return;
+        windows->PostPanel(PanelShowHex, static_cast<WPARAM>(column), static_cast<LPARAM>(row));
+        windows->PostPanel(PanelTerrainEffect, 0);
+    }
     void TroopSelected() override {}
     void CommandEnded() override {}
-    void VisibleRangeMoved() override {}
+    void VisibleRangeMoved() override {
+        if (windows) windows->PostPanel(PanelComposeOverview);
+    }
+
+    QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
 };
 
 // What a map window needs beyond its own lifetime: the game keeps the services pointer
@@ -68,6 +81,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     if (!map) return nullptr;
     links.peers.commandWindows->SetMapWindow(map);
     map->AttachGameWindows(&mainWindow.GameWindows());
+    links.peers.windows = &mainWindow.GameWindows();
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));
     mainWindow.Starter().SetWindowServices(services.get());
     links.services = std::move(services);

@@ -3,11 +3,14 @@
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/shell/QMRCMainWindow.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/swApplication.h"
 #include "framework/swError.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCGameStarter.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/presentation/QMRCTitleScreen.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -145,6 +148,9 @@ void QMRCMainWindow::EnterGameScreen() {
     SetWindowLongA(hwnd, GWL_STYLE, windowStyle);
     SetWindowPos(hwnd, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED);
+    // Info panel: made before the map window, which is placed beside it.
+    infoPanel = CreateInfoPanel(*this);
+    windows_.infoPanel = infoPanel ? infoPanel->hwnd : nullptr;
     try {
         mapWindow = CreateMapWindow(*this);
     } catch (swCError* error) {
@@ -191,7 +197,17 @@ int QMRCMainWindow::RequestBgm(int track, bool loop) {
 
 void QMRCMainWindow::OnSize(int clientWidth, int clientHeight) {
     if (clientWidth == 0 && clientHeight == 0) return;
-    if (mapWindow && mapWindow->hwnd) MoveWindow(mapWindow->hwnd, 0, 0, clientWidth, clientHeight, TRUE);
+    // Info panel: a fixed panel takes its column from the map window.
+    int mapLeft = 0, mapWidth = clientWidth;
+    if (infoPanel && infoPanel->hwnd) {
+        infoPanel->Resize(clientHeight);
+        if (state_.options.fixedInfoPanel) {
+            mapWidth = std::max(0, clientWidth - QMRCInfoPanelWindow::Width);
+            if (state_.options.leftInfoPanel) mapLeft = QMRCInfoPanelWindow::Width;
+        }
+    }
+    if (mapWindow && mapWindow->hwnd) MoveWindow(mapWindow->hwnd, mapLeft, 0, mapWidth, clientHeight, TRUE);
+    windows_.PostPanel(PanelComposeOverview);
 }
 
 void QMRCMainWindow::RedrawMap() {
@@ -319,5 +335,8 @@ void QMRCMainWindow::OnDestroy() {
     }
     windows_.mapWindow = nullptr;
     mapWindow = nullptr;  // a child: destroyed with this window
+    windows_.infoPanel = nullptr;
+    infoPanel = nullptr;
+    toolWindow = nullptr;  // a child as well
     windows_.mainWindow = nullptr;
 }

@@ -19,6 +19,8 @@
 
 class QMRCGameStarter;
 class QMRCGameState;
+class QMRCInfoPanelWindow;
+class QMRCToolWindow;
 
 // The map display switches the View menu and the tool window change.
 struct QMRCMapDisplay {
@@ -100,6 +102,10 @@ public:
 
     // The child map window (made by CreateMapWindow when the game screen opens), or null.
     swCWindow* mapWindow = nullptr;
+    // Info panel and tool window: the panel beside the map (made with the game screen, a
+    // child deleted with its window), or null.
+    QMRCInfoPanelWindow* infoPanel = nullptr;
+    QMRCToolWindow* toolWindow = nullptr;  // while the setting "ShowTool" keeps it open
     // While the game thread waits for a battle shown by message: the thread's done flag.
     std::atomic<volatile int*> battleDoneFlag{nullptr};
 

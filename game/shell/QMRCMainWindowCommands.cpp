@@ -13,6 +13,9 @@
 #include "game/rules/QMRCTroopRemoval.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCWebPages.h"
@@ -32,7 +35,7 @@ int StepDisplayMask(int mask) {
 
 }  // namespace
 
-int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
+int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     if (id >= IDM_ANALYSIS_FIRST && id <= IDM_ANALYSIS_LAST) {
         display_.analysisMode = id - IDM_ANALYSIS_FIRST;
         RedrawMap();
@@ -85,6 +88,7 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_HEX_FRAMES:
         display_.hexFrames = !display_.hexFrames;
         RedrawMap();
+        if (message.msg == WM_COMMAND) PostToToolWindow(*this, ToolFlipHexFrames);  // the tool flips its own clicks
         break;
     case IDM_ORDER_SHEET:
         // Order sheet: the operation order and the conditions of the running scenario.
@@ -93,18 +97,28 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_BORDER_LINES:
         display_.borderLines = !display_.borderLines;
         RedrawMap();
+        if (message.msg == WM_COMMAND) PostToToolWindow(*this, ToolFlipBorderLines);  // the tool flips its own clicks
         break;
     case IDM_SUPPLY_LINES:
         state_.options.supplyLine = !state_.options.supplyLine;
         RedrawMap();
+        if (message.msg == WM_COMMAND) PostToToolWindow(*this, ToolFlipSupplyLines);  // the tool flips its own clicks
         break;
     case IDM_LAND_LABELS:
         state_.options.mapOnLabel = !state_.options.mapOnLabel;
         RedrawMap();
+        PostToToolWindow(*this, ToolLabels);
         break;
     case IDM_WIN_LABELS:
         state_.options.mapOnWinLabel = !state_.options.mapOnWinLabel;
         RedrawMap();
+        PostToToolWindow(*this, ToolLabels);
+        break;
+    case IDM_TOOL_WINDOW:
+        if (toolWindow)
+            CloseToolWindow(*this);
+        else if (running)
+            OpenToolWindow(*this);
         break;
     case IDM_SEARCH_TOP:
     case IDM_SEARCH_HIGH:
@@ -166,8 +180,15 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
         break;
     case IDM_NEXT_TROOP:
         if (running && waiting) {
-            state_.SelectNextTroop([](int, int) { return true; });
+            const int picked = state_.SelectNextTroop([](int, int) { return true; });
             RedrawMap();
+            // Info panel: the picked troop and its hex.
+            const int side = starter_->Host().Turn().currentCountry;
+            if (const TroopRecord* troop = picked >= 0 ? state_.GetTroop(side, picked) : nullptr) {
+                windows_.PostPanel(PanelShowTroop, static_cast<WPARAM>(side), picked);
+                windows_.PostPanel(PanelShowHex, troop->column, troop->row);
+                windows_.PostPanel(PanelTerrainEffect, 1);
+            }
         }
         break;
     case IDM_NEXT_BUILDING:
@@ -223,6 +244,7 @@ void QMRCMainWindow::SetMapScale(int pixels) {
     if (index < 0 || index == display_.scaleIndex) return;
     display_.scaleIndex = index;
     RedrawMap();
+    PostToToolWindow(*this, ToolZoomButtons);
 }
 
 void QMRCMainWindow::EndActionPhase() {

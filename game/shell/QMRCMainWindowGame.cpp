@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/dialogs/QMRCNewGameFlow.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
@@ -155,6 +156,7 @@ bool QMRCMainWindow::SaveGameAs() {
 
 void QMRCMainWindow::ResetDisplays(bool withMusic) {
     RedrawMap();
+    windows_.PostPanel(PanelNoGame);  // info panel: back to no game until play starts again
     state_.BuildProducibleWeaponList(state_.producibleType);
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
     windows_.SetPendingUi();

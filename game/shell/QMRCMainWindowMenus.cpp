@@ -122,7 +122,7 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
     case 3:  // Window
         Grey(popup, IDM_TOOL_WINDOW, !running);
         Grey(popup, IDM_AUTO_MOVE_WINDOW, !running);
-        Check(popup, IDM_TOOL_WINDOW, false);
+        Check(popup, IDM_TOOL_WINDOW, toolWindow != nullptr);
         Check(popup, IDM_AUTO_MOVE_WINDOW, false);
         break;
     case 4:

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "framework/swThread.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/rules/QMRCFillPhase.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCPhaseWindows.h"
@@ -45,6 +48,13 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // is made ready for them.
         state_.BuildProducibleWeaponList(state_.producibleType);
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+        if (state_.options.showTool) OpenToolWindow(*this);  // tool window
+        break;
+    case M::OpenTool:
+        OpenToolWindow(*this);
+        break;
+    case M::CloseTool:
+        CloseToolWindow(*this);
         break;
     case M::MapScale:
         SetMapScale(static_cast<int>(message.wParam));
@@ -66,9 +76,11 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     }
     case M::EndActionPhase:
         EndActionPhase();
+        PostToToolWindow(*this, ToolPhaseButtons);  // also when the user kept the phase
         break;
     case M::EndTurn:
         EndTurn();
+        PostToToolWindow(*this, ToolPhaseButtons);
         break;
     case M::NextTroop:
         OnCommand(message, IDM_NEXT_TROOP, 0);
@@ -96,18 +108,22 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::FlipSearchLayer:
         display_.searchLayerMask ^= 1 << (message.wParam & 7);
         RedrawMap();
+        windows_.PostPanel(PanelLatchSearch);  // the info panel's toggles show the new mask
         break;
     case M::FlipTroopLayer:
         display_.troopLayerMask ^= 1 << (message.wParam & 7);
         RedrawMap();
+        windows_.PostPanel(PanelLatchTroopLayers);
         break;
     case M::FlipZocDisplay:
         display_.zocMask ^= 1 << (message.wParam & 3);
         RedrawMap();
+        windows_.PostPanel(PanelLatchZoc);
         break;
     case M::FlipInterceptDisplay:
         display_.interceptMask ^= 1 << (message.wParam & 3);
         RedrawMap();
+        windows_.PostPanel(PanelLatchIntercept);
         break;
     case M::ResumeThink:
         Resume(false);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
@@ -30,9 +31,22 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     QMRCGameWindows& windows = main_.GameWindows();
     PostTo(windows.infoPanel, WM_USER + 105);
     PostTo(windows.mapWindow, MapRefresh);
+    RefreshPanelReadouts();
 }
 
-void QMRCMainWindowServices::Refresh(QMRCRefresh) { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+void QMRCMainWindowServices::Refresh(QMRCRefresh) {
+    PostTo(main_.GameWindows().mapWindow, MapRefresh);
+    RefreshPanelReadouts();
+}
+
+// Info panel: the status and the shown troop and hex drawn again from the changed game.
+void QMRCMainWindowServices::RefreshPanelReadouts() {
+    const HWND panel = main_.GameWindows().infoPanel;
+    PostTo(panel, PanelDrawStatus);
+    PostTo(panel, PanelRedrawTroop);
+    PostTo(panel, PanelRedrawHex);
+    PostTo(panel, PanelRedrawOverview);
+}
 
 void QMRCMainWindowServices::RunDeferredInterrupt() {
     // The interrupt is raised through the computer turn's progress window, not built yet.
@@ -96,7 +110,9 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
 void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
     headless_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
 }
-void QMRCMainWindowServices::ShowPanelTroop(int country, int index) { headless_.ShowPanelTroop(country, index); }
+void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
+    PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
+}
 void QMRCMainWindowServices::RefreshAutoMoveWindow() { headless_.RefreshAutoMoveWindow(); }
 void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
     headless_.AnimateMove(hexes, sound);

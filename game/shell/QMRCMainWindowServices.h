@@ -53,6 +53,7 @@ public:
     void PlayBombardment(int column, int row) override;
 
 private:
+    void RefreshPanelReadouts();  // info panel
     QMRCMainWindow& main_;
     QMRCHeadlessWindowServices headless_;
 };

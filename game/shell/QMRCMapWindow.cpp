@@ -220,6 +220,7 @@ void QMRCMapWindow::UpdateScrollBars() {
         SetScrollInfo(hwnd, bars[axis], &info, TRUE);
     }
     updatingScrollBars_ = false;
+    peers_.VisibleRangeMoved();  // the info panel's overview frame follows the view
 }
 
 void QMRCMapWindow::RedrawView() {

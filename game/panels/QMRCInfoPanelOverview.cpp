@@ -1,0 +1,115 @@
+#include "game/panels/QMRCInfoPanelOverview.h"
+
+#include <algorithm>
+
+#include "framework/swBitmap.h"
+#include "framework/swDC.h"
+#include "game/mapview/QMRCMapViewBoard.h"
+#include "game/panels/QMRCPanelCanvas.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCOverviewGeometry QMRCOverviewGeometry::ForMap(int columns, int rows) {
+    QMRCOverviewGeometry g;
+    g.columns = columns;
+    g.rows = rows;
+    g.scale = columns <= 64 && rows <= 64 ? 2 : 1;
+    int w = columns, h = rows;
+    if (columns > BoxSize || rows > BoxSize) {
+        g.step = 2;
+        w /= 2;
+        h /= 2;
+    }
+    g.width = w * g.scale;
+    g.height = h * g.scale;
+    g.left = (BoxSize - g.width) / 2 + BoxLeft;
+    g.top = (BoxSize - g.height) / 2 + BoxTop;
+    return g;
+}
+
+bool QMRCOverviewGeometry::ViewFrame(int column, int row, int visibleColumns, int visibleRows, RECT& frame) const {
+    if (visibleColumns >= columns && visibleRows >= rows) return false;
+    int l = scale * column / step, t = scale * row / step;
+    int w = (scale * visibleColumns + step - 1) / step, h = (scale * visibleRows + step - 1) / step;
+    l = std::max(0, l);
+    t = std::max(0, t);
+    w = std::min(w, width - l);
+    h = std::min(h, height - t);
+    if (w <= 0 || h <= 0) return false;
+    frame = RECT{l, t, l + w - 1, t + h - 1};
+    return true;
+}
+
+POINT QMRCOverviewGeometry::DragOrigin(int x, int y, int visibleColumns, int visibleRows) const {
+    int column = step * (x - left) / scale - visibleColumns / 2;
+    int row = step * (y - top) / scale - visibleRows / 2;
+    if (column + visibleColumns > columns) column = columns - visibleColumns;
+    if (row + visibleRows > rows) row = rows - visibleRows;
+    return POINT{std::max(0, column), std::max(0, row)};
+}
+
+void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBoard& board,
+                         const QMRCOverviewGeometry& g, int page) {
+    const swCBitmap* terrain = state.sharedBitmaps[g.scale == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    const swCBitmap* owners =
+        state.sharedBitmaps[g.scale == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+    if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
+    // Both strips stay selected for the whole picture: one memory DC each, not one per cell.
+    HDC terrainDC = CreateCompatibleDC(dc), ownersDC = CreateCompatibleDC(dc);
+    HGDIOBJ oldTerrain = SelectObject(terrainDC, terrain->Handle());
+    HGDIOBJ oldOwners = SelectObject(ownersDC, owners->Handle());
+    const QMRCMapPlanes& planes = state.mapContents.planes;
+    const int viewer = board.ViewingCountry();
+    const int offsets[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const int covered = g.step == 2 ? 4 : 1;
+    const int s = g.scale;
+    for (int j = 0; j * s < g.height; ++j) {
+        for (int k = 0; k * s < g.width; ++k) {
+            const int column = k * g.step, row = j * g.step;
+            const int x = k * s, y = j * s;
+            bool done = false;
+            if (page == 2 && viewer >= 0 && viewer < CountryCount) {
+                for (int c = 0; c < covered && !done; ++c) {
+                    const int cc = column + offsets[c][0], cr = row + offsets[c][1];
+                    const HexOccupancyRecord* occupancy = planes.Occupancy(cc, cr);
+                    if (!occupancy) continue;
+                    bool seen = false;
+                    for (int e = 0; e < 6 && !seen; ++e) {
+                        const int code = occupancy->slotSide[e];
+                        if (code == 0) continue;
+                        const int side = code >= 100 ? code : code - 1;
+                        seen = board.IsTroopSeen(side, occupancy->slotIndex[e], cc, cr);
+                    }
+                    if (!seen) continue;
+                    const int first = occupancy->slotSide[0];
+                    int owner = first >= 100 ? first - 100 : first - 1;
+                    if (owner < 0 || owner > 8) owner = 8;
+                    BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
+                    done = true;
+                }
+            }
+            if (done) continue;
+            int buildingIndex = -1, landCell = 0;
+            for (int c = 0; c < covered && buildingIndex < 0; ++c) {
+                buildingIndex = state.mapContents.GetHexBuildingIndex(column + offsets[c][0], row + offsets[c][1]);
+                if (buildingIndex >= 0) landCell = c;
+            }
+            const MapCellRecord* cell = planes.Cell(column + offsets[landCell][0], row + offsets[landCell][1]);
+            if (!cell) cell = planes.Cell(column, row);
+            if (!cell) continue;
+            const LandRecord* land = state.FindLand(state.GetEffectiveLandType(*cell));
+            if (buildingIndex >= 0 && land && land->kind >= LandKindCapital) {
+                const BuildingRecord& building = state.mapContents.buildings[buildingIndex];
+                int owner = building.owner == 0 ? 8 : building.owner - 1;
+                if (owner > 8 || page == 2) owner = 8;
+                BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
+                continue;
+            }
+            const int colour = land ? land->previewTile : 0;
+            BitBlt(dc, x, y, s, s, terrainDC, colour * s, page == 0 ? 0 : s, SRCCOPY);
+        }
+    }
+    SelectObject(terrainDC, oldTerrain);
+    SelectObject(ownersDC, oldOwners);
+    DeleteDC(terrainDC);
+    DeleteDC(ownersDC);
+}

@@ -1,0 +1,123 @@
+// The detail painters: what they write for weapons of a few kinds, and the rule switches
+// that hide values while a game runs.
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "game/panels/QMRCDetailPainters.h"
+#include "panel_support.h"
+
+namespace {
+
+class PaintersTest : public LoadedGameTest {
+protected:
+    void TearDown() override {
+        state->gameRunning = false;
+        LoadedGameTest::TearDown();
+    }
+    void SetRule(RuleSwitchId id, bool on) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = on ? 1 : 0; }
+    // The first weapon of each of a few unit classes, so that several kinds are painted.
+    std::map<int, const WeaponRecord*> WeaponsByClass(size_t count) const {
+        std::map<int, const WeaponRecord*> found;
+        for (int i = 0; i < state->GetWeaponCount() && found.size() < count; ++i) {
+            const WeaponRecord& w = state->GetWeaponAt(i);
+            if (!found.count(w.unitClass)) found[w.unitClass] = &w;
+        }
+        return found;
+    }
+};
+
+TEST_F(PaintersTest, SpecPanelNamesTheWeaponItsClassAndItsMembers) {
+    const auto weapons = WeaponsByClass(5);
+    ASSERT_GE(weapons.size(), 3u);
+    for (const auto& entry : weapons) {
+        const WeaponRecord& weapon = *entry.second;
+        SCOPED_TRACE(weapon.name);
+        RecordingCanvas canvas;
+        QMRCDetailPainter(canvas, *state).DrawWeaponSpecPanel(weapon, 0);
+        ASSERT_NE(canvas.At(96, 14), nullptr);
+        EXPECT_EQ(std::string(weapon.name, strnlen(weapon.name, sizeof weapon.name)), canvas.At(96, 14)->text);
+        ASSERT_NE(canvas.At(72, 36), nullptr);
+        EXPECT_STREQ(GetUnitClassName(weapon.unitClass), canvas.At(72, 36)->text.c_str());
+        ASSERT_NE(canvas.At(332, 14), nullptr);
+        EXPECT_STREQ(GetTargetClassText(weapon.GetTargetClass()), canvas.At(332, 14)->text.c_str());
+        char members[8];
+        std::snprintf(members, sizeof members, "%d", weapon.members);
+        ASSERT_NE(canvas.At(400, 129), nullptr);
+        EXPECT_EQ(members, canvas.At(400, 129)->text);
+        EXPECT_EQ(1, canvas.icons);
+    }
+}
+
+TEST_F(PaintersTest, ProductionTextFollowsTheRulesOnlyWhileAGameRuns) {
+    WeaponRecord weapon = *WeaponsByClass(1).begin()->second;
+    weapon.productionTurns = 3;
+    struct Case {
+        bool running, production, count, producible;
+        const char* text;
+    } const cases[] = {
+        {false, false, false, true, "3ターン"},  // before play every value is shown
+        {true, false, true, true, "-"},
+        {true, true, false, false, "不可"},
+        {true, true, true, true, "3ターン"},
+        {true, true, false, true, "○"},
+    };
+    for (const Case& c : cases) {
+        state->gameRunning = c.running;
+        SetRule(RuleSwitchId::Production, c.production);
+        SetRule(RuleSwitchId::ProductionCount, c.count);
+        weapon.flags = c.producible ? (weapon.flags | WeaponProducible) : (weapon.flags & ~WeaponProducible);
+        RecordingCanvas canvas;
+        QMRCDetailPainter(canvas, *state).DrawWeaponSpecPanel(weapon, -1);
+        ASSERT_NE(canvas.At(382, 187), nullptr) << c.text;
+        EXPECT_EQ(c.text, canvas.At(382, 187)->text);
+    }
+}
+
+TEST_F(PaintersTest, MovePanelShowsDashesForAWeaponThatCannotMove) {
+    WeaponRecord weapon = *WeaponsByClass(1).begin()->second;
+    weapon.modes[0].move = 0;
+    weapon.modes[1].move = 5;  // only the first mode counts
+    RecordingCanvas canvas;
+    QMRCDetailPainter(canvas, *state).DrawWeaponMovePanel(weapon);
+    ASSERT_EQ(53u, canvas.texts.size());
+    for (const DrawnText& t : canvas.texts) EXPECT_EQ(" -", t.text);
+}
+
+TEST_F(PaintersTest, AmmunitionOfATroopIsColouredAgainstTheMode) {
+    const WeaponRecord* armed = nullptr;
+    int slot = -1;
+    for (int i = 0; i < state->GetWeaponCount() && !armed; ++i) {
+        const WeaponRecord& w = state->GetWeaponAt(i);
+        for (int s = 0; s < ArmamentSlotCount; ++s)
+            if (w.HasArmament(s) && w.modes[0].ammunition[s] >= 8) {
+                armed = &w;
+                slot = s;
+                break;
+            }
+    }
+    ASSERT_NE(armed, nullptr);
+    const int full = armed->modes[0].ammunition[slot];
+    struct Case {
+        int ammo;
+        COLORREF colour;
+    } const cases[] = {{full / 4, QMRCPanelColour::Red}, {full / 2, QMRCPanelColour::Orange}, {full, QMRCPanelColour::White}};
+    for (const Case& c : cases) {
+        TroopRecord troop{};
+        troop.ammo[slot] = static_cast<uint8_t>(c.ammo);
+        RecordingCanvas canvas;
+        QMRCDetailPainter(canvas, *state).DrawAmmunitionPanel(0, *armed, &troop);
+        const DrawnText* text = canvas.At(674, 268 + 20 * slot);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(c.colour, text->colour) << c.ammo << " of " << full;
+    }
+}
+
+TEST(CarryClassTest, TheHighestBitOfAMaskNamesThePlate) {
+    EXPECT_EQ(0, FirstCarryClass(0x80 | 0x01));
+    EXPECT_EQ(6, FirstCarryClass(0x02));
+    EXPECT_EQ(-1, FirstCarryClass(0));
+    EXPECT_STREQ("歩兵", GetCarryClassText(FirstCarryClass(0x03)));
+}
+
+}  // namespace

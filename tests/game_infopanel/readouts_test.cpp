@@ -1,0 +1,195 @@
+// The info panel's readouts: what a troop, a hex and the status show, and what the fog of
+// war keeps from the viewer.
+#include <cstdio>
+
+#include "game/panels/QMRCPanelReadouts.h"
+#include "game/panels/QMRCRuleDisplay.h"
+#include "panel_support.h"
+
+namespace {
+
+class ReadoutsTest : public PanelGameTest {
+protected:
+    QMRCPanelReadouts Readouts() const { return QMRCPanelReadouts(*state, turn, board); }
+    std::string Name(int side, int index) { return Troop(side, index).name; }
+};
+
+TEST_F(ReadoutsTest, OwnTroopShowsItsNameMembersAndFuel) {
+    SetRule(RuleSwitchId::Search, true);
+    TroopRecord& troop = Troop(ownSide, ownIndex);
+    board.hidden.insert({troop.column, troop.row});  // the own troop is shown even in the fog
+    RecordingCanvas canvas;
+    ASSERT_TRUE(Readouts().DrawTroop(canvas, ownSide, ownIndex));
+    EXPECT_TRUE(canvas.Has(Name(ownSide, ownIndex)));
+    char members[8];
+    std::snprintf(members, sizeof members, "%2d", troop.CountMembers());
+    ASSERT_NE(canvas.At(172, 292), nullptr);
+    EXPECT_EQ(members, canvas.At(172, 292)->text);
+    char fuel[8];
+    std::snprintf(fuel, sizeof fuel, "%3d", troop.fuel);
+    ASSERT_NE(canvas.At(108, 312), nullptr);
+    EXPECT_EQ(fuel, canvas.At(108, 312)->text);
+    EXPECT_EQ(1, canvas.icons);
+}
+
+TEST_F(ReadoutsTest, EnemyTroopInTheFogIsNotShown) {
+    const TroopRecord& enemy = Troop(enemySide, enemyIndex);
+    struct Case {
+        bool searchRule, hidden, shown;
+    } const cases[] = {
+        {true, true, false},   // fog of war and the hex unseen: nothing of the troop
+        {true, false, true},   // seen by the viewer
+        {false, true, true},   // no fog of war: everybody sees all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "search " << c.searchRule << " hidden " << c.hidden);
+        SetRule(RuleSwitchId::Search, c.searchRule);
+        board.hidden.clear();
+        if (c.hidden) board.hidden.insert({enemy.column, enemy.row});
+        RecordingCanvas canvas;
+        EXPECT_EQ(c.shown, Readouts().DrawTroop(canvas, enemySide, enemyIndex));
+        EXPECT_EQ(c.shown, canvas.Has(Name(enemySide, enemyIndex)));
+        if (!c.shown) EXPECT_TRUE(canvas.Empty());
+        // The terrain-effect line of a hidden troop stays empty as well.
+        RecordingCanvas line;
+        EXPECT_EQ(c.shown, Readouts().DrawTerrainEffect(line, enemySide, enemyIndex, enemy.column, enemy.row, true));
+    }
+}
+
+TEST_F(ReadoutsTest, TroopOutOfPlayOrOutOfRangeLeavesTheSectionEmpty) {
+    RecordingCanvas canvas;
+    EXPECT_FALSE(Readouts().DrawTroop(canvas, ownSide, state->mapContents.troops.GetUsedCount(ownSide)));
+    EXPECT_FALSE(Readouts().DrawTroop(canvas, ownSide, -1));
+    EXPECT_FALSE(Readouts().DrawTroop(canvas, 12, 0));
+    Troop(ownSide, ownIndex).SetState(TroopRecord::kEmpty);
+    EXPECT_FALSE(Readouts().DrawTroop(canvas, ownSide, ownIndex));
+    EXPECT_TRUE(canvas.Empty());
+}
+
+TEST(StockColourTest, QuarterIsRedHalfIsOrange) {
+    struct Case {
+        int current, full;
+        COLORREF expected;
+    } const cases[] = {
+        {2, 10, QMRCPanelColour::Red},     // 10 / 4 = 2
+        {3, 10, QMRCPanelColour::Orange},  // 10 / 2 = 5
+        {5, 10, QMRCPanelColour::Orange},
+        {6, 10, QMRCPanelColour::White},
+        {0, 0, QMRCPanelColour::Red},
+        {10, 10, QMRCPanelColour::White},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, StockColour(c.current, c.full, QMRCPanelColour::White)) << c.current << "/" << c.full;
+}
+
+TEST_F(ReadoutsTest, LiveMembersAreColouredByTheirShare) {
+    TroopRecord& troop = Troop(ownSide, ownIndex);
+    const int maximum = state->FindWeapon(troop.weaponId)->members;
+    ASSERT_GE(maximum, 4);
+    struct Case {
+        int live;
+        COLORREF colour;
+    } const cases[] = {{maximum / 4, QMRCPanelColour::Red},
+                       {maximum / 2, QMRCPanelColour::Orange},
+                       {maximum, QMRCPanelColour::White}};
+    for (const Case& c : cases) {
+        for (int p = 0; p < TroopRecord::kMaxMembers; ++p) troop.members[p] = p < c.live ? 5 : 0;
+        RecordingCanvas canvas;
+        ASSERT_TRUE(Readouts().DrawTroop(canvas, ownSide, ownIndex));
+        ASSERT_NE(canvas.At(172, 292), nullptr);
+        EXPECT_EQ(c.colour, canvas.At(172, 292)->colour) << c.live << " of " << maximum;
+    }
+}
+
+TEST_F(ReadoutsTest, FundsOfAnotherCountryStaySecretUnlessTheRuleOpensThem) {
+    state->GetCountry(ownSide).funds = 1234;
+    state->GetCountry(enemySide).funds = 567;
+    state->options.playMoneyAlarm = true;
+    state->options.moneyAlarm = 1000;
+    restoreOptions = true;
+    struct Case {
+        int current;
+        bool openRule;
+        const char* text;
+        COLORREF colour;
+    } const cases[] = {
+        {ownSide, false, "1234", QMRCPanelColour::White},
+        {enemySide, false, "?????????", QMRCPanelColour::White},  // no alarm: a computer country
+        {enemySide, true, "567", QMRCPanelColour::White},
+    };
+    for (const Case& c : cases) {
+        turn.currentCountry = c.current;
+        SetRule(RuleSwitchId::OpenCountryInfo, c.openRule);
+        RecordingCanvas canvas;
+        Readouts().DrawStatus(canvas);
+        ASSERT_NE(canvas.At(52, 226), nullptr) << c.text;
+        EXPECT_EQ(c.text, canvas.At(52, 226)->text);
+        EXPECT_EQ(c.colour, canvas.At(52, 226)->colour) << c.text;
+    }
+    // A user's country below the alarm line is drawn red, also as question marks.
+    state->GetCountry(enemySide).player = PlayerUser;
+    turn.currentCountry = enemySide;
+    SetRule(RuleSwitchId::OpenCountryInfo, false);
+    RecordingCanvas canvas;
+    Readouts().DrawStatus(canvas);
+    ASSERT_NE(canvas.At(52, 226), nullptr);
+    EXPECT_EQ("?????????", canvas.At(52, 226)->text);
+    EXPECT_EQ(QMRCPanelColour::Red, canvas.At(52, 226)->colour);
+}
+
+TEST_F(ReadoutsTest, StatusEmptiesTheReadoutsOutsideAUsersTurn) {
+    RecordingCanvas canvas;
+    turn.currentCountry = ownSide;
+    EXPECT_FALSE(Readouts().DrawStatus(canvas));
+    ASSERT_NE(canvas.At(52, 206), nullptr);
+    EXPECT_EQ("003/040", canvas.At(52, 206)->text);
+    turn.currentCountry = enemySide;  // a computer country
+    EXPECT_TRUE(Readouts().DrawStatus(canvas));
+    turn.currentCountry = CivilianSide;
+    EXPECT_TRUE(Readouts().DrawStatus(canvas));
+}
+
+TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
+    RecordingCanvas plain;
+    ASSERT_TRUE(Readouts().DrawHex(plain, 3, 4));
+    EXPECT_TRUE(plain.Has("X:003，Y:004"));
+    EXPECT_EQ(1, plain.hexes);
+    RecordingCanvas off;
+    EXPECT_FALSE(Readouts().DrawHex(off, -1, 0));
+    EXPECT_TRUE(off.Empty());
+
+    // An enemy building: its durability is known only where the viewer sees.
+    const BuildingRecord* enemyBuilding = nullptr;
+    for (const BuildingRecord& b : state->mapContents.buildings)
+        if (b.owner == enemySide + 1) enemyBuilding = &b;
+    ASSERT_NE(enemyBuilding, nullptr);
+    SetRule(RuleSwitchId::BuildingDestruction, true);
+    SetRule(RuleSwitchId::CaptureDurability, true);
+    char durability[8];
+    std::snprintf(durability, sizeof durability, "%3d", enemyBuilding->durability);
+    RecordingCanvas seen;
+    ASSERT_TRUE(Readouts().DrawHex(seen, enemyBuilding->column, enemyBuilding->row));
+    ASSERT_NE(seen.At(76, 632), nullptr);
+    EXPECT_EQ(durability, seen.At(76, 632)->text);
+    board.hidden.insert({enemyBuilding->column, enemyBuilding->row});
+    RecordingCanvas hidden;
+    ASSERT_TRUE(Readouts().DrawHex(hidden, enemyBuilding->column, enemyBuilding->row));
+    ASSERT_NE(hidden.At(76, 632), nullptr);
+    EXPECT_EQ("---/---", hidden.At(76, 632)->text);
+    ASSERT_NE(hidden.At(76, 612), nullptr);
+    EXPECT_EQ("---/---", hidden.At(76, 612)->text);
+}
+
+TEST_F(ReadoutsTest, TerrainEffectWithTheFlagNeedsTheTroopOnTheHex) {
+    const TroopRecord& troop = Troop(ownSide, ownIndex);
+    RecordingCanvas onHex;
+    EXPECT_TRUE(Readouts().DrawTerrainEffect(onHex, ownSide, ownIndex, troop.column, troop.row, true));
+    EXPECT_TRUE(onHex.Has(GetMoveTypeName(state->FindWeapon(troop.weaponId)->moveType)));
+    const int elsewhere = troop.column == 0 ? 1 : 0;
+    RecordingCanvas flagged, unflagged;
+    EXPECT_FALSE(Readouts().DrawTerrainEffect(flagged, ownSide, ownIndex, elsewhere, troop.row, true));
+    EXPECT_TRUE(flagged.Empty());
+    EXPECT_TRUE(Readouts().DrawTerrainEffect(unflagged, ownSide, ownIndex, elsewhere, troop.row, false));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The tool window in a plain parent: which buttons it shows, enables and presses, and what
+// a click asks of the main window.
+#include <utility>
+#include <vector>
+
+#include "framework/swWindow.h"
+#include "game/panels/QMRCRuleDisplay.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "panel_support.h"
+
+namespace {
+
+class FakeToolHost : public QMRCToolWindowHost {
+public:
+    int MapCellSize() const override { return cell; }
+    bool HexFramesShown() const override { return false; }
+    bool BorderLinesShown() const override { return true; }
+    bool IsInfoWindowOpen(QMRCToolInfoWindow) const override { return false; }
+    int Phase() const override { return phase; }
+    bool IsCommandActive() const override { return commandActive; }
+    void PlayButtonSound() override {}
+    void PostToMain(UINT message, WPARAM wParam) override { posted.push_back({message, wParam}); }
+
+    int cell = 32;
+    int phase = PhaseAction;
+    bool commandActive = false;
+    std::vector<std::pair<UINT, WPARAM>> posted;
+};
+
+class ToolWindowTest : public LoadedGameTest {
+protected:
+    void SetUp() override {
+        LoadedGameTest::SetUp();
+        parent.style = WS_POPUP | WS_VISIBLE;
+        parent.x = parent.y = 0;
+        parent.width = 800;
+        parent.height = 600;
+        ASSERT_TRUE(parent.Create());
+    }
+    void TearDown() override {
+        state->gameRunning = state->waitingForUser = false;
+        if (parent.hwnd) DestroyWindow(parent.hwnd);  // the palette goes with it
+        LoadedGameTest::TearDown();
+    }
+    QMRCToolWindow* Open() {
+        auto* tool = new QMRCToolWindow(&parent, *state, host);
+        EXPECT_TRUE(tool->Create());
+        return tool;
+    }
+    void Click(QMRCToolWindow* tool, int id) { SendMessageA(tool->hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    void SetRule(RuleSwitchId id, bool on) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = on ? 1 : 0; }
+
+    swCWindow parent{"HexfrontToolTestParent", nullptr, 0};
+    FakeToolHost host;
+};
+
+TEST_F(ToolWindowTest, CurrentZoomIsPressedAndCannotBeClicked) {
+    host.cell = 48;
+    QMRCToolWindow* tool = Open();
+    const int zooms[3] = {1006, 1007, 1008};
+    for (int id : zooms) {
+        EXPECT_EQ(id == 1008, tool->IsPressed(id)) << id;
+        EXPECT_EQ(id != 1008, tool->IsEnabled(id)) << id;
+    }
+    Click(tool, 1006);
+    ASSERT_EQ(1u, host.posted.size());
+    EXPECT_EQ(static_cast<UINT>(QMRCMainMsg::MapScale), host.posted[0].first);
+    EXPECT_EQ(16u, host.posted[0].second);
+    host.cell = 16;
+    SendMessageA(tool->hwnd, ToolZoomButtons, 0, 0);
+    EXPECT_TRUE(tool->IsPressed(1006));
+    EXPECT_FALSE(tool->IsEnabled(1006));
+    EXPECT_FALSE(tool->IsPressed(1008));
+}
+
+TEST_F(ToolWindowTest, EndButtonFollowsTheProductionRuleAndDisablesItself) {
+    state->gameRunning = state->waitingForUser = true;
+    struct Case {
+        bool production;
+        int shownButton, hiddenButton;
+        UINT posted;
+    } const cases[] = {
+        {true, 1015, 1016, QMRCMainMsg::EndActionPhase},   // production follows the action phase
+        {false, 1016, 1015, QMRCMainMsg::EndActionPhase},  // the turn ends with the action phase
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.production ? "production" : "no production");
+        SetRule(RuleSwitchId::Production, c.production);
+        host.posted.clear();
+        QMRCToolWindow* tool = Open();
+        EXPECT_TRUE(tool->IsShown(c.shownButton));
+        EXPECT_FALSE(tool->IsShown(c.hiddenButton));
+        EXPECT_TRUE(tool->IsEnabled(c.shownButton));
+        host.commandActive = true;  // a unit is being commanded: the click waits
+        Click(tool, c.shownButton);
+        EXPECT_TRUE(host.posted.empty());
+        host.commandActive = false;
+        Click(tool, c.shownButton);
+        ASSERT_EQ(1u, host.posted.size());
+        EXPECT_EQ(c.posted, host.posted[0].first);
+        EXPECT_FALSE(tool->IsEnabled(c.shownButton));  // no second click before the answer
+        DestroyWindow(tool->hwnd);
+    }
+}
+
+TEST_F(ToolWindowTest, SupplyLineButtonOnlyWithItsRuleAndNothingToEndOutsideTheUsersTurn) {
+    SetRule(RuleSwitchId::SupplyLine, false);
+    QMRCToolWindow* tool = Open();
+    EXPECT_FALSE(tool->IsShown(1014));
+    EXPECT_FALSE(tool->IsEnabled(1016));
+    EXPECT_FALSE(tool->IsEnabled(1000));
+    DestroyWindow(tool->hwnd);
+    SetRule(RuleSwitchId::SupplyLine, true);
+    tool = Open();
+    EXPECT_TRUE(tool->IsShown(1014));
+}
+
+TEST_F(ToolWindowTest, ToggleFlipsItsOwnButtonAndAsksTheMainWindow) {
+    QMRCToolWindow* tool = Open();
+    EXPECT_FALSE(tool->IsPressed(1011));
+    Click(tool, 1011);
+    EXPECT_TRUE(tool->IsPressed(1011));
+    ASSERT_EQ(1u, host.posted.size());
+    EXPECT_EQ(static_cast<UINT>(QMRCMainMsg::ToggleHexFrames), host.posted[0].first);
+    SendMessageA(tool->hwnd, ToolFlipHexFrames, 0, 0);  // the menu changed it back
+    EXPECT_FALSE(tool->IsPressed(1011));
+}
+
+}  // namespace
