@@ -101,3 +101,5 @@
 #define IDD_VICTORY_CONDITIONS 108
 #define IDD_NEW_GAME 133
 // ---- End of setting up a game -------------------------------------------------------------
+// Troop list: the rename dialog's template (its controls are made in code).
+#define IDD_TROOP_NAME 110

@@ -154,6 +154,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     RedrawMap();
     state_.BuildProducibleWeaponList(state_.producibleType);
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+    infoLists_.CloseAll();  // the troop list and history windows, their settings kept
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

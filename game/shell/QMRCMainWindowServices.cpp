@@ -29,9 +29,14 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     QMRCGameWindows& windows = main_.GameWindows();
     PostTo(windows.infoPanel, WM_USER + 105);
     PostTo(windows.mapWindow, MapRefresh);
+    main_.InfoLists().Refresh(false);  // the troop list and history windows
 }
 
-void QMRCMainWindowServices::Refresh(QMRCRefresh) { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
+    PostTo(main_.GameWindows().mapWindow, MapRefresh);
+    // The troop list and history windows: a new turn or game refreshes them fully.
+    main_.InfoLists().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
+}
 
 void QMRCMainWindowServices::RunDeferredInterrupt() {
     // The interrupt is raised through the computer turn's progress window, not built yet.
