@@ -1,5 +1,6 @@
 #include "game/info/QMRCInfoListWindows.h"
 
+#include "game/info/QMRCBattleResultsWindow.h"
 #include "game/info/QMRCHistoryWindow.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListWindow.h"
@@ -12,6 +13,7 @@ namespace {
 const int kCommandTroopList = 40001;
 const int kCommandHistory = 40102;
 const int kCommandWeaponList = 40002;
+const int kCommandBattleResults = 40101;
 
 bool IsOpen(swCWindow* window) { return window && window->hwnd && IsWindow(window->hwnd); }
 
@@ -45,6 +47,10 @@ bool QMRCInfoListWindows::OnCommand(int id) {
     case kCommandWeaponList:
         if (weaponList_) CloseWeaponList();
         else OpenWeaponList();
+        return true;
+    case kCommandBattleResults:
+        if (battleResults_) CloseBattleResults();
+        else OpenBattleResults();
         return true;
     }
     return false;
@@ -80,6 +86,12 @@ bool QMRCInfoListWindows::OnRequest(UINT message, WPARAM) {
         return true;
     case M::CloseWeaponList:
         CloseWeaponList();
+        return true;
+    case M::OpenBattleResults:
+        OpenBattleResults();
+        return true;
+    case M::CloseBattleResults:
+        CloseBattleResults();
         return true;
     }
     return false;
@@ -166,6 +178,22 @@ void QMRCInfoListWindows::OpenWeaponList() {
 
 void QMRCInfoListWindows::CloseWeaponList() { DestroyWindowOf(weaponList_); }
 
+void QMRCInfoListWindows::OpenBattleResults() {
+    if (IsOpen(battleResults_)) {
+        SetForegroundWindow(battleResults_->hwnd);
+        return;
+    }
+    host_.State().options.showSenkaInfo = true;
+    battleResults_ = new QMRCBattleResultsWindow(host_);
+    if (!battleResults_->Create()) battleResults_ = IsOpen(battleResults_) ? battleResults_ : nullptr;
+}
+
+void QMRCInfoListWindows::CloseBattleResults(bool keepSetting) {
+    if (!battleResults_) return;
+    if (!keepSetting) host_.State().options.showSenkaInfo = false;
+    DestroyWindowOf(battleResults_);
+}
+
 bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
 bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
 
@@ -175,6 +203,10 @@ void QMRCInfoListWindows::Reopen() {
         if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowCurrentSide, 0, 0);
         else OpenTroopList();
     }
+    if (o.showSenkaInfo) {
+        if (IsOpen(battleResults_)) PostMessageA(battleResults_->hwnd, QMRCBattleResultsWindow::Refresh, 0, 0);
+        else OpenBattleResults();
+    }
     if (o.showActionHistory && !IsOpen(history_)) OpenHistory();
     if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildFirst + 1, 0, 0);
 }
@@ -182,6 +214,7 @@ void QMRCInfoListWindows::Reopen() {
 void QMRCInfoListWindows::CloseAll() {
     CloseTroopList(true);
     CloseHistory(true);
+    CloseBattleResults(true);
     if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildLast, 0, 0);
 }
 
@@ -189,6 +222,9 @@ void QMRCInfoListWindows::Refresh(bool full) {
     if (IsOpen(troopList_))
         PostMessageA(troopList_->hwnd, full ? QMRCTroopListWindow::ShowCurrentSide : QMRCTroopListWindow::ListChanged,
                      0, 0);
+    if (IsOpen(battleResults_))
+        PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
+                     0);
     if (IsOpen(history_)) {
         PostMessageA(history_->hwnd, QMRCHistoryWindow::Refill, 0, 0);
         PostMessageA(history_->hwnd, QMRCHistoryWindow::UpdateExport, 0, 0);

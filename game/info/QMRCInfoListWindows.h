@@ -10,6 +10,7 @@ class QMRCTroopListOptionWindow;
 class QMRCHistoryWindow;
 class QMRCHistoryOptionWindow;
 class QMRCWeaponListWindow;
+class QMRCBattleResultsWindow;
 
 class QMRCInfoListWindows {
 public:
@@ -28,6 +29,8 @@ public:
     void ToggleHistoryOption();
     void OpenWeaponList();
     void CloseWeaponList();
+    void OpenBattleResults();
+    void CloseBattleResults(bool keepSetting = false);
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();
@@ -50,4 +53,5 @@ private:
     QMRCHistoryWindow* history_ = nullptr;
     QMRCHistoryOptionWindow* historyOption_ = nullptr;
     QMRCWeaponListWindow* weaponList_ = nullptr;
+    QMRCBattleResultsWindow* battleResults_ = nullptr;
 };

@@ -12,6 +12,7 @@ public:
     virtual swCWindow* MainWindow() = 0;
     virtual int Phase() const = 0;
     virtual int Turn() const = 0;
+    virtual int TurnLimit() const = 0;  // 0: none
     virtual int ViewingCountry() const = 0;
     // Shows the troop in the info panel and flashes its hex.
     virtual void ShowTroop(int side, int index) = 0;

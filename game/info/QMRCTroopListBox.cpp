@@ -210,7 +210,8 @@ void QMRCTroopListBox::DrawRow(HDC dc, int row, int width, bool selected, bool l
                     const int icon = weapon->GetClassIconIndex();
                     HDC source = CreateCompatibleDC(dc);
                     HGDIOBJ old = SelectObject(source, icons->Handle());
-                    BitBlt(dc, left + 4, 1, 16, 16, source, 16 * icon, 16 * (side + 1), SRCCOPY);
+                    TransparentBlt(dc, left + 4, 1, 16, 16, source, 16 * icon, 16 * (side + 1), 16, 16,
+                                   RGB(255, 0, 255));
                     SelectObject(source, old);
                     DeleteDC(source);
                 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "framework/swControlTypes.h"
-#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopNameDialog.h"
@@ -27,24 +26,21 @@ const int kScrollBar = 18;
 const int kBottomBar = 36;  // header row and button row
 const int kFont12 = 6;
 const int kFont14 = 4;
+const int kFont10 = 8;
 const int kPhaseAction = 5;
 enum { kHeaderFirst = 1001, kDetails = 1011, kRename = 1012, kShow = 1013, kDisband = 1014, kCount = 1015,
        kOptionButton = 1021, kCheckFirst = 1022 };
 
-swCStripButton* MakeHeader(swCWindow* parent, int column) {
-    const int id = kHeaderFirst + column;
-    switch (column) {
-    case 0: return new swCButton24x20(parent, 0, id, 0, 0);
-    case 1: return new swCButton24x20(parent, 1, id, 0, 0);
-    case 2: return new swCButton48x20(parent, 4, id, 0, 0);
-    case 3: return new swCButton48x20(parent, 5, id, 0, 0);
-    case 4: return new swCButton228x20(parent, 1, id, 0, 0);
-    case 5: return new swCButton228x20(parent, 0, id, 0, 0);
-    case 6: return new swCButton32x20(parent, 0, id, 0, 0);
-    case 7: return new swCButton28x20(parent, 0, id, 0, 0);
-    case 8: return new swCButton32x20(parent, 1, id, 0, 0);
-    default: return new swCButton32x20(parent, 2, id, 0, 0);
-    }
+// The header and command buttons are push buttons with their words: the generic strip
+// pictures carry no words of their own.
+const char* const kHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
+const char* const kCommandWords[4] = {"解散", "詳細", "改名", "表示"};
+
+swCControl* MakeButton(swCWindow* parent, int id, const char* word, int x, int y, int w, int h, HFONT font) {
+    swCButton* button = new swCButton(parent, id, BS_PUSHBUTTON);
+    button->CreateWithText(word, x, y, w, h);
+    if (button->hwnd && font) SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return button;
 }
 
 void SetFont(swCWindow* control, HFONT font) {
@@ -109,15 +105,17 @@ bool QMRCTroopListWindow::Create() {
     listBox_ = new QMRCTroopListBox(this, state);
     listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
     listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
-    for (int c = 0; c < kTroopListColumnCount; ++c) headers_[c] = MakeHeader(this, c);
+    for (int c = 0; c < kTroopListColumnCount; ++c)
+        headers_[c] = MakeButton(this, kHeaderFirst + c, kHeaderWords[c], 0, 0, kTroopListColumns[c].width, 20,
+                                 state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
     SetFont(optionButton_, state.fonts[kFont12]);
     const int bottom = client.bottom - 16;
-    buttons_[0] = new swCButton48x16(this, 3, kDisband, client.right - 192, bottom);
-    buttons_[1] = new swCButton48x16(this, 0, kDetails, client.right - 144, bottom);
-    buttons_[2] = new swCButton48x16(this, 1, kRename, client.right - 96, bottom);
-    buttons_[3] = new swCButton48x16(this, 2, kShow, client.right - 48, bottom);
+    const int ids[4] = {kDisband, kDetails, kRename, kShow};
+    for (int i = 0; i < 4; ++i)
+        buttons_[i] = MakeButton(this, ids[i], kCommandWords[i], client.right - 192 + 48 * i, bottom, 48, 16,
+                                 state.fonts[kFont12]);
     EnableWindow(buttons_[0]->hwnd, FALSE);
     EnableWindow(buttons_[2]->hwnd, FALSE);
     countLine_ = new swCStatic(this, kCount, SS_LEFT);
@@ -222,7 +220,7 @@ void QMRCTroopListWindow::RefreshButtons() {
     EnableWindow(buttons_[3]->hwnd, inPlay);
     EnableWindow(buttons_[2]->hwnd, inPlay && state.waitingForUser);
     EnableWindow(buttons_[0]->hwnd, FALSE);  // disbanding is a command of the map
-    for (swCStripButton* b : buttons_) InvalidateRect(b->hwnd, nullptr, FALSE);
+    for (swCControl* b : buttons_) InvalidateRect(b->hwnd, nullptr, FALSE);
 }
 
 void QMRCTroopListWindow::LayoutHeaders() {

@@ -9,7 +9,6 @@
 
 class QMRCInfoWindowHost;
 class QMRCTroopListBox;
-class swCStripButton;
 class swCControl;
 
 // The sort column and direction of the last troop list, for the next one.
@@ -67,8 +66,8 @@ private:
     swCWindow* optionWindow_ = nullptr;
     swCControl* optionButton_ = nullptr;
     swCControl* countLine_ = nullptr;
-    swCStripButton* headers_[10] = {};
-    swCStripButton* buttons_[4] = {};  // disband, details, rename, show
+    swCControl* headers_[10] = {};
+    swCControl* buttons_[4] = {};  // disband, details, rename, show
     bool headerDown_[10] = {};
 };
 

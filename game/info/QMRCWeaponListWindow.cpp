@@ -26,6 +26,14 @@ enum { kListId = 1000, kHeaderFirst = 1001, kTypesId = 1005 };
 
 int ScrollBar() { return GetSystemMetrics(SM_CXVSCROLL); }
 
+// The picture holds the headers' faces and, below them, the rows' background (y 48-66); a
+// picture without the background leaves the rows plain white.
+bool HasRowPicture(const swCBitmap* picture) {
+    if (!picture || !picture->Handle()) return false;
+    const SIZE size = picture->GetSize();
+    return size.cx >= 472 && size.cy >= 66;
+}
+
 }  // namespace
 
 QMRCWeaponListBox::QMRCWeaponListBox(swCWindow* parent, QMRCGameState& state, swCBitmap* picture)
@@ -40,7 +48,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
     if (!item || static_cast<int>(item->itemID) < 0 || item->itemID >= list.size()) return;
     HDC dc = item->hDC;
     const int x = item->rcItem.left, y = item->rcItem.top;
-    if (picture_ && picture_->Handle()) {
+    if (HasRowPicture(picture_)) {
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, picture_->Handle());
         BitBlt(dc, x, y, 472, kRow, source, 0, 48, SRCCOPY);
@@ -55,7 +63,8 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
         if (icons && icons->Handle()) {
             HDC source = CreateCompatibleDC(dc);
             HGDIOBJ old = SelectObject(source, icons->Handle());
-            BitBlt(dc, x + 2, y + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(), 0, SRCCOPY);
+            TransparentBlt(dc, x + 2, y + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(), 0, 16, 16,
+                           RGB(255, 0, 255));
             SelectObject(source, old);
             DeleteDC(source);
         }
@@ -119,7 +128,7 @@ bool QMRCWeaponListWindow::Create() {
     const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
     MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
     GetClientRect(hwnd, &client);
-    if (picture_ && picture_->Handle()) {
+    if (HasRowPicture(picture_.get())) {
         HDC screen = GetDC(nullptr);
         HDC source = CreateCompatibleDC(screen);
         HGDIOBJ old = SelectObject(source, picture_->Handle());

@@ -13,6 +13,8 @@ int QMRCMainInfoHost::Phase() const { return main_.Starter().Host().Turn().phase
 
 int QMRCMainInfoHost::Turn() const { return main_.Starter().Host().Turn().turn; }
 
+int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().turnLimit; }
+
 int QMRCMainInfoHost::ViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
 
 void QMRCMainInfoHost::ShowTroop(int side, int index) {

@@ -11,6 +11,7 @@ public:
     swCWindow* MainWindow() override;
     int Phase() const override;
     int Turn() const override;
+    int TurnLimit() const override;
     int ViewingCountry() const override;
     void ShowTroop(int side, int index) override;
     void TroopRenamed(int side, int index) override;
