@@ -43,7 +43,7 @@ const int kFont12Bold = 7;
 const int kBar = 20;
 const int kRow = 18;
 const int kPhaseAction = 5;
-enum { kListId = 1000, kOptionButtonId = 1001, kBarId = 1002, kLabelId = 1003, kCheckFirst = 1004,
+enum { kListId = 1000, kOptionButtonId = 1001, kLabelId = 1003, kCheckFirst = 1004,
        kRangesId = 1032, kExportId = 1033 };
 
 void SetFont(swCWindow* control, HFONT font) {
@@ -103,7 +103,7 @@ void SplitHistoryLine(const std::string& line, std::string cells[4]) {
 
 QMRCHistoryWindow::QMRCHistoryWindow(QMRCInfoWindowHost& host)
     : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     page_ = host.Turn() / 10;
 }
 
@@ -132,8 +132,8 @@ bool QMRCHistoryWindow::Create() {
     GetClientRect(hwnd, &client);
 
     const HFONT font = state.fonts[kFont12];
-    bar_ = new swCStatic(this, kBarId, 0);
-    bar_->CreateAt(0, 0, client.right, kBar);
+    // The top bar is the window's own grey face: a static under the controls there would
+    // paint over them.
     ranges_ = new swCComboBox(this, kRangesId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
     ranges_->exStyle |= WS_EX_CLIENTEDGE;
     ranges_->CreateAt(0, 0, 106, 128);
@@ -144,7 +144,6 @@ bool QMRCHistoryWindow::Create() {
     optionButton_ = new swCButton(this, kOptionButtonId, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
     SetFont(optionButton_, font);
-    SetWindowPos(bar_->hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     FillTurnRanges();
 
     swEnsureCommonControls();
@@ -329,7 +328,6 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
     case WM_SIZE: {
         const int cx = LOWORD(m.lParam), cy = HIWORD(m.lParam);
         if (optionButton_ && optionButton_->hwnd) MoveWindow(optionButton_->hwnd, cx - 16, 0, 16, 16, TRUE);
-        if (bar_ && bar_->hwnd) MoveWindow(bar_->hwnd, 0, 0, cx, kBar, TRUE);
         if (exportButton_ && exportButton_->hwnd) MoveWindow(exportButton_->hwnd, cx - 106, 0, 80, 20, TRUE);
         if (list_ && list_->hwnd) MoveWindow(list_->hwnd, 0, kBar, cx, std::max(cy - kBar, 0), TRUE);
         PlaceOptionWindow();

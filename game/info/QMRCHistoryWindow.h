@@ -64,7 +64,6 @@ private:
     swCControl* ranges_ = nullptr;
     swCControl* exportButton_ = nullptr;
     swCControl* optionButton_ = nullptr;
-    swCControl* bar_ = nullptr;
     swCWindow* optionWindow_ = nullptr;
 };
 
