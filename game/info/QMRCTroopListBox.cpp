@@ -15,8 +15,6 @@ const QMRCTroopListColumn kTroopListColumns[10] = {
 
 namespace {
 
-const int kRuleFatigue = 11;
-const int kRuleExperience = 12;
 const int kFont14 = 4;
 const int kRowBitmapWidth = 724;
 const COLORREF kBlack = PALETTERGB(0, 0, 0);
@@ -64,8 +62,8 @@ private:
 
 int TroopListDisplayMask(const QMRCGameState& state) {
     int mask = state.options.troopListOption;
-    if (!state.GetRuleOption(kRuleExperience)) mask &= ~(1 << 7);
-    if (!state.GetRuleOption(kRuleFatigue)) mask &= ~(1 << 8);
+    if (!state.GetRuleOption(RuleSwitchId::Experience)) mask &= ~(1 << 7);
+    if (!state.GetRuleOption(RuleSwitchId::Fatigue)) mask &= ~(1 << 8);
     return mask & 0x3FF;
 }
 

@@ -461,7 +461,9 @@ bool QMRCTroopListOptionWindow::Create() {
     const int mask = TroopListDisplayMask(state);
     int boxes = 0;
     for (int c = 0; c < kTroopListColumnCount; ++c) {
-        if ((c == 7 && !state.GetRuleOption(12)) || (c == 8 && !state.GetRuleOption(11))) continue;
+        if ((c == 7 && !state.GetRuleOption(RuleSwitchId::Experience)) ||
+            (c == 8 && !state.GetRuleOption(RuleSwitchId::Fatigue)))
+            continue;
         swCCheckBox* box = new swCCheckBox(this, kCheckFirst + c);
         box->CreateWithText(kTroopListColumns[c].heading, 4, 20 + 16 * boxes, 66, 14);
         SetFont(box, state.fonts[kFont12]);
