@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/QMRCThinkActionsEscort.h"
+#include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/QMRCThinkActionsSupply.h"
+#include "game/ai/QMRCThinkActionsTransport.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCHexListSearches.h"
@@ -22,15 +27,35 @@ const int kAdvanceBudget = 1000;
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
     switch (kind) {
     case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
+    case 3: return new QMRCThinkActionFerryInfantry(context, country, troop, attitude);
+    case 4: return new QMRCThinkActionEscortInfantry(context, country, troop, attitude);
+    case 5: return new QMRCThinkActionReinforceFront(context, country, troop, attitude);
+    case 6: return new QMRCThinkActionResupply(context, country, troop, attitude);
     case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
+    case 8: return new QMRCThinkActionGarrison(context, country, troop, attitude);
     case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
+    case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
+    case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
+    case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
+    case 16: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Fighters);
+    case 17: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Tanks);
+    case 18: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Warships);
+    case 19: return new QMRCThinkActionReturnToBase(context, country, troop, attitude);
+    case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
 
-bool HasThinkAction(int kind) { return kind == 2 || kind == 7 || kind == 9 || kind == 12 || kind == 23; }
+bool HasThinkAction(int kind) {
+    switch (kind) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 12:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23:
+        return true;
+    default: return false;
+    }
+}
 
 // ---- Kind 2 -------------------------------------------------------------------------------------
 
@@ -40,12 +65,68 @@ int QMRCThinkActionCapture::WalkingTurns(int cost) const {
 }
 
 bool QMRCThinkActionCapture::PlanA() {
-    const TroopRecord* self = Self();
+    TroopRecord* self = Self();
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind == kTaskRideFerry) return KeepFerryRide(task);
     if (task.kind != kTaskCapture) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
     if (!b || !b->IsIntact()) return false;
-    return !(b->owner != 0 && world_.IsAllied(country_, b->owner - 1));
+    if (b->owner != 0 && world_.IsAllied(country_, b->owner - 1)) return false;
+    SwitchToFerryWhenFaster(task);
+    return true;
+}
+
+bool QMRCThinkActionCapture::KeepFerryRide(const QMRCThinkTask& task) {
+    TroopRecord* self = Self();
+    const BuildingRecord* b = task.third > 0 ? world_.state.mapContents.GetBuilding(task.third - 1) : nullptr;
+    if (self->HasFlag(TroopRecord::kCarried) && self->carrierSide == country_ + 1 &&
+        self->carrierRef == task.key + 1)
+        return !b || b->owner == 0 || !world_.IsAllied(country_, b->owner - 1);
+    if (task.key >= world_.TroopCount(country_)) return false;
+    const TroopRecord* ferry = world_.Troop(country_, task.key);
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    if (!QMRCThinkWorld::IsActive(ferry) || !rulesOf.CanCarryTroopOf(country_, task.key, self->weaponId)) return false;
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon || !rulesOf.HasFreeCargoSpace(country_, task.key, weapon->carriedBy, self->CountMembers())) return false;
+    // The meeting point follows the ferry.
+    QMRCThinkTask moved = task;
+    moved.column = ferry->column, moved.row = ferry->row;
+    moved.Write(*self);
+    return true;
+}
+
+void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) {
+    TroopRecord* self = Self();
+    int ferry = -1;
+    for (int i = 0; i < world_.TroopCount(country_) && ferry < 0; ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask other = QMRCThinkTask::Read(*t);
+        if (other.kind == kTaskFerryPassenger && other.key == troop_) ferry = i;
+    }
+    if (ferry < 0) return;
+    const TroopRecord* f = world_.Troop(country_, ferry);
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    const int points = MovePoints(), ferryPoints = rulesOf.GetMovePoints(country_, ferry);
+    const int cost = Planning().GetCost(f->column, f->row);
+    if (!Planning().IsMarked(f->column, f->row) || cost < 0 || cost > points || points < 1 || ferryPoints < 1) return;
+    if (!rulesOf.CanLoadTroop(country_, troop_, country_, ferry, f->column, f->row, false)) return;
+    const int walking = (points + Planning().GetCost(task.column, task.row) - 1) / points;
+    QMRCMoveRange ride(world_.game);
+    ride.InitForTroop(country_, ferry);
+    ride.movePoints = f->fuel;
+    ride.markTroops = 1;
+    ride.Compute();
+    ++context_.stats.rangesBuilt;
+    // An unreachable hex counts with its cost of -1, as the ferry need only come near.
+    const int riding = (ferryPoints + ride.GetCost(task.column, task.row) - 1) / ferryPoints;
+    if (riding >= walking) return;
+    QMRCThinkTask next;
+    next.kind = kTaskRideFerry;
+    next.column = f->column, next.row = f->row;
+    next.key = ferry;
+    next.third = task.key;
+    next.Write(*self);
 }
 
 bool QMRCThinkActionCapture::PlanB() {
@@ -94,7 +175,35 @@ bool QMRCThinkActionCapture::PlanB() {
 }
 
 void QMRCThinkActionCapture::Execute() {
-    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    TroopRecord* self = Self();
+    QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind == kTaskRideFerry) {
+        const bool aboard = self->HasFlag(TroopRecord::kCarried);
+        if (aboard) {
+            const BuildingRecord* b = task.third > 0 ? world_.state.mapContents.GetBuilding(task.third - 1) : nullptr;
+            const int cost = b ? Planning().GetCost(b->column, b->row) : -1;
+            if (!b || (task.value != 1 && (cost < 0 || cost > MovePoints()))) {
+                // Riding on: the ferry carries it nearer.
+                world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
+                context_.StepThinkProgress();
+                return;
+            }
+            QMRCThinkTask capture;
+            capture.kind = kTaskCapture;
+            capture.column = b->column, capture.row = b->row, capture.key = task.third;
+            capture.Write(*self);
+            MoveAndAct(b->column, b->row, kGoalCapture, 0, 0);
+            return;
+        }
+        const TroopRecord* ferry = world_.Troop(country_, task.key);
+        if (QMRCThinkWorld::IsActive(ferry) && ferry->column == task.column && ferry->row == task.row &&
+            world_.game.troopRules.CanLoadTroop(country_, troop_, country_, task.key, task.column, task.row, false)) {
+            MoveAndAct(task.column, task.row, kGoalBoard, country_, task.key);
+            return;
+        }
+        MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+        return;
+    }
     MoveAndAct(task.column, task.row, kGoalCapture, 0, 0);
 }
 

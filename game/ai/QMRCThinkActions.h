@@ -15,6 +15,11 @@ protected:
 
 private:
     int WalkingTurns(int cost) const;
+    // Task 4: the ferry is still there to take it, or it is aboard and the building is
+    // still to be taken.
+    bool KeepFerryRide(const QMRCThinkTask& task);
+    // Task 3: when its ferry would bring it there in fewer turns than walking, it rides.
+    void SwitchToFerryWhenFaster(const QMRCThinkTask& task);
 };
 
 // Kind 7: a troop with a stored auto-move order walks it.

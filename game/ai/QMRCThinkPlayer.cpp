@@ -1,5 +1,6 @@
 #include "game/ai/QMRCThinkPlayer.h"
 
+#include "game/ai/QMRCProductPlanner.h"
 #include "game/ai/QMRCTargetCountry.h"
 #include "game/ai/QMRCThinkProc.h"
 #include "game/rules/QMRCGameCommands.h"
@@ -28,9 +29,12 @@ void QMRCThinkPlayer::RunAutoSupply(void* owner, int side) {
     ++self->context_.stats.supplies;
 }
 
-// Production plans come with the production planners; until then a computer country
-// produces nothing.
-void QMRCThinkPlayer::PlanProduction(int) {}
+void QMRCThinkPlayer::PlanProduction(int country) {
+    if (country < 0 || country >= CountryCount) return;
+    // The strategic map was updated for this country when its production phase began.
+    QMRCProductPlanner planner(world_, country, &map_.Regions());
+    context_.stats.productions += planner.Run();
+}
 
 void QMRCThinkPlayer::UpdateStrategicMap(int side) {
     if (side >= CountryCount)

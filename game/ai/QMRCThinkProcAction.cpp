@@ -165,6 +165,8 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             if (rules::CanStoreInBuilding(world_.game, country_, troop_, fc, fr)) command = kCommandStore;
             break;
         case kGoalMerge: command = kCommandMerge; break;
+        case kGoalDestroy:
+        case kGoalDestroy10: command = kCommandDestroy; break;
         default: break;
         }
     }

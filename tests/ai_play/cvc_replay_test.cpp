@@ -44,3 +44,23 @@ TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bundled map played by computers for 20 turns: no stall, and the countries produce.
+class CvcBundledMap : public LoadedGameTest {};
+
+TEST_F(CvcBundledMap, TwentyTurnsRunThroughAndTheCountriesProduce) {
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\bay32.v2m", error)) << error;
+    SeedRandom(11);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 20, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_TRUE(result.lastTurn >= 20 || result.gameOver != 0) << result.lastTurn;
+    EXPECT_GT(result.stats.productions, 0);
+    EXPECT_GT(result.stats.moves, 0);
+}
+
+}  // namespace

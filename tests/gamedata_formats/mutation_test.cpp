@@ -76,8 +76,10 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         while (!done_) {
             wake_.wait_for(lock, std::chrono::milliseconds(100));
-            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(1)) {
-                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than a second\n", what_.c_str(),
+            // Far above a load's time even on a busy machine under the emulator; a loop that
+            // never ends still trips it.
+            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(10)) {
+                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than ten seconds\n", what_.c_str(),
                              variant_, Setting("HEXFRONT_MUTATION_SEED", 20261212));
                 std::fflush(stderr);
                 std::_Exit(3);

@@ -1,0 +1,128 @@
+#include "game/ai/QMRCThinkActionsEscort.h"
+
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "gamedata/WeaponRecord.h"
+
+namespace {
+const unsigned kFarthest = 0xFFFFFFFFu;
+const int kGroundLayer = 3;
+const int kEscortRadius = 3;
+
+int ClassOf(const QMRCThinkWorld& world, int side, int index) {
+    const TroopRecord* t = world.Troop(side, index);
+    const WeaponRecord* w = t ? world.WeaponOf(*t) : nullptr;
+    return w ? w->unitClass : -1;
+}
+}  // namespace
+
+int QMRCThinkActionCompany::CountCompany(int index) const {
+    int n = 0;
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (!QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask task = QMRCThinkTask::Read(*t);
+        if (task.kind == TaskKind() && task.key == index) ++n;
+    }
+    return n;
+}
+
+bool QMRCThinkActionCompany::PlanA() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    if (task.kind != TaskKind() || task.key == troop_ || task.key >= world_.TroopCount(country_)) return false;
+    if (!QMRCThinkWorld::IsActive(world_.Troop(country_, task.key)) || !IsCompanion(task.key)) return false;
+    return CountCompany(task.key) <= CompanyNeeded(task.key);
+}
+
+bool QMRCThinkActionCompany::PlanB() {
+    if (!MayJoin()) return false;
+    int best = -1;
+    unsigned bestCost = kFarthest;
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
+        const int cost = Planning().GetCost(t->column, t->row);
+        if (cost < 0 || static_cast<unsigned>(cost) >= bestCost || !IsCompanion(i)) continue;
+        if (CountCompany(i) >= CompanyNeeded(i)) continue;
+        best = i;
+        bestCost = static_cast<unsigned>(cost);
+    }
+    if (best < 0) return false;
+    QMRCThinkTask task;
+    task.kind = TaskKind();
+    task.key = best;
+    task.Write(*Self());
+    return true;
+}
+
+void QMRCThinkActionCompany::PickHex(int column, int row, int& outColumn, int& outRow) {
+    QMRCCostExtremeSearch search(Planning(), 1);
+    search.Run(column, row, kEscortRadius);
+    outColumn = search.resultColumn >= 0 ? search.resultColumn : column;
+    outRow = search.resultColumn >= 0 ? search.resultRow : row;
+}
+
+void QMRCThinkActionCompany::Execute() {
+    if (AttacksFirst()) {
+        int side, target, column, row, slot;
+        if (ChooseAttackTarget(side, target, column, row, slot)) {
+            ExecuteAttack(side, target, column, row, slot);
+            return;
+        }
+    }
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    const TroopRecord* other = world_.Troop(country_, task.key);
+    if (!QMRCThinkWorld::IsActive(other)) return;
+    int column, row;
+    PickHex(other->column, other->row, column, row);
+    MoveAndAct(column, row, Goal(), 0, 0);
+}
+
+// ---- Kind 14 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionEscortShip::IsCompanion(int index) const {
+    const int c = ClassOf(world_, country_, index);
+    return c == 48 || c == 49 || c == 50 || c == 52;
+}
+
+int QMRCThinkActionEscortShip::CompanyNeeded(int index) const {
+    const int c = ClassOf(world_, country_, index);
+    const TroopRecord* t = world_.Troop(country_, index);
+    // An empty transport needs one escort; a loaded one, or a carrier, two.
+    if ((c == 50 || c == 52) && t && !t->HasFlag(TroopRecord::kCarries)) return 1;
+    return 2;
+}
+
+// ---- Kind 15 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionEscortAircraft::IsCompanion(int index) const {
+    const TroopRecord* t = world_.Troop(country_, index);
+    const WeaponRecord* w = t ? world_.WeaponOf(*t) : nullptr;
+    return w && w->altitude <= 2 && t->HasFlag(TroopRecord::kCarries);
+}
+
+// ---- Kinds 16 to 18 -------------------------------------------------------------------------------
+
+bool QMRCThinkActionFollow::IsCompanion(int index) const {
+    const int c = ClassOf(world_, country_, index);
+    switch (leaders_) {
+    case Fighters: return c == 0 || c == 1 || c == 2 || c == 4;
+    case Tanks: return c == 19 || c == 23;
+    case Warships: return c >= 40 && c <= 46;
+    }
+    return false;
+}
+
+bool QMRCThinkActionFollow::MayJoin() const {
+    // A fighter aboard a carrier stays with it.
+    return leaders_ != Fighters || !Self()->HasFlag(TroopRecord::kCarried);
+}
+
+void QMRCThinkActionFollow::PickHex(int column, int row, int& outColumn, int& outRow) {
+    const WeaponRecord* weapon = Weapon();
+    QMRCCostExtremeSearch search(Planning(), 0);
+    search.Run(column, row, weapon && weapon->altitude == kGroundLayer ? 2 : 4);
+    outColumn = search.resultColumn >= 0 ? search.resultColumn : column;
+    outRow = search.resultColumn >= 0 ? search.resultRow : row;
+}

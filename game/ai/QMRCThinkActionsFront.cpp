@@ -1,0 +1,72 @@
+#include "game/ai/QMRCThinkActionsFront.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/ai/QMRCBlockScanners.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "gamedata/WeaponRecord.h"
+
+bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop) {
+    const TroopRecord* t = world.Troop(country, troop);
+    const WeaponRecord* w = t ? world.WeaponOf(*t) : nullptr;
+    return !w || w->altitude > 2 || !t->HasFlag(TroopRecord::kCarried);
+}
+
+// ---- Kind 5 -------------------------------------------------------------------------------------
+
+bool QMRCThinkActionReinforceFront::PlanA() {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind != kTaskReinforce || !weapon) return false;
+    if (task.column == self->column && task.row == self->row) return false;
+    const int bx = task.key & 0xFF, by = (task.key >> 8) & 0xFF;
+    const int group = weapon->GetRoleGroup();
+    const int enemy = context_.map.GetAltitudeStrength(2, bx, by, group);
+    return enemy > 0 && 2 * enemy >= context_.map.GetRoleStrength(1, bx, by, group);
+}
+
+bool QMRCThinkActionReinforceFront::PlanB() {
+    if (!MayLeaveCarrier(world_, country_, troop_)) return false;
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    int bx, by;
+    QMRCStrategicMap::HexToBlock(self->column, self->row, bx, by);
+    QMRCBlockWeakFrontCollector weak(world_, context_.map, weapon->GetRoleGroup());
+    weak.Run(bx, by, 0, 100);
+    std::vector<QMRCScanItem> blocks = weak.items;
+    if (blocks.empty()) {
+        QMRCBlockBuildingBandCollector buildings(world_, context_.map, 1, 14);
+        buildings.Run(bx, by, 0, 100);
+        blocks = buildings.items;
+    }
+    for (const QMRCScanItem& block : blocks) {
+        int c0, r0, c1, r1;
+        context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
+        QMRCDestinationSearch search(Planning(), false);
+        search.allowZone = true;
+        search.Run((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
+        if (search.resultColumn < 0) continue;
+        QMRCThinkTask task;
+        task.kind = kTaskReinforce;
+        task.column = search.resultColumn, task.row = search.resultRow;
+        task.key = block.Row() * 256 + block.Column();
+        task.Write(*self);
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionReinforceFront::Execute() {
+    int side, target, column, row, slot;
+    if (ChooseAttackTarget(side, target, column, row, slot)) {
+        ExecuteAttack(side, target, column, row, slot);
+        return;
+    }
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+}

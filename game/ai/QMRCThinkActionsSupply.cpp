@@ -1,0 +1,373 @@
+#include "game/ai/QMRCThinkActionsSupply.h"
+
+#include <vector>
+
+#include "game/ai/QMRCThinkActionsFront.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCProbeSearches.h"
+#include "game/rules/QMRCRefillAmounts.h"
+#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCThinkMapDestinationSearch.h"
+#include "game/rules/QMRCTroopAreaSearch.h"
+
+namespace {
+const int kCarrierSupplier = 2;
+const int kTroopSupplier = 3;
+const unsigned kFarthest = 0xFFFFFFFFu;
+}  // namespace
+
+// ---- Kind 6 -------------------------------------------------------------------------------------
+
+bool QMRCThinkActionResupply::NeedsAmmunition() const {
+    const QMRCTroopRules& rulesOf = world_.game.troopRules;
+    int armed = 0, empty = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (rulesOf.GetMaxSlotAmmo(country_, troop_, slot) <= 0) continue;
+        ++armed;
+        if (Self()->ammo[slot] == 0) ++empty;
+    }
+    return empty > 0 && empty >= armed / 2;
+}
+
+bool QMRCThinkActionResupply::HasEnemyDetected(int column, int row) const {
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    QMRCThinkMapProbe probe(world_.game, country_, weapon->altitude);
+    probe.Run(column, row, 0);
+    return probe.found;
+}
+
+bool QMRCThinkActionResupply::CanFuelAt(const BuildingRecord& building) const {
+    const WeaponRecord* weapon = Weapon();
+    return weapon && world_.game.troopRules.CanSupplyFuel(building, country_, weapon->GetCraftCategory());
+}
+
+void QMRCThinkActionResupply::WriteSupplierTask(int supplier, int kind) {
+    const TroopRecord* s = world_.Troop(country_, supplier);
+    QMRCThinkTask task;
+    task.kind = kTaskSupplier;
+    task.column = s->column, task.row = s->row;
+    task.key = country_, task.value = supplier, task.third = kind;
+    task.Write(*Self());
+}
+
+bool QMRCThinkActionResupply::PlanA() {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    if (task.kind == kTaskSupplyBuilding) {
+        const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key);
+        const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;
+        return b && self->fuel < maxFuel / 2 && !HasEnemyDetected(b->column, b->row) && CanFuelAt(*b);
+    }
+    if (task.kind == kTaskSupplier) {
+        const int side = task.key, index = task.value;
+        if (side != country_ || index < 0 || index >= world_.TroopCount(side)) return false;
+        if (!QMRCThinkWorld::IsActive(world_.Troop(side, index)) || rulesOf.GetSupplyStock(side, index) <= 0)
+            return false;
+        const TroopRecord* s = world_.Troop(side, index);
+        if (task.third == kCarrierSupplier)
+            return rulesOf.CanLoadTroop(country_, troop_, side, index, s->column, s->row, false);
+        return rulesOf.CanSupplyTroop(side, index, country_, troop_, s->column, s->row);
+    }
+    return false;
+}
+
+bool QMRCThinkActionResupply::PlanB() {
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    const int points = MovePoints();
+    const bool ammunition = NeedsAmmunition();
+    // Aboard a carrier with stock the troop is served where it is.
+    if (self->HasFlag(TroopRecord::kCarried) && rulesOf.GetSupplyStock(country_, troop_) > 0) return false;
+    // A full tank and full racks gain nothing from a trip: without this an aircraft, whose
+    // fuel lasts less than two and a half turns, would sit at its base for ever.
+    const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;
+    if (!ammunition && self->fuel >= maxFuel) return false;
+
+    const int home = rulesOf.GetPendingTarget(country_, troop_);
+    if (home >= 0 && home < world_.TroopCount(country_) && home != troop_) {
+        const TroopRecord* carrier = world_.Troop(country_, home);
+        const int cost = QMRCThinkWorld::IsActive(carrier) ? Planning().GetCost(carrier->column, carrier->row) : -1;
+        if (cost >= 0 && rulesOf.CanLoadTroop(country_, troop_, country_, home, carrier->column, carrier->row, false)) {
+            // Not yet while the fuel keeps two and a half turns and half the carrier's move.
+            if (!ammunition && cost + points * 5 / 2 + rulesOf.GetMovePoints(country_, home) / 2 < self->fuel)
+                return false;
+            WriteSupplierTask(home, kCarrierSupplier);
+            return true;
+        }
+    }
+
+    const int state = context_.returnBaseState;
+    if (state == 2 || state == 3) {
+        int best = -1;
+        unsigned bestCost = kFarthest;
+        for (int i = 0; i < world_.TroopCount(country_); ++i) {
+            const TroopRecord* s = world_.Troop(country_, i);
+            if (i == troop_ || !QMRCThinkWorld::IsActive(s)) continue;
+            const int cost = Planning().GetCost(s->column, s->row);
+            if (cost < 0 || cost >= self->fuel + 1 || static_cast<unsigned>(cost) >= bestCost) continue;
+            if (rulesOf.GetSupplyStock(country_, i) <= 0) continue;
+            const bool serves = state == 2 ? rulesOf.CanLoadTroop(country_, troop_, country_, i, s->column, s->row, false)
+                                           : rulesOf.CanSupplyTroop(country_, i, country_, troop_, s->column, s->row);
+            if (!serves) continue;
+            best = i;
+            bestCost = static_cast<unsigned>(cost);
+        }
+        if (best < 0) return false;
+        const bool urgent = ammunition && state == 2;
+        if (!urgent && points * 5 / 2 + rulesOf.GetMovePoints(country_, best) / 2 + static_cast<int>(bestCost) < self->fuel)
+            return false;
+        WriteSupplierTask(best, state);
+        return true;
+    }
+
+    const int category = weapon->GetCraftCategory();
+    const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
+    int fuelBuilding = -1, ammoBuilding = -1;
+    int fuelCost = self->fuel + 1, ammoCost = self->fuel + 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
+            const BuildingRecord& building = buildings[b];
+            if (!world_.OnMap(building.column, building.row)) continue;
+            const int m = Planning().GetCost(building.column, building.row);
+            if (m < 0) continue;
+            if (pass == 0 && HasEnemyDetected(building.column, building.row)) continue;
+            if (m < fuelCost && rulesOf.CanSupplyFuel(building, country_, category)) {
+                fuelCost = m;
+                fuelBuilding = b;
+            }
+            if (ammunition && m < ammoCost && rulesOf.CanSupplyAmmunition(building, country_, category)) {
+                ammoCost = m;
+                ammoBuilding = b;
+            }
+        }
+        int chosen = -1;
+        if (ammoBuilding >= 0)
+            chosen = ammoBuilding;
+        else if (fuelBuilding >= 0 && fuelCost + points * 5 / 2 >= self->fuel && self->fuel < maxFuel / 2)
+            chosen = fuelBuilding;  // below half, as the kept task asks, or it would be dropped at once
+        if (chosen >= 0) {
+            QMRCThinkTask task;
+            task.kind = kTaskSupplyBuilding;
+            task.column = buildings[chosen].column, task.row = buildings[chosen].row;
+            task.key = chosen;
+            task.Write(*self);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QMRCThinkActionResupply::Execute() {
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return;
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    const int points = MovePoints();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
+
+    // A supplier within this turn's fuel is gone to directly; otherwise the nearest place
+    // in reach where the troop is served.
+    bool supplierInReach = false;
+    if (task.kind == kTaskSupplier) {
+        const TroopRecord* s = world_.Troop(task.key, task.value);
+        const int cost = s ? Planning().GetCost(s->column, s->row) : -1;
+        supplierInReach = cost >= 0 && cost <= self->fuel;
+    }
+    if (!supplierInReach) {
+        const bool ammunition = NeedsAmmunition();
+        QMRCThinkMapDestinationSearch search(world_.game, Planning(), country_, troop_, points,
+                                             weapon->GetCraftCategory(), weapon->altitude);
+        search.ammunitionMode = ammunition;
+        search.servingTroopTest = !rulesOf.NeedsSupplyArmament(country_, troop_);
+        search.enemyDetected = [this](int column, int row) { return HasEnemyDetected(column, row); };
+        const int country = country_, troop = troop_;
+        QMRCThinkWorld& world = world_;
+        search.servingTroop = [&world, country, troop](int column, int row, int atColumn, int atRow) {
+            std::vector<rules::HexTroopRef> here;
+            rules::ListHexTroops(world.game, column, row, here);
+            for (const rules::HexTroopRef& entry : here)
+                if (entry.code == country && entry.index != troop &&
+                    world.game.troopRules.GetSupplyStock(country, entry.index) > 0 &&
+                    world.game.troopRules.CanSupplyTroop(country, entry.index, country, troop, atColumn, atRow))
+                    return true;
+            return false;
+        };
+        search.Run(self->column, self->row, points);
+        if (search.resultColumn >= 0) {
+            int goal = kGoalMoveRouteScan;
+            if (search.resultKind == 1 && storage &&
+                Planning().GetCost(search.resultColumn, search.resultRow) <= points)
+                goal = kGoalStore;
+            MoveAndAct(search.resultColumn, search.resultRow, goal, 0, 0);
+            return;
+        }
+    }
+    int goal = kGoalMoveRouteScan, first = 0, second = 0;
+    int column = task.column, row = task.row;
+    if (task.kind == kTaskSupplier) {
+        const TroopRecord* s = world_.Troop(task.key, task.value);
+        if (!s) return;
+        column = s->column, row = s->row;
+        if (task.third == kCarrierSupplier && Planning().IsMarked(column, row) &&
+            Planning().GetCost(column, row) <= points) {
+            goal = kGoalBoard;
+            first = task.key, second = task.value;
+        }
+    } else if (task.kind == kTaskSupplyBuilding) {
+        const int cost = Planning().GetCost(column, row);
+        if (cost >= 0 && cost <= points && storage) goal = kGoalStore;
+    } else {
+        return;
+    }
+    MoveAndAct(column, row, goal, first, second);
+}
+
+// ---- Kind 19 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionReturnToBase::PlanA() {
+    const TroopRecord* self = Self();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind != kTaskReturnToBase) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b || b->owner == 0) return false;
+    const int owner = b->owner - 1;
+    if (owner != country_ && !world_.IsAllied(country_, owner)) return false;
+    return !(b->column == self->column && b->row == self->row);
+}
+
+bool QMRCThinkActionReturnToBase::PlanB() {
+    if (!MayLeaveCarrier(world_, country_, troop_)) return false;
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    const int category = weapon->GetCraftCategory();
+    std::vector<int> candidates;
+    const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
+    for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
+        const BuildingRecord& building = buildings[b];
+        if (!world_.OnMap(building.column, building.row) || building.owner == 0) continue;
+        if (Planning().GetCost(building.column, building.row) < 0) continue;
+        const int owner = building.owner - 1;
+        if (owner != country_ && !world_.IsAllied(country_, owner)) continue;
+        LandTraits land;
+        if (!rules::Land(world_.game, building.landType, land) || land.storageCapacity <= 0) continue;
+        if (!(land.fuelSupplyMask >> category & 1)) continue;
+        if (building.column == self->column && building.row == self->row) continue;
+        candidates.push_back(b);
+    }
+    // A single candidate is not taken: the troop stays where it can be of use.
+    if (candidates.size() < 2) return false;
+    const int pick = candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)];
+    QMRCThinkTask task;
+    task.kind = kTaskReturnToBase;
+    task.key = pick + 1;
+    task.Write(*self);
+    return true;
+}
+
+void QMRCThinkActionReturnToBase::Execute() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    const WeaponRecord* weapon = Weapon();
+    if (!b || !weapon) return;
+    const int cost = Planning().GetCost(b->column, b->row);
+    const bool store = world_.RuleSwitch(RuleSwitchId::Storage) != 0 && cost >= 0 && cost <= MovePoints() &&
+                       world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
+    MoveAndAct(b->column, b->row, store ? kGoalStore : kGoalMove, 0, 0);
+}
+
+// ---- Kind 20 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!self || !weapon || weapon->members <= 0) return false;
+    const int divisor = full ? 1 : 2;
+    const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
+    const int factor = world_.state.GetCountry(country_).priceFactor;
+    const int perTroop = weapon->members;
+    if (world_.RuleSwitch(RuleSwitchId::Replenish)) {
+        const int m = self->CountMembers();
+        if (m < perTroop && m < perTroop / divisor &&
+            static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, perTroop - m, perTroop)) < funds)
+            return true;
+    }
+    if (world_.RuleSwitch(RuleSwitchId::Repair)) {
+        const int limit = perTroop * (10 / divisor) / perTroop;
+        const int strength = world_.GetCarrySize(country_, troop_);
+        if (strength < limit &&
+            static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, 10 - strength, 10)) < funds)
+            return true;
+    }
+    return false;
+}
+
+bool QMRCThinkActionReplenish::PlanA() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    if (task.kind != kTaskReplenish || !NeedsReplenish(true)) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    const WeaponRecord* weapon = Weapon();
+    return b && weapon && world_.game.troopRules.CanSupplyFuel(*b, country_, weapon->GetCraftCategory());
+}
+
+bool QMRCThinkActionReplenish::PlanB() {
+    if (!NeedsReplenish(false)) return false;
+    TroopRecord* self = Self();
+    QMRCBuildingSearch search(world_.game, country_, troop_, self->fuel, &Planning());
+    search.SetBestOnly(true);
+    search.RunFromTroop();
+    if (search.GetHitCount() == 0) return false;
+    const HexSearchHit& hit = search.GetHit(0);
+    QMRCThinkTask task;
+    task.kind = kTaskReplenish;
+    task.column = hit.column, task.row = hit.row;
+    task.key = world_.state.mapContents.GetHexBuildingIndex(hit.column, hit.row) + 1;
+    if (task.key <= 0) return false;
+    task.Write(*self);
+    return true;
+}
+
+void QMRCThinkActionReplenish::Execute() {
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return;
+    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
+    QMRCTroopRules& rulesOf = world_.game.troopRules;
+    if (self->HasFlag(TroopRecord::kStored)) {
+        const BuildingRecord* here = world_.state.mapContents.GetHexBuilding(self->column, self->row);
+        if (here && rulesOf.CanReplenish(*here, country_, self->weaponId)) {
+            rulesOf.MarkActedAndSpotMines(country_, troop_);
+            context_.StepThinkProgress();
+            return;
+        }
+    }
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b) return;
+    const int points = MovePoints();
+    const int cost = Planning().GetCost(b->column, b->row);
+    if (cost < 0 || cost > points) {
+        QMRCBuildingSearch nearby(world_.game, country_, troop_, points, &Planning());
+        nearby.SetBestOnly(true);
+        nearby.mustStore = storage;
+        nearby.RunFromTroop();
+        if (nearby.GetHitCount() == 0) {
+            MoveAndAct(b->column, b->row, kGoalMove, 0, 0);
+            return;
+        }
+        const HexSearchHit& hit = nearby.GetHit(0);
+        const int hitCost = Planning().GetCost(hit.column, hit.row);
+        MoveAndAct(hit.column, hit.row, storage && hitCost >= 0 && hitCost <= points ? kGoalStore : kGoalMove, 0, 0);
+        return;
+    }
+    MoveAndAct(b->column, b->row, storage ? kGoalStore : kGoalMove, 0, 0);
+}

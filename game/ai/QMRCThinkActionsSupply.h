@@ -1,0 +1,57 @@
+// The action kinds that keep troops supplied: kind 6 sends a troop short of fuel or
+// ammunition to a building, its carrier or a supply troop; kind 19 sends a troop home to an
+// own or allied base; kind 20 sends a troop that lost members or strength to a building that
+// replenishes or repairs it.
+#pragma once
+#include "game/ai/QMRCThinkProcAction.h"
+
+// Task kinds these actions keep in the troop between turns.
+enum QMRCSupplyTask {
+    kTaskSupplyBuilding = 8,   // key: the building index
+    kTaskReturnToBase = 17,    // key: building + 1
+    kTaskReplenish = 18,       // key: building + 1
+    kTaskSupplier = 32,        // key: the supplier's side, value: its index, third: 2 carrier, 3 supplier
+};
+
+// Kind 6.
+class QMRCThinkActionResupply : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    bool NeedsAmmunition() const;
+    bool HasEnemyDetected(int column, int row) const;
+    bool CanFuelAt(const BuildingRecord& building) const;
+    void WriteSupplierTask(int supplier, int kind);
+};
+
+// Kind 19.
+class QMRCThinkActionReturnToBase : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+};
+
+// Kind 20.
+class QMRCThinkActionReplenish : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+    // Whether the troop has lost enough to go for replenishment (full: any loss counts, else
+    // half) and the country can pay for it.
+    bool NeedsReplenish(bool full) const;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+};

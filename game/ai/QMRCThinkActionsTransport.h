@@ -1,0 +1,42 @@
+// The action kinds that move infantry by transport: kind 3 carries an infantry troop to a
+// building it is to capture and drops it near there; kind 4 keeps a combat troop with an
+// infantry troop. The infantry's own side of a ferry ride is kind 2's task 4
+// (QMRCThinkActions.cpp): it boards the ferry and leaves it at the drop hex.
+#pragma once
+#include "game/ai/QMRCThinkProcAction.h"
+
+enum QMRCTransportTask {
+    kTaskRideFerry = 4,      // key: the ferry, value: 1 once at the drop hex, third: building + 1
+    kTaskFerryPassenger = 5, // key: the passenger
+    kTaskEscortInfantry = 6, // key: the infantry troop
+};
+
+// Kind 3.
+class QMRCThinkActionFerryInfantry : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    bool IsPassengerAboard(int passenger) const;
+    // A building for the passenger to capture, nearest the transport first; -1 none.
+    int ChooseBuilding(int passenger);
+};
+
+// Kind 4.
+class QMRCThinkActionEscortInfantry : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    bool IsEscortable(int index) const;
+};

@@ -1,0 +1,97 @@
+// The supply kinds of the computer player on small maps where they must act: a troop that
+// lost members goes to a building that replenishes it, a troop short of fuel goes to a
+// building that supplies it, a troop goes home only when it has a choice of bases.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "game/ai/QMRCThinkActionsSupply.h"
+
+namespace {
+
+const int kTank = 191, kFighter = 11;
+const int kSmallCityLand = 34, kAirbaseLand = 36, kArmyBaseLand = 38;
+const int kKindResupply = 6, kKindReturnToBase = 19, kKindReplenish = 20;
+
+class SupplyActions : public AiActionTest {};
+
+TEST_F(SupplyActions, DamagedTroopGoesToTheBuildingThatReplenishesItOnlyUnderTheRules) {
+    struct Case {
+        const char* name;
+        int replenishRule, repairRule, members;
+        bool goes;
+    } cases[] = {
+        {"members lost, replenishment on", 1, 0, 3, true},
+        {"strength lost, repair on", 0, 1, 3, true},
+        {"both rules off", 0, 0, 3, false},
+        {"whole troop", 1, 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleReplenish, c.replenishRule);
+        SetRule(kRuleRepair, c.repairRule);
+        const int b = AddBuilding(6, 4, 0, kSmallCityLand);
+        const int troop = AddTroop(0, kTank, 4, 4, c.members);
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindReplenish, troop));
+        if (c.goes) {
+            EXPECT_EQ(kTaskReplenish, Task(troop).kind);
+            EXPECT_EQ(b + 1, Task(troop).key);
+            EXPECT_EQ((HexPos{6, 4}), At(troop));
+        } else {
+            EXPECT_EQ(0, Task(troop).kind);
+            EXPECT_EQ((HexPos{4, 4}), At(troop));
+        }
+    }
+}
+
+TEST_F(SupplyActions, AircraftShortOfFuelFliesToAnAirbase) {
+    AddBuilding(9, 9, 0, kAirbaseLand);
+    const int fighter = AddTroop(0, kFighter, 5, 9, 4);
+    const WeaponRecord* w = state->FindWeapon(kFighter);
+    state->GetTroop(0, fighter)->fuel = static_cast<uint16_t>(w->modes[w->defaultMode].fuel / 4);
+    RunKind(kKindResupply, fighter);
+    EXPECT_EQ(kTaskSupplyBuilding, Task(fighter).kind);
+    EXPECT_EQ((HexPos{9, 9}), At(fighter));
+}
+
+TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
+    struct Case {
+        int fuel;  // of the tank's 40
+        bool goes;
+    } cases[] = {{40, false}, {10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fuel);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int city = AddBuilding(7, 4, 0, kSmallCityLand);
+        const int tank = AddTroop(0, kTank, 4, 4, 10);
+        state->GetTroop(0, tank)->fuel = static_cast<uint16_t>(c.fuel);
+        RunKind(kKindResupply, tank);
+        EXPECT_EQ(c.goes ? kTaskSupplyBuilding : 0, Task(tank).kind);
+        if (c.goes) {
+            EXPECT_EQ(city, Task(tank).key);
+        }
+        EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
+    }
+}
+
+TEST_F(SupplyActions, TroopGoesHomeOnlyWithAChoiceOfBases) {
+    struct Case {
+        int bases;
+        bool goes;
+    } cases[] = {{1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bases);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(7, 4, 0, kArmyBaseLand);
+        if (c.bases > 1) AddBuilding(4, 7, 0, kArmyBaseLand);
+        const int troop = AddTroop(0, kTank, 4, 4, 10);
+        RunKind(kKindReturnToBase, troop);
+        EXPECT_EQ(c.goes ? kTaskReturnToBase : 0, Task(troop).kind);
+        if (c.goes)
+            EXPECT_FALSE(At(troop) == (HexPos{4, 4}));
+        else
+            EXPECT_EQ((HexPos{4, 4}), At(troop));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Ferrying infantry: a carrier takes an infantry troop that walks slowly to its building on
+// board, carries it toward the building, and an escort stays with an infantry troop.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "game/ai/QMRCThinkActionsTransport.h"
+#include "gamedata/HexGeometry.h"
+
+namespace {
+
+const int kInfantry = 371, kCarrierVehicle = 211, kTank = 191;
+const int kSmallCityLand = 34;
+const int kKindCapture = 2, kKindFerry = 3, kKindEscort = 4;
+
+class TransportActions : public AiActionTest {
+protected:
+    // A neutral city far east, an infantry troop far west that is to take it, and a carrier
+    // vehicle beside the infantry.
+    void SetUpRide() {
+        building = AddBuilding(15, 8, -1, kSmallCityLand);
+        infantry = AddTroop(0, kInfantry, 1, 8, 10);
+        QMRCThinkTask capture;
+        capture.kind = 3;
+        capture.column = 15, capture.row = 8, capture.key = building + 1;
+        capture.Write(*state->GetTroop(0, infantry));
+        carrier = AddTroop(0, kCarrierVehicle, 3, 8, 10);
+    }
+    void NextTurn() {
+        for (int t : {infantry, carrier}) state->GetTroop(0, t)->flags &= ~TroopRecord::kActed;
+    }
+    bool Aboard() {
+        const TroopRecord* t = state->GetTroop(0, infantry);
+        return t->HasFlag(TroopRecord::kCarried) && t->carrierRef == carrier + 1;
+    }
+    int building = -1, infantry = -1, carrier = -1;
+};
+
+TEST_F(TransportActions, SlowInfantryBoardsTheCarrierThatIsFasterToItsBuilding) {
+    SetUpRide();
+    RunKind(kKindFerry, carrier);
+    EXPECT_EQ(kTaskFerryPassenger, Task(carrier).kind);
+    EXPECT_EQ(infantry, Task(carrier).key);
+    RunKind(kKindCapture, infantry);
+    EXPECT_EQ(kTaskRideFerry, Task(infantry).kind);
+    EXPECT_EQ(building + 1, Task(infantry).third);
+    EXPECT_TRUE(Aboard());
+}
+
+TEST_F(TransportActions, CarrierBringsItsPassengerNearerItsBuilding) {
+    SetUpRide();
+    RunKind(kKindFerry, carrier);
+    RunKind(kKindCapture, infantry);
+    ASSERT_TRUE(Aboard());
+    const int before = GetHexDistance(At(carrier), HexPos{15, 8});
+    NextTurn();
+    RunKind(kKindFerry, carrier);
+    EXPECT_LT(GetHexDistance(At(carrier), HexPos{15, 8}), before);
+    EXPECT_TRUE(Aboard());
+}
+
+TEST_F(TransportActions, EscortGoesWithTheInfantryTowardItsBuilding) {
+    SetUpRide();
+    const int tank = AddTroop(0, kTank, 1, 12, 10);
+    RunKind(kKindEscort, tank);
+    EXPECT_EQ(kTaskEscortInfantry, Task(tank).kind);
+    EXPECT_EQ(infantry, Task(tank).key);
+    EXPECT_LT(GetHexDistance(At(tank), HexPos{15, 8}), GetHexDistance(HexPos{1, 12}, HexPos{15, 8}));
+}
+
+}  // namespace
