@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -117,22 +118,35 @@ public:
     void AddTransportDone(int carrierCountry, int carrierIndex, int cargoCountry, int cargoIndex, int count,
                           int column, int row);
 
+    // The game thread appends while a window may read: appending, growing, clearing and
+    // taking records hold the log's lock, and a reader on another thread reads through Read.
     int Append(const HistoryRecord& record) {
-        if (count_ == Capacity()) Grow();
+        std::lock_guard<std::mutex> hold(lock_);
+        if (count_ == Capacity()) GrowUnlocked();
         records_[count_] = record;
         return ++count_;
     }
-    void Grow() { records_.resize(records_.size() + kGrowth, HistoryRecord{}); }
+    void Grow() {
+        std::lock_guard<std::mutex> hold(lock_);
+        GrowUnlocked();
+    }
     void Clear() {
-        records_.clear();
-        records_.shrink_to_fit();
-        count_ = 0;
+        std::lock_guard<std::mutex> hold(lock_);
+        ClearUnlocked();
     }
 
     // Takes the records of another log (a freshly loaded one), keeping this log's source.
     void TakeRecords(QMRCHistoryLog& other) {
+        std::lock_guard<std::mutex> hold(lock_);
         records_.swap(other.records_);
         std::swap(count_, other.count_);
+    }
+
+    // Runs `reader` on the log while no append can move its records.
+    template <typename Reader>
+    void Read(Reader&& reader) const {
+        std::lock_guard<std::mutex> hold(lock_);
+        reader(*this);
     }
 
     int Count() const { return count_; }
@@ -159,7 +173,8 @@ public:
             in.Seek(start);
             return false;
         }
-        Clear();
+        std::lock_guard<std::mutex> hold(lock_);
+        ClearUnlocked();
         count_ = count;
         records_.assign((count + kGrowth - 1) / kGrowth * kGrowth, HistoryRecord{});
         for (int i = 0; i < count; ++i) {
@@ -171,6 +186,13 @@ public:
     }
 
 private:
+    void GrowUnlocked() { records_.resize(records_.size() + kGrowth, HistoryRecord{}); }
+    void ClearUnlocked() {
+        records_.clear();
+        records_.shrink_to_fit();
+        count_ = 0;
+    }
+
     // A zeroed record of the kind with participant 0 filled; false without a troop.
     bool Begin(HistoryRecord& r, int kind, int code, int index);
     void FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex, int column, int row);
@@ -184,4 +206,5 @@ private:
     std::vector<HistoryRecord> records_;
     int count_ = 0;
     const QMRCHistorySource* source_ = nullptr;
+    mutable std::mutex lock_;
 };

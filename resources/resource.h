@@ -109,3 +109,6 @@
 #define IDD_MEMBER_TRANSFER 118
 #define IDD_TARGET_CHOOSER 150
 // ---- End of troop command window, merge and split, target chooser -------------------------
+
+// Troop list: the rename dialog's template (its controls are made in code).
+#define IDD_TROOP_NAME 110

@@ -184,6 +184,17 @@ key Escape Escape
 key alt+v
 shot 11-view-menu
 key Escape Escape
+# Troop list and history windows: opened from their menu commands, closed by a right click
+# on their face (both open beside the info panel, at the top of the main window's client area).
+key F7
+shot 11a-troop-list
+xdotool mousemove 300 120 click 3
+settle
+mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse: the
+key h                                           # keyboard focus left with the closed list
+shot 11b-history
+xdotool mousemove 300 160 click 3
+settle
 key F12                            # ends the action phase
 sleep 2
 shot 12-after-f12

@@ -13,7 +13,9 @@
 
 #include "framework/swFrameWindow.h"
 #include "game/dialogs/QMRCNewGameDialog.h"
+#include "game/info/QMRCInfoListWindows.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/shell/QMRCMainInfoHost.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/shell/QMRCMainWindowServices.h"
 
@@ -80,6 +82,9 @@ public:
     QMRCGameWindows& GameWindows() { return windows_; }
     QMRCMainWindowServices& Services() { return services_; }
     QMRCMapDisplay& MapDisplay() { return display_; }
+    QMRCGameState& State() { return state_; }
+    // The troop list and history windows.
+    QMRCInfoListWindows& InfoLists() { return infoLists_; }
 
     // ---- Sounds (QMRCMainSound, any thread) -----------------------------------------------
     void LoadSounds() { sound_.Load(this); }
@@ -142,6 +147,9 @@ private:
     QMRCThinkProgressRequests thinkProgress_{state_, windows_};
     QMRCMainSound sound_;
     QMRCMapDisplay display_;
+    // The troop list and history windows.
+    QMRCMainInfoHost infoHost_{*this};
+    QMRCInfoListWindows infoLists_{infoHost_};
     // The new-game dialog's last choice: its kind is shown first the next time.
     QMRCNewGameChoice newGameChoice_;
     std::atomic<bool> saved_{false};

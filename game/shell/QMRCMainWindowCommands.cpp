@@ -232,8 +232,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         SwitchMode();
         break;
     default:
-        // The information windows, the setup dialogs and the player change arrive with
-        // their own windows.
+        // The troop list and history windows.
+        if (infoLists_.OnCommand(id)) break;
+        // The other information windows, the setup dialogs and the player change arrive
+        // with their own windows.
         break;
     }
     return 1;

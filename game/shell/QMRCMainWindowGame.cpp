@@ -159,6 +159,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     windows_.PostPanel(PanelNoGame);  // info panel: back to no game until play starts again
     state_.BuildProducibleWeaponList(state_.producibleType);
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+    infoLists_.CloseAll();  // the troop list and history windows, their settings kept
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

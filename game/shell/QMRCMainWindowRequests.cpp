@@ -48,6 +48,7 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // is made ready for them.
         state_.BuildProducibleWeaponList(state_.producibleType);
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+        infoLists_.Reopen();  // the troop list and history windows
         if (state_.options.showTool) OpenToolWindow(*this);  // tool window
         break;
     case M::OpenTool:
@@ -189,8 +190,10 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case WM_USER + 131:
         return 0;  // not one of the main window's messages
     default:
-        // Opening and closing the floating information windows: they arrive with their
-        // own windows.
+        // The troop list and history windows.
+        if (infoLists_.OnRequest(message.msg, message.wParam)) break;
+        // Opening and closing the other floating information windows: they arrive with
+        // their own windows.
         break;
     }
     message.result = 0;

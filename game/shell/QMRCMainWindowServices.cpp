@@ -31,12 +31,15 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     QMRCGameWindows& windows = main_.GameWindows();
     PostTo(windows.infoPanel, WM_USER + 105);
     PostTo(windows.mapWindow, MapRefresh);
+    main_.InfoLists().Refresh(false);  // the troop list and history windows
     RefreshPanelReadouts();
 }
 
-void QMRCMainWindowServices::Refresh(QMRCRefresh) {
+void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
     RefreshPanelReadouts();
+    // The troop list and history windows: a new turn or game refreshes them fully.
+    main_.InfoLists().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
 }
 
 // Info panel: the status and the shown troop and hex drawn again from the changed game.

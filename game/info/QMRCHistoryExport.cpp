@@ -1,0 +1,53 @@
+#include "game/info/QMRCHistoryExport.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "game/rules/QMRCHistoryFormat.h"
+
+int HistoryViewerMask(int viewer) { return viewer >= 0 && viewer <= 7 ? 1 << viewer : 255; }
+
+bool IsHistoryRecordListed(const HistoryRecord& record, int viewerMask, int optionMask) {
+    return (record.sideMask & viewerMask) != 0 && record.kind < 32 &&
+           (static_cast<unsigned>(optionMask) >> record.kind & 1u) != 0;
+}
+
+void CollectHistoryExportLines(const QMRCHistoryLog& log, int viewer, int viewerMask, int optionMask,
+                               const QMRCGameState& game, std::vector<std::string>& lines) {
+    lines.clear();
+    log.Read([&](const QMRCHistoryLog& held) {
+        std::string line;
+        for (int i = 0; i < held.Count(); ++i) {
+            const HistoryRecord* r = held.Get(i);
+            if (!r || !IsHistoryRecordListed(*r, viewerMask, optionMask)) continue;
+            FormatHistoryLine(*r, viewer, game, line);
+            lines.push_back(line);
+        }
+    });
+}
+
+bool WriteHistoryTextFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+    const std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        error = "ファイルを作成できません。\n" + path;
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& line : lines) {
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2) {
+            ok = false;
+            break;
+        }
+    }
+    if (std::fflush(file) != 0) ok = false;
+    if (std::fclose(file) != 0) ok = false;
+    if (ok && !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        ok = false;
+    if (!ok) {
+        DeleteFileA(temporary.c_str());
+        error = "ファイルに書き込めませんでした。\n" + path;
+    }
+    return ok;
+}

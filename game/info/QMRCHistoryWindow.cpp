@@ -1,0 +1,431 @@
+// The history window and its option window.
+#include "game/info/QMRCHistoryWindow.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/swControlListView.h"
+#include "framework/swControlTypes.h"
+#include "game/info/QMRCHistoryExport.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/rules/QMRCHistoryFormat.h"
+#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+const char* const QMRCHistoryWindow::kClassName = "QMRC_HISTORYWINDOW_CNAME";
+const char* const QMRCHistoryOptionWindow::kClassName = "QMRC_HISTORYOPTIONWINDOW_CNAME";
+
+#define KIND(k) (1u << (k))
+const QMRCHistoryGroup kHistoryGroups[28] = {
+    {"生産", KIND(0) | KIND(23)}, {"増援登場", KIND(24)},      {"輸送完了", KIND(31)},
+    {"燃料切れ", KIND(21) | KIND(22)}, {"戦闘", KIND(14) | KIND(28)}, {"射撃", KIND(19)},
+    {"自爆", KIND(11)},           {"誤射", KIND(15) | KIND(30)}, {"地雷作動", KIND(20)},
+    {"機雷作動", KIND(18)},       {"占領", KIND(3)},           {"変形", KIND(2)},
+    {"破壊", KIND(12)},           {"修復", KIND(1)},           {"補強", KIND(27)},
+    {"合流", KIND(7)},            {"分散", KIND(8)},           {"武装交換", KIND(6)},
+    {"妨害", KIND(13)},           {"ﾄｰﾁｶ設営", KIND(9)},       {"架橋", KIND(10)},
+    {"道路施設", KIND(26)},       {"補給", KIND(4)},           {"補充", KIND(5)},
+    {"修理", KIND(25)},           {"解散", KIND(17)},          {"地雷除去", KIND(29)},
+    {"機雷掃海", KIND(16)},
+};
+#undef KIND
+
+namespace {
+
+const int kFont12 = 6;
+const int kFont12Bold = 7;
+const int kBar = 20;
+const int kRow = 18;
+const int kPhaseAction = 5;
+enum { kListId = 1000, kOptionButtonId = 1001, kLabelId = 1003, kCheckFirst = 1004,
+       kRangesId = 1032, kExportId = 1033 };
+
+void SetFont(swCWindow* control, HFONT font) {
+    if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+// A file name from the map's name: characters a file name cannot hold become '_'.
+std::string SafeFileStem(const char* name, size_t size) {
+    std::string stem(name, strnlen(name, size));
+    for (size_t i = 0; i < stem.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(stem[i]);
+        if (IsDBCSLeadByteEx(932, c) && i + 1 < stem.size()) {
+            ++i;
+            continue;
+        }
+        if (c < 32 || std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos) stem[i] = '_';
+    }
+    return stem.empty() ? "history" : stem;
+}
+
+}  // namespace
+
+std::vector<std::string> HistoryTurnRanges(int currentTurn) {
+    std::vector<std::string> ranges;
+    for (int i = 0; i <= std::max(currentTurn, 0) / 10; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%03d-%03dターン", i == 0 ? 1 : 10 * i, std::min(10 * i + 9, currentTurn));
+        ranges.push_back(text);
+    }
+    return ranges;
+}
+
+int SnapHistoryHeight(int proposed, int frameHeight) {
+    return frameHeight + kBar + kRow * ((proposed - frameHeight - kBar) / kRow);
+}
+
+void SplitHistoryLine(const std::string& line, std::string cells[4]) {
+    // turn, hex, event word, participants, result: the word and the participants share a cell.
+    size_t at = 0;
+    std::string fields[5];
+    for (int f = 0; f < 4; ++f) {
+        const size_t comma = line.find(',', at);
+        if (comma == std::string::npos) {
+            fields[f] = line.substr(std::min(at, line.size()));
+            at = line.size();
+            break;
+        }
+        fields[f] = line.substr(at, comma - at);
+        at = comma + 1;
+    }
+    fields[4] = at < line.size() ? line.substr(at) : std::string();
+    cells[0] = fields[0];
+    cells[1] = fields[1];
+    cells[2] = fields[3].empty() ? fields[2] : fields[2] + " " + fields[3];
+    cells[3] = fields[4];
+}
+
+QMRCHistoryWindow::QMRCHistoryWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    page_ = host.Turn() / 10;
+}
+
+int QMRCHistoryWindow::RecordAtRow(int row) const {
+    return row >= 0 && row < RowCount() ? listed_[listed_.size() - 1 - row] : -1;
+}
+
+bool QMRCHistoryWindow::Create() {
+    QMRCGameState& state = host_.State();
+    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "履歴";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT window, client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    const int frameW = (window.right - window.left) - client.right;
+    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    const RECT defaults = {topLeft.x, topLeft.y, topLeft.x + 548 + GetSystemMetrics(SM_CXVSCROLL) + frameW,
+                           topLeft.y + 378 + frameHeight_};
+    const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    GetClientRect(hwnd, &client);
+
+    const HFONT font = state.fonts[kFont12];
+    // The top bar is the window's own grey face: a static under the controls there would
+    // paint over them.
+    ranges_ = new swCComboBox(this, kRangesId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
+    ranges_->exStyle |= WS_EX_CLIENTEDGE;
+    ranges_->CreateAt(0, 0, 106, 128);
+    SetFont(ranges_, font);
+    exportButton_ = new swCButton(this, kExportId, BS_PUSHBUTTON | WS_TABSTOP);
+    exportButton_->CreateWithText("ﾃｷｽﾄ出力", client.right - 106, 0, 80, 20);
+    SetFont(exportButton_, font);
+    optionButton_ = new swCButton(this, kOptionButtonId, BS_PUSHBUTTON);
+    optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
+    SetFont(optionButton_, font);
+    FillTurnRanges();
+
+    swEnsureCommonControls();
+    list_ = new swCListView(this, kListId, LVS_REPORT | LVS_OWNERDATA | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS |
+                                               LVS_SINGLESEL | WS_TABSTOP);
+    list_->CreateAt(0, kBar, client.right, std::max<LONG>(client.bottom - kBar, 0));
+    SetFont(list_, font);
+    list_->SetHeaderFont(state.fonts[kFont12Bold]);
+    SendMessageA(list_->hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const QMRCGameOptions& o = state.options;
+    const int widths[4] = {o.historyWinTimeWidth, o.historyWinPosWidth, o.historyWinActionWidth,
+                           o.historyWinResultWidth};
+    const char* captions[4] = {"ターン", "座標", "出来事", "結果"};
+    for (int c = 0; c < 4; ++c) list_->InsertColumn(c, captions[c], std::max(widths[c], 10));
+    if (HWND header = list_->FindHeader()) {
+        RECT r;
+        GetWindowRect(header, &r);
+        frameHeight_ += r.bottom - r.top;
+    }
+    FillList();
+    return true;
+}
+
+void QMRCHistoryWindow::FillTurnRanges() {
+    rangeTurn_ = host_.Turn();
+    if (!ranges_ || !ranges_->hwnd) return;
+    SendMessageA(ranges_->hwnd, CB_RESETCONTENT, 0, 0);
+    for (const std::string& range : HistoryTurnRanges(rangeTurn_))
+        SendMessageA(ranges_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(range.c_str()));
+    SendMessageA(ranges_->hwnd, CB_SETCURSEL, page_, 0);
+}
+
+void QMRCHistoryWindow::FillList() {
+    QMRCGameState& state = host_.State();
+    const int mask = HistoryViewerMask(host_.ViewingCountry());
+    const int options = state.options.historyOption;
+    const int turn = host_.Turn();
+    if (turn != rangeTurn_) {
+        page_ = turn / 10;
+        FillTurnRanges();
+        viewerMask_ = 0;
+    }
+    if (mask != viewerMask_ || options != optionMask_) {
+        viewerMask_ = mask;
+        nextRecord_ = 0;
+        listed_.clear();
+    }
+    optionMask_ = options;
+    const int first = page_ == 0 ? 1 : 10 * page_;
+    const int last = std::min(10 * page_ + 9, turn);
+    state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
+        for (int i = nextRecord_; i < log.Count(); ++i) {
+            const HistoryRecord* r = log.Get(i);
+            if (r && r->turn >= first && r->turn <= last && IsHistoryRecordListed(*r, viewerMask_, optionMask_))
+                listed_.push_back(i);
+        }
+        nextRecord_ = log.Count();
+    });
+    if (list_ && list_->hwnd) {
+        SendMessageA(list_->hwnd, LVM_SETITEMCOUNT, listed_.size(), LVSICF_NOINVALIDATEALL);
+        InvalidateRect(list_->hwnd, nullptr, FALSE);
+    }
+}
+
+void QMRCHistoryWindow::UpdateExportButton() {
+    const bool enable = host_.State().waitingForUser && host_.Phase() == kPhaseAction;
+    if (exportButton_ && exportButton_->hwnd) EnableWindow(exportButton_->hwnd, enable);
+}
+
+void QMRCHistoryWindow::PlaceOptionWindow() {
+    if (!optionWindow_ || !optionWindow_->hwnd || !hwnd) return;
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    POINT clientTop = {0, 0};
+    ClientToScreen(hwnd, &clientTop);
+    SetWindowPos(optionWindow_->hwnd, hwnd, r.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void QMRCHistoryWindow::SetOptionButtonText(bool optionVisible) {
+    if (optionButton_ && optionButton_->hwnd) SetWindowTextA(optionButton_->hwnd, optionVisible ? "<<" : ">>");
+}
+
+void QMRCHistoryWindow::ExportText() {
+    QMRCGameState& state = host_.State();
+    char file[MAX_PATH] = {};
+    const MapHeaderRecord& header = state.loadedGame.mapHeader;
+    std::snprintf(file, sizeof file, "%s_%d.txt", SafeFileStem(header.mapName, sizeof header.mapName).c_str(),
+                  host_.Turn());
+    std::string folder;
+    QMRCGameState::MakeDataPath(folder, "data", DataKindRoot);
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = host_.MainWindow() ? host_.MainWindow()->hwnd : hwnd;
+    dialog.hInstance = GetModuleHandleA(nullptr);
+    dialog.lpstrFilter = "ﾃｷｽﾄﾌｧｲﾙ(*.txt)\0*.txt\0";
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrInitialDir = folder.c_str();
+    dialog.lpstrTitle = "履歴テキストの出力";
+    dialog.Flags = OFN_EXPLORER | OFN_NOTESTFILECREATE | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    dialog.lpstrDefExt = "txt";
+    if (!GetSaveFileNameA(&dialog)) return;
+    const DWORD attributes = GetFileAttributesA(file);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        ShowMessageBox(hwnd, "同じ名前のファイルが存在しています。\n上書きしますか？", "確認",
+                       MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    std::vector<std::string> lines;
+    CollectHistoryExportLines(state.loadedGame.history, host_.ViewingCountry(), viewerMask_, optionMask_, state,
+                              lines);
+    std::string error;
+    if (!WriteHistoryTextFile(file, lines, error)) ShowMessageBox(hwnd, error.c_str(), "エラー", MB_OK | MB_ICONERROR);
+}
+
+int QMRCHistoryWindow::OnCommand(swCMessage& message, int id, int code) {
+    switch (id) {
+    case kOptionButtonId:
+        if (HWND first = GetDlgItem(hwnd, 1)) SetFocus(first);
+        host_.PostMain(QMRCMainMsg::ToggleHistoryOption);
+        return 1;
+    case kRangesId:
+        if (code == CBN_SELCHANGE) {
+            const int chosen = static_cast<int>(SendMessageA(ranges_->hwnd, CB_GETCURSEL, 0, 0));
+            if (chosen != -1 && chosen != page_) {
+                page_ = chosen;
+                viewerMask_ = 0;
+                FillList();
+            }
+        }
+        return 1;
+    case IDOK:
+    case IDCANCEL:
+        return 1;
+    case kExportId:
+        ExportText();
+        return 1;
+    }
+    return swCWindow::OnCommand(message, id, code);
+}
+
+int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
+    if (header && header->idFrom == kListId && header->code == LVN_GETDISPINFOA) {
+        auto* info = reinterpret_cast<NMLVDISPINFOA*>(header);
+        if (!(info->item.mask & LVIF_TEXT)) return 0;
+        const int record = RecordAtRow(info->item.iItem);
+        const int column = std::min(std::max(info->item.iSubItem, 0), 3);
+        if (record < 0) {
+            info->item.pszText[0] = 0;
+            return 1;
+        }
+        if (column == 0) {
+            QMRCGameState& state = host_.State();
+            std::string line;
+            state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
+                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.ViewingCountry(), state, line);
+            });
+            SplitHistoryLine(line, cells_);
+        }
+        lstrcpynA(info->item.pszText, cells_[column].c_str(), info->item.cchTextMax);
+        return 1;
+    }
+    return swCWindow::OnNotify(message, id, header);
+}
+
+int QMRCHistoryWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        if (list_ && list_->hwnd) {
+            QMRCGameOptions& o = host_.State().options;
+            int* widths[4] = {&o.historyWinTimeWidth, &o.historyWinPosWidth, &o.historyWinActionWidth,
+                              &o.historyWinResultWidth};
+            for (int c = 0; c < 4; ++c)
+                *widths[c] = static_cast<int>(SendMessageA(list_->hwnd, LVM_GETCOLUMNWIDTH, c, 0));
+        }
+        return 0;
+    case WM_MOVE:
+        PlaceOptionWindow();
+        return 0;
+    case WM_SIZE: {
+        const int cx = LOWORD(m.lParam), cy = HIWORD(m.lParam);
+        if (optionButton_ && optionButton_->hwnd) MoveWindow(optionButton_->hwnd, cx - 16, 0, 16, 16, TRUE);
+        if (exportButton_ && exportButton_->hwnd) MoveWindow(exportButton_->hwnd, cx - 106, 0, 80, 20, TRUE);
+        if (list_ && list_->hwnd) MoveWindow(list_->hwnd, 0, kBar, cx, std::max(cy - kBar, 0), TRUE);
+        PlaceOptionWindow();
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
+        if (!(pos->flags & SWP_NOZORDER) && pos->hwndInsertAfter == nullptr) PlaceOptionWindow();
+        return 0;
+    }
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        host_.PostMain(QMRCMainMsg::CloseHistory);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseHistory);
+        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_GETMINMAXINFO:
+        reinterpret_cast<MINMAXINFO*>(m.lParam)->ptMinTrackSize.x = 220;
+        return 1;
+    case WM_SIZING: {
+        RECT* r = reinterpret_cast<RECT*>(m.lParam);
+        const int h = SnapHistoryHeight(r->bottom - r->top, frameHeight_);
+        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
+        else r->bottom = r->top + h;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        m.result = TRUE;
+        return 1;
+    case Refill:
+        FillList();
+        return 1;
+    case UpdateExport:
+        UpdateExportButton();
+        return 1;
+    }
+    return 0;
+}
+
+QMRCHistoryOptionWindow::QMRCHistoryOptionWindow(QMRCInfoWindowHost& host, QMRCHistoryWindow& history)
+    : swCWindow(kClassName, host.MainWindow()), host_(host), history_(history) {
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+}
+
+bool QMRCHistoryOptionWindow::Create() {
+    QMRCGameState& state = host_.State();
+    style = WS_POPUP | WS_DLGFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT want = {0, 0, 142, 242};
+    AdjustWindowRectEx(&want, style, FALSE, exStyle);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
+    const HFONT font = state.fonts[kFont12];
+    swCStatic* label = new swCStatic(this, kLabelId, SS_LEFT);
+    label->CreateWithText("表示項目", 4, 4, 48, 12);
+    SetFont(label, font);
+    for (int i = 0; i < 28; ++i) {
+        swCCheckBox* box = new swCCheckBox(this, kCheckFirst + i);
+        box->CreateWithText(kHistoryGroups[i].label, (i % 2) ? 76 : 4, 20 + 16 * (i / 2), 66, 14);
+        SetFont(box, font);
+        const bool on = (static_cast<unsigned>(state.options.historyOption) & kHistoryGroups[i].mask) != 0;
+        SendMessageA(box->hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    history_.SetOptionWindow(this);
+    history_.PlaceOptionWindow();
+    return true;
+}
+
+int QMRCHistoryOptionWindow::OnCommand(swCMessage& message, int id, int code) {
+    if (id < kCheckFirst || id >= kCheckFirst + 28) return swCWindow::OnCommand(message, id, code);
+    const unsigned mask = kHistoryGroups[id - kCheckFirst].mask;
+    unsigned option = static_cast<unsigned>(host_.State().options.historyOption);
+    if (SendMessageA(GetDlgItem(hwnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED) option |= mask;
+    else option &= ~mask;
+    host_.State().options.historyOption = static_cast<int>(option);
+    PostMessageA(history_.hwnd, QMRCHistoryWindow::Refill, 0, 0);
+    return 1;
+}
+
+int QMRCHistoryOptionWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case WM_LBUTTONDOWN:
+        SetWindowPos(history_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN)
+            SetWindowPos(history_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "game/info/QMRCInfoListWindows.h"
+
+#include "game/info/QMRCBattleResultsWindow.h"
+#include "game/info/QMRCHistoryWindow.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCTroopListWindow.h"
+#include "game/info/QMRCWeaponListWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kCommandTroopList = 40001;
+const int kCommandHistory = 40102;
+const int kCommandWeaponList = 40002;
+const int kCommandBattleResults = 40101;
+
+bool IsOpen(swCWindow* window) { return window && window->hwnd && IsWindow(window->hwnd); }
+
+template <typename Window>
+void DestroyWindowOf(Window*& window) {
+    Window* w = window;
+    window = nullptr;
+    if (IsOpen(w)) DestroyWindow(w->hwnd);  // self-owned: deleted with its window
+}
+
+bool IsShown(swCWindow* window) { return IsOpen(window) && IsWindowVisible(window->hwnd); }
+
+void ToggleShown(swCWindow* window) {
+    if (!IsOpen(window)) return;
+    ShowWindow(window->hwnd, IsWindowVisible(window->hwnd) ? SW_HIDE : SW_SHOWNA);
+    UpdateWindow(window->hwnd);
+}
+
+}  // namespace
+
+bool QMRCInfoListWindows::OnCommand(int id) {
+    switch (id) {
+    case kCommandTroopList:
+        if (troopList_) CloseTroopList();
+        else OpenTroopList();
+        return true;
+    case kCommandHistory:
+        if (history_) CloseHistory();
+        else OpenHistory();
+        return true;
+    case kCommandWeaponList:
+        if (weaponList_) CloseWeaponList();
+        else OpenWeaponList();
+        return true;
+    case kCommandBattleResults:
+        if (battleResults_) CloseBattleResults();
+        else OpenBattleResults();
+        return true;
+    }
+    return false;
+}
+
+bool QMRCInfoListWindows::OnRequest(UINT message, WPARAM) {
+    namespace M = QMRCMainMsg;
+    switch (message) {
+    case M::ToggleTroopList:
+        return OnCommand(kCommandTroopList);
+    case M::OpenTroopList:
+        OpenTroopList();
+        return true;
+    case M::CloseTroopList:
+        CloseTroopList();
+        return true;
+    case M::ToggleTroopListOption:
+        ToggleTroopListOption();
+        return true;
+    case M::OpenHistory:
+        OpenHistory();
+        return true;
+    case M::CloseHistory:
+        CloseHistory();
+        return true;
+    case M::ToggleHistoryOption:
+        ToggleHistoryOption();
+        return true;
+    case M::ToggleWeaponList:
+        return OnCommand(kCommandWeaponList);
+    case M::OpenWeaponList:
+        OpenWeaponList();
+        return true;
+    case M::CloseWeaponList:
+        CloseWeaponList();
+        return true;
+    case M::OpenBattleResults:
+        OpenBattleResults();
+        return true;
+    case M::CloseBattleResults:
+        CloseBattleResults();
+        return true;
+    }
+    return false;
+}
+
+void QMRCInfoListWindows::OpenTroopList() {
+    if (IsOpen(troopList_)) {
+        SetForegroundWindow(troopList_->hwnd);
+        return;
+    }
+    host_.State().options.showTroopList = true;
+    troopList_ = new QMRCTroopListWindow(host_);
+    if (!troopList_->Create()) {
+        troopList_ = IsOpen(troopList_) ? troopList_ : nullptr;
+        return;
+    }
+    troopListOption_ = new QMRCTroopListOptionWindow(host_, *troopList_);
+    if (!troopListOption_->Create()) troopListOption_ = nullptr;
+}
+
+void QMRCInfoListWindows::CloseTroopList(bool keepSetting) {
+    if (!troopList_) return;
+    if (!keepSetting) host_.State().options.showTroopList = false;
+    DestroyWindowOf(troopList_);
+    DestroyWindowOf(troopListOption_);
+}
+
+void QMRCInfoListWindows::ToggleTroopListOption() {
+    if (!troopList_ || !troopListOption_) return;
+    const bool wasShown = IsShown(troopListOption_);
+    troopList_->PlaceOptionWindow();
+    ToggleShown(troopListOption_);
+    troopList_->SetOptionButtonText(!wasShown);
+}
+
+void QMRCInfoListWindows::OpenHistory() {
+    if (IsOpen(history_)) {
+        SetForegroundWindow(history_->hwnd);
+        return;
+    }
+    host_.State().options.showActionHistory = true;
+    history_ = new QMRCHistoryWindow(host_);
+    if (!history_->Create()) {
+        history_ = IsOpen(history_) ? history_ : nullptr;
+        return;
+    }
+    SetWindowPos(history_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(history_->hwnd, SW_SHOWNA);
+    UpdateWindow(history_->hwnd);
+    history_->UpdateExportButton();
+    historyOption_ = new QMRCHistoryOptionWindow(host_, *history_);
+    if (!historyOption_->Create()) historyOption_ = nullptr;
+}
+
+void QMRCInfoListWindows::CloseHistory(bool keepSetting) {
+    if (!history_) return;
+    if (!keepSetting) host_.State().options.showActionHistory = false;
+    DestroyWindowOf(history_);
+    DestroyWindowOf(historyOption_);
+}
+
+void QMRCInfoListWindows::ToggleHistoryOption() {
+    if (!history_ || !historyOption_) return;
+    const bool wasShown = IsShown(historyOption_);
+    history_->PlaceOptionWindow();
+    ToggleShown(historyOption_);
+    history_->SetOptionButtonText(!wasShown);
+}
+
+void QMRCInfoListWindows::OpenWeaponList() {
+    if (IsOpen(weaponList_)) {
+        SetForegroundWindow(weaponList_->hwnd);
+        return;
+    }
+    weaponList_ = new QMRCWeaponListWindow(host_);
+    if (!weaponList_->Create()) {
+        weaponList_ = IsOpen(weaponList_) ? weaponList_ : nullptr;
+        return;
+    }
+    SetWindowPos(weaponList_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(weaponList_->hwnd, SW_SHOWNA);
+    UpdateWindow(weaponList_->hwnd);
+}
+
+void QMRCInfoListWindows::CloseWeaponList() { DestroyWindowOf(weaponList_); }
+
+void QMRCInfoListWindows::OpenBattleResults() {
+    if (IsOpen(battleResults_)) {
+        SetForegroundWindow(battleResults_->hwnd);
+        return;
+    }
+    host_.State().options.showSenkaInfo = true;
+    battleResults_ = new QMRCBattleResultsWindow(host_);
+    if (!battleResults_->Create()) battleResults_ = IsOpen(battleResults_) ? battleResults_ : nullptr;
+}
+
+void QMRCInfoListWindows::CloseBattleResults(bool keepSetting) {
+    if (!battleResults_) return;
+    if (!keepSetting) host_.State().options.showSenkaInfo = false;
+    DestroyWindowOf(battleResults_);
+}
+
+bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
+bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
+
+void QMRCInfoListWindows::Reopen() {
+    const QMRCGameOptions& o = host_.State().options;
+    if (o.showTroopList) {
+        if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowCurrentSide, 0, 0);
+        else OpenTroopList();
+    }
+    if (o.showSenkaInfo) {
+        if (IsOpen(battleResults_)) PostMessageA(battleResults_->hwnd, QMRCBattleResultsWindow::Refresh, 0, 0);
+        else OpenBattleResults();
+    }
+    if (o.showActionHistory && !IsOpen(history_)) OpenHistory();
+    if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildFirst + 1, 0, 0);
+}
+
+void QMRCInfoListWindows::CloseAll() {
+    CloseTroopList(true);
+    CloseHistory(true);
+    CloseBattleResults(true);
+    if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildLast, 0, 0);
+}
+
+void QMRCInfoListWindows::Refresh(bool full) {
+    if (IsOpen(troopList_))
+        PostMessageA(troopList_->hwnd, full ? QMRCTroopListWindow::ShowCurrentSide : QMRCTroopListWindow::ListChanged,
+                     0, 0);
+    if (IsOpen(battleResults_))
+        PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
+                     0);
+    if (IsOpen(history_)) {
+        PostMessageA(history_->hwnd, QMRCHistoryWindow::Refill, 0, 0);
+        PostMessageA(history_->hwnd, QMRCHistoryWindow::UpdateExport, 0, 0);
+    }
+}

@@ -1,0 +1,57 @@
+// The main window's side of the troop list and history windows: it opens, closes and
+// refreshes them for the menu commands and the windows' own requests, keeps their option
+// windows beside them, and remembers in the settings which of them were open.
+#pragma once
+#include <windows.h>
+
+class QMRCInfoWindowHost;
+class QMRCTroopListWindow;
+class QMRCTroopListOptionWindow;
+class QMRCHistoryWindow;
+class QMRCHistoryOptionWindow;
+class QMRCWeaponListWindow;
+class QMRCBattleResultsWindow;
+
+class QMRCInfoListWindows {
+public:
+    explicit QMRCInfoListWindows(QMRCInfoWindowHost& host) : host_(host) {}
+
+    // A menu command of these windows; false for any other.
+    bool OnCommand(int id);
+    // A private message of the main window for these windows; false for any other.
+    bool OnRequest(UINT message, WPARAM wParam);
+
+    void OpenTroopList();
+    void CloseTroopList(bool keepSetting = false);
+    void ToggleTroopListOption();
+    void OpenHistory();
+    void CloseHistory(bool keepSetting = false);
+    void ToggleHistoryOption();
+    void OpenWeaponList();
+    void CloseWeaponList();
+    void OpenBattleResults();
+    void CloseBattleResults(bool keepSetting = false);
+
+    // Play starts: the windows whose settings are on open, or refresh when open.
+    void Reopen();
+    // A game ends: the windows close, their settings kept for the next start of play; the
+    // weapon list stays and rebuilds its list.
+    void CloseAll();
+    // The game changed: open windows redraw their values (WM_USER + 105), or refresh
+    // fully (WM_USER + 106) after a new turn or game.
+    void Refresh(bool full);
+
+    QMRCTroopListWindow* TroopList() const { return troopList_; }
+    QMRCHistoryWindow* History() const { return history_; }
+    bool IsTroopListOptionVisible() const;
+    bool IsHistoryOptionVisible() const;
+
+private:
+    QMRCInfoWindowHost& host_;
+    QMRCTroopListWindow* troopList_ = nullptr;
+    QMRCTroopListOptionWindow* troopListOption_ = nullptr;
+    QMRCHistoryWindow* history_ = nullptr;
+    QMRCHistoryOptionWindow* historyOption_ = nullptr;
+    QMRCWeaponListWindow* weaponList_ = nullptr;
+    QMRCBattleResultsWindow* battleResults_ = nullptr;
+};

@@ -1,0 +1,29 @@
+// What the information windows ask of the main window that owns them.
+#pragma once
+#include <windows.h>
+
+class QMRCGameState;
+class swCWindow;
+
+class QMRCInfoWindowHost {
+public:
+    virtual ~QMRCInfoWindowHost() = default;
+    virtual QMRCGameState& State() = 0;
+    virtual swCWindow* MainWindow() = 0;
+    virtual int Phase() const = 0;
+    virtual int Turn() const = 0;
+    virtual int TurnLimit() const = 0;  // 0: none
+    virtual int ViewingCountry() const = 0;
+    // Shows the troop in the info panel and flashes its hex.
+    virtual void ShowTroop(int side, int index) = 0;
+    // A troop's name changed: the panels that show it redraw.
+    virtual void TroopRenamed(int side, int index) = 0;
+    // Posts a message to the main window.
+    virtual void PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+};
+
+// The default place of a floating information window: right of the info panel when it is
+// on the left, else right of the scroll bar; in screen coordinates.
+POINT InfoWindowDefaultTopLeft(QMRCInfoWindowHost& host);
+// The placement keys of section "WindowInfo" under `name`, each with its default.
+RECT ReadInfoWindowPlacement(const char* name, const RECT& defaults);

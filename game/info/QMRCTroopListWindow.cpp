@@ -1,0 +1,505 @@
+// The troop list window and its option window.
+#include "game/info/QMRCTroopListWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/swControlTypes.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCTroopListBox.h"
+#include "game/info/QMRCTroopNameDialog.h"
+#include "game/info/QMRCTroopSorting.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+
+int TroopListSortColumn = 0;
+bool TroopListSortDescending = false;
+
+const char* const QMRCTroopListWindow::kClassName = "QMRC_TROOPLISTWINDOW_CNAME";
+const char* const QMRCTroopListOptionWindow::kClassName = "QMRC_TROOPLISTOPTIONWINDOW_CNAME";
+
+namespace {
+
+const int kMinWidth = 294;
+const int kScrollBar = 18;
+const int kBottomBar = 36;  // header row and button row
+const int kFont12 = 6;
+const int kFont14 = 4;
+const int kFont10 = 8;
+const int kPhaseAction = 5;
+enum { kHeaderFirst = 1001, kDetails = 1011, kRename = 1012, kShow = 1013, kDisband = 1014, kCount = 1015,
+       kOptionButton = 1021, kCheckFirst = 1022 };
+
+// The header and command buttons are push buttons with their words: the generic strip
+// pictures carry no words of their own.
+const char* const kHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
+const char* const kCommandWords[4] = {"解散", "詳細", "改名", "表示"};
+
+swCControl* MakeButton(swCWindow* parent, int id, const char* word, int x, int y, int w, int h, HFONT font) {
+    swCButton* button = new swCButton(parent, id, BS_PUSHBUTTON);
+    button->CreateWithText(word, x, y, w, h);
+    if (button->hwnd && font) SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return button;
+}
+
+void SetFont(swCWindow* control, HFONT font) {
+    if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+std::vector<int> ListFreeSerials(const QMRCGameState& state, int side) {
+    const int limit = state.GetTroopLimit(side);
+    std::vector<bool> used(static_cast<size_t>(std::max(limit, 0)) + 1, false);
+    const QMRCTroopTables& troops = state.mapContents.troops;
+    for (int i = 0; i < troops.GetUsedCount(side); ++i) {
+        const TroopRecord* t = troops.GetTroop(side, i);
+        if (t && !t->IsEmpty() && t->serial >= 1 && t->serial <= limit) used[t->serial] = true;
+    }
+    std::vector<int> free;
+    for (int s = 1; s <= limit; ++s)
+        if (!used[s]) free.push_back(s);
+    return free;
+}
+
+}  // namespace
+
+std::vector<int> SerialChoices(const std::vector<int>& freeSerials, int own, int& selected) {
+    std::vector<int> choices = freeSerials;
+    auto at = std::upper_bound(choices.begin(), choices.end(), own);
+    selected = static_cast<int>(at - choices.begin());
+    choices.insert(at, own);
+    return choices;
+}
+
+QMRCTroopListWindow::QMRCTroopListWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    descending_ = TroopListSortDescending;
+}
+
+int QMRCTroopListWindow::ColumnsWidth() const {
+    return std::max(TroopListColumnsWidth(TroopListDisplayMask(host_.State())), kMinWidth);
+}
+
+bool QMRCTroopListWindow::Create() {
+    QMRCGameState& state = host_.State();
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "部隊表";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT window, client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    frameWidth_ = (window.right - window.left) - client.right;
+    frameHeight_ = (window.bottom - window.top) - client.bottom;
+
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    RECT defaults = {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + 742,
+                     topLeft.y + frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 360};
+    const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 0);
+    GetClientRect(hwnd, &client);
+
+    listBox_ = new QMRCTroopListBox(this, state);
+    listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
+    listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
+    for (int c = 0; c < kTroopListColumnCount; ++c)
+        headers_[c] = MakeButton(this, kHeaderFirst + c, kHeaderWords[c], 0, 0, kTroopListColumns[c].width, 20,
+                                 state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
+    optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
+    optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
+    SetFont(optionButton_, state.fonts[kFont12]);
+    const int bottom = client.bottom - 16;
+    const int ids[4] = {kDisband, kDetails, kRename, kShow};
+    for (int i = 0; i < 4; ++i)
+        buttons_[i] = MakeButton(this, ids[i], kCommandWords[i], client.right - 192 + 48 * i, bottom, 48, 16,
+                                 state.fonts[kFont12]);
+    EnableWindow(buttons_[0]->hwnd, FALSE);
+    EnableWindow(buttons_[2]->hwnd, FALSE);
+    countLine_ = new swCStatic(this, kCount, SS_LEFT);
+    countLine_->exStyle |= WS_EX_STATICEDGE;
+    countLine_->CreateWithText("部隊数", 0, bottom, 102, 16);
+    SetFont(countLine_, state.fonts[kFont14]);
+    LayoutHeaders();
+
+    const int current = state.currentSide;
+    const int viewer = host_.ViewingCountry();
+    if (current >= 0 && current < CountryCount && state.IsHumanCountry(current)) side_ = current;
+    else if (viewer >= 0 && viewer < CountryCount) side_ = viewer;
+    else side_ = -1;
+    UpdateCount();
+    SortBy(TroopListSortColumn, true);
+    RefreshButtons();
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+
+    chooser_ = new swCComboBox(listBox_, QMRCTroopListBox::kSerialChooserId,
+                               CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
+    chooser_->style &= ~WS_VISIBLE;
+    chooser_->exStyle |= WS_EX_TOPMOST;
+    chooser_->CreateAt(0, 0, kTroopListColumns[0].width + kScrollBar, 256);
+    SetFont(chooser_, state.fonts[kFont12]);
+    return true;
+}
+
+void QMRCTroopListWindow::RebuildList() {
+    QMRCGameState& state = host_.State();
+    if (side_ < 0) {
+        list_.clear();
+        return;
+    }
+    BuildSortedSideTroopList(state.mapContents.troops,
+                             [&state](int id) { return state.FindWeapon(id); }, side_, TroopListSortColumn,
+                             descending_, list_);
+}
+
+void QMRCTroopListWindow::SortBy(int column, bool atCreation) {
+    TroopListSortColumn = column;
+    if (side_ < 0) return;
+    if (headerDown_[column] && !atCreation) {
+        descending_ = !descending_;
+    } else {
+        if (!atCreation) descending_ = false;
+        for (int c = 0; c < kTroopListColumnCount; ++c) {
+            headerDown_[c] = c == column;
+            if (headers_[c] && headers_[c]->hwnd) {
+                SendMessageA(headers_[c]->hwnd, BM_SETSTATE, headerDown_[c], 0);
+                InvalidateRect(headers_[c]->hwnd, nullptr, FALSE);
+            }
+        }
+    }
+    RebuildList();
+    listBox_->SetList(&list_, QMRCTroopListBox::SideMode, host_.State().GetTroopLimit(side_));
+    SetFocus(listBox_->hwnd);
+    TroopListSortDescending = descending_;
+}
+
+void QMRCTroopListWindow::ShowSideList(int side) {
+    side_ = side >= 0 && side < CountryCount ? side : -1;
+    UpdateCount();
+    CloseSerialChooser(false);
+    if (side_ < 0) {
+        list_.clear();
+        listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 0);
+    } else {
+        RebuildList();
+        listBox_->SetList(&list_, QMRCTroopListBox::SideMode, host_.State().GetTroopLimit(side_));
+    }
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void QMRCTroopListWindow::UpdateCount() {
+    if (!countLine_ || !countLine_->hwnd) return;
+    char line[64] = "部隊数";
+    if (side_ >= 0) {
+        const QMRCGameState& state = host_.State();
+        std::snprintf(line, sizeof line, "部隊数 %3d/%3d", state.mapContents.troops.CountTroopsOnMap(side_),
+                      state.GetTroopLimit(side_));
+    }
+    SetWindowTextA(countLine_->hwnd, line);
+}
+
+int QMRCTroopListWindow::SelectedTroop() const {
+    if (side_ < 0 || !listBox_) return -1;
+    const int id = listBox_->SelectedId();
+    if (id < 0) return -1;
+    const int index = (id >> 16) & 0xFFFF;
+    const TroopRecord* t = host_.State().mapContents.troops.GetTroop(side_, index);
+    return t && t->IsOnMap() && (id & 0xFFFF) == side_ ? index : -1;
+}
+
+void QMRCTroopListWindow::RefreshButtons() {
+    const QMRCGameState& state = host_.State();
+    const bool inPlay = SelectedTroop() >= 0;
+    EnableWindow(buttons_[1]->hwnd, FALSE);  // the troop detail window opens from the map's panel
+    EnableWindow(buttons_[3]->hwnd, inPlay);
+    EnableWindow(buttons_[2]->hwnd, inPlay && state.waitingForUser);
+    EnableWindow(buttons_[0]->hwnd, FALSE);  // disbanding is a command of the map
+    for (swCControl* b : buttons_) InvalidateRect(b->hwnd, nullptr, FALSE);
+}
+
+void QMRCTroopListWindow::LayoutHeaders() {
+    const int mask = TroopListDisplayMask(host_.State());
+    int left = 0;
+    for (int c = 0; c < kTroopListColumnCount; ++c) {
+        if (!headers_[c] || !headers_[c]->hwnd) continue;
+        if (mask & (1 << c)) {
+            SetWindowPos(headers_[c]->hwnd, nullptr, left, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+            InvalidateRect(headers_[c]->hwnd, nullptr, FALSE);
+            left += kTroopListColumns[c].width;
+        } else {
+            ShowWindow(headers_[c]->hwnd, SW_HIDE);
+        }
+    }
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const int newWidth = ColumnsWidth() + frameWidth_ + kScrollBar;
+    MoveWindow(hwnd, r.right - newWidth, r.top, newWidth, r.bottom - r.top, TRUE);
+}
+
+void QMRCTroopListWindow::Layout(int w, int h) {
+    if (listBox_ && listBox_->hwnd) MoveWindow(listBox_->hwnd, 0, 20, w, std::max(h - kBottomBar, 0), TRUE);
+    if (optionButton_ && optionButton_->hwnd) MoveWindow(optionButton_->hwnd, w - 16, 0, 16, 16, TRUE);
+    const int xs[4] = {w - 192, w - 144, w - 96, w - 48};
+    for (int i = 0; i < 4; ++i)
+        if (buttons_[i] && buttons_[i]->hwnd)
+            SetWindowPos(buttons_[i]->hwnd, nullptr, xs[i], h - 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (countLine_ && countLine_->hwnd) SetWindowPos(countLine_->hwnd, nullptr, 0, h - 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void QMRCTroopListWindow::PlaceOptionWindow() {
+    if (!optionWindow_ || !optionWindow_->hwnd || !hwnd) return;
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    POINT clientTop = {0, 0};
+    ClientToScreen(hwnd, &clientTop);
+    SetWindowPos(optionWindow_->hwnd, hwnd, r.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void QMRCTroopListWindow::SetOptionButtonText(bool optionVisible) {
+    if (optionButton_ && optionButton_->hwnd) SetWindowTextA(optionButton_->hwnd, optionVisible ? "<<" : ">>");
+}
+
+void QMRCTroopListWindow::OpenSerialChooser(int troop) {
+    TroopRecord* t = host_.State().mapContents.troops.GetTroop(side_, troop);
+    if (!t || !chooser_ || !chooser_->hwnd) return;
+    chooserTroop_ = troop;
+    HWND box = chooser_->hwnd;
+    SendMessageA(box, CB_RESETCONTENT, 0, 0);
+    int selected = 0;
+    const std::vector<int> choices = SerialChoices(ListFreeSerials(host_.State(), side_), t->serial, selected);
+    for (int serial : choices) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%3d", serial);
+        const LRESULT at = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendMessageA(box, CB_SETITEMDATA, at, serial);
+    }
+    SendMessageA(box, CB_SETCURSEL, selected, 0);
+    const int row = static_cast<int>(SendMessageA(listBox_->hwnd, LB_GETCURSEL, 0, 0));
+    const int top = static_cast<int>(SendMessageA(listBox_->hwnd, LB_GETTOPINDEX, 0, 0));
+    SetWindowPos(box, HWND_TOP, 0, kTroopListRowHeight * (row - top), 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    InvalidateRect(box, nullptr, TRUE);
+    SetFocus(box);
+}
+
+void QMRCTroopListWindow::CloseSerialChooser(bool apply) {
+    if (!chooser_ || !chooser_->hwnd) return;
+    if (apply && chooserTroop_ >= 0 && side_ >= 0) {
+        const LRESULT at = SendMessageA(chooser_->hwnd, CB_GETCURSEL, 0, 0);
+        TroopRecord* t = host_.State().mapContents.troops.GetTroop(side_, chooserTroop_);
+        if (at != CB_ERR && t && t->IsOnMap()) {
+            t->serial = static_cast<uint16_t>(SendMessageA(chooser_->hwnd, CB_GETITEMDATA, at, 0));
+            InvalidateRect(listBox_->hwnd, nullptr, FALSE);
+        }
+    }
+    chooserTroop_ = -1;
+    ShowWindow(chooser_->hwnd, SW_HIDE);
+}
+
+void QMRCTroopListWindow::Rename() {
+    QMRCGameState& state = host_.State();
+    const int troop = SelectedTroop();
+    if (!state.waitingForUser || troop < 0) return;
+    TroopRecord* t = state.mapContents.troops.GetTroop(side_, troop);
+    if (!t) return;
+    if (RunTroopNameDialog(this, state, *t)) {
+        InvalidateRect(listBox_->hwnd, nullptr, FALSE);
+        SetFocus(listBox_->hwnd);
+        host_.TroopRenamed(side_, troop);
+    }
+}
+
+int QMRCTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
+    if (id == QMRCTroopListBox::kControlId) {
+        if (code == LBN_SELCHANGE && side_ >= 0) {
+            RefreshButtons();
+            POINT cursor;
+            GetCursorPos(&cursor);
+            ScreenToClient(hwnd, &cursor);
+            const int troop = SelectedTroop();
+            if (host_.State().waitingForUser && (TroopListDisplayMask(host_.State()) & 1) && cursor.x >= 0 &&
+                cursor.x < kTroopListColumns[0].width && troop >= 0)
+                OpenSerialChooser(troop);
+        } else if (code == LBN_DBLCLK) {
+            const int troop = SelectedTroop();
+            if (troop >= 0) host_.ShowTroop(side_, troop);
+        }
+        return 1;
+    }
+    if (id >= kHeaderFirst && id < kHeaderFirst + kTroopListColumnCount) {
+        SortBy(id - kHeaderFirst);
+        return 1;
+    }
+    switch (id) {
+    case kShow: {
+        const int troop = SelectedTroop();
+        if (troop >= 0) host_.ShowTroop(side_, troop);
+        return 1;
+    }
+    case kRename:
+        Rename();
+        return 1;
+    case kOptionButton:
+        if (buttons_[3]) SetFocus(buttons_[3]->hwnd);
+        host_.PostMain(QMRCMainMsg::ToggleTroopListOption);
+        return 1;
+    }
+    return swCWindow::OnCommand(message, id, code);
+}
+
+int QMRCTroopListWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case ListChanged:
+        CloseSerialChooser(false);
+        UpdateCount();
+        InvalidateRect(listBox_->hwnd, nullptr, FALSE);
+        SetFocus(listBox_->hwnd);
+        RefreshButtons();
+        return 1;
+    case ShowCurrentSide: {
+        const QMRCGameState& state = host_.State();
+        const int current = state.currentSide;
+        ShowSideList(current >= 0 && current < CountryCount && state.IsHumanCountry(current) ? current : -1);
+        RefreshButtons();
+        return 1;
+    }
+    case ShowSide:
+        ShowSideList(static_cast<int>(m.wParam));
+        RefreshButtons();
+        return 1;
+    case ColumnsChanged:
+        LayoutHeaders();
+        InvalidateRect(listBox_->hwnd, nullptr, TRUE);
+        return 1;
+    case SerialChosen:
+        CloseSerialChooser(true);
+        return 1;
+    case UpdateButtons:
+        RefreshButtons();
+        return 1;
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        host_.PostMain(QMRCMainMsg::CloseTroopList);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseTroopList);
+        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN)
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_SIZE:
+        Layout(LOWORD(m.lParam), HIWORD(m.lParam));
+        PlaceOptionWindow();
+        return 0;
+    case WM_MOVE:
+        PlaceOptionWindow();
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
+        if (!(pos->flags & SWP_NOZORDER) && pos->hwndInsertAfter == nullptr)
+            PlaceOptionWindow();
+        return 0;
+    }
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
+        const int w = ColumnsWidth() + frameWidth_ + kScrollBar;
+        const int base = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
+        const int limit = host_.State().GetTroopLimit(side_);
+        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
+        info->ptMinTrackSize.y = base;
+        info->ptMaxSize.y = info->ptMaxTrackSize.y = base + kTroopListRowHeight * std::max(limit, 0);
+        return 1;
+    }
+    case WM_SIZING: {
+        RECT* r = reinterpret_cast<RECT*>(m.lParam);
+        const int extra = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
+        const int rows = std::max<int>((r->bottom - r->top - extra) / kTroopListRowHeight, 0);
+        const int h = kTroopListRowHeight * rows + extra;
+        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
+        else r->bottom = r->top + h;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        m.result = TRUE;
+        return 1;
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        return 1;
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    }
+    return 0;
+}
+
+QMRCTroopListOptionWindow::QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list)
+    : swCWindow(kClassName, host.MainWindow()), host_(host), list_(list) {
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+}
+
+bool QMRCTroopListOptionWindow::Create() {
+    QMRCGameState& state = host_.State();
+    style = WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    swCStatic* label = new swCStatic(this, 1021, SS_LEFT);
+    label->CreateWithText("表示項目", 4, 4, 48, 12);
+    SetFont(label, state.fonts[kFont12]);
+    const int mask = TroopListDisplayMask(state);
+    int boxes = 0;
+    for (int c = 0; c < kTroopListColumnCount; ++c) {
+        if ((c == 7 && !state.GetRuleOption(RuleSwitchId::Experience)) ||
+            (c == 8 && !state.GetRuleOption(RuleSwitchId::Fatigue)))
+            continue;
+        swCCheckBox* box = new swCCheckBox(this, kCheckFirst + c);
+        box->CreateWithText(kTroopListColumns[c].heading, 4, 20 + 16 * boxes, 66, 14);
+        SetFont(box, state.fonts[kFont12]);
+        SendMessageA(box->hwnd, BM_SETCHECK, (mask & (1 << c)) ? BST_CHECKED : BST_UNCHECKED, 0);
+        ++boxes;
+    }
+    RECT want = {0, 0, 74, 20 + 16 * boxes};
+    AdjustWindowRectEx(&want, style, FALSE, exStyle);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
+    list_.SetOptionWindow(this);
+    list_.PlaceOptionWindow();
+    return true;
+}
+
+int QMRCTroopListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
+    if (id >= kCheckFirst && id < kCheckFirst + kTroopListColumnCount) {
+        const HWND box = GetDlgItem(hwnd, id);
+        int& option = host_.State().options.troopListOption;
+        const int bit = 1 << (id - kCheckFirst);
+        if (SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) option |= bit;
+        else option &= ~bit;
+        PostMessageA(list_.hwnd, QMRCTroopListWindow::ColumnsChanged, 0, 0);
+        return 1;
+    }
+    return swCWindow::OnCommand(message, id, code);
+}
+
+int QMRCTroopListOptionWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case WM_LBUTTONDOWN:
+        SetWindowPos(list_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN)
+            SetWindowPos(list_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,90 @@
+// The floating troop list ("部隊表"): every troop slot of one side, sorted by the column the
+// user picks, with a count line, and the buttons for details, renaming and showing a troop
+// on the map. A click on a row's serial number lets the user give the troop another free
+// serial number. Its companion option window ticks the shown columns.
+#pragma once
+#include <vector>
+
+#include "framework/swWindow.h"
+
+class QMRCInfoWindowHost;
+class QMRCTroopListBox;
+class swCControl;
+
+// The sort column and direction of the last troop list, for the next one.
+extern int TroopListSortColumn;
+extern bool TroopListSortDescending;
+
+class QMRCTroopListWindow : public swCWindow {
+public:
+    static const char* const kClassName;
+    enum : UINT {
+        ListChanged = WM_USER + 105,
+        ShowCurrentSide = WM_USER + 106,
+        ShowSide = WM_USER + 107,
+        ColumnsChanged = WM_USER + 108,
+        SerialChosen = WM_USER + 109,
+        UpdateButtons = WM_USER + 110,
+    };
+
+    QMRCTroopListWindow(QMRCInfoWindowHost& host);
+    bool Create() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    int Side() const { return side_; }
+    const std::vector<int>& List() const { return list_; }
+    QMRCTroopListBox* ListBox() const { return listBox_; }
+    bool Descending() const { return descending_; }
+    void SortBy(int column, bool atCreation = false);
+    void ShowSideList(int side);
+    void SetOptionButtonText(bool optionVisible);
+    void SetOptionWindow(swCWindow* option) { optionWindow_ = option; }
+    // The option window sits at the right edge, level with the client area, behind the list.
+    void PlaceOptionWindow();
+
+private:
+    void Layout(int width, int height);
+    void LayoutHeaders();
+    void UpdateCount();
+    void RefreshButtons();
+    void RebuildList();
+    int SelectedTroop() const;  // troop index of a selected troop in play, else -1
+    void OpenSerialChooser(int troop);
+    void CloseSerialChooser(bool apply);
+    void Rename();
+    int ColumnsWidth() const;
+
+    QMRCInfoWindowHost& host_;
+    bool descending_ = false;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    int side_ = -1;
+    int chooserTroop_ = -1;
+    std::vector<int> list_;
+    QMRCTroopListBox* listBox_ = nullptr;
+    swCControl* chooser_ = nullptr;
+    swCWindow* optionWindow_ = nullptr;
+    swCControl* optionButton_ = nullptr;
+    swCControl* countLine_ = nullptr;
+    swCControl* headers_[10] = {};
+    swCControl* buttons_[4] = {};  // disband, details, rename, show
+    bool headerDown_[10] = {};
+};
+
+// "表示項目": one check box per troop list column.
+class QMRCTroopListOptionWindow : public swCWindow {
+public:
+    static const char* const kClassName;
+    QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list);
+    bool Create() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+private:
+    QMRCInfoWindowHost& host_;
+    QMRCTroopListWindow& list_;
+};
+
+// Free serial numbers of a side in ascending order, with the troop's own one inserted
+// before the first free number above it; `selected` is its place in the list.
+std::vector<int> SerialChoices(const std::vector<int>& freeSerials, int own, int& selected);

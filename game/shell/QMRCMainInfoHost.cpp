@@ -1,0 +1,30 @@
+#include "game/shell/QMRCMainInfoHost.h"
+
+#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCGameState& QMRCMainInfoHost::State() { return main_.State(); }
+
+swCWindow* QMRCMainInfoHost::MainWindow() { return &main_; }
+
+int QMRCMainInfoHost::Phase() const { return main_.Starter().Host().Turn().phase; }
+
+int QMRCMainInfoHost::Turn() const { return main_.Starter().Host().Turn().turn; }
+
+int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().turnLimit; }
+
+int QMRCMainInfoHost::ViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
+
+void QMRCMainInfoHost::ShowTroop(int side, int index) {
+    const TroopRecord* troop = main_.State().GetTroop(side, index);
+    if (!troop || !troop->IsOnMap()) return;
+    main_.GameWindows().PostMap(MapCentreHex, troop->column, troop->row);
+}
+
+void QMRCMainInfoHost::TroopRenamed(int, int) { main_.GameWindows().PostPanel(WM_USER + 105); }
+
+void QMRCMainInfoHost::PostMain(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (main_.hwnd) PostMessageA(main_.hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,22 @@
+// The main window as the information windows see it.
+#pragma once
+#include "game/info/QMRCInfoWindowHost.h"
+
+class QMRCMainWindow;
+
+class QMRCMainInfoHost : public QMRCInfoWindowHost {
+public:
+    explicit QMRCMainInfoHost(QMRCMainWindow& main) : main_(main) {}
+    QMRCGameState& State() override;
+    swCWindow* MainWindow() override;
+    int Phase() const override;
+    int Turn() const override;
+    int TurnLimit() const override;
+    int ViewingCountry() const override;
+    void ShowTroop(int side, int index) override;
+    void TroopRenamed(int side, int index) override;
+    void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    QMRCMainWindow& main_;
+};

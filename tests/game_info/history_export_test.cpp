@@ -1,0 +1,131 @@
+// The history text export: which entries are written, in which order, with which bytes,
+// and that a file that cannot be written is reported and leaves the old one whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/info/QMRCHistoryExport.h"
+#include "game/info/QMRCHistoryWindow.h"
+#include "game/rules/QMRCHistoryFormat.h"
+#include "support/game_state_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+HistoryRecord Record(int kind, int turn, int sideMask, int side, const char* name) {
+    HistoryRecord r = {};
+    r.kind = static_cast<uint8_t>(kind);
+    r.turn = static_cast<uint16_t>(turn);
+    r.sideMask = static_cast<uint8_t>(sideMask);
+    r.side0 = static_cast<uint8_t>(side);
+    r.seenBy0 = static_cast<uint8_t>(sideMask);
+    std::strncpy(r.name0, name, sizeof r.name0 - 1);
+    r.column = 3;
+    r.row = 4;
+    return r;
+}
+
+TEST(HistoryListing, ViewerMaskAndEventGroups) {
+    EXPECT_EQ(HistoryViewerMask(0), 1);
+    EXPECT_EQ(HistoryViewerMask(7), 128);
+    EXPECT_EQ(HistoryViewerMask(8), 255);
+    EXPECT_EQ(HistoryViewerMask(-1), 255);
+    struct Case {
+        int kind, sideMask, viewerMask, optionMask;
+        bool listed;
+    } cases[] = {
+        {14, 0x04, 0x04, -1, true},
+        {14, 0x04, 0x08, -1, false},           // another country's entry
+        {14, 0x0C, 0x08, -1, true},            // shared by both
+        {14, 0x04, 255, -1, true},             // a viewer above 7 sees every country's
+        {14, 0x04, 0x04, ~(1 << 14), false},   // its group switched off
+        {31, 0x01, 0x01, 1 << 31, true},
+        {32, 0x01, 0x01, -1, false},           // no such kind
+    };
+    for (const Case& c : cases) {
+        HistoryRecord r = Record(c.kind, 1, c.sideMask, 0, "x");
+        EXPECT_EQ(IsHistoryRecordListed(r, c.viewerMask, c.optionMask), c.listed)
+            << c.kind << " " << c.sideMask << " " << c.viewerMask;
+    }
+}
+
+TEST(HistoryWindowText, TurnRangesAndHeightSnapping) {
+    EXPECT_EQ(HistoryTurnRanges(1), (std::vector<std::string>{"001-001ターン"}));
+    EXPECT_EQ(HistoryTurnRanges(25),
+              (std::vector<std::string>{"001-009ターン", "010-019ターン", "020-025ターン"}));
+    EXPECT_EQ(SnapHistoryHeight(100 + 20 + 18 * 5 + 17, 100), 100 + 20 + 18 * 5);
+    EXPECT_EQ(SnapHistoryHeight(100 + 20 + 18 * 5, 100), 100 + 20 + 18 * 5);
+    std::string cells[4];
+    SplitHistoryLine("012,003.004,戦闘発生,[B]a vs [R]b,10 → 7", cells);
+    EXPECT_EQ(cells[0], "012");
+    EXPECT_EQ(cells[1], "003.004");
+    EXPECT_EQ(cells[2], "戦闘発生 [B]a vs [R]b");
+    EXPECT_EQ(cells[3], "10 → 7");
+}
+
+class HistoryExportTest : public LoadedGameTest {};
+
+TEST_F(HistoryExportTest, WritesTheListedEntriesOfEveryTurnInLogOrder) {
+    QMRCHistoryLog log;
+    log.Append(Record(0, 1, 0x04, 2, "first"));
+    log.Append(Record(0, 2, 0x08, 3, "other country"));
+    log.Append(Record(14, 25, 0x04, 2, "battle"));
+    log.Append(Record(24, 30, 0x04, 2, "last"));
+    std::vector<std::string> lines;
+    CollectHistoryExportLines(log, 2, HistoryViewerMask(2), -1, *state, lines);
+    ASSERT_EQ(lines.size(), 3u);
+    const int expected[3] = {0, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+        std::string line;
+        FormatHistoryLine(*log.Get(expected[i]), 2, *state, line);
+        EXPECT_EQ(lines[i], line);
+    }
+    EXPECT_NE(lines[0].find("first"), std::string::npos);
+    EXPECT_NE(lines[2].find("last"), std::string::npos);
+
+    CollectHistoryExportLines(log, 2, HistoryViewerMask(2), ~(1 << 14), *state, lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].find("battle"), std::string::npos);
+}
+
+TEST(HistoryTextFile, ShiftJisLinesWithCrLfReplaceTheOldFile) {
+    TempFolder folder;
+    folder.WriteFile("out.txt", "an old and longer content that must go entirely\r\n");
+    std::string error;
+    const std::vector<std::string> lines = {"001,003.004,生産完了,[B]歩兵", "ascii only"};
+    ASSERT_TRUE(WriteHistoryTextFile(folder.Path("out.txt"), lines, error)) << error;
+    // The literal is compiled to code page 932: the file holds exactly its bytes.
+    const std::string expected = std::string("001,003.004,生産完了,[B]歩兵") + "\r\nascii only\r\n";
+    EXPECT_EQ(folder.ReadFile("out.txt"), expected);
+    EXPECT_EQ(static_cast<unsigned char>(std::string("生")[0]), 0x90u);  // Shift-JIS, not UTF-8
+    EXPECT_EQ(GetFileAttributesA(folder.Path("out.txt.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(WriteHistoryTextFile(folder.Path("empty.txt"), {}, error));
+    EXPECT_EQ(folder.ReadFile("empty.txt"), "");
+}
+
+TEST(HistoryTextFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+    TempFolder folder;
+    std::string error;
+    const std::string missing = folder.Path("no such folder\\out.txt");
+    EXPECT_FALSE(WriteHistoryTextFile(missing, {"line"}, error));
+    EXPECT_NE(error.find(missing), std::string::npos);
+    EXPECT_EQ(GetFileAttributesA(missing.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // The temporary file's place is taken by a folder: the old file stays as it was.
+    folder.WriteFile("kept.txt", "old\r\n");
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("kept.txt.tmp").c_str(), nullptr));
+    error.clear();
+    EXPECT_FALSE(WriteHistoryTextFile(folder.Path("kept.txt"), {"new"}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(folder.ReadFile("kept.txt"), "old\r\n");
+    RemoveDirectoryA(folder.Path("kept.txt.tmp").c_str());
+
+    // A folder of that name is no file to write.
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("adir").c_str(), nullptr));
+    EXPECT_FALSE(WriteHistoryTextFile(folder.Path("adir"), {"x"}, error));
+}
+
+}  // namespace
