@@ -182,7 +182,7 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
         Surrender();
         break;
     case IDM_ABOUT: {
-        QMRCAboutDialog dialog(this);
+        QMRCAboutDialog dialog(this, IDD_ABOUT, IDI_GAME);
         QMRCInputPause pause;
         dialog.ShowModal();
         break;
