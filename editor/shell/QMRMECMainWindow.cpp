@@ -105,6 +105,7 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         Exit();
         return 1;
     case WM_INITMENUPOPUP:
+        if (HIWORD(message.lParam)) return 0;  // the system menu keeps its own items
         OnInitMenuPopup(reinterpret_cast<HMENU>(message.wParam), LOWORD(message.lParam));
         message.result = 0;
         return 1;

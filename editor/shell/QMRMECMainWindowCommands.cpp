@@ -11,6 +11,7 @@
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
+#include "game/uikit/QMRCAboutDialog.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/ScenarioFileFormat.h"
@@ -64,7 +65,7 @@ const int kBuiltCommands[] = {
     IDM_ED_UNIT_ICON_UNIT, IDM_ED_UNIT_ICON_TYPE, IDM_ED_DRAW_PEN, IDM_ED_DRAW_LINE, IDM_ED_DRAW_BOX,
     IDM_ED_DRAW_FILL, IDM_ED_DRAW_COPY, IDM_ED_DRAW_ERASE, IDM_ED_PEN_SINGLE, IDM_ED_PEN_MEGA, IDM_ED_TROOP_PLACE,
     IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE, IDM_ED_UNDERLAY_ONLY, IDM_ED_MAP_ONLY, IDM_ED_UNDERLAY_BLEND,
-    IDM_ED_HELP,
+    IDM_ED_HELP, IDM_ED_ABOUT,
 };
 
 bool EndsWith(const std::string& text, const char* tail) {
@@ -115,7 +116,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     case IDM_ED_HEX_FRAME: case IDM_ED_SHOW_TROOPS: case IDM_ED_SHOW_LAND_LABELS:
     case IDM_ED_SHOW_VICTORY_LABELS: case IDM_ED_SHOW_BORDER_LINES:
         return IsLoaded();
-    case IDM_ED_MODE_SWITCH: case IDM_ED_EXIT: case IDM_ED_HELP:
+    case IDM_ED_MODE_SWITCH: case IDM_ED_EXIT: case IDM_ED_HELP: case IDM_ED_ABOUT:
         return true;
     default:
         return free;  // the file commands, renumbering, the map check
@@ -185,9 +186,11 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_ED_UNDO: Undo(false); break;
     case IDM_ED_REDO: Undo(true); break;
     case IDM_ED_RENUMBER: {
-        HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        HCURSOR previous = theApp.cursor;
+        theApp.SetWaitCursor();
         doc_.RenumberTroops();
-        SetCursor(previous);
+        theApp.SetCursor(previous);
+        if (!previous) ::SetCursor(LoadCursor(nullptr, IDC_ARROW));  // windows show their own again
         doc_.changesSaved = 0;  // the troops' numbers are what the files store
         RedrawMap();
         break;
@@ -199,6 +202,11 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_ED_SHOW_VICTORY_LABELS: FlipDisplay(doc_.showVictoryLabels); break;
     case IDM_ED_SHOW_BORDER_LINES: FlipDisplay(doc_.showBorderLines); break;
     case IDM_ED_HELP: OpenHelp(); break;
+    case IDM_ED_ABOUT: {
+        QMRCAboutDialog dialog(this, IDD_EDITOR_ABOUT, IDI_EDITOR);
+        dialog.ShowModal();
+        break;
+    }
     default: break;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/shell/QMRMECShellDialogs.h"
+#include "game/uikit/QMRCAboutDialog.h"
 #include "resource.h"
 #include "shell_fixture.h"
 
@@ -68,6 +69,39 @@ TEST_F(MenuTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {
     Command(IDM_ED_MODE_REINFORCEMENT);
     EXPECT_EQ(kPlaceReinforcement, doc->tool.placementMode);
     EXPECT_TRUE(main->IsCommandChecked(IDM_ED_MODE_REINFORCEMENT));
+}
+
+TEST_F(MenuTest, OpeningAPopupSetsItsItemsAndLeavesTheSystemMenuAlone) {
+    HMENU file = GetSubMenu(GetMenu(hwnd), 0);
+    ASSERT_NE(nullptr, file);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), MAKELPARAM(0, FALSE));
+    auto greyed = [](HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_FALSE(greyed(file, IDM_ED_NEW));
+    EXPECT_FALSE(greyed(file, IDM_ED_SAVE_TEMP_AS));
+    EXPECT_TRUE(greyed(file, IDM_ED_SAVE_TEMP));      // no file yet
+    EXPECT_TRUE(greyed(file, IDM_ED_UNDERLAY_OPEN));  // not carried out by this build
+    HMENU view = GetSubMenu(GetMenu(hwnd), 3);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), MAKELPARAM(3, FALSE));
+    EXPECT_TRUE(GetMenuState(view, IDM_ED_ZOOM_32, MF_BYCOMMAND) & MF_CHECKED);  // a new map's zoom
+    EXPECT_FALSE(GetMenuState(view, IDM_ED_ZOOM_16, MF_BYCOMMAND) & MF_CHECKED);
+
+    HMENU system = GetSystemMenu(hwnd, FALSE);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system), MAKELPARAM(0, TRUE));
+    EXPECT_FALSE(greyed(system, SC_CLOSE));
+}
+
+TEST_F(MenuTest, VersionInformationUsesTheEditorsTemplate) {
+    std::string name;
+    prompts.Push([&](const swCPromptRequest& request) {
+        char buffer[64] = {};
+        GetDlgItemTextA(request.dialog, AboutNameText, buffer, sizeof buffer);
+        name = buffer;
+        return 0;
+    });
+    Command(IDM_ED_ABOUT);
+    ASSERT_EQ(1u, prompts.Prompts().size());
+    EXPECT_EQ(IDD_EDITOR_ABOUT, prompts.Prompts()[0].templateId);
+    EXPECT_EQ(QMRCAboutDialog::ProductName, name);
 }
 
 TEST(StartupMode, AskedOnceOnlyItsButtonsEndItAndTheAnswerIsKept) {
