@@ -76,6 +76,8 @@ void swCApplication::SetCursor(HCURSOR c) {
     ::SetCursor(c);
 }
 
+void swCApplication::SetWaitCursor() { SetCursor(::LoadCursor(nullptr, IDC_WAIT)); }
+
 HACCEL swCApplication::LoadAccelerators(LPCSTR resourceName) {
     accelerators = ::LoadAcceleratorsA(instance, resourceName);
     return accelerators;

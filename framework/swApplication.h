@@ -25,6 +25,8 @@ public:
     void AddModelessDialog(swCDialog* dialog);
     void RemoveModelessDialog(swCDialog* dialog);
     void SetCursor(HCURSOR cursor);
+    // The system's hourglass until the caller sets the cursor it had before.
+    void SetWaitCursor();
     HACCEL LoadAccelerators(LPCSTR resourceName);
     int GetModulePath(char* path);    // at least MAX_PATH bytes; returns the length
     void GetModuleFolder(char* folder);  // at least MAX_PATH bytes; ends with a backslash

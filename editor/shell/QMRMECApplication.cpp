@@ -1,7 +1,100 @@
 #include "editor/shell/QMRMECApplication.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "editor/document/QMRMECDocument.h"
+#include "editor/shell/QMRMECMainWindow.h"
+#include "editor/shell/QMRMECShellDialogs.h"
 #include "framework/swApplication.h"
+#include "framework/swError.h"
+#include "framework/swPrompt.h"
+#include "game/uikit/QMRCInstanceChecks.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+namespace {
+
+// Starts the editor again, with no command line, after a switch between the modes.
+void StartAgain() {
+    char path[MAX_PATH] = {};
+    if (!theApp.GetModulePath(path)) return;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USEPOSITION | STARTF_USESIZE;
+    startup.dwXSize = static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN));
+    startup.dwYSize = static_cast<DWORD>(GetSystemMetrics(SM_CYSCREEN));
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessA(path, nullptr, nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
+                       &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+}  // namespace
 
 void QMRMECApplication::Run() {
-    // The editor's main window arrives with its shell; until then the program ends at once.
+    if (NamedMutexExists(kWeaponEditorMutexName)) {
+        swMessageBox(nullptr, kWeaponEditorRunningText, "中止", MB_OK | MB_SYSTEMMODAL | MB_ICONSTOP);
+        return;
+    }
+    if (NamedMutexExists(QMRMECMainWindow::ClassName)) {
+        BringRunningWindowToFront(QMRMECMainWindow::ClassName);
+        return;
+    }
+    HANDLE instanceMutex = CreateMutexA(nullptr, FALSE, QMRMECMainWindow::ClassName);
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    // The master data (terrain, weapons, production types, rules) is the game's, loaded as
+    // the game loads it; the editor's document edits one scenario over it.
+    AskEditorStartModeWhenUnset();
+    QMRCGameState* master = new QMRCGameState;
+    theApp.document = master;
+    try {
+        master->Initialize();
+    } catch (swCError* error) {
+        delete error;  // the loader that failed has shown its own message
+        theApp.document = nullptr;  // nothing was edited: the settings are not written back
+        CloseHandle(instanceMutex);
+        return;
+    }
+    if (!IsScreenLargeEnough(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) {
+        swMessageBox(nullptr, kScreenTooSmallText, "警告", MB_OK | MB_ICONEXCLAMATION);
+        theApp.document = nullptr;
+        CloseHandle(instanceMutex);
+        return;
+    }
+    master->BuildProducibleWeaponList(0);
+    master->SortProducibleWeaponList(0, false);
+    try {
+        master->clashreelUnits->Load(0, *master);
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+    }
+    std::unique_ptr<QMRMECDocument> document(new QMRMECDocument(*master));
+    theApp.LoadAccelerators(MAKEINTRESOURCEA(IDR_EDITOR_ACCELERATORS));
+
+    QMRMECMainWindow* window = new QMRMECMainWindow(*document);
+    theApp.mainWindow = window;
+    if (!window->Open()) {
+        delete window;  // no window: nothing deletes the object for us
+        theApp.mainWindow = nullptr;
+    } else {
+        try {
+            theApp.Run();  // deletes the game state, which writes the settings back
+        } catch (swCError* error) {
+            error->Show(nullptr, nullptr);
+            delete error;
+        }
+    }
+    theApp.mainWindow = nullptr;
+    CloseHandle(instanceMutex);
+    const bool restart = QMRCGameState::IsRestartRequested();
+    document.reset();
+    if (restart) StartAgain();
 }

@@ -9,6 +9,7 @@
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCTextStripPanel.h"
+#include "game/uikit/QMRCFolderChooser.h"
 #include "gamedata/LevelStars.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -39,17 +40,6 @@ std::string EditText(const std::string& text) {
         out.push_back(text[i]);
     }
     return out;
-}
-
-int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data) {
-    if (message == BFFM_INITIALIZED) {
-        SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);
-    } else if (message == BFFM_SELCHANGED) {
-        char path[MAX_PATH] = "";
-        if (SHGetPathFromIDListA(reinterpret_cast<LPITEMIDLIST>(lParam), path))
-            SendMessageA(window, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(path));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -477,20 +467,8 @@ void QMRCNewGameDialog::ClearFileInfo() {
 }
 
 void QMRCNewGameDialog::BrowseFolder() {
-    char display[MAX_PATH] = "";
-    BROWSEINFOA info = {};
-    info.hwndOwner = hwnd;
-    info.pszDisplayName = display;
-    info.lpszTitle = "参照するフォルダーを選んでください。";
-    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
-    info.lpfn = &BrowseCallback;
-    info.lParam = reinterpret_cast<LPARAM>(folder_.c_str());
-    LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
-    if (!chosen) return;
-    char path[MAX_PATH] = "";
-    const bool got = SHGetPathFromIDListA(chosen, path) != FALSE;
-    CoTaskMemFree(chosen);
-    if (!got) return;
+    std::string path;
+    if (!ChooseFolder(hwnd, folder_, path)) return;
     if (folder_ != path) {
         folder_ = path;
         page_ = 0;

@@ -1,12 +1,10 @@
 #include "game/shell/QMRCGameFileChooser.h"
 
-#include <commdlg.h>
-
 #include <cstdio>
 
-#include "framework/swPrompt.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "game/uikit/QMRCFileDialog.h"
 #include "game/uikit/QMRCMessageBox.h"
 
 namespace {
@@ -18,44 +16,24 @@ bool FileExists(const char* path) {
 
 bool Choose(HWND owner, int promptId, const char* title, const std::string& folder, const std::string& filter,
             std::string& path) {
-    char file[MAX_PATH] = {};
-    bool chosen;
-    if (swPromptHook hook = swGetPromptHook()) {
-        swCPromptRequest request{swPromptModalDialog, owner, file, title, 0, promptId, nullptr};
-        chosen = hook(request) == IDOK;
-        file[MAX_PATH - 1] = '\0';
-    } else {
-        OPENFILENAMEA ofn = {};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = owner;
-        ofn.lpstrFilter = filter.c_str();
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.lpstrInitialDir = folder.c_str();
-        ofn.lpstrTitle = title;
-        ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-        QMRCInputPause pause;
-        chosen = GetOpenFileNameA(&ofn) != 0;
-    }
-    if (!chosen || !file[0]) return false;
-    if (!FileExists(file)) {
+    QMRCFileDialogRequest request;
+    request.owner = owner;
+    request.promptId = promptId;
+    request.title = title;
+    request.folder = folder;
+    request.filter = filter;
+    request.flags = OFN_FILEMUSTEXIST;
+    std::string file;
+    if (!RunFileDialog(request, file)) return false;
+    if (!FileExists(file.c_str())) {
         char text[MAX_PATH + 128];
         std::snprintf(text, sizeof text, "%s\nファイルが見つかりません。\n指定したファイル名が正しいかどうか確認してください。",
-                      file);
+                      file.c_str());
         ShowMessageBox(owner, text, title, MB_OK | MB_ICONWARNING);
         return false;
     }
     path = file;
     return true;
-}
-
-std::string Filter(const char* label, const char* patterns) {
-    std::string filter = label;
-    filter.push_back('\0');
-    filter += patterns;
-    filter.push_back('\0');
-    filter.push_back('\0');
-    return filter;
 }
 
 }  // namespace
@@ -68,7 +46,7 @@ bool ChooseSavedGameFile(HWND owner, const char* extension, std::string& path) {
     else
         QMRCGameState::MakeDataPath(folder, "save\\", DataKindRoot);
     std::string pattern = std::string("*.") + extension;
-    return Choose(owner, LoadGameFilePrompt, "ｹﾞｰﾑ再開", folder, Filter(("保存したゲーム (" + pattern + ")").c_str(),
+    return Choose(owner, LoadGameFilePrompt, "ｹﾞｰﾑ再開", folder, MakeFileFilter(("保存したゲーム (" + pattern + ")").c_str(),
                                                                         pattern.c_str()),
                   path);
 }

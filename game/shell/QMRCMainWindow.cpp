@@ -15,6 +15,7 @@
 #include "game/presentation/QMRCTitleScreen.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCTitleText.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -25,31 +26,6 @@ std::atomic<QMRCMainWindow*> g_mainWindow{nullptr};
 
 const UINT_PTR kGameEndTimer = 1;
 const UINT_PTR kCloseRetryTimer = 2;
-
-// Removes half-width and full-width blanks from the end of a Shift-JIS text.
-std::string TrimTitle(const char* text, size_t size) {
-    std::string title(text, strnlen(text, size));
-    for (;;) {
-        if (!title.empty() && title.back() == ' ') {
-            title.pop_back();
-        } else if (title.size() >= 2 && static_cast<unsigned char>(title[title.size() - 2]) == 0x81 &&
-                   static_cast<unsigned char>(title.back()) == 0x40) {
-            // A trailing 0x81 0x40 pair is the full-width blank only when 0x81 is a lead byte.
-            size_t i = 0;
-            bool lead = false;
-            while (i < title.size() - 2) {
-                unsigned char b = static_cast<unsigned char>(title[i]);
-                i += ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
-            }
-            lead = i == title.size() - 2;
-            if (!lead) break;
-            title.resize(title.size() - 2);
-        } else {
-            break;
-        }
-    }
-    return title;
-}
 
 }  // namespace
 
@@ -177,7 +153,7 @@ void QMRCMainWindow::UpdateCaption() {
     caption_ = productTitle_;
     if (state_.gameRunning || state_.gameThread) {
         const MapHeaderRecord& header = state_.loadedGame.mapHeader;
-        caption_ += " [" + TrimTitle(header.mapName, sizeof header.mapName) + "]-";
+        caption_ += " [" + TrimTitleBlanks(header.mapName, sizeof header.mapName) + "]-";
         const std::string& file = state_.loadedGame.lastSavePath;
         if (file.empty()) {
             caption_ += "新規ゲーム";

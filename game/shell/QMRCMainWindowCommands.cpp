@@ -204,7 +204,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         Surrender();
         break;
     case IDM_ABOUT: {
-        QMRCAboutDialog dialog(this);
+        QMRCAboutDialog dialog(this, IDD_ABOUT, IDI_GAME);
         QMRCInputPause pause;
         dialog.ShowModal();
         break;

@@ -2,6 +2,7 @@
 // version information and simple mode's phase announcement.
 #pragma once
 #include "framework/swDialog.h"
+#include "game/uikit/QMRCAboutDialog.h"
 
 // "このゲームを保存しますか？": its result is the button pressed (IDYES, IDNO or IDCANCEL).
 // Only the buttons end it; it sits centred over the main window.
@@ -11,19 +12,6 @@ public:
     int OnInitDialog() override;
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
-};
-
-// The product's name, its version and the notice that it is free software.
-class QMRCAboutDialog : public swCDialog {
-public:
-    explicit QMRCAboutDialog(swCWindow* parent);
-    int OnInitDialog() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
-
-    static const char* const ProductName;
-    static const char* const VersionText;
-    static const char* const NoticeText;
 };
 
 // Simple mode's word on the phase a user's country enters, with the choice not to show it

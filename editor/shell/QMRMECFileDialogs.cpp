@@ -1,0 +1,57 @@
+#include "editor/shell/QMRMECFileDialogs.h"
+
+#include "framework/swFile.h"
+#include "framework/swPrompt.h"
+#include "game/uikit/QMRCFileDialog.h"
+
+namespace {
+
+bool AskSave(HWND owner, int promptId, const char* title, const std::string& folder, const QMRMECFileType& type,
+             QMRMECFileChoice& choice) {
+    QMRCFileDialogRequest request;
+    request.owner = owner;
+    request.promptId = promptId;
+    request.title = title;
+    request.folder = folder;
+    request.filter = MakeFileFilter(type.filterText, type.pattern);
+    request.defaultExtension = type.extension;
+    request.save = true;
+    request.flags = OFN_NOTESTFILECREATE;
+    std::string path, chosenFolder;
+    if (!RunFileDialog(request, path, &chosenFolder)) return false;
+    if (FileExists(path.c_str()) &&
+        swMessageBox(owner, "同じ名前のファイルが存在しています。\n上書きしますか？", "確認", MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
+        return false;
+    choice.path = path;
+    choice.folder = chosenFolder;
+    return true;
+}
+
+}  // namespace
+
+QMRMECFileType ScenarioFileType(int kind, bool simple) {
+    if (simple) return {"Varnhold2004ｼﾝﾌﾟﾙﾓｰﾄﾞﾃﾞｰﾀ(*.smp)", "*.smp", "smp"};
+    if (kind == 1) return {"Varnhold2004ｼﾅﾘｵﾃﾞｰﾀ(*.v2s)", "*.v2s", "v2s"};
+    return {"Varnhold2004ﾏｯﾌﾟﾃﾞｰﾀ(*.v2m)", "*.v2m", "v2m"};
+}
+
+const char* ScenarioSaveTitle(int kind, bool simple) {
+    if (simple) return "ｼﾝﾌﾟﾙﾏｯﾌﾟﾌｧｲﾙとして保存";
+    return kind == 1 ? "ｼﾅﾘｵﾏｯﾌﾟﾌｧｲﾙとして保存" : "ﾉｰﾏﾙﾏｯﾌﾟﾌｧｲﾙとして保存";
+}
+
+QMRMECFileType IntermediateFileType(bool simple) {
+    if (simple) return {"Varnhold2004ｼﾝﾌﾟﾙﾓｰﾄﾞ中間ﾃﾞｰﾀ(*.smt)", "*.smt", "smt"};
+    return {"Varnhold2004中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"};
+}
+
+bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice) {
+    return AskSave(owner, ScenarioSavePrompt, ScenarioSaveTitle(kind, simple), folder, ScenarioFileType(kind, simple),
+                   choice);
+}
+
+bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice) {
+    return AskSave(owner, IntermediateSavePrompt, "中間ﾌｧｲﾙで名前を付けて保存", folder, IntermediateFileType(simple),
+                   choice);
+}

@@ -1,0 +1,122 @@
+// The editor's frame: creation, the map window in its client area, the title, the ordinary
+// window messages and destruction.
+#include "editor/shell/QMRMECMainWindow.h"
+
+#include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "framework/swApplication.h"
+#include "framework/swError.h"
+#include "game/uikit/QMRCTitleText.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+#include "resource.h"
+
+const char* const QMRMECMainWindow::ClassName = "VH2004ME_MAINWINDOW_CNAME";
+const char* const QMRMECMainWindow::ProductTitle = "Varnhold2004 マップエディタ";
+
+QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document) : swCFrameWindow(ClassName), doc_(document) {
+    BOOL active = FALSE;
+    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
+    savedScreenSaver_ = active ? 1 : 0;
+    // For this session only: an editor that ends abnormally leaves the user's setting alone.
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+}
+
+QMRMECMainWindow::~QMRMECMainWindow() {
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, savedScreenSaver_ ? TRUE : FALSE, nullptr, 0);
+    // The message loop offers its messages to the main window's accelerators until it ends.
+    if (theApp.mainWindow == this) theApp.mainWindow = nullptr;
+}
+
+bool QMRMECMainWindow::Open() {
+    try {
+        RECT work = GetWorkArea();
+        caption_ = ProductTitle;
+        text = caption_.c_str();
+        style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW;
+        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        windowClass.hIcon = LoadIconA(theApp.instance, MAKEINTRESOURCEA(IDI_EDITOR));
+        menuOrId = LoadMenuA(theApp.instance, MAKEINTRESOURCEA(doc_.Master().IsSimpleMode() ? IDR_EDITOR_MENU_SIMPLE
+                                                                                           : IDR_EDITOR_MENU_NORMAL));
+        x = work.left;
+        y = work.top;
+        width = work.right - work.left;
+        height = work.bottom - work.top;
+        if (!swCWindow::Create()) return false;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        mapWindow_ = CreateEditorMapWindow(hwnd, client, doc_);
+        ShowWindow(hwnd, SW_SHOW);
+        UpdateWindow(hwnd);
+    } catch (swCError* error) {
+        error->Show(hwnd, nullptr);
+        delete error;
+    }
+    if (!hwnd) return false;
+    NewMap();  // nothing loaded yet: it asks nothing
+    return true;
+}
+
+std::string QMRMECMainWindow::MakeTitle() const {
+    std::string title = ProductTitle;
+    title += " [" + TrimTitleBlanks(doc_.mapHeader.mapName, sizeof doc_.mapHeader.mapName) + "] ";
+    if (!doc_.fileName.empty()) title += " - " + doc_.fileName;
+    return title;
+}
+
+void QMRMECMainWindow::UpdateTitle() {
+    caption_ = MakeTitle();
+    if (hwnd) SetWindowTextA(hwnd, caption_.c_str());
+}
+
+bool QMRMECMainWindow::IsLoaded() const { return doc_.mapLoaded == 1; }
+
+bool QMRMECMainWindow::IsFree() const {
+    // Auto-move editing arrives with the auto-move window; a picked troop is the map's.
+    return IsLoaded() && !doc_.tool.troopPicked;
+}
+
+void QMRMECMainWindow::RedrawMap() {
+    if (doc_.redrawGrid) doc_.redrawGrid->SetAll();
+    RefreshEditorMapWindow(mapWindow_);
+}
+
+void QMRMECMainWindow::RefreshAfterDocumentChange() {
+    RedrawMap();
+    UpdateTitle();
+}
+
+int QMRMECMainWindow::OnMessage(swCMessage& message) {
+    switch (message.msg) {
+    case WM_SIZE: {
+        const int w = LOWORD(message.lParam), h = HIWORD(message.lParam);
+        if (mapWindow_ && (w || h)) MoveWindow(mapWindow_, 0, 0, w, h, TRUE);
+        return 1;
+    }
+    case WM_DISPLAYCHANGE:
+        if (mapWindow_) {
+            if (IsLoaded()) RedrawMap();
+            RECT client;
+            GetClientRect(hwnd, &client);
+            MoveWindow(mapWindow_, 0, 0, client.right, client.bottom, TRUE);
+        }
+        return 0;  // the default processing sees it too
+    case WM_CLOSE:
+        Exit();
+        return 1;
+    case WM_INITMENUPOPUP:
+        if (HIWORD(message.lParam)) return 0;  // the system menu keeps its own items
+        OnInitMenuPopup(reinterpret_cast<HMENU>(message.wParam), LOWORD(message.lParam));
+        message.result = 0;
+        return 1;
+    case QMRMECMainMsg::UpdateTitle:
+        UpdateTitle();
+        return 1;
+    case QMRMECMainMsg::ShowPalettesForMode:
+        // The palettes arrive with the map window's tools; the map shows the new mode.
+        RedrawMap();
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,77 @@
+// The editor's frame: the menu, the map window as its only child, the window title, the
+// menu's state and the commands (file commands with the save-changes prompt among them).
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "framework/swFrameWindow.h"
+
+class QMRMECDocument;
+
+// The frame's private messages that other windows post to it.
+namespace QMRMECMainMsg {
+enum : UINT {
+    UpdateTitle = WM_USER + 120,          // 1144
+    ShowPalettesForMode = WM_USER + 121,  // 1145
+};
+}  // namespace QMRMECMainMsg
+
+class QMRMECMainWindow : public swCFrameWindow {
+public:
+    static const char* const ClassName;  // "VH2004ME_MAINWINDOW_CNAME", also the instance mutex
+    static const char* const ProductTitle;
+
+    explicit QMRMECMainWindow(QMRMECDocument& document);
+    ~QMRMECMainWindow() override;
+
+    // Creates and shows the frame with its map window, then starts a new map. False when
+    // the frame could not be made.
+    bool Open();
+
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    void OnInitMenuPopup(HMENU popup, int position);
+
+    // ---- File commands (each asks before it replaces the document) ----------------------
+    // True when the caller may go on: nothing unsaved, saved, or the user chose not to.
+    bool AskSaveChanges();
+    void NewMap();
+    void OpenMap();
+    void SaveIntermediate();
+    bool SaveIntermediateAs();
+    void SaveAsScenario(int kind);  // 0 map file, 1 scenario (simple-mode map in simple mode)
+    void Exit();
+    void SwitchMode();
+
+    // The title the frame shows now.
+    std::string MakeTitle() const;
+    void UpdateTitle();
+    HWND MapWindow() const { return mapWindow_; }
+    QMRMECDocument& Document() { return doc_; }
+
+    // True when the command is carried out by this build (others are shown greyed).
+    static bool IsBuiltCommand(int id);
+    // The menu's rule for the command now; the command runs only when it holds, so an
+    // accelerator obeys the same rule as its menu item.
+    bool IsCommandEnabled(int id) const;
+    bool IsCommandChecked(int id) const;
+
+private:
+    bool IsLoaded() const;
+    bool IsFree() const;
+    void RefreshAfterDocumentChange();
+    void RedrawMap();
+    void Undo(bool redo);
+    void SetPlacementMode(int mode);
+    void SetZoom(int zoom);
+    void FlipDisplay(unsigned char& flag);
+    void SetUnitIconStyle(int style);
+    void ShowMapCheckFindings();
+    void OpenHelp();
+
+    QMRMECDocument& doc_;
+    HWND mapWindow_ = nullptr;
+    int savedScreenSaver_ = 0;
+    std::string caption_;
+};

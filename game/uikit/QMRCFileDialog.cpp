@@ -1,0 +1,82 @@
+#include "game/uikit/QMRCFileDialog.h"
+
+#include <cstring>
+
+#include "framework/swApplication.h"
+#include "framework/swPrompt.h"
+#include "game/uikit/QMRCMessageBox.h"
+
+std::string MakeFileFilter(const char* label, const char* patterns) {
+    std::string filter = label;
+    filter.push_back('\0');
+    filter += patterns;
+    filter.push_back('\0');
+    filter.push_back('\0');
+    return filter;
+}
+
+void FillOpenFileName(OPENFILENAMEA& ofn, const QMRCFileDialogRequest& request, char* file) {
+    ofn = OPENFILENAMEA();
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = request.owner;
+    ofn.hInstance = theApp.instance;
+    ofn.lpstrFilter = request.filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = request.folder.c_str();
+    ofn.lpstrTitle = request.title;
+    ofn.lpstrDefExt = request.defaultExtension;
+    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | request.flags;
+    if (request.hook) {
+        ofn.Flags |= OFN_ENABLEHOOK;
+        ofn.lpfnHook = request.hook;
+    }
+    if (request.hook && request.templateId) {
+        ofn.Flags |= OFN_ENABLETEMPLATE;
+        ofn.lpTemplateName = MAKEINTRESOURCEA(request.templateId);
+    }
+}
+
+namespace {
+
+// What the save dialog does to a name typed without an extension.
+void AppendDefaultExtension(char* file, const char* extension) {
+    if (!extension || !*extension || !file[0]) return;
+    std::string name(file);
+    size_t slash = name.find_last_of("\\/");
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return;
+    name += std::string(".") + extension;
+    if (name.size() < MAX_PATH) std::memcpy(file, name.c_str(), name.size() + 1);
+}
+
+}  // namespace
+
+bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder) {
+    char file[MAX_PATH] = {};
+    bool chosen;
+    size_t nameOffset = std::string::npos;
+    if (swPromptHook hook = swGetPromptHook()) {
+        swCPromptRequest prompt{swPromptModalDialog, request.owner, file, request.title, 0, request.promptId, nullptr};
+        chosen = hook(prompt) == IDOK;
+        file[MAX_PATH - 1] = '\0';
+        if (chosen && request.save) AppendDefaultExtension(file, request.defaultExtension);
+    } else {
+        OPENFILENAMEA ofn;
+        FillOpenFileName(ofn, request, file);
+        QMRCInputPause pause;
+        chosen = (request.save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != 0;
+        if (chosen) nameOffset = ofn.nFileOffset;
+    }
+    if (!chosen || !file[0]) return false;
+    path = file;
+    if (folder) {
+        if (nameOffset == std::string::npos || nameOffset > path.size()) {
+            size_t slash = path.find_last_of("\\/");
+            nameOffset = slash == std::string::npos ? 0 : slash + 1;
+        }
+        *folder = path.substr(0, nameOffset);
+    }
+    return true;
+}

@@ -1,0 +1,146 @@
+// Opening through the map-open dialog, a load that fails, the save dialogs' file types and
+// default extensions, the overwrite question, and the window title.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECMapOpenDialog.h"
+#include "framework/swFile.h"
+#include "game/uikit/QMRCFileDialog.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Selects the named file in the open dialog's list, as a click does.
+bool SelectFile(HWND dialog, const char* name) {
+    HWND list = GetDlgItem(dialog, QMRMECMapOpenDialog::FileList);
+    LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+    if (index == LB_ERR) return false;
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(QMRMECMapOpenDialog::FileList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    return true;
+}
+
+bool OpenEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, QMRMECMapOpenDialog::OpenButton)) != 0; }
+
+class FileCommandTest : public EditorShellTest {
+protected:
+    void CopyScenario() {
+        folder.WriteFile("strait.v2s", ReadBytes(GameFolder() + "map\\strait_crisis.v2s"));
+    }
+};
+
+TEST_F(FileCommandTest, OpeningAScenarioTakesItsNameAndCountsAsSaved) {
+    CopyScenario();
+    folder.WriteFile("broken.v2s", "not a scenario");
+    prompts.Push([](const swCPromptRequest& request) {
+        EXPECT_TRUE(SelectFile(request.dialog, "broken.v2s"));
+        EXPECT_FALSE(OpenEnabled(request.dialog));  // unreadable: nothing to open
+        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+        EXPECT_TRUE(OpenEnabled(request.dialog));
+        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+        return 1;
+    });
+    Command(IDM_ED_OPEN);
+    EXPECT_EQ(folder.Path("strait.v2s"), doc->fileName);
+    EXPECT_EQ(1, doc->changesSaved);
+    EXPECT_NE(std::string::npos, main->MakeTitle().find(" - " + folder.Path("strait.v2s")));
+}
+
+TEST_F(FileCommandTest, AFileThatFailsToLoadLeavesTheDocumentAndItsName) {
+    CopyScenario();
+    doc->fileName = "C:\\before.v2t";
+    Edit();
+    doc->changesSaved = 1;  // saved under its name; the edit marks the cell only
+    const std::string path = folder.Path("strait.v2s");
+    prompts.Push([path](const swCPromptRequest& request) {
+        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+        DeleteFileA(path.c_str());  // gone between the preview and the load
+        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+        return 1;
+    });
+    prompts.Push(IDOK);  // the load's own message
+    Command(IDM_ED_OPEN);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ(swPromptMessageBox, prompts.Prompts()[1].kind);
+    EXPECT_NE(std::string::npos, prompts.Prompts()[1].text.find(path)) << prompts.Prompts()[1].text;
+    EXPECT_EQ("C:\\before.v2t", doc->fileName);
+    EXPECT_TRUE(StillEdited());
+    EXPECT_EQ(1, doc->changesSaved);
+}
+
+TEST_F(FileCommandTest, CancellingTheOpenDialogKeepsTheStartingFolder) {
+    const std::string before = folder.Path();
+    prompts.Push([](const swCPromptRequest& request) {
+        // Switching the kind lists other files and needs a new selection.
+        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::KindIntermediate, BM_CLICK, 0, 0);
+        EXPECT_FALSE(OpenEnabled(request.dialog));
+        return 0;
+    });
+    Command(IDM_ED_OPEN);
+    std::string after;
+    swCSettings("MapPath").ReadString(after);
+    EXPECT_EQ(before, after);
+}
+
+TEST(SaveFileTypes, EachKindHasItsFilterAndAPlainDefaultExtension) {
+    struct Case {
+        int kind;
+        bool simple;
+        const char* pattern;
+        const char* extension;
+    } cases[] = {
+        {0, false, "*.v2m", "v2m"}, {1, false, "*.v2s", "v2s"}, {0, true, "*.smp", "smp"}, {1, true, "*.smp", "smp"},
+    };
+    for (const Case& c : cases) {
+        QMRMECFileType type = ScenarioFileType(c.kind, c.simple);
+        EXPECT_STREQ(c.pattern, type.pattern) << c.kind << c.simple;
+        EXPECT_STREQ(c.extension, type.extension) << c.kind << c.simple;
+    }
+    EXPECT_STREQ("v2t", IntermediateFileType(false).extension);
+    EXPECT_STREQ("smt", IntermediateFileType(true).extension);
+    EXPECT_STREQ("ｼﾝﾌﾟﾙﾏｯﾌﾟﾌｧｲﾙとして保存", ScenarioSaveTitle(1, true));
+
+    // What the system dialog is given: the plain extension, never the pattern.
+    QMRCFileDialogRequest request;
+    request.filter = MakeFileFilter("x", "*.v2s");
+    request.defaultExtension = ScenarioFileType(1, false).extension;
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA ofn;
+    FillOpenFileName(ofn, request, file);
+    EXPECT_STREQ("v2s", ofn.lpstrDefExt);
+    EXPECT_EQ(1u, ofn.nFilterIndex);
+}
+
+TEST_F(FileCommandTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
+    folder.WriteFile("old.v2t", "old");
+    QMRMECFileChoice choice;
+    prompts.Push(FileName(folder.Path("old")));
+    prompts.Push(IDNO);
+    EXPECT_FALSE(AskIntermediateFileName(hwnd, folder.Path(), false, choice));
+    EXPECT_EQ("確認", prompts.Prompts().back().caption);
+    prompts.Push(FileName(folder.Path("old")));
+    prompts.Push(IDYES);
+    ASSERT_TRUE(AskIntermediateFileName(hwnd, folder.Path(), false, choice));
+    EXPECT_EQ(folder.Path("old.v2t"), choice.path);
+    EXPECT_EQ(folder.Path() + "\\", choice.folder);
+}
+
+TEST_F(FileCommandTest, TheTitleNamesTheMapAndTheFileWhenThereIsOne) {
+    std::snprintf(doc->mapHeader.mapName, sizeof doc->mapHeader.mapName, "%s", "海峡　 ");
+    doc->fileName.clear();
+    EXPECT_EQ(std::string(QMRMECMainWindow::ProductTitle) + " [海峡] ", main->MakeTitle());
+    doc->fileName = "C:\\m\\a.v2t";
+    EXPECT_EQ(std::string(QMRMECMainWindow::ProductTitle) + " [海峡]  - C:\\m\\a.v2t", main->MakeTitle());
+}
+
+}  // namespace

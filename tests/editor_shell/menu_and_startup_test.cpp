@@ -1,0 +1,126 @@
+// The menu's rules (an accelerator obeys the same rule as its item) and the start-up mode
+// question asked once.
+#include <gtest/gtest.h>
+
+#include "editor/shell/QMRMECShellDialogs.h"
+#include "game/uikit/QMRCAboutDialog.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class MenuTest : public EditorShellTest {};
+
+TEST_F(MenuTest, SaveUnderTheNameNeedsAnExistingIntermediateFileWithAChange) {
+    folder.WriteFile("work.v2t", "x");
+    folder.WriteFile("map.v2s", "x");
+    struct Case {
+        const char* file;  // in the test's folder; null: no name
+        bool changed;
+        bool enabled;
+    } cases[] = {
+        {nullptr, true, false}, {"work.v2t", false, false}, {"work.v2t", true, true},
+        {"map.v2s", true, false}, {"gone.v2t", true, false},
+    };
+    for (const Case& c : cases) {
+        doc->fileName = c.file ? folder.Path(c.file) : "";
+        doc->changesSaved = c.changed ? 0 : 1;
+        EXPECT_EQ(c.enabled, main->IsCommandEnabled(IDM_ED_SAVE_TEMP)) << (c.file ? c.file : "-") << c.changed;
+    }
+}
+
+TEST_F(MenuTest, APickedTroopGreysUndoAndTheFileCommandsAndTheyDoNothing) {
+    Edit();
+    doc->tool.troopPicked = 1;
+    for (int id : {IDM_ED_UNDO, IDM_ED_REDO, IDM_ED_NEW, IDM_ED_OPEN, IDM_ED_SAVE_TEMP_AS, IDM_ED_SAVE_MAP})
+        EXPECT_FALSE(main->IsCommandEnabled(id)) << id;
+    EXPECT_TRUE(main->IsCommandEnabled(IDM_ED_EXIT));
+    Command(IDM_ED_NEW);  // as Ctrl+N would: no question, no new map
+    EXPECT_TRUE(StillEdited());
+}
+
+TEST_F(MenuTest, TheDrawKindsFollowThePlacementMode) {
+    struct Case {
+        int mode;
+        int id;
+        bool enabled;
+    } cases[] = {
+        {kPlaceTerrain, IDM_ED_DRAW_COPY, true},  {kPlaceBorderLine, IDM_ED_DRAW_COPY, false},
+        {kPlaceArea, IDM_ED_DRAW_LINE, false},    {kPlaceArea, IDM_ED_DRAW_PEN, true},
+        {kPlaceBorderLine, IDM_ED_DRAW_ERASE, false}, {kPlaceTroop, IDM_ED_DRAW_PEN, false},
+        {kPlaceTroop, IDM_ED_TROOP_MOVE, true},   {kPlaceTerrain, IDM_ED_TROOP_MOVE, false},
+    };
+    for (const Case& c : cases) {
+        doc->tool.placementMode = c.mode;
+        EXPECT_EQ(c.enabled, main->IsCommandEnabled(c.id)) << c.mode << " " << c.id;
+    }
+    doc->tool.placementMode = kPlaceTerrain;
+    doc->tool.drawKind = 3;  // copy: the pen sizes do not apply
+    EXPECT_FALSE(main->IsCommandEnabled(IDM_ED_PEN_SINGLE));
+}
+
+TEST_F(MenuTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {
+    doc->mapHeader.turnLimit = 1;
+    prompts.Push(IDOK);
+    Command(IDM_ED_MODE_REINFORCEMENT);
+    EXPECT_EQ(kPlaceTerrain, doc->tool.placementMode);
+    EXPECT_EQ("注意", prompts.Prompts().back().caption);
+    doc->mapHeader.turnLimit = 10;
+    Command(IDM_ED_MODE_REINFORCEMENT);
+    EXPECT_EQ(kPlaceReinforcement, doc->tool.placementMode);
+    EXPECT_TRUE(main->IsCommandChecked(IDM_ED_MODE_REINFORCEMENT));
+}
+
+TEST_F(MenuTest, OpeningAPopupSetsItsItemsAndLeavesTheSystemMenuAlone) {
+    HMENU file = GetSubMenu(GetMenu(hwnd), 0);
+    ASSERT_NE(nullptr, file);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), MAKELPARAM(0, FALSE));
+    auto greyed = [](HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_FALSE(greyed(file, IDM_ED_NEW));
+    EXPECT_FALSE(greyed(file, IDM_ED_SAVE_TEMP_AS));
+    EXPECT_TRUE(greyed(file, IDM_ED_SAVE_TEMP));      // no file yet
+    EXPECT_TRUE(greyed(file, IDM_ED_UNDERLAY_OPEN));  // not carried out by this build
+    HMENU view = GetSubMenu(GetMenu(hwnd), 3);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), MAKELPARAM(3, FALSE));
+    EXPECT_TRUE(GetMenuState(view, IDM_ED_ZOOM_32, MF_BYCOMMAND) & MF_CHECKED);  // a new map's zoom
+    EXPECT_FALSE(GetMenuState(view, IDM_ED_ZOOM_16, MF_BYCOMMAND) & MF_CHECKED);
+
+    HMENU system = GetSystemMenu(hwnd, FALSE);
+    SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system), MAKELPARAM(0, TRUE));
+    EXPECT_FALSE(greyed(system, SC_CLOSE));
+}
+
+TEST_F(MenuTest, VersionInformationUsesTheEditorsTemplate) {
+    std::string name;
+    prompts.Push([&](const swCPromptRequest& request) {
+        char buffer[64] = {};
+        GetDlgItemTextA(request.dialog, AboutNameText, buffer, sizeof buffer);
+        name = buffer;
+        return 0;
+    });
+    Command(IDM_ED_ABOUT);
+    ASSERT_EQ(1u, prompts.Prompts().size());
+    EXPECT_EQ(IDD_EDITOR_ABOUT, prompts.Prompts()[0].templateId);
+    EXPECT_EQ(QMRCAboutDialog::ProductName, name);
+}
+
+TEST(StartupMode, AskedOnceOnlyItsButtonsEndItAndTheAnswerIsKept) {
+    PromptAnswers prompts;
+    swCSettings("SimpleMode").WriteInt(2);
+    prompts.Push([](const swCPromptRequest& request) {
+        SendMessageA(request.dialog, WM_CLOSE, 0, 0);
+        SendMessageA(request.dialog, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(IsWindow(request.dialog));
+        EXPECT_EQ(2, swCSettings("SimpleMode").ReadInt(2));  // nothing chosen yet
+        SendDlgItemMessageA(request.dialog, IDC_EDITOR_SIMPLE_MODE, BM_CLICK, 0, 0);
+        EXPECT_EQ(1, swCSettings("SimpleMode").ReadInt(2));  // written at once
+        return 1;
+    });
+    AskEditorStartModeWhenUnset();
+    EXPECT_EQ(1u, prompts.Prompts().size());
+    AskEditorStartModeWhenUnset();  // chosen: not asked again (a prompt would fail the test)
+    EXPECT_EQ(1u, prompts.Prompts().size());
+    swCSettings("SimpleMode").WriteInt(0);
+}
+
+}  // namespace
