@@ -1,6 +1,7 @@
 // The troop tools of the editor's map (place, move, delete), the right-button actions and
 // the troop popup menu. Candidates go to the placement choice when a click could mean
 // several things; every change goes through the document, which keeps its undo.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -51,6 +52,18 @@ void QMRMECMapWindow::OnTroopClick(int col, int row) {
             return;
         }
         if (doc_.CanPlaceWeapon(col, row, tool.weaponId)) candidates.push_back(QMRMECChoicePlaceHere);
+        // Carriers of the tool's side in the cell that can take the new troop aboard.
+        for (const TroopRef& t : troops) {
+            const TroopRecord* carrier = doc_.Troop(t.side, t.slot);
+            if (t.side == tool.side && carrier && doc_.CanCarryWeapon(*carrier, tool.weaponId))
+                candidates.push_back(QMRMECChoiceLoadHere | (static_cast<uint32_t>(t.slot) << 16));
+        }
+        bool choosable = false;
+        for (uint32_t entry : candidates) choosable = choosable || IsChoiceEnabled(doc_, entry, QMRMECChoiceModePlace);
+        if (!choosable) {  // nothing to choose: say why at once
+            PlaceToolTroop(col, row, false);
+            return;
+        }
         const int64_t chosen = Choose(candidates, QMRMECChoiceModePlace, col, row, kChoicePlace);
         if (chosen >= 0) PlaceTroopAtCell(static_cast<uint32_t>(chosen));
         return;
@@ -91,11 +104,7 @@ void QMRMECMapWindow::PlaceTroopAtCell(uint32_t entry) {
                     swMessageBox(hwnd, "選択陣営の配置部隊数が最大に達しています。", kWarning, MB_OK | MB_ICONWARNING);
                     return;
                 }
-                const int slot = doc_.PlaceTroop(choiceCol_, choiceRow_, side, doc_.tool.weaponId, true);
-                if (slot >= 0) {
-                    doc_.PushUndoTroop(side, high);
-                    doc_.LoadTroop(side, high, side, slot);
-                }
+                LoadToolTroop(side, high);
                 AfterTroopEdit(choiceRow_);
             }
             break;
@@ -115,6 +124,34 @@ void QMRMECMapWindow::PlaceTroopAtCell(uint32_t entry) {
         default:
             break;
     }
+}
+
+// A new troop of the tool's weapon, created aboard a carrier of the cell: as many members
+// as the tool, the weapon and the carrier's free room allow.
+void QMRMECMapWindow::LoadToolTroop(int side, int carrierSlot) {
+    const TroopRecord* carrier = doc_.Troop(side, carrierSlot);
+    const WeaponRecord* w = doc_.Weapon(doc_.tool.weaponId);
+    if (!carrier || carrier->IsEmpty() || !w) return;
+    const int room = doc_.GetFreeCarryCapacity(side, carrierSlot, w->carriedBy);
+    const int members = std::min(std::min<int>(doc_.tool.members, w->members), room);
+    if (members < 1) return;
+    doc_.BeginUndoGroup();
+    doc_.PushUndoCellAndTroop(carrier->column, carrier->row, side, doc_.GetFreeTroopSlot(side));
+    doc_.PushUndoTroop(side, carrierSlot);
+    const int slot = doc_.InitNewTroop(side, doc_.tool.weaponId);
+    if (slot < 0) return;
+    TroopRecord* t = doc_.Troop(side, slot);
+    for (int m = members; m < TroopRecord::kMaxMembers; ++m) t->members[m] = 0;
+    t->memberComplement = static_cast<uint8_t>(t->CountMembers());
+    t->column = carrier->column;
+    t->row = carrier->row;
+    if (!doc_.LoadTroop(side, carrierSlot, side, slot)) {
+        doc_.Undo();  // the carrier would not take it: nothing is left of the attempt
+        doc_.ClearUndoLists();
+        return;
+    }
+    doc_.SetStatusTree(side, slot, carrier->GetState());
+    doc_.MarkChanged();
 }
 
 void QMRMECMapWindow::PlaceToolTroop(int col, int row, bool store) {

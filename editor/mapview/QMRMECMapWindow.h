@@ -94,6 +94,7 @@ public:
     // Troop tools.
     void PlaceToolTroop(int col, int row, bool store);
     void PlaceTroopAtCell(uint32_t entry);
+    void LoadToolTroop(int side, int carrierSlot);
     void PickTroop(int col, int row, int side, int slot);
     void MovePickedTroop(int col, int row);
     void CancelTroopPick();

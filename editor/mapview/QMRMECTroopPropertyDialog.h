@@ -10,7 +10,7 @@ class QMRMECDocument;
 
 class QMRMECTroopPropertyDialog : public swCDialog {
 public:
-    static const int kTemplate = 151;
+    static constexpr int kTemplate = 151;
     enum Control {
         WeaponLabel = 1000, WeaponName = 1001, NameLabel = 1002, NameEdit = 1003, ConditionLabel = 1004,
         ConditionNone = 1005, ConditionTransport = 1006, ConditionAnnihilation = 1007, DestinationLabel = 1008,
