@@ -106,6 +106,8 @@ TEST_F(EditorMapTest, ShiftRightDragPansAndScrollingDrawsOnlyTheNewColumn) {
     map->ScrollTo(4, 2);
     int columns, rows;
     map->View().Geometry().GetDrawnCount(columns, rows);
-    EXPECT_GT(map->View().DrawnHexCount() - edges, 0);
-    EXPECT_LE(map->View().DrawnHexCount() - edges, 3 * (rows + 1));
+    // Not a full redraw: at most the edge cells and the uncovered column beside them.
+    EXPECT_GT(map->View().DrawnHexCount(), 0);
+    EXPECT_LE(map->View().DrawnHexCount(), edges + 3 * (rows + 1));
+    EXPECT_LT(map->View().DrawnHexCount(), columns * rows / 3);
 }

@@ -36,35 +36,28 @@ TEST_F(EditorMapTest, RefusedPlacementsSayWhyAndChangeNothing) {
         {"occupied", EditorLands::kPlain, true, 99, "この地点はすでに部隊が配置されています。"},
         {"side full", EditorLands::kPlain, false, 0, "選択陣営の配置部隊数が最大に達しています。"},
     };
+    int col = 3;
     for (const RefusalCase& c : cases) {
-        FillLand(EditorLands::kPlain);
-        doc->DeleteSideTroops(0);
-        doc->CellA(5, 5)->land = static_cast<uint8_t>(c.land);
+        col += 2;  // a cell of its own for each case
+        doc->CellA(col, 5)->land = static_cast<uint8_t>(c.land);
         doc->sides[0].troopLimit = 99;
         doc->tool.side = 0;
         doc->tool.weaponId = kTank;
-        if (c.occupied) ASSERT_GE(doc->PlaceToolTroop(5, 5, false), 0) << c.name;
+        if (c.occupied) ASSERT_GE(doc->PlaceToolTroop(col, 5, false), 0) << c.name;
         doc->sides[0].troopLimit = static_cast<uint16_t>(c.troopLimit);
         map->RedrawAll();
         doc->tool.placementMode = kPlaceTroop;
         doc->tool.troopTool = 0;
-        const size_t before = doc->CollectCellTroops(5, 5).size();
+        const size_t before = doc->CollectCellTroops(col, 5).size();
         const int used = doc->GetUsedTroopCount(0);
         const size_t asked = prompts.Prompts().size();
-        if (c.occupied) {
-            // The lone troop of the cell is offered with "place here"; the author takes the latter.
-            map->chooseCandidate = [](const std::vector<uint32_t>& entries, int) -> int64_t {
-                return entries.back();
-            };
-        }
         prompts.Push(IDOK);
-        Press(5, 5);
+        Press(col, 5);
         Release();
-        map->chooseCandidate = nullptr;
         ASSERT_EQ(prompts.Prompts().size(), asked + 1) << c.name;
         EXPECT_EQ(prompts.Prompts().back().text, c.message) << c.name;
         EXPECT_EQ(prompts.Prompts().back().caption, "警告") << c.name;
-        EXPECT_EQ(doc->CollectCellTroops(5, 5).size(), before) << c.name;
+        EXPECT_EQ(doc->CollectCellTroops(col, 5).size(), before) << c.name;
         EXPECT_EQ(doc->GetUsedTroopCount(0), used) << c.name;
     }
 }
