@@ -1,6 +1,8 @@
 // The land palette's items and clicks, and the troop place tool's loading into a carrier.
 #include "editor/mapview/QMRMECLandPalette.h"
 #include "editor/mapview/QMRMECPlacementChoice.h"
+#include "editor/mapview/QMRMECTroopPalette.h"
+#include "gamedata/WeaponRecord.h"
 #include "editor_map_fixture.h"
 
 namespace {
@@ -102,4 +104,42 @@ TEST_F(EditorMapTest, ThePlaceToolLoadsANewTroopIntoACarrierOfTheCell) {
     doc->Undo();
     EXPECT_FALSE(doc->Troop(0, apc)->flags & TroopRecord::kCarries);
     EXPECT_TRUE(doc->Troop(0, cargo - 1)->IsEmpty());
+}
+
+TEST_F(EditorMapTest, TheTroopPaletteListsWeaponsThroughItsFilters) {
+    const int all = 0x3F;
+    const std::vector<int> civilian = FilterPaletteWeapons(*doc, QMRMECDocument::kCivilians, -1, -1, all);
+    ASSERT_FALSE(civilian.empty());
+    for (int id : civilian) EXPECT_EQ(std::string(doc->Weapon(id)->name, 4), "民間") << id;
+    const std::vector<int> country = FilterPaletteWeapons(*doc, 0, -1, -1, all);
+    bool headquarters = false;
+    for (int id : country) {
+        const WeaponRecord* w = doc->Weapon(id);
+        EXPECT_NE(w->unitClass, 34) << "no warheads";
+        EXPECT_NE(std::string(w->name, 4), "民間");
+        headquarters = headquarters || id == 391;
+    }
+    EXPECT_TRUE(headquarters);
+    // Sorted by class, then by id.
+    for (size_t i = 1; i < country.size(); ++i) {
+        const WeaponRecord* a = doc->Weapon(country[i - 1]);
+        const WeaponRecord* b = doc->Weapon(country[i]);
+        EXPECT_TRUE(a->unitClass < b->unitClass || (a->unitClass == b->unitClass && country[i - 1] < country[i]));
+    }
+    // The altitude filter: ground only.
+    const int ground = 1 << doc->Weapon(kTank)->GetAltitude();
+    for (int id : FilterPaletteWeapons(*doc, 0, -1, -1, ground)) EXPECT_EQ(1 << doc->Weapon(id)->GetAltitude(), ground);
+    // A production type lists its own weapons (and headquarters), nothing else it lacks.
+    const ProductionTypeRecord type = doc->GetProductionType(0);
+    const std::vector<int> typed = FilterPaletteWeapons(*doc, 0, 0, -1, all);
+    ASSERT_FALSE(typed.empty());
+    for (int id : typed) {
+        bool linked = false;
+        for (int other : typed) {
+            const WeaponRecord* o = doc->Weapon(other);
+            linked = linked || (o->transformTarget == id + 1 && type.Has(other));
+        }
+        EXPECT_TRUE(type.Has(id) || id == 391 || linked) << id;
+    }
+    EXPECT_LT(typed.size(), country.size() + 1);
 }
