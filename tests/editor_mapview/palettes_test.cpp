@@ -139,7 +139,7 @@ TEST_F(EditorMapTest, TheTroopPaletteListsWeaponsThroughItsFilters) {
             const WeaponRecord* o = doc->Weapon(other);
             linked = linked || (o->transformTarget == id + 1 && type.Has(other));
         }
-        EXPECT_TRUE(type.Has(id) || id == 391 || linked) << id;
+        EXPECT_TRUE(type.Has(id) || doc->Weapon(id)->unitClass == 39 || linked) << id;
     }
     EXPECT_LT(typed.size(), country.size() + 1);
 }
