@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
+#include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -41,6 +42,7 @@ void QMRMECMapImage::Reset() {
     map.changeMarkers.clear();
     buildingOfHex_.assign(static_cast<size_t>(width_) * height_, -1);
     master_.CreateMapLayers();
+    UpdateShownCountries();
     CopyTroopsAndLabels();
     Update(true);
 }
@@ -60,6 +62,19 @@ void QMRMECMapImage::CopyTroopsAndLabels() {
     }
     for (int slot = 0; slot < static_cast<int>(doc_.labels.size()); ++slot)
         if (MapLabelRecord* label = map.planes.GetMapLabel(slot)) *label = doc_.labels[slot];
+}
+
+bool QMRMECMapImage::UpdateShownCountries() {
+    bool changed = false;
+    for (int side = 0; side < QMRMECDocument::kCountries; ++side) {
+        const bool shown = doc_.sides[side].player != 0 || doc_.GetUsedTroopCount(side) > 0;
+        CountryRecord& country = master_.GetCountry(side);
+        const uint8_t player = shown ? 1 : 0;
+        if (country.player != player || country.inGame != player) changed = true;
+        country.player = player;
+        country.inGame = player;
+    }
+    return changed;
 }
 
 bool QMRMECMapImage::Update(bool all) {

@@ -23,6 +23,9 @@ public:
     bool Update(bool all = false);
     // The troop tables and labels again (after a troop edit or an undo).
     void CopyTroopsAndLabels();
+    // The countries whose troop pictures the view loads: those taking part or with troops on
+    // the map. True when that changed (the pictures are then to be loaded again).
+    bool UpdateShownCountries();
 
     int Width() const { return width_; }
     int Height() const { return height_; }

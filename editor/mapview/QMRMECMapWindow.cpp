@@ -234,6 +234,7 @@ void QMRMECMapWindow::RedrawDirtyCells() {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         if (doc_.troopsChanged) {
             doc_.troopsChanged = 0;
+            if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
             doc_.UpdateTransportTargetMarks();
             image_.CopyTroopsAndLabels();
             image_.Update(true);

@@ -117,10 +117,10 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
         SendMessageA(s, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return s;
     };
-    label(PreviewFrame, "", 3, 63, 314, 52, SS_BLACKFRAME);
     label(PaletteLabel, "", 9, 67, 60, 12, 0);
     label(LandName, "", 42, 90, 192, 12, 0);
     label(WeaponName, "", 42, 90, 192, 12, 0);
+    label(PreviewFrame, "", 3, 63, 314, 52, SS_ETCHEDFRAME);
     RestorePlacement(kClassName, false, false);
     RECT placed;
     GetWindowRect(hwnd, &placed);
