@@ -120,7 +120,6 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     label(PaletteLabel, "", 9, 67, 60, 12, 0);
     label(LandName, "", 42, 90, 192, 12, 0);
     label(WeaponName, "", 42, 90, 192, 12, 0);
-    label(PreviewFrame, "", 3, 63, 314, 52, SS_ETCHEDFRAME);
     RestorePlacement(kClassName, false, false);
     RECT placed;
     GetWindowRect(hwnd, &placed);
@@ -326,6 +325,21 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
         case WM_MOVING:
             ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
             return 0;
+        case WM_PAINT: {  // the frame around the palette preview
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            RECT frame = {3, 63, 317, 115};
+            DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+            EndPaint(hwnd, &paint);
+            return 1;
+        }
+        case WM_CTLCOLORSTATIC: {  // the labels on the window's own face colour
+            HDC dc = reinterpret_cast<HDC>(m.wParam);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            m.result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
         case ToolMsgLandSelection:
         case ToolMsgTroopSelection:
             RefreshSelection();
