@@ -31,7 +31,10 @@ void QMRMECMapWindow::OnLeftButtonDown(int x, int y) {
         OnTroopClick(col, row);
         return;
     }
-    if (mode == kPlaceLabel) return;  // labels are set through their dialog
+    if (mode == kPlaceLabel) {
+        EditLabel(col, row);
+        return;
+    }
     SetCapture(hwnd);
     const bool linear = mode == kPlaceTerrain && doc_.IsSelectedTerrainLinear();
     auto startDrag = [&](int dragKind) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECLabelDialog.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECPlacementChoice.h"
 #include "editor/mapview/QMRMECTroopPropertyDialog.h"
@@ -19,7 +20,7 @@ const int kRuleStorage = 6;
 const char* const kWarning = "警告";
 
 enum ChoiceMode { kChoicePlace = 0, kChoicePopup = 1, kChoiceDelete = 2, kChoiceMove = 5 };
-enum PopupCommand { kCmdProperty = 40300, kCmdDelete = 40301 };
+enum PopupCommand { kCmdProperty = 40300, kCmdDelete = 40301, kCmdLabelProperty = 40305, kCmdLabelDelete = 40306 };
 
 uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | (static_cast<uint32_t>(t.slot) << 16); }
 uint32_t BuildingEntry(int col, int row) {
@@ -263,6 +264,23 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
     int col, row;
     if (!ClientToCell(x, y, col, row)) return;
     const int mode = doc_.tool.placementMode;
+    if (mode == kPlaceTerrain) {
+        TakeTerrainOf(col, row);
+        return;
+    }
+    if (mode == kPlaceLabel) {
+        if (doc_.FindLabel(col, row) < 0) return;
+        popupCol_ = col, popupRow_ = row;
+        HMENU menu = CreatePopupMenu();
+        AppendMenuA(menu, MF_STRING, kCmdLabelProperty, "プロパティ");
+        AppendMenuA(menu, MF_STRING, kCmdLabelDelete, "削除");
+        POINT at = CellToClient(col, row);
+        at.x += CellSize() / 2, at.y += CellSize() / 2;
+        ClientToScreen(hwnd, &at);
+        TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
+        DestroyMenu(menu);
+        return;
+    }
     if (mode != kPlaceTroop && mode != kPlaceReinforcement) return;
     std::vector<uint32_t> candidates;
     if (doc_.RuleOn(kRuleStorage) && doc_.HasStoredTroopsAt(col, row)) candidates.push_back(BuildingEntry(col, row));
@@ -303,6 +321,17 @@ int QMRMECMapWindow::OnCommand(swCMessage&, int id, int) {
         case kCmdDelete:
             DeleteTroopAsking(popupSide_, popupSlot_);
             return 1;
+        case kCmdLabelProperty:
+            EditLabel(popupCol_, popupRow_);
+            return 1;
+        case kCmdLabelDelete:
+            if (swMessageBox(hwnd, "ラベルを削除します。\nよろしいですか？", "削除確認", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                doc_.DeleteLabel(popupCol_, popupRow_);
+                image_.CopyTroopsAndLabels();
+                RedrawRow(popupRow_);
+                if (listener_.labelsChanged) listener_.labelsChanged();
+            }
+            return 1;
         default:
             return 0;
     }
@@ -316,4 +345,33 @@ bool QMRMECMapWindow::EditTroopProperties(int side, int slot) {
     if (!RunTroopPropertyDialog(hwnd, doc_, side, slot, p)) return false;
     AfterTroopEdit(doc_.Troop(side, slot)->row);
     return true;
+}
+
+void QMRMECMapWindow::EditLabel(int col, int row) {
+    if (!doc_.IsInside(col, row)) return;
+    if (doc_.FindLabel(col, row) < 0 && doc_.LabelCount() >= QMRMECDocument::kLabelSlots) {
+        int used = 0;
+        for (const MapLabelRecord& label : doc_.labels) used += label.text[0] != 0;
+        if (used >= QMRMECDocument::kLabelSlots) {
+            swMessageBox(hwnd, "これ以上地形ラベルを貼ることはできません。\n地形ラベルは１０００までです。", "注意",
+                         MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+    if (!RunLabelDialog(hwnd, doc_, col, row)) return;
+    image_.CopyTroopsAndLabels();  // label numbers may have moved
+    RedrawAll();
+    if (listener_.labelsChanged) listener_.labelsChanged();
+}
+
+void QMRMECMapWindow::TakeTerrainOf(int col, int row) {
+    const ScenarioCellRecord* cell = doc_.CellA(col, row);
+    if (!cell) return;
+    EditToolState& tool = doc_.tool;
+    tool.paletteCode = 1;
+    tool.owner = cell->owner;
+    tool.land = cell->land;
+    tool.value = cell->land == 49 ? static_cast<uint16_t>(cell->attribute1 > 0 ? cell->attribute1 - 1 : 0) : cell->image;
+    tool.destroyed = cell->destroyed;
+    if (listener_.toolStateChanged) listener_.toolStateChanged();
 }

@@ -35,6 +35,7 @@ struct QMRMECMapWindowListener {
     std::function<void()> toolStateChanged;   // tool window buttons (copy held, pick)
     std::function<void(int, int)> cursorCell; // the cell under the mouse
     std::function<void()> viewMoved;          // the headquarters overview's frame
+    std::function<void()> labelsChanged;      // the label lists
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
@@ -103,6 +104,11 @@ public:
     // The placement choice for several candidates; the chosen entry, or -1 (cancelled).
     std::function<int64_t(const std::vector<uint32_t>&, int mode)> chooseCandidate;
 
+    // The label tool: the label dialog for the cell (refused when every label slot is used).
+    void EditLabel(int col, int row);
+    // Right click in terrain mode: the cell's terrain becomes the land selection.
+    void TakeTerrainOf(int col, int row);
+
     // The troop property dialog for a troop (command 40300); true after OK.
     bool EditTroopProperties(int side, int slot);
 
@@ -151,5 +157,6 @@ private:
     int pickedCol_ = -1, pickedRow_ = -1, pickedSide_ = 0, pickedSlot_ = 0;
     int choiceCol_ = -1, choiceRow_ = -1, choiceMode_ = 0;
     int popupSide_ = -1, popupSlot_ = -1;
+    int popupCol_ = -1, popupRow_ = -1;  // the cell of the label popup
     DWORD popupClosedAt_ = 0;
 };
