@@ -148,3 +148,48 @@ TEST_F(EditorMapTest, AFillPaintsTheConnectedRegionOnly) {
     EXPECT_EQ(Land(63, 63), EditorLands::kPlain);
     EXPECT_EQ(Land(10, 10), EditorLands::kForest);
 }
+
+TEST_F(EditorMapTest, ACopiedBlockFollowsTheMouseAndPastesAsOneStep) {
+    SelectLand(EditorLands::kForest);
+    doc->tool.drawKind = 0;
+    Press(2, 2);
+    Drag(3, 2);
+    Release();
+    doc->tool.drawKind = 3;  // copy the block (2,2)-(3,3)
+    Press(2, 2);
+    Drag(3, 3);
+    Release();
+    ASSERT_TRUE(map->IsCarryingCopy());
+    EXPECT_EQ(doc->tool.copyHeld, 1);
+    // Carried over the map without a button: a preview only.
+    const POINT target = Centre(10, 8);
+    map->OnMouseMove(target.x, target.y, 0);
+    EXPECT_EQ(Land(10, 8), EditorLands::kPlain);
+    EXPECT_TRUE(doc->cellMarks[doc->CellIndex(10, 8)] & 1);
+    // The click pastes with the block's top-left at (10 - 1/2, 8 - 1/2) = (10, 8).
+    map->OnLeftButtonDown(target.x, target.y);
+    map->OnLeftButtonUp();
+    EXPECT_FALSE(map->IsCarryingCopy());
+    EXPECT_EQ(doc->tool.copyHeld, 0);
+    EXPECT_EQ(Land(10, 8), EditorLands::kForest);
+    EXPECT_EQ(Land(11, 8), EditorLands::kForest);
+    EXPECT_EQ(doc->cellMarks[doc->CellIndex(10, 8)] & 1, 0);
+    doc->Undo();
+    EXPECT_EQ(Land(10, 8), EditorLands::kPlain);
+    EXPECT_EQ(Land(2, 2), EditorLands::kForest) << "the source stays";
+}
+
+TEST_F(EditorMapTest, ARightReleaseDropsACarriedBlockWithoutPasting) {
+    doc->tool.placementMode = kPlaceTerrain;
+    doc->tool.drawKind = 3;
+    Press(2, 2);
+    Drag(3, 3);
+    Release();
+    ASSERT_TRUE(map->IsCarryingCopy());
+    const POINT target = Centre(12, 12);
+    map->OnMouseMove(target.x, target.y, 0);
+    map->OnRightButtonUp();
+    EXPECT_FALSE(map->IsCarryingCopy());
+    EXPECT_EQ(doc->tool.copyHeld, 0);
+    EXPECT_EQ(doc->cellMarks[doc->CellIndex(12, 12)] & 1, 0);
+}
