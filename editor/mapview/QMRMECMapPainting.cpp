@@ -158,6 +158,7 @@ void QMRMECMapWindow::OnLeftButtonUp() {
             DrawBox(currentCol_, currentRow_, 2);
             doc_.bulkEdit = 0;
             RedrawDirtyCells();
+            if (listener_.buildingsRecount) listener_.buildingsRecount();
             break;
         case kDragCopy:
             DrawBox(currentCol_, currentRow_, 1);
@@ -336,6 +337,7 @@ void QMRMECMapWindow::PasteCopyBlock() {
     floatCol_ = floatRow_ = -1;
     doc_.MarkChanged();
     RedrawDirtyCells();
+    if (listener_.buildingsRecount) listener_.buildingsRecount();
     if (listener_.toolStateChanged) listener_.toolStateChanged();
 }
 
@@ -430,4 +432,5 @@ void QMRMECMapWindow::FloodFill(int col, int row) {
         }
     RedrawDirtyCells();
     doc_.bulkEdit = 0;
+    if (!border && listener_.buildingsRecount) listener_.buildingsRecount();
 }

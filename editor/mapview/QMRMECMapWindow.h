@@ -36,6 +36,7 @@ struct QMRMECMapWindowListener {
     std::function<void(int, int)> cursorCell; // the cell under the mouse
     std::function<void()> viewMoved;          // the headquarters overview's frame
     std::function<void()> labelsChanged;      // the label lists
+    std::function<void()> buildingsRecount;   // after a box, fill or paste (no per-cell notices)
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
