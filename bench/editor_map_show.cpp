@@ -1,6 +1,7 @@
 // Shows the editor's map window on a small made-up map, with the tool window and the land
 // and troop palettes beside it, for looking at it by hand and for the screenshots of
-// tools/screens_editor_map.sh. Usage: editor_map_show.exe [map|property] [zoom 0-2] [game folder]
+// tools/screens_editor_map.sh. Usage: editor_map_show.exe [map|property|windows] [zoom 0-2] [game folder]
+// (`windows` shows the build-count window and the border-line and mine palettes as well)
 // It prints the screen points of two cells to drag the pen between.
 #include <windows.h>
 
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECBorderMinePalettes.h"
+#include "editor/mapview/QMRMECBuildCountWindow.h"
 #include "editor/mapview/QMRMECLandPalette.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
@@ -138,7 +141,18 @@ int main(int argc, char** argv) {
     SetWindowPos(troops->hwnd, HWND_TOP, 20, 380, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     land->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgLandSelection, 0, 0); };
     troops->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgTroopSelection, 0, 0); };
-    if (scene == "troops") land->ShowTab(1);
+    if (scene == "windows") {
+        land->ShowTab(1);
+        QMRMECBuildCountWindow* count = new QMRMECBuildCountWindow(frame.hwnd, doc);
+        SetWindowPos(count->hwnd, HWND_TOP, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        doc.onBuildingChanged = [count](int l, int owner, bool added) {
+            PostMessageA(count->hwnd, added ? 1131 : 1130, static_cast<WPARAM>(l), owner);
+        };
+        QMRMECBorderLinePaletteWindow* border = new QMRMECBorderLinePaletteWindow(frame.hwnd, doc);
+        SetWindowPos(border->hwnd, HWND_TOP, 660, 600, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        QMRMECMinePaletteWindow* mines = new QMRMECMinePaletteWindow(frame.hwnd, doc);
+        SetWindowPos(mines->hwnd, HWND_TOP, 820, 600, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 
     auto screenPoint = [&](int col, int row) {
         POINT p = map->CellToClient(col, row);

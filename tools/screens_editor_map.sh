@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screenshots of the editor's map window on a small made-up map, with its tool window and
 # the land and troop palettes: the map as drawn, after a real pen stroke of forest dragged
-# with the mouse (xdotool), at each cell size, and the troop property dialog.
+# with the mouse (xdotool), at each cell size, the troop property dialog, and the build-count
+# window with the border-line and mine palettes.
 # Writes build/screens/editor_map_*.png.
 # Usage: tools/screens_editor_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
 set -eu
@@ -68,4 +69,8 @@ done
 
 start property 1
 shot editor_map_troop_property
+stop
+
+start windows 1
+shot editor_map_windows
 stop
