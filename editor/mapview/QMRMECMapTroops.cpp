@@ -20,7 +20,10 @@ const int kRuleStorage = 6;
 const char* const kWarning = "警告";
 
 enum ChoiceMode { kChoicePlace = 0, kChoicePopup = 1, kChoiceDelete = 2, kChoiceMove = 5 };
-enum PopupCommand { kCmdProperty = 40300, kCmdDelete = 40301, kCmdLabelProperty = 40305, kCmdLabelDelete = 40306 };
+enum PopupCommand {
+    kCmdProperty = 40300, kCmdDelete = 40301, kCmdTransform = 40304, kCmdLabelProperty = 40305, kCmdLabelDelete = 40306,
+    kCmdClearAutoMove = 40308,
+};
 
 uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | (static_cast<uint32_t>(t.slot) << 16); }
 uint32_t BuildingEntry(int col, int row) {
@@ -304,8 +307,14 @@ void QMRMECMapWindow::OnRightButtonUp() {
 }
 
 void QMRMECMapWindow::ShowTroopPopup(int, int, int x, int y) {
+    const TroopRecord* t = doc_.Troop(popupSide_, popupSlot_);
+    const WeaponRecord* w = t ? doc_.Weapon(t->weaponId) : nullptr;
+    const bool transforms = w && w->transformTarget != 0;
+    const bool autoMove = t && t->autoMove != 0;
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, kCmdProperty, "プロパティ");
+    AppendMenuA(menu, MF_STRING | (transforms ? 0 : MF_GRAYED), kCmdTransform, "変形");
+    AppendMenuA(menu, MF_STRING | (autoMove ? 0 : MF_GRAYED), kCmdClearAutoMove, "オート移動解除");
     AppendMenuA(menu, MF_STRING, kCmdDelete, "削除");
     POINT at = {x, y};
     ClientToScreen(hwnd, &at);
@@ -320,6 +329,19 @@ int QMRMECMapWindow::OnCommand(swCMessage&, int id, int) {
             return 1;
         case kCmdDelete:
             DeleteTroopAsking(popupSide_, popupSlot_);
+            return 1;
+        case kCmdTransform:
+            TransformTroop(popupSide_, popupSlot_);
+            return 1;
+        case kCmdClearAutoMove:
+            if (TroopRecord* t = doc_.Troop(popupSide_, popupSlot_)) {
+                if (swMessageBox(hwnd, "オート移動を解除します。\nよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
+                    return 1;
+                doc_.BeginUndoGroup();
+                doc_.PushUndoTroop(popupSide_, popupSlot_);
+                t->ClearAutoMove();
+                AfterTroopEdit(t->row);
+            }
             return 1;
         case kCmdLabelProperty:
             EditLabel(popupCol_, popupRow_);
@@ -374,4 +396,16 @@ void QMRMECMapWindow::TakeTerrainOf(int col, int row) {
     tool.value = cell->land == 49 ? static_cast<uint16_t>(cell->attribute1 > 0 ? cell->attribute1 - 1 : 0) : cell->image;
     tool.destroyed = cell->destroyed;
     if (listener_.toolStateChanged) listener_.toolStateChanged();
+}
+
+bool QMRMECMapWindow::TransformTroop(int side, int slot) {
+    TroopRecord* t = doc_.Troop(side, slot);
+    const WeaponRecord* w = t ? doc_.Weapon(t->weaponId) : nullptr;
+    if (!w || w->transformTarget == 0) return false;
+    if (swMessageBox(hwnd, "変形を行います。\nよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    doc_.BeginUndoGroup();
+    doc_.PushUndoCellAndTroop(t->column, t->row, side, slot);
+    t->weaponId = static_cast<uint16_t>(w->transformTarget - 1);
+    AfterTroopEdit(t->row);
+    return true;
 }

@@ -101,6 +101,8 @@ public:
     void MovePickedTroop(int col, int row);
     void CancelTroopPick();
     bool DeleteTroopAsking(int side, int slot);
+    // The troop becomes its weapon's transformation target, asking first (popup command).
+    bool TransformTroop(int side, int slot);
     bool HasPickedTroop() const { return pickedCol_ >= 0; }
     // The placement choice for several candidates; the chosen entry, or -1 (cancelled).
     std::function<int64_t(const std::vector<uint32_t>&, int mode)> chooseCandidate;

@@ -2,6 +2,7 @@
 // rules: where a weapon may not stand, where a cell's layer is taken and when a side is
 // full, the author is told and nothing changes.
 #include "editor_map_fixture.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
 struct RefusalCase {
@@ -150,4 +151,29 @@ TEST_F(EditorMapTest, SeveralTroopsInACellGoThroughTheChoice) {
     EXPECT_EQ(offeredMode, 0);
     EXPECT_TRUE(doc->Troop(0, fighter)->IsEmpty());
     EXPECT_FALSE(doc->Troop(0, tank)->IsEmpty());
+}
+
+TEST_F(EditorMapTest, TransformingATroopAsksAndTakesItsWeaponsTarget) {
+    const int kTowedGun = 251;
+    const WeaponRecord* gun = doc->Weapon(kTowedGun);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->transformTarget, 0);
+    doc->tool.side = 0;
+    doc->tool.weaponId = kTowedGun;
+    const int slot = doc->PlaceToolTroop(5, 5, false);
+    ASSERT_GE(slot, 0);
+    prompts.Push(IDNO);
+    EXPECT_FALSE(map->TransformTroop(0, slot));
+    EXPECT_EQ(doc->Troop(0, slot)->weaponId, kTowedGun);
+    prompts.Push(IDYES);
+    EXPECT_TRUE(map->TransformTroop(0, slot));
+    EXPECT_EQ(doc->Troop(0, slot)->weaponId, gun->transformTarget - 1);
+    EXPECT_EQ(prompts.Prompts().back().caption, "確認");
+    doc->Undo();
+    EXPECT_EQ(doc->Troop(0, slot)->weaponId, kTowedGun);
+    // A weapon without a target is left alone, without asking.
+    doc->tool.weaponId = kTank;
+    const int tank = doc->PlaceToolTroop(7, 7, false);
+    ASSERT_EQ(doc->Weapon(kTank)->transformTarget, 0);
+    EXPECT_FALSE(map->TransformTroop(0, tank));
 }
