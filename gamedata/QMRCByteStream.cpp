@@ -92,3 +92,14 @@ void WriteWholeFile(const char* path, const void* data, size_t size) {
         throw new swCFileError(swCFileError::Write, path);
     }
 }
+
+bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes) {
+    try {
+        WriteWholeFile(path, bytes.data(), bytes.size());
+        return true;
+    } catch (swCError* error) {
+        error->Show(nullptr, nullptr);
+        delete error;
+        return false;
+    }
+}

@@ -57,3 +57,5 @@ bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // Writes the bytes to a temporary file beside the path and then puts it in the path's
 // place, so a failed write leaves the previous file whole. Throws a new swCFileError.
 void WriteWholeFile(const char* path, const void* data, size_t size);
+// The same for a command the user gave: a failure is shown to the user and gives false.
+bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes);

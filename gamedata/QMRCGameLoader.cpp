@@ -11,6 +11,7 @@
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCScenarioReader.h"
+#include "gamedata/QMRCScenarioStaging.h"
 
 namespace {
 
@@ -19,36 +20,7 @@ const int kPillboxKind = 7;
 const int kBridgeLandType = 49;
 const int kChangeMarkerLandType = 53;
 
-// A scenario read whole before any of it reaches the game.
-struct ScenarioStaging {
-    ScenarioHeader header = {};
-    MapHeaderRecord map = {};
-    ScenarioCountryRecord countries[8] = {};
-    RuleRecord rules = {};
-    std::vector<ScenarioCellRecord> cells = std::vector<ScenarioCellRecord>(ScenarioFile::kMaxCells);
-    std::vector<MapLabelRecord> labels = std::vector<MapLabelRecord>(ScenarioFile::kMaxLabels);
-    std::vector<TroopRecord> troops[9];
-    ProductionTypeRecord productionTypes[8] = {};
-    CivilianRecord civilians = {};
-
-    ScenarioStaging() {
-        for (auto& t : troops) t.assign(ScenarioFile::kMaxTroopsPerSide, TroopRecord{});
-    }
-
-    QMRCScenarioReader::Table Table() {
-        QMRCScenarioReader::Table t = {};
-        t.slots[QMRCScenarioReader::kSlotScenarioHeader] = &header;
-        t.slots[QMRCScenarioReader::kSlotMapHeader] = &map;
-        t.slots[QMRCScenarioReader::kSlotCountries] = countries;
-        t.slots[QMRCScenarioReader::kSlotRules] = &rules;
-        t.slots[QMRCScenarioReader::kSlotCells] = cells.data();
-        t.slots[QMRCScenarioReader::kSlotLabels] = labels.data();
-        for (int s = 0; s < 9; ++s) t.slots[QMRCScenarioReader::kSlotFirstTroops + s] = troops[s].data();
-        t.slots[QMRCScenarioReader::kSlotProductionTypes] = productionTypes;
-        t.slots[QMRCScenarioReader::kSlotCivilians] = &civilians;
-        return t;
-    }
-};
+using ScenarioStaging = QMRCScenarioStaging;
 
 void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& c) {
     std::memset(&c, 0, sizeof c);

@@ -18,6 +18,7 @@
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCGameOptions.h"
+#include "gamedata/QMRCHandshake.h"
 #include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -32,12 +33,6 @@ class swCEvent;
 class swCThread;
 class QMRCCustomColorTable;
 
-// One wait of the game progress thread: an event and the answer it was released with.
-struct QMRCHandshake {
-    swCEvent* event = nullptr;
-    volatile int answer = 0;
-    void Release(int value);
-};
 
 class QMRCGameState : public swCDocument {
 public:

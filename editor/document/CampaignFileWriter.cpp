@@ -49,13 +49,5 @@ std::vector<uint8_t> CampaignFileWriter::BuildImage() const {
 }
 
 bool CampaignFileWriter::Write(const char* path) const {
-    try {
-        std::vector<uint8_t> image = BuildImage();
-        WriteWholeFile(path, image.data(), image.size());
-        return true;
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
-        return false;
-    }
+    return WriteWholeFileOrReport(path, BuildImage());
 }

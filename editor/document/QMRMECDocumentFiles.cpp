@@ -15,38 +15,11 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCScenarioReader.h"
+#include "gamedata/QMRCScenarioStaging.h"
 
 namespace {
 
-// A file read whole before anything of it reaches the document.
-struct Staging {
-    ScenarioHeader header = {};
-    MapHeaderRecord map = {};
-    ScenarioCountryRecord countries[8] = {};
-    RuleRecord rules = {};
-    std::vector<ScenarioCellRecord> cells = std::vector<ScenarioCellRecord>(ScenarioFile::kMaxCells);
-    std::vector<MapLabelRecord> labels = std::vector<MapLabelRecord>(ScenarioFile::kMaxLabels);
-    std::vector<TroopRecord> troops[9];
-    ProductionTypeRecord productionTypes[8] = {};
-    CivilianRecord civilians = {};
-
-    Staging() {
-        for (auto& t : troops) t.assign(ScenarioFile::kMaxTroopsPerSide, TroopRecord{});
-    }
-    QMRCScenarioReader::Table Table() {
-        QMRCScenarioReader::Table t = {};
-        t.slots[QMRCScenarioReader::kSlotScenarioHeader] = &header;
-        t.slots[QMRCScenarioReader::kSlotMapHeader] = &map;
-        t.slots[QMRCScenarioReader::kSlotCountries] = countries;
-        t.slots[QMRCScenarioReader::kSlotRules] = &rules;
-        t.slots[QMRCScenarioReader::kSlotCells] = cells.data();
-        t.slots[QMRCScenarioReader::kSlotLabels] = labels.data();
-        for (int s = 0; s < 9; ++s) t.slots[QMRCScenarioReader::kSlotFirstTroops + s] = troops[s].data();
-        t.slots[QMRCScenarioReader::kSlotProductionTypes] = productionTypes;
-        t.slots[QMRCScenarioReader::kSlotCivilians] = &civilians;
-        return t;
-    }
-};
+using Staging = QMRCScenarioStaging;
 
 const char kNotAMapFile[] = "%s\nマップ・シナリオファイルとして読み込めません。\nファイルの種類が違うか、ファイルが壊れています。";
 

@@ -269,9 +269,8 @@ int QMRCNewGameDialog::OnCommand(swCMessage&, int id, int code) {
     }
 }
 
-void QMRCNewGameDialog::ChangeKind(int kind) {
-    kind_ = kind;
-    page_ = 0;
+// The file list at the current page, with nothing chosen.
+void QMRCNewGameDialog::ShowFileList() {
     if (resume_) {
         RefreshFileList();
     } else {
@@ -280,6 +279,12 @@ void QMRCNewGameDialog::ChangeKind(int kind) {
         ShowPageNumber();
     }
     ClearFileInfo();
+}
+
+void QMRCNewGameDialog::ChangeKind(int kind) {
+    kind_ = kind;
+    page_ = 0;
+    ShowFileList();
 }
 
 bool QMRCNewGameDialog::ReadEntryTitle(const std::string& path, std::string& title, int& style,
@@ -490,14 +495,7 @@ void QMRCNewGameDialog::BrowseFolder() {
         folder_ = path;
         page_ = 0;
     }
-    if (resume_) {
-        RefreshFileList();
-    } else {
-        FillFilePage();
-        UpdatePageButtons();
-        ShowPageNumber();
-    }
-    ClearFileInfo();
+    ShowFileList();
 }
 
 void QMRCNewGameDialog::Accept() {

@@ -70,6 +70,7 @@ private:
     void ClearFileInfo();
     void BrowseFolder();
     void Accept();
+    void ShowFileList();
     void ChangeKind(int kind);
     bool ReadEntryTitle(const std::string& path, std::string& title, int& style, int& background) const;
 

@@ -24,18 +24,12 @@ bool QMRCGameThread::IsUserCountry(int country) {
 
 // ---- Waiting for the windows ----------------------------------------------------------
 
-void QMRCGameThread::PostAndWaitPublished(swCEvent* volatile& slot, bool toMap, UINT message,
+void QMRCGameThread::PostAndWaitPublished(QMRCEventSlot& slot, bool toMap, UINT message,
                                           WPARAM wParam, LPARAM lParam) {
-    swCEvent* event = new swCEvent(false);
-    InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&slot), event);
-    bool posted = toMap ? windows_.PostMap(message, wParam, lParam)
-                        : windows_.PostMain(message, wParam, lParam);
-    bool answered = posted && WaitAnswered(*event, stopRequested);
-    // Take the event back unless a window already took it to set it.
-    void* left = InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&slot),
-                                                   nullptr, event);
-    // A window that took the event but has not set it yet may still do so: keep it alive.
-    if (answered || left == event) delete event;
+    PublishPostAndWait(slot, [&] {
+        return toMap ? windows_.PostMap(message, wParam, lParam)
+                     : windows_.PostMain(message, wParam, lParam);
+    }, stopRequested);
 }
 
 void QMRCGameThread::PostAndWait(UINT message, bool withEventInWParam) {
@@ -54,18 +48,15 @@ void QMRCGameThread::PostAndWait(UINT message, bool withEventInWParam) {
 // ---- The thread body --------------------------------------------------------------------
 
 bool QMRCGameThread::StartHandshake() {
-    swCEvent* event = new swCEvent(false);
-    InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&windows_.mapResetEvent), event);
-    windows_.PostMain(MainReopenInfoWindows);
-    windows_.PostMain(MainStopMusic);
-    windows_.PostMain(MainRestartDisplays);
-    bool posted = windows_.PostMap(MapReset);
-    windows_.PostPanel(PanelRestart);
-    windows_.PostMain(MainGameStarted);
-    bool answered = posted && WaitAnswered(*event, stopRequested);
-    void* left = InterlockedCompareExchangePointer(
-        reinterpret_cast<void* volatile*>(&windows_.mapResetEvent), nullptr, event);
-    if (answered || left == event) delete event;
+    PublishPostAndWait(windows_.mapResetEvent, [this] {
+        windows_.PostMain(MainReopenInfoWindows);
+        windows_.PostMain(MainStopMusic);
+        windows_.PostMain(MainRestartDisplays);
+        bool posted = windows_.PostMap(MapReset);
+        windows_.PostPanel(PanelRestart);
+        windows_.PostMain(MainGameStarted);
+        return posted;
+    }, stopRequested);
     return !stopRequested;
 }
 

@@ -56,7 +56,7 @@ private:
     bool ShouldLeaveLoop() const { return stopRequested || leaveLoop_; }
     // Posts a request whose answer comes on an event published in a window slot, and
     // waits for it unless nobody can answer.
-    void PostAndWaitPublished(swCEvent* volatile& slot, bool toMap, UINT message,
+    void PostAndWaitPublished(QMRCEventSlot& slot, bool toMap, UINT message,
                               WPARAM wParam, LPARAM lParam);
     // Posts a request that carries its event, and waits for it.
     void PostAndWait(UINT message, bool withEventInWParam);

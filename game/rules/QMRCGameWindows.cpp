@@ -26,27 +26,24 @@ bool QMRCGameWindows::IsMainWindowShown() const {
     return mainWindow && IsWindowVisible(mainWindow) && !IsIconic(mainWindow);
 }
 
-void QMRCGameWindows::SetPublished(swCEvent* volatile& slot) {
-    swCEvent* event = static_cast<swCEvent*>(
-        InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&slot), nullptr));
-    if (event) SetEvent(event->handle);
+WPARAM QMRCGameWindows::PackHex(int column, int row) {
+    return static_cast<WPARAM>(static_cast<uint32_t>(row) * 65536u +
+                               (static_cast<uint32_t>(column) & 0xFFFFu));
 }
 
-void QMRCGameWindows::Request(swCEvent* volatile& slot, bool toMap, UINT message, WPARAM wParam,
+void QMRCGameWindows::Request(QMRCEventSlot& slot, bool toMap, UINT message, WPARAM wParam,
                               LPARAM lParam, swCEvent* event, bool gameRunning) {
     if (!gameRunning) {
         if (event) SetEvent(event->handle);
         return;
     }
-    InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&slot), event);
+    slot.store(event);
     bool posted = toMap ? PostMap(message, wParam, lParam) : PostMain(message, wParam, lParam);
     if (!posted) SetPublished(slot);
 }
 
 void QMRCGameWindows::RequestShowHex(int column, int row, swCEvent* event, bool gameRunning) {
-    WPARAM packed = static_cast<WPARAM>(static_cast<uint32_t>(row) * 65536u +
-                                        (static_cast<uint32_t>(column) & 0xFFFFu));
-    Request(mapRequestEvent, true, MapShowHex, packed, 0, event, gameRunning);
+    Request(mapRequestEvent, true, MapShowHex, PackHex(column, row), 0, event, gameRunning);
 }
 
 void QMRCGameWindows::RequestMapViewUpdate(WPARAM wParam, LPARAM lParam, swCEvent* event,

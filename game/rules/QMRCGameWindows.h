@@ -4,9 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "game/rules/QMRCPublishedWait.h"
 #include "game/uikit/QMRCMessageIds.h"
-
-class swCEvent;
 
 struct QMRCGameWindows {
     HWND mainWindow = nullptr;
@@ -14,11 +13,11 @@ struct QMRCGameWindows {
     HWND infoPanel = nullptr;
 
     // Events that a request publishes here instead of passing them in the message.
-    swCEvent* volatile mapResetEvent = nullptr;    // set by the map window after its reset
-    swCEvent* volatile pendingUiEvent = nullptr;   // set after the income window, game end
-    swCEvent* volatile mapRequestEvent = nullptr;  // set by AckMapViewRequest
-    swCEvent* volatile progressEvent = nullptr;    // set by AckThinkProgress
-    volatile int incomeValue = 0;                  // read by the income window
+    QMRCEventSlot mapResetEvent{nullptr};   // set by the map window after its reset
+    QMRCEventSlot pendingUiEvent{nullptr};  // set after the income window, game end
+    QMRCEventSlot mapRequestEvent{nullptr}; // set by AckMapViewRequest
+    QMRCEventSlot progressEvent{nullptr};   // set by AckThinkProgress
+    std::atomic<int> incomeValue{0};                // read by the income window
 
     // False when the window is missing or the post failed: nobody will answer then.
     bool PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -32,6 +31,9 @@ struct QMRCGameWindows {
     void AckMapViewRequest() { SetPublished(mapRequestEvent); }
     void AckThinkProgress() { SetPublished(progressEvent); }
 
+    // MapShowHex's wParam: row * 65536 + column.
+    static WPARAM PackHex(int column, int row);
+
     // Requests of the rules code from any thread. While a game runs the window sets the
     // event when it is done; otherwise, or when no window can take the request, the event
     // is set at once so that the caller never waits for nobody.
@@ -40,7 +42,6 @@ struct QMRCGameWindows {
     void PostThinkProgress(int percent, swCEvent* event, bool gameRunning);
 
 private:
-    static void SetPublished(swCEvent* volatile& slot);
-    void Request(swCEvent* volatile& slot, bool toMap, UINT message, WPARAM wParam,
+    void Request(QMRCEventSlot& slot, bool toMap, UINT message, WPARAM wParam,
                  LPARAM lParam, swCEvent* event, bool gameRunning);
 };

@@ -32,11 +32,9 @@ bool QMRCUserAsk::AskFill(QMRCFillRequest& request) { return Ask(request, &QMRCW
 void QMRCUserAsk::ShowHex(int column, int row) {
     // Only the game thread centres the map this way; the window thread scrolls it itself.
     if (!windows || !OnGameThread() || Stopping()) return;
-    swCEvent* event = new swCEvent(false);
-    windows->RequestShowHex(column, row, event, state_.gameRunning);
-    bool answered = WaitAnswered(*event, state_.gameThread->stopRequested);
-    // Take the event back unless the map window already took it to set it.
-    void* left = InterlockedCompareExchangePointer(
-        reinterpret_cast<void* volatile*>(&windows->mapRequestEvent), nullptr, event);
-    if (answered || left == event) delete event;
+    if (!state_.gameRunning) return;
+    QMRCGameWindows& to = *windows;
+    PublishPostAndWait(to.mapRequestEvent, [&] {
+        return to.PostMap(MapShowHex, QMRCGameWindows::PackHex(column, row));
+    }, state_.gameThread->stopRequested);
 }

@@ -9,6 +9,7 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCScenarioReader.h"
+#include "gamedata/QMRCScenarioStaging.h"
 #include "support/temp_folder.h"
 
 using namespace TestWeapons;
@@ -17,30 +18,11 @@ using namespace TestLands;
 namespace {
 
 // What the game's reader takes out of a file image, section by section.
-struct ReadBack {
-    ScenarioHeader header = {};
-    MapHeaderRecord map = {};
-    ScenarioCountryRecord countries[8] = {};
-    RuleRecord rules = {};
-    std::vector<ScenarioCellRecord> cells = std::vector<ScenarioCellRecord>(ScenarioFile::kMaxCells);
-    std::vector<MapLabelRecord> labels = std::vector<MapLabelRecord>(ScenarioFile::kMaxLabels);
-    std::vector<TroopRecord> troops[9];
-    ProductionTypeRecord productionTypes[8] = {};
-    CivilianRecord civilians = {};
+struct ReadBack : QMRCScenarioStaging {
     int version = 0;
 
     bool Read(const std::vector<uint8_t>& image, const QMRCGameState& state) {
-        for (auto& t : troops) t.assign(ScenarioFile::kMaxTroopsPerSide, TroopRecord{});
-        QMRCScenarioReader::Table t = {};
-        t.slots[QMRCScenarioReader::kSlotScenarioHeader] = &header;
-        t.slots[QMRCScenarioReader::kSlotMapHeader] = &map;
-        t.slots[QMRCScenarioReader::kSlotCountries] = countries;
-        t.slots[QMRCScenarioReader::kSlotRules] = &rules;
-        t.slots[QMRCScenarioReader::kSlotCells] = cells.data();
-        t.slots[QMRCScenarioReader::kSlotLabels] = labels.data();
-        for (int s = 0; s < 9; ++s) t.slots[QMRCScenarioReader::kSlotFirstTroops + s] = troops[s].data();
-        t.slots[QMRCScenarioReader::kSlotProductionTypes] = productionTypes;
-        t.slots[QMRCScenarioReader::kSlotCivilians] = &civilians;
+        QMRCScenarioReader::Table t = Table();
         std::vector<ScenarioLandInfo> lands;
         for (const LandRecord& l : state.lands) lands.push_back({l.kind, l.image});
         QMRCScenarioReader reader(t);

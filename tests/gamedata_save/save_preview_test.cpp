@@ -89,8 +89,8 @@ TEST_F(SavePreview, ASaveFillsThePreviewAndAWrongExtensionClearsIt) {
     EXPECT_EQ(32, image.mapHeader.width);  // read into the current save image
     const QMRCFacilityCountPanel* counts = GetSavePreviewCounts(dialog);
     int owned = 0;
-    for (int row = 1; row < QMRCFacilityCountPanel::kRows; ++row)
-        owned += counts->Count(row, QMRCFacilityCountPanel::Capitals);
+    for (int owner = 1; owner < QMRCFacilityCountPanel::kOwners; ++owner)
+        owned += counts->Count(owner, QMRCFacilityCountPanel::Capitals);
     EXPECT_GE(owned, 2);  // each country's capital
 
     // The owners' view draws the same map differently.
@@ -113,7 +113,7 @@ TEST_F(SavePreview, ASaveFillsThePreviewAndAWrongExtensionClearsIt) {
         EXPECT_EQ("", Text(SavePreviewFileInfo)) << other;
         EXPECT_FALSE(GetSavePreviewThumbnail(dialog)->IsOn()) << other;
         EXPECT_FALSE(ThumbnailHasPicture()) << other;
-        EXPECT_EQ(-1, GetSavePreviewCounts(dialog)->Count(1, 0)) << other;
+        EXPECT_EQ(-1, GetSavePreviewCounts(dialog)->Count(1, QMRCFacilityCountPanel::Capitals)) << other;
     }
 }
 

@@ -44,35 +44,8 @@ protected:
     int AddTroop(int side, int weaponId, int column, int row) {
         TroopWeapon w;
         EXPECT_TRUE(state->GetTroopWeapon(weaponId, w)) << weaponId;
-        TroopRecord t = {};
-        t.SetState(TroopRecord::kOnMap);
-        t.weaponId = static_cast<uint16_t>(weaponId);
-        t.column = static_cast<uint8_t>(column);
-        t.row = static_cast<uint8_t>(row);
-        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
-        t.weaponMode = static_cast<uint8_t>(mode);
-        for (int m = 0; m < w.membersPerTroop && m < TroopRecord::kMaxMembers; ++m)
-            t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
-        for (int s = 0; s < kArmamentSlots; ++s) t.ammo[s] = static_cast<uint8_t>(w.modes[mode].ammunition[s]);
-        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
-        const int index = state->mapContents.troops.AddTroop(side, t);
+        const int index = state->mapContents.troops.AddTroop(side, MakeTroop(weaponId, column, row));
         starter->Host().Context().occupancy.SetHexTroop(column, row, w.altitude, side + 1, index);
-        return index;
-    }
-
-    int AddBuilding(int landType, int owner, int column, int row) {
-        const LandRecord* land = state->FindLand(landType);
-        BuildingRecord b = {};
-        b.landType = static_cast<uint8_t>(landType);
-        b.owner = static_cast<uint8_t>(owner + 1);
-        b.column = column;
-        b.row = row;
-        b.durability = static_cast<uint8_t>(land->durability);
-        b.captureDurability = static_cast<uint8_t>(land->captureDurability);
-        state->mapContents.buildings.push_back(b);
-        const int index = static_cast<int>(state->mapContents.buildings.size()) - 1;
-        state->mapContents.planes.Occupancy(column, row)->building = static_cast<uint16_t>(index + 1);
-        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
         return index;
     }
 

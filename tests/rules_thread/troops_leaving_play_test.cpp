@@ -35,19 +35,7 @@ protected:
     TroopRecord& T(int side, int index) { return *state->GetTroop(side, index); }
 
     int AddTroop(int side, int column, int row, int members = 5, bool onHex = true) {
-        TroopWeapon w;
-        EXPECT_TRUE(state->GetTroopWeapon(kInfantry, w));
-        TroopRecord t = {};
-        t.SetState(TroopRecord::kOnMap);
-        t.weaponId = kInfantry;
-        t.column = static_cast<uint8_t>(column);
-        t.row = static_cast<uint8_t>(row);
-        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
-        t.weaponMode = static_cast<uint8_t>(mode);
-        for (int m = 0; m < members; ++m) t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
-        for (int a = 0; a < kArmamentSlots; ++a) t.ammo[a] = static_cast<uint8_t>(w.modes[mode].ammunition[a]);
-        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
-        const int index = state->mapContents.troops.AddTroop(side, t);
+        const int index = state->mapContents.troops.AddTroop(side, MakeTroop(kInfantry, column, row, members));
         if (onHex) Occupancy().SetHexTroop(column, row, kGround, side + 1, index);
         return index;
     }

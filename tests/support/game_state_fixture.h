@@ -58,6 +58,47 @@ protected:
         return -1;
     }
 
+    // A troop of the weapon standing on the map at (column, row): `members` members
+    // (all the weapon has when -1) at full strength, with its default mode's ammunition and fuel.
+    TroopRecord MakeTroop(int weaponId, int column, int row, int members = -1) const {
+        TroopWeapon w;
+        EXPECT_TRUE(state->GetTroopWeapon(weaponId, w)) << weaponId;
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(weaponId);
+        t.column = static_cast<uint8_t>(column);
+        t.row = static_cast<uint8_t>(row);
+        const int mode = w.defaultMode >= 0 && w.defaultMode < kWeaponModes ? w.defaultMode : 0;
+        t.weaponMode = static_cast<uint8_t>(mode);
+        if (members < 0) members = w.membersPerTroop;
+        for (int m = 0; m < members && m < TroopRecord::kMaxMembers; ++m)
+            t.members[m] = static_cast<uint8_t>(w.strengthPerMember);
+        for (int a = 0; a < kArmamentSlots; ++a) t.ammo[a] = static_cast<uint8_t>(w.modes[mode].ammunition[a]);
+        t.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
+        return t;
+    }
+
+    // A building of the land type owned by country `owner` at (column, row), at the land's
+    // full durability; returns its index.
+    int AddBuilding(int landType, int owner, int column, int row) {
+        const LandRecord* land = state->FindLand(landType);
+        EXPECT_TRUE(land != nullptr) << landType;
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(landType);
+        b.owner = static_cast<uint8_t>(owner + 1);
+        b.column = column;
+        b.row = row;
+        if (land) {
+            b.durability = static_cast<uint8_t>(land->durability);
+            b.captureDurability = static_cast<uint8_t>(land->captureDurability);
+        }
+        state->mapContents.buildings.push_back(b);
+        const int index = static_cast<int>(state->mapContents.buildings.size()) - 1;
+        state->mapContents.planes.Occupancy(column, row)->building = static_cast<uint16_t>(index + 1);
+        state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
+        return index;
+    }
+
     // A country with funds for a few purchases; one played by nobody is out of the game.
     void SetUpCountry(int c, PlayerKind player = PlayerUser) {
         CountryRecord& country = state->GetCountry(c);

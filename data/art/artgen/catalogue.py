@@ -79,6 +79,7 @@ def pictures():
     p[("bmp", "income.bmp")] = ui.income
     p[("bmp", "automove_sub.bmp")] = ui.automove_sub
     p[("bmp", "think.bmp")] = ui.think
+    p[("bmp", "cmark18_14.bmp")] = ui.country_marks
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):

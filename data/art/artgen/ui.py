@@ -72,7 +72,6 @@ def tool_btn():
 
 # Strip files with no fixed meaning per cell: (file, cells, cell w, cell h, band states).
 GENERIC = [
-    ("cmark18_14.bmp", 8, 18, 14, (1, 0)),
     ("btn24x20.bmp", 8, 24, 20, (0, 1)),
     ("btn28x20.bmp", 8, 28, 20, (0, 1)),
     ("btn32x20.bmp", 8, 32, 20, (0, 1)),
@@ -86,6 +85,25 @@ GENERIC = [
     ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
 ]
 GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14)}
+
+
+def country_marks():
+    """cmark18_14.bmp: a mark per country 0-7 in its side colour with the colour's name, then a
+    grey one for nobody; pushed looks in the top band, normal looks below."""
+    cv = Canvas(9 * 18, 28, fill=PANEL)
+    for band, state in ((0, 1), (1, 0)):
+        for i in range(9):
+            x, y = 18 * i, 14 * band
+            button(cv, x, y, 18, 14, state)
+            colour = side_colour(i) if i < 8 else rgb(150, 150, 150)
+            if state == 1:
+                colour = shade(colour, 0.8)
+            off = 1 if state == 1 else 0
+            cv.rect(x + 2 + off, y + 1 + off, 14, 12, colour)
+            cv.frame(x + 2 + off, y + 1 + off, 14, 12, FACE_D)
+            if i < 8:
+                text.draw_centred(cv, x + 2 + off, y + 1 + off, 14, 12, words.COUNTRY_MARKS[i], TEXT, 12, FACE_D)
+    return cv
 
 
 def generic(name):

@@ -73,6 +73,10 @@ AUTOMOVE = ["選択", "目的地", "設定", "実行", "取消"]
 QUICK_LAND = ["降下", "VTOL", "ヘリ"]
 
 
+# The country marks: the colour of each country, countries 0-7.
+COUNTRY_MARKS = ["青", "赤", "緑", "黄", "紫", "水", "橙", "桃"]
+
+
 def all_words():
     """Every non-empty word above."""
     out = []
