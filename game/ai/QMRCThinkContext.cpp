@@ -44,7 +44,7 @@ namespace {
 
 // Waits for the window's answer or a stop. An event the window may still set after a stop
 // stays allocated: the window owns the last word on it.
-void WaitAndRelease(swCEvent* event, swCEvent* volatile* slot, const volatile bool* stop) {
+void WaitAndRelease(swCEvent* event, QMRCEventSlot* slot, const volatile bool* stop) {
     bool answered = false;
     for (;;) {
         const DWORD r = WaitForSingleObject(event->handle, 100);
@@ -54,9 +54,10 @@ void WaitAndRelease(swCEvent* event, swCEvent* volatile* slot, const volatile bo
         }
         if (r != WAIT_TIMEOUT || (stop && *stop)) break;
     }
-    void* left = slot ? InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(slot), nullptr, event)
-                      : nullptr;
-    if (answered || left == event) delete event;
+    // Taken back from the slot: no window can set it any more.
+    swCEvent* expected = event;
+    const bool takenBack = slot && slot->compare_exchange_strong(expected, nullptr);
+    if (answered || takenBack) delete event;
 }
 
 }  // namespace
