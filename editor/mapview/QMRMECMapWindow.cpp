@@ -202,9 +202,11 @@ void QMRMECMapWindow::NewMap() {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         image_.Reset();
         if (hasSurface_) view_.LoadUnitImages();
+        view_.SetOrigin(0, 0);
+        view_.MarkAllStale();
     }
     UpdateScrollBars();
-    RedrawAll();
+    RedrawDirtyCells();
 }
 
 void QMRMECMapWindow::ReloadSets() {
@@ -219,8 +221,13 @@ void QMRMECMapWindow::ReloadSets() {
 }
 
 void QMRMECMapWindow::RedrawAll() {
+    if (doc_.Width() != image_.Width() || doc_.Height() != image_.Height()) {
+        NewMap();  // another map: the origin and the scroll bars start afresh
+        return;
+    }
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
+        if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
         image_.CopyTroopsAndLabels();
         image_.Update(true);
         view_.MarkAllStale();
