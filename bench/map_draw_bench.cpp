@@ -26,7 +26,7 @@ public:
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(int) const override { return 0; }
+    int RuleSwitch(RuleSwitchId) const override { return 0; }
 };
 
 std::string DefaultGameFolder() {

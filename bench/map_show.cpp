@@ -24,7 +24,6 @@
 namespace {
 
 const int kWidth = 1024, kHeight = 768;
-const int kNightRule = 35;
 
 // No command window, chooser or panel here: the map alone.
 class MapOnlyPeers : public QMRCMapWindowPeers {
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
     host.Turn().viewingCountry = 0;
     state->turn = 1;
     if (night) {
-        state->activeRules.switches[kNightRule] = 1;
+        state->activeRules.Set(RuleSwitchId::DayNight, 1);
         state->startsAtNight = 1;
         state->dayNightPeriod = 1000;
         state->options.stageNight = true;

@@ -233,11 +233,11 @@ int main(int argc, char** argv) {
     int troopsPerSide;
     if (!ParseTroopCount(argc, argv, troopsPerSide)) return 2;
     RulesWorld world(GenerateTerrain());
-    world.SetRule(rules::kRuleZoc, true);
-    world.SetRule(rules::kRuleSearch, true);
-    world.SetRule(kRuleStacking, true);
-    world.SetRule(rules::kRuleInterception, true);
-    world.SetRule(rules::kRuleSupplyLine, true);
+    world.SetRule(RuleSwitchId::Zoc, true);
+    world.SetRule(RuleSwitchId::Search, true);
+    world.SetRule(RuleSwitchId::Stacking, true);
+    world.SetRule(RuleSwitchId::Interception, true);
+    world.SetRule(RuleSwitchId::SupplyLine, true);
     world.Weapon(kRifles).sight[3] = 3;
     world.Weapon(kTank).sight[3] = 2;
     world.Weapon(kFighter).sight[3] = 5;

@@ -13,8 +13,6 @@ const int kHeadquartersClass = 39;
 const int kAirportKind = 16;
 const int kHarbourKind = 17;
 const int kBridgeLandType = 49;
-const int kRuleStorage = 6;
-const int kRuleStacking = 17;
 
 int PlacedIndex(const TroopRecord& t) {
     int32_t index;
@@ -114,7 +112,7 @@ bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
     const WeaponRecord* w = t ? game_.FindWeapon(t->weaponId) : nullptr;
     if (!cell || !w) return false;
     const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
-    int slot = game_.GetRuleOption(kRuleStacking) ? Layer(*t) : 0;
+    int slot = game_.GetRuleOption(RuleSwitchId::Stacking) ? Layer(*t) : 0;
     int effective = cell->HasRiver() ? -1 : cell->landType;
     if (effective < 0) {
         const SpecialLandTypes& s = game_.GetSpecialLands();
@@ -128,7 +126,7 @@ bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
 bool QMRCCampaignDeployment::CanDeployIntoBuilding(int i, int column, int row) const {
     const TroopRecord* t = PoolEntry(i);
     TroopWeapon weapon;
-    if (!game_.GetRuleOption(kRuleStorage) || !t || !game_.GetTroopWeapon(t->weaponId, weapon)) return false;
+    if (!game_.GetRuleOption(RuleSwitchId::Storage) || !t || !game_.GetTroopWeapon(t->weaponId, weapon)) return false;
     const BuildingRecord* b = map_.GetHexBuilding(column, row);
     return b && b->owner == player_ + 1 && rules_.CanStore(*b, player_, weapon.craftCategory);
 }
@@ -183,7 +181,7 @@ bool QMRCCampaignDeployment::PlacePoolTroop(int side, int i, int column, int row
         building->StoreTroop(side, c, capacity);
     } else {
         HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
-        int slot = game_.GetRuleOption(kRuleStacking) ? Layer(t) : 0;
+        int slot = game_.GetRuleOption(RuleSwitchId::Stacking) ? Layer(t) : 0;
         hex->slotSide[slot] = static_cast<uint16_t>(side + 1);
         hex->slotIndex[slot] = static_cast<uint16_t>(c);
     }

@@ -344,7 +344,7 @@ void QMRCGameLoader::NumberMapLabels() {
 }
 
 void QMRCGameLoader::PlaceTroops(bool placementOnly) {
-    const bool stacking = game_.GetRuleOption(17) != 0;
+    const bool stacking = game_.GetRuleOption(RuleSwitchId::Stacking) != 0;
     auto enter = [&](TroopRecord& t, int code, int index) {
         HexOccupancyRecord* hex = map_.planes.Occupancy(t.column, t.row);
         if (!hex) return;

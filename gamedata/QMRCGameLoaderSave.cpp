@@ -32,7 +32,7 @@ void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
 template <class Visit>
 void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit) {
     const int rowBytes = (width + 7) / 8;
-    const int layers = s.RuleSwitch(4) ? SaveGameFile::kLayerCount : 1;
+    const int layers = s.RuleSwitch(RuleSwitchId::LayeredSearch) ? SaveGameFile::kLayerCount : 1;
     size_t at = 0;
     for (int c = 0; c < 8; ++c) {
         if (!s.TakesPart(c)) continue;

@@ -182,7 +182,7 @@ const char* QMRCGameState::GetAttitudeName(int attitude) {
 // Turn state and handshake ---------------------------------------------------------------
 
 bool QMRCGameState::IsNight() const {
-    if (GetRuleOption(35) == 0) return false;
+    if (GetRuleOption(RuleSwitchId::DayNight) == 0) return false;
     int period = dayNightPeriod ? dayNightPeriod : 1;
     int t = turn > 0 ? turn : 1;
     int d = startsAtNight ? (t - 1 + period) / period : (t - 1) / period;

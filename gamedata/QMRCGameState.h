@@ -127,7 +127,7 @@ public:
     void SaveRuleFile(int set);
     void SetRuleSetStrings(int set, int source);
     RuleSetRecord& GetRuleSet(int set) { return ruleSets[set]; }
-    int GetRuleOption(int sw) const;
+    int GetRuleOption(RuleSwitchId sw) const;
     RuleRecord& GetActiveRules() { return activeRules; }
 
     // ---- Countries, sides, anthems ----------------------------------------------------

@@ -96,7 +96,7 @@ void QMRCGameState::CreateMapLayers() {
     const int height = mapContents.planes.Height();
     CreateRedrawGrid();
     sightingMap.reset(new QMRCCountryMaskLayers(width, height));
-    sightingMap->SetLayered(GetRuleOption(4) != 0);  // rule 4: search by altitude layer
+    sightingMap->SetLayered(GetRuleOption(RuleSwitchId::LayeredSearch) != 0);  // rule 4: search by altitude layer
     detectionLayers.reset(new QMRCDetectionLayers(width, height));
     detectionGrid.reset(new QMRCDetectionGrid(width, height));
 }

@@ -64,6 +64,4 @@ void QMRCGameState::SetRuleSetStrings(int set, int source) {
     ruleSets[set] = ruleSets[source];
 }
 
-int QMRCGameState::GetRuleOption(int sw) const {
-    return sw >= 0 && sw < RuleSwitchCount ? activeRules.switches[sw] : 0;
-}
+int QMRCGameState::GetRuleOption(RuleSwitchId sw) const { return activeRules.Get(sw); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamedata/LandTraits.h"
+#include "gamedata/RuleSwitchId.h"
 
 struct MapCellRecord;
 
@@ -11,7 +12,7 @@ class QMRCMapRules {
 public:
     virtual ~QMRCMapRules() = default;
 
-    virtual int GetRuleOption(int ruleSwitch) const = 0;
+    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
     virtual bool IsAllied(int a, int b) const = 0;  // one-way: a counts b as an ally
     virtual bool HasPact(int a, int b) const = 0;
     // Whether country c sees the troop (side code 0-8 or 100 + country, index).
@@ -34,18 +35,3 @@ public:
     }
 };
 
-// Rule switches these rules read.
-enum {
-    kRuleLayeredSearch = 4,
-    kRuleStorage = 6,
-    kRuleSupplyCosts = 8,
-    kRuleFatigue = 11,
-    kRuleExperience = 12,
-    kRuleStacking = 17,
-    kRuleOwnedBuildingsCarry = 26,
-    kRuleCarrySizeLimit = 27,
-    kRuleReplenishAtAllies = 40,
-    kRuleRepairAtAllies = 41,
-    kRuleAmmunitionAtAllies = 42,
-    kRuleProductionCount = 45,
-};

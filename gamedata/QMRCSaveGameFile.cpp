@@ -58,9 +58,9 @@ int SaveGameImage::Height() const {
 }
 
 size_t SaveGameImage::SightLayerBytes() const {
-    if (!RuleSwitch(3)) return 0;
+    if (!RuleSwitch(RuleSwitchId::Search)) return 0;
     size_t perLayer = static_cast<size_t>((Width() + 7) / 8) * Height();
-    int layers = RuleSwitch(4) ? kLayerCount : 1;
+    int layers = RuleSwitch(RuleSwitchId::LayeredSearch) ? kLayerCount : 1;
     int countriesTakingPart = 0;
     for (int c = 0; c < kCountries; ++c) countriesTakingPart += TakesPart(c) ? 1 : 0;
     return perLayer * layers * countriesTakingPart;
@@ -144,7 +144,7 @@ void WriteSaveGameImage(const SaveGameImage& s, QMRCByteWriter& out) {
         out.Write(s.destroyed.data() + c * kDestroyedPerCountry * kDestroyedSize,
                   kDestroyedPerCountry * kDestroyedSize);
     }
-    if (s.RuleSwitch(3)) out.Write(s.sightLayers.data(), s.SightLayerBytes());
+    if (s.RuleSwitch(RuleSwitchId::Search)) out.Write(s.sightLayers.data(), s.SightLayerBytes());
     out.WriteInt32(4);
     out.Write(&s.viewColumn, 2);
     out.Write(&s.viewRow, 2);

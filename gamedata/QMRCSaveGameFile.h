@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/RuleSwitchId.h"
 #include "gamedata/ScenarioFileFormat.h"
 
 namespace SaveGameFile {
@@ -75,7 +76,7 @@ struct SaveGameImage {
     int Width() const;
     int Height() const;
     bool IsCampaign() const { return !gameHeader.empty() && gameHeader[0] == 1; }
-    bool RuleSwitch(int n) const { return rules[1 + n] != 0; }
+    bool RuleSwitch(RuleSwitchId id) const { return rules[1 + RuleSwitchIndex(id)] != 0; }
     bool TakesPart(int country) const { return countries[country * SaveGameFile::kCountrySize + 43] != 0; }
     // Bytes of the sighting section for this map, rules and countries.
     size_t SightLayerBytes() const;

@@ -5,15 +5,14 @@
 namespace {
 
 const int kGroundCategoryBit = 1 << kCraftGround;
-const int kNoRule = -1;
 
 }  // namespace
 
 bool QMRCTroopRules::BuildingServes(const BuildingRecord& b, int c, int mask, int g, Who who,
-                                    int allyRule) const {
+                                    std::optional<RuleSwitchId> allyRule) const {
     if (b.owner == 0 || !b.IsIntact() || g < 0 || g > 5 || !((mask >> g) & 1)) return false;
     if (b.owner == c + 1) return true;
-    if (allyRule != kNoRule && game_.GetRuleOption(allyRule) == 0) return false;
+    if (allyRule && game_.GetRuleOption(*allyRule) == 0) return false;
     return who == kOwnerCountsC ? game_.IsAllied(b.owner - 1, c) : game_.IsAllied(c, b.owner - 1);
 }
 
@@ -38,14 +37,14 @@ bool QMRCTroopRules::CanStore(const BuildingRecord& b, int c, int g) const {
     // A building without service masks stores ground troops only.
     int mask = land.fuelSupplyMask | land.ammunitionSupplyMask | land.replenishMask | land.repairMask;
     if (mask == 0) mask = kGroundCategoryBit;
-    return BuildingServes(b, c, mask, g, kOwnerCountsC, kNoRule) && land.storageCapacity > 0 &&
+    return BuildingServes(b, c, mask, g, kOwnerCountsC, std::nullopt) && land.storageCapacity > 0 &&
            b.HasFreeStorage(land.storageCapacity);
 }
 
 bool QMRCTroopRules::CanSupplyFuel(const BuildingRecord& b, int c, int g) const {
     LandTraits land;
     return game_.GetLandTraits(b.landType, land) &&
-           BuildingServes(b, c, land.fuelSupplyMask, g, kOwnerCountsC, kNoRule) &&
+           BuildingServes(b, c, land.fuelSupplyMask, g, kOwnerCountsC, std::nullopt) &&
            (b.flags & BuildingRecord::kOnOwnersSupplyLine);
 }
 
@@ -53,7 +52,7 @@ bool QMRCTroopRules::CanSupplyAmmunition(const BuildingRecord& b, int c, int g) 
     LandTraits land;
     return game_.GetLandTraits(b.landType, land) &&
            BuildingServes(b, c, land.ammunitionSupplyMask, g, kCCountsOwner,
-                          kRuleAmmunitionAtAllies) &&
+                          RuleSwitchId::AmmunitionAtAllies) &&
            (b.flags & BuildingRecord::kOnOwnersSupplyLine);
 }
 
@@ -64,13 +63,13 @@ bool QMRCTroopRules::CanReplenish(const BuildingRecord& b, int c, int weaponId) 
         return false;
     if (b.layerMask != 0 && !((b.layerMask >> weapon.altitude) & 1)) return false;
     return BuildingServes(b, c, land.replenishMask, weapon.craftCategory, kCCountsOwner,
-                          kRuleReplenishAtAllies) &&
+                          RuleSwitchId::ReplenishAtAllies) &&
            (b.flags & BuildingRecord::kOnOwnersSupplyLine);
 }
 
 bool QMRCTroopRules::CanRepair(const BuildingRecord& b, int c, int g) const {
     LandTraits land;
     return game_.GetLandTraits(b.landType, land) &&
-           BuildingServes(b, c, land.repairMask, g, kCCountsOwner, kRuleRepairAtAllies) &&
+           BuildingServes(b, c, land.repairMask, g, kCCountsOwner, RuleSwitchId::RepairAtAllies) &&
            (b.flags & BuildingRecord::kOnOwnersSupplyLine);
 }

@@ -4,6 +4,7 @@
 // missile) and its index; an unknown troop or weapon answers no, 0 or -1.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gamedata/QMRCGameServices.h"
@@ -174,7 +175,7 @@ private:
     bool FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const;
     enum Who { kOwnerCountsC, kCCountsOwner };
     bool BuildingServes(const BuildingRecord& building, int c, int mask, int g, Who who,
-                        int allyRule) const;
+                        std::optional<RuleSwitchId> allyRule) const;
 
     QMRCMapContents& map_;
     QMRCGameServices& game_;

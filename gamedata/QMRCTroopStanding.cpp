@@ -33,8 +33,8 @@ bool QMRCTroopRules::CanStandOn(int weaponId, int column, int row, int country) 
     default: break;
     }
     if ((weapon.flags & kMayStandOnShallows) && land.kind == kLandKindShallows) may = true;
-    if (may && (game_.GetRuleOption(kRuleStorage) != 0 ||
-                game_.GetRuleOption(kRuleOwnedBuildingsCarry) == 0)) {
+    if (may && (game_.GetRuleOption(RuleSwitchId::Storage) != 0 ||
+                game_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) == 0)) {
         const BuildingRecord* building = map_.GetHexBuilding(column, row);
         if (building) may = building->owner != 0 && game_.IsAllied(country, building->owner - 1);
     }
@@ -49,7 +49,7 @@ bool QMRCTroopRules::CanEnterHex(int side, int index, int column, int row) const
     // Aircraft, ships and the like keep the standing answer (a VTOL or helicopter lands on
     // the building). Without storage, buildings hold no troops, so ground troops stand on
     // them freely.
-    if (game_.GetRuleOption(kRuleStorage) == 0 || weapon.altitude != kGroundAltitude) return true;
+    if (game_.GetRuleOption(RuleSwitchId::Storage) == 0 || weapon.altitude != kGroundAltitude) return true;
     return map_.GetHexBuildingIndex(column, row) < 0 || troop->HasFlag(TroopRecord::kStored);
 }
 
@@ -82,7 +82,7 @@ bool QMRCTroopRules::CarrierMayLoad(int carrierSide, const TroopRecord& carrier)
 }
 
 bool QMRCTroopRules::FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const {
-    if (game_.GetRuleOption(kRuleCarrySizeLimit) == 0) return true;
+    if (game_.GetRuleOption(RuleSwitchId::CarrySizeLimit) == 0) return true;
     return carrier.record->GetCarrySize(carrier.weapon.membersPerTroop,
                                         carrier.weapon.strengthPerMember) >=
            cargo.record->GetCarrySize(cargo.weapon.membersPerTroop, cargo.weapon.strengthPerMember);

@@ -139,8 +139,8 @@ public:
     bool IsUserSideOrAllied(int side) const;
     bool TakesPart(int side) const { return side >= 0 && side < kCountries && sides[side].player != 0; }
     int CountParticipatingSides() const;
-    bool RuleOn(int sw) const { return sw >= 0 && sw < RuleSwitchCount && rules.switches[sw] != 0; }
-    bool StackingOn() const { return RuleOn(17); }
+    bool RuleOn(RuleSwitchId sw) const { return rules.On(sw); }
+    bool StackingOn() const { return RuleOn(RuleSwitchId::Stacking); }
     ProductionTypeRecord GetProductionType(int index) const;
     ProductionTypeRecord& GetProductionTypeRecord(int side) { return sideProductionTypes[side]; }
     void SetProductionTypeRecord(int side, const ProductionTypeRecord& record) { sideProductionTypes[side] = record; }

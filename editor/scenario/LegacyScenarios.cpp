@@ -176,9 +176,9 @@ void ReadRules(QMRMECDocument& doc, const Reader& r, const ScenarioDirectoryReco
         else if (preset >= 7) preset -= 1;
         rules.preset = static_cast<uint8_t>(preset);
         for (int i = 1; i <= 35 && i < e.elementSize; ++i) reinterpret_cast<uint8_t*>(&rules)[i] = b.U8(o + i);
-        rules.switches[48] = rules.switches[29];
+        rules.Set(RuleSwitchId::Repair, rules.Get(RuleSwitchId::Replenish));
     } else if (r.code == 10) {
-        rules.switches[48] = rules.switches[29];
+        rules.Set(RuleSwitchId::Repair, rules.Get(RuleSwitchId::Replenish));
         std::memcpy(&rules, b.At(o), std::min<size_t>(40, e.elementSize));
     } else {
         std::memcpy(&rules, b.At(o), std::min<size_t>(sizeof rules, e.elementSize));
@@ -336,10 +336,10 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
     if (texts.count) ReadTexts(doc, b, texts, code11);
     if (!ReadMapHeader(doc, r, map)) return false;
     if (cells.count != doc.Width() * doc.Height()) return false;
-    const uint8_t resetSwitch29 = doc.rules.switches[29];
+    const uint8_t resetSwitch29 = doc.rules.Get(RuleSwitchId::Replenish);
     ReadSides(doc, r, sides);
     if (rules.count) {
-        if (code10) doc.rules.switches[48] = resetSwitch29;
+        if (code10) doc.rules.Set(RuleSwitchId::Repair, resetSwitch29);
         ReadRules(doc, r, rules);
     }
     ReadCells(doc, r, cells);

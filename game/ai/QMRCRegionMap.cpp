@@ -59,7 +59,7 @@ void QMRCRegionMap::Flood(int column, int row, int label) {
 }
 
 bool QMRCRegionMap::IsUsableBase(int owner) const {
-    if (!world_.RuleSwitch(kRuleStorage) && world_.RuleSwitch(kRuleOwnedBuildingsCarry)) return true;
+    if (!world_.RuleSwitch(RuleSwitchId::Storage) && world_.RuleSwitch(RuleSwitchId::CarryAtAnyBuilding)) return true;
     return owner > 0 && (owner - 1 == country_ || world_.IsAllied(owner - 1, country_));
 }
 

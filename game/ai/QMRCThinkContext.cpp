@@ -4,6 +4,7 @@
 
 #include "framework/swThread.h"
 #include "game/rules/QMRCGameWindows.h"
+#include "game/rules/QMRCPublishedWait.h"
 
 namespace {
 long long Ticks() {
@@ -40,37 +41,19 @@ void QMRCThinkContext::StepThinkProgress() {
     PostThinkProgress(percent, false);
 }
 
-namespace {
-
-// Waits for the window's answer or a stop. An event the window may still set after a stop
-// stays allocated: the window owns the last word on it.
-void WaitAndRelease(swCEvent* event, QMRCEventSlot* slot, const volatile bool* stop) {
-    bool answered = false;
-    for (;;) {
-        const DWORD r = WaitForSingleObject(event->handle, 100);
-        if (r == WAIT_OBJECT_0) {
-            answered = true;
-            break;
-        }
-        if (r != WAIT_TIMEOUT || (stop && *stop)) break;
-    }
-    // Taken back from the slot: no window can set it any more.
-    swCEvent* expected = event;
-    const bool takenBack = slot && slot->compare_exchange_strong(expected, nullptr);
-    if (answered || takenBack) delete event;
-}
-
-}  // namespace
-
 void QMRCThinkContext::PostThinkProgress(int percent, bool wait) {
     if (!world.windows) return;
     if (!wait) {
         world.windows->PostThinkProgress(percent, nullptr, world.state.gameRunning);
         return;
     }
-    swCEvent* done = new swCEvent(false);
-    world.windows->PostThinkProgress(percent, done, world.state.gameRunning);
-    WaitAndRelease(done, &world.windows->progressEvent, stop);
+    if (!world.state.gameRunning) return;
+    static const volatile bool kNeverStopped = false;
+    QMRCGameWindows& windows = *world.windows;
+    PublishPostAndWait(
+        windows.progressEvent,
+        [&] { return windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0); },
+        stop ? *stop : kNeverStopped);
 }
 
 void QMRCThinkContext::OpenProgressWindow() {

@@ -11,7 +11,6 @@
 #include "game/rules/QMRCRulesContext.h"
 
 namespace {
-const int kRuleSupplyPhase = 7;
 const int kMoveTypeWheeledA = 9;
 const int kBalanced = 2;
 }  // namespace
@@ -35,7 +34,7 @@ void QMRCThinkProc::Pause(int milliseconds) const {
 
 int QMRCThinkProc::Run() {
     if (side_ < CountryCount) ChooseTargetCountry();
-    if (!world_.RuleSwitch(kRuleSupplyPhase) && runAutoSupply) runAutoSupply(supplyOwner, side_);
+    if (!world_.RuleSwitch(RuleSwitchId::SupplyPhase) && runAutoSupply) runAutoSupply(supplyOwner, side_);
     int result = ThinkComplete;
     try {
         QMRCThinkDoctrine doctrine(context_, side_, attitude_);

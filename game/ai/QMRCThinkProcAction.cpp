@@ -287,7 +287,7 @@ int QMRCThinkProcAction::GetTargetIsolation(int column, int row) const {
 }
 
 bool QMRCThinkProcAction::IsFiringHexSafe(int, int) {
-    if (!world_.RuleSwitch(rules::kRuleInterception)) return true;
+    if (!world_.RuleSwitch(RuleSwitchId::Interception)) return true;
     // Interceptors along the way are not weighed yet: one chance in two.
     return world_.Random(0, 1) == 0;
 }

@@ -55,5 +55,5 @@ public:
     }
     bool IsTroopVisibleTo(int country, int side, int index) const;
     int GetCarrySize(int side, int index) const;
-    int RuleSwitch(int number) const { return state.GetRuleOption(number); }
+    int RuleSwitch(RuleSwitchId id) const { return state.GetRuleOption(id); }
 };

@@ -17,7 +17,7 @@ bool TakesPart(const CountryRecord& c) { return c.player != PlayerNone && c.inGa
 }  // namespace
 
 MapSettingsProblem CheckCountrySettings(const QMRCGameState& state, unsigned scope) {
-    const bool productionLimited = state.GetRuleOption(kRuleProductionLimit) != 0;
+    const bool productionLimited = state.GetRuleOption(RuleSwitchId::ProductionLimit) != 0;
     int largest = -1, smallest = 1000, largestCountry = -1, smallestCountry = -1;
     int tooFew = -1, tooFewCount = 0;
     int smallestProduction = 999, productionCountry = -1;

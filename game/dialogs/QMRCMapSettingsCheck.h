@@ -1,12 +1,10 @@
 // The checks of the map settings: each refused value with its message and the country
 // and field the user must change.
 #pragma once
+#include "gamedata/RuleSwitchId.h"
 #include <string>
 
 class QMRCGameState;
-
-// The rule switches the map settings follow.
-enum MapSettingsRuleSwitch { kRuleDayNight = 35, kRuleProductionLimit = 50 };
 
 enum class MapSettingsField {
     None, TroopLimit, ProductionLimit, FundsCap, Alliance, TurnLimit, DayNightPeriod,

@@ -334,7 +334,7 @@ void QMRCMapSettingsDialog::UpdateColumnEnables(int column) {
     for (int first : std::initializer_list<int>{FirstMusic, FirstName, FirstProductionType, FirstFunds, FirstFundsCap, FirstTroopLimit,
                       FirstAttitude})
         EnableItem(hwnd, first + column, on);
-    EnableItem(hwnd, FirstProductionLimit + column, on && state_.GetRuleOption(kRuleProductionLimit) != 0);
+    EnableItem(hwnd, FirstProductionLimit + column, on && state_.GetRuleOption(RuleSwitchId::ProductionLimit) != 0);
 }
 
 void QMRCMapSettingsDialog::UpdateRelationBoxes() {
@@ -401,7 +401,7 @@ void QMRCMapSettingsDialog::ApplyProductionType(int country, int number) {
 
 void QMRCMapSettingsDialog::UpdateDayNightControls() {
     HWND d = hwnd;
-    const bool switchOn = state_.GetRuleOption(kRuleDayNight) != 0;
+    const bool switchOn = state_.GetRuleOption(RuleSwitchId::DayNight) != 0;
     if (!switchOn) {
         SetChecked(d, DayOnly, true);
         SetChecked(d, NightOnly, false);

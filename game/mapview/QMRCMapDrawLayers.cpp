@@ -12,9 +12,6 @@
 
 namespace {
 
-const int kRuleFog = 3;
-const int kRuleSupplyLines = 38;
-const int kRuleStacking = 17;
 const int kTemporaryBridgeKind = 10;
 const int kBridgeKind = 20;
 const int kFirstBuildingKind = 11;
@@ -53,7 +50,7 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
 }
 
 bool QMRCMapView::IsHexHidden(int column, int row) const {
-    if (!board_.RuleSwitch(kRuleFog)) return false;
+    if (!board_.RuleSwitch(RuleSwitchId::Search)) return false;
     return board_.IsHexHidden(column, row);
 }
 
@@ -169,7 +166,7 @@ void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool
     const int landType = EffectiveLandType(column, row);
     if (cell.roadLinks != 0 && occupancy.building == 0 && landType != state_.specialLands.road)
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
-    if (!board_.RuleSwitch(kRuleSupplyLines) || !settings_.supplyLines) return;
+    if (!board_.RuleSwitch(RuleSwitchId::SupplyLine) || !settings_.supplyLines) return;
     const int c = geometry_.cell;
     if (occupancy.supplyLinks != 0 && occupancy.building == 0) {
         Cell(x, y, kSlotSupplyLines, occupancy.supplyLinks & 0x3F, 0);
@@ -220,7 +217,7 @@ void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
     const uint16_t mark = *const_cast<QMRCMapPlanes&>(planes).Mark(column, row);
-    const bool stacking = board_.RuleSwitch(kRuleStacking) != 0;
+    const bool stacking = board_.RuleSwitch(RuleSwitchId::Stacking) != 0;
     const int slots = stacking ? 6 : 1;
     int actingCode = -1, actingIndex = -1;
     const bool acting = board_.GetActingUnit(actingCode, actingIndex);

@@ -2,6 +2,7 @@
 // fog of war hides from them, which unit acts and whether it is night. The game answers
 // from its rules; the editor answers "everything is seen".
 #pragma once
+#include "gamedata/RuleSwitchId.h"
 
 class QMRCMapViewBoard {
 public:
@@ -15,5 +16,5 @@ public:
     virtual bool GetActingUnit(int& code, int& index) const = 0;
     virtual bool IsNight() const = 0;
     // A rule switch of the game in play (0 off).
-    virtual int RuleSwitch(int number) const = 0;
+    virtual int RuleSwitch(RuleSwitchId id) const = 0;
 };

@@ -98,17 +98,17 @@ void QMRCAttackSequence::ExecuteAttack() {
     targetAltitude_ = kGroundLayer;
     if (!hexTarget_) targetAltitude_ = values_.Game().GetWeaponLayer(pair.side[1].weaponId);
     AskCounterWeapon();
-    if (distance_ > 1 && values_.Rule(kRuleMisfire)) RollMisfire();
+    if (distance_ > 1 && values_.Rule(RuleSwitchId::Misfire)) RollMisfire();
     RollCriticalHits();
 
     const CombatantRecord& d = pair.side[1];
-    const bool spared = misfire_ && !values_.Rule(kRuleFriendlyFire) && pair.IsSideValid(1) &&
+    const bool spared = misfire_ && !values_.Rule(RuleSwitchId::FriendlyFireDamage) && pair.IsSideValid(1) &&
                         IsOwnOrAllied(pair.side[0].country, d.country);
     if (!spared && pair.IsSideValid(1)) hits_[0] = ResolveFire(0, state_.criticalHit[0] != 0);
     if (IsAreaAttack()) FireAreaEffect();
 
     if (pair.IsSideValid(1) && !pair.missileStrike && pair.side[1].attack > 0) {
-        if (values_.Rule(kRuleFirstStrike) && distance_ > 1) {
+        if (values_.Rule(RuleSwitchId::FirstStrike) && distance_ > 1) {
             firstStrike_ = true;
             pair.UpdateUnitCount(1);
         } else {
@@ -116,9 +116,9 @@ void QMRCAttackSequence::ExecuteAttack() {
         }
         hits_[1] = ResolveFire(1, state_.criticalHit[1] != 0);
     }
-    if (pair.IsSideValid(1) && values_.Rule(kRuleExperience)) ApplyExperience();
+    if (pair.IsSideValid(1) && values_.Rule(RuleSwitchId::Experience)) ApplyExperience();
     WriteHistory();
-    if (distance_ > 1 && values_.Rule(kRuleIndirectGroundTarget) && pair.side[0].owner >= 0 &&
+    if (distance_ > 1 && values_.Rule(RuleSwitchId::IndirectGroundTarget) && pair.side[0].owner >= 0 &&
         pair.side[0].owner < 8)
         SetOffMines();
 
@@ -143,7 +143,7 @@ void QMRCAttackSequence::TurnHexTargetIntoTroop() {
     if (!values_.Occupancy().GetHexTroop(targetColumn_, targetRow_, kGroundLayer, entry)) return;
     const TroopRecord* troop = values_.Occupancy().GetTroop(entry);
     if (!troop || game.GetWeaponLayer(troop->weaponId) != kGroundLayer) return;
-    if (!values_.Rule(kRuleFriendlyFire) && IsOwnOrAllied(attacker, entry.owner)) return;
+    if (!values_.Rule(RuleSwitchId::FriendlyFireDamage) && IsOwnOrAllied(attacker, entry.owner)) return;
     const int slot = pair.side[0].slot;
     const uint8_t missileStrike = pair.missileStrike;  // setting a side clears it
     pair.SetDefender(values_, entry.code, entry.index);
@@ -245,7 +245,7 @@ bool QMRCAttackSequence::FindStrayHex(int& column, int& row) {
 }
 
 void QMRCAttackSequence::RollCriticalHits() {
-    if (!values_.Rule(kRuleCriticalHit)) return;
+    if (!values_.Rule(RuleSwitchId::CriticalHit)) return;
     for (int n = 0; n < 2; ++n)
         if (state_.pair.IsSideValid(n) && values_.Random(0, 99) < (RankOf(n) + 1) * 5) state_.criticalHit[n] = 1;
 }
@@ -254,7 +254,7 @@ void QMRCAttackSequence::FireAreaEffect() {
     const QMRCCombatantPair& pair = state_.pair;
     const CombatantRecord& a = pair.side[0];
     QMRCGameServices& game = values_.Game();
-    const bool friendlyFire = values_.Rule(kRuleFriendlyFire);
+    const bool friendlyFire = values_.Rule(RuleSwitchId::FriendlyFireDamage);
     for (int dir = 0; dir < kHexDirections; ++dir) {
         HexPos n;
         values_.Map().planes.GetHexNeighbor(n, targetColumn_, targetRow_, dir);
@@ -293,7 +293,7 @@ void QMRCAttackSequence::FireAreaEffect() {
                 if (misfire_ && game.IsAllied(a.country, e.owner) && e.owner < 16)
                     state_.friendlyKillMask |= static_cast<uint16_t>(1 << e.owner);
             }
-            if (values_.Rule(kRuleExperience))
+            if (values_.Rule(RuleSwitchId::Experience))
                 v.experience = static_cast<int16_t>(
                     std::min(TroopRecord::kMaxExperience, v.experience + GainScaled(kAreaHitExperience)));
             victim.experienceAfter = v.experience;

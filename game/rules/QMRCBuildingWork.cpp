@@ -156,7 +156,7 @@ void QMRCBuildingWork::DoOccupy() {
     const int live = troop->CountMembers();
     const int before = building->captureDurability;
     const int formerOwner = building->owner - 1;
-    const bool rule5 = values_.Rule(kRuleCaptureDurability);
+    const bool rule5 = values_.Rule(RuleSwitchId::CaptureDurability);
     LandTraits land;
     values_.Game().GetLandTraits(building->landType, land);
     if (formerOwner == acting) {
@@ -213,7 +213,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
             if (NoticeFor(acting) || NoticeFor(owner)) host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before);
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
-        if (!(missile && values_.Rule(kRuleMissilePhase))) Diplomacy(owner, column, row);
+        if (!(missile && values_.Rule(RuleSwitchId::MissilePhase))) Diplomacy(owner, column, row);
         UseAmmunition(missile);
         if (troop && troop->CountMembers() > 0)
             GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
@@ -247,7 +247,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
             slot.side = slot.index = 0;
         }
         DestroyPendingStrangers(column, row);
-        if (values_.Rule(kRuleRuinsUnowned) && kind != kKindCapital && building->owner != 0) {
+        if (values_.Rule(RuleSwitchId::RuinsUnowned) && kind != kKindCapital && building->owner != 0) {
             host.UpdateStatsBuildingOwner(building->owner, 0, building->landType, false);
             building->owner = 0;
         }
@@ -257,7 +257,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         if (kind == kKindCapital) {
             state_.changeFlags |= kChangeBuildingOwner;
             TurnCapitalIntoCity(*building, *cell);
-            const int newOwner = values_.Rule(kRuleCapitalUnowned) ? 0 : acting + 1;
+            const int newOwner = values_.Rule(RuleSwitchId::DefeatedBuildingsUnowned) ? 0 : acting + 1;
             host.UpdateStatsBuildingOwner(building->owner, newOwner, building->landType, false);
             building->owner = static_cast<uint8_t>(newOwner);
         }

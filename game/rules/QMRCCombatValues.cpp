@@ -116,7 +116,7 @@ int QMRCCombatValues::CalcCoverPercent(int country, int index, int column, int r
 
 int QMRCCombatValues::CalcEncirclementPercent(int code, int index, int targetCode,
                                               int targetIndex, int column, int row) const {
-    if (!Rule(kRuleEncirclement)) return 0;
+    if (!Rule(RuleSwitchId::Encirclement)) return 0;
     const int country = CountryOfCode(code);
     int sum = 0;
     for (int d = 0; d < kHexDirections; ++d) {
@@ -289,7 +289,7 @@ int QMRCCombatValues::FindUsableWeaponSlot(int code, int index, int required, in
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!GetTroop(code, index, troop, weapon)) return -1;
-    if (Rule(kRuleFatigue) && troop->IsWornOut()) return -1;
+    if (Rule(RuleSwitchId::Fatigue) && troop->IsWornOut()) return -1;
     for (int s = 0; s < kArmamentSlots; ++s) {
         const TroopArmament& a = weapon.slots[s];
         if (a.present && troop->ammo[s] > 0 && !IsMissileKind(a.kind) &&

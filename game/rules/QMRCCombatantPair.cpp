@@ -179,7 +179,7 @@ void QMRCCombatantPair::ApplyToTroop(QMRCCombatValues& values, int n) const {
     const int opponent = (n == 0 && missileStrike) ? kCivilianSide : side[1 - n].country;
     values.Troops().SetMembers(s.owner, s.index, s.strength, opponent);
     troop->experience = static_cast<uint16_t>(std::max<int16_t>(0, s.experience));
-    if (values.Rule(kRuleFatigue))
+    if (values.Rule(RuleSwitchId::Fatigue))
         troop->fatigue = static_cast<uint16_t>(
             std::min(TroopRecord::kFullFatigue, troop->fatigue + CountUnitsAtStart(n) - CountUnitsNow(n) + 6));
     if (s.slot >= 0 && s.slot < kArmamentSlots && troop->ammo[s.slot] > 0) --troop->ammo[s.slot];

@@ -42,7 +42,7 @@ bool QMRCCommandAvailability::EnemyShares(int country, int index) const {
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(country, index, t, w)) return false;
-    if (values_.Rule(kRuleStacking)) return values_.Occupancy().SlotHasEnemy(t->column, t->row, w.altitude, country);
+    if (values_.Rule(RuleSwitchId::Stacking)) return values_.Occupancy().SlotHasEnemy(t->column, t->row, w.altitude, country);
     return values_.Occupancy().HexHasEnemy(t->column, t->row, country);
 }
 
@@ -106,10 +106,10 @@ bool QMRCCommandAvailability::CanDropFromCarrier(int country, int index) const {
 
 bool QMRCCommandAvailability::CanAttack(int c, int i, int column, int row, bool moving) const {
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
-    if (!t || (values_.Rule(kRuleFatigue) && t->IsWornOut()) || Refused(c, i, column, row)) return false;
+    if (!t || (values_.Rule(RuleSwitchId::Fatigue) && t->IsWornOut()) || Refused(c, i, column, row)) return false;
     QMRCCommandHost& host = values_.Host();
     if (host.FindAttackTarget(c, i, column, row, moving)) return true;
-    if (!values_.Rule(kRuleIndirectGroundTarget)) return false;
+    if (!values_.Rule(RuleSwitchId::IndirectGroundTarget)) return false;
     const int range = values_.Troops().GetBestAttackRange(c, i, 3, moving ? 1 : 0, 0, 0);
     return range >= 2 && host.FindOpenGroundHex(c, column, row, range);
 }
@@ -137,24 +137,24 @@ bool QMRCCommandAvailability::CanOccupy(int c, int i, int column, int row) const
     if (owner < 0) return true;
     if (owner == c) {
         LandTraits land;
-        return values_.Rule(kRuleCaptureDurability) && values_.Game().GetLandTraits(b->landType, land) &&
+        return values_.Rule(RuleSwitchId::CaptureDurability) && values_.Game().GetLandTraits(b->landType, land) &&
                b->captureDurability < land.captureDurability;
     }
-    return !values_.Game().IsAllied(c, owner) || values_.Rule(kRuleAttackAllies);
+    return !values_.Game().IsAllied(c, owner) || values_.Rule(RuleSwitchId::AttackAllies);
 }
 
 bool QMRCCommandAvailability::CanDestroy(int c, int i, int column, int row, bool moving) const {
     if (Refused(c, i, column, row)) return false;
     std::vector<HexPos> list;
     if (targets_.ListBombTargets(list, c, i, column, row)) return true;
-    return values_.Rule(kRuleBombing) && values_.Troops().CanUseWeapons(c, i) &&
+    return values_.Rule(RuleSwitchId::BuildingDestruction) && values_.Troops().CanUseWeapons(c, i) &&
            values_.FindUsableWeaponSlot(c, i, moving ? 0x80 : 0, 0) >= 0 &&
            values_.Host().FindFireHex(c, i, column, row);
 }
 
 bool QMRCCommandAvailability::CanMerge(int c, int i, int column, int row) const {
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
-    if (!t || t->HasFlag(TroopRecord::kCarries) || Refused(c, i, column, row) || !values_.Rule(kRuleMerge)) return false;
+    if (!t || t->HasFlag(TroopRecord::kCarries) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Merge)) return false;
     std::vector<HexPos> list;
     return targets_.ListMergeHexes(list, c, i, column, row);
 }
@@ -162,7 +162,7 @@ bool QMRCCommandAvailability::CanMerge(int c, int i, int column, int row) const 
 bool QMRCCommandAvailability::CanSplit(int c, int i, int column, int row) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !values_.Rule(kRuleSplit)) return false;
+    if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Split)) return false;
     if (c < 8 && values_.Map().troops.CountTroops(c) >= values_.Host().Country(c).troopLimit) return false;
     if (t->HasFlag(TroopRecord::kCarries) || w.membersPerTroop <= 1 || t->CountMembers() <= 1) return false;
     std::vector<HexPos> list;
@@ -172,7 +172,7 @@ bool QMRCCommandAvailability::CanSplit(int c, int i, int column, int row) const 
 bool QMRCCommandAvailability::CanStoreInBuilding(int c, int i, int column, int row) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.Rule(kRuleStorage) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit) return false;
+    if (!values_.Rule(RuleSwitchId::Storage) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit) return false;
     BuildingRecord* b = values_.Map().GetHexBuilding(column, row);
     if (!b || EnemyShares(c, i)) return false;
     if (t->HasFlag(TroopRecord::kStored) && values_.Map().GetHexBuilding(t->column, t->row) == b) return true;
@@ -222,7 +222,7 @@ bool QMRCCommandAvailability::CanBuildRoad(int c, int i, int column, int row) co
 bool QMRCCommandAvailability::CanSupply(int c, int i) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (values_.Rule(kRuleSupplyPhase) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit)
+    if (values_.Rule(RuleSwitchId::SupplyPhase) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit)
         return false;
     QMRCTroopRules& rules = values_.Troops();
     const bool fuel = rules.NeedsFuel(c, i), ammo = rules.NeedsAmmunition(c, i);
@@ -242,7 +242,7 @@ bool QMRCCommandAvailability::CanSupply(int c, int i) const {
     }
     const bool neighbour = (fuel || (rules.NeedsCombatAmmunition(c, i) && w.altitude != 1)) &&
                            values_.Host().HasAdjacentSupplier(c, i);
-    if (t->HasFlag(TroopRecord::kStored) || !values_.Rule(kRuleStorage))
+    if (t->HasFlag(TroopRecord::kStored) || !values_.Rule(RuleSwitchId::Storage))
         return buildingSupplies(t->column, t->row) || neighbour;
     return neighbour;
 }
@@ -274,10 +274,10 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, in
     case kCommandOccupy: return CanOccupy(c, i, column, row);
     case kCommandTransform: return !moving && !RefusedAtTroop(c, i) && w.transformTarget != 0;
     case kCommandDestroy: return CanDestroy(c, i, column, row, moving);
-    case kCommandJam: return values_.Rule(kRuleSearchRule) && values_.Troops().GetEcmSlot(c, i) != -1;
+    case kCommandJam: return values_.Rule(RuleSwitchId::Search) && values_.Troops().GetEcmSlot(c, i) != -1;
     case kCommandRepair: return !Refused(c, i, column, row) && targets_.ListRepairTargets(list, c, i, column, row);
     case kCommandReinforce:
-        return values_.Rule(kRuleReinforce) && !Refused(c, i, column, row) &&
+        return values_.Rule(RuleSwitchId::Reinforce) && !Refused(c, i, column, row) &&
                targets_.ListReinforceTargets(list, c, i, column, row);
     case kCommandMerge: return CanMerge(c, i, column, row);
     case kCommandSplit: return CanSplit(c, i, column, row);

@@ -1,31 +1,6 @@
-// Rule switches, phases and values that the commands and the combat rules name.
+// Phases and values that the commands and the combat rules name (rule switches: RuleSwitchId).
 #pragma once
-
-enum CommandRuleSwitch {
-    kRuleLowIdleFuel = 0,
-    kRuleZoc = 1,
-    kRuleZocNeedsWeapon = 2,
-    kRuleSearchRule = 3,
-    kRuleCaptureDurability = 5,
-    kRuleSupplyPhase = 7,
-    kRuleBombing = 15,
-    kRuleMissilePhase = 16,
-    kRuleMerge = 18,
-    kRuleFastMove = 19,
-    kRuleMisfire = 20,
-    kRuleEncirclement = 21,
-    kRuleCriticalHit = 22,
-    kRuleAttackAllies = 23,
-    kRuleRuinsUnowned = 24,
-    kRuleCapitalUnowned = 25,
-    kRuleSplit = 28,
-    kRuleFriendlyFire = 30,
-    kRuleInterception = 31,
-    kRuleCapitalDestroyable = 34,
-    kRuleFirstStrike = 44,
-    kRuleIndirectGroundTarget = 46,
-    kRuleReinforce = 47,
-};
+#include "gamedata/RuleSwitchId.h"
 
 // Phases of a country's turn, in their order.
 enum TurnPhase {

@@ -92,7 +92,7 @@ void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSele
         state_.movePoints = troop->fuel;
     else
         state_.movePoints = canAct ? values_.Troops().GetMovePoints(country, index) : 0;
-    state_.fuelPoints = values_.Rule(kRuleFastMove) && !state_.autoMoveSelectionMode && canAct
+    state_.fuelPoints = values_.Rule(RuleSwitchId::FastMove) && !state_.autoMoveSelectionMode && canAct
                             ? values_.Troops().GetHalfFuelMove(country, index)
                             : 0;
     SetHexMark(troop->column, troop->row, kMarkSelected);

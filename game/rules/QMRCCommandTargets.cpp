@@ -37,10 +37,10 @@ bool QMRCCommandTargets::IsDestroyableBy(int country, int column, int row) const
     if (building) {
         if (building->durability == 0 || building->owner == country + 1) return false;
         const int owner = building->owner - 1;
-        if (!values_.Rule(kRuleAttackAllies) && owner >= 0 && values_.Game().IsAllied(country, owner)) return false;
+        if (!values_.Rule(RuleSwitchId::AttackAllies) && owner >= 0 && values_.Game().IsAllied(country, owner)) return false;
         LandTraits land;
         const bool capital = values_.Game().GetLandTraits(building->landType, land) && land.kind == kKindCapital;
-        return !capital || values_.Rule(kRuleCapitalDestroyable);
+        return !capital || values_.Rule(RuleSwitchId::CapitalDestroyable);
     }
     const int pillbox = values_.Occupancy().FindPillboxAt(column, row);
     if (pillbox >= 0) return values_.Map().pillboxes[pillbox].durability != 0;
@@ -54,7 +54,7 @@ bool QMRCCommandTargets::ListBombTargets(std::vector<HexPos>& list, int country,
                                          int row) const {
     TroopRecord* troop;
     TroopWeapon weapon;
-    if (!values_.Rule(kRuleBombing) || !values_.GetTroop(country, index, troop, weapon) ||
+    if (!values_.Rule(RuleSwitchId::BuildingDestruction) || !values_.GetTroop(country, index, troop, weapon) ||
         !(weapon.flags & kAbilityBombing))
         return false;
     const size_t before = list.size();
@@ -193,7 +193,7 @@ bool QMRCCommandTargets::ListSuicideTargets(std::vector<HexStackEntry>& list, in
         for (const HexStackEntry& e : entries) {
             if (e.owner == country) continue;
             const bool allied = values_.Game().IsAllied(country, e.owner);
-            if (allied ? !values_.Rule(kRuleAttackAllies) : !values_.Game().IsTroopVisibleTo(country, e.code, e.index))
+            if (allied ? !values_.Rule(RuleSwitchId::AttackAllies) : !values_.Game().IsTroopVisibleTo(country, e.code, e.index))
                 continue;
             TroopRecord* target;
             TroopWeapon targetWeapon;
@@ -282,7 +282,7 @@ bool QMRCCommandTargets::IsValidAttackTarget(int country, int index, int column,
     const int targetCountry = CountryOfCode(targetCode);
     if (targetCountry == country) return false;
     if (values_.Game().IsAllied(country, targetCountry)) {
-        if (!values_.Rule(kRuleAttackAllies) || targetCountry == kCivilianSide) return false;
+        if (!values_.Rule(RuleSwitchId::AttackAllies) || targetCountry == kCivilianSide) return false;
     } else if (!values_.Game().IsTroopVisibleTo(country, targetCode, targetIndex)) {
         return false;
     }

@@ -2,6 +2,7 @@
 // serves them (stored in it when troops are stored), the troops they carry, and carried
 // troops that their carrier can supply.
 #pragma once
+#include "gamedata/RuleSwitchId.h"
 #include <functional>
 
 class QMRCTroopTables;
@@ -10,7 +11,7 @@ class QMRCTroopTables;
 class QMRCFillTests {
 public:
     virtual ~QMRCFillTests() = default;
-    virtual int GetRuleOption(int ruleSwitch) const = 0;
+    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
     virtual bool IsHeadquarters(int country, int troop) const = 0;  // weapon class 39
     virtual bool HasBuildingAtTroop(int country, int troop) const = 0;
     // The building at the troop's hex replenishes its weapon, and members are missing.

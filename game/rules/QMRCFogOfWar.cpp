@@ -21,12 +21,12 @@ void SetAllSeen(QMRCRulesContext& game) {
     for (int l = 0; l < kLayers; ++l) SearchMap(game).ClearLayer(l);
 }
 
-void PrepareLayers(QMRCRulesContext& game) { SearchMap(game).SetLayered(RuleOn(game, kRuleLayeredSearch)); }
+void PrepareLayers(QMRCRulesContext& game) { SearchMap(game).SetLayered(RuleOn(game, RuleSwitchId::LayeredSearch)); }
 }  // namespace
 
 void QMRCFogOfWar::RebuildFogOfWar(QMRCRulesContext& game) {
     PrepareLayers(game);
-    if (!RuleOn(game, kRuleSearch)) {
+    if (!RuleOn(game, RuleSwitchId::Search)) {
         SetAllSeen(game);
         return;
     }
@@ -37,7 +37,7 @@ void QMRCFogOfWar::RebuildFogOfWar(QMRCRulesContext& game) {
 
 void QMRCFogOfWar::UpdateSearchAfterMove(QMRCRulesContext& game) {
     PrepareLayers(game);
-    if (!RuleOn(game, kRuleSearch)) {
+    if (!RuleOn(game, RuleSwitchId::Search)) {
         SetAllSeen(game);
         return;
     }
@@ -49,7 +49,7 @@ void QMRCFogOfWar::UpdateSearchAfterMove(QMRCRulesContext& game) {
 }
 
 void QMRCFogOfWar::UpdateSearchForCurrent(QMRCRulesContext& game) {
-    if (!RuleOn(game, kRuleSearch)) return;
+    if (!RuleOn(game, RuleSwitchId::Search)) return;
     PrepareLayers(game);
     const int current = CurrentCountry(game);
     SearchMap(game).RemoveNonAllies(AllyMask(game, current));
@@ -109,7 +109,7 @@ int QMRCFogOfWar::ConcealmentRadius(const QMRCRulesContext& game, int code, int 
     const WeaponSearchValues weapon = WeaponSearch(game, troop->weaponId);
     if (weapon.detectRadius != 0) return weapon.detectRadius;
     if (weapon.secondRadius != 0) return weapon.secondRadius;
-    if (RuleOn(game, kRuleConcealment) && weapon.concealedRadius != 0 &&
+    if (RuleOn(game, RuleSwitchId::Concealment) && weapon.concealedRadius != 0 &&
         (LandFlagsAt(game, column, row) & kLandFlagConcealing))
         return weapon.concealedRadius;
     return 0;
@@ -117,7 +117,7 @@ int QMRCFogOfWar::ConcealmentRadius(const QMRCRulesContext& game, int code, int 
 
 bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int code, int index, int column,
                                  int row) {
-    if (!RuleOn(game, kRuleSearch)) return true;
+    if (!RuleOn(game, RuleSwitchId::Search)) return true;
     const int owner = OwnerOf(code);
     if (owner == viewer || IsAllied(game, viewer, owner)) return true;
     const TroopRecord* troop = Troop(game, code, index);

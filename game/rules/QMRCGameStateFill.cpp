@@ -20,8 +20,8 @@ bool QMRCGameStateFill::Weapon(int country, int troop, TroopWeapon& weapon, Refi
 }
 
 RefillRules QMRCGameStateFill::Rules() const {
-    return {state_.GetRuleOption(12) != 0, state_.GetRuleOption(6) != 0, state_.GetRuleOption(45) != 0,
-            state_.GetRuleOption(27) != 0};
+    return {state_.GetRuleOption(RuleSwitchId::Experience) != 0, state_.GetRuleOption(RuleSwitchId::Storage) != 0, state_.GetRuleOption(RuleSwitchId::ProductionCount) != 0,
+            state_.GetRuleOption(RuleSwitchId::CarrySizeLimit) != 0};
 }
 
 RandomDraw QMRCGameStateFill::Draw() {
@@ -65,7 +65,7 @@ int QMRCGameStateFill::CalcReplenishCount(int country, int troop) {
     const int roll = RollReplenishCount(country, troop);
     const int missing = context_.troopRules.GetMissingMembers(country, troop);
     int carrySize = -1;
-    if (state_.GetRuleOption(27) && t->HasFlag(TroopRecord::kCarried) && t->carrierSide && t->carrierRef)
+    if (state_.GetRuleOption(RuleSwitchId::CarrySizeLimit) && t->HasFlag(TroopRecord::kCarried) && t->carrierSide && t->carrierRef)
         carrySize = context_.troopRules.GetCarrySize(t->carrierSide - 1, t->carrierRef - 1);
     return ::CalcReplenishCount(*t, refill, std::min(missing, roll), carrySize, Funds(country),
                                 UnitCost(country, refill, refill.membersPerTroop));
@@ -162,7 +162,7 @@ void QMRCGameStateFill::FillTroops(int country) {
 
 // ---- Which troops a building serves ----------------------------------------------------
 
-int QMRCGameStateFill::GetRuleOption(int ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
+int QMRCGameStateFill::GetRuleOption(RuleSwitchId ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
 
 bool QMRCGameStateFill::IsHeadquarters(int country, int troop) const {
     const TroopRecord* t = state_.GetTroop(country, troop);

@@ -40,7 +40,7 @@ public:
     // may still act.
     bool HasPendingAutoMove() const;
 
-    int GetRuleOption(int ruleSwitch) const override { return state_.GetRuleOption(ruleSwitch); }
+    int GetRuleOption(RuleSwitchId ruleSwitch) const override { return state_.GetRuleOption(ruleSwitch); }
     bool IsAllied(int a, int b) const override { return state_.IsAllied(a, b); }
     bool HasPact(int a, int b) const override { return state_.HasPact(a, b); }
     bool IsTroopVisibleTo(int country, int code, int index) const override;

@@ -76,7 +76,7 @@ bool QMRCGameStateSupply::ShouldWarnNoFunds(int country) const {
 }
 
 int QMRCGameStateSupply::CalcSupplyCost(int country, int troop, int weaponMode) const {
-    if (!state_.GetRuleOption(kRuleSupplyCosts)) return 0;
+    if (!state_.GetRuleOption(RuleSwitchId::SupplyCosts)) return 0;
     const TroopRecord* t = state_.GetTroop(country, troop);
     TroopWeapon weapon;
     if (!t || !state_.GetTroopWeapon(t->weaponId, weapon)) return 0;

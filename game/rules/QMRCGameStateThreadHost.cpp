@@ -53,7 +53,7 @@ CountryRecord& QMRCGameStateThreadHost::Country(int country) { return state_.Get
 
 QMRCTroopTables& QMRCGameStateThreadHost::Troops() { return state_.mapContents.troops; }
 
-int QMRCGameStateThreadHost::GetRuleOption(int ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
+int QMRCGameStateThreadHost::GetRuleOption(RuleSwitchId ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
 
 bool QMRCGameStateThreadHost::IsAllied(int a, int b) const { return state_.IsAllied(a, b); }
 

@@ -66,7 +66,7 @@ public:
     QMRCTurnState& Turn() override { return turn_; }
     CountryRecord& Country(int country) override;
     QMRCTroopTables& Troops() override;
-    int GetRuleOption(int ruleSwitch) const override;
+    int GetRuleOption(RuleSwitchId ruleSwitch) const override;
     bool IsAllied(int a, int b) const override;
     bool IsSettingOn(const char* key) const override;
     int DrawRandom(int lo, int hi) override;

@@ -8,7 +8,6 @@
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-const int kRuleCapturedCapitalUnowned = 25;
 }
 
 CountryRecord& QMRCGameStateVictoryHost::Country(int country) { return state_.GetCountry(country & 7); }
@@ -96,7 +95,7 @@ void QMRCGameStateVictoryHost::LoseCapitals(int country) {
     } else if (turn_.phase == PhaseAction || turn_.phase == PhaseProduction) {
         newOwner = turn_.currentCountry != country ? countryOrNone(turn_.currentCountry) : countryOrNone(lastAttacker_);
     }
-    if (state_.GetRuleOption(kRuleCapturedCapitalUnowned)) newOwner = 0;
+    if (state_.GetRuleOption(RuleSwitchId::DefeatedBuildingsUnowned)) newOwner = 0;
     for (BuildingRecord& b : state_.mapContents.buildings) {
         if (b.owner != country + 1 || !IsCapital(b.landType)) continue;
         if (city) {
@@ -126,7 +125,7 @@ void QMRCGameStateVictoryHost::EliminateCountry(int country) {
     const CountryRecord& record = state_.GetCountry(country);
     const BuildingRecord* hq = map.GetHexBuilding(record.hqColumn, record.hqRow);
     int heir = hq ? hq->owner : (turn_.currentCountry < CountryCount ? turn_.currentCountry + 1 : 0);
-    if (heir == country + 1 || state_.GetRuleOption(kRuleCapturedCapitalUnowned)) heir = 0;
+    if (heir == country + 1 || state_.GetRuleOption(RuleSwitchId::DefeatedBuildingsUnowned)) heir = 0;
     for (BuildingRecord& b : map.buildings) {
         if (b.owner != country + 1) continue;
         b.owner = static_cast<uint8_t>(heir);

@@ -149,7 +149,7 @@ void QMRCGameThread::RunCurrentPhase() {
 void QMRCGameThread::ShuffleCountryOrder() {
     bool active[8];
     for (int c = 0; c < 8; ++c) active[c] = IsActive(c);
-    CountryOrderRules rules = {host_.GetRuleOption(43) != 0, host_.GetRuleOption(49) != 0};
+    CountryOrderRules rules = {host_.GetRuleOption(RuleSwitchId::RandomCountryOrder) != 0, host_.GetRuleOption(RuleSwitchId::RepeatCountryPhase) != 0};
     PrepareNextOrder(turn_, active, rules, [this] { return host_.DrawRandom(0, 7); });
 }
 

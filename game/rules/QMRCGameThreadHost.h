@@ -2,6 +2,7 @@
 // the pieces of the rules engine that act within a phase (missiles, interception, supply,
 // repair, reinforcements, the computer player), saving, and the window services. The game state answers; tests answer with a small fixture.
 #pragma once
+#include "gamedata/RuleSwitchId.h"
 #include <string>
 
 #include "game/rules/QMRCWindowServices.h"
@@ -20,7 +21,7 @@ public:
     virtual QMRCTurnState& Turn() = 0;
     virtual CountryRecord& Country(int country) = 0;
     virtual QMRCTroopTables& Troops() = 0;
-    virtual int GetRuleOption(int ruleSwitch) const = 0;
+    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
     virtual bool IsAllied(int a, int b) const = 0;
     virtual bool IsSettingOn(const char* key) const = 0;  // "Environment" switches
     virtual int DrawRandom(int lo, int hi) = 0;            // the game's random pool

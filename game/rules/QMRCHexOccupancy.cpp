@@ -70,7 +70,7 @@ void QMRCHexOccupancy::SetHexTroop(int column, int row, int slot, int storedCode
 
 void QMRCHexOccupancy::SetHexTroopOrPending(int column, int row, int slot, int storedCode,
                                             int index) {
-    if (rules_.GetRuleOption(kRuleProductionCount) == 0) {
+    if (rules_.GetRuleOption(RuleSwitchId::ProductionCount) == 0) {
         SetHexTroop(column, row, slot, storedCode, index);
         return;
     }
@@ -331,7 +331,7 @@ bool QMRCHexOccupancy::TerrainHasFlag(int column, int row, int flag) const {
 
 bool QMRCHexOccupancy::LandingAllowed(int column, int row, int country, int flag) const {
     if (!TerrainHasFlag(column, row, flag)) return false;
-    if (country == -1 || rules_.GetRuleOption(kRuleOwnedBuildingsCarry) != 0) return true;
+    if (country == -1 || rules_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) != 0) return true;
     const BuildingRecord* building = map_.GetHexBuilding(column, row);
     if (!building) return true;
     if (building->owner == 0) return false;

@@ -74,7 +74,7 @@ public:
     bool HexHasLandFlag10(int column, int row) const;                     // airborne drop
 
 private:
-    bool Stacking() const { return rules_.GetRuleOption(kRuleStacking) != 0; }
+    bool Stacking() const { return rules_.GetRuleOption(RuleSwitchId::Stacking) != 0; }
     int MapSlot(int slot) const;  // -1 outside 0-5
     bool ReadSlot(const uint16_t* codes, const uint16_t* indexes, int slot,
                   HexStackEntry& entry) const;

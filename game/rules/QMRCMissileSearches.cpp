@@ -9,11 +9,6 @@
 using namespace rules;
 
 namespace {
-const int kRuleBombing = 15;
-const int kRuleMissilePhase = 16;
-const int kRuleFriendlyTargets = 23;
-const int kRuleFriendlyFire = 30;
-const int kRuleCapitalTargets = 34;
 const int kAreaEffect = 0x04;
 const int kSeaLand = 30;
 const int kGroundSlot = 3;
@@ -31,13 +26,13 @@ QMRCMissileTargetSearch::QMRCMissileTargetSearch(const QMRCRulesContext& game, i
 }
 
 bool QMRCMissileTargetSearch::FriendlyGroundNeighbour(int column, int row) const {
-    return RuleOn(game_, kRuleFriendlyFire) && (missile_.slots[0].flags & kAreaEffect) &&
+    return RuleOn(game_, RuleSwitchId::FriendlyFireDamage) && (missile_.slots[0].flags & kAreaEffect) &&
            game_.occupancy.CountAlliedNeighbours(column, row, country_, kGroundSlot) > 0;
 }
 
 void QMRCMissileTargetSearch::Visit(int column, int row) {
     if (missileRange_.GetCost(column, row) < 0) return;
-    const bool bombing = RuleOn(game_, kRuleBombing);
+    const bool bombing = RuleOn(game_, RuleSwitchId::BuildingDestruction);
     const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
     if (!bombing) {
         if (mode_ != 0 || EffectiveLandType(game_, column, row) == kSeaLand) return;
@@ -51,7 +46,7 @@ void QMRCMissileTargetSearch::Visit(int column, int row) {
             if (owner == country_ || IsAllied(game_, country_, owner) || !IsHostile(game_, country_, owner)) return;
             LandTraits land;
             if (Land(game_, building->landType, land) && land.kind == kLandKindCapital &&
-                !RuleOn(game_, kRuleCapitalTargets))
+                !RuleOn(game_, RuleSwitchId::CapitalDestroyable))
                 return;
         } else {
             const PillboxRecord* pillbox = game_.map.GetPillbox(game_.occupancy.FindPillboxAt(column, row));
@@ -59,7 +54,7 @@ void QMRCMissileTargetSearch::Visit(int column, int row) {
         }
         if (FriendlyGroundNeighbour(column, row)) return;
     }
-    const bool friendlyTargets = RuleOn(game_, kRuleFriendlyTargets);
+    const bool friendlyTargets = RuleOn(game_, RuleSwitchId::AttackAllies);
     HexTroopRef ground;
     if (HexTroopInSlot(game_, column, row, kGroundSlot, ground)) {
         const TroopRecord* troop = Troop(game_, ground.code, ground.index);
@@ -94,7 +89,7 @@ bool QMRCMissileStrikeSearch::IsStrikeTarget(int column, int row) const {
     if (!QMRCFogOfWar::IsTroopVisibleTo(game_, country_, ground.code, ground.index)) return false;
     const int targetClass = TargetClassOf(weapon);
     if (!missile_.slots[0].present || missile_.slots[0].targetValue[targetClass] <= 0) return false;
-    if (RuleOn(game_, kRuleMissilePhase) &&
+    if (RuleOn(game_, RuleSwitchId::MissilePhase) &&
         GetHexDistance(HexPos{troop->startColumn, troop->startRow}, HexPos{column, row}) > 2)
         return false;
     return true;

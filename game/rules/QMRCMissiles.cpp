@@ -44,7 +44,7 @@ int QMRCMissiles::AddMissile(int country, int weapon, int members, int column, i
     missile.weaponMode = static_cast<uint8_t>(mode);
     for (int s = 0; s < kArmamentSlots; ++s) missile.ammo[s] = static_cast<uint8_t>(w.modes[mode].ammunition[s]);
     missile.fuel = static_cast<uint16_t>(w.modes[mode].fuel);
-    missile.flags = values_.Rule(kRuleMissilePhase) ? uint16_t(kMissileFlags | TroopRecord::kHeld) : kMissileFlags;
+    missile.flags = values_.Rule(RuleSwitchId::MissilePhase) ? uint16_t(kMissileFlags | TroopRecord::kHeld) : kMissileFlags;
     missile.missileTargetColumn = static_cast<uint16_t>(targetColumn);
     missile.missileTargetRow = static_cast<uint16_t>(targetRow);
     return values_.Map().troops.AddTroop(kMissileCodeBase + country, missile);
@@ -62,7 +62,7 @@ int QMRCMissiles::LaunchMissileFromBuilding(int column, int row) {
     if (missile < 0) return -1;
     --base->missileStock;
     values_.Host().AddMissileLaunch(kCivilianSide, state_.actingIndex, column, row, 0);
-    if (!values_.Rule(kRuleMissilePhase)) {
+    if (!values_.Rule(RuleSwitchId::MissilePhase)) {
         const int actingCountry = state_.actingCountry, actingIndex = state_.actingIndex;
         StrikeWithMissile(owner, missile);
         state_.actingCountry = actingCountry;
@@ -87,7 +87,7 @@ int QMRCMissiles::DoFire(int column, int row, int missileWeapon) {
     GainExperienceShown(values_, country, index, &QMRCTroopRules::GainExperienceLarge);
     launcher->reloadCountdown[slot] = static_cast<uint8_t>(weapon.slots[slot].reload);
     values_.Host().AddMissileLaunch(country, index, column, row, slot);
-    if (!values_.Rule(kRuleMissilePhase)) {
+    if (!values_.Rule(RuleSwitchId::MissilePhase)) {
         StrikeWithMissile(country, missile);
         state_.actingCountry = country;
         state_.actingIndex = index;
@@ -125,7 +125,7 @@ void QMRCMissiles::StrikeWithMissile(int country, int missile) {
     state_.pair = pair;
     attack_.ExecuteAttack();
     QMRCCommandTargets targets(values_);
-    if (values_.Rule(kRuleBombing) && targets.IsDestroyableBy(country, column, row)) {
+    if (values_.Rule(RuleSwitchId::BuildingDestruction) && targets.IsDestroyableBy(country, column, row)) {
         state_.actingCountry = country;
         state_.actingIndex = missile;
         building_.DoDestroy(column, row, true);
@@ -179,7 +179,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             missile->column = static_cast<uint8_t>(h.column);
             missile->row = static_cast<uint8_t>(h.row);
             QMRCTroopMove probe(values_, state_, attack_, interception_);
-            if (values_.Rule(kRuleInterception) && probe.IsInterceptionHex(h.column, h.row, code, index)) {
+            if (values_.Rule(RuleSwitchId::Interception) && probe.IsInterceptionHex(h.column, h.row, code, index)) {
                 std::vector<uint32_t> found;
                 if (interception_.FindInterceptors(code, index, found)) {
                     host.Windows().AnimateMove(walked, weapon.moveSound + 2);
@@ -234,7 +234,7 @@ void QMRCMissiles::FlyMissile(int country, int missile) {
     record = values_.Map().troops.GetTroop(code, missile);
     if (!record->IsEmpty()) {
         const int mode = record->weaponMode < kWeaponModes ? record->weaponMode : 0;
-        const int idle = weapon.modes[mode].fuel / (values_.Rule(kRuleLowIdleFuel) ? 4 : 2);
+        const int idle = weapon.modes[mode].fuel / (values_.Rule(RuleSwitchId::LowIdleFuel) ? 4 : 2);
         const int burnt = std::max(0, fuelBefore - idle);
         if (burnt < record->fuel) record->fuel = static_cast<uint16_t>(burnt);
         if (record->fuel == 0) {
@@ -248,7 +248,7 @@ void QMRCMissiles::FlyMissile(int country, int missile) {
 }
 
 void QMRCMissiles::RunInterceptionPass(int country) {
-    if (!values_.Rule(kRuleInterception) || country < 0 || country >= 8) return;
+    if (!values_.Rule(RuleSwitchId::Interception) || country < 0 || country >= 8) return;
     state_.interceptorsUsed.clear();
     state_.actingCountry = country;
     QMRCTroopMove probe(values_, state_, attack_, interception_);

@@ -63,7 +63,7 @@ void QMRCMoveRange::InitForTroop(int troopCountry, int index) {
     layer = weapon.altitude;
     targetClass = TargetClassOf(weapon);
     carriedByClass = static_cast<int16_t>(weapon.carriedBy);
-    detectionLimit = RuleOn(game_, kRuleSearch) ? WeaponSearch(game_, weapon.id).detectRadius : 0;
+    detectionLimit = RuleOn(game_, RuleSwitchId::Search) ? WeaponSearch(game_, weapon.id).detectRadius : 0;
     waterMode = 0;
 }
 
@@ -79,7 +79,7 @@ void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int
     waterMode = 0;
 }
 
-bool QMRCMoveRange::Stacking() const { return RuleOn(game_, kRuleStacking); }
+bool QMRCMoveRange::Stacking() const { return RuleOn(game_, RuleSwitchId::Stacking); }
 
 void QMRCMoveRange::SetUpHex(int index) const {
     Buffers& b = *buffers_;
@@ -199,9 +199,9 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const Request& r = request_;
     Buffers& b = *buffers_;
     const bool stacking = r.stacking;
-    const bool zocRule = RuleOn(game_, kRuleZoc);
-    const bool zocNeedsWeapon = RuleOn(game_, kRuleZocNeedsWeapon);
-    const bool interception = RuleOn(game_, kRuleInterception) && r.layer >= 0 && r.layer < 6;
+    const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
+    const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
+    const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game_, side)) continue;
         uint32_t presence, layerBase;

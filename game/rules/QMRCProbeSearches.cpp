@@ -74,7 +74,7 @@ void QMRCConcealmentProbe::Visit(int column, int row) {
     if (!IsObserverSide(building->owner - 1)) return;
     const LandSearchValues land = LandSearch(game_, building->landType);
     int sight = 0;
-    if (RuleOn(game_, kRuleLayeredSearch)) sight = land.searchRange[layer_];
+    if (RuleOn(game_, RuleSwitchId::LayeredSearch)) sight = land.searchRange[layer_];
     else sight = *std::max_element(land.searchRange, land.searchRange + 6);
     if (distance <= sight) {
         found = true;

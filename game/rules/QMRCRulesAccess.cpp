@@ -23,7 +23,7 @@ HexOccupancyRecord* Occupancy(QMRCRulesContext& game, int column, int row) {
     return game.map.planes.Occupancy(column, row);
 }
 
-bool RuleOn(const QMRCRulesContext& game, int ruleSwitch) { return game.services.GetRuleOption(ruleSwitch) != 0; }
+bool RuleOn(const QMRCRulesContext& game, RuleSwitchId ruleSwitch) { return game.services.GetRuleOption(ruleSwitch) != 0; }
 bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services.IsAllied(a, b); }
 bool IsHostile(const QMRCRulesContext& game, int a, int b) {
     return !game.services.IsAllied(a, b) && !game.services.HasPact(a, b);
@@ -236,7 +236,7 @@ bool IsHexOpenInLayer3(const QMRCRulesContext& game, int country, int column, in
     HexTroopRef entry;
     if (!HexTroopInSlot(game, column, row, 3, entry)) return true;
     if (!game.services.IsTroopVisibleTo(country, entry.code, entry.index)) return true;
-    if (RuleOn(game, kRuleStacking)) return false;
+    if (RuleOn(game, RuleSwitchId::Stacking)) return false;
     const TroopRecord* troop = Troop(game, entry.code, entry.index);
     return !(troop && TroopLayer(game, *troop) == 3);
 }

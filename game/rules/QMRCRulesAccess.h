@@ -2,6 +2,7 @@
 // gathered in one place so that those rules read as rules. Positions off the map, numbers
 // outside the tables and unknown weapons answer nothing.
 #pragma once
+#include "gamedata/RuleSwitchId.h"
 #include <cstdint>
 #include <vector>
 
@@ -12,16 +13,6 @@
 class QMRCCountryMaskLayers;
 
 namespace rules {
-
-// Rule switches read here (the stacking and layered-search switches come with the map rules).
-enum RuleSwitch {
-    kRuleZoc = 1,
-    kRuleZocNeedsWeapon = 2,
-    kRuleSearch = 3,
-    kRuleConcealment = 10,
-    kRuleInterception = 31,
-    kRuleSupplyLine = 38,
-};
 
 const int kLandTypeHqBuilding = 31;
 const int kLandTypeTempBridge = 53;
@@ -36,7 +27,7 @@ bool IsOnMap(const QMRCRulesContext& game, int column, int row);
 const MapCellRecord* Cell(const QMRCRulesContext& game, int column, int row);
 HexOccupancyRecord* Occupancy(QMRCRulesContext& game, int column, int row);
 
-bool RuleOn(const QMRCRulesContext& game, int ruleSwitch);
+bool RuleOn(const QMRCRulesContext& game, RuleSwitchId ruleSwitch);
 bool IsAllied(const QMRCRulesContext& game, int a, int b);
 bool IsHostile(const QMRCRulesContext& game, int a, int b);
 bool IsActiveCountry(const QMRCRulesContext& game, int country);

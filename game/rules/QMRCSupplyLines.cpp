@@ -15,7 +15,7 @@ void QMRCSupplyLines::UpdateSupplyLines(QMRCRulesContext& game) {
             hex->supplyLinksReached = 0;
         }
     }
-    if (RuleOn(game, kRuleSupplyLine)) {
+    if (RuleOn(game, RuleSwitchId::SupplyLine)) {
         for (int c = 0; c < 8; ++c)
             if (IsActiveCountry(game, c)) FloodSupplyLine(game, c);
     } else {

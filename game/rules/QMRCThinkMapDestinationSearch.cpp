@@ -58,7 +58,7 @@ void QMRCThinkMapDestinationSearch::Visit(int column, int row) {
     const bool supplies = ammunitionMode ? game_.troopRules.CanSupplyAmmunition(*building, country_, moveGroup_)
                                          : game_.troopRules.CanSupplyFuel(*building, country_, moveGroup_);
     if (!supplies) return;
-    const bool room = rules::RuleOn(game_, kRuleStorage)
+    const bool room = rules::RuleOn(game_, RuleSwitchId::Storage)
                           ? game_.troopRules.CanStore(*building, country_, moveGroup_)
                           : !LayerHoldsOtherTroop(column, row);
     if (room) Found(column, row, 1);

@@ -178,7 +178,6 @@ QMRCAttackHexSearch::QMRCAttackHexSearch(QMRCRulesContext& game, int country, in
 }
 
 namespace {
-const int kRuleCapitalTargets = 34;
 bool IsCrossing(int kind) { return kind == kLandKindBridge || kind == kLandKindDam || kind == kLandKindTunnel; }
 }  // namespace
 
@@ -188,7 +187,7 @@ bool QMRCAttackHexSearch::IsTargetBuilding(int column, int row, bool crossingsOn
     LandTraits land;
     if (!Land(game_, building->landType, land)) return false;
     if (crossingsOnly) return IsCrossing(land.kind);
-    if (land.kind == kLandKindCapital && !RuleOn(game_, kRuleCapitalTargets)) return false;
+    if (land.kind == kLandKindCapital && !RuleOn(game_, RuleSwitchId::CapitalDestroyable)) return false;
     return !(weapon_.altitude == 3 && IsCrossing(land.kind));
 }
 
@@ -223,8 +222,7 @@ QMRCAdvanceHexSearch::QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, 
                                            QMRCMoveRange* range, int building, int excludedColumn, int excludedRow)
     : QMRCTroopAreaSearch(game, country, troopIndex), building_(building), excluded_{excludedColumn, excludedRow} {
     InitWithRadius(radius, range);
-    const int kRuleStorage = 6, kRuleCapitalProduction = 14;
-    if (!RuleOn(game, kRuleStorage) && !RuleOn(game, kRuleCapitalProduction))
+    if (!RuleOn(game, RuleSwitchId::Storage) && !RuleOn(game, RuleSwitchId::ProductionNextToCapital))
         game.extras.GetStoredHqHex(country, capital_.column, capital_.row);
     if (weapon_.altitude <= 2) BuildThreatMask(threat_);
     QMRCEnemyBuildingProbe probe(game, country);
@@ -353,9 +351,8 @@ void QMRCBuildingSearch::Visit(int column, int row) {
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building || !game_.troopRules.CanReplenish(*building, country_, weapon_.id)) return;
-    const int kRuleStorage = 6;
     if (mustStore) {
-        if (RuleOn(game_, kRuleStorage)) {
+        if (RuleOn(game_, RuleSwitchId::Storage)) {
             if (!game_.troopRules.CanStore(*building, country_, weapon_.craftCategory)) return;
         } else if (game_.occupancy.SlotHoldsOtherTroop(column, row, weapon_.altitude, country_, troopIndex_)) {
             return;

@@ -89,7 +89,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
 // Tests of each step ------------------------------------------------------------------------
 
 bool QMRCTroopMove::IsZocHex(int column, int row) const {
-    if (!values_.Rule(kRuleZoc)) return true;
+    if (!values_.Rule(RuleSwitchId::Zoc)) return true;
     TroopRecord* mover;
     TroopWeapon moverWeapon;
     if (!values_.GetTroop(state_.actingCountry, state_.actingIndex, mover, moverWeapon)) return true;
@@ -102,7 +102,7 @@ bool QMRCTroopMove::IsZocHex(int column, int row) const {
         values_.Occupancy().ListHexTroops(n.column, n.row, entries);
         for (const HexStackEntry& e : entries) {
             if (e.code >= kMissileCodeBase || e.owner == acting || values_.Game().IsAllied(acting, e.owner)) continue;
-            if (!values_.Rule(kRuleZocNeedsWeapon) ||
+            if (!values_.Rule(RuleSwitchId::ZocNeedsWeapon) ||
                 values_.Troops().CanAttackClass(e.code, e.index, moverWeapon.targetClass))
                 return false;
         }
@@ -250,7 +250,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
                              troop->carrierSide == value1 + 1 && troop->carrierRef == value2 + 1;
         if (IsStoredOrCarried(*troop) && !boarded && HitsMineAt(start.column, start.row, code, index))
             meetMine(start);
-        if (!IsGone(*troop) && values_.Rule(kRuleInterception) && IsInterceptionHex(start.column, start.row, code, index))
+        if (!IsGone(*troop) && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(start.column, start.row, code, index))
             meetInterceptors(start);
     } else {
         HexPos previous = start;
@@ -279,7 +279,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
                 redrawn_.push_back(h);
                 hasPrevious = false;
             }
-            if (values_.Rule(kRuleInterception) && IsInterceptionHex(h.column, h.row, code, index)) {
+            if (values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(h.column, h.row, code, index)) {
                 if (meetInterceptors(h)) {
                     whole = false;
                     break;
@@ -456,7 +456,7 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
         const bool fuelled = building &&
                              values_.Game().GetLandTraits(building->landType, land) &&
                              (land.fuelSupplyMask >> weapon.craftCategory & 1);
-        if (!fuelled) cost = std::max(cost, values_.Rule(kRuleLowIdleFuel) ? move / 4 : move / 2);
+        if (!fuelled) cost = std::max(cost, values_.Rule(RuleSwitchId::LowIdleFuel) ? move / 4 : move / 2);
     }
     lastCost_ = cost;
     const int fuelBefore = troop->fuel;
@@ -624,7 +624,7 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     const bool cleared = cell->mineKind == mineKind;
     if (cleared) cell->ClearMine();
-    if (values_.Rule(kRuleFatigue)) troop->fatigue = static_cast<uint16_t>(std::min(50, troop->fatigue + 5));
+    if (values_.Rule(RuleSwitchId::Fatigue)) troop->fatigue = static_cast<uint16_t>(std::min(50, troop->fatigue + 5));
     QMRCCommandHost& host = values_.Host();
     if (cleared && host.IsHumanCountry(code)) {
         host.Windows().BringMainWindowToFront();
@@ -756,7 +756,7 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
     values_.Host().AddTroopEvent(kHistorySplit, code, added, kept);
     MineUnder(code, added, TroopRecord::kMaxMembers);
     TroopRecord* part = values_.Map().troops.GetTroop(code, added);
-    if (part->CountMembers() > 0 && values_.Rule(kRuleInterception) && IsInterceptionHex(column, row, code, added))
+    if (part->CountMembers() > 0 && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(column, row, code, added))
         interception_.TryIntercept(code, added, 10);
     if (part->CountMembers() > 0 && state_.ambushOfSplit) {
         const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
@@ -793,7 +793,7 @@ bool QMRCTroopMove::NeedsIdleFuel(int country, int index, int column, int row) c
     if (!values_.GetTroop(country, index, troop, weapon) || weapon.moveGroup != 0) return false;
     const BuildingRecord* building = values_.Map().GetHexBuilding(column, row);
     LandTraits land;
-    if (!values_.Rule(kRuleStorage) && building && values_.Game().GetLandTraits(building->landType, land) &&
+    if (!values_.Rule(RuleSwitchId::Storage) && building && values_.Game().GetLandTraits(building->landType, land) &&
         (land.fuelSupplyMask >> weapon.craftCategory & 1))
         return false;
     if (weapon.craftCategory == kCraftVtol && values_.Occupancy().IsLandingHexForClass1(column, row, country))
@@ -815,7 +815,7 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
             !NeedsIdleFuel(country, i, troop->column, troop->row))
             continue;
         const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
-        const int use = weapon.modes[mode].move / (values_.Rule(kRuleLowIdleFuel) ? 4 : 2);
+        const int use = weapon.modes[mode].move / (values_.Rule(RuleSwitchId::LowIdleFuel) ? 4 : 2);
         if (troop->fuel > use) {
             troop->fuel = static_cast<uint16_t>(troop->fuel - use);
             continue;
@@ -995,7 +995,7 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
     } else if (host.IsHumanCountry(code)) {
         swMessageBox(nullptr, "軍資金が不足しています。", "警告", MB_OK | MB_ICONWARNING);
     }
-    if (values_.Rule(kRuleStorage)) {
+    if (values_.Rule(RuleSwitchId::Storage)) {
         if (!inPlace || !IsStoredOrCarried(*troop)) {
             BuildingRecord* building = values_.Map().GetHexBuilding(troop->column, troop->row);
             LandTraits land;

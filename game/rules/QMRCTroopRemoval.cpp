@@ -132,7 +132,7 @@ void QMRCTroopRemoval::GiveUpCapital(int country) {
         slot.side = 0;
         slot.index = 0;
     }
-    const bool stacking = values_.Rule(kRuleStacking);
+    const bool stacking = values_.Rule(RuleSwitchId::Stacking);
     for (int k = 0; k < (stacking ? QMRCHexOccupancy::kSlots : 1); ++k) {
         HexStackEntry entry;
         if (!values_.Occupancy().GetHexPendingTroop(column, row, k, entry)) continue;

@@ -22,10 +22,6 @@
 
 namespace {
 
-const int kSwitchSupplyPhase = 7;
-const int kSwitchInterception = 31;
-const int kSwitchProduction = 33;
-
 int StepDisplayMask(int mask) {
     if (mask == 7) return 0;
     if (mask & 4) return 3;
@@ -130,7 +126,7 @@ int QMRCMainWindow::OnCommand(swCMessage&, int id, int) {
         }
         break;
     case IDM_INTERCEPT_DISPLAY:
-        if (running && state_.GetRuleOption(kSwitchInterception)) {
+        if (running && state_.GetRuleOption(RuleSwitchId::Interception)) {
             display_.interceptMask = StepDisplayMask(display_.interceptMask);
             RedrawMap();
         }
@@ -226,7 +222,7 @@ void QMRCMainWindow::SetMapScale(int pixels) {
 
 void QMRCMainWindow::EndActionPhase() {
     if (!state_.gameRunning || !state_.waitingForUser) return;
-    const bool production = state_.GetRuleOption(kSwitchProduction) != 0;
+    const bool production = state_.GetRuleOption(RuleSwitchId::Production) != 0;
     if (!production && state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;

@@ -8,11 +8,6 @@
 
 namespace {
 
-const int kSwitchSearch = 3;
-const int kSwitchLayeredSearch = 4;
-const int kSwitchSupplyPhase = 7;
-const int kSwitchSupplyLines = 38;
-const int kSwitchProduction = 33;
 const int kCivilianSide = 8;
 
 void Grey(HMENU menu, UINT id, bool grey) { EnableMenuItem(menu, id, MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED)); }
@@ -152,7 +147,7 @@ void QMRCMainWindow::PrepareViewMenu(HMENU menu) {
     DestroyPopups();
     if (!running) {
         Add(menu, IDM_GREY_PLACEHOLDER, "索敵(&V)", true);
-    } else if (state_.GetRuleOption(kSwitchSearch) && state_.GetRuleOption(kSwitchLayeredSearch)) {
+    } else if (state_.GetRuleOption(RuleSwitchId::Search) && state_.GetRuleOption(RuleSwitchId::LayeredSearch)) {
         searchLayerPopup_ = MakeLayerPopup(kSearchLayerIds);
         AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(searchLayerPopup_), "索敵(&V)");
     }
@@ -165,14 +160,14 @@ void QMRCMainWindow::PrepareViewMenu(HMENU menu) {
     AddSeparator(menu);
     Add(menu, IDM_HEX_FRAMES, "ﾍｯｸｽ枠(&F)", !running);
     if (!state_.IsSimpleMode())
-        Add(menu, IDM_SUPPLY_LINES, "補給線(&H)", !(running && state_.GetRuleOption(kSwitchSupplyLines)));
+        Add(menu, IDM_SUPPLY_LINES, "補給線(&H)", !(running && state_.GetRuleOption(RuleSwitchId::SupplyLine)));
     Add(menu, IDM_BORDER_LINES, "国境線表示(&B)", !running);
     AddSeparator(menu);
     Add(menu, IDM_LAND_LABELS, "地形ﾗﾍﾞﾙ(&P)", !running);
     Add(menu, IDM_WIN_LABELS, "勝敗条件ﾗﾍﾞﾙ(&W)", !running);
     if (running) {
         Check(menu, IDM_HEX_FRAMES, display_.hexFrames);
-        Check(menu, IDM_SUPPLY_LINES, state_.GetRuleOption(kSwitchSupplyLines) && state_.options.supplyLine);
+        Check(menu, IDM_SUPPLY_LINES, state_.GetRuleOption(RuleSwitchId::SupplyLine) && state_.options.supplyLine);
         Check(menu, IDM_LAND_LABELS, state_.options.mapOnLabel);
         Check(menu, IDM_WIN_LABELS, state_.options.mapOnWinLabel);
         Check(menu, IDM_BORDER_LINES, display_.borderLines);
@@ -192,7 +187,7 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
     const bool paused = running && state_.pauseRequested;
     const QMRCTurnState& turn = starter_->Host().Turn();
     const bool action = turn.phase == PhaseAction;
-    const bool supplyPhaseOff = !state_.GetRuleOption(kSwitchSupplyPhase);
+    const bool supplyPhaseOff = !state_.GetRuleOption(RuleSwitchId::SupplyPhase);
     const bool autoMovePending = running && starter_->Host().Services().HasPendingAutoMove();
     const char* const endTurn = "ﾀｰﾝ終了(&E)\tF12";
 
@@ -213,7 +208,7 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
             Add(menu, IDM_DELEGATE_TURN, "ﾀｰﾝ委任(&P)\tF4", grey);
             AddSeparator(menu);
             Add(menu, IDM_END_ACTION_PHASE,
-                state_.GetRuleOption(kSwitchProduction) ? "行動ﾌｪｲｽﾞ終了(&E)\tF12" : endTurn, grey);
+                state_.GetRuleOption(RuleSwitchId::Production) ? "行動ﾌｪｲｽﾞ終了(&E)\tF12" : endTurn, grey);
         } else {
             if (leading) AddSeparator(menu);
             Add(menu, IDM_END_TURN, endTurn, grey);

@@ -16,7 +16,6 @@
 namespace {
 
 const char* const kMapWindowClass = "QMRC_MAPWINDOW_CNAME";
-const int kRuleFog = 3;
 
 // The window whose thread's arrow keys scroll the map, and the hook that hears them.
 QMRCMapWindow* hookedMapWindow = nullptr;
@@ -36,7 +35,7 @@ LRESULT CALLBACK MapKeyboardHook(int code, WPARAM key, LPARAM flags) {
 int QMRCGameMapBoard::ViewingCountry() const { return starter_.Host().Turn().viewingCountry; }
 
 bool QMRCGameMapBoard::IsTroopSeen(int code, int index, int column, int row) const {
-    if (!state_.GetRuleOption(kRuleFog)) return true;
+    if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;
     const int viewer = ViewingCountry();
     if (viewer < 0 || viewer >= CountryCount) return false;
     if (!state_.sightingMap) return true;
@@ -61,7 +60,7 @@ bool QMRCGameMapBoard::GetActingUnit(int& code, int& index) const {
 
 bool QMRCGameMapBoard::IsNight() const { return state_.IsNight(); }
 
-int QMRCGameMapBoard::RuleSwitch(int number) const { return state_.GetRuleOption(number); }
+int QMRCGameMapBoard::RuleSwitch(RuleSwitchId id) const { return state_.GetRuleOption(id); }
 
 // ---- The window -------------------------------------------------------------------------------
 

@@ -71,7 +71,7 @@ protected:
         for (int m = 0; m < 5; ++m) t.members[m] = 10;
         const int index = state->mapContents.troops.AddTroop(side, t);
         HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(column, row);
-        const int slot = state->GetRuleOption(17) ? 3 : 0;  // with stacking off, one slot
+        const int slot = state->GetRuleOption(RuleSwitchId::Stacking) ? 3 : 0;  // with stacking off, one slot
         hex->slotSide[slot] = static_cast<uint16_t>(side + 1);
         hex->slotIndex[slot] = static_cast<uint16_t>(index);
         return index;

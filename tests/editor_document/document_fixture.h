@@ -54,7 +54,7 @@ protected:
     // A new map with one troop per cell (stacking off), as most cases want.
     void Reset() {
         doc->NewMap();
-        doc->rules.switches[17] = 0;
+        doc->rules.Set(RuleSwitchId::Stacking, 0);
     }
     void TearDown() override {
         doc.reset();

@@ -232,7 +232,7 @@ TEST_F(DocumentTest, StackingDecidesWhatShareACell) {
     FillLand(kPlain);
     Place(5, 5, 0, kTank);
     EXPECT_FALSE(doc->CanPlaceWeapon(5, 5, kFighter));
-    doc->rules.switches[17] = 1;
+    doc->rules.Set(RuleSwitchId::Stacking, 1);
     doc->ClearUndoLists();
     std::fill(doc->planeB.begin(), doc->planeB.end(), ExtendedCellRecord{});
     doc->RebuildTroopIndex();

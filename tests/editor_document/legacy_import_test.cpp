@@ -160,7 +160,7 @@ TEST_F(LegacyImportTest, TextMap) {
     EXPECT_EQ(80, doc->mapHeader.turnLimit);
     EXPECT_STREQ("青", doc->sides[0].name);
     EXPECT_EQ(40, doc->sides[0].troopLimit);
-    EXPECT_EQ(1, doc->rules.switches[33]);
+    EXPECT_EQ(1, doc->rules.Get(RuleSwitchId::Production));
     EXPECT_EQ(31, doc->CellA(0, 0)->land);  // code 25
     EXPECT_EQ(1, doc->CellA(0, 0)->owner);
     EXPECT_EQ(8, doc->CellA(1, 0)->river & 0x3F);
@@ -210,7 +210,7 @@ TEST_F(LegacyImportTest, ScenarioFormats) {
     EXPECT_STREQ("見出し", doc->scenarioHeader.briefingHeadline);
     EXPECT_EQ(1, doc->scenarioHeader.briefingDisplay);
     EXPECT_EQ(5, doc->rules.preset);
-    EXPECT_EQ(1, doc->rules.switches[48]);
+    EXPECT_EQ(1, doc->rules.Get(RuleSwitchId::Repair));
     EXPECT_EQ(21, doc->CellA(0, 0)->land);         // land 21 + river: 17, then mapped back to 21
     EXPECT_EQ(2, doc->CellA(0, 0)->river >> 6);
     EXPECT_EQ(kCapital, doc->CellA(1, 0)->land);

@@ -62,7 +62,7 @@ TEST_F(MapSettingsTest, EveryRefusedValueShowsItsMessageAndReturnsToItsPageAndFi
          [](HWND d) { driver::Type(d, M::FirstTroopLimit + 1, "2"); },
          "REDは初期部隊、増援部隊で3部隊保有しています。3以上の部隊数を設定してください。", 0, M::FirstTroopLimit + 1},
         {"production limit 0", [](QMRCGameState& s) {
-             s.activeRules.switches[kRuleProductionLimit] = 1;
+             s.activeRules.Set(RuleSwitchId::ProductionLimit, 1);
              for (int country = 0; country < CountryCount; ++country) s.GetCountry(country).productionLimit = 10;
          },
          [](HWND d) { driver::Type(d, M::FirstProductionLimit + 2, "0"); },
@@ -79,13 +79,13 @@ TEST_F(MapSettingsTest, EveryRefusedValueShowsItsMessageAndReturnsToItsPageAndFi
          nullptr, "不参戦の陣営と同盟を結んでいます。", 0, M::FirstParticipation + 0},
         {"turn limit empty", nullptr, [](HWND d) { driver::Type(d, M::TurnLimit, ""); },
          "ターン制限には1～999までを指定してください。", 0, M::TurnLimit},
-        {"day and night without a period", [](QMRCGameState& s) { s.activeRules.switches[kRuleDayNight] = 1; },
+        {"day and night without a period", [](QMRCGameState& s) { s.activeRules.Set(RuleSwitchId::DayNight, 1); },
          [](HWND d) {
              driver::Click(d, M::DayAndNight);
              driver::Type(d, M::Period, "0");
          },
          "昼夜ターン数を設定してください。", 0, M::Period},
-        {"period not below the turn limit", [](QMRCGameState& s) { s.activeRules.switches[kRuleDayNight] = 1; },
+        {"period not below the turn limit", [](QMRCGameState& s) { s.activeRules.Set(RuleSwitchId::DayNight, 1); },
          [](HWND d) {
              driver::Type(d, M::TurnLimit, "20");
              driver::Click(d, M::DayAndNight);

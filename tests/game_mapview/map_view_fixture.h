@@ -20,9 +20,9 @@ public:
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(int number) const override {
-        if (number == 3) return fog;
-        return state ? state->GetRuleOption(number) : 0;
+    int RuleSwitch(RuleSwitchId id) const override {
+        if (id == RuleSwitchId::Search) return fog;
+        return state ? state->GetRuleOption(id) : 0;
     }
 
     std::set<std::pair<int, int>> hidden;

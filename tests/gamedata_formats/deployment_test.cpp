@@ -381,7 +381,6 @@ TEST_F(CampaignPool, ACarrierGoesIntoThePoolWithItsOwnCargoButNotWithCivilians) 
 }
 
 TEST_F(Deployment, IntoABuildingOnlyWithStorageOnAndWhatTheOwnBuildingTakes) {
-    const int kRuleStorage = 6;
     auto weaponOf = [&](int craft) -> int {
         for (int p = 0; p < state->GetWeaponCount(); ++p) {
             TroopWeapon w;
@@ -411,7 +410,7 @@ TEST_F(Deployment, IntoABuildingOnlyWithStorageOnAndWhatTheOwnBuildingTakes) {
         const int weapon = weaponOf(c.craft);
         ASSERT_GE(weapon, 0);
         state->GetPoolTroop(0)->weaponId = static_cast<uint16_t>(weapon);
-        state->activeRules.switches[kRuleStorage] = c.storageRule ? 1 : 0;
+        state->activeRules.Set(RuleSwitchId::Storage, c.storageRule ? 1 : 0);
         building->owner = static_cast<uint8_t>(c.ownBuilding ? 1 : 2);
         EXPECT_EQ(c.expected, deploy.CanDeployIntoBuilding(0, capital.column, capital.row));
     }

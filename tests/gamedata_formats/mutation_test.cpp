@@ -193,8 +193,8 @@ TEST_F(Mutations, CampaignFiles) {
 }
 
 TEST_F(Mutations, SavedGames) {
-    ASSERT_EQ(1, state->activeRules.switches[3]);  // the save has its sighting section
-    ASSERT_EQ(1, state->activeRules.switches[4]);
+    ASSERT_EQ(1, state->activeRules.Get(RuleSwitchId::Search));  // the save has its sighting section
+    ASSERT_EQ(1, state->activeRules.Get(RuleSwitchId::LayeredSearch));
     SaveGameImage image;
     loader->BuildSaveImage(image);
     QMRCByteWriter out;

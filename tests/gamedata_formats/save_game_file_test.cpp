@@ -23,8 +23,8 @@ SaveGameImage SampleGame(bool campaign, bool sighting, bool layered) {
     Fill(s.turnState, 4);
     for (int c = 0; c < 8; ++c) s.countries[c * 158 + 43] = (c == 0 || c == 2 || c == 5) ? 1 : 0;
     Fill(s.neutral, 5);
-    s.rules[1 + 3] = sighting;
-    s.rules[1 + 4] = layered;
+    s.rules[1 + RuleSwitchIndex(RuleSwitchId::Search)] = sighting;
+    s.rules[1 + RuleSwitchIndex(RuleSwitchId::LayeredSearch)] = layered;
     s.cells.resize(200 * 16);
     Fill(s.cells, 6);
     s.randomPoolValid = true;

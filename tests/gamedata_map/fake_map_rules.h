@@ -7,11 +7,12 @@
 
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/QMRCMapRules.h"
+#include "gamedata/RuleRecord.h"
 
 template <class Base>
 class FakeMapRulesOf : public Base {
 public:
-    int rules[51] = {};
+    RuleRecord rules{};
     unsigned allies[9] = {};  // bit b of allies[a]: a counts b as an ally
     unsigned pacts[9] = {};
     std::set<std::tuple<int, int, int>> visible;  // (country, code, index)
@@ -19,7 +20,7 @@ public:
     std::map<int, int> weaponLayer, weaponPrice;
     int pillboxType = 7, roadType = 9, bridgeBase = 40, riverType = 1;
 
-    int GetRuleOption(int s) const override { return s >= 0 && s < 51 ? rules[s] : 0; }
+    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
     bool IsAllied(int a, int b) const override {
         return a == b || (a >= 0 && a < 9 && b >= 0 && b < 9 && (allies[a] >> b & 1));
     }

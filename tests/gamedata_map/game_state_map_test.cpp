@@ -182,7 +182,7 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
 
     QMRCGameStateServices services(*state);
     QMRCTroopRules rules(state->mapContents, services);
-    state->activeRules.switches[kRuleSupplyCosts] = 1;
+    state->activeRules.Set(RuleSwitchId::SupplyCosts, 1);
     state->countries[1].funds = 1000000;
     state->countries[1].player = PlayerUser;
     state->currentSide = 1;
@@ -216,7 +216,7 @@ namespace {
 
 TEST_F(GameStateTest, MapLayersFollowTheMapSizeAndTheSearchRule) {
     state->mapContents.planes.SetMapSize(5, 4);
-    state->activeRules.switches[4] = 1;
+    state->activeRules.Set(RuleSwitchId::LayeredSearch, 1);
     state->CreateMapLayers();
     ASSERT_TRUE(state->redrawGrid && state->sightingMap && state->detectionLayers && state->detectionGrid);
     EXPECT_TRUE(state->redrawGrid->Test(4, 3));

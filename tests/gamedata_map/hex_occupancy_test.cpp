@@ -24,7 +24,7 @@ protected:
         t.weaponId = static_cast<uint16_t>(weapon);
         return map->troops.AddTroop(side, t);
     }
-    void SetStacking(bool on) { rules.rules[kRuleStacking] = on; }
+    void SetStacking(bool on) { rules.rules.Set(RuleSwitchId::Stacking, on); }
 
     std::unique_ptr<QMRCMapContents> map{new QMRCMapContents};
     FakeMapRules rules;
@@ -95,7 +95,7 @@ TEST_F(HexOccupancy, PendingSlotsOnlyUnderTheProductionCountRule) {
     hex.SetHexTroopOrPending(3, 3, 0, 2, 5);
     EXPECT_TRUE(hex.HasHexTroop(3, 3, 0));
     EXPECT_FALSE(hex.HasHexPendingTroop(3, 3, 0));
-    rules.rules[kRuleProductionCount] = 1;
+    rules.rules.Set(RuleSwitchId::ProductionCount, 1);
     hex.SetHexTroopOrPending(3, 4, 0, 2, 5);
     EXPECT_FALSE(hex.HasHexTroop(3, 4, 0));
     HexStackEntry e;
@@ -259,7 +259,7 @@ TEST_F(HexOccupancy, LandingTestsTerrainThenBuildingOwner) {
     map->buildings[0].owner = 3;
     EXPECT_FALSE(hex.IsLandingHexForClass2(1, 1, 0));
     EXPECT_TRUE(hex.IsLandingHexForClass2(1, 1, 2));
-    rules.rules[kRuleOwnedBuildingsCarry] = 1;
+    rules.rules.Set(RuleSwitchId::CarryAtAnyBuilding, 1);
     EXPECT_TRUE(hex.IsLandingHexForClass2(1, 1, 0));
 }
 

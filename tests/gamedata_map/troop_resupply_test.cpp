@@ -97,7 +97,7 @@ TEST_F(TroopResupply, BuildingFirstThenATroopBeside) {
 }
 
 TEST_F(TroopResupply, WithStorageOnlyAStoredTroopUsesTheBuilding) {
-    game.rules[kRuleStorage] = 1;
+    game.rules.Set(RuleSwitchId::Storage, 1);
     resupply.Resupply(1, tank);
     EXPECT_EQ((std::vector<std::string>{"troop " + std::to_string(truck)}), sources.calls);
     sources.calls.clear();
@@ -108,7 +108,7 @@ TEST_F(TroopResupply, WithStorageOnlyAStoredTroopUsesTheBuilding) {
 }
 
 TEST_F(TroopResupply, ACarriedTroopIsNeverSuppliedFromBeside) {
-    game.rules[kRuleStorage] = 1;
+    game.rules.Set(RuleSwitchId::Storage, 1);
     sources.fills = false;
     const int carrier = Add(kCarrier, 3, 3, 100);
     At(carrier).ammo[0] = 5;
@@ -126,7 +126,7 @@ TEST_F(TroopResupply, ACarriedTroopIsNeverSuppliedFromBeside) {
 }
 
 TEST_F(TroopResupply, NoFundsWarnsAUserActingInPerson) {
-    game.rules[kRuleSupplyCosts] = 1;
+    game.rules.Set(RuleSwitchId::SupplyCosts, 1);
     game.funds[1] = 0;
     PromptAnswers answers;
     answers.Push(IDOK);

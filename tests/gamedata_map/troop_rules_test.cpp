@@ -119,7 +119,7 @@ class MembersCascade : public TroopRules, public ::testing::WithParamInterface<C
 // The carrier falls from carry size 10 to 5.
 TEST_P(MembersCascade, CargoShrinksWithItsCarrier) {
     const CascadeCase& c = GetParam();
-    game.rules[kRuleCarrySizeLimit] = c.sizeLimit;
+    game.rules.Set(RuleSwitchId::CarrySizeLimit, c.sizeLimit);
     game.weapons[kShip].carriedBy = 0x02;
     const int carrier = Add(1, kCarrier, 10, 10);
     const int cargo = Add(1, c.cargoWeapon, c.cargoMembers, c.cargoStrength);
@@ -205,7 +205,7 @@ TEST_F(TroopRules, ExperienceGainsNeedTheRuleAndScaleInACampaign) {
         {true, true, 100, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
-        game.rules[kRuleExperience] = c.rule;
+        game.rules.Set(RuleSwitchId::Experience, c.rule);
         game.campaign = c.campaign;
         game.divisor = c.divisor;
         const int gains[4] = {c.support, c.base, c.half, c.large};
@@ -219,7 +219,7 @@ TEST_F(TroopRules, ExperienceGainsNeedTheRuleAndScaleInACampaign) {
                 << "gain " << g << " rule " << c.rule << " campaign " << c.campaign << "/" << c.divisor;
         }
     }
-    game.rules[kRuleExperience] = 1;
+    game.rules.Set(RuleSwitchId::Experience, 1);
     game.campaign = false;
     At(0, t).experience = 2540;
     rules.GainExperienceLarge(0, t);
@@ -291,7 +291,7 @@ TEST_F(SupplyRequests, WithoutSupplyCostsEverythingIsFreeAndFilledToTheTop) {
 }
 
 TEST_F(SupplyRequests, CostsPerLiveMemberRoundedUp) {
-    game.rules[kRuleSupplyCosts] = 1;
+    game.rules.Set(RuleSwitchId::SupplyCosts, 1);
     game.funds[2] = 100000;
     const SupplyRequest r = Request();
     EXPECT_EQ(20, r.fuel.cost);        // 2 x 40 / 4
@@ -303,7 +303,7 @@ TEST_F(SupplyRequests, CostsPerLiveMemberRoundedUp) {
 }
 
 TEST_F(SupplyRequests, FundsShortOfTheThreeTogetherLeaveAllThreeOut) {
-    game.rules[kRuleSupplyCosts] = 1;
+    game.rules.Set(RuleSwitchId::SupplyCosts, 1);
     game.funds[2] = 45;  // the fuel (20) and the ammunition alone (40), not all three (52)
     const SupplyRequest r = Request();
     EXPECT_TRUE(r.fuel.available);
@@ -318,7 +318,7 @@ TEST_F(SupplyRequests, FundsShortOfTheThreeTogetherLeaveAllThreeOut) {
 }
 
 TEST_F(SupplyRequests, PaidSupplyShrinksToWhatTheFundsBuy) {
-    game.rules[kRuleSupplyCosts] = 1;
+    game.rules.Set(RuleSwitchId::SupplyCosts, 1);
     game.funds[2] = 30;
     SupplyRequest r = Request();
     r.ammunition.chosen = true;  // the window may choose what the request left out
@@ -337,7 +337,7 @@ TEST_F(SupplyRequests, PaidSupplyShrinksToWhatTheFundsBuy) {
 }
 
 TEST_F(SupplyRequests, FreeShellsFillCompletelyEvenWithCosts) {
-    game.rules[kRuleSupplyCosts] = 1;
+    game.rules.Set(RuleSwitchId::SupplyCosts, 1);
     game.funds[2] = 0;
     At(2, tank).ammo[3] = 1;
     SupplyRequest r;
@@ -399,7 +399,7 @@ TEST_F(TroopRules, AFullyFatiguedTroopHasNoUsableArmament) {
     At(1, t).fatigue = 50;
     std::vector<int> slots;
     EXPECT_TRUE(rules.ListUsableSlots(1, t, false, slots, false));  // rule 11 off
-    game.rules[kRuleFatigue] = 1;
+    game.rules.Set(RuleSwitchId::Fatigue, 1);
     slots.clear();
     EXPECT_FALSE(rules.CanUseWeapons(1, t));
     EXPECT_EQ(0, rules.GetBestAttackRange(1, t, 3, 0, 0, 0));
@@ -433,7 +433,7 @@ TEST_F(TroopRules, SightAndAttackAtNightAndUnderJamming) {
         {false, true, 0, 0, 3},  {true, true, 0, 0, 1},  {true, false, 0x04, 3, 1},
     };
     for (const Case& c : cases) {
-        game.rules[kRuleLayeredSearch] = c.layered;
+        game.rules.Set(RuleSwitchId::LayeredSearch, c.layered);
         game.night = c.night;
         At(1, t).jammedBy = static_cast<uint8_t>(c.jammed);
         EXPECT_EQ(c.sight, rules.GetSightRange(1, t, c.layer))

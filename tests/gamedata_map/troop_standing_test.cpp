@@ -114,18 +114,18 @@ TEST_F(TroopStanding, BuildingsAdmitOnlyAlliesWhileTheRulesSaySo) {
         {true, true, 1, false, false},    // storage on: checked again
     };
     for (const Case& c : cases) {
-        game.rules[kRuleStorage] = c.storage;
-        game.rules[kRuleOwnedBuildingsCarry] = c.ownedCarry;
+        game.rules.Set(RuleSwitchId::Storage, c.storage);
+        game.rules.Set(RuleSwitchId::CarryAtAnyBuilding, c.ownedCarry);
         EXPECT_EQ(c.neutral, rules.CanStandOn(kTank, 2, 2, c.country));
         EXPECT_EQ(c.foreign, rules.CanStandOn(kTank, 3, 2, c.country));
     }
-    game.rules[kRuleStorage] = 1;
+    game.rules.Set(RuleSwitchId::Storage, 1);
     game.allies[1] = 1 << 3;
     EXPECT_TRUE(rules.CanStandOn(kTank, 3, 2, 1));
 }
 
 TEST_F(TroopStanding, ALoadingChainBeyondItsLimitIsRefused) {
-    game.rules[kRuleOwnedBuildingsCarry] = 1;
+    game.rules.Set(RuleSwitchId::CarryAtAnyBuilding, 1);
     const int carrier = Add(1, kTransport, 1, 1);
     // A chain of 34 transports, each inside the one before, and one more troop.
     int previous = Add(1, kTransport, 1, 1);
@@ -180,7 +180,7 @@ TEST_F(TroopStanding, OnABuildingWithStorageOnlyStoredGroundTroopsStand) {
         {true, true, true, true, false},    // stored in it; a stranger's building refuses
     };
     for (const Case& c : cases) {
-        game.rules[kRuleStorage] = c.storage;
+        game.rules.Set(RuleSwitchId::Storage, c.storage);
         for (int side : {1, 3}) {
             for (int i = 0; i < 3; ++i) {
                 TroopRecord* t = map->troops.GetTroop(side, i);
@@ -195,7 +195,7 @@ TEST_F(TroopStanding, OnABuildingWithStorageOnlyStoredGroundTroopsStand) {
     EXPECT_FALSE(rules.CanEnterHex(1, 99, 2, 2));  // no such troop
 
     // The load command follows it: a truck parked on the building, not stored, takes no one.
-    game.rules[kRuleStorage] = 1;
+    game.rules.Set(RuleSwitchId::Storage, 1);
     const int truck = Add(1, kTransport, 2, 2);
     const int infantry = Add(1, kTank, 2, 3);
     EXPECT_FALSE(rules.CanLoadTroopDirect(1, infantry, 1, truck));
@@ -264,14 +264,14 @@ TEST_F(TroopStanding, BuildingServicesByOwnerAndAlliance) {
     EXPECT_TRUE(rules.CanStore(b, 5, g));
     EXPECT_TRUE(rules.CanSupplyFuel(b, 5, g));
     EXPECT_FALSE(rules.CanSupplyAmmunition(b, 5, g));
-    game.rules[kRuleAmmunitionAtAllies] = 1;
+    game.rules.Set(RuleSwitchId::AmmunitionAtAllies, 1);
     EXPECT_FALSE(rules.CanSupplyAmmunition(b, 5, g));
     game.allies[5] = 1 << 2;
     EXPECT_TRUE(rules.CanSupplyAmmunition(b, 5, g));
     EXPECT_FALSE(rules.CanRepair(b, 5, g));
-    game.rules[kRuleRepairAtAllies] = 1;
+    game.rules.Set(RuleSwitchId::RepairAtAllies, 1);
     EXPECT_TRUE(rules.CanRepair(b, 5, g));
-    game.rules[kRuleReplenishAtAllies] = 1;
+    game.rules.Set(RuleSwitchId::ReplenishAtAllies, 1);
     EXPECT_TRUE(rules.CanReplenish(b, 5, kTank));
 
     // A production mask limits replenishment by altitude layer.
@@ -332,7 +332,7 @@ namespace {
 
 TEST_F(TroopStanding, SuppliersBesideTheHexThenOnItWithStacking) {
     QMRCHexOccupancy hexes(*map, game);
-    game.rules[kRuleStacking] = 1;
+    game.rules.Set(RuleSwitchId::Stacking, 1);
     const int tank = Add(1, kTank, 3, 3);
     const int here = Add(1, kSupplyTruck, 3, 3);
     const int beside = Add(1, kSupplyTruck, 4, 3);  // east

@@ -207,7 +207,7 @@ TEST_F(BundledData, RulesAnthemsAndColours) {
         EXPECT_FALSE(state_.GetRuleSet(i).name.empty()) << i;
     }
     EXPECT_EQ(state_.GetRuleSet(0).name, "標準ルール");
-    EXPECT_EQ(state_.GetRuleSet(0).rules.switches[33], 1);  // production on
+    EXPECT_EQ(state_.GetRuleSet(0).rules.Get(RuleSwitchId::Production), 1);  // production on
 
     std::string anthem;
     state_.GetAnthemFileName(0, anthem);

@@ -124,7 +124,7 @@ TEST(TurnState, NightByPeriod) {
         {1, 7, 0, false}, {1, 1, 1, true},  {1, 3, 1, true},  {1, 4, 1, false}, {1, 0, 0, false},
     };
     for (const auto& c : cases) {
-        state.activeRules.switches[35] = static_cast<uint8_t>(c.rule);
+        state.activeRules.Set(RuleSwitchId::DayNight, static_cast<uint8_t>(c.rule));
         state.turn = static_cast<int16_t>(c.turn);
         state.startsAtNight = static_cast<uint8_t>(c.startsAtNight);
         EXPECT_EQ(state.IsNight(), c.night) << c.turn << "/" << c.startsAtNight;

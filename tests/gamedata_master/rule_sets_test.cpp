@@ -18,18 +18,18 @@ RuleSetRecord Parse(const std::string& text) {
 TEST(RuleText, KeysMatchOnlyWholeBeforeTheEqualsSign) {
     RuleSetRecord zoc = Parse("ZOC=1\r\n");
     EXPECT_TRUE(zoc.name.empty());
-    for (int i = 0; i < RuleSwitchCount; ++i) EXPECT_EQ(zoc.rules.switches[i], i == 1 ? 1 : 0) << i;
+    for (int i = 0; i < RuleSwitchCount; ++i) EXPECT_EQ(zoc.rules.switches[i], i == RuleSwitchIndex(RuleSwitchId::Zoc) ? 1 : 0) << i;
 
     RuleSetRecord longer = Parse("ZOC攻撃武器必要=1\n");
-    EXPECT_EQ(longer.rules.switches[1], 0);
-    EXPECT_EQ(longer.rules.switches[2], 1);
+    EXPECT_EQ(longer.rules.Get(RuleSwitchId::Zoc), 0);
+    EXPECT_EQ(longer.rules.Get(RuleSwitchId::ZocNeedsWeapon), 1);
 
     RuleSetRecord mixed = Parse("Name=東部戦線=冬\nDate=\nZOC=1\nZOC=0\n補強=3\n不明=1\nTime=10:00\n索敵 =1");
     EXPECT_EQ(mixed.name, "東部戦線=冬");
     EXPECT_EQ(mixed.time, "10:00");
-    EXPECT_EQ(mixed.rules.switches[1], 0);  // the last value counts
-    EXPECT_EQ(mixed.rules.switches[47], 3);
-    EXPECT_EQ(mixed.rules.switches[3], 0);
+    EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Zoc), 0);  // the last value counts
+    EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Reinforce), 3);
+    EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Search), 0);
 }
 
 TEST(RuleFiles, WrittenByPresetAndReadBack) {
@@ -71,7 +71,23 @@ TEST(RuleFiles, WrittenByPresetAndReadBack) {
     state.SetRuleSetStrings(1, 7);
     EXPECT_EQ(state.GetRuleSet(1).name, "砂漠の嵐");
     EXPECT_EQ(state.GetRuleSet(1).rules.preset, 7);
-    state.activeRules.switches[35] = 1;
-    EXPECT_EQ(state.GetRuleOption(35), 1);
-    EXPECT_EQ(state.GetRuleOption(51), 0);
+    state.activeRules.Set(RuleSwitchId::DayNight, 1);
+    EXPECT_EQ(state.GetRuleOption(RuleSwitchId::DayNight), 1);
+    EXPECT_EQ(state.GetRuleOption(RuleSwitchId::ProductionLimit), 0);
+}
+
+// The switch names stand for the places the rule files give their keys.
+TEST(RuleText, SwitchNamesMatchTheFileKeys) {
+    const struct {
+        RuleSwitchId id;
+        const char* key;
+    } cases[] = {
+        {RuleSwitchId::LowIdleFuel, "最低燃料消費"},  {RuleSwitchId::Search, "索敵"},
+        {RuleSwitchId::Storage, "収納"},              {RuleSwitchId::BuildingDestruction, "爆撃"},
+        {RuleSwitchId::Stacking, "スタック"},          {RuleSwitchId::CarryAtAnyBuilding, "搭載可能となる建物所属"},
+        {RuleSwitchId::Production, "生産"},           {RuleSwitchId::DayNight, "昼夜区別"},
+        {RuleSwitchId::TroopActionSetting, "部隊行動設定時"}, {RuleSwitchId::SupplyLine, "補給線"},
+        {RuleSwitchId::ProductionCount, "生産カウント"}, {RuleSwitchId::ProductionLimit, "生産数制限"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(c.key, RuleSwitchKeys[RuleSwitchIndex(c.id)]) << c.key;
 }

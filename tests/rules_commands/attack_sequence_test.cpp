@@ -22,10 +22,10 @@ protected:
 TEST_F(AttackSequence, SeededAttackReplaysExactly) {
     auto run = [](unsigned seed, std::vector<int>& out) {
         std::unique_ptr<CommandWorld> v = MakeWorld();
-        v->game.rules[kRuleCriticalHit] = 1;
-        v->game.rules[kRuleExperience] = 1;
-        v->game.rules[kRuleMisfire] = 1;
-        v->game.rules[kRuleFatigue] = 1;
+        v->game.rules.Set(RuleSwitchId::CriticalHit, 1);
+        v->game.rules.Set(RuleSwitchId::Experience, 1);
+        v->game.rules.Set(RuleSwitchId::Misfire, 1);
+        v->game.rules.Set(RuleSwitchId::Fatigue, 1);
         const int a = v->Add(0, kGunner, 2, 2);
         const int t = v->Add(1, kTank, 4, 2);
         const int n = v->Add(1, kInfantry, 5, 2);
@@ -60,7 +60,7 @@ TEST_F(AttackSequence, ExperienceFollowsLossesAndRanks) {
     };
     for (const Case& c : {Case{false, 1, 140, 50}, Case{true, 3, 47, 17}}) {
         w = MakeWorld();
-        w->game.rules[kRuleExperience] = 1;
+        w->game.rules.Set(RuleSwitchId::Experience, 1);
         w->game.campaign = c.campaign;
         w->game.divisor = c.divisor;
         SureShot(kTank);
@@ -87,7 +87,7 @@ TEST_F(AttackSequence, FirstStrikeLetsOnlySurvivorsAnswer) {
     };
     for (const Case& c : {Case{true, 4, 6}, Case{false, 4, 10}, Case{true, 3, 10}}) {
         w = MakeWorld();
-        w->game.rules[kRuleFirstStrike] = c.rule;
+        w->game.rules.Set(RuleSwitchId::FirstStrike, c.rule);
         TroopWeapon& gunner = w->W(kGunner);
         gunner.slots[0].flags = 0x01 | 0x02 | 0x08 | 0x10;
         gunner.slots[0].range = 2;
@@ -143,8 +143,8 @@ TEST_F(AttackSequence, CriticalHitDealsFullDamagePastTheCap) {
 TEST_F(AttackSequence, MisfireOntoAnAllyIsRecordedButHarmless) {
     for (bool friendlyFire : {false, true}) {
         w = MakeWorld();
-        w->game.rules[kRuleMisfire] = 1;
-        w->game.rules[kRuleFriendlyFire] = friendlyFire;
+        w->game.rules.Set(RuleSwitchId::Misfire, 1);
+        w->game.rules.Set(RuleSwitchId::FriendlyFireDamage, friendlyFire);
         w->game.Ally(0, 2);
         w->W(kGunner).slots[0].flags &= ~0x04;
         SureShot(kGunner);
@@ -179,7 +179,7 @@ TEST_F(AttackSequence, MisfireOntoAnAllyIsRecordedButHarmless) {
 TEST_F(AttackSequence, HexAttackHitsAnOwnTroopOnlyWithFriendlyFire) {
     for (bool friendlyFire : {false, true}) {
         w = MakeWorld();
-        w->game.rules[kRuleFriendlyFire] = friendlyFire;
+        w->game.rules.Set(RuleSwitchId::FriendlyFireDamage, friendlyFire);
         SureShot(kGunner);
         const int a = w->Add(0, kGunner, 2, 2);
         const int own = w->Add(0, kTank, 4, 2);

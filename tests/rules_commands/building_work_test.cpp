@@ -15,7 +15,7 @@ protected:
 
 // Rule 5: a troop of 3 against capture durability 5 leaves 2; the next troop of 2 takes it.
 TEST_F(BuildingWork, CaptureDurabilityWearsDownBeforeTheBuildingFalls) {
-    w->game.rules[kRuleCaptureDurability] = 1;
+    w->game.rules.Set(RuleSwitchId::CaptureDurability, 1);
     const int b = w->AddBuilding(4, 4, kPlain, 1);
     const int stored = w->Add(1, kInfantry, 4, 4);
     w->map.buildings[b].storage[0] = {2, static_cast<uint16_t>(stored)};
@@ -90,7 +90,7 @@ TEST_F(BuildingWork, DamageLeftStandingShrinksTheStoredTroops) {
 TEST_F(BuildingWork, CapitalsFallToTheDestroyerUnlessRule25) {
     for (bool unowned : {false, true}) {
         w = MakeWorld();
-        w->game.rules[kRuleCapitalUnowned] = unowned;
+        w->game.rules.Set(RuleSwitchId::DefeatedBuildingsUnowned, unowned);
         const int b = w->AddBuilding(4, 4, kCapital, 1);
         w->map.buildings[b].durability = 1;
         const int attacker = w->Add(0, kTank, 5, 4);
@@ -104,7 +104,7 @@ TEST_F(BuildingWork, CapitalsFallToTheDestroyerUnlessRule25) {
 TEST_F(BuildingWork, AMissileInTheMissilePhaseSparesTheAlliance) {
     for (bool missilePhase : {false, true}) {
         w = MakeWorld();
-        w->game.rules[kRuleMissilePhase] = missilePhase;
+        w->game.rules.Set(RuleSwitchId::MissilePhase, missilePhase);
         w->game.Ally(0, 1);
         w->AddBuilding(4, 4, kPlain, 1);
         w->W(kMissile).unitClass = 34;

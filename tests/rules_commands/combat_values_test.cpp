@@ -60,7 +60,7 @@ TEST_F(CombatValues, AttackStrengthIsZeroForATiredTroopOrAnEmptySlot) {
     const int a = w->Add(0, kTank, 2, 2);
     const int t = w->Add(1, kTank, 3, 2);
     EXPECT_EQ(0, w->values.CalcAttackStrength(0, a, 1, t, 3, 2, 3));
-    w->game.rules[kRuleFatigue] = 1;
+    w->game.rules.Set(RuleSwitchId::Fatigue, 1);
     w->T(0, a).fatigue = 50;
     EXPECT_EQ(0, w->values.CalcAttackStrength(0, a, 1, t, 3, 2, 0));
 }
@@ -90,7 +90,7 @@ TEST_F(CombatValues, DefenceAddsTerrainAndLosesEncirclement) {
     EXPECT_EQ(37, w->values.CalcDefenceStrength(1, d, 4, 4, 0, a, 3));
 
     // Four more tanks of the attacker around the defender: each adds 60 x 10 / 10.
-    w->game.rules[kRuleEncirclement] = 1;
+    w->game.rules.Set(RuleSwitchId::Encirclement, 1);
     w->Add(0, kTank, 3, 4);
     w->Add(0, kTank, 4, 3);
     w->Add(0, kTank, 3, 3);
@@ -195,7 +195,7 @@ TEST_F(CombatValues, UsableBuildingSlotSkipsMissilesAndTiredTroops) {
     const int a = w->Add(0, kTank, 2, 2);
     EXPECT_EQ(1, w->values.FindUsableWeaponSlot(0, a, 0, 0));
     EXPECT_EQ(-1, w->values.FindUsableWeaponSlot(0, a, 0x80 | 0x02, 0));
-    w->game.rules[kRuleFatigue] = 1;
+    w->game.rules.Set(RuleSwitchId::Fatigue, 1);
     w->T(0, a).fatigue = 50;
     EXPECT_EQ(-1, w->values.FindUsableWeaponSlot(0, a, 0, 0));
 }

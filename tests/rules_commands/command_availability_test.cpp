@@ -18,7 +18,7 @@ protected:
 
 TEST_F(CommandAvailability, SomeKindsNeedAMoveAndSomeForbidIt) {
     w->W(kTank).transformTarget = kInfantry + 1;
-    w->game.rules[kRuleSupplyPhase] = 0;
+    w->game.rules.Set(RuleSwitchId::SupplyPhase, 0);
     w->game.lands[kPlain].fuelSupplyMask = 1 << kCraftGround;
     w->AddBuilding(2, 2, kPlain, 0);
     const int t = w->Add(0, kTank, 2, 2);
@@ -101,7 +101,7 @@ TEST_F(CommandAvailability, FatigueBlocksAttacksOnlyUnderRule11ButMineClearingAl
     };
     for (const Case& c : {Case{false, 50, true, false}, Case{true, 50, false, false}, Case{true, 45, true, true},
                           Case{false, 46, true, false}}) {
-        w->game.rules[kRuleFatigue] = c.rule;
+        w->game.rules.Set(RuleSwitchId::Fatigue, c.rule);
         w->T(0, t).fatigue = static_cast<uint16_t>(c.fatigue);
         EXPECT_EQ(c.attack, checks.CanDoCommand(0, t, 2, 2, kCommandAttack, false)) << c.rule << c.fatigue;
         EXPECT_EQ(c.clear, checks.CanDoCommand(0, t, 2, 2, kCommandClearMines, false)) << c.rule << c.fatigue;
@@ -112,7 +112,7 @@ TEST_F(CommandAvailability, FatigueBlocksAttacksOnlyUnderRule11ButMineClearingAl
 // whether a troop can fire gives the same answer, and above 50 it is still no.
 TEST_F(CommandAvailability, EveryWeaponCheckStopsATroopAtFatigue50OrMore) {
     w->game.attackTargetFound = true;
-    w->game.rules[kRuleFatigue] = 1;
+    w->game.rules.Set(RuleSwitchId::Fatigue, 1);
     const int t = w->Add(0, kTank, 2, 2);
     const int target = w->Add(1, kTank, 3, 2);
     for (int fatigue : {49, 50, 51, 200}) {
@@ -131,19 +131,19 @@ TEST_F(CommandAvailability, OwnBuildingsAreOccupiedAgainOnlyToRefillTheirDurabil
     const int b = w->AddBuilding(3, 3, kPlain, 0);
     const int t = w->Add(0, kInfantry, 3, 3);
     EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
-    w->game.rules[kRuleCaptureDurability] = 1;
+    w->game.rules.Set(RuleSwitchId::CaptureDurability, 1);
     EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));  // already full
     w->map.buildings[b].captureDurability = 1;
     EXPECT_TRUE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
     w->map.buildings[b].owner = 3;  // an ally's
     w->game.Ally(0, 2);
     EXPECT_FALSE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
-    w->game.rules[kRuleAttackAllies] = 1;
+    w->game.rules.Set(RuleSwitchId::AttackAllies, 1);
     EXPECT_TRUE(checks.CanDoCommand(0, t, 3, 3, kCommandOccupy, false));
 }
 
 TEST_F(CommandAvailability, DestructionTargets) {
-    w->game.rules[kRuleBombing] = 1;
+    w->game.rules.Set(RuleSwitchId::BuildingDestruction, 1);
     w->W(kTank).flags = 0x0100;
     w->game.Ally(0, 2);
     const int t = w->Add(0, kTank, 4, 4);
@@ -155,8 +155,8 @@ TEST_F(CommandAvailability, DestructionTargets) {
     std::vector<HexPos> list;
     ASSERT_TRUE(targets.ListBombTargets(list, 0, t, 4, 4));
     EXPECT_EQ((std::vector<HexPos>{{5, 4}}), list);  // the capital is spared without rule 34
-    w->game.rules[kRuleCapitalDestroyable] = 1;
-    w->game.rules[kRuleAttackAllies] = 1;
+    w->game.rules.Set(RuleSwitchId::CapitalDestroyable, 1);
+    w->game.rules.Set(RuleSwitchId::AttackAllies, 1);
     list.clear();
     targets.ListBombTargets(list, 0, t, 4, 4);
     EXPECT_EQ((std::vector<HexPos>{{4, 4}, {5, 4}, {4, 3}}), list);  // the hex, then sides 0-5
@@ -197,7 +197,7 @@ TEST_F(CommandAvailability, CiviliansAreNeverAValidAttackTargetWhenAllied) {
     const int civilian = w->Add(8, kInfantry, 3, 2);
     EXPECT_TRUE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
     w->game.civilianMask = 0x01;
-    w->game.rules[kRuleAttackAllies] = 1;
+    w->game.rules.Set(RuleSwitchId::AttackAllies, 1);
     EXPECT_FALSE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
     EXPECT_EQ(std::string("解散"), QMRCCommandAvailability::GetCommandName(kCommandDisband));
 }

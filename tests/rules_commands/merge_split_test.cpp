@@ -59,7 +59,7 @@ TEST_F(MergeSplit, SplittingMakesANewTroopOnTheDestination) {
 }
 
 TEST_F(MergeSplit, ASplitOffPartMeetsItsOwnInterceptors) {
-    w->game.rules[kRuleInterception] = 1;
+    w->game.rules.Set(RuleSwitchId::Interception, 1);
     w->W(kTank).slots[0].targetValue[6] = 250;
     const int t = w->Add(0, kInfantry, 4, 5, 6, 1);
     const int guard = w->Add(1, kTank, 6, 5);

@@ -42,7 +42,7 @@ TEST_F(Missiles, WithoutTheMissilePhaseALaunchStrikesAtOnce) {
 }
 
 TEST_F(Missiles, InTheMissilePhaseAMissileFliesTurnAfterTurn) {
-    w->game.rules[kRuleMissilePhase] = 1;
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     Base(1, 1, 0);
     const int target = w->Add(1, kTank, 6, 1);
     const int m = w->missiles.LaunchMissileFromBuilding(6, 1);
@@ -62,7 +62,7 @@ TEST_F(Missiles, InTheMissilePhaseAMissileFliesTurnAfterTurn) {
 }
 
 TEST_F(Missiles, AMissileWithoutAWayVanishesWhenItsFuelRunsOut) {
-    w->game.rules[kRuleMissilePhase] = 1;
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     Base(1, 1, 0);
     const int m = w->missiles.LaunchMissileFromBuilding(6, 6);  // no straight route
     ASSERT_GE(m, 0);
@@ -83,8 +83,8 @@ TEST_F(Missiles, ATroopFiresItsLauncher) {
     w->W(kGunner).slots[1] = w->W(kGunner).slots[0];
     w->W(kGunner).slots[1].missileWeapon = kBaseMissile;
     w->W(kGunner).slots[1].reload = 2;
-    w->game.rules[kRuleMissilePhase] = 1;
-    w->game.rules[kRuleExperience] = 1;
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
+    w->game.rules.Set(RuleSwitchId::Experience, 1);
     const int launcher = w->Add(0, kGunner, 1, 1, 3);
     w->T(0, launcher).ammo[1] = 1;
     w->state.actingCountry = 0;
@@ -102,7 +102,7 @@ TEST_F(Missiles, ATroopFiresItsLauncher) {
 TEST_F(Missiles, TheInterceptionPassHitsOnlyIdleTroopsInAZone) {
     for (bool rule : {false, true}) {
         w = MakeWorld();
-        w->game.rules[kRuleInterception] = rule;
+        w->game.rules.Set(RuleSwitchId::Interception, rule);
         w->W(kTank).slots[0].targetValue[3] = 250;
         const int idle = w->Add(0, kTank, 3, 3, 1, 1);
         const int moved = w->Add(0, kTank, 7, 7, 1, 1);

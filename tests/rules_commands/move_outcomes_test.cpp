@@ -57,7 +57,7 @@ TEST_F(MoveOutcomes, ExperienceChangesAskForTheLevelEffect) {
     ASSERT_EQ(1u, w->game.levels.size());
     EXPECT_EQ("0:1 0>300", w->game.levels[0]);
 
-    w->game.rules[kRuleExperience] = 1;
+    w->game.rules.Set(RuleSwitchId::Experience, 1);
     TroopWeapon& plane = w->W(kEcmPlane);
     plane.slots[0].present = true;
     plane.slots[0].kind = kArmamentEcm;
@@ -85,7 +85,7 @@ TEST_F(MoveOutcomes, ARankGainedOnTheRoadShowsTheLevelEffectAtTheEnd) {
     };
     for (const Case& c : cases) {
         w = MakeWorld();
-        w->game.rules[kRuleExperience] = 1;
+        w->game.rules.Set(RuleSwitchId::Experience, 1);
         w->game.lands[kPlain].flags |= 0x80;
         const int e = w->Add(0, kEngineer, 1, 1);
         w->T(0, e).experience = static_cast<uint16_t>(c.experience);

@@ -63,7 +63,7 @@ TEST_F(Selection, ATroopThatMayNotActReachesOnlyItsOwnHex) {
 }
 
 TEST_F(Selection, FastMoveMarksTheFuelBand) {
-    w->game.rules[kRuleFastMove] = 1;
+    w->game.rules.Set(RuleSwitchId::FastMove, 1);
     w->W(kTank).modes[0].move = 2;
     w->W(kTank).modes[0].halfFuelMove = 4;
     const int t = w->Add(0, kTank, 1, 1);

@@ -104,7 +104,7 @@ TEST_F(TroopExecutors, FireInPlaceLaunchesAMissile) {
     w->game.weaponLayer[4500] = m.altitude;
     w->W(kGunner).slots[1] = w->W(kGunner).slots[0];
     w->W(kGunner).slots[1].missileWeapon = 4500;
-    w->game.rules[kRuleMissilePhase] = 1;
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     const int launcher = w->Add(0, kGunner, 1, 1);
     w->T(0, launcher).ammo[1] = 1;
     w->Walk(0, launcher, {}, 2, 6 | (1 << 16), 4500);

@@ -36,8 +36,8 @@ TEST_F(TroopMove, ZoneOfControlStopsTheWalk) {
     };
     for (const Case& c : cases) {
         w = MakeWorld();
-        w->game.rules[kRuleZoc] = c.zoc;
-        w->game.rules[kRuleZocNeedsWeapon] = c.needsWeapon;
+        w->game.rules.Set(RuleSwitchId::Zoc, c.zoc);
+        w->game.rules.Set(RuleSwitchId::ZocNeedsWeapon, c.needsWeapon);
         if (c.allied) w->game.Ally(0, 1);
         const int mover = w->Add(0, kTank, 1, 1);
         const int enemy = w->Add(1, kTank, 4, 0);  // next to (3, 1) and (4, 1)
@@ -50,7 +50,7 @@ TEST_F(TroopMove, ZoneOfControlStopsTheWalk) {
 }
 
 TEST_F(TroopMove, AZoneOnAnOccupiedHexStopsBeforeItAndMarksItSearched) {
-    w->game.rules[kRuleZoc] = 1;
+    w->game.rules.Set(RuleSwitchId::Zoc, 1);
     const int mover = w->Add(0, kTank, 1, 1);
     w->Add(0, kTank, 2, 1);
     w->Add(1, kTank, 3, 0);  // next to (2, 1) only
@@ -104,7 +104,7 @@ TEST_F(TroopMove, MineDamageStaysWithinTheTenMemberPlaces) {
 }
 
 TEST_F(TroopMove, InterceptorsStopADestroyedMover) {
-    w->game.rules[kRuleInterception] = 1;
+    w->game.rules.Set(RuleSwitchId::Interception, 1);
     w->W(kTank).slots[0].targetValue[3] = 250;
     const int mover = w->Add(0, kTank, 1, 1, 1, 1);
     const int guard = w->Add(1, kTank, 4, 0);
@@ -146,7 +146,7 @@ TEST_F(TroopMove, FuelPaysForTheRoute) {
     };
     for (const Case& c : cases) {
         w = MakeWorld();
-        w->game.rules[kRuleLowIdleFuel] = c.lowIdle;
+        w->game.rules.Set(RuleSwitchId::LowIdleFuel, c.lowIdle);
         const int t = w->Add(0, c.weapon, 1, 1);
         w->Walk(0, t, East(1 + c.hexes));
         EXPECT_EQ(c.fuel, w->T(0, t).fuel) << c.what;
@@ -188,8 +188,8 @@ TEST_F(TroopMove, StoringAndLoadingTakeTheTroopOffItsHex) {
 }
 
 TEST_F(TroopMove, CommandsInPlace) {
-    w->game.rules[kRuleFatigue] = 1;
-    w->game.rules[kRuleExperience] = 1;
+    w->game.rules.Set(RuleSwitchId::Fatigue, 1);
+    w->game.rules.Set(RuleSwitchId::Experience, 1);
     w->game.human[0] = true;
     w->W(kTank).transformTarget = kInfantry + 1;
     const int t = w->Add(0, kTank, 1, 1);

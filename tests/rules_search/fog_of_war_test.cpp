@@ -43,8 +43,8 @@ TEST(FogOfWar, WhatCountryZeroSeesOfAnEnemyTank) {
     for (const SightCase& c : cases) {
         SCOPED_TRACE(c.name);
         RulesWorld world({c.row});
-        world.SetRule(rules::kRuleSearch, c.searchRule);
-        world.SetRule(rules::kRuleConcealment, c.concealmentRule);
+        world.SetRule(RuleSwitchId::Search, c.searchRule);
+        world.SetRule(RuleSwitchId::Concealment, c.concealmentRule);
         world.SetNight(c.night);
         world.Weapon(kRifles).sight[3] = 3;
         world.Weapon(kRifles).nightPercent = 70;
@@ -60,7 +60,7 @@ TEST(FogOfWar, WhatCountryZeroSeesOfAnEnemyTank) {
 
 TEST(FogOfWar, CarriedTroopsAreSeenOnlyByTheirSideAndAllies) {
     RulesWorld world({"...."});
-    world.SetRule(rules::kRuleSearch, true);
+    world.SetRule(RuleSwitchId::Search, true);
     world.Ally(1, 2);
     world.Weapon(kRifles).sight[3] = 3;
     world.AddTroop(0, kRifles, 0, 0);
@@ -71,14 +71,14 @@ TEST(FogOfWar, CarriedTroopsAreSeenOnlyByTheirSideAndAllies) {
     EXPECT_TRUE(QMRCFogOfWar::IsTroopVisibleTo(world.Game(), 0, 1, truck));
     EXPECT_FALSE(QMRCFogOfWar::IsTroopVisibleTo(world.Game(), 0, 1, carried));
     EXPECT_TRUE(QMRCFogOfWar::IsTroopVisibleTo(world.Game(), 2, 1, carried));
-    world.SetRule(rules::kRuleSearch, false);
+    world.SetRule(RuleSwitchId::Search, false);
     EXPECT_FALSE(QMRCFogOfWar::IsTroopVisibleTo(world.Game(), 0, 1, carried));
 }
 
 TEST(FogOfWar, BuildingsSearchAndTheCurrentCountryKeepsWhatItSaw) {
     RulesWorld world({".........."});
-    world.SetRule(rules::kRuleSearch, true);
-    world.SetRule(kRuleLayeredSearch, true);
+    world.SetRule(RuleSwitchId::Search, true);
+    world.SetRule(RuleSwitchId::LayeredSearch, true);
     world.Weapon(kRifles).sight[3] = 2;
     world.LandSearch(kCity).searchRange[3] = 1;
     world.AddBuilding(kCity, 1, 9, 0);
@@ -115,7 +115,7 @@ namespace {
 
 TEST(FogOfWar, AfterJammingOnlyTheEnemiesAreRepainted) {
     RulesWorld world({".........."});
-    world.SetRule(rules::kRuleSearch, true);
+    world.SetRule(RuleSwitchId::Search, true);
     world.Weapon(kRifles).sight[3] = 3;
     const int own = world.AddTroop(0, kRifles, 0, 0);
     const int enemy = world.AddTroop(1, kRifles, 6, 0);

@@ -62,7 +62,7 @@ TEST(GameStateRulesServices, TheFogOfWarAnswersTheTroopRulesVisibility) {
     state->mapContents.planes.SetMapSize(6, 1);
     state->mapContents.planes.ClearAll();
     state->CreateMapLayers();
-    state->activeRules.switches[3] = 1;  // search
+    state->activeRules.Set(RuleSwitchId::Search, 1);  // search
     WeaponRecord tank = {};
     tank.id = 12;
     tank.altitude = 3;
@@ -83,7 +83,7 @@ TEST(GameStateRulesServices, TheFogOfWarAnswersTheTroopRulesVisibility) {
     const int enemy = state->mapContents.troops.AddTroop(1, troop);
     EXPECT_FALSE(services.IsTroopVisibleTo(0, 1, enemy));
     EXPECT_TRUE(services.IsTroopVisibleTo(1, 1, enemy));
-    state->activeRules.switches[3] = 0;
+    state->activeRules.Set(RuleSwitchId::Search, 0);
     QMRCFogOfWar::RebuildFogOfWar(context);
     EXPECT_TRUE(services.IsTroopVisibleTo(0, 1, enemy));
 }

@@ -94,10 +94,10 @@ TEST(MoveRangeReuse, RangesOnKeptBuffersMatchRangesOnNewBuffers) {
         "...s...~~~~.........ss..",
         "..........~~~~..........",
     });
-    world.SetRule(rules::kRuleZoc, true);
-    world.SetRule(rules::kRuleSearch, true);
-    world.SetRule(kRuleStacking, true);
-    world.SetRule(rules::kRuleInterception, true);
+    world.SetRule(RuleSwitchId::Zoc, true);
+    world.SetRule(RuleSwitchId::Search, true);
+    world.SetRule(RuleSwitchId::Stacking, true);
+    world.SetRule(RuleSwitchId::Interception, true);
     world.Weapon(kFighter).sight[3] = 5;
     world.Arm(kTank, 2);
     world.Arm(kFighter, 3);
@@ -158,7 +158,7 @@ TEST(MoveRangeReuse, RangesOnKeptBuffersMatchRangesOnNewBuffers) {
 
 TEST(MoveRangeReuse, AQueryBeyondTheReachSeesTheTroopsAndBuildingsThere) {
     RulesWorld world({"....................", "....................", "...................."});
-    world.SetRule(rules::kRuleZoc, true);
+    world.SetRule(RuleSwitchId::Zoc, true);
     const int tank = world.AddTroop(0, kTank, 0, 1);
     world.AddTroop(1, kTank, 15, 1);
     QMRCMoveRange range(world.Game());
@@ -179,8 +179,8 @@ TEST(MoveRangeReuse, AQueryBeyondTheReachSeesTheTroopsAndBuildingsThere) {
 TEST(MoveRangeReuse, KeptRangesFollowEnemiesThatMoveAreDestroyedAndArePlaced) {
     RulesWorld world({"..............................", "..............................",
                       ".............................."});
-    world.SetRule(rules::kRuleZoc, true);
-    world.SetRule(rules::kRuleInterception, true);
+    world.SetRule(RuleSwitchId::Zoc, true);
+    world.SetRule(RuleSwitchId::Interception, true);
     world.Arm(kFighter, 3);
     world.WeaponSearch(kFighter).intercept[3] = 3;
     const int tank = world.AddTroop(0, kTank, 0, 1);

@@ -109,8 +109,8 @@ TEST(MoveRange, ZonesOfControlStopMovementButNotTheWayOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RulesWorld world(kCorridor);
-        world.SetRule(rules::kRuleZoc, c.zoc);
-        world.SetRule(rules::kRuleZocNeedsWeapon, c.needsWeapon);
+        world.SetRule(RuleSwitchId::Zoc, c.zoc);
+        world.SetRule(RuleSwitchId::ZocNeedsWeapon, c.needsWeapon);
         const int troop = world.AddTroop(0, kTank, c.start, 1);
         world.AddTroop(1, kShip, 3, 0);  // unarmed
         QMRCMoveRange range(world.Game());
@@ -125,7 +125,7 @@ TEST(MoveRange, ZonesOfControlStopMovementButNotTheWayOut) {
 
 TEST(MoveRange, ARouteMayEndOnAZoneHexButNeverPassesThroughOne) {
     RulesWorld world({".......", ".......", ".......", "......."});
-    world.SetRule(rules::kRuleZoc, true);
+    world.SetRule(RuleSwitchId::Zoc, true);
     const int troop = world.AddTroop(0, kTank, 0, 1);
     world.AddTroop(1, kTank, 3, 1);
     QMRCMoveRange range(world.Game());
@@ -162,7 +162,7 @@ TEST(MoveRange, StackingDecidesWhetherAnEnemyInAnotherLayerBlocks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RulesWorld world(kCorridor);
-        world.SetRule(kRuleStacking, c.stacking);
+        world.SetRule(RuleSwitchId::Stacking, c.stacking);
         const int troop = world.AddTroop(0, kTank, 0, 1);
         world.AddTroop(1, c.enemyWeapon, 3, 1);
         QMRCMoveRange range(world.Game());
@@ -311,8 +311,8 @@ namespace {
 
 TEST(MoveRange, InterceptionZonesAndTheMapViewMarks) {
     RulesWorld world({"........", "........", "........"});
-    world.SetRule(rules::kRuleInterception, true);
-    world.SetRule(rules::kRuleSearch, true);
+    world.SetRule(RuleSwitchId::Interception, true);
+    world.SetRule(RuleSwitchId::Search, true);
     world.Weapon(kRifles).sight[3] = 9;
     world.Arm(kFighter, 4);
     world.WeaponSearch(kFighter).intercept[3] = 2;  // caps the fighter's reach of 4

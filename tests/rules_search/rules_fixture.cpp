@@ -4,6 +4,7 @@
 
 #include "game/rules/QMRCFogOfWar.h"
 #include "gamedata/MapCellRecord.h"
+#include "gamedata/RuleRecord.h"
 
 namespace fixture {
 
@@ -14,7 +15,7 @@ public:
         : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {}
 
     QMRCRulesContext* context = nullptr;
-    int rules[52] = {};
+    RuleRecord rules{};
     uint8_t alliance[9] = {};  // bit b: side a counts b as an ally
     bool night = false;
     int current = 0;
@@ -27,7 +28,7 @@ public:
     QMRCDetectionLayers detectionLayers;
     QMRCDetectionGrid detectionGrid;
 
-    int GetRuleOption(int s) const override { return s >= 0 && s < 52 ? rules[s] : 0; }
+    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
     bool IsAllied(int a, int b) const override {
         if (a == b) return true;
         return a >= 0 && a < 9 && b >= 0 && b < 9 && ((alliance[a] >> b) & 1);
@@ -176,7 +177,7 @@ RulesWorld::RulesWorld(const std::vector<std::string>& rows) {
 
 RulesWorld::~RulesWorld() = default;
 
-void RulesWorld::SetRule(int ruleSwitch, bool on) { services_->rules[ruleSwitch] = on ? 1 : 0; }
+void RulesWorld::SetRule(RuleSwitchId ruleSwitch, bool on) { services_->rules.Set(ruleSwitch, on ? 1 : 0); }
 void RulesWorld::SetLand(int column, int row, int landType) {
     map_.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
 }
@@ -230,7 +231,7 @@ int RulesWorld::AddTroop(int side, int weaponId, int column, int row) {
     for (int i = 0; i < w.membersPerTroop && i < TroopRecord::kMaxMembers; ++i) troop.members[i] = 10;
     for (int i = 0; i < kArmamentSlots; ++i) troop.ammo[i] = 5;
     const int index = map_.troops.AddTroop(side, troop);
-    const int slot = services_->rules[kRuleStacking] ? w.altitude : 0;
+    const int slot = services_->rules.Get(RuleSwitchId::Stacking) ? w.altitude : 0;
     HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
     if (hex->slotSide[slot] == 0) {
         hex->slotSide[slot] = static_cast<uint16_t>(side + 1);

@@ -35,7 +35,7 @@ public:
 
     QMRCRulesContext& Game() { return *context_; }
 
-    void SetRule(int ruleSwitch, bool on);
+    void SetRule(RuleSwitchId ruleSwitch, bool on);
     void SetLand(int column, int row, int landType);
     // Lays a road between two neighbouring hexes (the link bits of both).
     void JoinRoad(int column1, int row1, int column2, int row2);

@@ -77,7 +77,7 @@ TEST(ProbeSearches, ConcealmentProbeNeedsAnObserverWithEnoughSight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RulesWorld world(Plain(8, 1));
-        world.SetRule(kRuleLayeredSearch, c.layered);
+        world.SetRule(RuleSwitchId::LayeredSearch, c.layered);
         world.Weapon(kRifles).sight[3] = 3;
         world.LandSearch(kCity).searchRange[3] = 1;
         world.LandSearch(kCity).searchRange[0] = 5;
@@ -339,7 +339,7 @@ TEST(CapitalSearches, RankHexesByTheirDistanceFromTheTargetCapital) {
     {
         SCOPED_TRACE("approach: closer in ring order, never into a zone of control");
         TowardsTheCapital m;
-        m.world.SetRule(rules::kRuleZoc, true);
+        m.world.SetRule(RuleSwitchId::Zoc, true);
         m.world.AddTroop(2, kTank, 7, 0);
         QMRCApproachHexSearch search(m.world.Game(), 0, m.rifles, nullptr);
         search.RunFromTroop();

@@ -25,7 +25,7 @@ struct SupplyMap {
     RulesWorld world{std::vector<std::string>(3, "..........")};
     int hq, city, lonely;
     SupplyMap() {
-        world.SetRule(rules::kRuleSupplyLine, true);
+        world.SetRule(RuleSwitchId::SupplyLine, true);
         hq = world.AddBuilding(kHq, 0, 0, 1);
         city = world.AddBuilding(kCity, 0, 5, 1);
         lonely = world.AddBuilding(kCity, 0, 8, 1);
@@ -67,7 +67,7 @@ TEST(SupplyLines, SourcesOtherRulesAndOtherCountries) {
     {
         SCOPED_TRACE("rule off: every building is supplied");
         SupplyMap m;
-        m.world.SetRule(rules::kRuleSupplyLine, false);
+        m.world.SetRule(RuleSwitchId::SupplyLine, false);
         QMRCSupplyLines::UpdateSupplyLines(m.world.Game());
         EXPECT_EQ(kOwnBit, m.Flags(m.lonely) & kOwnBit);
     }

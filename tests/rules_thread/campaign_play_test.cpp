@@ -143,7 +143,7 @@ TEST_F(CampaignPlay, ExperienceGainsAreDividedByTheCampaignsDivisor) {
     GameHeaderRecord& header = state->loadedGame.gameHeader;
     ASSERT_EQ(1, header.campaign);
     header.campaignRecord.stageCount = 3;
-    state->GetActiveRules().switches[kRuleExperience] = 1;
+    state->GetActiveRules().Set(RuleSwitchId::Experience, 1);
     QMRCRulesContext& context = starter->Host().Context();
     EXPECT_TRUE(context.services.IsCampaignGame());
     EXPECT_EQ(3, context.services.GetCampaignExperienceDivisor());

@@ -8,13 +8,14 @@
 
 #include "game/rules/QMRCFillPhase.h"
 #include "gamedata/QMRCTroopTables.h"
+#include "gamedata/RuleRecord.h"
 
 namespace {
 
 struct FakeFillTests : QMRCFillTests {
-    int rules[51] = {};
+    RuleRecord rules{};
     std::set<int> headquarters, atBuilding, replenishable, repairable, carrierSupplies;
-    int GetRuleOption(int s) const override { return rules[s]; }
+    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
     bool IsHeadquarters(int, int t) const override { return headquarters.count(t) != 0; }
     bool HasBuildingAtTroop(int, int t) const override { return atBuilding.count(t) != 0; }
     bool CanReplenishThere(int, int t) const override { return replenishable.count(t) != 0; }
@@ -52,7 +53,8 @@ struct FillWalkFixture : testing::Test {
 };
 
 TEST_F(FillWalkFixture, TroopsAtServingBuildingsUnderTheirRules) {
-    tests.rules[29] = tests.rules[48] = 1;
+    tests.rules.Set(RuleSwitchId::Replenish, 1);
+    tests.rules.Set(RuleSwitchId::Repair, 1);
     int both = Add(0);
     int onlyRepair = Add(0);
     int elsewhere = Add(0);
@@ -66,13 +68,14 @@ TEST_F(FillWalkFixture, TroopsAtServingBuildingsUnderTheirRules) {
     EXPECT_EQ((std::vector<std::string>{"2:0 replenish repair", "2:1 repair"}), filled);
 
     filled.clear();
-    tests.rules[29] = 0;  // no replenishment
+    tests.rules.Set(RuleSwitchId::Replenish, 0);  // no replenishment
     Run();
     EXPECT_EQ((std::vector<std::string>{"2:0 repair", "2:1 repair"}), filled);
 }
 
 TEST_F(FillWalkFixture, WithStorageOnlyTroopsInsideTheBuildingQualify) {
-    tests.rules[6] = tests.rules[48] = 1;
+    tests.rules.Set(RuleSwitchId::Storage, 1);
+    tests.rules.Set(RuleSwitchId::Repair, 1);
     int standing = Add(0);                    // on the building's hex, not in it
     int stored = Add(TroopRecord::kStored);   // a stored carrier
     int aboard = Add(0);                      // carried by the stored carrier
@@ -96,7 +99,7 @@ TEST_F(FillWalkFixture, WithStorageOnlyTroopsInsideTheBuildingQualify) {
 }
 
 TEST_F(FillWalkFixture, CargoLoopsInADamagedTableEnd) {
-    tests.rules[48] = 1;
+    tests.rules.Set(RuleSwitchId::Repair, 1);
     int a = Add(0);
     int b = Add(0);
     Load(a, 0, b);

@@ -201,7 +201,7 @@ TEST_F(GameCommands, AttackAndDestroyChecksReachOnlyTargetsInRange) {
     };
     for (const Case& c : cases) {
         Restart();
-        state->activeRules.switches[15] = 1;  // bombing: buildings may be destroyed
+        state->activeRules.Set(RuleSwitchId::BuildingDestruction, 1);  // bombing: buildings may be destroyed
         const int tank = AddTroop(0, kTank, 2, 2);
         if (c.kind == kCommandAttack)
             AddTroop(1, kInfantry, c.targetColumn, 2);
@@ -265,7 +265,7 @@ TEST_F(GameCommands, ADeliveryIsRecordedWhileTheTransportGoalCanBeMet) {
 // With the missile-phase rule a launched missile waits; the running thread's missile phase
 // of its owner flies it to the target, where it strikes.
 TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
-    state->activeRules.switches[kRuleMissilePhase] = 1;
+    state->activeRules.Set(RuleSwitchId::MissilePhase, 1);
     const int launcher = AddTroop(0, kLauncher, 1, 1);
     const int enemy = AddTroop(1, kInfantry, 9, 5);
     QMRCGameCommands& commands = ActionPhase();
@@ -297,7 +297,7 @@ TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
 TEST_F(GameCommands, TheInterceptionPassRunsAfterTheActionPhase) {
     for (bool interception : {true, false}) {
         Restart();
-        state->activeRules.switches[kRuleInterception] = interception ? 1 : 0;
+        state->activeRules.Set(RuleSwitchId::Interception, interception ? 1 : 0);
         AddTroop(0, 131, 4, 3);
         AddTroop(1, 281, 5, 3);
         starter->Host().Turn().turnLimit = 1;
@@ -379,7 +379,7 @@ TEST_F(GameCommands, AnAutoMoveTowardsATroopItCannotSeeIsCancelled) {
     };
     for (const Case& c : cases) {
         Restart();
-        state->activeRules.switches[3] = c.searchRule ? 1 : 0;
+        state->activeRules.Set(RuleSwitchId::Search, c.searchRule ? 1 : 0);
         if (c.allied) {
             state->GetCountry(0).allianceMask |= 0x02;
             state->GetCountry(1).allianceMask |= 0x01;

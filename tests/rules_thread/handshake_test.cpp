@@ -35,7 +35,7 @@ TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
     host.AddCountry(0, c.country == 0 ? PlayerUser : PlayerComputer);
     host.turn.turnLimit = 3;
     host.turn.simpleMode = c.simpleMode;
-    host.rules[33] = 1;
+    host.rules.Set(RuleSwitchId::Production, 1);
     host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
     if (c.phase > 0) {
         host.turn.turn = 2;
@@ -131,7 +131,7 @@ TEST_F(HandshakeFixture, DelegatedUserIsAskedBeforeProduction) {
     for (Case c : {Case{IDYES, "user"}, Case{IDNO, "planner 0"}}) {
         FakeThreadHost h;
         h.AddCountry(0, PlayerUser);
-        h.rules[33] = 1;
+        h.rules.Set(RuleSwitchId::Production, 1);
         h.turn.turn = 1;
         h.turn.turnLimit = 1;
         h.turn.phase = PhaseProduction;
@@ -163,8 +163,8 @@ TEST_F(HandshakeFixture, ProductionIsSkippedWhenOffOrAtTheLimitButTheUserEndSave
     for (Case c : {Case{0, 0, 0, 0, false}, Case{1, 1, 5, 5, false}, Case{1, 1, 4, 5, true}}) {
         FakeThreadHost h;
         h.AddCountry(0, PlayerUser);
-        h.rules[33] = c.produce;
-        h.rules[50] = c.limitRule;
+        h.rules.Set(RuleSwitchId::Production, c.produce);
+        h.rules.Set(RuleSwitchId::ProductionLimit, c.limitRule);
         h.countries[0].producedThisTurn = static_cast<uint16_t>(c.produced);
         h.countries[0].productionLimit = static_cast<uint16_t>(c.limit);
         h.settingsOn = {"AutoSave"};
@@ -189,7 +189,7 @@ TEST_F(HandshakeFixture, SimpleModeAnnouncesEachPhaseOnceAndOnlyToUsers) {
     host.AddCountry(1, PlayerComputer);
     host.turn.turnLimit = 2;
     host.turn.simpleMode = true;
-    host.rules[33] = 1;
+    host.rules.Set(RuleSwitchId::Production, 1);
     host.settingsOn = {"FaseIncome", "FaseSupply", "FaseFill", "FaseAction", "FaseProduct"};
     ThreadRun run(host, responder, windows);
     ASSERT_TRUE(run.RunToEnd());

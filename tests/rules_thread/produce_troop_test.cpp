@@ -100,7 +100,7 @@ TEST_F(ProduceFixture, RefusedProductionsChangeNothing) {
         {"troop limit", [](ProduceSetup& f) { f.country.troopLimit = 0; }, {2, 2, 2, kTank, 3, false, -1}},
         {"production limit",
          [](ProduceSetup& f) {
-             f.game.rules[50] = 1;
+             f.game.rules.Set(RuleSwitchId::ProductionLimit, 1);
              f.country.producedThisTurn = 5;
          },
          {2, 2, 2, kTank, 3, false, -1}},
@@ -128,8 +128,8 @@ TEST_F(ProduceFixture, RefusedProductionsChangeNothing) {
 }
 
 TEST_F(ProduceFixture, WithProductionTurnsTheTroopWaitsPendingOnItsHex) {
-    game.rules[45] = 1;
-    game.rules[50] = 1;
+    game.rules.Set(RuleSwitchId::ProductionCount, 1);
+    game.rules.Set(RuleSwitchId::ProductionLimit, 1);
     int index = ProduceTroop(world, Order());
     ASSERT_EQ(0, index);
     const TroopRecord& t = *map->troops.GetTroop(2, index);
@@ -140,7 +140,7 @@ TEST_F(ProduceFixture, WithProductionTurnsTheTroopWaitsPendingOnItsHex) {
     EXPECT_TRUE(produced.empty());  // done only when it completes
     EXPECT_EQ(1, country.producedThisTurn);
 
-    game.rules[37] = 1;  // the first turn's production completes at the next start
+    game.rules.Set(RuleSwitchId::InitialProduction, 1);  // the first turn's production completes at the next start
     world.turn = 1;
     int first = ProduceTroop(world, Order(3, false, 3, 3));
     EXPECT_EQ(1, map->troops.GetTroop(2, first)->productionCountdown);

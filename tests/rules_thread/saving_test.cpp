@@ -125,7 +125,7 @@ TEST_F(GameSaving, AGameLoadedFromASavePlaysOnTheSameWayEveryTime) {
     LoadMap("map\\bay32.v2m");
     ASSERT_TRUE(state->randomPool.IsValid());  // the map brought a pool of its own
     state->loadedGame.mapHeader.turnLimit = 7;
-    state->GetActiveRules().switches[43] = 1;  // countries act in a random order every turn
+    state->GetActiveRules().Set(RuleSwitchId::RandomCountryOrder, 1);  // countries act in a random order every turn
     state->options.autoSave = true;
     MakeStarter();
     auto playToTheEnd = [&] {

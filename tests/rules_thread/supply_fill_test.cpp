@@ -40,7 +40,7 @@ protected:
         MakeStarter();
     }
 
-    void SetRule(int ruleSwitch, bool on) { state->activeRules.switches[ruleSwitch] = on ? 1 : 0; }
+    void SetRule(RuleSwitchId ruleSwitch, bool on) { state->activeRules.Set(ruleSwitch, on ? 1 : 0); }
 
     // A troop of full members with full fuel and ammunition, on its layer's slot.
     int AddTroop(int side, int weaponId, int column, int row, int members = -1) {
@@ -108,7 +108,7 @@ TEST_F(SupplyFill, SupplyCostIsFreeWithoutTheRuleAndRoundsUpEachArmament) {
                           {3, true, 6 + 4 + 5 + 2}, {1, true, 2 + 2 + 2 + 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.members) + (c.paid ? " paid" : " free"));
-        SetRule(kRuleSupplyCosts, c.paid);
+        SetRule(RuleSwitchId::SupplyCosts, c.paid);
         int troop = AddTroop(0, kInfantry, 2, 2, c.members);
         EXPECT_EQ(c.cost, Host().Supply().CalcSupplyCost(0, troop, 0));
     }
@@ -151,7 +151,7 @@ TEST_F(SupplyFill, AFlyingSupplierGivesOnlyFuelAndEverySupplierPaysOneStoreAndLe
         const int supplies = CountHistory(kHistorySupply);
 
         SupplyRequest request = Request(0, troop);
-        SetRule(12, true);  // experience
+        SetRule(RuleSwitchId::Experience, true);
         Host().Supply().ApplyTroopSupply(request, supplier);
 
         EXPECT_EQ(infantry.modes[0].fuel, Troop(0, troop).fuel);
@@ -294,7 +294,7 @@ class SupplyPhase : public SupplyFill {
 protected:
     void SetUp() override {
         SupplyFill::SetUp();
-        SetRule(7, true);  // the supply phase supplies
+        SetRule(RuleSwitchId::SupplyPhase, true);  // the supply phase supplies
         AddBuilding(capitalLand, 0, 1, 1);
         troop = AddTroop(0, kInfantry, 1, 1);
         AddTroop(1, kInfantry, 6, 6);
@@ -350,7 +350,7 @@ TEST_F(SupplyFill, TheFillPhaseRepairsADamagedTroopAtItsCityAndSpendsFunds) {
         SCOPED_TRACE(c.name);
         Restart();
         responder.mainRequests.clear();
-        SetRule(48, true);  // repair
+        SetRule(RuleSwitchId::Repair, true);
         state->GetCountry(0).player = static_cast<uint8_t>(c.player);
         responder.fillRepairs = c.userRepairs;
         AddBuilding(capitalLand, 0, 1, 1);

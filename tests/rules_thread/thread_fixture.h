@@ -17,6 +17,7 @@
 #include "game/rules/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/RuleRecord.h"
 #include "gamedata/QMRCTroopTables.h"
 
 class FakeThreadHost : public QMRCGameThreadHost {
@@ -28,7 +29,7 @@ public:
     QMRCTurnState turn;
     CountryRecord countries[8] = {};
     std::unique_ptr<QMRCTroopTables> troops{new QMRCTroopTables};
-    int rules[51] = {};
+    RuleRecord rules{};
     unsigned allies[9] = {};
     std::set<std::string> settingsOn;
     std::vector<int> draws;        // the random pool's next values, then 0
@@ -51,7 +52,7 @@ public:
     QMRCTurnState& Turn() override { return turn; }
     CountryRecord& Country(int c) override { return countries[c & 7]; }
     QMRCTroopTables& Troops() override { return *troops; }
-    int GetRuleOption(int s) const override { return s >= 0 && s < 51 ? rules[s] : 0; }
+    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
     bool IsAllied(int a, int b) const override {
         return a == b || (a >= 0 && a < 9 && b >= 0 && b < 9 && (allies[a] >> b & 1));
     }

@@ -15,7 +15,6 @@ namespace {
 const int kInfantry = 371;  // bundled ground weapon
 const int kMapSize = 8;
 const int kGround = 3;      // altitude layer
-const int kRuleProductionCount = 45;  // production takes turns; new troops wait pending
 
 class TroopsLeavingPlay : public PlayableGameTest {
 protected:
@@ -188,7 +187,7 @@ TEST_F(TroopsLeavingPlay, CarriersOfOtherSidesKeepTheirOwnCargo) {
 TEST_F(TroopsLeavingPlay, AFinishedTroopLeavesItsPendingSlotForItsStackSlot) {
     for (bool slotTaken : {false, true}) {
         if (slotTaken) Restart();
-        state->activeRules.switches[kRuleProductionCount] = 1;
+        state->activeRules.Set(RuleSwitchId::ProductionCount, 1);
         const int made = AddTroop(0, 3, 3, 5, false);
         T(0, made).flags |= TroopRecord::kProducing;
         Occupancy().SetHexTroopOrPending(3, 3, kGround, 1, made);

@@ -34,8 +34,8 @@ TEST_F(GameFixture, RunsEveryPhaseOfEachActiveCountryInOrderUntilTheTurnLimit) {
     host.AddCountry(5, PlayerUser);
     host.countries[5].inGame = 2;  // eliminated: skipped
     host.turn.turnLimit = 2;
-    host.rules[7] = 1;   // supply phase
-    host.rules[33] = 1;  // production
+    host.rules.Set(RuleSwitchId::SupplyPhase, 1);   // supply phase
+    host.rules.Set(RuleSwitchId::Production, 1);  // production
     host.countries[0].turnLimitOutcome = 1;
     host.countries[2].turnLimitOutcome = 2;
     ThreadRun run(host, responder, windows);
@@ -66,8 +66,8 @@ TEST_F(GameFixture, RunsEveryPhaseOfEachActiveCountryInOrderUntilTheTurnLimit) {
 TEST_F(GameFixture, FirstTurnRunsInPlainOrderAndLaterTurnsInTheOrderPreparedBefore) {
     for (int c = 0; c < 4; ++c) host.AddCountry(c, PlayerComputer);
     host.turn.turnLimit = 2;
-    host.rules[43] = 1;  // random order
-    host.rules[49] = 1;  // the same country may act twice in a row
+    host.rules.Set(RuleSwitchId::RandomCountryOrder, 1);  // random order
+    host.rules.Set(RuleSwitchId::RepeatCountryPhase, 1);  // the same country may act twice in a row
     // Drawn when turn 1 starts: swaps slot s with the drawn slot.
     host.draws = {3, 0, 2, 1, 7, 5, 4, 6};  // drawn once, when turn 1 starts
     ThreadRun run(host, responder, windows);
@@ -91,7 +91,7 @@ TEST_F(GameFixture, PlayGoingOnClearsTheGameSavedMark) {
         FakeThreadHost h;
         h.AddCountry(0, c.player);
         h.turn.turnLimit = 1;
-        h.rules[33] = 1;  // production
+        h.rules.Set(RuleSwitchId::Production, 1);  // production
         ThreadRun run(h, responder, windows);
         ASSERT_TRUE(run.RunToEnd()) << c.name;
         EXPECT_EQ(c.cleared, h.gameSavedCleared) << c.name;

@@ -65,7 +65,7 @@ bool PlaceTroop(QMRCGameState& state, int side, int weapon, int column, int row)
     for (int m = 0; m < 5; ++m) t.members[m] = 10;
     const int index = state.mapContents.troops.AddTroop(side, t);
     if (index < 0) return false;
-    const int slot = state.GetRuleOption(17) ? 3 : 0;  // with stacking off, one slot
+    const int slot = state.GetRuleOption(RuleSwitchId::Stacking) ? 3 : 0;  // with stacking off, one slot
     hex->slotSide[slot] = static_cast<uint16_t>(side + 1);
     hex->slotIndex[slot] = static_cast<uint16_t>(index);
     return true;
