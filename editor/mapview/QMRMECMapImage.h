@@ -50,7 +50,7 @@ public:
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(int number) const override;
+    int RuleSwitch(RuleSwitchId id) const override;
 
 private:
     const QMRMECDocument& doc_;

@@ -16,7 +16,7 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kRuleStorage = 6;
+const RuleSwitchId kRuleStorage = RuleSwitchId::Storage;
 const char* const kWarning = "警告";
 
 enum ChoiceMode { kChoicePlace = 0, kChoicePopup = 1, kChoiceDelete = 2, kChoiceMove = 5 };

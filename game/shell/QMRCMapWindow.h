@@ -31,7 +31,7 @@ public:
     bool IsHexHidden(int column, int row) const override;
     bool GetActingUnit(int& code, int& index) const override;
     bool IsNight() const override;
-    int RuleSwitch(int number) const override;
+    int RuleSwitch(RuleSwitchId id) const override;
 
 private:
     QMRCGameState& state_;

@@ -51,7 +51,7 @@ protected:
         state->Initialize();
         doc.reset(new QMRMECDocument(*state));
         doc->NewMap();
-        doc->rules.switches[17] = 0;
+        doc->rules.Set(RuleSwitchId::Stacking, 0);
         FillLand(EditorLands::kPlain);
         parent.reset(new EditorParentWindow(kWidth, kHeight));
         const RECT area = {0, 0, kWidth, kHeight};

@@ -127,7 +127,7 @@ TEST_F(EditorMapTest, TheDeleteToolAsksFirst) {
 }
 
 TEST_F(EditorMapTest, SeveralTroopsInACellGoThroughTheChoice) {
-    doc->rules.switches[17] = 1;  // stacking: a tank and a fighter share a cell
+    doc->rules.Set(RuleSwitchId::Stacking, 1);  // stacking: a tank and a fighter share a cell
     doc->tool.side = 0;
     doc->tool.weaponId = kTank;
     const int tank = doc->PlaceToolTroop(4, 4, false);
