@@ -1,12 +1,29 @@
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 
-// A plain child area until the editor's map drawing is built.
-HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument&) {
-    return CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, area.left, area.top,
-                           area.right - area.left, area.bottom - area.top, parent, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+#include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECMapWindow.h"
+#include "framework/swError.h"
+
+HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& document) {
+    // Made with `new`, the window object goes with its window.
+    QMRMECMapWindow* window = new QMRMECMapWindow(parent, area, document);
+    if (!window->hwnd) {
+        delete window;
+        return nullptr;
+    }
+    try {
+        window->CreateSurface(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    } catch (swCError* error) {
+        error->Show(parent, nullptr);  // a missing picture: the window stays, drawing what it has
+        delete error;
+    }
+    ShowWindow(window->hwnd, SW_SHOW);
+    window->Resize(area.right - area.left, area.bottom - area.top);
+    if (document.mapLoaded) window->NewMap();
+    UpdateWindow(window->hwnd);
+    return window->hwnd;
 }
 
 void RefreshEditorMapWindow(HWND mapWindow) {
-    if (mapWindow) InvalidateRect(mapWindow, nullptr, TRUE);
+    if (mapWindow) SendMessageA(mapWindow, EdMapMsgRefreshAll, 0, 0);
 }

@@ -99,6 +99,7 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     DrawTroopLayer(column, row, x, y);
     DrawMarkLayer(column, row, x, y);
     DrawBorderLayer(column, row, x, y);
+    if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
 }
 
 void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidden) {

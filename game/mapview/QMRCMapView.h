@@ -21,6 +21,7 @@ class swCSurface;
 class swCWindow;
 class QMRCGameState;
 class QMRCMapViewBoard;
+class QMRCMapView;
 struct TroopRecord;
 
 // Surface slots of the drawing device.
@@ -77,6 +78,14 @@ struct QMRCMapViewSettings {
     int framePause = 100;           // milliseconds between effect frames
 };
 
+// Layers a program draws on a hex above the shared ones (the editor's preview and area
+// marks); the game adds none, so what it draws does not change.
+class QMRCMapViewOverlay {
+public:
+    virtual ~QMRCMapViewOverlay() = default;
+    virtual void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) = 0;
+};
+
 class QMRCMapView {
 public:
     QMRCMapView(QMRCGameState& state, const QMRCMapViewBoard& board);
@@ -126,6 +135,11 @@ public:
     void SaveBackBuffer(int x, int y, int slot, RECT area);
     // A troop's picture at a pixel (acted marks with flag 1, its altitude dot with 0).
     void DrawTroop(int x, int y, int code, int index, bool actedMarks);
+
+    // The program's own layers over every drawn hex (null: none); not owned.
+    void SetOverlay(QMRCMapViewOverlay* overlay) { overlay_ = overlay; }
+    // One cell of a picture sheet at a client pixel, cut to the view (for overlays).
+    void DrawSheetCell(int x, int y, int slot, int cellColumn, int cellRow) { Cell(x, y, slot, cellColumn, cellRow); }
 
     // Hidden troop of an explosion: not drawn on its hex until another one replaces it.
     void SetHiddenTroop(int code, int index) { hiddenCode_ = code, hiddenIndex_ = index; }
@@ -184,6 +198,7 @@ private:
     int drawnOriginColumn_ = -1, drawnOriginRow_ = -1, drawnCell_ = -1;
     volatile bool paintMayPresent_ = true;
     int hiddenCode_ = -1, hiddenIndex_ = -1;
+    QMRCMapViewOverlay* overlay_ = nullptr;
     int drawnHexCount_ = 0;
     RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
 

@@ -1,0 +1,178 @@
+// Shows the editor's map window on a small made-up map, with the tool window and the land
+// and troop palettes beside it, for looking at it by hand and for the screenshots of
+// tools/screens_editor_map.sh. Usage: editor_map_show.exe [map|property|windows] [zoom 0-2] [game folder]
+// (`windows` shows the build-count window and the border-line and mine palettes as well)
+// It prints the screen points of two cells to drag the pen between.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECBorderMinePalettes.h"
+#include "editor/mapview/QMRMECBuildCountWindow.h"
+#include "editor/mapview/QMRMECLandPalette.h"
+#include "editor/mapview/QMRMECMapWindow.h"
+#include "editor/mapview/QMRMECToolWindow.h"
+#include "editor/mapview/QMRMECTroopPalette.h"
+#include "editor/mapview/QMRMECTroopPropertyDialog.h"
+#include "framework/swApplication.h"
+#include "framework/swSettings.h"
+#include "framework/swWindow.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kWidth = 1024, kHeight = 768;
+const int kMapWidth = 640, kMapHeight = 560;
+
+class Frame : public swCWindow {
+public:
+    Frame() : swCWindow("HexfrontEditorMapShow", nullptr, 0) {}
+    int OnMessage(swCMessage& m) override {
+        if (m.msg == WM_DESTROY) PostQuitMessage(0);
+        return 0;
+    }
+};
+
+std::string DefaultGameFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.resize(folder.find_last_of('\\') + 1);
+    return folder + "..\\Hexfront\\";
+}
+
+// A land type of the kind, the last in the table (as the rules pick them).
+int LandOfKind(const QMRCGameState& state, int kind) {
+    int found = -1;
+    for (int i = 0; i < state.GetLandCount(); ++i)
+        if (state.lands[i].kind == kind && state.lands[i].name[0]) found = i;
+    return found;
+}
+
+void SetCell(QMRMECDocument& doc, int col, int row, int land, int owner = 0) {
+    ScenarioCellRecord* cell = doc.CellA(col, row);
+    if (!cell || land < 0) return;
+    cell->land = static_cast<uint8_t>(land);
+    cell->owner = static_cast<uint8_t>(owner);
+    cell->image = doc.Land(land)->image;
+}
+
+// Plains with a forest, a bay, a road and towns, and a few troops of two sides.
+void MakeScene(QMRMECDocument& doc, QMRCGameState& state) {
+    doc.NewMap();
+    doc.sides[0].player = 1;
+    doc.sides[1].player = 1;
+    const int plain = 1, forest = 4;
+    const int sea = LandOfKind(state, LandKindSea);
+    for (int row = 0; row < doc.Height(); ++row)
+        for (int col = 0; col < doc.Width(); ++col) {
+            int land = plain;
+            if (col + row / 2 > 34) land = sea;
+            else if ((col - 8) * (col - 8) + (row - 6) * (row - 6) < 14) land = forest;
+            SetCell(doc, col, row, land);
+        }
+    SetCell(doc, 5, 12, LandOfKind(state, LandKindLargeCity), 1);
+    SetCell(doc, 20, 14, LandOfKind(state, LandKindLargeCity), 2);
+    SetCell(doc, 14, 4, LandOfKind(state, LandKindAirport), 1);
+    for (int col = 6; col < 20; ++col) doc.CellA(col, 12)->roadLinks = (1 << kHexWest) | (1 << kHexEast);
+    doc.tool.side = 0;
+    doc.tool.weaponId = 191;
+    doc.PlaceToolTroop(7, 11, false);
+    doc.PlaceToolTroop(9, 13, false);
+    doc.tool.weaponId = 371;
+    doc.PlaceToolTroop(6, 12, false);
+    doc.tool.side = 1;
+    doc.tool.weaponId = 191;
+    doc.PlaceToolTroop(18, 13, false);
+    doc.PlaceToolTroop(19, 15, false);
+    doc.SetLabel(5, 12, "北の町", false);
+    doc.SetLabel(20, 14, "港町", true);
+    doc.ClearUndoLists();
+    if (doc.redrawGrid) doc.redrawGrid->SetAll();
+    doc.changesSaved = 1;
+    // Ready to paint forest with the pen.
+    doc.tool.placementMode = kPlaceTerrain;
+    doc.tool.drawKind = 0;
+    doc.tool.land = forest;
+    doc.tool.value = doc.Land(forest)->image;
+    doc.tool.owner = 0;
+    doc.tool.side = 0;
+    doc.tool.weaponId = 191;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string scene = argc > 1 ? argv[1] : "map";
+    const int zoom = argc > 2 ? std::atoi(argv[2]) : 1;
+    const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
+    swCSettings("SimpleMode").WriteInt(0);
+    QMRCGameState* state = new QMRCGameState;
+    theApp.document = state;
+    SetDataFolderOverride(folder.c_str());
+    state->Initialize();
+    QMRMECDocument doc(*state);
+    MakeScene(doc, *state);
+    doc.zoom = static_cast<uint8_t>(zoom);
+
+    Frame frame;
+    frame.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_CLIPCHILDREN;
+    frame.text = "Hexfront editor map";
+    frame.x = 0, frame.y = 0, frame.width = kWidth, frame.height = kHeight;
+    frame.Create();
+    const RECT area = {0, 0, kMapWidth, kMapHeight};
+    QMRMECMapWindow* map = new QMRMECMapWindow(frame.hwnd, area, doc);
+    map->CreateSurface(kWidth, kHeight);
+    ShowWindow(map->hwnd, SW_SHOW);
+    map->Resize(kMapWidth, kMapHeight);
+    map->NewMap();
+    QMRMECToolWindow* tools = new QMRMECToolWindow(frame.hwnd, doc);
+    tools->SetMapWindow(map->hwnd);
+    SetWindowPos(tools->hwnd, HWND_TOP, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    QMRMECLandPaletteWindow* land = new QMRMECLandPaletteWindow(frame.hwnd, doc);
+    SetWindowPos(land->hwnd, HWND_TOP, 640, 230, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    QMRMECTroopPaletteWindow* troops = new QMRMECTroopPaletteWindow(frame.hwnd, doc);
+    SetWindowPos(troops->hwnd, HWND_TOP, 20, 380, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    land->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgLandSelection, 0, 0); };
+    troops->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgTroopSelection, 0, 0); };
+    if (scene == "windows") {
+        land->ShowTab(1);
+        QMRMECBuildCountWindow* count = new QMRMECBuildCountWindow(frame.hwnd, doc);
+        SetWindowPos(count->hwnd, HWND_TOP, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        doc.onBuildingChanged = [count](int l, int owner, bool added) {
+            PostMessageA(count->hwnd, added ? 1131 : 1130, static_cast<WPARAM>(l), owner);
+        };
+        QMRMECBorderLinePaletteWindow* border = new QMRMECBorderLinePaletteWindow(frame.hwnd, doc);
+        SetWindowPos(border->hwnd, HWND_TOP, 660, 600, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        QMRMECMinePaletteWindow* mines = new QMRMECMinePaletteWindow(frame.hwnd, doc);
+        SetWindowPos(mines->hwnd, HWND_TOP, 820, 600, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    auto screenPoint = [&](int col, int row) {
+        POINT p = map->CellToClient(col, row);
+        p.x += map->View().Cell() / 2;
+        p.y += map->View().Cell() / 2;
+        ClientToScreen(map->hwnd, &p);
+        return p;
+    };
+    const POINT from = screenPoint(3, 3), to = screenPoint(8, 9);
+    std::printf("stroke %d %d %d %d\n", static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                static_cast<int>(to.y));
+    std::fflush(stdout);
+    if (scene == "property") {
+        const POINT at = map->CellToClient(7, 11);
+        RunTroopPropertyDialog(map->hwnd, doc, 0, 0, POINT{at.x + map->View().Cell(), at.y + map->View().Cell()});
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "editor/mapview/QMRMECMapImage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/document/QMRMECDocument.h"
+#include "gamedata/CountryRecord.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const int kTemporaryBridgeLand = 53;
+const uint8_t kMineSeenByViewer = 0x01;  // the board's viewer is country 0
+
+// The document's mark bits and the view's marks that show them.
+const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocRange = 0x0004, kDocFlash = 0x0008;
+const uint16_t kDocRouteBits = 0xE000;  // route points, route end and selection: the same bits
+const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewRange = 0x0004, kViewFlash = 0x0008;
+
+uint16_t ViewMarks(uint16_t marks) {
+    uint16_t v = marks & kDocRouteBits;
+    if (marks & kDocPreview) v |= kViewPreview;
+    if (marks & kDocPicked) v |= kViewPicked;
+    if (marks & kDocRange) v |= kViewRange;
+    if (marks & kDocFlash) v |= kViewFlash;
+    return v;
+}
+}  // namespace
+
+int QMRMECMapBoard::RuleSwitch(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
+
+QMRMECMapImage::QMRMECMapImage(QMRMECDocument& document, QMRCGameState& master) : doc_(document), master_(master) {}
+
+void QMRMECMapImage::Reset() {
+    width_ = std::max(1, doc_.Width());
+    height_ = std::max(1, doc_.Height());
+    QMRCMapContents& map = master_.mapContents;
+    map.planes.SetMapSize(width_, height_);
+    map.planes.ClearAll();
+    map.buildings.clear();
+    map.pillboxes.clear();
+    map.changeMarkers.clear();
+    buildingOfHex_.assign(static_cast<size_t>(width_) * height_, -1);
+    master_.CreateMapLayers();
+    UpdateShownCountries();
+    CopyTroopsAndLabels();
+    Update(true);
+}
+
+void QMRMECMapImage::CopyTroopsAndLabels() {
+    QMRCMapContents& map = master_.mapContents;
+    for (int side = 0; side < QMRMECDocument::kSides; ++side) {
+        const std::vector<TroopRecord>& table = doc_.troopTables[side];
+        for (int i = 0; i < QMRCTroopTables::kSlots; ++i) {
+            TroopRecord* t = map.troops.GetTroop(side, i);
+            if (!t) break;
+            if (i < static_cast<int>(table.size()))
+                *t = table[i];
+            else
+                std::memset(t, 0, sizeof *t);
+        }
+    }
+    for (int slot = 0; slot < static_cast<int>(doc_.labels.size()); ++slot)
+        if (MapLabelRecord* label = map.planes.GetMapLabel(slot)) *label = doc_.labels[slot];
+}
+
+bool QMRMECMapImage::UpdateShownCountries() {
+    bool changed = false;
+    for (int side = 0; side < QMRMECDocument::kCountries; ++side) {
+        const bool shown = doc_.sides[side].player != 0 || doc_.GetUsedTroopCount(side) > 0;
+        CountryRecord& country = master_.GetCountry(side);
+        const uint8_t player = shown ? 1 : 0;
+        if (country.player != player || country.inGame != player) changed = true;
+        country.player = player;
+        country.inGame = player;
+    }
+    return changed;
+}
+
+bool QMRMECMapImage::Update(bool all) {
+    if (doc_.Width() != width_ || doc_.Height() != height_ || !master_.redrawGrid) {
+        Reset();
+        return true;
+    }
+    QMRCGameOptions& options = master_.options;
+    options.showUnitIcon = doc_.showUnitIcon != 0;
+    options.mapOnLabel = doc_.showTerrainLabels != 0;
+    options.mapOnWinLabel = doc_.showVictoryLabels != 0;
+    options.mapOnTroopNum = true;
+    bool any = false;
+    QMRCHexBitGrid* changed = doc_.redrawGrid.get();
+    for (int row = 0; row < height_; ++row)
+        for (int col = 0; col < width_; ++col) {
+            if (!all && changed && !changed->Test(col, row)) continue;
+            if (!all && !changed) continue;
+            TakeHex(col, row);
+            master_.redrawGrid->Set(col, row);
+            if (changed) changed->Clear(col, row);
+            any = true;
+        }
+    return any;
+}
+
+int QMRMECMapImage::BuildingEntry(int col, int row) {
+    int& entry = buildingOfHex_[static_cast<size_t>(row) * width_ + col];
+    if (entry < 0) {
+        entry = static_cast<int>(master_.mapContents.buildings.size());
+        master_.mapContents.buildings.push_back(BuildingRecord{});
+    }
+    return entry;
+}
+
+void QMRMECMapImage::TakeHex(int col, int row) {
+    const ScenarioCellRecord& s = *doc_.CellA(col, row);
+    const ExtendedCellRecord& e = doc_.planeB[doc_.CellIndex(col, row)];
+    QMRCMapPlanes& planes = master_.mapContents.planes;
+    MapCellRecord& cell = *planes.Cell(col, row);
+    HexOccupancyRecord& hex = *planes.Occupancy(col, row);
+    std::memset(&cell, 0, sizeof cell);
+    std::memset(&hex, 0, sizeof hex);
+
+    cell.landType = s.land;
+    cell.roadLinks = s.roadLinks;
+    cell.image = static_cast<int16_t>(s.image);
+    cell.river = s.river;
+    const int kind = doc_.LandKind(s.land);
+    if (s.temporaryBridge > 0) {  // shown as the game shows a laid bridge
+        cell.landType = kTemporaryBridgeLand;
+        cell.image = static_cast<int16_t>(s.temporaryBridge - 1);
+        cell.river = 0;
+    }
+    if (doc_.showBorderLines && s.borderOwner >= 1 && s.borderOwner <= 9) {
+        cell.territory = s.borderOwner;
+        std::memcpy(cell.borders, s.borderKinds, sizeof cell.borders);
+        hex.territoryBorder = e.borderEdges;
+    }
+    if (doc_.showMines && (s.mineKind == 1 || s.mineKind == 2)) {
+        cell.mineKind = s.mineKind;
+        cell.mineCount = s.mineCount;
+        cell.mineKnownBy = kMineSeenByViewer;
+    }
+    if (kind >= LandKindCapital) {
+        const int entry = BuildingEntry(col, row);
+        BuildingRecord& b = master_.mapContents.buildings[entry];
+        b = BuildingRecord{};
+        b.landType = s.land;
+        b.owner = static_cast<uint8_t>(s.owner <= 9 ? s.owner : 0);
+        b.column = col;
+        b.row = row;
+        b.destroyed = s.destroyed == 1 ? 1 : 0;
+        b.weapon = s.product;
+        b.missileStock = s.product ? s.attribute2 : 0;
+        b.directionOrReload = kind == LandKindBridge ? s.attribute1 : 0;
+        hex.building = static_cast<uint16_t>(entry + 1);
+    }
+    if (kind == LandKindSea || kind == LandKindShallows) {
+        for (int d = 0; d < kHexDirections; ++d) {
+            HexPos n;
+            if (!doc_.Neighbor(col, row, d, n)) continue;
+            const int other = std::min(doc_.CellLandKind(n.column, n.row), static_cast<int>(LandKindStructure));
+            if (other != LandKindSea && other != LandKindShallows && other != -1)
+                hex.coastMask = static_cast<uint8_t>(hex.coastMask | (1 << d));
+        }
+    }
+    hex.label = e.label;
+    if (e.label > 0 && e.label <= doc_.labels.size())
+        if (MapLabelRecord* label = planes.GetMapLabel(e.label - 1)) *label = doc_.labels[e.label - 1];
+
+    if (doc_.showTroops) {
+        const bool reinforcements = doc_.tool.placementMode == kPlaceReinforcement && !doc_.planeR.empty();
+        for (int slot = 0; slot < 6; ++slot) {
+            int sidePlusOne, index;
+            if (reinforcements) {
+                const ReinforcementCellRecord& r = doc_.planeR[doc_.CellIndex(col, row)];
+                sidePlusOne = r.slotSide[slot], index = r.slotTroop[slot];
+            } else {
+                sidePlusOne = e.slotSide[slot], index = e.slotTroop[slot];
+            }
+            const TroopRecord* troop = sidePlusOne ? doc_.Troop(sidePlusOne - 1, index) : nullptr;
+            if (!troop) continue;
+            hex.slotSide[slot] = static_cast<uint16_t>(sidePlusOne);
+            hex.slotIndex[slot] = static_cast<uint16_t>(index);
+            if (TroopRecord* shown = master_.mapContents.troops.GetTroop(sidePlusOne - 1, index)) *shown = *troop;
+        }
+    }
+    if (static_cast<size_t>(doc_.CellIndex(col, row)) < doc_.cellMarks.size())
+        *planes.Mark(col, row) = ViewMarks(doc_.cellMarks[doc_.CellIndex(col, row)]);
+}

@@ -1,0 +1,57 @@
+// The document as the shared map view reads it: the view draws a game's planes (ground
+// cells, what stands on each hex, buildings, troops, labels), so the editor keeps those
+// planes of its master game state as a display image of the document, brought up to date
+// hex by hex from the document's redraw grid before each drawing. The editor's display
+// switches decide what the image shows (troops, mines, labels, border lines).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/mapview/QMRCMapViewBoard.h"
+
+class QMRCGameState;
+class QMRMECDocument;
+
+class QMRMECMapImage {
+public:
+    QMRMECMapImage(QMRMECDocument& document, QMRCGameState& master);
+
+    // A new map (or a new size): every hex is taken afresh and drawn again.
+    void Reset();
+    // Takes every hex the document marked changed (and clears its marks), setting the
+    // view's redraw bit of each; true when any changed. `all` takes every hex.
+    bool Update(bool all = false);
+    // The troop tables and labels again (after a troop edit or an undo).
+    void CopyTroopsAndLabels();
+    // The countries whose troop pictures the view loads: those taking part or with troops on
+    // the map. True when that changed (the pictures are then to be loaded again).
+    bool UpdateShownCountries();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    void TakeHex(int col, int row);
+    int BuildingEntry(int col, int row);
+
+    QMRMECDocument& doc_;
+    QMRCGameState& master_;
+    int width_ = 0, height_ = 0;
+    std::vector<int> buildingOfHex_;  // entry in the image's building list, -1 none yet
+};
+
+// The editor's board for the shared view: the author sees everything, by day, and the
+// rule switches are the document's.
+class QMRMECMapBoard : public QMRCMapViewBoard {
+public:
+    explicit QMRMECMapBoard(const QMRMECDocument& document) : doc_(document) {}
+    int ViewingCountry() const override { return 0; }
+    bool IsTroopSeen(int, int, int, int) const override { return true; }
+    bool IsHexHidden(int, int) const override { return false; }
+    bool GetActingUnit(int&, int&) const override { return false; }
+    bool IsNight() const override { return false; }
+    int RuleSwitch(RuleSwitchId id) const override;
+
+private:
+    const QMRMECDocument& doc_;
+};

@@ -1,0 +1,405 @@
+// The editor's map window: creation, geometry, scrolling, drawing and its messages.
+#include "editor/mapview/QMRMECMapWindow.h"
+
+#include <algorithm>
+
+#include "editor/document/QMRMECDocument.h"
+#include "framework/swApplication.h"
+#include "framework/swError.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const char* const kMapWindowClass = "QMRMEC_MAPWINDOW_CNAME";
+const int kPanCursor = 1000;
+const DWORD kPopupClickGuard = 200;  // milliseconds after a popup menu closed
+const int kFlashBit = 0x0008;
+
+// Effect sheet cells the editor's own layers use.
+const int kLabelFrameColumn = 8;   // yellow outline
+const int kAreaColumn = 7;         // violet screen
+}  // namespace
+
+QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
+    : swCWindow(kMapWindowClass, nullptr, 0),
+      doc_(document),
+      master_(document.Master()),
+      board_(document),
+      image_(document, document.Master()),
+      view_(document.Master(), board_) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    windowClass.lpszClassName = kMapWindowClass;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    RegisterClassA(&windowClass);  // fails harmlessly once the class exists
+    HWND created = CreateWindowExA(0, kMapWindowClass, "",
+                                   WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, area.left,
+                                   area.top, area.right - area.left, area.bottom - area.top, parent, nullptr,
+                                   theApp.instance, nullptr);
+    if (created) Attach(created);
+    view_.SetOverlay(this);
+    view_.Settings().zoom = doc_.zoom;
+}
+
+QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
+
+void QMRMECMapWindow::CreateSurface(int width, int height) {
+    view_.Settings().zoom = doc_.zoom;
+    view_.CreateDevice(this, width, height);
+    view_.LoadTileSets(false, true);
+    hasSurface_ = true;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    view_.SetClientSize(client.right, client.bottom);
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    view_.SetScreenPosition(corner.x, corner.y);
+}
+
+void QMRMECMapWindow::MoveTo(const RECT& area) {
+    MoveWindow(hwnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    Resize(area.right - area.left, area.bottom - area.top);
+}
+
+void QMRMECMapWindow::Resize(int width, int height) {
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.SetScreenPosition(corner.x, corner.y);
+        view_.SetClientSize(client.right, client.bottom);
+    }
+    if (doc_.mapLoaded && hasSurface_) {
+        UpdateScrollBars();
+        view_.MarkAllStale();
+        RedrawDirtyCells();
+    }
+}
+
+// ---- Geometry ----------------------------------------------------------------------------------
+
+POINT QMRMECMapWindow::CellToClient(int col, int row) const { return view_.Geometry().HexToPoint(col, row); }
+
+bool QMRMECMapWindow::ClientToCell(int x, int y, int& col, int& row) const {
+    view_.Geometry().PointToHex(x, y, col, row);
+    return doc_.IsInside(col, row);
+}
+
+void QMRMECMapWindow::GetVisibleCellCount(int& columns, int& rows) const {
+    view_.Geometry().GetVisibleCount(columns, rows);
+}
+
+void QMRMECMapWindow::GetViewRect(int& col, int& row, int& columns, int& rows) const {
+    col = view_.Geometry().originColumn;
+    row = view_.Geometry().originRow;
+    GetVisibleCellCount(columns, rows);
+}
+
+// ---- Scrolling -----------------------------------------------------------------------------------
+
+void QMRMECMapWindow::UpdateScrollBars() {
+    static bool updating = false;  // setting a bar may resize the client area and come back here
+    if (updating) return;
+    updating = true;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.ClampOrigin();
+    }
+    const QMRCMapViewGeometry& g = view_.Geometry();
+    int columns, rows;
+    g.GetVisibleCount(columns, rows);
+    const int extents[2] = {doc_.Height(), doc_.Width()};
+    const int visible[2] = {rows, columns};
+    const int positions[2] = {g.originRow, g.originColumn};
+    const int bars[2] = {SB_VERT, SB_HORZ};
+    for (int axis = 0; axis < 2; ++axis) {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        if (extents[axis] < visible[axis])
+            info.nMin = 0, info.nMax = 1, info.nPage = 2, info.nPos = 0;
+        else
+            info.nMin = 0, info.nMax = extents[axis] - 1, info.nPage = visible[axis], info.nPos = positions[axis];
+        SetScrollInfo(hwnd, bars[axis], &info, TRUE);
+    }
+    updating = false;
+}
+
+void QMRMECMapWindow::OnScroll(bool horizontal, int request) {
+    if (!doc_.mapLoaded || !hasSurface_) return;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hwnd, horizontal ? SB_HORZ : SB_VERT, &info);
+    int position = info.nPos;
+    const int page = static_cast<int>(info.nPage);
+    switch (LOWORD(request)) {
+        case SB_LINEUP: position -= 1; break;
+        case SB_LINEDOWN: position += 1; break;
+        case SB_PAGEUP: position -= page * 3 / 4; break;
+        case SB_PAGEDOWN: position += page * 3 / 4; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: position = HIWORD(request); break;
+        default: break;
+    }
+    position = position < info.nMin ? info.nMin : std::min(position, info.nMax - page + 1);
+    if (position == info.nPos) return;
+    QMRCMapViewGeometry& g = view_.Geometry();
+    if (horizontal)
+        ScrollTo(position, g.originRow);
+    else
+        ScrollTo(g.originColumn, position);
+}
+
+void QMRMECMapWindow::ScrollTo(int col, int row) {
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.SetOrigin(col, row);
+    }
+    UpdateScrollBars();
+    RedrawDirtyCells();
+    if (listener_.viewMoved) listener_.viewMoved();
+}
+
+void QMRMECMapWindow::CentreOnCell(int col, int row) {
+    int columns, rows;
+    GetVisibleCellCount(columns, rows);
+    ScrollTo(col - columns / 2, row - rows / 2);
+}
+
+void QMRMECMapWindow::PanStep(int x, int y) {
+    const int c = CellSize();
+    const QMRCMapViewGeometry& g = view_.Geometry();
+    const int oldCol = g.originColumn, oldRow = g.originRow;
+    int columns, rows;
+    GetVisibleCellCount(columns, rows);
+    auto clamp = [](int v, int extent, int visible) {
+        return extent <= visible ? v : std::max(0, std::min(v, extent - visible));
+    };
+    const int col = doc_.Width() <= columns ? oldCol : clamp(panCol_ - (x - panX_) / c, doc_.Width(), columns);
+    const int row = doc_.Height() <= rows ? oldRow : clamp(panRow_ - (y - panY_) / g.RowPitch(), doc_.Height(), rows);
+    if (col != oldCol || row != oldRow) ScrollTo(col, row);
+}
+
+void QMRMECMapWindow::EndPan() {
+    if (!panActive_) return;
+    panActive_ = false;
+    if (GetCapture() == hwnd) ReleaseCapture();
+    theApp.cursor = panSavedCursor_;
+    SetCursor(panSavedCursor_ ? panSavedCursor_ : LoadCursorA(nullptr, IDC_ARROW));
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void QMRMECMapWindow::NewMap() {
+    if (copyCarry_) DropCopyBlock();
+    if (pickedCol_ >= 0) CancelTroopPick();
+    dragActive_ = false;
+    anchorCol_ = -1;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        image_.Reset();
+        if (hasSurface_) view_.LoadUnitImages();
+        view_.SetOrigin(0, 0);
+        view_.MarkAllStale();
+    }
+    UpdateScrollBars();
+    RedrawDirtyCells();
+}
+
+void QMRMECMapWindow::ReloadSets() {
+    if (!hasSurface_) return;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.ReloadForZoom(doc_.zoom);
+        view_.LoadTileSets(false, true);
+    }
+    UpdateScrollBars();
+    RedrawAll();
+}
+
+void QMRMECMapWindow::RedrawAll() {
+    if (doc_.Width() != image_.Width() || doc_.Height() != image_.Height()) {
+        NewMap();  // another map: the origin and the scroll bars start afresh
+        return;
+    }
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
+        image_.CopyTroopsAndLabels();
+        image_.Update(true);
+        view_.MarkAllStale();
+    }
+    RedrawDirtyCells();
+}
+
+void QMRMECMapWindow::RedrawDirtyCells() {
+    if (!doc_.mapLoaded) return;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        if (doc_.troopsChanged) {
+            doc_.troopsChanged = 0;
+            if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
+            doc_.UpdateTransportTargetMarks();
+            image_.CopyTroopsAndLabels();
+            image_.Update(true);
+        } else {
+            image_.Update(false);
+        }
+        if (hasSurface_) view_.DrawAll();
+    }
+    Present();
+}
+
+void QMRMECMapWindow::RedrawRow(int row) {
+    ListRow(row);
+    RedrawDirtyCells();
+}
+
+void QMRMECMapWindow::Present() {
+    if (hasSurface_) view_.Present();
+}
+
+void QMRMECMapWindow::FlashCell(int col, int row) {
+    if (!doc_.IsInside(col, row)) return;
+    if (!view_.Geometry().IsHexInView(col, row)) CentreOnCell(col, row);
+    uint16_t& marks = doc_.cellMarks[doc_.CellIndex(col, row)];
+    for (int round = 0; round < 2; ++round) {
+        if (round) Sleep(100);
+        marks |= kFlashBit;
+        List(col, row);
+        RedrawDirtyCells();
+        Sleep(100);
+        marks &= ~kFlashBit;
+        List(col, row);
+        RedrawDirtyCells();
+    }
+}
+
+void QMRMECMapWindow::List(int col, int row) {
+    if (doc_.redrawGrid && doc_.IsInside(col, row)) doc_.redrawGrid->Set(col, row);
+}
+
+void QMRMECMapWindow::ListRow(int row) {
+    for (int col = 0; col < doc_.Width(); ++col) List(col, row);
+}
+
+void QMRMECMapWindow::ListNeighbours(int col, int row, bool borderLinks) {
+    for (int d = 0; d < kHexDirections; ++d) {
+        HexPos n;
+        if (!doc_.Neighbor(col, row, d, n)) continue;
+        if (borderLinks) doc_.UpdateBorderLinks(n.column, n.row);
+        List(n.column, n.row);
+    }
+}
+
+// The editor's own marks above the shared layers: label frames and campaign placement areas.
+void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
+    const ScenarioCellRecord* cell = doc_.CellA(column, row);
+    if (!cell) return;
+    const int labelSlot = doc_.GetCellLabel(column, row);
+    if (labelSlot > 0 && labelSlot <= static_cast<int>(doc_.labels.size())) {
+        const bool objective = doc_.labels[labelSlot - 1].objective != 0;
+        if (objective ? doc_.showVictoryLabels : doc_.showTerrainLabels)
+            view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
+    }
+    if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+}
+
+// ---- Messages ------------------------------------------------------------------------------------
+
+int QMRMECMapWindow::OnMessage(swCMessage& m) {
+    const int x = static_cast<short>(LOWORD(m.lParam)), y = static_cast<short>(HIWORD(m.lParam));
+    switch (m.msg) {
+        case WM_DESTROY:
+        case WM_WINDOWPOSCHANGED:
+            SavePlacement(kMapWindowClass);
+            if (m.msg == WM_WINDOWPOSCHANGED && hasSurface_) {
+                POINT corner = {0, 0};
+                ClientToScreen(hwnd, &corner);
+                view_.SetScreenPosition(corner.x, corner.y);
+            }
+            return 0;
+        case WM_ERASEBKGND:
+            m.result = 1;
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            BeginPaint(hwnd, &paint);
+            EndPaint(hwnd, &paint);
+            if (hasSurface_) {
+                try {
+                    view_.Present();
+                } catch (swCError* error) {
+                    delete error;
+                }
+            }
+            return 1;
+        }
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            OnScroll(m.msg == WM_HSCROLL, static_cast<int>(m.wParam));
+            return 1;
+        case WM_MOUSEMOVE:
+            OnMouseMove(x, y, m.wParam);
+            return 1;
+        case WM_LBUTTONDOWN:
+            if (GetTickCount() - popupClosedAt_ <= kPopupClickGuard && popupClosedAt_ != 0) return 1;
+            OnLeftButtonDown(x, y);
+            return 1;
+        case WM_LBUTTONUP:
+            OnLeftButtonUp();
+            return 1;
+        case WM_RBUTTONDOWN:
+            OnRightButtonDown(x, y, m.wParam);
+            return 1;
+        case WM_RBUTTONUP:
+            OnRightButtonUp();
+            return 1;
+        case WM_CAPTURECHANGED:
+            if (panActive_ && reinterpret_cast<HWND>(m.lParam) != hwnd) EndPan();
+            return 0;
+        case WM_EXITMENULOOP:
+            popupClosedAt_ = GetTickCount();
+            Present();
+            return 0;
+        case EdMapMsgRefreshAll:
+            if (doc_.mapLoaded) {
+                UpdateScrollBars();
+                RedrawAll();
+            }
+            return 1;
+        case EdMapMsgScrollTo:
+            ScrollTo(LOWORD(m.wParam), HIWORD(m.wParam));
+            return 1;
+        case EdMapMsgNewMap:
+            NewMap();
+            return 1;
+        case EdMapMsgFlashTroop:
+            if (const TroopRecord* t = doc_.Troop(static_cast<int>(m.wParam), static_cast<int>(m.lParam)))
+                FlashCell(t->column, t->row);
+            return 1;
+        case EdMapMsgFlashCell:
+            FlashCell(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+            return 1;
+        case EdMapMsgCancelPick:
+            if (pickedCol_ >= 0 && !((doc_.tool.placementMode == kPlaceTroop ||
+                                      doc_.tool.placementMode == kPlaceReinforcement) &&
+                                     doc_.tool.troopTool == 1))
+                CancelTroopPick();
+            return 1;
+        case EdMapMsgRedraw:
+            RedrawAll();
+            return 1;
+        case EdMapMsgReloadSets:
+            ReloadSets();
+            return 1;
+        case EdMapMsgRedrawRow:
+            RedrawRow(static_cast<int>(m.wParam));
+            return 1;
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,359 @@
+#include "editor/mapview/QMRMECToolWindow.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECMapWindow.h"
+#include "framework/swApplication.h"
+#include "framework/swPrompt.h"
+#include "framework/swToolTip.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/WeaponRecord.h"
+
+namespace {
+const int kClientWidth = 328, kClientHeight = 178;
+const int kRowModes = 3, kRowWindows = 33, kRowDraw = 122, kRowBrush = 154;
+
+// The window buttons and the frame messages that open and close their windows.
+struct WindowButton {
+    int id;
+    const char* face;
+    const char* tip;
+    int left;
+    UINT open, close;
+};
+const WindowButton kWindowButtons[] = {
+    {1000, "HQ", "HQﾏｯﾌﾟ", 3, 1134, 1135},
+    {1001, "地", "地形ﾊﾟﾚｯﾄ", 23, 1140, 1141},
+    {1002, "部", "部隊ﾊﾟﾚｯﾄ", 43, 1142, 1143},
+    {1003, "国", "国境線ﾊﾟﾚｯﾄ", 63, 1169, 1170},
+    {1004, "雷", "地雷機雷ﾊﾟﾚｯﾄ", 83, 1171, 1172},
+    {1005, "建", "建物数情報", 103, 1136, 1137},
+    {1006, "表", "部隊表", 123, 1150, 1151},
+    {1007, "兵", "兵器一覧", 143, 1146, 1147},
+    {1008, "ラ", "地形ﾗﾍﾞﾙ一覧", 163, 1154, 1155},
+    {1009, "名", "部隊ﾗﾍﾞﾙ一覧", 183, 1156, 1157},
+    {1010, "情", "地形情報", 203, 1130, 1131},
+    {1015, "移", "地形移動表", 223, 1132, 1133},
+    {1016, "避", "地形回避表", 243, 1160, 1161},
+    {1017, "輸", "輸送可能地形", 263, 1152, 1153},
+};
+
+struct FaceButton {
+    int id;
+    const char* face;
+    const char* tip;
+    int left, top, size;
+};
+const FaceButton kButtons[] = {
+    {1018, "地", "地形配置ﾓｰﾄﾞ", 3, kRowModes, 20},
+    {1019, "部", "部隊配置ﾓｰﾄﾞ", 23, kRowModes, 20},
+    {1020, "増", "増援配置ﾓｰﾄﾞ", 43, kRowModes, 20},
+    {1021, "ラ", "ﾗﾍﾞﾙ配置ﾓｰﾄﾞ", 63, kRowModes, 20},
+    {1022, "国", "国境線配置ﾓｰﾄﾞ", 83, kRowModes, 20},
+    {1023, "雷", "地雷機雷配置ﾓｰﾄﾞ", 103, kRowModes, 20},
+    {1024, "エ", "ｷｬﾝﾍﾟｰﾝ部隊配置ｴﾘｱﾓｰﾄﾞ", 123, kRowModes, 20},
+    {1011, "枠", "ﾍｯｸｽ枠表示", 163, kRowModes, 20},
+    {1014, "大", "大範囲表示", 183, kRowModes, 20},
+    {1013, "中", "中範囲表示", 203, kRowModes, 20},
+    {1012, "小", "小範囲表示", 223, kRowModes, 20},
+    {1062, "隊", "部隊表示", 243, kRowModes, 20},
+    {1063, "名", "地形ﾗﾍﾞﾙ表示", 263, kRowModes, 20},
+    {1064, "勝", "勝敗条件ﾗﾍﾞﾙ表示", 283, kRowModes, 20},
+    {1065, "線", "国境線表示", 303, kRowModes, 20},
+    {1025, "ペ", "ﾍﾟﾝ", 3, kRowDraw, 26},
+    {1026, "線", "線", 29, kRowDraw, 26},
+    {1027, "箱", "箱塗り", 55, kRowDraw, 26},
+    {1030, "塗", "塗りつぶし", 81, kRowDraw, 26},
+    {1028, "写", "ｺﾋﾟｰ", 107, kRowDraw, 26},
+    {1029, "消", "道路/河川/部隊配置ｴﾘｱの削除", 133, kRowDraw, 26},
+    {1031, "置", "部隊配置", 163, kRowDraw, 26},
+    {1032, "移", "部隊移動", 189, kRowDraw, 26},
+    {1033, "解", "部隊削除", 215, kRowDraw, 26},
+    {1034, "単", "ｼﾝｸﾞﾙﾍｯｸｽ", 3, kRowBrush, 20},
+    {1035, "多", "ﾒｶﾞﾍｯｸｽ", 23, kRowBrush, 20},
+    {1043, "下", "下絵のみ表示", 100, kRowBrush, 20},
+    {1044, "マ", "マップのみ表示", 120, kRowBrush, 20},
+    {1045, "透", "透かして表示", 140, kRowBrush, 20},
+};
+const int kDrawKindOf[6][2] = {{1025, 0}, {1026, 1}, {1027, 2}, {1028, 3}, {1029, 4}, {1030, 5}};
+
+std::string Name(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+}  // namespace
+
+const char* const QMRMECToolWindow::kClassName = "QMRMEC_TOOLWINDOW_CNAME";
+
+QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
+    : swCWindow(kClassName, nullptr, 0), doc_(doc), owner_(owner) {
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassA(&windowClass);
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    RECT frame = {0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
+    HWND created = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "ツール", style, 0, 0, frame.right - frame.left,
+                                   frame.bottom - frame.top, owner, nullptr, theApp.instance, nullptr);
+    if (!created) return;
+    Attach(created);
+    tips_ = new swCToolTip(this);
+    tips_->Create();
+    const bool simple = doc_.Master().IsSimpleMode();
+    for (const FaceButton& b : kButtons) {
+        HWND button = AddButton(b.id, b.face, b.tip, b.left, b.top, b.size);
+        if (simple && (b.id == 1020 || b.id == 1024 || b.id == 1064)) ShowWindow(button, SW_HIDE);
+    }
+    for (const WindowButton& b : kWindowButtons) {
+        HWND button = AddButton(b.id, b.face, b.tip, b.left, kRowWindows, 20);
+        if (simple && b.id == 1009) ShowWindow(button, SW_HIDE);
+    }
+    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    auto label = [&](int id, const char* text, int x, int y, int w, int h, DWORD extra) {
+        HWND s = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | extra, x, y, w, h, hwnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), theApp.instance, nullptr);
+        SendMessageA(s, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return s;
+    };
+    label(PaletteLabel, "", 9, 67, 60, 12, 0);
+    label(LandName, "", 42, 90, 192, 12, 0);
+    label(WeaponName, "", 42, 90, 192, 12, 0);
+    RestorePlacement(kClassName, false, false);
+    RECT placed;
+    GetWindowRect(hwnd, &placed);
+    MoveInWorkArea(placed.left, placed.top, frame.right - frame.left, frame.bottom - frame.top, FALSE, 1);
+    RefreshAll();
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+}
+
+HWND QMRMECToolWindow::AddButton(int id, const char* face, const char* tip, int x, int y, int size) {
+    HWND button = CreateWindowExA(0, "BUTTON", face, WS_CHILD | WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE, x, y, size,
+                                  size, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), theApp.instance,
+                                  nullptr);
+    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (tips_) tips_->AddTool(button, tip);
+    return button;
+}
+
+void QMRMECToolWindow::Hold(int id, bool down) {
+    SendDlgItemMessageA(hwnd, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool QMRMECToolWindow::IsHeldDown(int id) const {
+    return SendDlgItemMessageA(hwnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void QMRMECToolWindow::RefreshAll() {
+    RefreshPlacementMode();
+    RefreshDrawKind();
+    RefreshTroopTool();
+    RefreshSwitches();
+    RefreshSelection();
+    RefreshEnabling();
+}
+
+void QMRMECToolWindow::RefreshPlacementMode() {
+    const int mode = doc_.tool.placementMode;
+    for (int m = 0; m <= kPlaceArea; ++m) Hold(FirstModeButton + m, m == mode);
+    EnableWindow(GetDlgItem(hwnd, LandPaletteButton), mode == kPlaceTerrain);
+    EnableWindow(GetDlgItem(hwnd, TroopPaletteButton), mode == kPlaceTroop || mode == kPlaceReinforcement);
+    EnableWindow(GetDlgItem(hwnd, BorderPaletteButton), mode == kPlaceBorderLine);
+    EnableWindow(GetDlgItem(hwnd, MinePaletteButton), mode == kPlaceMine);
+    for (const auto& k : kDrawKindOf) {
+        bool on = mode == kPlaceTerrain;
+        if (mode == kPlaceBorderLine) on = k[1] == 0 || k[1] == 1 || k[1] == 2 || k[1] == 5;
+        if (mode == kPlaceArea) on = k[1] == 0 || k[1] == 4;
+        EnableWindow(GetDlgItem(hwnd, k[0]), on);
+    }
+    const bool troops = mode == kPlaceTroop || mode == kPlaceReinforcement;
+    for (int id = PlaceTroopButton; id <= DeleteTroopButton; ++id) EnableWindow(GetDlgItem(hwnd, id), troops);
+    RefreshBrush();
+    const char* label = mode == kPlaceTerrain ? "地形ﾊﾟﾚｯﾄ:" : mode == kPlaceTroop ? "部隊ﾊﾟﾚｯﾄ:"
+                                                          : mode == kPlaceReinforcement ? "増援ﾊﾟﾚｯﾄ:" : "";
+    SetDlgItemTextA(hwnd, PaletteLabel, label);
+    ShowWindow(GetDlgItem(hwnd, LandName), mode == kPlaceTerrain ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, WeaponName), troops ? SW_SHOW : SW_HIDE);
+}
+
+void QMRMECToolWindow::RefreshDrawKind() {
+    for (const auto& k : kDrawKindOf) Hold(k[0], doc_.tool.drawKind == k[1]);
+    if (doc_.tool.drawKind == 3) doc_.penSize = 0;  // a copy is taken cell for cell
+    RefreshBrush();
+}
+
+void QMRMECToolWindow::RefreshBrush() {
+    const bool uses = doc_.IsAreaToolMode();
+    EnableWindow(GetDlgItem(hwnd, SingleHexButton), uses);
+    EnableWindow(GetDlgItem(hwnd, MegaHexButton), uses);
+    Hold(SingleHexButton, doc_.penSize == 0);
+    Hold(MegaHexButton, doc_.penSize != 0);
+    Hold(UnderlayOnlyButton, doc_.underlayMode == 0);
+    Hold(MapOnlyButton, doc_.underlayMode == 1);
+    Hold(SeeThroughButton, doc_.underlayMode == 2);
+}
+
+void QMRMECToolWindow::RefreshTroopTool() {
+    Hold(PlaceTroopButton, doc_.tool.troopTool == 0);
+    Hold(MoveTroopButton, doc_.tool.troopTool == 1);
+    Hold(DeleteTroopButton, doc_.tool.troopTool == 2);
+}
+
+void QMRMECToolWindow::RefreshSwitches() {
+    Hold(HexFrameButton, doc_.showHexFrame == 1);
+    Hold(TroopsButton, doc_.showTroops == 1);
+    Hold(TerrainLabelsButton, doc_.showTerrainLabels == 1);
+    Hold(VictoryLabelsButton, doc_.showVictoryLabels == 1);
+    Hold(BorderLinesButton, doc_.showBorderLines == 1);
+    Hold(Zoom0Button, doc_.zoom == 0);
+    Hold(Zoom1Button, doc_.zoom == 1);
+    Hold(Zoom2Button, doc_.zoom == 2);
+}
+
+void QMRMECToolWindow::RefreshEnabling() {
+    const bool free = !doc_.tool.troopPicked && !doc_.tool.copyHeld;
+    for (int m = 0; m <= kPlaceArea; ++m) EnableWindow(GetDlgItem(hwnd, FirstModeButton + m), free);
+    if (doc_.tool.placementMode == kPlaceTerrain)
+        for (const auto& k : kDrawKindOf) EnableWindow(GetDlgItem(hwnd, k[0]), !doc_.tool.copyHeld);
+    if (doc_.tool.placementMode == kPlaceTroop || doc_.tool.placementMode == kPlaceReinforcement)
+        for (int id = PlaceTroopButton; id <= DeleteTroopButton; ++id) EnableWindow(GetDlgItem(hwnd, id), free);
+}
+
+void QMRMECToolWindow::RefreshSelection() {
+    const LandRecord* land = doc_.Land(doc_.tool.land);
+    SetDlgItemTextA(hwnd, LandName, land ? Name(land->name, sizeof land->name).c_str() : "");
+    const WeaponRecord* weapon = doc_.Weapon(doc_.tool.weaponId);
+    SetDlgItemTextA(hwnd, WeaponName, weapon ? Name(weapon->name, sizeof weapon->name).c_str() : "");
+}
+
+void QMRMECToolWindow::MapChanged(bool reloadGraphics) {
+    if (!doc_.mapLoaded || !map_) return;
+    if (doc_.redrawGrid) doc_.redrawGrid->SetAll();
+    PostMessageA(map_, reloadGraphics ? EdMapMsgReloadSets : EdMapMsgRefreshAll, 0, 0);
+}
+
+void QMRMECToolWindow::SetPlacementMode(int mode) {
+    if (mode == kPlaceReinforcement && doc_.mapHeader.turnLimit == 1) {
+        swMessageBox(hwnd, "ターン制限が１になっています。\n増援部隊は配置できません。", "注意", MB_OK | MB_ICONWARNING);
+        RefreshPlacementMode();
+        return;
+    }
+    const int before = doc_.tool.placementMode;
+    doc_.SetPlacementMode(mode);
+    if (map_) PostMessageA(map_, EdMapMsgCancelPick, 0, 0);
+    if ((before == kPlaceReinforcement) != (mode == kPlaceReinforcement)) MapChanged(false);  // other troops shown
+    RefreshPlacementMode();
+    RefreshDrawKind();
+}
+
+int QMRMECToolWindow::OnCommand(swCMessage& m, int id, int code) {
+    if (code != BN_CLICKED) return swCWindow::OnCommand(m, id, code);
+    if (id >= FirstModeButton && id <= FirstModeButton + kPlaceArea) {
+        SetPlacementMode(id - FirstModeButton);
+        return 1;
+    }
+    for (const auto& k : kDrawKindOf)
+        if (k[0] == id) {
+            doc_.tool.drawKind = k[1];
+            RefreshDrawKind();
+            return 1;
+        }
+    for (const WindowButton& b : kWindowButtons)
+        if (b.id == id) {
+            const bool open = !IsHeldDown(id);
+            Hold(id, open);
+            if (owner_) PostMessageA(owner_, open ? b.open : b.close, 0, 0);
+            return 1;
+        }
+    switch (id) {
+        case PlaceTroopButton:
+        case MoveTroopButton:
+        case DeleteTroopButton:
+            doc_.tool.troopTool = id - PlaceTroopButton;
+            if (id != MoveTroopButton && map_) PostMessageA(map_, EdMapMsgCancelPick, 0, 0);
+            RefreshTroopTool();
+            return 1;
+        case SingleHexButton:
+        case MegaHexButton:
+            doc_.penSize = id == MegaHexButton ? 1 : 0;
+            RefreshBrush();
+            return 1;
+        case UnderlayOnlyButton:
+        case MapOnlyButton:
+        case SeeThroughButton:
+            doc_.underlayMode = id - UnderlayOnlyButton;
+            if (map_) PostMessageA(map_, EdMapMsgRefreshAll, 0, 0);
+            RefreshBrush();
+            return 1;
+        case HexFrameButton:
+        case TroopsButton:
+        case TerrainLabelsButton:
+        case VictoryLabelsButton:
+        case BorderLinesButton: {
+            uint8_t& value = id == HexFrameButton ? doc_.showHexFrame
+                             : id == TroopsButton ? doc_.showTroops
+                             : id == TerrainLabelsButton ? doc_.showTerrainLabels
+                             : id == VictoryLabelsButton ? doc_.showVictoryLabels
+                                                         : doc_.showBorderLines;
+            value = value == 1 ? 0 : 1;
+            RefreshSwitches();
+            MapChanged(false);
+            return 1;
+        }
+        case Zoom0Button:
+        case Zoom1Button:
+        case Zoom2Button:
+            doc_.zoom = static_cast<uint8_t>(id == Zoom0Button ? 0 : id == Zoom1Button ? 1 : 2);
+            RefreshSwitches();
+            MapChanged(true);
+            return 1;
+        default:
+            return swCWindow::OnCommand(m, id, code);
+    }
+}
+
+int QMRMECToolWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+        case WM_DESTROY:
+            SavePlacement(kClassName);
+            return 0;
+        case WM_CLOSE:
+            if (owner_) PostMessageA(owner_, 1139, 1, 0);
+            return 1;
+        case WM_MOVING:
+            ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+            return 0;
+        case WM_PAINT: {  // the frame around the palette preview
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            RECT frame = {3, 63, 317, 115};
+            DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+            EndPaint(hwnd, &paint);
+            return 1;
+        }
+        case WM_CTLCOLORSTATIC: {  // the labels on the window's own face colour
+            HDC dc = reinterpret_cast<HDC>(m.wParam);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            m.result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
+        case ToolMsgLandSelection:
+        case ToolMsgTroopSelection:
+            RefreshSelection();
+            return 1;
+        case ToolMsgDrawKind:
+            RefreshDrawKind();
+            return 1;
+        case ToolMsgPlacementMode:
+            RefreshPlacementMode();
+            return 1;
+        case ToolMsgEnabling:
+            RefreshEnabling();
+            return 1;
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,61 @@
+// The tool window: the placement modes, the frame's window buttons, the zoom and display
+// switches, the draw kinds, the troop tools, the brush size and the underlay display, and
+// a preview of the palette selection. It writes the document's tool state directly and
+// tells the map window (and the frame, for its windows) what changed.
+#pragma once
+#include <windows.h>
+
+#include "framework/swWindow.h"
+
+class QMRMECDocument;
+class swCToolTip;
+
+class QMRMECToolWindow : public swCWindow {
+public:
+    static const char* const kClassName;
+    enum Control {
+        HqButton = 1000, LandPaletteButton = 1001, TroopPaletteButton = 1002, BorderPaletteButton = 1003,
+        MinePaletteButton = 1004, BuildCountButton = 1005, TroopListButton = 1006, WeaponListButton = 1007,
+        LabelListButton = 1008, TroopLabelListButton = 1009, LandInfoButton = 1010, HexFrameButton = 1011,
+        Zoom2Button = 1012, Zoom1Button = 1013, Zoom0Button = 1014, LandMoveButton = 1015, LandAvoidButton = 1016,
+        TransportLandButton = 1017, FirstModeButton = 1018,  // 1018-1024: placement modes 0-6
+        PenButton = 1025, LineButton = 1026, BoxButton = 1027, CopyButton = 1028, RemoveButton = 1029,
+        FillButton = 1030, PlaceTroopButton = 1031, MoveTroopButton = 1032, DeleteTroopButton = 1033,
+        SingleHexButton = 1034, MegaHexButton = 1035, PaletteLabel = 1036, LandName = 1037, WeaponName = 1038,
+        PreviewFrame = 1042, UnderlayOnlyButton = 1043, MapOnlyButton = 1044, SeeThroughButton = 1045,
+        TroopsButton = 1062, TerrainLabelsButton = 1063, VictoryLabelsButton = 1064, BorderLinesButton = 1065,
+    };
+    // Messages the frame and the map window post to it.
+    enum Message : UINT {
+        ToolMsgLandSelection = 1138, ToolMsgDrawKind = 1140, ToolMsgPlacementMode = 1143,
+        ToolMsgTroopSelection = 1144, ToolMsgEnabling = 1156,
+    };
+
+    QMRMECToolWindow(HWND owner, QMRMECDocument& doc);
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    // The map window it tells of display changes (may be null).
+    void SetMapWindow(HWND map) { map_ = map; }
+    bool IsHeldDown(int id) const;
+
+    void RefreshAll();
+
+private:
+    HWND AddButton(int id, const char* face, const char* tip, int x, int y, int size);
+    void Hold(int id, bool down);
+    void RefreshPlacementMode();
+    void RefreshDrawKind();
+    void RefreshBrush();
+    void RefreshTroopTool();
+    void RefreshSwitches();
+    void RefreshEnabling();
+    void RefreshSelection();
+    void SetPlacementMode(int mode);
+    void MapChanged(bool reloadGraphics);
+
+    QMRMECDocument& doc_;
+    HWND owner_;
+    HWND map_ = nullptr;
+    swCToolTip* tips_ = nullptr;
+};

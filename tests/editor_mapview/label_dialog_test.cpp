@@ -1,0 +1,78 @@
+// The label tool: the label dialog stores, renames and removes a cell's label, with the
+// victory flag only where the terrain allows it; the map shows the change.
+#include <string>
+
+#include "editor/mapview/QMRMECLabelDialog.h"
+#include "editor_map_fixture.h"
+
+namespace {
+using L = QMRMECLabelDialog;
+const int kLargeCity = 32;
+
+struct LabelCase {
+    const char* name;
+    int land;
+    const char* typed;
+    bool tick;
+    bool checkEnabled;
+    const char* stored;  // null: no label afterwards
+    int objective;
+};
+}  // namespace
+
+TEST_F(EditorMapTest, TheLabelToolStoresRenamesAndRemovesLabels) {
+    const LabelCase cases[] = {
+        {"plain", EditorLands::kPlain, "北の丘", false, false, "北の丘", 0},
+        {"trailing blanks", EditorLands::kPlain, "北の丘 　 ", false, false, "北の丘", 0},
+        {"blanks only remove it", EditorLands::kPlain, "　 ", false, false, nullptr, 0},
+        {"city marked", kLargeCity, "港町", true, true, "港町", 1},
+        {"city marked without a name", kLargeCity, "", true, true, "", 1},
+    };
+    doc->tool.placementMode = kPlaceLabel;
+    for (const LabelCase& c : cases) {
+        doc->CellA(6, 6)->land = static_cast<uint8_t>(c.land);
+        doc->SetLabel(6, 6, "古い名前", false);
+        prompts.Push([&](const swCPromptRequest& request) {
+            EXPECT_EQ(request.templateId, L::kTemplate);
+            HWND d = request.dialog;
+            char before[64] = {};
+            GetDlgItemTextA(d, L::NameEdit, before, sizeof before);
+            EXPECT_STREQ(before, "古い名前") << c.name;
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(d, L::VictoryCheck)) != 0, c.checkEnabled) << c.name;
+            SetDlgItemTextA(d, L::NameEdit, c.typed);
+            if (c.tick) SendDlgItemMessageA(d, L::VictoryCheck, BM_CLICK, 0, 0);
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(L::OkButton, BN_CLICKED), 0);
+            return 1;
+        });
+        Press(6, 6);
+        const int slot = doc->FindLabel(6, 6);
+        if (!c.stored) {
+            EXPECT_LT(slot, 0) << c.name;
+            continue;
+        }
+        ASSERT_GE(slot, 0) << c.name;
+        std::string expected = c.stored;
+        if (expected.empty()) {
+            const LandRecord* land = state->FindLand(c.land);
+            expected.assign(land->name, strnlen(land->name, sizeof land->name));
+        }
+        EXPECT_EQ(std::string(doc->labels[slot].text), expected) << c.name;
+        EXPECT_EQ(doc->labels[slot].objective, c.objective) << c.name;
+        EXPECT_EQ(doc->GetCellLabel(6, 6), slot + 1) << c.name;
+    }
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+TEST_F(EditorMapTest, ARightClickInTerrainModeTakesTheCellsTerrain) {
+    doc->CellA(9, 4)->land = EditorLands::kForest;
+    doc->CellA(9, 4)->image = state->FindLand(EditorLands::kForest)->image;
+    doc->tool.placementMode = kPlaceTerrain;
+    SelectLand(EditorLands::kSea);
+    const POINT p = Centre(9, 4);
+    map->OnRightButtonDown(p.x, p.y, MK_RBUTTON);
+    EXPECT_EQ(doc->tool.land, EditorLands::kForest);
+    EXPECT_EQ(doc->tool.value, state->FindLand(EditorLands::kForest)->image);
+    Press(2, 2);
+    Release();
+    EXPECT_EQ(Land(2, 2), EditorLands::kForest);
+}

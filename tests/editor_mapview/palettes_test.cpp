@@ -1,0 +1,145 @@
+// The land palette's items and clicks, and the troop place tool's loading into a carrier.
+#include "editor/mapview/QMRMECLandPalette.h"
+#include "editor/mapview/QMRMECPlacementChoice.h"
+#include "editor/mapview/QMRMECTroopPalette.h"
+#include "gamedata/WeaponRecord.h"
+#include "editor_map_fixture.h"
+
+namespace {
+int FindColumnOfKind(const QMRMECLandPaletteGrid& grid, const QMRMECDocument& doc, int kind, int row) {
+    for (int c = 0; c < QMRMECLandPaletteGrid::kColumns; ++c) {
+        const QMRMECLandItem& item = grid.Item(c, row);
+        if (item.used && doc.LandKind(item.land) == kind) return c;
+    }
+    return -1;
+}
+}  // namespace
+
+TEST_F(EditorMapTest, TheLandPaletteOffersBuildingsByOwnerAndNoNeutralCapital) {
+    QMRMECLandPaletteGrid grid(*doc);
+    grid.Rebuild(1);
+    const int capital = FindColumnOfKind(grid, *doc, LandKindCapital, 1);
+    ASSERT_GE(capital, 0);
+    EXPECT_FALSE(grid.Item(capital, 0).used) << "a capital always has an owner";
+    for (int owner = 1; owner <= 8; ++owner) {
+        EXPECT_TRUE(grid.Item(capital, owner).used);
+        EXPECT_EQ(grid.Item(capital, owner).owner, owner);
+        EXPECT_EQ(grid.Item(capital, owner).destroyed, 0);
+    }
+    const int city = FindColumnOfKind(grid, *doc, LandKindLargeCity, 0);
+    ASSERT_GE(city, 0);
+    EXPECT_EQ(grid.ToolText(city, 0).substr(0, 4), "中立");
+    // The destroyed tab keeps the capital's column empty, and marks the rest destroyed.
+    grid.Rebuild(6);
+    for (int owner = 0; owner <= 8; ++owner) EXPECT_FALSE(grid.Item(capital, owner).used);
+    EXPECT_EQ(grid.Item(city, 3).destroyed, 1);
+    // Every basic item is a terrain kind that is no building.
+    grid.Rebuild(0);
+    int basics = 0;
+    for (int r = 0; r < QMRMECLandPaletteGrid::kRows; ++r)
+        for (int c = 0; c < QMRMECLandPaletteGrid::kColumns; ++c)
+            if (grid.Item(c, r).used) {
+                ++basics;
+                EXPECT_LT(doc->LandKind(grid.Item(c, r).land), LandKindStructure);
+            }
+    EXPECT_GT(basics, 3);
+}
+
+TEST_F(EditorMapTest, AClickOnTheLandPaletteSelectsTheItemAndLeavesCopyForThePen) {
+    QMRMECLandPaletteGrid grid(*doc);
+    grid.Rebuild(1);
+    const int city = FindColumnOfKind(grid, *doc, LandKindLargeCity, 0);
+    ASSERT_GE(city, 0);
+    const int kinds[] = {0, 3, 4, 2};
+    const int after[] = {0, 0, 0, 2};
+    for (int i = 0; i < 4; ++i) {
+        doc->tool.drawKind = kinds[i];
+        const int cell = QMRMECLandPaletteGrid::kCell;
+        ASSERT_TRUE(grid.Click(city * cell + 5, 2 * cell + 5, *doc));
+        EXPECT_EQ(doc->tool.drawKind, after[i]) << "draw kind " << kinds[i];
+        EXPECT_EQ(doc->tool.owner, 2);
+        EXPECT_EQ(doc->LandKind(doc->tool.land), LandKindLargeCity);
+        EXPECT_TRUE(grid.IsSelected(grid.Item(city, 2)));
+        EXPECT_FALSE(grid.IsSelected(grid.Item(city, 3)));
+    }
+    EXPECT_FALSE(grid.Click(29 * QMRMECLandPaletteGrid::kCell + 1, 8 * QMRMECLandPaletteGrid::kCell + 1, *doc));
+    // Painting with the selection places side 1's city.
+    doc->tool.drawKind = 0;
+    Press(7, 7);
+    Release();
+    EXPECT_EQ(doc->CellA(7, 7)->owner, 2);
+    EXPECT_EQ(doc->CellLandKind(7, 7), LandKindLargeCity);
+}
+
+TEST_F(EditorMapTest, ThePlaceToolLoadsANewTroopIntoACarrierOfTheCell) {
+    const int kApc = 211;  // carries one infantry troop
+    doc->tool.side = 0;
+    doc->tool.weaponId = kApc;
+    const int apc = doc->PlaceToolTroop(6, 6, false);
+    ASSERT_GE(apc, 0);
+    map->RedrawAll();
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.troopTool = 0;
+    doc->tool.weaponId = kInfantry;
+    std::vector<uint32_t> offered;
+    map->chooseCandidate = [&](const std::vector<uint32_t>& entries, int mode) -> int64_t {
+        offered = entries;
+        EXPECT_EQ(mode, QMRMECChoiceModePlace);
+        for (uint32_t e : entries)
+            if ((e & 0xFFFF) == QMRMECChoiceLoadHere) return e;
+        return -1;
+    };
+    Press(6, 6);
+    ASSERT_FALSE(offered.empty());
+    const TroopRecord* carrier = doc->Troop(0, apc);
+    ASSERT_TRUE(carrier->flags & TroopRecord::kCarries);
+    int side = 0;
+    const int cargo = carrier->GetCargo(0, side);
+    ASSERT_GT(cargo, 0);
+    const TroopRecord* loaded = doc->Troop(0, cargo - 1);
+    EXPECT_EQ(loaded->weaponId, kInfantry);
+    EXPECT_TRUE(loaded->flags & TroopRecord::kCarried);
+    EXPECT_EQ(loaded->carrierRef, apc + 1);
+    EXPECT_EQ(loaded->column, 6);
+    doc->Undo();
+    EXPECT_FALSE(doc->Troop(0, apc)->flags & TroopRecord::kCarries);
+    EXPECT_TRUE(doc->Troop(0, cargo - 1)->IsEmpty());
+}
+
+TEST_F(EditorMapTest, TheTroopPaletteListsWeaponsThroughItsFilters) {
+    const int all = 0x3F;
+    const std::vector<int> civilian = FilterPaletteWeapons(*doc, QMRMECDocument::kCivilians, -1, -1, all);
+    ASSERT_FALSE(civilian.empty());
+    for (int id : civilian) EXPECT_EQ(std::string(doc->Weapon(id)->name, 4), "民間") << id;
+    const std::vector<int> country = FilterPaletteWeapons(*doc, 0, -1, -1, all);
+    bool headquarters = false;
+    for (int id : country) {
+        const WeaponRecord* w = doc->Weapon(id);
+        EXPECT_NE(w->unitClass, 34) << "no warheads";
+        EXPECT_NE(std::string(w->name, 4), "民間");
+        headquarters = headquarters || id == 391;
+    }
+    EXPECT_TRUE(headquarters);
+    // Sorted by class, then by id.
+    for (size_t i = 1; i < country.size(); ++i) {
+        const WeaponRecord* a = doc->Weapon(country[i - 1]);
+        const WeaponRecord* b = doc->Weapon(country[i]);
+        EXPECT_TRUE(a->unitClass < b->unitClass || (a->unitClass == b->unitClass && country[i - 1] < country[i]));
+    }
+    // The altitude filter: ground only.
+    const int ground = 1 << doc->Weapon(kTank)->GetAltitude();
+    for (int id : FilterPaletteWeapons(*doc, 0, -1, -1, ground)) EXPECT_EQ(1 << doc->Weapon(id)->GetAltitude(), ground);
+    // A production type lists its own weapons (and headquarters), nothing else it lacks.
+    const ProductionTypeRecord type = doc->GetProductionType(0);
+    const std::vector<int> typed = FilterPaletteWeapons(*doc, 0, 0, -1, all);
+    ASSERT_FALSE(typed.empty());
+    for (int id : typed) {
+        bool linked = false;
+        for (int other : typed) {
+            const WeaponRecord* o = doc->Weapon(other);
+            linked = linked || (o->transformTarget == id + 1 && type.Has(other));
+        }
+        EXPECT_TRUE(type.Has(id) || doc->Weapon(id)->unitClass == 39 || linked) << id;
+    }
+    EXPECT_LT(typed.size(), country.size() + 1);
+}

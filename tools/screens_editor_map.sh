@@ -1,0 +1,76 @@
+#!/bin/sh
+# Screenshots of the editor's map window on a small made-up map, with its tool window and
+# the land and troop palettes: the map as drawn, after a real pen stroke of forest dragged
+# with the mouse (xdotool), at each cell size, the troop property dialog, and the build-count
+# window with the border-line and mine palettes.
+# Writes build/screens/editor_map_*.png.
+# Usage: tools/screens_editor_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+build=$(cd "$build" && pwd)
+out="$build/screens"
+mkdir -p "$out"
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+# Starts the viewer with the scene and zoom; sets $stroke to "x0 y0 x1 y1".
+start() {
+    log="$out/editor_map_show.log"
+    "$build/wine-run.sh" "$build/bench/editor_map_show.exe" "$1" "$2" >"$log" 2>/dev/null &
+    pid=$!
+    stroke=""
+    for _ in $(seq 1 90); do
+        stroke=$(grep -m1 '^stroke ' "$log" 2>/dev/null | tr -d '\r' | cut -d' ' -f2- || true)
+        [ -n "$stroke" ] && break
+        sleep 1
+    done
+    if [ -z "$stroke" ]; then
+        echo "editor_map_show did not start" >&2
+        kill "$pid" 2>/dev/null || true
+        exit 1
+    fi
+    sleep 3
+}
+stop() {
+    # Ends the program (and nothing else: the build's prefix is its own).
+    WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+shot() {
+    import -window root -crop 1024x768+0+0 "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+for zoom in 1 2 0; do
+    cell=$((16 + 16 * zoom))
+    start map "$zoom"
+    set -- $stroke
+    [ "$zoom" = 1 ] && shot editor_map_palettes
+    # A pen stroke of forest: press, drag across several cells, release.
+    xdotool mousemove "$1" "$2" mousedown 1
+    steps=8
+    i=1
+    while [ $i -le $steps ]; do
+        x=$(( $1 + ($3 - $1) * i / steps ))
+        y=$(( $2 + ($4 - $2) * i / steps ))
+        xdotool mousemove "$x" "$y"
+        sleep 0.3
+        i=$((i + 1))
+    done
+    xdotool mouseup 1
+    sleep 2
+    xdotool mousemove 1010 750
+    sleep 1
+    shot "editor_map_painted_$cell"
+    stop
+done
+
+start property 1
+shot editor_map_troop_property
+stop
+
+start windows 1
+shot editor_map_windows
+stop
