@@ -135,11 +135,11 @@ key Return
 sleep 3
 shot 09-game-running
 # ---- Troop command window and target chooser --------------------------------------------
-# A blue tank below the capital (the hex at 803,875 of the screen): a click selects it and
+# A blue tank below the capital (the hex at 1015,875 of the screen, right of the info panel): a click selects it and
 # shows its range, a second click on its own hex opens the command window beside it; a
 # right click closes the window again and a second one lets the troop go.
 mark
-xdotool mousemove 803 875 click 1
+xdotool mousemove 1015 875 click 1
 settle
 shot 09a-troop-selected
 mark
@@ -154,9 +154,9 @@ sleep 1
 # The helicopter left of that tank flies over it and ends its action there (a click on
 # its destination once more); a click on the hex then asks which of the two is meant.
 mark
-xdotool mousemove 772 875 click 1
+xdotool mousemove 984 875 click 1
 settle
-xdotool mousemove 803 875 click 1
+xdotool mousemove 1015 875 click 1
 sleep 1
 xdotool click 1
 sleep 1
@@ -164,7 +164,7 @@ mark
 xdotool click 1
 settle
 mark
-xdotool mousemove 803 875 click 1
+xdotool mousemove 1015 875 click 1
 settle
 shot 09c-target-chooser
 xdotool click 3
