@@ -17,6 +17,10 @@ bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop) {
 
 // ---- Kind 5 -------------------------------------------------------------------------------------
 
+namespace {
+const int kForeignBuildingRadius = 8;  // how far around a building to win a post is sought
+}  // namespace
+
 bool QMRCThinkActionReinforceFront::PlanA() {
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
@@ -39,17 +43,30 @@ bool QMRCThinkActionReinforceFront::PlanB() {
     QMRCBlockWeakFrontCollector weak(world_, context_.map, weapon->GetRoleGroup());
     weak.Run(bx, by, 0, 100);
     std::vector<QMRCScanItem> blocks = weak.items;
-    if (blocks.empty()) {
+    const bool noFrontSeen = blocks.empty();
+    if (noFrontSeen) {
         QMRCBlockBuildingBandCollector buildings(world_, context_.map, 1, 14);
         buildings.Run(bx, by, 0, 100);
         blocks = buildings.items;
     }
     for (const QMRCScanItem& block : blocks) {
-        int c0, r0, c1, r1;
-        context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
         QMRCDestinationSearch search(Planning(), false);
         search.allowZone = true;
-        search.Run((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
+        if (noFrontSeen) {
+            // With no front in sight the troop heads for a building still to be won: sent to
+            // any block with buildings it would stay at home, the nearest such block being
+            // its own, and never meet the enemy.
+            QMRCBlockBuildingCollector foreign(world_, context_.map, country_);
+            foreign.acceptNeutral = foreign.acceptNotAllied = true;
+            if (foreign.Run(block.Column(), block.Row()) == 0) continue;
+            const QMRCScanItem& building = foreign.items.front();
+            if (building.Column() == self->column && building.Row() == self->row) continue;
+            search.Run(building.Column(), building.Row(), kForeignBuildingRadius);
+        } else {
+            int c0, r0, c1, r1;
+            context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
+            search.Run((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
+        }
         if (search.resultColumn < 0) continue;
         QMRCThinkTask task;
         task.kind = kTaskReinforce;

@@ -13,8 +13,6 @@
 namespace {
 const int kInfantryClass = 37;
 const int kTaskCapture = 3;
-const int kTaskSupplyBuilding = 8;
-const int kTaskReplenish = 18;
 const int kWeaponCanCapture = 0x0080;
 const int kGroundLayer = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
@@ -167,8 +165,10 @@ void QMRCThinkActionFerryInfantry::Execute() {
 bool QMRCThinkActionEscortInfantry::IsEscortable(int index) const {
     const TroopRecord* t = world_.Troop(country_, index);
     if (!QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, index) != kInfantryClass) return false;
+    // Only infantry on its way to a building needs company: an escort of idle infantry would
+    // stand beside it turn after turn and never reach the row's advancing kinds.
     const int kind = QMRCThinkTask::Read(*t).kind;
-    return kind != kTaskSupplyBuilding && kind != kTaskReplenish;
+    return kind == kTaskCapture || kind == kTaskRideFerry;
 }
 
 bool QMRCThinkActionEscortInfantry::PlanA() {

@@ -31,6 +31,10 @@ struct QMRCThinkStats {
     long productions = 0;
     long rangesBuilt = 0;
     double rangeSeconds = 0;  // spent computing movement ranges
+    // Per action kind: how often it ran, and how often it finished its troop.
+    static const int kKinds = 46;
+    long kindRuns[kKinds] = {};
+    long kindFinished[kKinds] = {};
 };
 
 // Adds the time of its scope to a counter of seconds.

@@ -119,6 +119,10 @@ void QMRCThinkDoctrine::Run() {
                 action->SetRanges(&ranges);
                 const bool finished = action->Run();
                 action.reset();
+                if (kind < QMRCThinkStats::kKinds) {
+                    ++context_.stats.kindRuns[kind];
+                    if (finished) ++context_.stats.kindFinished[kind];
+                }
                 ++counter;
                 if (world_.turn && world_.turn->gameOver) EndTurn(ThinkGameDecided);
                 if (finished) {

@@ -47,10 +47,12 @@ TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
 
 namespace {
 
-// A bundled map played by computers for 20 turns: no stall, and the countries produce.
+// A bundled map played by computers for 20 turns: no stall, the countries produce, and their
+// troops meet and fight (troops escorting idle infantry or parked on their own blocks never
+// came near the enemy).
 class CvcBundledMap : public LoadedGameTest {};
 
-TEST_F(CvcBundledMap, TwentyTurnsRunThroughAndTheCountriesProduce) {
+TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
     std::string error;
     ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\bay32.v2m", error)) << error;
     SeedRandom(11);
@@ -61,6 +63,7 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughAndTheCountriesProduce) {
     EXPECT_TRUE(result.lastTurn >= 20 || result.gameOver != 0) << result.lastTurn;
     EXPECT_GT(result.stats.productions, 0);
     EXPECT_GT(result.stats.moves, 0);
+    EXPECT_GT(result.stats.attacks, 0);
 }
 
 }  // namespace

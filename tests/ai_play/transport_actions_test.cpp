@@ -67,4 +67,25 @@ TEST_F(TransportActions, EscortGoesWithTheInfantryTowardItsBuilding) {
     EXPECT_LT(GetHexDistance(At(tank), HexPos{15, 8}), GetHexDistance(HexPos{1, 12}, HexPos{15, 8}));
 }
 
+// Infantry with no building to take needs no escort: the tank is left to the row's next
+// kinds instead of standing beside it turn after turn.
+TEST_F(TransportActions, IdleInfantryGetsNoEscortAndAnEscortLetsItGo) {
+    SetUpRide();
+    const int tank = AddTroop(0, kTank, 1, 12, 10);
+    QMRCThinkTask idle;
+    idle.Write(*state->GetTroop(0, infantry));
+    RunKind(kKindEscort, tank);
+    EXPECT_NE(kTaskEscortInfantry, Task(tank).kind);
+    EXPECT_EQ((HexPos{1, 12}), At(tank));
+    EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+
+    QMRCThinkTask escort;
+    escort.kind = kTaskEscortInfantry;
+    escort.key = infantry;
+    escort.Write(*state->GetTroop(0, tank));
+    RunKind(kKindEscort, tank);
+    EXPECT_EQ((HexPos{1, 12}), At(tank));
+    EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+}
+
 }  // namespace

@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
     std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
                 result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
                 result.stats.rangesBuilt);
+    std::printf("action kinds (kind: runs/finished):");
+    for (int k = 1; k < QMRCThinkStats::kKinds; ++k)
+        if (result.stats.kindRuns[k]) std::printf(" %d:%ld/%ld", k, result.stats.kindRuns[k], result.stats.kindFinished[k]);
+    std::printf("\n");
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
     std::printf("movement ranges took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
     theApp.document = nullptr;
