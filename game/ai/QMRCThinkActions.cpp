@@ -35,6 +35,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 8: return new QMRCThinkActionGarrison(context, country, troop, attitude);
     case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
     case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
+    case 11: return new QMRCThinkActionApproachBuilding(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
     case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
     case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
@@ -50,7 +51,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 12:
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23:
         return true;
     default: return false;

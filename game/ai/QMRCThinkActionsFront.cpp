@@ -5,7 +5,10 @@
 
 #include "game/ai/QMRCBlockScanners.h"
 #include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCCapitalHexSearches.h"
 #include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/QMRCTurnState.h"
 #include "game/rules/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -86,4 +89,103 @@ void QMRCThinkActionReinforceFront::Execute() {
     }
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+}
+
+// ---- Kind 11 ------------------------------------------------------------------------------------
+
+namespace {
+const int kApproachLimit[3] = {2, 4, 6};
+const int kApproachDuration[3] = {4, 6, 8};
+const int kWeakStrength = 10;
+
+// Scouts and patrols watch from a distance rather than close in.
+bool IsObserverClass(int unitClass) {
+    switch (unitClass) {
+    case 7: case 8: case 9: case 16: case 17: case 18: case 22: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+int QMRCThinkActionApproachBuilding::Limit(int attitude) { return kApproachLimit[std::min(std::max(attitude, 0), 2)]; }
+
+int QMRCThinkActionApproachBuilding::Duration(int attitude) {
+    return kApproachDuration[std::min(std::max(attitude, 0), 2)];
+}
+
+int QMRCThinkActionApproachBuilding::Turn() const { return world_.turn ? world_.turn->turn : world_.state.turn; }
+
+int QMRCThinkActionApproachBuilding::CountApproaching(int buildingPlusOne) const {
+    int count = 0;
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (!QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask task = QMRCThinkTask::Read(*t);
+        if (task.kind == kTaskApproach && task.key == buildingPlusOne) ++count;
+    }
+    return count;
+}
+
+bool QMRCThinkActionApproachBuilding::PlanA() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    if (task.kind != kTaskApproach) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b || (b->owner != 0 && world_.IsAllied(b->owner - 1, country_))) return false;
+    if (Turn() >= task.value + Duration(attitude_)) return false;
+    return CountApproaching(task.key) <= Limit(attitude_);
+}
+
+bool QMRCThinkActionApproachBuilding::PlanB() {
+    if (!MayLeaveCarrier(world_, country_, troop_)) return false;
+    TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return false;
+    QMRCOwnerBuildingSearch search(world_.game, country_, troop_, 2 * MovePoints(), &Planning());
+    search.AcceptNeutralAndOthers();
+    search.RunFromTroop();
+    std::vector<HexSearchHit> hits;
+    for (int i = 0; i < search.GetHitCount(); ++i) hits.push_back(search.GetHit(i));
+    const int n = static_cast<int>(hits.size());
+    if (n > 1) {
+        for (int round = 0; round < std::max(1, n / 4); ++round) {
+            const int a = world_.Random(0, n - 1), b = world_.Random(0, n - 1);
+            if (a != b) std::swap(hits[a], hits[b]);
+        }
+    }
+    const QMRCThinkTask present = QMRCThinkTask::Read(*self);
+    const int group = weapon->GetRoleGroup();
+    for (const HexSearchHit& hit : hits) {
+        const int key = hit.extra;
+        if (key <= 0 || (present.kind == kTaskApproach && present.key == key)) continue;
+        const int own = context_.map.GetRoleStrengthAtHex(0, hit.column, hit.row, group);
+        const int enemy = context_.map.GetAltitudeStrengthAtHex(2, hit.column, hit.row, group);
+        if (own >= kWeakStrength && own >= 2 * enemy) continue;
+        if (CountApproaching(key) >= Limit(attitude_)) continue;
+        QMRCThinkTask task;
+        task.kind = kTaskApproach;
+        task.key = key;
+        task.value = Turn();
+        task.Write(*self);
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionApproachBuilding::Execute() {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b || !weapon) return;
+    QMRCAdvanceHexSearch around(world_.game, country_, troop_, self->fuel, &Planning(), task.key - 1, b->column, b->row);
+    around.SetBestOnly(true);
+    around.RunAroundOwnBuilding();
+    if (around.GetHitCount() == 0) return;
+    HexPos target{around.GetHit(0).column, around.GetHit(0).row};
+    if (IsObserverClass(weapon->unitClass)) {
+        QMRCCapitalDistanceSearch watch(world_.game, country_, troop_, Planning());
+        watch.Run(self->column, self->row, MovePoints());
+        if (watch.GetHitCount() > 0) target = HexPos{watch.GetHit(0).column, watch.GetHit(0).row};
+    }
+    MoveAndAct(target.column, target.row, kGoalMoveSupplyStop, 0, 0);
 }

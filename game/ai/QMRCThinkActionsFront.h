@@ -1,10 +1,12 @@
-// The action kind that takes troops to the front: kind 5 reinforces a block where the enemy
-// is strong and the own side weak.
+// The action kinds that take troops to the front: kind 5 reinforces a block where the enemy
+// is strong and the own side weak; kind 11 keeps troops for a few turns near a foreign
+// building where the own side is weak.
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
 enum QMRCFrontTask {
     kTaskReinforce = 7,  // key: block y x 256 + block x
+    kTaskApproach = 12,  // key: building + 1, value: the turn the task was set
 };
 
 // Kind 5.
@@ -16,6 +18,25 @@ protected:
     bool PlanA() override;
     bool PlanB() override;
     void Execute() override;
+};
+
+// Kind 11.
+class QMRCThinkActionApproachBuilding : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+    // Troops per building and turns a task lasts, by the attitude (offence, defence, balanced).
+    static int Limit(int attitude);
+    static int Duration(int attitude);
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    // Own troops with a task 12 on the building (this one included when it has one).
+    int CountApproaching(int buildingPlusOne) const;
+    int Turn() const;
 };
 
 // A troop aboard may leave its carrier unless it is an aircraft, which stays with it.

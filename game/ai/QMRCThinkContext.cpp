@@ -33,6 +33,7 @@ void QMRCThinkContext::StartThinkProgress(int side) {
 }
 
 void QMRCThinkContext::StepThinkProgress() {
+    ranges.BoardChanged();
     ++progressDone_;
     if (progressTotal_ <= 0) return;
     const int percent = std::min(100, progressDone_ * 100 / progressTotal_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/QMRCThinkRanges.h"
 #include "game/ai/QMRCThinkWorld.h"
 
 // State bit of a troop whose move the common executor deferred to the end of the turn.
@@ -30,6 +31,7 @@ struct QMRCThinkStats {
     long supplies = 0;
     long productions = 0;
     long rangesBuilt = 0;
+    long rangesReused = 0;  // handed out again, no command having run since they were built
     double rangeSeconds = 0;  // spent computing movement ranges
     // Per action kind: how often it ran, and how often it finished its troop.
     static const int kKinds = 46;
@@ -62,6 +64,7 @@ public:
     std::vector<QMRCDeferredAction> deferred;
     int returnBaseState = 0;
     QMRCThinkStats stats;
+    QMRCThinkRangeCache ranges;  // troops' ranges kept while no command has run
 
     // Display pauses; the harness sets the options to 0.
     int sleepInterval = 50;
@@ -79,7 +82,9 @@ public:
     // wait for the close when asked. A stop ends every wait.
     void OpenProgressWindow();
     void CloseProgressWindow(bool wait);
-    // The progress window's counter: troops done of the side's troops.
+    // The progress window's counter: troops done of the side's troops. Every action that gave
+    // a command (or marked its troop done) steps it, so it also tells the range cache that the
+    // board changed.
     void StartThinkProgress(int side);
     void StepThinkProgress();
     // Posts a percentage; with an event, waits until the window acknowledged it.

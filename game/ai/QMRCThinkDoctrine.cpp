@@ -95,6 +95,7 @@ void QMRCThinkDoctrine::CheckBetweenTroops(bool withCountryTest) {
 
 void QMRCThinkDoctrine::Run() {
     context_.deferred.clear();
+    context_.ranges.BoardChanged();  // ranges of an earlier turn describe another board
     const int n = world_.TroopCount(country_);
     for (int i = 0; i < n; ++i) {
         TroopRecord* t = world_.Troop(country_, i);
@@ -175,6 +176,7 @@ bool QMRCThinkDoctrine::LaunchAtRandomHit(int building, const QMRCHexAreaSearch&
     commands.Missiles().SelectMissileBase(building);
     commands.Missiles().LaunchMissileFromBuilding(hit.column, hit.row);
     commands.EndBuildingAction();
+    context_.ranges.BoardChanged();
     ++context_.stats.attacks;
     return true;
 }

@@ -1,16 +1,76 @@
 #include "game/ai/QMRCThinkRanges.h"
 
+#include <algorithm>
+
 #include "game/ai/QMRCThinkContext.h"
 #include "game/rules/QMRCMoveRange.h"
+
+bool QMRCThinkRangeCache::Key::operator==(const Key& o) const {
+    return country == o.country && troop == o.troop && restrictPlanning == o.restrictPlanning &&
+           restrictFree == o.restrictFree && column == o.column && row == o.row && fuel == o.fuel && mode == o.mode &&
+           flags == o.flags;
+}
+
+QMRCThinkRangeCache::Entry::Entry() = default;
+QMRCThinkRangeCache::Entry::~Entry() = default;
+QMRCThinkRangeCache::Entry::Entry(Entry&&) = default;
+QMRCThinkRangeCache::Entry& QMRCThinkRangeCache::Entry::operator=(Entry&&) = default;
+QMRCThinkRangeCache::QMRCThinkRangeCache() = default;
+QMRCThinkRangeCache::~QMRCThinkRangeCache() = default;
+
+void QMRCThinkRangeCache::BoardChanged() {
+    ++version_;
+    entries_.clear();
+}
+
+QMRCThinkRangeCache::Entry QMRCThinkRangeCache::Take(const Key& key) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&key](const Entry& e) { return e.key == key; });
+    if (it == entries_.end()) {
+        Entry none;
+        none.key = key;
+        return none;
+    }
+    Entry found = std::move(*it);
+    entries_.erase(it);
+    return found;
+}
+
+void QMRCThinkRangeCache::Put(Entry entry, long builtOn) {
+    if (builtOn != version_ || (!entry.planning && !entry.free && !entry.fuel)) return;
+    if (static_cast<int>(entries_.size()) >= kEntries) entries_.erase(entries_.begin());
+    entries_.push_back(std::move(entry));
+}
+
+namespace {
+QMRCThinkRangeCache::Key KeyOf(QMRCThinkContext& context, int country, int troop, bool restrictPlanning,
+                               bool restrictFree) {
+    QMRCThinkRangeCache::Key key;
+    key.country = country, key.troop = troop;
+    key.restrictPlanning = restrictPlanning, key.restrictFree = restrictFree;
+    if (const TroopRecord* t = context.world.Troop(country, troop)) {
+        key.column = t->column, key.row = t->row, key.fuel = t->fuel;
+        key.mode = t->weaponMode, key.flags = t->flags;
+    }
+    return key;
+}
+}  // namespace
 
 QMRCThinkRanges::QMRCThinkRanges(QMRCThinkContext& context, int country, int troop, bool restrictPlanning,
                                  bool restrictFree)
     : context_(context), country_(country), troop_(troop), restrictPlanning_(restrictPlanning),
-      restrictFree_(restrictFree) {}
+      restrictFree_(restrictFree), version_(context.ranges.Version()) {
+    kept_ = context_.ranges.Take(KeyOf(context, country, troop, restrictPlanning, restrictFree));
+}
 
-QMRCThinkRanges::~QMRCThinkRanges() = default;
+QMRCThinkRanges::~QMRCThinkRanges() {
+    // Kept only when no command ran meanwhile and the troop is as it was (the key is taken
+    // again); the cache itself refuses ranges of an older board.
+    QMRCThinkRangeCache::Key now = KeyOf(context_, country_, troop_, restrictPlanning_, restrictFree_);
+    if (now == kept_.key) context_.ranges.Put(std::move(kept_), version_);
+}
 
 void QMRCThinkRanges::Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict) {
+    counted_[&range == &kept_.planning ? 0 : &range == &kept_.free ? 1 : 2] = true;
     QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
     const TroopRecord* t = context_.world.Troop(country_, troop_);
     range.reset(new QMRCMoveRange(context_.world.game));
@@ -31,17 +91,20 @@ void QMRCThinkRanges::Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bo
     ++context_.stats.rangesBuilt;
 }
 
-QMRCMoveRange& QMRCThinkRanges::Planning() {
-    if (!planning_) Build(planning_, true, restrictPlanning_);
-    return *planning_;
+QMRCMoveRange& QMRCThinkRanges::Get(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict) {
+    // Within one use the ranges stay as built, even after the action's own command: an action
+    // that needs them anew rebuilds them itself.
+    if (!range) {
+        Build(range, full, restrict);
+    } else if (!counted_[&range == &kept_.planning ? 0 : &range == &kept_.free ? 1 : 2]) {
+        counted_[&range == &kept_.planning ? 0 : &range == &kept_.free ? 1 : 2] = true;
+        ++context_.stats.rangesReused;
+    }
+    return *range;
 }
 
-QMRCMoveRange& QMRCThinkRanges::Free() {
-    if (!free_) Build(free_, true, restrictFree_);
-    return *free_;
-}
+QMRCMoveRange& QMRCThinkRanges::Planning() { return Get(kept_.planning, true, restrictPlanning_); }
 
-QMRCMoveRange& QMRCThinkRanges::Fuel() {
-    if (!fuel_) Build(fuel_, false, false);
-    return *fuel_;
-}
+QMRCMoveRange& QMRCThinkRanges::Free() { return Get(kept_.free, true, restrictFree_); }
+
+QMRCMoveRange& QMRCThinkRanges::Fuel() { return Get(kept_.fuel, false, false); }

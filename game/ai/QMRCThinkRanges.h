@@ -5,11 +5,53 @@
 //                   restricted to the hexes the strategic map permits, destinations marked;
 //   free range:     the same without the restriction;
 //   fuel range:     terrain alone, as far as the fuel reaches.
+//
+// A troop's ranges outlive the action and even the row: while no command has run since they
+// were built (the board is as it was) and the troop itself is unchanged, the next row that
+// asks for the same troop's ranges gets them again (QMRCThinkRangeCache).
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QMRCMoveRange;
 class QMRCThinkContext;
+
+// Ranges kept from earlier rows, for at most kEntries troops: every entry is dropped as soon
+// as a command runs, and the oldest when the table is full.
+class QMRCThinkRangeCache {
+public:
+    static const int kEntries = 16;
+    struct Key {
+        int country = -1, troop = -1;
+        bool restrictPlanning = true, restrictFree = false;
+        int column = -1, row = -1, fuel = -1, mode = -1, flags = -1;
+        bool operator==(const Key& o) const;
+    };
+    struct Entry {
+        Entry();
+        ~Entry();
+        Entry(Entry&&);
+        Entry& operator=(Entry&&);
+        Key key;
+        std::unique_ptr<QMRCMoveRange> planning, free, fuel;
+    };
+
+    QMRCThinkRangeCache();
+    ~QMRCThinkRangeCache();
+    // A command ran: the board changed, nothing kept is valid any more.
+    void BoardChanged();
+    long Version() const { return version_; }
+    // Takes the entry of the key out of the table; an empty entry when there is none.
+    Entry Take(const Key& key);
+    // Keeps the ranges when the board is still that of the version they were built on.
+    void Put(Entry entry, long builtOn);
+    size_t Size() const { return entries_.size(); }
+
+private:
+    long version_ = 0;
+    std::vector<Entry> entries_;  // oldest first
+};
 
 class QMRCThinkRanges {
 public:
@@ -24,9 +66,12 @@ public:
 
 private:
     void Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict);
+    QMRCMoveRange& Get(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict);
 
     QMRCThinkContext& context_;
     int country_, troop_;
     bool restrictPlanning_, restrictFree_;
-    std::unique_ptr<QMRCMoveRange> planning_, free_, fuel_;
+    QMRCThinkRangeCache::Entry kept_;
+    long version_;  // the board version when this use began
+    bool counted_[3] = {false, false, false};  // planning, free, fuel: built or counted as reused
 };
