@@ -6,6 +6,7 @@
 #include "game/rules/QMRCGameStateReinforcements.h"
 #include "game/rules/QMRCGameStateSupply.h"
 #include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/QMRCTroopMove.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRCGameStateThreadHost::CreatePhaseRules() {
@@ -60,16 +61,15 @@ void QMRCGameStateThreadHost::ConsumeIdleFuel(int side) {
         consumeIdleFuel(side);
         return;
     }
-    // Without the command rules no aircraft burns fuel, but every troop that stands free
-    // must be able to act again next turn.
+    // Without the command rules no aircraft burns fuel, but every troop must be able to act
+    // again next turn.
     QMRCTroopTables& troops = state_.mapContents.troops;
     const int tables = side < QMRCTroopTables::kCountries ? 2 : 1;
     for (int k = 0; k < tables; ++k) {
         const int code = k == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
         for (int i = 0; i < troops.GetUsedCount(code); ++i) {
             TroopRecord* t = troops.GetTroop(code, i);
-            if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex) && !t->HasFlag(TroopRecord::kProducing))
-                t->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+            if (t && QMRCTroopMove::MayActNextTurn(*t)) t->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
         }
     }
 }

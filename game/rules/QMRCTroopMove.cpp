@@ -803,6 +803,12 @@ bool QMRCTroopMove::NeedsIdleFuel(int country, int index, int column, int row) c
     return true;
 }
 
+// A troop stored in a building or carried aboard another acts again next turn as well: it
+// burns no idle fuel, but keeping its acted flag would shut it in for the rest of the game.
+bool QMRCTroopMove::MayActNextTurn(const TroopRecord& t) {
+    return t.IsOnMap() && !t.HasFlag(TroopRecord::kProducing) && !t.HasFlag(TroopRecord::kHeld);
+}
+
 void QMRCTroopMove::ConsumeIdleFuel(int country) {
     auto standsFree = [](const TroopRecord& t) {
         return t.IsOnMap() && !t.HasFlag(TroopRecord::kNotOnOwnHex) && !t.HasFlag(TroopRecord::kProducing);
@@ -829,7 +835,7 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
         const int side = k == 0 ? country : kMissileCodeBase + country;
         for (int i = 0; i < values_.Map().troops.GetUsedCount(side); ++i) {
             TroopRecord* troop = values_.Map().troops.GetTroop(side, i);
-            if (standsFree(*troop)) troop->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+            if (MayActNextTurn(*troop)) troop->flags &= static_cast<uint16_t>(~TroopRecord::kActed);
         }
     }
     if (state_.changeFlags) {

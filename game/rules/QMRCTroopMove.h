@@ -58,6 +58,8 @@ public:
     bool NeedsIdleFuel(int country, int index, int column, int row) const;
     // End of the country's turn: idle aircraft burn fuel or crash; acted flags are cleared.
     void ConsumeIdleFuel(int country);
+    // Whether the end of its country's turn lets the troop act again (clears its acted flag).
+    static bool MayActNextTurn(const TroopRecord& troop);
 
     // Thins the walked hexes to the steps the viewer may see and animates them.
     std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, int kind);

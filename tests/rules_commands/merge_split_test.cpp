@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "command_world.h"
 
 namespace {
@@ -90,6 +92,29 @@ TEST_F(MergeSplit, IdleAircraftBurnFuelOrCrash) {
     EXPECT_FALSE(w->T(0, moved).HasFlag(TroopRecord::kActed));
     EXPECT_FALSE(w->T(0, tank).HasFlag(TroopRecord::kActed));
     EXPECT_TRUE(w->game.Shown("victory 1"));
+}
+
+// Stored in a building or carried aboard another troop, a troop acts again next turn; only
+// unfinished production and held troops keep their acted flag.
+TEST_F(MergeSplit, TheEndOfTheTurnLetsStoredAndCarriedTroopsActAgain) {
+    const struct {
+        uint16_t flags;
+        bool actsAgain;
+    } cases[] = {
+        {TroopRecord::kActed, true},
+        {TroopRecord::kActed | TroopRecord::kStored, true},
+        {TroopRecord::kActed | TroopRecord::kCarried, true},
+        {TroopRecord::kActed | TroopRecord::kProducing, false},
+        {TroopRecord::kActed | TroopRecord::kHeld, false},
+    };
+    std::vector<int> troops;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        troops.push_back(w->Add(0, kTank, 2 + static_cast<int>(i), 8));
+        w->T(0, troops.back()).flags = cases[i].flags;
+    }
+    w->move.ConsumeIdleFuel(0);
+    for (size_t i = 0; i < troops.size(); ++i)
+        EXPECT_EQ(!cases[i].actsAgain, w->T(0, troops[i]).HasFlag(TroopRecord::kActed)) << "flags " << cases[i].flags;
 }
 
 TEST_F(MergeSplit, AircraftIdleFreelyWhereTheyMaySetDown) {
