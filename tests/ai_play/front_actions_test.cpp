@@ -1,15 +1,31 @@
 // Going to the front: a troop reinforces the block where the enemy gathers; with no enemy in
-// sight it heads for a building still to be won, never for its own.
+// sight it heads for a building still to be won, never for its own; a troop approaches a
+// foreign building where its side is weak, as many troops per building as its attitude allows.
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsFront.h"
+#include "game/rules/QMRCComputerPlayer.h"
+#include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {
 
 const int kTank = 191;
 const int kKindReinforce = 5;
+const int kKindApproach = 11;
+const int kCapitalLand = 31;
+const int kTurn = 10;
+
+// Country 0 has country 1 as its target; its searches measure toward country 1's capital.
+class TargetsCountryOne : public QMRCComputerPlayer {
+public:
+    int PlayActionPhase(int, const volatile bool*) override { return 0; }
+    void PlanProduction(int) override {}
+    void UpdateStrategicMap(int) override {}
+    int GetTargetCountry(int country) const override { return country == 0 ? 1 : 0; }
+};
 const int kSmallCityLand = 34;
 
 class FrontActions : public AiActionTest {};
@@ -54,5 +70,88 @@ INSTANTIATE_TEST_SUITE_P(FrontActions, NoFrontInSight,
                                            NoFrontCase{"EnemyCity", 1, true},
                                            NoFrontCase{"OwnCity", 0, false}),
                          [](const ::testing::TestParamInfo<NoFrontCase>& info) { return info.param.name; });
+
+// An enemy city within twice the move points; some own troops already approach it.
+struct ApproachCase {
+    const char* name;
+    int attitude;
+    int alreadyApproaching;
+    bool approaches;
+};
+
+class Approach : public FrontActions {
+protected:
+    void SetUp() override {
+        FrontActions::SetUp();
+        host->SetComputerPlayer(&player);
+        host->Turn().turn = kTurn;
+        AddBuilding(14, 14, 1, kCapitalLand);
+        state->GetCountry(1).hqColumn = 14;
+        state->GetCountry(1).hqRow = 14;
+        // With the search rule off the whole map is seen, as at the start of a country's turn.
+        if (state->sightingMap) QMRCFogOfWar::RebuildFogOfWar(host->Context());
+    }
+    void TearDown() override {
+        host->SetComputerPlayer(nullptr);
+        FrontActions::TearDown();
+    }
+    TargetsCountryOne player;
+};
+
+class ApproachBuilding : public Approach, public ::testing::WithParamInterface<ApproachCase> {};
+
+TEST_P(ApproachBuilding, TroopsApproachUpToTheAttitudesLimit) {
+    const ApproachCase& c = GetParam();
+    const HexPos city{9, 4};
+    const int building = AddBuilding(city.column, city.row, 1, kSmallCityLand);
+    for (int i = 0; i < c.alreadyApproaching; ++i) {
+        const int other = AddTroop(0, kTank, 1 + i, 12, 10);
+        QMRCThinkTask task;
+        task.kind = kTaskApproach;
+        task.key = building + 1;
+        task.value = kTurn;
+        task.Write(*state->GetTroop(0, other));
+    }
+    const int tank = AddTroop(0, kTank, 3, 4, 10);
+    RunKind(kKindApproach, tank, c.attitude);
+    if (c.approaches) {
+        ASSERT_EQ(kTaskApproach, Task(tank).kind);
+        EXPECT_EQ(building + 1, Task(tank).key);
+        EXPECT_EQ(kTurn, Task(tank).value);  // the turn it was set
+        EXPECT_LT(GetHexDistance(At(tank), city), GetHexDistance(HexPos{3, 4}, city));
+    } else {
+        EXPECT_FALSE(Task(tank).kind == kTaskApproach && Task(tank).key == building + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontActions, ApproachBuilding,
+                         ::testing::Values(ApproachCase{"Alone", 0, 0, true},
+                                           ApproachCase{"OffenceBelowItsLimit", 0, 1, true},
+                                           ApproachCase{"OffenceAtItsLimit", 0, 2, false},
+                                           ApproachCase{"DefenceBelowItsLimit", 1, 3, true},
+                                           ApproachCase{"BalancedAtItsLimit", 2, 6, false}),
+                         [](const ::testing::TestParamInfo<ApproachCase>& info) { return info.param.name; });
+
+// A task lasts four turns for an offensive country; then the troop turns to another building
+// (here the enemy capital).
+TEST_F(Approach, AnApproachLastsItsTurnsOnly) {
+    const struct {
+        int age;
+        bool kept;
+    } cases[] = {{1, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        const int building = AddBuilding(9, 4 + c.age, 1, kSmallCityLand);
+        const int tank = AddTroop(0, kTank, 3, 4 + c.age, 10);
+        QMRCThinkTask task;
+        task.kind = kTaskApproach;
+        task.key = building + 1;
+        task.value = kTurn - c.age;  // the turn it was set
+        task.Write(*state->GetTroop(0, tank));
+        RunKind(kKindApproach, tank, 0);
+        const QMRCThinkTask after = Task(tank);
+        EXPECT_EQ(c.kept, after.key == building + 1 && after.value == kTurn - c.age) << "set " << c.age << " turns ago";
+        EXPECT_EQ(kTaskApproach, after.kind);
+    }
+}
 
 }  // namespace

@@ -1,0 +1,60 @@
+// A troop's ranges are handed out again to the next row only while the board is unchanged:
+// a command, or a change to the troop itself, makes them be built anew.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "game/rules/QMRCMoveRange.h"
+
+namespace {
+
+const int kTank = 191;
+
+class RangeCache : public AiActionTest {
+protected:
+    // One row's use of the troop's ranges: asks for the planning and the free range.
+    void UseRanges(int troop) {
+        QMRCThinkRanges ranges(*context, 0, troop);
+        ranges.Planning();
+        ranges.Free();
+    }
+};
+
+TEST_F(RangeCache, TheNextRowReusesTheRangesWhileNoCommandHasRun) {
+    const int tank = AddTroop(0, kTank, 3, 3, 10);
+    UseRanges(tank);
+    EXPECT_EQ(2, context->stats.rangesBuilt);
+    UseRanges(tank);
+    EXPECT_EQ(2, context->stats.rangesBuilt);
+    EXPECT_EQ(2, context->stats.rangesReused);
+}
+
+TEST_F(RangeCache, ACommandOrAChangedTroopMakesThemBuiltAnew) {
+    const int tank = AddTroop(0, kTank, 3, 3, 10);
+    const int other = AddTroop(0, kTank, 8, 8, 10);
+    UseRanges(tank);
+    context->StepThinkProgress();  // another troop acted
+    UseRanges(tank);
+    EXPECT_EQ(4, context->stats.rangesBuilt);
+
+    state->GetTroop(0, tank)->fuel -= 1;  // refuelled or moved: another troop now
+    UseRanges(tank);
+    EXPECT_EQ(6, context->stats.rangesBuilt);
+
+    UseRanges(other);  // a troop of its own, not the tank's ranges
+    EXPECT_EQ(8, context->stats.rangesBuilt);
+    EXPECT_EQ(0, context->stats.rangesReused);
+}
+
+TEST_F(RangeCache, AtMostSixteenTroopsAreKept) {
+    std::vector<int> troops;
+    for (int i = 0; i < QMRCThinkRangeCache::kEntries + 1; ++i) troops.push_back(AddTroop(0, kTank, i % 14 + 1, i / 14 * 4 + 1, 10));
+    for (int t : troops) UseRanges(t);
+    EXPECT_EQ(static_cast<size_t>(QMRCThinkRangeCache::kEntries), context->ranges.Size());
+    const long built = context->stats.rangesBuilt;
+    UseRanges(troops.front());  // the oldest was dropped
+    EXPECT_EQ(built + 2, context->stats.rangesBuilt);
+    UseRanges(troops.back());
+    EXPECT_EQ(built + 2, context->stats.rangesBuilt);
+}
+
+}  // namespace
