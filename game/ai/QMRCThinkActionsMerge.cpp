@@ -1,0 +1,49 @@
+#include "game/ai/QMRCThinkActionsMerge.h"
+
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCTroopAreaSearch.h"
+#include "gamedata/HexGeometry.h"
+
+namespace {
+const int kVictoryConditionBits = 0x07;
+const int kNoCost = 10000;
+}  // namespace
+
+bool QMRCThinkActionMergeFar::IsWeakened() const {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!self || !weapon) return false;
+    const int live = self->CountMembers();
+    return live <= weapon->members / 2 && live < weapon->members && !(self->condition & kVictoryConditionBits);
+}
+
+bool QMRCThinkActionMergeFar::PlanB() {
+    if (!world_.RuleSwitch(RuleSwitchId::Merge) || !IsWeakened()) return false;
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    QMRCMergePartnerSearch partners(world_.game, country_, troop_, &Planning());
+    partners.RunAt(self->column, self->row, MovePoints() * reachFactor_);
+    const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
+    for (int i = 0; i < partners.GetHitCount(); ++i) {
+        const HexSearchHit& hit = partners.GetHit(i);
+        int best = kNoCost;
+        HexPos beside{-1, -1};
+        for (int side = 0; side < 6; ++side) {
+            HexPos n;
+            GetHexNeighbor(n, hit.column, hit.row, side, width, height);
+            if (n.column < 0) continue;
+            const int cost = Planning().GetCost(n.column, n.row);
+            if (cost < 0 || cost >= best) continue;
+            if (world_.game.occupancy.SlotHoldsOtherTroop(n.column, n.row, weapon->altitude, country_, troop_)) continue;
+            if (!world_.game.occupancy.CanCrossSide(hit.column, hit.row, side)) continue;
+            best = cost;
+            beside = n;
+        }
+        if (beside.column < 0) continue;
+        moveColumn_ = beside.column, moveRow_ = beside.row;
+        first_ = hit.extra, second_ = hit.value;
+        return true;
+    }
+    return false;
+}
