@@ -8,6 +8,7 @@
 #include "game/ai/QMRCThinkActionsEscort.h"
 #include "game/ai/QMRCThinkActionsFront.h"
 #include "game/ai/QMRCThinkActionsMerge.h"
+#include "game/ai/QMRCThinkActionsMissile.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
@@ -48,6 +49,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
     case 35: return new QMRCThinkActionMergeFar(context, country, troop, attitude);
     case 36: return new QMRCThinkActionMergeNear(context, country, troop, attitude);
+    case 37: return new QMRCThinkActionLaunchMissile(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
@@ -55,7 +57,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 bool HasThinkAction(int kind) {
     switch (kind) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
-    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36: case 37:
         return true;
     default: return false;
     }
