@@ -15,7 +15,6 @@ namespace {
 
 const int kLandKindLandMineLayer = 3;
 const int kSeaLayer = 4;
-const int kCommandExchange = kCommandExchangeArms;
 
 bool IsStoredOrCarried(const TroopRecord& t) {
     return t.HasFlag(TroopRecord::kStored) || t.HasFlag(TroopRecord::kCarried);
@@ -58,7 +57,7 @@ void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) { AnimateMoveStep
 std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, int kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     QMRCCommandHost& host = values_.Host();
-    const int mode = kind == 17 ? 0 : host.GetOption(kOptionTroopMoveAnim);
+    const int mode = kind == kCommandRoad ? 0 : host.GetOption(kOptionTroopMoveAnim);
     const int viewer = host.GetViewingCountry();
     auto visible = [&](const HexPos& h) {
         return viewer >= 8 || host.IsTroopSeenAt(viewer, code, index, h.column, h.row);
@@ -77,7 +76,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
         if (mode == 2 && i == 0) show = true;
         if (show) shown.push_back(h);
     }
-    if (kind == 17)
+    if (kind == kCommandRoad)
         for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
     TroopRecord* t = Acting();
     TroopWeapon weapon;
@@ -191,14 +190,14 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     TroopRecord* troop = Acting();
     if (!troop) return;
     const int code = state_.actingCountry, index = state_.actingIndex;
-    if (kind == 19) return DisbandTroop();
-    if (kind == 4) return DoTransform();
-    if (kind == 18) return DoSupply(value1 == 1, value2);
-    if (kind == 2 && route.empty()) {
+    if (kind == kCommandDisband) return DisbandTroop();
+    if (kind == kCommandTransform) return DoTransform();
+    if (kind == kCommandSupply) return DoSupply(value1 == 1, value2);
+    if (kind == kCommandFire && route.empty()) {
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
     }
-    if (kind == kCommandExchange && route.empty()) {
+    if (kind == kCommandExchangeArms && route.empty()) {
         DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, true);
         if (IsStoredOrCarried(*troop)) ClearHexSlot(code, index);
         return;
@@ -293,7 +292,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
             }
         }
         if (whole) {
-            if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
+            if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchangeArms) {
                 lastFree = HexPos{column, row};
             } else {
                 walked.resize(walked.size() - std::min<size_t>(pass, walked.size() - 1));
@@ -305,7 +304,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     PlaceAt(*troop, start);
     if (values_.Troops().GetCarrySize(code, index) > 0) {
         interception_.RunInterceptionAt(lastFree.column, lastFree.row);
-        if (kind == 10 && !state_.ambush) {
+        if (kind == kCommandSplit && !state_.ambush) {
             interception_.RunInterceptionAt(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
             state_.ambushOfSplit = state_.ambush;
             state_.ambush = false;
@@ -324,7 +323,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
             cost += values_.GetMoveCost(walked[i].column, walked[i].row, weapon.moveType);
         }
     }
-    if (kind == 17 && walked.size() > 1) {
+    if (kind == kCommandRoad && walked.size() > 1) {
         // The animation may have laid the road already; either way the steps count once.
         for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
         if (roadBuilt_) {
@@ -465,9 +464,10 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
 
     const bool alive = troop->CountMembers() > 0;
     if (alive && !ambushed && !state_.interceptionStop && atDestination) {
-        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
+        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchangeArms) {
             RunExecutor(kind, column, row, value1, value2);
-        } else if (kind != 4 && kind != 18 && kind != 19 && kind != 25 && kind >= 0 && kind <= 24) {
+        } else if (kind != kCommandTransform && kind != kCommandSupply && kind != kCommandDisband && kind != kCommandEndAction &&
+                   kind >= kCommandNone && kind <= kCommandSweepMines) {
             if (!IsStoredOrCarried(*troop)) {
                 state_.commandKind = kind;
                 WriteHexSlot(code, index);
@@ -513,7 +513,7 @@ void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int v
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
     case 6: return DoJam();
-    case kCommandExchange: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
+    case kCommandExchangeArms: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
     case 20: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
     case 21: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
     case 3: return building_.DoOccupy();
