@@ -394,8 +394,8 @@ void QMRMECTroopListWindow::ChangeReinforcementTurn() {
     if (side_ < 0) return;
     QMRMECReinforcementTurnChangeDialog dialog(hwnd, doc_, side_);
     dialog.ShowModal();
-    if (dialog.result != 1) return;
     const int s = dialog.SourceTurn(), t = dialog.TargetTurn();
+    if (dialog.result != 1 || s <= 1 || t <= 1) return;  // turns are set only when confirmed
     const int overlaps = doc_.CountReinforcementOverlaps(s, t, side_);
     if (overlaps > 0) {
         char text[160];
@@ -411,7 +411,7 @@ void QMRMECTroopListWindow::DeleteReinforcementTurn() {
     if (side_ < 0) return;
     QMRMECReinforcementTurnDeleteDialog dialog(hwnd, doc_, side_);
     dialog.ShowModal();
-    if (dialog.result != 1) return;
+    if (dialog.result != 1 || dialog.Turn() <= 1) return;
     doc_.DeleteReinforcementsOfTurn(dialog.Turn(), side_);
     AfterTroopsChanged();
 }
