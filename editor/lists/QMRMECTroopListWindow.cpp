@@ -177,7 +177,8 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
 // ---- Window ------------------------------------------------------------------------------------
 
 QMRMECTroopListWindow::QMRMECTroopListWindow(QMRMECListHost& host, QMRMECDocument& doc)
-    : swCWindow(QMRCTroopListWindow::kClassName, nullptr), host_(host), doc_(doc) {
+    : swCWindow(QMRCTroopListWindow::kClassName, swCWindow::FromHandle(host.FrameWindow())), host_(host), doc_(doc) {
+    // Owned by the frame, the list stays above it.
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
 }
 
@@ -534,7 +535,8 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
         auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
         const int w = ColumnsWidth() + kScrollBar + frameWidth_;
         const int base = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
-        const int limit = side_ >= 0 ? doc_.GetTroopLimit(side_) : 0;
+        // Before a side is listed (while the window is made) any height is allowed.
+        const int limit = side_ >= 0 ? doc_.GetTroopLimit(side_) : QMRMECDocument::kTroopSlots;
         info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
         info->ptMinTrackSize.y = base;
         info->ptMaxSize.y = info->ptMaxTrackSize.y = base + kTroopListRowHeight * std::max(limit, 0);
@@ -556,7 +558,7 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
         return 1;
     case WM_CTLCOLORSTATIC:
         SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        m.result = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
         return 1;
     case WM_DESTROY:
         SavePlacement(QMRCTroopListWindow::kClassName);
@@ -568,7 +570,7 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
 // ---- Option window -----------------------------------------------------------------------------
 
 QMRMECTroopListOptionWindow::QMRMECTroopListOptionWindow(QMRMECTroopListWindow& list)
-    : swCWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", nullptr), list_(list) {
+    : swCWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", list.parent), list_(list) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
 }
 

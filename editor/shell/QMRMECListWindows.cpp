@@ -81,6 +81,11 @@ void QMRMECListWindows::ShowTroopListOption(bool show) {
     SetDlgItemTextA(list->hwnd, QMRMECTroopListWindow::OptionButton, "<<");
 }
 
+void QMRMECListWindows::AttachMap(HWND mapWindow) {
+    if (auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow)))
+        map->Listener().troopsChanged = [this] { DocumentReplaced(); };
+}
+
 void QMRMECListWindows::DocumentReplaced() {
     if (QMRMECTroopListWindow* list = TroopList()) {
         PostMessageA(list->hwnd, QMRMECTroopListWindow::RebuildMsg, 0, 0);

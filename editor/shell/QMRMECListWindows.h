@@ -19,6 +19,8 @@ public:
     bool IsEnabled(int id, bool free) const;
     bool IsChecked(int id) const;
     void Run(int id);
+    // The map window tells the lists when its tools changed troops.
+    void AttachMap(HWND mapWindow);
     // The document changed as a whole (opened, new, undone): the lists show it afresh.
     void DocumentReplaced();
     void ShowTroopList(bool show);

@@ -48,6 +48,7 @@ bool QMRMECMainWindow::Open() {
         RECT client;
         GetClientRect(hwnd, &client);
         mapWindow_ = CreateEditorMapWindow(hwnd, client, doc_);
+        lists_->AttachMap(mapWindow_);
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
     } catch (swCError* error) {
@@ -81,11 +82,11 @@ bool QMRMECMainWindow::IsFree() const {
 void QMRMECMainWindow::RedrawMap() {
     if (doc_.redrawGrid) doc_.redrawGrid->SetAll();
     RefreshEditorMapWindow(mapWindow_);
+    lists_->DocumentReplaced();  // editor lists: the mode or the troops may have changed
 }
 
 void QMRMECMainWindow::RefreshAfterDocumentChange() {
     RedrawMap();
-    lists_->DocumentReplaced();
     UpdateTitle();
 }
 
