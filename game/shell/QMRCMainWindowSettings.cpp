@@ -3,6 +3,7 @@
 #include "game/dialogs/QMRCEnvironmentDialog.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "gamedata/QMRCGameState.h"
 
 namespace {
 class MainWindowVolumes : public QMRCVolumePreview {
