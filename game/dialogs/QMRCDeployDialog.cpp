@@ -84,6 +84,7 @@ int QMRCDeployDialog::OnCommand(swCMessage&, int id, int code) {
 }
 
 int QMRCDeployDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_CLOSE:
     case WM_RBUTTONDOWN:

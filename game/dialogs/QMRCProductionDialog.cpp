@@ -1,5 +1,7 @@
 #include "game/dialogs/QMRCProductionDialog.h"
 
+#include "game/dialogs/QMRCDialogKit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -304,6 +306,7 @@ int QMRCProductionDialog::OnCommand(swCMessage&, int id, int code) {
 }
 
 int QMRCProductionDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_TIMER:
         if (m.wParam == kRunningTimer && !state_.gameRunning) {
