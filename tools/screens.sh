@@ -322,8 +322,6 @@ map_setting_list_screens() {
 }
 map_setting_list_screens
 
-echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
-
 # ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 start_game
@@ -359,3 +357,5 @@ xdotool mousemove 721 751 click 1
 settle
 key alt+f x
 wait_game_end
+
+echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

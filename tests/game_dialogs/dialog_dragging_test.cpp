@@ -7,7 +7,7 @@
 #include "dialog_driver.h"
 #include "game/dialogs/QMRCDeployDialog.h"
 #include "game/dialogs/QMRCEnvironmentDialog.h"
-#include "game/dialogs/QMRCMapSettingsDialog.h"
+#include "game/dialogs/QMRCMapSettingListDialog.h"
 #include "game/dialogs/QMRCNewGameDialog.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -34,6 +34,7 @@ TEST_F(DialogDraggingTest, ADialogDraggedOffTheDesktopStaysWithinTheWorkArea) {
         {"environment", [&] { QMRCEnvironmentDialog d(nullptr, *state, silent, nullptr); return d.ShowModal(); }},
         {"rule list", [&] { QMRCRuleListWindow d(nullptr, *state); return d.ShowModal(); }},
         {"new game", [&] { QMRCNewGameDialog d(nullptr, *state, false, 0); return d.ShowModal(); }},
+        {"map setting list", [&] { QMRCMapSettingListDialog d(nullptr, *state, true, true); return d.ShowModal(); }},
     };
     const RECT area = GetWorkArea();
     for (const auto& c : cases) {
