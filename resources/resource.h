@@ -208,3 +208,9 @@
 #define IDM_ED_SHOW_BORDER_LINES 40104
 #define IDM_ED_MODE_SWITCH 40105
 // ---- End of the editor's main window --------------------------------------------------------
+
+// ---- Map window dialogs ---------------------------------------------------------------------
+#define IDD_PLACE_OR_STORE 144
+#define IDC_PLACE_ON_MAP 6
+#define IDC_STORE_IN_BUILDING 7
+// ---- End of map window dialogs --------------------------------------------------------------

@@ -164,6 +164,8 @@ void QMRCMapWindow::ResetView() {
     peers_.CloseCommandWindow();
     commandActive_ = false;
     commandMode_ = MapModeNone;
+    placing_ = false;
+    placementIndex_ = -1;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
@@ -445,6 +447,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case MapMsgCentreHex:
             CentreOnHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
             AckRequest();
+            return 1;
+        case MapMsgStartPlacement:
+            StartPlacement(static_cast<int>(m.wParam));
             return 1;
         case MapMsgDayNight:
             SetDayNight(m.wParam != 0);
