@@ -12,6 +12,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/rules/QMRCHexOccupancy.h"
 
 class swCEvent;
 class QMRCGameCommands;
@@ -104,6 +105,11 @@ public:
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
     void RedrawHex(int column, int row);
 
+    // Quick information of the hex under the resting mouse.
+    bool IsQuickInfoShown() const { return quickShown_; }
+    HWND QuickInfoWindow() const { return quickWindow_; }
+    bool IsQuickInfoHex(int column, int row) const;
+
     // Clicks (client pixels) and commands.
     void OnLeftClick(int x, int y);
     void OnRightClick(int x, int y);
@@ -161,6 +167,14 @@ private:
     // The acting troop's country, or the owner of the acting missile base.
     int ActingCountry() const;
 
+    // Quick information.
+    std::vector<HexStackEntry> SeenTroopsOnHex(int column, int row) const;
+    void OnHover(int x, int y);
+    void OnHoverTimer();
+    void ShowQuickInfo(int column, int row);
+    void HideQuickInfo(bool noRedraw);
+    void DestroyQuickInfo();
+
     // Input.
     void OnScroll(bool horizontal, int request);
     void OnMouseMove(int x, int y, WPARAM keys);
@@ -195,6 +209,13 @@ private:
     int savedColumn_ = -1, savedRow_ = -1;
     int fireRange_ = 0;
     int bridgeColumn_ = -1, bridgeRow_ = -1;
+
+    // Quick information: the hex under the mouse, where the popup goes, its window and picture.
+    int hoverColumn_ = -1, hoverRow_ = -1;
+    int quickX_ = 0, quickY_ = 0;
+    bool quickShown_ = false;
+    HWND quickWindow_ = nullptr;
+    HBITMAP quickPicture_ = nullptr;
 
     // Campaign placement.
     bool placing_ = false;
