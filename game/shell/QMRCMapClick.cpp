@@ -3,6 +3,7 @@
 // right click steps back. Everything runs on the window thread while the game thread waits
 // for the user; the commands themselves are the rules' executors.
 #include <algorithm>
+#include <cstdio>
 
 #include "game/panels/QMRCTroopCommandLayout.h"
 #include "game/rules/QMRCArmExchangeSuppliers.h"
@@ -389,7 +390,11 @@ void QMRCMapWindow::OnTroopCommand(int kind) {
             if (!commands.Values().GetTroop(country, index, troop, weapon)) return;
             commands.Values().Troops().ListUsableSlots(country, index, true, slots, moved);
             if (slots.empty()) {
-                Ask("射撃可能な武装がありません。", "報告", MB_OK);
+                // Reloading says how long; without a shot left there is no wait to name.
+                const int wait = commands.Values().Troops().GetMinSlotValue(country, index);
+                char text[96];
+                std::snprintf(text, sizeof text, "射撃可能まで、後 %d ターン必要です。", wait);
+                Ask(wait > 0 ? text : "射撃可能な武装がありません。", "報告", MB_OK);
                 CancelCommand();
                 return;
             }

@@ -410,4 +410,37 @@ TEST(CommandPalettePlace, ItNeverCoversTheHexItOpensFor) {
     }
 }
 
+// ---- A shot that cannot be fired ------------------------------------------------------------
+
+TEST_F(MapStepsTest, AFireCommandWithoutAShotSaysWhy) {
+    const int kLauncher = 331;
+    struct Case {
+        const char* what;
+        int reload, ammo;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"reloading", 2, 1, "射撃可能まで、後 2 ターン必要です。"},
+        {"nothing left to fire", 0, 0, "射撃可能な武装がありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        const int launcher = AddTroop(0, kLauncher, 4, 4);
+        TroopRecord* t = state->GetTroop(0, launcher);
+        t->reloadCountdown[0] = static_cast<uint8_t>(c.reload);
+        t->ammo[0] = static_cast<uint8_t>(c.ammo);
+        ActionPhase();
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        prompts.Push(IDOK);
+        Command(kCommandFire);
+        EXPECT_EQ(0u, prompts.Pending());
+        EXPECT_EQ(c.notice, LastPrompt());
+        EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the command step is stepped back";
+        EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
+    }
+}
+
 }  // namespace
