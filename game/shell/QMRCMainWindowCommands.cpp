@@ -237,7 +237,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     default:
         // The troop list and history windows.
-        if (infoLists_.OnCommand(id)) break;
+        if (infoLists_.OnCommand(id)) {
+            PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            break;
+        }
         // The other information windows, the setup dialogs and the player change arrive
         // with their own windows.
         break;

@@ -1,8 +1,10 @@
 // The main window's commands on the map view during play: the zoom commands change the map
-// window's cell size, and F1 brings the next troop into view.
+// window's cell size, F1 brings the next troop into view, and the tool window's troop list
+// toggle follows the list.
 #include <gtest/gtest.h>
 
 #include "framework/swApplication.h"
+#include "game/panels/QMRCToolWindow.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
@@ -73,6 +75,21 @@ TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
     PumpOnce();
     EXPECT_EQ(picked, state->lastSelectedTroop);
     EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
+    Leave();
+}
+
+TEST_F(MapViewCommandsTest, TheToolWindowsTroopListToggleFollowsTheList) {
+    const int kTroopListButton = 1002;
+    ASSERT_NE(nullptr, StartPlaying());
+    if (!main->toolWindow) SendMessageA(mainHwnd, WM_COMMAND, IDM_TOOL_WINDOW, 0);
+    ASSERT_NE(nullptr, main->toolWindow);
+    for (bool open : {true, false, true}) {
+        SCOPED_TRACE(open ? "opened" : "closed");
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_TROOP_LIST, 0);
+        PumpOnce();
+        ASSERT_EQ(open, main->InfoLists().TroopList() != nullptr);
+        EXPECT_EQ(open, main->toolWindow->IsPressed(kTroopListButton));
+    }
     Leave();
 }
 
