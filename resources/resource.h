@@ -209,6 +209,10 @@
 #define IDM_ED_MODE_SWITCH 40105
 // ---- End of the editor's main window --------------------------------------------------------
 
+// Setup dialogs, second part
+#define IDD_ENVIRONMENT 116
+#define IDD_RULE_LIST 101
+
 // ---- Map window dialogs ---------------------------------------------------------------------
 #define IDD_PLACE_OR_STORE 144
 #define IDC_PLACE_ON_MAP 6
