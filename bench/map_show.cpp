@@ -1,7 +1,9 @@
 // Shows a bundled scenario in the game's map window, as the blue country sees it in its
 // action phase, for looking at the map by hand and for the screenshots of
-// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night] [game folder]
-// It prints the screen point of the blue troop to click on.
+// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night|place] [game folder]
+// It prints the screen point of the blue troop to click on. With `place` a copy of that
+// troop waits in a campaign pool to be placed near a blue building that could store it,
+// whose screen point it prints too ("building x y"): a click there asks place or store.
 #include <windows.h>
 
 #include <cstdio>
@@ -18,6 +20,8 @@
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCMapWindowPeers.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -42,6 +46,8 @@ public:
     void TroopSelected() override {}
     void CommandEnded() override {}
     void VisibleRangeMoved() override {}
+    int ChooseArmament(int, int) override { return -1; }
+    void PlacementEnded(bool) override {}
 };
 
 class Frame : public swCWindow {
@@ -66,6 +72,7 @@ std::string DefaultGameFolder() {
 int main(int argc, char** argv) {
     const int zoom = argc > 1 ? std::atoi(argv[1]) : 1;
     const bool night = argc > 2 && std::strcmp(argv[2], "night") == 0;
+    const bool place = argc > 2 && std::strcmp(argv[2], "place") == 0;
     const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
     swCSettings("SimpleMode").WriteInt(0);
     QMRCGameState* state = new QMRCGameState;
@@ -118,6 +125,36 @@ int main(int argc, char** argv) {
         ClientToScreen(map->hwnd, &screen);
         std::printf("troop %d %d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
         std::fflush(stdout);
+    }
+    if (place && troop) {
+        // The pool holds a copy of the troop; the deployment area is every hex within three
+        // of the first blue building that could store it and has room on its hex.
+        state->activeRules.Set(RuleSwitchId::Storage, 1);
+        state->AllocateTables();
+        TroopRecord entry = *troop;
+        entry.SetState(TroopRecord::kInCampaignPool);
+        *state->GetPoolTroop(0) = entry;
+        state->campaignPoolCount = 1;
+        state->loadedGame.gameHeader.campaignPlayer = 0;
+        state->loadedGame.deployRemaining = 1;
+        QMRCGameStateDeploymentRules rules(*state);
+        QMRCCampaignDeployment deployment(*state, state->loadedGame, rules);
+        for (const BuildingRecord& b : state->mapContents.buildings) {
+            if (!deployment.CanDeployIntoBuilding(0, b.column, b.row) || !deployment.CanStandAt(0, b.column, b.row))
+                continue;
+            for (int row = 0; row < state->mapContents.planes.Height(); ++row)
+                for (int column = 0; column < state->mapContents.planes.Width(); ++column)
+                    if (GetHexDistance(HexPos{column, row}, HexPos{b.column, b.row}) <= 3)
+                        state->mapContents.planes.Cell(column, row)->flags |= 1;
+            map->CentreOnHex(b.column, b.row);
+            SendMessageA(map->hwnd, MapMsgStartPlacement, 0, 0);
+            const POINT cell = map->View().Geometry().HexToPoint(b.column, b.row);
+            POINT screen = {cell.x + map->View().Cell() / 2, cell.y + map->View().Cell() / 2};
+            ClientToScreen(map->hwnd, &screen);
+            std::printf("building %d %d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
+            std::fflush(stdout);
+            break;
+        }
     }
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -106,7 +106,7 @@ bool QMRCCampaignDeployment::CanDeployPoolTroop(int i) const {
     return t && IsPoolTroopDeployable(i) && !t->HasFlag(TroopRecord::kCarried);
 }
 
-bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
+bool QMRCCampaignDeployment::CanStandAt(int i, int column, int row) const {
     const TroopRecord* t = PoolEntry(i);
     const MapCellRecord* cell = map_.planes.Cell(column, row);
     const WeaponRecord* w = t ? game_.FindWeapon(t->weaponId) : nullptr;
@@ -120,7 +120,11 @@ bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
     }
     bool passable = game_.GetLandMoveCost(effective, cell->HasRoad(), w->moveType) > 0 &&
                     hex->slotSide[slot] == 0 && !(Layer(*t) >= 4 && cell->landType == kBridgeLandType);
-    return passable || CanDeployIntoBuilding(i, column, row);
+    return passable;
+}
+
+bool QMRCCampaignDeployment::CanPlaceTroopAt(int i, int column, int row) const {
+    return CanStandAt(i, column, row) || CanDeployIntoBuilding(i, column, row);
 }
 
 bool QMRCCampaignDeployment::CanDeployIntoBuilding(int i, int column, int row) const {

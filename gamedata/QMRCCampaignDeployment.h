@@ -35,7 +35,9 @@ public:
 
     bool IsPoolTroopDeployable(int poolIndex) const;
     bool CanDeployPoolTroop(int poolIndex) const;
-    bool CanPlaceTroopAt(int poolIndex, int column, int row) const;
+    bool CanPlaceTroopAt(int poolIndex, int column, int row) const;  // stand or be stored
+    // Its movement type enters the land and its altitude layer is free.
+    bool CanStandAt(int poolIndex, int column, int row) const;
     bool CanDeployIntoBuilding(int poolIndex, int column, int row) const;
     // The marked deploy hexes, in map order, and the player's capitals and headquarters.
     std::vector<HexPos> ListDeployHexes() const;

@@ -212,3 +212,9 @@
 // Setup dialogs, second part
 #define IDD_ENVIRONMENT 116
 #define IDD_RULE_LIST 101
+
+// ---- Map window dialogs ---------------------------------------------------------------------
+#define IDD_PLACE_OR_STORE 144
+#define IDC_PLACE_ON_MAP 6
+#define IDC_STORE_IN_BUILDING 7
+// ---- End of map window dialogs --------------------------------------------------------------

@@ -358,4 +358,36 @@ settle
 key alt+f x
 wait_game_end
 
+# ---- Map window: quick information and the campaign placement question ------------------
+# bench/map_show.exe shows the blue country's map with a copy of its tank waiting in a
+# campaign pool: the mouse resting on a troop opens the quick information; a click on the
+# blue building it prints asks whether to stand the troop there or store it inside (the
+# viewer is closed with the question open).
+map_window_screens() {
+    local log="$work/map_show.log" tank="" building=""
+    ("$build/wine-run.sh" "$build/bench/map_show.exe" 1 place >"$log" 2>&1 &)
+    for _ in $(seq 90); do
+        building=$(grep -a -m1 '^building ' "$log" 2>/dev/null | tr -d '\r' || true)
+        [ -n "$building" ] && break
+        sleep 1
+    done
+    tank=$(grep -a -m1 '^troop ' "$log" 2>/dev/null | tr -d '\r' || true)
+    if [ -z "$building" ] || [ -z "$tank" ]; then
+        echo "screens: map_show gave no placement" >&2
+        return 0
+    fi
+    sleep 3
+    mark
+    xdotool mousemove $(echo "$tank" | cut -d' ' -f2-3)
+    settle
+    shot 33-map-quick-info
+    mark
+    xdotool mousemove $(echo "$building" | cut -d' ' -f2-3) click 1
+    settle
+    shot 34-place-or-store-question
+    for pid in $(our_pids map_show.exe); do kill "$pid" 2>/dev/null || true; done
+}
+map_window_screens
+# ---- End of map window screens ---------------------------------------------------------------
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -56,6 +56,12 @@ public:
     void VisibleRangeMoved() override {
         if (windows) windows->PostPanel(PanelComposeOverview);
     }
+    // No arm change dialog in this program yet: the exchange offers nothing to choose.
+    int ChooseArmament(int, int) override { return -1; }
+    // The campaign deploy window that would hear of it does not exist yet.
+    void PlacementEnded(bool) override {
+        if (windows) windows->PostPanel(PanelComposeOverview);
+    }
 
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
 };

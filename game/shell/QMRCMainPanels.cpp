@@ -80,8 +80,9 @@ public:
     }
     bool HexFramesShown() const override { return main_.MapDisplay().hexFrames; }
     bool BorderLinesShown() const override { return main_.MapDisplay().borderLines; }
-    bool IsInfoWindowOpen(QMRCToolInfoWindow) const override {
-        return false;  // the information windows arrive later
+    bool IsInfoWindowOpen(QMRCToolInfoWindow window) const override {
+        // The troop list is the only one of these windows so far.
+        return window == QMRCToolInfoWindow::TroopList && main_.InfoLists().TroopList() != nullptr;
     }
     int Phase() const override { return main_.Starter().Host().Turn().phase; }
     bool IsCommandActive() const override {

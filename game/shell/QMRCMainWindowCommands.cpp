@@ -17,6 +17,7 @@
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCWebPages.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -185,6 +186,9 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             // Info panel: the picked troop and its hex.
             const int side = starter_->Host().Turn().currentCountry;
             if (const TroopRecord* troop = picked >= 0 ? state_.GetTroop(side, picked) : nullptr) {
+                // The map brings the troop into the middle of the view and flashes its hex.
+                if (mapWindow && mapWindow->hwnd)
+                    SendMessageA(mapWindow->hwnd, MapMsgFlashTroop, static_cast<WPARAM>(side), picked);
                 windows_.PostPanel(PanelShowTroop, static_cast<WPARAM>(side), picked);
                 windows_.PostPanel(PanelShowHex, troop->column, troop->row);
                 windows_.PostPanel(PanelTerrainEffect, 1);
@@ -239,7 +243,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     default:
         // The troop list and history windows.
-        if (infoLists_.OnCommand(id)) break;
+        if (infoLists_.OnCommand(id)) {
+            PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            break;
+        }
         // The other information windows, the setup dialogs and the player change arrive
         // with their own windows.
         break;
@@ -251,6 +258,8 @@ void QMRCMainWindow::SetMapScale(int pixels) {
     int index = pixels == 16 ? 0 : pixels == 48 ? 2 : pixels == 32 ? 1 : -1;
     if (index < 0 || index == display_.scaleIndex) return;
     display_.scaleIndex = index;
+    // The map window reloads its pictures at the new cell size and redraws itself.
+    if (mapWindow && mapWindow->hwnd) SendMessageA(mapWindow->hwnd, MapMsgZoom, static_cast<WPARAM>(index), 0);
     RedrawMap();
     PostToToolWindow(*this, ToolZoomButtons);
 }

@@ -191,7 +191,10 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         return 0;  // not one of the main window's messages
     default:
         // The troop list and history windows.
-        if (infoLists_.OnRequest(message.msg, message.wParam)) break;
+        if (infoLists_.OnRequest(message.msg, message.wParam)) {
+            PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            break;
+        }
         // Opening and closing the other floating information windows: they arrive with
         // their own windows.
         break;

@@ -3,11 +3,15 @@
 // right click steps back. Everything runs on the window thread while the game thread waits
 // for the user; the commands themselves are the rules' executors.
 #include <algorithm>
+#include <cstdio>
 
+#include "game/panels/QMRCTroopCommandLayout.h"
+#include "game/rules/QMRCArmExchangeSuppliers.h"
 #include "game/rules/QMRCBoardableCarriers.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCMissileSearches.h"
+#include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
@@ -22,6 +26,16 @@ uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0x
 int PackHex(int column, int row) { return row * 65536 + column; }
 
 }  // namespace
+
+POINT QMRCMapWindow::GetPopupPoint(int column, int row) const {
+    POINT cell = view_.Geometry().HexToPoint(column, row);
+    ClientToScreen(hwnd, &cell);
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    POINT at = PlaceCommandPalette(cell, view_.Cell(), SIZE{kCommandPaletteWidth, kCommandPaletteHeight}, area);
+    ScreenToClient(hwnd, &at);
+    return at;
+}
 
 HexPos QMRCMapWindow::CommandHex() const { return HexPos{commandColumn_, commandRow_}; }
 
@@ -47,7 +61,7 @@ void QMRCMapWindow::ClearMarks(uint16_t bits) {
 }
 
 void QMRCMapWindow::OnLeftClick(int x, int y) {
-    if (!IsUsersTurn()) return;
+    if (!placing_ && !IsUsersTurn()) return;
     int column, row;
     view_.Geometry().PointToHex(x, y, column, row);
     if (!state_.mapContents.planes.IsOnMap(column, row)) return;
@@ -66,6 +80,10 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
         if (!shown && !commandActive_) peers_.ShowPanelTroop(-1, -1);
     }
     peers_.ShowPanelHex(column, row);
+    if (placing_) {
+        OnPlacementClick(column, row);
+        return;
+    }
     if (Turn().phase == PhaseAction && IsWaitingForUser()) OnActionClick(column, row);
     if (Turn().phase == PhaseProduction && IsWaitingForUser()) OnProductionClick(column, row);
 }
@@ -76,7 +94,11 @@ void QMRCMapWindow::OnActionClick(int column, int row) {
         return;
     }
     int code, index;
-    if (PickOwnTroop(column, row, code, index)) SelectActingTroop(code, index);
+    if (!PickOwnTroop(column, row, code, index)) return;
+    if (code == kSideBuilding)
+        StartMissileLaunch(index);
+    else
+        SelectActingTroop(code, index);
 }
 
 bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
@@ -97,6 +119,11 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
         occupancy.ListBuildingTroops(column, row, stored);
         for (const HexStackEntry& e : stored) addWithCargo(e.code, e.index);
     }
+    // The hex's missile base, when it is the current country's and has a missile to fire.
+    const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
+    if (building && building->owner == current + 1 && building->IsIntact() && building->GetProductId() > 0 &&
+        building->missileStock > 0)
+        candidates.push_back(Reference(kSideBuilding, buildingIndex));
     occupancy.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
         if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
@@ -113,6 +140,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
     }
     code = static_cast<int16_t>(picked & 0xFFFF);
     index = static_cast<int>(picked >> 16);
+    if (code == kSideBuilding) return true;
     if (code != current) {
         peers_.ShowPanelTroop(code, index);
         return false;
@@ -158,7 +186,9 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
     if (!target) return;
     switch (commandMode_) {
         case MapModeAttackTarget: PickAttackTarget(column, row); break;
-        case MapModeFireHex: ConfirmFire(column, row); break;
+        case MapModeFireHex:
+        case MapModeMissileLaunch: ConfirmFire(column, row); break;
+        case MapModeArmSource: PickArmSource(column, row); break;
         case MapModeDestroyTarget: ConfirmDestroy(column, row); break;
         case MapModeBridgeHex: {
             // The hexes across the clicked one, seen from the command hex.
@@ -210,7 +240,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
         case MapModeMergePartner: MergeWithPartner(column, row); break;
         case MapModeSplitHex: SplitOnto(column, row); break;
         default:
-            break;  // the arm exchange waits for its dialog
+            break;
     }
 }
 
@@ -268,10 +298,7 @@ void QMRCMapWindow::OnRouteClick(int column, int row) {
 void QMRCMapWindow::ChooseDestination(int column, int row) {
     commandColumn_ = column, commandRow_ = row;
     const bool moved = MovedFromTroopHex();
-    POINT at = view_.Geometry().HexToPoint(column, row);
-    at.y -= view_.Cell();
-    at.x += view_.Cell();
-    peers_.OpenCommandWindow(at, column, row, moved, false);
+    peers_.OpenCommandWindow(GetPopupPoint(column, row), column, row, moved, false);
     commandMode_ = MapModeDestination;
     ClearMarks(0x020B);
     RedrawView();
@@ -363,7 +390,11 @@ void QMRCMapWindow::OnTroopCommand(int kind) {
             if (!commands.Values().GetTroop(country, index, troop, weapon)) return;
             commands.Values().Troops().ListUsableSlots(country, index, true, slots, moved);
             if (slots.empty()) {
-                Ask("射撃可能な武装がありません。", "報告", MB_OK);
+                // Reloading says how long; without a shot left there is no wait to name.
+                const int wait = commands.Values().Troops().GetMinSlotValue(country, index);
+                char text[96];
+                std::snprintf(text, sizeof text, "射撃可能まで、後 %d ターン必要です。", wait);
+                Ask(wait > 0 ? text : "射撃可能な武装がありません。", "報告", MB_OK);
                 CancelCommand();
                 return;
             }
@@ -440,10 +471,20 @@ void QMRCMapWindow::OnTroopCommand(int kind) {
         case kCommandAirDrop:
             StartDropTarget();
             return;
-        case kCommandExchangeArms:
+        case kCommandExchangeArms: {
             targets.ListArmExchangeSources(hexes, country, index, commandColumn_, commandRow_);
+            if (hexes.size() == 1) {
+                const std::vector<HexStackEntry> suppliers = ListArmExchangeSuppliers(
+                    commands.Values(), country, index, hexes[0].column, hexes[0].row, commandColumn_, commandRow_);
+                if (suppliers.size() == 1) {
+                    commandMode_ = MapModeArmSource;
+                    ConfirmArmExchange(suppliers[0].code, suppliers[0].index);
+                    return;
+                }
+            }
             EnterTargetMode(MapModeArmSource, hexes, 0x0800);
             return;
+        }
         case kCommandBridge:
             StartBridgeTarget();
             return;
@@ -543,7 +584,10 @@ void QMRCMapWindow::EndAction() {
 }
 
 void QMRCMapWindow::OnRightClick(int x, int y) {
-    (void)x, (void)y;
+    if (placing_) {
+        EndPlacement(false);
+        return;
+    }
     if (commandActive_) {
         CancelCommand();
         return;
@@ -600,7 +644,8 @@ void QMRCMapWindow::CancelCommand() {
             StartBridgeTarget();
             return;
         case MapModeMissileLaunch:
-            commands.Selection().EndTroopAction();
+            ClearMarks(kMarksTarget);
+            commands.EndBuildingAction();
             commandActive_ = false;
             commandMode_ = MapModeNone;
             state_.mapClickBusy = false;

@@ -48,7 +48,7 @@ bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
 
 void QMRCMapWindow::ConfirmFire(int column, int row) {
     QMRCGameCommands& commands = Commands();
-    const int acting = commands.State().actingCountry;
+    const int acting = ActingCountry();
     std::vector<TreatyChange> changes;
     bool allianceAsked = false, pactAsked = false;
     auto pactLand = [&]() {
@@ -123,7 +123,10 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
             treaties.BreakPact(acting, change.partner);
     }
     ClearMarks(0x0C04);
-    ExecuteCommand(kCommandFire, row * 65536 + column, fireRange_);
+    if (commandMode_ == MapModeMissileLaunch)
+        LaunchFromBuilding(column, row);
+    else
+        ExecuteCommand(kCommandFire, row * 65536 + column, fireRange_);
 }
 
 bool QMRCMapWindow::ConfirmOccupy() {

@@ -149,6 +149,7 @@ bool QMRCMapWindow::IsWaitingForUser() const { return state_.waitingForUser; }
 
 int QMRCMapWindow::Ask(const char* text, const char* caption, UINT style) {
     // Quick information and arrow keys stay quiet while the box is open.
+    HideQuickInfo(false);
     const bool before = state_.inputAllowed;
     state_.inputAllowed = false;
     const int answer = swMessageBox(hwnd, text, caption, style);
@@ -161,9 +162,12 @@ int QMRCMapWindow::Ask(const char* text, const char* caption, UINT style) {
 void QMRCMapWindow::ResetView() {
     if (!view_.HasDevice()) return;
     dragging_ = false;
+    HideQuickInfo(true);
     peers_.CloseCommandWindow();
     commandActive_ = false;
     commandMode_ = MapModeNone;
+    placing_ = false;
+    placementIndex_ = -1;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
@@ -183,6 +187,7 @@ void QMRCMapWindow::ResetView() {
 }
 
 void QMRCMapWindow::CloseView() {
+    HideQuickInfo(true);
     peers_.CloseCommandWindow();
     view_.PaintBackground();
     UpdateScrollBars();
@@ -230,6 +235,7 @@ void QMRCMapWindow::RedrawView() {
 }
 
 void QMRCMapWindow::CentreOnHex(int column, int row) {
+    if (GetCurrentThreadId() == uiThread_) HideQuickInfo(true);
     QMRCMapDrawLock::Hold hold(view_.Lock());
     int columns, rows;
     view_.Geometry().GetVisibleCount(columns, rows);
@@ -240,6 +246,7 @@ void QMRCMapWindow::CentreOnHex(int column, int row) {
 }
 
 void QMRCMapWindow::ScrollTo(int column, int row) {
+    HideQuickInfo(true);
     QMRCMapDrawLock::Hold hold(view_.Lock());
     view_.SetOrigin(column, row);
     UpdateScrollBars();
@@ -249,6 +256,7 @@ void QMRCMapWindow::ScrollTo(int column, int row) {
 
 void QMRCMapWindow::ScrollByKey(int key) {
     if (!viewReady_ || !state_.inputAllowed || state_.attackRunning) return;
+    HideQuickInfo(true);
     QMRCMapDrawLock::Hold hold(view_.Lock());
     const QMRCMapViewGeometry& g = view_.Geometry();
     const int column = g.originColumn + (key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0);
@@ -291,6 +299,7 @@ void QMRCMapWindow::OnScroll(bool horizontal, int request) {
     QMRCMapViewGeometry& g = view_.Geometry();
     int& origin = horizontal ? g.originColumn : g.originRow;
     if (position == origin) return;
+    HideQuickInfo(true);
     origin = position;
     info.fMask = SIF_POS;
     info.nPos = position;
@@ -300,6 +309,8 @@ void QMRCMapWindow::OnScroll(bool horizontal, int request) {
 }
 
 void QMRCMapWindow::StartDrag(int x, int y) {
+    KillTimer(hwnd, 2);  // no quick information while dragging
+    HideQuickInfo(true);
     dragging_ = true;
     dragX_ = x, dragY_ = y;
     dragColumn_ = view_.Geometry().originColumn;
@@ -319,7 +330,11 @@ void QMRCMapWindow::EndDrag() {
 }
 
 void QMRCMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
-    if (!viewReady_ || !dragging_) return;
+    if (!viewReady_) return;
+    if (!dragging_) {
+        OnHover(x, y);
+        return;
+    }
     if (!(keys & MK_RBUTTON)) {
         EndDrag();
         return;
@@ -341,6 +356,7 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case WM_MOUSEWHEEL:
             return 1;  // the map does not scroll by wheel
         case WM_DESTROY:
+            DestroyQuickInfo();
             if (hookedMapWindow == this) {
                 if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
                 keyboardHook = nullptr;
@@ -370,12 +386,17 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case WM_MOUSEMOVE:
             OnMouseMove(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)), m.wParam);
             return 1;
+        case WM_TIMER:
+            if (m.wParam == 2) OnHoverTimer();
+            return 1;
         case WM_LBUTTONDOWN:
+            HideQuickInfo(false);
             if (!viewReady_) return 1;
             EndDrag();
             OnLeftClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
             return 1;
         case WM_RBUTTONDOWN:
+            HideQuickInfo(false);
             if (!viewReady_) return 1;
             OnRightClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
             return 1;
@@ -445,6 +466,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case MapMsgCentreHex:
             CentreOnHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
             AckRequest();
+            return 1;
+        case MapMsgStartPlacement:
+            StartPlacement(static_cast<int>(m.wParam));
             return 1;
         case MapMsgDayNight:
             SetDayNight(m.wParam != 0);

@@ -12,6 +12,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/rules/QMRCHexOccupancy.h"
 
 class swCEvent;
 class QMRCGameCommands;
@@ -104,6 +105,11 @@ public:
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
     void RedrawHex(int column, int row);
 
+    // Quick information of the hex under the resting mouse.
+    bool IsQuickInfoShown() const { return quickShown_; }
+    HWND QuickInfoWindow() const { return quickWindow_; }
+    bool IsQuickInfoHex(int column, int row) const;
+
     // Clicks (client pixels) and commands.
     void OnLeftClick(int x, int y);
     void OnRightClick(int x, int y);
@@ -111,8 +117,14 @@ public:
     void CancelCommand();
     void EndAction();
     bool IsCommandActive() const { return commandActive_; }
+    // Campaign placement of one troop of the carried-over pool (its index in the pool).
+    void StartPlacement(int poolIndex);
+    void EndPlacement(bool placed);
+    bool IsPlacing() const { return placing_; }
     int CommandMode() const { return commandMode_; }
     HexPos CommandHex() const;
+    // Where the troop command window opens for a hex (client point).
+    POINT GetPopupPoint(int column, int row) const;
 
 private:
     QMRCGameCommands& Commands();
@@ -124,6 +136,7 @@ private:
     // Clicks.
     void OnActionClick(int column, int row);
     void OnProductionClick(int column, int row);
+    void OnPlacementClick(int column, int row);
     void OnModeClick(int column, int row);
     bool PickOwnTroop(int column, int row, int& code, int& index);
     void SelectActingTroop(int code, int index);
@@ -145,6 +158,22 @@ private:
     void ConfirmFire(int column, int row);
     bool ConfirmOccupy();
     void ConfirmDestroy(int column, int row);
+    // Arm exchange: the suppliers on a clicked hex, then the armament and its price.
+    void PickArmSource(int column, int row);
+    void ConfirmArmExchange(int sourceSide, int sourceIndex);
+    // A missile base becomes the acting unit when it can fire at anything.
+    bool StartMissileLaunch(int building);
+    void LaunchFromBuilding(int column, int row);
+    // The acting troop's country, or the owner of the acting missile base.
+    int ActingCountry() const;
+
+    // Quick information.
+    std::vector<HexStackEntry> SeenTroopsOnHex(int column, int row) const;
+    void OnHover(int x, int y);
+    void OnHoverTimer();
+    void ShowQuickInfo(int column, int row);
+    void HideQuickInfo(bool noRedraw);
+    void DestroyQuickInfo();
 
     // Input.
     void OnScroll(bool horizontal, int request);
@@ -180,6 +209,17 @@ private:
     int savedColumn_ = -1, savedRow_ = -1;
     int fireRange_ = 0;
     int bridgeColumn_ = -1, bridgeRow_ = -1;
+
+    // Quick information: the hex under the mouse, where the popup goes, its window and picture.
+    int hoverColumn_ = -1, hoverRow_ = -1;
+    int quickX_ = 0, quickY_ = 0;
+    bool quickShown_ = false;
+    HWND quickWindow_ = nullptr;
+    HBITMAP quickPicture_ = nullptr;
+
+    // Campaign placement.
+    bool placing_ = false;
+    int placementIndex_ = -1;
 };
 
 // A map window as a child of the parent, sized to its client area, with its pictures loaded.

@@ -22,10 +22,14 @@ public:
     // partner, or the troop split off) has after OK; -1 when the user cancelled.
     virtual int AskMergeMembers(int side, int leftIndex, int rightIndex, int column, int row) = 0;
     virtual int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) = 0;
+    // The arm change dialog for the acting troop: the weapon mode chosen, or -1 for none.
+    virtual int ChooseArmament(int side, int index) = 0;
     virtual void ShowPanelTroop(int code, int index) = 0;
     virtual void ShowPanelHex(int column, int row) = 0;
     // The main window: a unit became acting, a command ended, the visible range moved.
     virtual void TroopSelected() = 0;
     virtual void CommandEnded() = 0;
     virtual void VisibleRangeMoved() = 0;
+    // A campaign placement ended; `placed` after a click on the map, not after a right click.
+    virtual void PlacementEnded(bool placed) = 0;
 };

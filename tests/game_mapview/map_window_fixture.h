@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStarter.h"
@@ -50,6 +51,11 @@ public:
     void TroopSelected() override { ++selections; }
     void CommandEnded() override { ++commandsEnded; }
     void VisibleRangeMoved() override {}
+    int ChooseArmament(int side, int index) override {
+        armamentAsked.push_back({side, index});
+        return real ? real->ChooseArmament(side, index) : armamentAnswer;
+    }
+    void PlacementEnded(bool placed) override { placementsEnded.push_back(placed); }
 
     int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
     bool commandWindowMoved = false;
@@ -59,6 +65,9 @@ public:
     int panelCode = -1, panelIndex = -1, selections = 0, commandsEnded = 0;
     std::vector<int> memberQuestion;  // the arguments of the last merge or split question
     int membersAnswer = -1;
+    std::vector<std::pair<int, int>> armamentAsked;  // the troops the arm change was asked for
+    int armamentAnswer = -1;
+    std::vector<bool> placementsEnded;
     // The real command window, chooser and dialogs, when a test wants them.
     QMRCMapWindowPeers* real = nullptr;
 };

@@ -28,6 +28,8 @@ public:
     void TroopSelected() override {}
     void CommandEnded() override {}
     void VisibleRangeMoved() override {}
+    int ChooseArmament(int, int) override { return -1; }
+    void PlacementEnded(bool) override {}
 
 private:
     QMRCMapCommandWindows& windows_;

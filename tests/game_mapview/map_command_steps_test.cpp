@@ -1,0 +1,446 @@
+// The map's steps outside the plain click-and-command loop: placing a campaign troop (with
+// the place-or-store question), exchanging arms with a supplier (the target step, the price
+// and the refusals), firing a missile base, and where the troop command window opens.
+#include "map_window_fixture.h"
+
+#include "game/rules/QMRCArmExchangeSuppliers.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/shell/QMRCCommandPalettePlace.h"
+#include "game/shell/QMRCPlaceOrStoreDialog.h"
+#include "gamedata/QMRCCampaignDeployment.h"
+#include "gamedata/RuleSwitchId.h"
+
+namespace {
+
+void ClickControl(HWND dialog, int id) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+class MapStepsTest : public MapWindowTest {
+protected:
+    void SetRule(RuleSwitchId id, int value) { state->GetActiveRules().switches[RuleSwitchIndex(id)] = value; }
+    std::string LastPrompt() const { return prompts.Prompts().empty() ? "" : prompts.Prompts().back().text; }
+};
+
+// ---- Campaign placement --------------------------------------------------------------------
+
+class PlacementTest : public MapStepsTest {
+protected:
+    void SetUp() override {
+        MapStepsTest::SetUp();
+        state->loadedGame.gameHeader.campaignPlayer = 0;
+        state->loadedGame.deployRemaining = 5;
+        // The pool holds one tank; the deployment area is the map's left half.
+        TroopRecord entry = MakeTroop(kTank, 0, 0);
+        entry.SetState(TroopRecord::kInCampaignPool);
+        *state->GetPoolTroop(0) = entry;
+        state->campaignPoolCount = 1;
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 8; ++column) state->mapContents.planes.Cell(column, row)->flags |= 1;
+    }
+    // Where the pool tank went: -1 nowhere, else its troop index of country 0.
+    int PlacedTank() const {
+        for (int i = 0; i < state->mapContents.troops.GetUsedCount(0); ++i) {
+            const TroopRecord* t = state->GetTroop(0, i);
+            if (t && !t->IsEmpty() && t->weaponId == kTank && t->IsOnMap()) return i;
+        }
+        return -1;
+    }
+    void StartPlacement() { SendMessageA(map->hwnd, MapMsgStartPlacement, 0, 0); }
+};
+
+TEST_F(PlacementTest, ATroopStandsOrIsStoredAsTheHexAndTheAnswerAllow) {
+    enum Where { OnMap, Stored, Nowhere };
+    struct Case {
+        const char* what;
+        bool city, storageRule;
+        int button;  // the question's button the user presses; 0: no question expected
+        Where where;
+    };
+    const Case cases[] = {
+        {"open land: it stands, nothing asked", false, true, 0, OnMap},
+        {"own city without the storage rule: it stands", true, false, 0, OnMap},
+        {"own city, the user places it", true, true, QMRCPlaceOrStoreDialog::kPlace, OnMap},
+        {"own city, the user stores it", true, true, QMRCPlaceOrStoreDialog::kStore, Stored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        peers.placementsEnded.clear();
+        SetRule(RuleSwitchId::Storage, c.storageRule);
+        const int city = c.city ? AddBuilding(state->specialLands.largeCity, 0, 3, 3) : -1;
+        ActionPhase();
+        StartPlacement();
+        ASSERT_TRUE(map->IsPlacing());
+        EXPECT_TRUE(MarkAt(3, 3) & 0x0001);
+        EXPECT_FALSE(MarkAt(10, 3) & 0x0001) << "outside the deployment area";
+        if (c.button) {
+            prompts.Push([&](const swCPromptRequest& request) {
+                EXPECT_EQ(QMRCPlaceOrStoreDialog::kTemplate, request.templateId);
+                EXPECT_FALSE(state->inputAllowed);
+                ClickControl(request.dialog, c.button);
+                return static_cast<QMRCPlaceOrStoreDialog*>(swCWindow::FromHandle(request.dialog))->result;
+            });
+        }
+        const size_t asked = prompts.Prompts().size();
+        Click(3, 3);
+        EXPECT_EQ(c.button ? 1u : 0u, prompts.Prompts().size() - asked);
+        EXPECT_FALSE(map->IsPlacing());
+        ASSERT_EQ(std::vector<bool>{true}, peers.placementsEnded);
+        EXPECT_EQ(0, MarkAt(3, 3) & 0x0001) << "the marks go with the placement";
+        const int tank = PlacedTank();
+        ASSERT_GE(tank, 0);
+        const TroopRecord* placed = state->GetTroop(0, tank);
+        EXPECT_EQ(3, placed->column);
+        EXPECT_EQ(c.where == Stored, placed->HasFlag(TroopRecord::kStored));
+        HexStackEntry standing;
+        const bool onHex = starter->Host().Context().occupancy.GetHexTroop(3, 3, 3, standing);
+        EXPECT_EQ(c.where == OnMap, onHex && standing.index == tank);
+        if (city >= 0)
+            EXPECT_EQ(c.where == Stored, state->mapContents.buildings[city].CountStoredTroops() == 1);
+    }
+}
+
+TEST_F(PlacementTest, ClicksOutsideTheMarksWaitAndARightClickEndsWithoutPlacing) {
+    ActionPhase();
+    StartPlacement();
+    Click(10, 3);  // outside the deployment area
+    EXPECT_TRUE(map->IsPlacing());
+    EXPECT_TRUE(peers.placementsEnded.empty());
+    RightClick();
+    EXPECT_FALSE(map->IsPlacing());
+    EXPECT_EQ(std::vector<bool>{false}, peers.placementsEnded);
+    EXPECT_LT(PlacedTank(), 0);
+    EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+}
+
+TEST_F(PlacementTest, AHexThatFillsUpMeanwhileEndsThePlacementWithoutPlacing) {
+    ActionPhase();
+    StartPlacement();
+    ASSERT_TRUE(MarkAt(4, 4) & 0x0001);
+    AddTroop(0, kTank, 4, 4);  // the hex was free when it was marked
+    Click(4, 4);
+    EXPECT_FALSE(map->IsPlacing());
+    EXPECT_EQ(std::vector<bool>{true}, peers.placementsEnded) << "told as a click, though nothing was placed";
+    EXPECT_EQ(TroopRecord::kInCampaignPool, state->GetPoolTroop(0)->GetState());
+}
+
+TEST_F(PlacementTest, PlacementWorksOutsideTheUsersTurn) {
+    ActionPhase();
+    starter->Host().Turn().currentCountry = 1;  // the deployment comes before anybody's turn
+    state->waitingForUser = false;
+    StartPlacement();
+    Click(2, 2);
+    EXPECT_GE(PlacedTank(), 0);
+}
+
+// Only its two buttons end the question: the close box, Alt+F4 and Escape do not.
+TEST_F(MapStepsTest, ThePlaceOrStoreQuestionEndsOnlyByItsButtons) {
+    for (int button : {QMRCPlaceOrStoreDialog::kPlace, QMRCPlaceOrStoreDialog::kStore}) {
+        SCOPED_TRACE(button);
+        QMRCPlaceOrStoreDialog question(map);
+        prompts.Push([&](const swCPromptRequest& request) {
+            auto* dialog = static_cast<QMRCPlaceOrStoreDialog*>(swCWindow::FromHandle(request.dialog));
+            dialog->result = -5;
+            SendMessageA(request.dialog, WM_CLOSE, 0, 0);
+            SendMessageA(request.dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+            ClickControl(request.dialog, IDCANCEL);
+            EXPECT_EQ(-5, dialog->result) << "nothing answered yet";
+            EXPECT_TRUE(GetMenuState(GetSystemMenu(request.dialog, FALSE), SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+            ClickControl(request.dialog, button);
+            return dialog->result;
+        });
+        const int choice = question.Ask();
+        EXPECT_EQ(button == QMRCPlaceOrStoreDialog::kPlace ? QMRCPlaceOrStoreDialog::kChoicePlace
+                                                          : QMRCPlaceOrStoreDialog::kChoiceStore,
+                  choice);
+    }
+}
+
+// ---- Arm exchange --------------------------------------------------------------------------
+
+class ArmExchangeTest : public MapStepsTest {
+protected:
+    const int kSupplyTruck = 361;
+
+    void SetUp() override {
+        MapStepsTest::SetUp();
+        SetRule(RuleSwitchId::SupplyCosts, 1);
+    }
+    // The tank at (4, 4) holds its hex in mode 1 (no ammunition); the user asks for mode 0.
+    int AddEmptyTank() {
+        const int tank = AddTroop(0, kTank, 4, 4);
+        TroopRecord* t = state->GetTroop(0, tank);
+        t->weaponMode = 1;
+        for (uint8_t& a : t->ammo) a = 0;
+        return tank;
+    }
+    void StartExchange(int tank) {
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        peers.armamentAnswer = 0;
+        Command(kCommandExchangeArms);
+        (void)tank;
+    }
+    int SupplyStock(int index) { return starter->Host().Commands().Values().Troops().GetSupplyStock(0, index); }
+};
+
+TEST_F(ArmExchangeTest, AnOwnSupplierBesideItRearmsTheTroopForNothing) {
+    const int tank = AddEmptyTank();
+    const int truck = AddTroop(0, kSupplyTruck, 5, 4);
+    const int stock = SupplyStock(truck);
+    ASSERT_GT(stock, 0);
+    ActionPhase();
+    const uint32_t funds = state->GetCountry(0).funds;
+    StartExchange(tank);
+    ASSERT_EQ(1u, peers.armamentAsked.size()) << "one supplier: the dialog at once";
+    EXPECT_EQ(std::make_pair(0, tank), peers.armamentAsked[0]);
+    EXPECT_FALSE(map->IsCommandActive());
+    EXPECT_EQ(0, state->GetTroop(0, tank)->weaponMode);
+    EXPECT_GT(state->GetTroop(0, tank)->ammo[0], 0);
+    EXPECT_EQ(stock - 1, SupplyStock(truck));
+    EXPECT_EQ(funds, state->GetCountry(0).funds);
+}
+
+TEST_F(ArmExchangeTest, TwoSuppliersWaitForTheClickOnOne) {
+    const int tank = AddEmptyTank();
+    const int east = AddTroop(0, kSupplyTruck, 5, 4);
+    const int west = AddTroop(0, kSupplyTruck, 3, 4);
+    const int stock = SupplyStock(east);
+    ActionPhase();
+    StartExchange(tank);
+    ASSERT_EQ(MapModeArmSource, map->CommandMode());
+    EXPECT_TRUE(peers.armamentAsked.empty());
+    EXPECT_TRUE(MarkAt(5, 4) & 0x0800);
+    EXPECT_TRUE(MarkAt(3, 4) & 0x0800);
+    Click(8, 8);  // not a supplier's hex
+    EXPECT_EQ(MapModeArmSource, map->CommandMode());
+    Click(3, 4);
+    ASSERT_EQ(1u, peers.armamentAsked.size());
+    EXPECT_EQ(0, state->GetTroop(0, tank)->weaponMode);
+    EXPECT_EQ(stock - 1, SupplyStock(west)) << "the clicked supplier paid";
+    EXPECT_EQ(stock, SupplyStock(east));
+}
+
+// A building rearms for the price of the new arms; without the funds nothing changes and the
+// command window comes back with the marks gone.
+TEST_F(ArmExchangeTest, ABuildingChargesTheArmsAndRefusesWithoutFunds) {
+    struct Case {
+        const char* what;
+        bool rich;
+        int answer;  // the arm change dialog's pick
+        bool changed;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"funds enough", true, 0, true, nullptr},
+        {"funds short", false, 0, false, "軍資金が不足しています。"},
+        {"the same mode again", true, 1, false, nullptr},
+        {"nothing picked", true, -1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        peers.armamentAsked.clear();
+        AddBuilding(state->specialLands.largeCity, 0, 4, 4);
+        const int tank = AddEmptyTank();
+        ActionPhase();
+        const int cost = starter->Host().Commands().Values().Host().GetModeSupplyCost(0, tank, 0);
+        ASSERT_GT(cost, 0);
+        state->GetCountry(0).funds = c.rich ? cost + 100 : cost - 1;
+        const uint32_t funds = state->GetCountry(0).funds;
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        peers.armamentAnswer = c.answer;
+        if (c.notice) prompts.Push(IDOK);
+        Command(kCommandExchangeArms);
+        EXPECT_EQ(0u, prompts.Pending());
+        if (c.notice) EXPECT_EQ(c.notice, LastPrompt());
+        EXPECT_EQ(c.changed ? 0 : 1, state->GetTroop(0, tank)->weaponMode);
+        EXPECT_EQ(c.changed ? funds - cost : funds, state->GetCountry(0).funds);
+        EXPECT_EQ(!c.changed, map->IsCommandActive());
+        if (!c.changed) {
+            EXPECT_EQ(MapModeDestination, map->CommandMode()) << "back to the command window";
+            EXPECT_EQ(0, MarkAt(4, 4) & 0x0C04);
+        }
+    }
+}
+
+TEST_F(ArmExchangeTest, SuppliersAreOwnStockHoldersOnTheHexOrBesideIt) {
+    const int tank = AddEmptyTank();
+    AddTroop(0, kSupplyTruck, 5, 4);
+    AddTroop(1, kSupplyTruck, 3, 4);  // another country's
+    AddTroop(0, kSupplyTruck, 7, 4);  // too far
+    ActionPhase();
+    const QMRCCombatValues& values = starter->Host().Commands().Values();
+    struct Case {
+        int column, row;
+        size_t suppliers;
+    };
+    const Case cases[] = {{5, 4, 1}, {3, 4, 0}, {7, 4, 0}, {4, 4, 0}, {-1, 4, 0}, {99, 99, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column << "," << c.row);
+        EXPECT_EQ(c.suppliers, ListArmExchangeSuppliers(values, 0, tank, c.column, c.row, 4, 4).size());
+    }
+}
+
+// ---- Missile base --------------------------------------------------------------------------
+
+class MissileBaseTest : public MapStepsTest {
+protected:
+    const int kMissile = 342;
+    const int kBaseMissile = 4500;  // missile bases name weapons from 4000 on
+
+    int AddBase(int column, int row) {
+        // The bundled weapons have none so numbered: the base fires a copy of a missile.
+        const WeaponRecord* missile = state->FindWeapon(kMissile);
+        EXPECT_NE(nullptr, missile);
+        if (!missile) return -1;
+        WeaponRecord copy = *missile;
+        copy.id = static_cast<uint16_t>(kBaseMissile);
+        state->weapons.push_back(copy);
+        state->weapons.back().position = static_cast<uint16_t>(state->weapons.size());
+        state->weaponMap[kBaseMissile] = static_cast<uint16_t>(state->weapons.size());
+        const int base = AddBuilding(state->specialLands.missileBase, 0, column, row);
+        BuildingRecord& b = state->mapContents.buildings[base];
+        b.weapon = static_cast<uint16_t>(kBaseMissile + 1);
+        b.missileStock = 2;
+        b.reloadTime = 3;
+        return base;
+    }
+};
+
+TEST_F(MissileBaseTest, ABaseThatCannotFireSaysWhyAndStaysIdle) {
+    struct Case {
+        const char* what;
+        int reload;
+        bool enemyOnBase, bombingRule;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"reloading", 2, false, true, "射撃可能まで、後 2 ターン必要です。"},
+        {"an enemy on it", 0, true, true, "敵部隊が存在しているため、射撃不可能です。"},
+        {"no target in reach", 0, false, false, "射撃可能な地点がありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        SetRule(RuleSwitchId::BuildingDestruction, c.bombingRule);
+        const int base = AddBase(4, 4);
+        state->mapContents.buildings[base].directionOrReload = static_cast<uint8_t>(c.reload);
+        AddBuilding(state->specialLands.largeCity, 1, 7, 4);
+        if (c.enemyOnBase) AddTroop(1, kInfantry, 4, 4);
+        // The hex offers the base and the enemy on it: the user picks the base.
+        peers.choose = [](const std::vector<uint32_t>& offered) -> int64_t {
+            for (uint32_t ref : offered)
+                if ((ref & 0xFFFF) == 200) return ref;
+            return -1;
+        };
+        ActionPhase();
+        prompts.Push(IDOK);
+        Click(4, 4);
+        EXPECT_EQ(0u, prompts.Pending());
+        EXPECT_EQ(c.notice, LastPrompt());
+        EXPECT_FALSE(map->IsCommandActive());
+        EXPECT_FALSE(starter->Host().Commands().State().actingUnitSet);
+        EXPECT_EQ(2, state->mapContents.buildings[base].missileStock);
+    }
+}
+
+TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
+    for (bool fire : {true, false}) {
+        SCOPED_TRACE(fire ? "fire" : "right click");
+        if (!fire) Restart();
+        SetRule(RuleSwitchId::BuildingDestruction, 1);
+        const int base = AddBase(4, 4);
+        const int city = AddBuilding(state->specialLands.largeCity, 1, 7, 4);
+        const int durability = state->mapContents.buildings[city].durability;
+        ActionPhase();
+        Click(4, 4);
+        ASSERT_TRUE(map->IsCommandActive());
+        EXPECT_EQ(MapModeMissileLaunch, map->CommandMode());
+        EXPECT_TRUE(MarkAt(7, 4) & 0x0004) << "the enemy city is a target";
+        EXPECT_EQ(200, starter->Host().Commands().State().actingCountry);
+        if (fire) {
+            Click(8, 8);  // not a target: nothing
+            ASSERT_TRUE(map->IsCommandActive());
+            Click(7, 4);
+        } else {
+            RightClick();
+        }
+        EXPECT_FALSE(map->IsCommandActive());
+        EXPECT_FALSE(starter->Host().Commands().State().actingUnitSet);
+        EXPECT_EQ(0, MarkAt(7, 4) & 0x0004);
+        const BuildingRecord& b = state->mapContents.buildings[base];
+        EXPECT_EQ(fire ? 1 : 2, b.missileStock);
+        EXPECT_EQ(fire ? 3 : 0, b.directionOrReload) << "reloading after a shot";
+        if (fire) EXPECT_LT(state->mapContents.buildings[city].durability, durability);
+        EXPECT_EQ(PhaseAction, starter->Host().Turn().phase) << "the phase goes on";
+    }
+}
+
+// ---- Command window place ------------------------------------------------------------------
+
+TEST(CommandPalettePlace, ItNeverCoversTheHexItOpensFor) {
+    const RECT work{0, 0, 1024, 740};
+    const SIZE palette{176, 236};
+    struct Case {
+        const char* what;
+        POINT cell;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {"room right and below", {100, 100}, {132, 68}},
+        {"at the right edge: left of the hex", {900, 100}, {724, 68}},
+        {"at the bottom: above the hex", {100, 700}, {132, 464}},
+        {"bottom right corner", {990, 700}, {814, 464}},
+        {"at the top: a cell above is off the area", {100, 10}, {132, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINT at = PlaceCommandPalette(c.cell, 32, palette, work);
+        EXPECT_EQ(c.expected.x, at.x);
+        EXPECT_EQ(c.expected.y, at.y);
+        const RECT box{at.x, at.y, at.x + palette.cx, at.y + palette.cy};
+        const RECT hex{c.cell.x, c.cell.y, c.cell.x + 32, c.cell.y + 32};
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &box, &hex)) << "the palette covers the hex";
+    }
+}
+
+// ---- A shot that cannot be fired ------------------------------------------------------------
+
+TEST_F(MapStepsTest, AFireCommandWithoutAShotSaysWhy) {
+    const int kLauncher = 331;
+    struct Case {
+        const char* what;
+        int reload, ammo;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"reloading", 2, 1, "射撃可能まで、後 2 ターン必要です。"},
+        {"nothing left to fire", 0, 0, "射撃可能な武装がありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        const int launcher = AddTroop(0, kLauncher, 4, 4);
+        TroopRecord* t = state->GetTroop(0, launcher);
+        t->reloadCountdown[0] = static_cast<uint8_t>(c.reload);
+        t->ammo[0] = static_cast<uint8_t>(c.ammo);
+        ActionPhase();
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        prompts.Push(IDOK);
+        Command(kCommandFire);
+        EXPECT_EQ(0u, prompts.Pending());
+        EXPECT_EQ(c.notice, LastPrompt());
+        EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the command step is stepped back";
+        EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
+    }
+}
+
+}  // namespace

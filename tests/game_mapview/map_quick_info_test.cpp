@@ -1,0 +1,81 @@
+// The quick information: the mouse resting on a hex opens it after the hover time when the
+// settings ask for what the hex holds, beside the hex; a question open, a turn the computer
+// plays or a click keeps it away.
+#include "map_window_fixture.h"
+
+namespace {
+
+class QuickInfoTest : public MapWindowTest {
+protected:
+    void SetUp() override {
+        MapWindowTest::SetUp();
+        restoreOptions = true;
+    }
+    // The mouse comes to rest on the hex, and the hover time passes.
+    void RestOn(int column, int row) {
+        POINT p = map->View().Geometry().HexToPoint(column, row);
+        const int half = map->View().Cell() / 2;
+        p.x += half, p.y += half;
+        POINT screen = p;
+        ClientToScreen(map->hwnd, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageA(map->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+        SendMessageA(map->hwnd, WM_TIMER, 2, 0);
+    }
+};
+
+TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
+    struct Case {
+        const char* what;
+        bool troops, land;
+        int column, row;
+        bool inputReady;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"troops: a seen troop", true, false, 4, 4, true, true},
+        {"troops: an empty hex", true, false, 6, 6, true, false},
+        {"land: an empty hex", false, true, 6, 7, true, true},
+        {"both: the troop's hex", true, true, 4, 4, true, true},
+        {"neither", false, false, 4, 4, true, false},
+        {"a question is open", true, true, 4, 4, false, false},
+    };
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->options.showQuickTroop = c.troops;
+        state->options.showQuickLand = c.land;
+        state->inputAllowed = c.inputReady;
+        RestOn(10, 10);  // elsewhere first: a new hover each case
+        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);  // a click drops what is shown
+        RestOn(c.column, c.row);
+        state->inputAllowed = true;
+        EXPECT_EQ(c.shown, map->IsQuickInfoShown());
+        if (!c.shown) continue;
+        ASSERT_TRUE(IsWindowVisible(map->QuickInfoWindow()));
+        RECT box;
+        GetWindowRect(map->QuickInfoWindow(), &box);
+        MapWindowPoints(nullptr, map->hwnd, reinterpret_cast<POINT*>(&box), 2);
+        const POINT cell = map->View().Geometry().HexToPoint(c.column, c.row);
+        EXPECT_EQ(cell.x + map->View().Cell() + 4, box.left) << "right of the hex";
+        EXPECT_EQ(cell.y, box.top);
+    }
+}
+
+TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
+    state->options.showQuickTroop = true;
+    state->options.showQuickLand = true;
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    RestOn(4, 4);
+    ASSERT_TRUE(map->IsQuickInfoShown());
+    Click(8, 8);
+    EXPECT_FALSE(map->IsQuickInfoShown());
+    EXPECT_FALSE(IsWindowVisible(map->QuickInfoWindow()));
+    starter->Host().Turn().delegated = true;  // the computer plays the user's turn
+    RestOn(5, 5);
+    EXPECT_FALSE(map->IsQuickInfoShown());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The main window's commands on the map view during play: the zoom commands change the map
+// window's cell size, F1 brings the next troop into view, and the tool window's troop list
+// toggle follows the list.
+#include <gtest/gtest.h>
+
+#include "framework/swApplication.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/rules/QMRCTurnState.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class MapViewCommandsTest : public ShellTest {
+protected:
+    // The bundled scenario in the user's action phase, in a main window large enough to
+    // show part of the map.
+    QMRCMapWindow* StartPlaying() {
+        OpenMainWindow();
+        MoveWindow(mainHwnd, 0, 0, 900, 700, TRUE);
+        StartScenario();
+        EXPECT_TRUE(PumpUntil([&] {
+            return state->waitingForUser && main->Starter().Host().Turn().phase == PhaseAction;
+        }));
+        auto* map = dynamic_cast<QMRCMapWindow*>(main->mapWindow);
+        EXPECT_NE(nullptr, map);
+        if (map) map->View().Settings().framePause = 0;
+        return map;
+    }
+    void Leave() {
+        prompts.Push(IDNO);
+        EXPECT_TRUE(CloseAndWait());
+    }
+};
+
+TEST_F(MapViewCommandsTest, TheZoomCommandsChangeTheMapsCellSize) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    struct Case {
+        int command, cell;
+    };
+    const Case cases[] = {{IDM_SCALE_16, 16}, {IDM_SCALE_48, 48}, {IDM_NEXT_SCALE, 16},
+                          {IDM_NEXT_SCALE, 32}, {IDM_SCALE_32, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);
+        PumpOnce();
+        EXPECT_EQ(c.cell, map->View().Cell());
+        EXPECT_EQ(c.cell / 16 - 1, main->MapDisplay().scaleIndex);
+    }
+    Leave();
+}
+
+TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    const int before = state->lastSelectedTroop;
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEXT_TROOP, 0);
+    const int picked = state->lastSelectedTroop;
+    const TroopRecord* troop = picked >= 0 ? state->GetTroop(main->Starter().Host().Turn().currentCountry, picked) : nullptr;
+    ASSERT_NE(nullptr, troop) << "the user has a troop";
+    const int column = troop->column, row = troop->row;
+    // The view goes to the far side of the map, then F1 picks the same troop again.
+    const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
+    SendMessageA(map->hwnd, MapMsgScrollTo, PackMapHex(column < width / 2 ? width - 1 : 0, row < height / 2 ? height - 1 : 0),
+                 0);
+    ASSERT_FALSE(map->View().Geometry().IsHexInView(column, row)) << "the map fits the view: nothing to bring in";
+    state->lastSelectedTroop = before;
+    HACCEL accelerators = LoadAcceleratorsA(theApp.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    ASSERT_NE(nullptr, accelerators);
+    MSG key = {mainHwnd, WM_KEYDOWN, VK_F1, 0, 0, {0, 0}};
+    ASSERT_TRUE(TranslateAcceleratorA(mainHwnd, accelerators, &key));
+    PumpOnce();
+    EXPECT_EQ(picked, state->lastSelectedTroop);
+    EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
+    Leave();
+}
+
+TEST_F(MapViewCommandsTest, TheToolWindowsTroopListToggleFollowsTheList) {
+    const int kTroopListButton = 1002;
+    ASSERT_NE(nullptr, StartPlaying());
+    if (!main->toolWindow) SendMessageA(mainHwnd, WM_COMMAND, IDM_TOOL_WINDOW, 0);
+    ASSERT_NE(nullptr, main->toolWindow);
+    for (bool open : {true, false, true}) {
+        SCOPED_TRACE(open ? "opened" : "closed");
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_TROOP_LIST, 0);
+        PumpOnce();
+        ASSERT_EQ(open, main->InfoLists().TroopList() != nullptr);
+        EXPECT_EQ(open, main->toolWindow->IsPressed(kTroopListButton));
+    }
+    Leave();
+}
+
+}  // namespace
