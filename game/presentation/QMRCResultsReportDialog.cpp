@@ -206,9 +206,13 @@ void QMRCResultsReportDialog::EnterPage() {
 void QMRCResultsReportDialog::DrawTable() {
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
     DrawPicture(BackgroundOf(resultKind_, 0), 0, 0, nullptr, false);
-    const std::string map(state_.loadedGame.mapHeader.comment,
-                          strnlen(state_.loadedGame.mapHeader.comment, sizeof state_.loadedGame.mapHeader.comment));
-    const std::string name = map.substr(0, map.find_first_of("\r\n"));
+    // The map's name; a map that has none is named by its comment's first line.
+    const MapHeaderRecord& header = state_.loadedGame.mapHeader;
+    std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
+    if (name.empty()) {
+        const std::string comment(header.comment, strnlen(header.comment, sizeof header.comment));
+        name = comment.substr(0, comment.find_first_of("\r\n"));
+    }
     WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);
     const int turn = turn_.turn;
     const int turns = turn_.turnLimit > 0 ? std::min(turn, turn_.turnLimit) : turn;
@@ -218,7 +222,8 @@ void QMRCResultsReportDialog::DrawTable() {
 
     // One row per country that took part: its colour, name, state and holdings.
     static const char* const headers[] = {"国名", "状態", "軍資金", "収入", "建物", "部隊"};
-    static const int columns[] = {60, 250, 330, 420, 490, 550, 610};
+    // Column edges; the last column ends inside the table's box (40 to 600).
+    static const int columns[] = {60, 220, 300, 400, 470, 530, 598};
     HDC dc = ScreenDC();
     HBRUSH frame = CreateSolidBrush(RGB(16, 20, 28));
     RECT box = {40, 60, 600, 60 + 30 * 9};
@@ -275,6 +280,26 @@ void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
     // The turn axis.
     const int turnScale = ChooseTurnScale(turn_.turn);
     const QMRCTurnTicks turnTicks = TurnTicksOf(turnScale);
+    // Faint grid lines at the labelled ticks of both axes, laid before the axes.
+    {
+        const QMRCValueScale gridScale = ChooseValueScale(largest);
+        HPEN grid = CreatePen(PS_SOLID, 1, RGB(36, 42, 52));
+        HGDIOBJ oldGridPen = SelectObject(dc, grid);
+        const int gridTurnStep = turnTicks.step * 500 / turnScale;
+        for (int n = 1; n * turnTicks.step <= turnScale; ++n) {
+            if ((n * turnTicks.step) % turnTicks.labelStep) continue;
+            MoveToEx(dc, 70 + n * gridTurnStep, 36, nullptr);
+            LineTo(dc, 70 + n * gridTurnStep, 436);
+        }
+        const int gridValueStep = static_cast<int>(uint64_t(gridScale.tickStep) * 400 / gridScale.limit);
+        for (uint32_t n = 1; n * gridScale.tickStep <= gridScale.limit; ++n) {
+            if ((n * gridScale.tickStep) % gridScale.labelStep) continue;
+            MoveToEx(dc, 71, 436 - static_cast<int>(n) * gridValueStep, nullptr);
+            LineTo(dc, 571, 436 - static_cast<int>(n) * gridValueStep);
+        }
+        SelectObject(dc, oldGridPen);
+        DeleteObject(grid);
+    }
     MoveToEx(dc, 71, 436, nullptr);
     LineTo(dc, 570, 436);
     const int turnStep = turnTicks.step * 500 / turnScale;

@@ -125,3 +125,10 @@ CONDITIONS_TITLE = "作戦条件"
 TITLE_LINES = ["海を越え、", "国境を越え、", "六角の戦場に", "明日を懸ける。"]
 TITLE_NAME = "ヘックスフロント"
 TITLE_HINT = "クリックで開始"
+
+# The event notices: the building notices' titles (occupation, destruction, repair,
+# reinforcement) and gauge label, the game-end notice's titles (capital taken, all troops
+# lost, victory, surrender, defeat).
+NOTICE_TITLES = ["占領", "破壊", "修復", "補強"]
+NOTICE_GAUGE = "耐久度"
+GAME_END_TITLES = ["首都陥落", "全軍壊滅", "勝利", "降伏", "敗北"]
