@@ -11,6 +11,8 @@ class QMRCHistoryWindow;
 class QMRCHistoryOptionWindow;
 class QMRCWeaponListWindow;
 class QMRCBattleResultsWindow;
+class QMRCConditionInfoWindow;
+class QMRCDestroyedTroopListWindow;
 
 class QMRCInfoListWindows {
 public:
@@ -31,6 +33,10 @@ public:
     void CloseWeaponList();
     void OpenBattleResults();
     void CloseBattleResults(bool keepSetting = false);
+    void OpenConditionInfo();
+    void CloseConditionInfo(bool keepSetting = false);
+    void OpenDestroyedTroopList();
+    void CloseDestroyedTroopList(bool keepSetting = false);
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();
@@ -54,4 +60,6 @@ private:
     QMRCHistoryOptionWindow* historyOption_ = nullptr;
     QMRCWeaponListWindow* weaponList_ = nullptr;
     QMRCBattleResultsWindow* battleResults_ = nullptr;
+    QMRCConditionInfoWindow* conditionInfo_ = nullptr;
+    QMRCDestroyedTroopListWindow* destroyedList_ = nullptr;
 };

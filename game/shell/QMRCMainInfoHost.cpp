@@ -28,3 +28,11 @@ void QMRCMainInfoHost::TroopRenamed(int, int) { main_.GameWindows().PostPanel(WM
 void QMRCMainInfoHost::PostMain(UINT message, WPARAM wParam, LPARAM lParam) {
     if (main_.hwnd) PostMessageA(main_.hwnd, message, wParam, lParam);
 }
+
+std::vector<TurnStatsRecord> QMRCMainInfoHost::TurnStatistics() const {
+    const QMRCTurnStats& stats = main_.Starter().Host().Turn().stats;
+    std::vector<TurnStatsRecord> records;
+    const int count = stats.GetCount();
+    for (int t = 0; t < count; ++t) records.push_back(stats.Get(t));
+    return records;
+}
