@@ -1,6 +1,7 @@
 #include "game/info/QMRCInfoListWindows.h"
 
 #include "game/info/QMRCBattleResultsWindow.h"
+#include "game/info/QMRCCampaignTroopDeployWindow.h"
 #include "game/info/QMRCConditionInfoWindow.h"
 #include "game/info/QMRCDestroyedTroopListWindow.h"
 #include "game/info/QMRCHistoryWindow.h"
@@ -251,6 +252,15 @@ void QMRCInfoListWindows::CloseDestroyedTroopList(bool keepSetting) {
     if (!keepSetting) host_.State().options.showDestroyTroopList = false;
     DestroyWindowOf(destroyedList_);
 }
+
+bool QMRCInfoListWindows::OpenDeployment() {
+    if (IsOpen(deployment_)) return true;
+    deployment_ = new QMRCCampaignTroopDeployWindow(host_);
+    if (!deployment_->Create()) deployment_ = IsOpen(deployment_) ? deployment_ : nullptr;
+    return deployment_ != nullptr;
+}
+
+void QMRCInfoListWindows::CloseDeployment() { DestroyWindowOf(deployment_); }
 
 bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
 bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }

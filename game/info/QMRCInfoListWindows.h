@@ -13,6 +13,7 @@ class QMRCWeaponListWindow;
 class QMRCBattleResultsWindow;
 class QMRCConditionInfoWindow;
 class QMRCDestroyedTroopListWindow;
+class QMRCCampaignTroopDeployWindow;
 
 class QMRCInfoListWindows {
 public:
@@ -37,6 +38,9 @@ public:
     void CloseConditionInfo(bool keepSetting = false);
     void OpenDestroyedTroopList();
     void CloseDestroyedTroopList(bool keepSetting = false);
+    // The campaign deployment window: false when it could not be made.
+    bool OpenDeployment();
+    void CloseDeployment();
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();
@@ -62,4 +66,5 @@ private:
     QMRCBattleResultsWindow* battleResults_ = nullptr;
     QMRCConditionInfoWindow* conditionInfo_ = nullptr;
     QMRCDestroyedTroopListWindow* destroyedList_ = nullptr;
+    QMRCCampaignTroopDeployWindow* deployment_ = nullptr;
 };

@@ -24,6 +24,8 @@ public:
     virtual void TroopRenamed(int side, int index) = 0;
     // Posts a message to the main window.
     virtual void PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+    // Troops were placed on the map or taken off it: the map and the troop lists redraw.
+    virtual void TroopsPlaced() {}
     // The per-turn statistics of the running game (the status graph); none before play.
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
 };

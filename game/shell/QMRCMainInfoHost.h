@@ -17,6 +17,7 @@ public:
     void TroopRenamed(int side, int index) override;
     void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::vector<TurnStatsRecord> TurnStatistics() const override;
+    void TroopsPlaced() override;
 
 private:
     QMRCMainWindow& main_;
