@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/presentation/QMRCEventPopups.h"
+#include "game/presentation/QMRCOpeningMovie.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -271,6 +272,20 @@ TEST_F(EventPopupTest, TheGameEndNoticeWaitsForTheFanfare) {
     EXPECT_EQ(1, notice.ClosedWith());
     EXPECT_STREQ("が降伏しました。", QMRCGameEndNotice::ReasonText(3));
     EXPECT_STREQ("", QMRCGameEndNotice::ReasonText(8));
+}
+
+}  // namespace
+
+namespace {
+
+class OpeningMovieTest : public LoadedGameTest {};
+
+TEST_F(OpeningMovieTest, NoNameOrNoFileIsSkippedWithoutAWord) {
+    // A prompt here (an error box) would fail the test: nothing may be asked.
+    EXPECT_EQ(-1, PlayOpeningMovie(nullptr, 0, 0, nullptr));
+    EXPECT_EQ(-1, PlayOpeningMovie(nullptr, 0, 0, ""));
+    EXPECT_FALSE(PlayOpeningMovieIfPresent(nullptr)) << "the bundled game folder has no movie";
+    EXPECT_TRUE(prompts.Prompts().empty());
 }
 
 }  // namespace
