@@ -295,6 +295,33 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
+# ---- A new game on a plain map: the map settings list -----------------------------------
+# The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
+# picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
+# map; Return shows what it prescribes. Escape closes the list, then the new-game dialog.
+map_setting_list_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab Right Right space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    shot 28-map-setting-list
+    key Escape
+    key Escape
+    mark
+    xdotool key alt+f x
+    sleep 2
+    wait_game_end
+}
+map_setting_list_screens
+
 # ---- Info and presentation windows, second part: the status graph and a popup ----------
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 start_game
@@ -319,19 +346,19 @@ key Return                         # the income window of turn two
 sleep 2
 key alt+i o                        # the status graph
 sleep 2
-shot 28-status-graph
+shot 29-status-graph
 mark
 xdotool mousemove 900 600 click 3  # a right click closes it
 settle
 key alt+g s
 key y                              # surrenders: the game-end notice shows over the map
 sleep 3
-shot 29-game-end-notice
+shot 30-game-end-notice
 mark
 xdotool mousemove 640 512 click 1  # a click closes it
 settle
 sleep 5
-shot 30-after-surrender
+shot 31-after-surrender
 mark
 xdotool key alt+f x
 sleep 2
