@@ -322,6 +322,42 @@ map_setting_list_screens() {
 }
 map_setting_list_screens
 
+# ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f t                        # File > environment settings
+sleep 1
+shot 30-environment-settings
+# The dialog (456 x 600) is centred over the main window's client area, its top-left corner
+# near (413, 231); a right click on its picture, below the battle boxes, cancels it.
+mark
+xdotool mousemove 563 801 click 3
+settle
+key alt+f r                        # File > rule making
+sleep 1
+shot 31-rule-list
+# The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
+# slot, then its edit button; the rule setting dialog's cancel, then the close button.
+mark
+xdotool mousemove 641 397 click 1
+settle
+mark
+xdotool mousemove 633 751 click 1
+settle
+sleep 1
+shot 32-rule-editing
+key Escape
+sleep 1
+mark
+xdotool mousemove 721 751 click 1
+settle
+key alt+f x
+wait_game_end
+
 # ---- Info and presentation windows, second part: the status graph and a popup ----------
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 start_game
@@ -346,19 +382,19 @@ key Return                         # the income window of turn two
 sleep 2
 key alt+i o                        # the status graph
 sleep 2
-shot 29-status-graph
+shot 33-status-graph
 mark
 xdotool mousemove 900 600 click 3  # a right click closes it
 settle
 key alt+g s
 key y                              # surrenders: the game-end notice shows over the map
 sleep 3
-shot 30-game-end-notice
+shot 34-game-end-notice
 mark
 xdotool mousemove 640 512 click 1  # a click closes it
 settle
 sleep 5
-shot 31-after-surrender
+shot 35-after-surrender
 mark
 xdotool key alt+f x
 sleep 2
