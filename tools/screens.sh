@@ -390,4 +390,47 @@ map_window_screens() {
 map_window_screens
 # ---- End of map window screens ---------------------------------------------------------------
 
+# ---- Info and presentation windows, second part: the status graph and a popup ----------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f n
+sleep 1
+key Tab space
+key shift+Tab shift+Tab shift+Tab
+key Return
+sleep 2
+key Return                         # past the briefing
+sleep 3
+key F12                            # ends the action phase
+sleep 2
+key F12                            # ends the turn
+key Return
+sleep 3
+key Return                         # the income window of turn two
+sleep 2
+key alt+i o                        # the status graph
+sleep 2
+shot 35-status-graph
+mark
+xdotool mousemove 900 600 click 3  # a right click closes it
+settle
+key alt+g s
+key y                              # surrenders: the game-end notice shows over the map
+sleep 3
+shot 36-game-end-notice
+mark
+xdotool mousemove 640 512 click 1  # a click closes it
+settle
+sleep 5
+shot 37-after-surrender
+mark
+xdotool key alt+f x
+sleep 2
+game_running && xdotool key n      # the save question
+wait_game_end
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

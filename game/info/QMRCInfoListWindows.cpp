@@ -1,6 +1,9 @@
 #include "game/info/QMRCInfoListWindows.h"
 
 #include "game/info/QMRCBattleResultsWindow.h"
+#include "game/info/QMRCCampaignTroopDeployWindow.h"
+#include "game/info/QMRCConditionInfoWindow.h"
+#include "game/info/QMRCDestroyedTroopListWindow.h"
 #include "game/info/QMRCHistoryWindow.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListWindow.h"
@@ -14,6 +17,8 @@ const int kCommandTroopList = 40001;
 const int kCommandHistory = 40102;
 const int kCommandWeaponList = 40002;
 const int kCommandBattleResults = 40101;
+const int kCommandConditionInfo = 40005;
+const int kCommandDestroyedTroopList = 40075;
 
 bool IsOpen(swCWindow* window) { return window && window->hwnd && IsWindow(window->hwnd); }
 
@@ -51,6 +56,14 @@ bool QMRCInfoListWindows::OnCommand(int id) {
     case kCommandBattleResults:
         if (battleResults_) CloseBattleResults();
         else OpenBattleResults();
+        return true;
+    case kCommandConditionInfo:
+        if (conditionInfo_) CloseConditionInfo();
+        else OpenConditionInfo();
+        return true;
+    case kCommandDestroyedTroopList:
+        if (destroyedList_) CloseDestroyedTroopList();
+        else OpenDestroyedTroopList();
         return true;
     }
     return false;
@@ -92,6 +105,20 @@ bool QMRCInfoListWindows::OnRequest(UINT message, WPARAM) {
         return true;
     case M::CloseBattleResults:
         CloseBattleResults();
+        return true;
+    case M::ToggleConditionInfo:
+        return OnCommand(kCommandConditionInfo);
+    case M::OpenConditionInfo:
+        OpenConditionInfo();
+        return true;
+    case M::CloseConditionInfo:
+        CloseConditionInfo();
+        return true;
+    case M::OpenDestroyedTroopList:
+        OpenDestroyedTroopList();
+        return true;
+    case M::CloseDestroyedTroopList:
+        CloseDestroyedTroopList();
         return true;
     }
     return false;
@@ -194,6 +221,47 @@ void QMRCInfoListWindows::CloseBattleResults(bool keepSetting) {
     DestroyWindowOf(battleResults_);
 }
 
+void QMRCInfoListWindows::OpenConditionInfo() {
+    if (IsOpen(conditionInfo_)) {
+        SetForegroundWindow(conditionInfo_->hwnd);
+        return;
+    }
+    host_.State().options.showConditionInfo = true;
+    conditionInfo_ = new QMRCConditionInfoWindow(host_);
+    if (!conditionInfo_->Create()) conditionInfo_ = IsOpen(conditionInfo_) ? conditionInfo_ : nullptr;
+}
+
+void QMRCInfoListWindows::CloseConditionInfo(bool keepSetting) {
+    if (!conditionInfo_) return;
+    if (!keepSetting) host_.State().options.showConditionInfo = false;
+    DestroyWindowOf(conditionInfo_);
+}
+
+void QMRCInfoListWindows::OpenDestroyedTroopList() {
+    if (IsOpen(destroyedList_)) {
+        SetForegroundWindow(destroyedList_->hwnd);
+        return;
+    }
+    host_.State().options.showDestroyTroopList = true;
+    destroyedList_ = new QMRCDestroyedTroopListWindow(host_);
+    if (!destroyedList_->Create()) destroyedList_ = IsOpen(destroyedList_) ? destroyedList_ : nullptr;
+}
+
+void QMRCInfoListWindows::CloseDestroyedTroopList(bool keepSetting) {
+    if (!destroyedList_) return;
+    if (!keepSetting) host_.State().options.showDestroyTroopList = false;
+    DestroyWindowOf(destroyedList_);
+}
+
+bool QMRCInfoListWindows::OpenDeployment() {
+    if (IsOpen(deployment_)) return true;
+    deployment_ = new QMRCCampaignTroopDeployWindow(host_);
+    if (!deployment_->Create()) deployment_ = IsOpen(deployment_) ? deployment_ : nullptr;
+    return deployment_ != nullptr;
+}
+
+void QMRCInfoListWindows::CloseDeployment() { DestroyWindowOf(deployment_); }
+
 bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
 bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
 
@@ -208,6 +276,14 @@ void QMRCInfoListWindows::Reopen() {
         else OpenBattleResults();
     }
     if (o.showActionHistory && !IsOpen(history_)) OpenHistory();
+    if (o.showDestroyTroopList) {
+        if (IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::ShowCurrent, 0, 0);
+        else OpenDestroyedTroopList();
+    }
+    if (o.showConditionInfo) {
+        if (IsOpen(conditionInfo_)) PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
+        else OpenConditionInfo();
+    }
     if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildFirst + 1, 0, 0);
 }
 
@@ -215,6 +291,8 @@ void QMRCInfoListWindows::CloseAll() {
     CloseTroopList(true);
     CloseHistory(true);
     CloseBattleResults(true);
+    CloseConditionInfo(true);
+    CloseDestroyedTroopList(true);
     if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildLast, 0, 0);
 }
 
@@ -224,6 +302,12 @@ void QMRCInfoListWindows::Refresh(bool full) {
                      0, 0);
     if (IsOpen(battleResults_))
         PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
+                     0);
+    if (IsOpen(destroyedList_))
+        PostMessageA(destroyedList_->hwnd,
+                     full ? QMRCDestroyedTroopListWindow::ShowCurrent : QMRCDestroyedTroopListWindow::Redraw, 0, 0);
+    if (IsOpen(conditionInfo_))
+        PostMessageA(conditionInfo_->hwnd, full ? QMRCConditionInfoWindow::Renew : QMRCConditionInfoWindow::Redraw, 0,
                      0);
     if (IsOpen(history_)) {
         PostMessageA(history_->hwnd, QMRCHistoryWindow::Refill, 0, 0);

@@ -11,6 +11,9 @@ class QMRCHistoryWindow;
 class QMRCHistoryOptionWindow;
 class QMRCWeaponListWindow;
 class QMRCBattleResultsWindow;
+class QMRCConditionInfoWindow;
+class QMRCDestroyedTroopListWindow;
+class QMRCCampaignTroopDeployWindow;
 
 class QMRCInfoListWindows {
 public:
@@ -31,6 +34,13 @@ public:
     void CloseWeaponList();
     void OpenBattleResults();
     void CloseBattleResults(bool keepSetting = false);
+    void OpenConditionInfo();
+    void CloseConditionInfo(bool keepSetting = false);
+    void OpenDestroyedTroopList();
+    void CloseDestroyedTroopList(bool keepSetting = false);
+    // The campaign deployment window: false when it could not be made.
+    bool OpenDeployment();
+    void CloseDeployment();
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();
@@ -54,4 +64,7 @@ private:
     QMRCHistoryOptionWindow* historyOption_ = nullptr;
     QMRCWeaponListWindow* weaponList_ = nullptr;
     QMRCBattleResultsWindow* battleResults_ = nullptr;
+    QMRCConditionInfoWindow* conditionInfo_ = nullptr;
+    QMRCDestroyedTroopListWindow* destroyedList_ = nullptr;
+    QMRCCampaignTroopDeployWindow* deployment_ = nullptr;
 };

@@ -2,6 +2,10 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
+#include "game/rules/TurnStatsRecord.h"
+
 class QMRCGameState;
 class swCWindow;
 
@@ -20,6 +24,10 @@ public:
     virtual void TroopRenamed(int side, int index) = 0;
     // Posts a message to the main window.
     virtual void PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+    // Troops were placed on the map or taken off it: the map and the troop lists redraw.
+    virtual void TroopsPlaced() {}
+    // The per-turn statistics of the running game (the status graph); none before play.
+    virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
 };
 
 // The default place of a floating information window: right of the info panel when it is

@@ -11,6 +11,7 @@
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/TroopExperience.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ QMRCResultsReportDialog::QMRCResultsReportDialog(swCWindow* parent, QMRCGameStat
     resultKind_ = queries.GetResultKind();
     resultCountry_ = queries.GetResultCountry();
     const bool endsHere = DoesCampaignEndHere(state, turn, resultKind_);
-    // The list of the campaign's surviving troops is not drawn yet: its page is left out.
-    pages_ = QMRCResultsPages(resultKind_, turn.campaign, endsHere, false);
+    // A campaign that ends here lists its surviving troops, when it has any.
+    if (turn.campaign && endsHere) campaignRows_ = BuildCampaignResultRows(state, turn.campaignCountry);
+    pages_ = QMRCResultsPages(resultKind_, turn.campaign, endsHere, !campaignRows_.empty());
     evaluation_ = ComputeEvaluation(EvaluationInputOf(state, turn, resultCountry_), resultKind_ == 0);
 }
 
@@ -198,6 +200,7 @@ void QMRCResultsReportDialog::EnterPage() {
         StartTimer(1, 50);
     }
     if (page == 8) DrawEvaluation();
+    if (page == 9) StartCampaignList();
     if (page == 10) StartCredits();
 }
 
@@ -206,9 +209,13 @@ void QMRCResultsReportDialog::EnterPage() {
 void QMRCResultsReportDialog::DrawTable() {
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
     DrawPicture(BackgroundOf(resultKind_, 0), 0, 0, nullptr, false);
-    const std::string map(state_.loadedGame.mapHeader.comment,
-                          strnlen(state_.loadedGame.mapHeader.comment, sizeof state_.loadedGame.mapHeader.comment));
-    const std::string name = map.substr(0, map.find_first_of("\r\n"));
+    // The map's name; a map that has none is named by its comment's first line.
+    const MapHeaderRecord& header = state_.loadedGame.mapHeader;
+    std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
+    if (name.empty()) {
+        const std::string comment(header.comment, strnlen(header.comment, sizeof header.comment));
+        name = comment.substr(0, comment.find_first_of("\r\n"));
+    }
     WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);
     const int turn = turn_.turn;
     const int turns = turn_.turnLimit > 0 ? std::min(turn, turn_.turnLimit) : turn;
@@ -218,7 +225,8 @@ void QMRCResultsReportDialog::DrawTable() {
 
     // One row per country that took part: its colour, name, state and holdings.
     static const char* const headers[] = {"国名", "状態", "軍資金", "収入", "建物", "部隊"};
-    static const int columns[] = {60, 250, 330, 420, 490, 550, 610};
+    // Column edges; the last column ends inside the table's box (40 to 600).
+    static const int columns[] = {60, 220, 300, 400, 470, 530, 598};
     HDC dc = ScreenDC();
     HBRUSH frame = CreateSolidBrush(RGB(16, 20, 28));
     RECT box = {40, 60, 600, 60 + 30 * 9};
@@ -275,6 +283,26 @@ void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
     // The turn axis.
     const int turnScale = ChooseTurnScale(turn_.turn);
     const QMRCTurnTicks turnTicks = TurnTicksOf(turnScale);
+    // Faint grid lines at the labelled ticks of both axes, laid before the axes.
+    {
+        const QMRCValueScale gridScale = ChooseValueScale(largest);
+        HPEN grid = CreatePen(PS_SOLID, 1, RGB(36, 42, 52));
+        HGDIOBJ oldGridPen = SelectObject(dc, grid);
+        const int gridTurnStep = turnTicks.step * 500 / turnScale;
+        for (int n = 1; n * turnTicks.step <= turnScale; ++n) {
+            if ((n * turnTicks.step) % turnTicks.labelStep) continue;
+            MoveToEx(dc, 70 + n * gridTurnStep, 36, nullptr);
+            LineTo(dc, 70 + n * gridTurnStep, 436);
+        }
+        const int gridValueStep = static_cast<int>(uint64_t(gridScale.tickStep) * 400 / gridScale.limit);
+        for (uint32_t n = 1; n * gridScale.tickStep <= gridScale.limit; ++n) {
+            if ((n * gridScale.tickStep) % gridScale.labelStep) continue;
+            MoveToEx(dc, 71, 436 - static_cast<int>(n) * gridValueStep, nullptr);
+            LineTo(dc, 571, 436 - static_cast<int>(n) * gridValueStep);
+        }
+        SelectObject(dc, oldGridPen);
+        DeleteObject(grid);
+    }
     MoveToEx(dc, 71, 436, nullptr);
     LineTo(dc, 570, 436);
     const int turnStep = turnTicks.step * 500 / turnScale;
@@ -401,6 +429,87 @@ void QMRCResultsReportDialog::DrawEvaluation() {
 
 // ---- Page 10: the staff roll ----------------------------------------------------------------
 
+// ---- Page 9: the campaign's surviving troops, scrolling upward in an endless loop -----------
+
+void QMRCResultsReportDialog::StartCampaignList() {
+    PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
+    WriteText("作戦参加部隊", RECT{80, 16, 560, 56}, DT_CENTER | DT_VCENTER, 0, 0x2000000 | RGB(250, 214, 120));
+    listFirst_ = -1;
+    listCounter_ = 0;
+    DrawCampaignListPage(true);
+    StartTimer(3, 50);
+}
+
+void QMRCResultsReportDialog::DrawCampaignListPage(bool first) {
+    const int kSurfaceWidth = 592, kPage = 400;
+    if (!listSurface_) {
+        HDC window = GetDC(hwnd);
+        listSurface_.reset(new swCBitmap(window, kSurfaceWidth, 2 * kPage));
+        ReleaseDC(hwnd, window);
+    }
+    HDC dc = CreateCompatibleDC(ScreenDC());
+    HGDIOBJ old = SelectObject(dc, listSurface_->Handle());
+    if (first) {
+        PatBlt(dc, 0, 0, kSurfaceWidth, 2 * kPage, BLACKNESS);
+    } else {
+        BitBlt(dc, 0, 0, kSurfaceWidth, kPage, dc, 0, kPage, SRCCOPY);
+        PatBlt(dc, 0, kPage, kSurfaceWidth, kPage, BLACKNESS);
+    }
+    listFirst_ = listFirst_ < 0 ? 0 : listFirst_ + 20;
+    HGDIOBJ oldFont = state_.fonts[2] ? SelectObject(dc, state_.fonts[2]) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x2FFFFFF);
+    swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    auto text = [&](const std::string& t, RECT r, UINT align) {
+        DrawTextA(dc, t.c_str(), -1, &r, align | DT_NOPREFIX | DT_SINGLELINE);
+    };
+    for (int i = 0; i < 20 && listFirst_ + i < static_cast<int>(campaignRows_.size()); ++i) {
+        const QMRCCampaignRow& row = campaignRows_[listFirst_ + i];
+        const int y = kPage + kCampaignListRowHeight * i;
+        if (row.code == kCampaignListHeaderCode) {
+            // A layer's heading: its name between two rules, over the rows 1 and 2.
+            const int part = row.index % 10;
+            if (part == 1) text(kCampaignListLayerNames[row.Layer()], RECT{221, y + 10, 371, y + 30}, DT_CENTER);
+            if (part == 1 || part == 3) PatBlt(dc, 221, y + (part == 1 ? 4 : 1), 150, 1, WHITENESS);
+            continue;
+        }
+        const TroopRecord* troop = row.code == kCampaignListPoolCode
+                                       ? reinterpret_cast<const TroopRecord*>(state_.campaignPool) + row.index
+                                       : state_.GetTroop(row.code, row.index);
+        if (!troop) continue;
+        const WeaponRecord* weapon = state_.FindWeapon(troop->weaponId);
+        if (weapon && icons && icons->Handle()) {
+            const int icon = weapon->GetClassIconIndex(), side = turn_.campaignCountry + 1;
+            swCDC(dc).DrawBitmapKeyed(0, y, icons->Handle(), RECT{icon * 16, side * 16, icon * 16 + 16, side * 16 + 16},
+                                      RGB(255, 0, 255));
+        }
+        if (weapon) text(std::string(weapon->name, strnlen(weapon->name, sizeof weapon->name)), RECT{18, y, 274, y + 16},
+                         DT_LEFT);
+        text(std::string(troop->name, strnlen(troop->name, sizeof troop->name)), RECT{282, y, 538, y + 16}, DT_LEFT);
+        text(std::string("Lv.") + GetExperienceMark(row.rank), RECT{546, y, 586, y + 16}, DT_LEFT);
+    }
+    if (oldFont) SelectObject(dc, oldFont);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+void QMRCResultsReportDialog::CampaignListStep() {
+    if (!listSurface_) return;
+    ++listCounter_;
+    if (listCounter_ % 400 == 0) DrawCampaignListPage(false);
+    HDC dc = CreateCompatibleDC(ScreenDC());
+    HGDIOBJ old = SelectObject(dc, listSurface_->Handle());
+    BitBlt(ScreenDC(), 24, 76, 592, 400, dc, 0, listCounter_ % 400 + 1, SRCCOPY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    Present();
+    if (listCounter_ >= CampaignListHeight(campaignRows_)) {
+        // Round again from the first entry, right below the rows scrolled so far.
+        listCounter_ = -1;
+        listFirst_ = -1;
+    }
+}
+
 void QMRCResultsReportDialog::StartCredits() {
     creditsStep_ = 0;
     if (!staff_) staff_ = LoadPicture("staff.bmp");
@@ -506,6 +615,7 @@ int QMRCResultsReportDialog::OnMessage(swCMessage& message) {
     case WM_TIMER:
         if (message.wParam == 1) RevealStep();
         if (message.wParam == 2) CreditsStep();
+        if (message.wParam == 3) CampaignListStep();
         return 1;
     case WM_CLOSE:
     case WM_RBUTTONUP:

@@ -8,6 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "game/presentation/QMRCCampaignResultList.h"
 #include "game/presentation/QMRCResultsFigures.h"
 #include "game/rules/QMRCTurnState.h"
 
@@ -43,6 +44,7 @@ public:
     int Page() const { return pages_.Current(); }
     unsigned SelectedCountries() const { return selection_; }
     const QMRCEvaluation& Evaluation() const { return evaluation_; }
+    const std::vector<QMRCCampaignRow>& CampaignRows() const { return campaignRows_; }
 
     // The figures the evaluation rates, as the game left them.
     static QMRCEvaluationInput EvaluationInputOf(const QMRCGameState& state, const QMRCTurnState& turn, int country);
@@ -53,6 +55,9 @@ private:
     void DrawGraph(bool fromStart);
     void RevealStep();
     void DrawEvaluation();
+    void StartCampaignList();
+    void DrawCampaignListPage(bool first);
+    void CampaignListStep();
     void StartCredits();
     void CreditsStep();
     void UpdateButtons();
@@ -78,5 +83,9 @@ private:
     HGDIOBJ screenOld_ = nullptr;
     bool timers_[5] = {};
     int creditsStep_ = 0;
+    // The campaign's surviving troops (page 9), drawn a page at a time into a surface of two.
+    std::vector<QMRCCampaignRow> campaignRows_;
+    std::unique_ptr<swCBitmap> listSurface_;
+    int listFirst_ = -1, listCounter_ = 0;
     bool endingMusic_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/presentation/QMRCTitleScreen.h"
 
+#include "game/presentation/QMRCOpeningMovie.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -198,6 +200,7 @@ HWND CreateTitleScreen(HWND owner, UINT endMessage) {
     const int x = work.left + (work.right - work.left - kWidth) / 2, y = work.top + (work.bottom - work.top - kHeight) / 2;
     HWND window = CreateWindowExA(0, kClassName, "", WS_POPUP, x, y, kWidth, kHeight, owner, nullptr, instance, nullptr);
     if (!window) return nullptr;
+    PlayOpeningMovieIfPresent(window);  // before the title, when the game folder has one
     TitleState* s = new TitleState;
     s->endMessage = endMessage;
     s->start = GetTickCount();

@@ -1,5 +1,6 @@
 #include "game/shell/QMRCMainInfoHost.h"
 
+#include "game/info/QMRCInfoListWindows.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
@@ -27,4 +28,19 @@ void QMRCMainInfoHost::TroopRenamed(int, int) { main_.GameWindows().PostPanel(WM
 
 void QMRCMainInfoHost::PostMain(UINT message, WPARAM wParam, LPARAM lParam) {
     if (main_.hwnd) PostMessageA(main_.hwnd, message, wParam, lParam);
+}
+
+std::vector<TurnStatsRecord> QMRCMainInfoHost::TurnStatistics() const {
+    const QMRCTurnStats& stats = main_.Starter().Host().Turn().stats;
+    std::vector<TurnStatsRecord> records;
+    const int count = stats.GetCount();
+    for (int t = 0; t < count; ++t) records.push_back(stats.Get(t));
+    return records;
+}
+
+void QMRCMainInfoHost::TroopsPlaced() {
+    QMRCGameState& state = main_.State();
+    if (state.redrawGrid) state.redrawGrid->SetAll();
+    main_.GameWindows().PostMap(MapRefresh, 0, 0);
+    main_.InfoLists().Refresh(false);
 }

@@ -16,6 +16,8 @@ public:
     void ShowTroop(int side, int index) override;
     void TroopRenamed(int side, int index) override;
     void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::vector<TurnStatsRecord> TurnStatistics() const override;
+    void TroopsPlaced() override;
 
 private:
     QMRCMainWindow& main_;

@@ -148,11 +148,12 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::AutoMoveClear:
         break;  // the auto-move window is not built yet
     case M::OpenDeployment:
-        // Until the deployment window exists the carried-over troops stay in the pool and
-        // the campaign goes on.
-        state_.campaignDeploy.Release(1);
+        // The deployment window answers through DeploymentDone; without one the
+        // carried-over troops stay in the pool and the campaign goes on.
+        if (!infoLists_.OpenDeployment()) state_.campaignDeploy.Release(1);
         break;
     case M::DeploymentDone:
+        infoLists_.CloseDeployment();
         state_.campaignDeploy.Release(message.wParam ? 1 : 0);
         break;
     case M::JingleStart:

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "game/presentation/QMRCEventPopups.h"
+#include "game/rules/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/shell/QMRCMainSound.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -98,14 +101,19 @@ bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) {
     ShowFillWindow(main_, &request);
     return true;
 }
+// The popups run on the thread that raises them, over the main window, and return when
+// they have closed; the rules hold the game meanwhile.
 void QMRCMainWindowServices::ShowEventNotice(int kind, int value1, int value2) {
-    headless_.ShowEventNotice(kind, value1, value2);
+    RunEventMessage(&main_, kind, value1, value2);
 }
 void QMRCMainWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) {
-    headless_.ShowBuildingNotice(historyKind, landType, after, before);
+    RunBuildingNotice(&main_, historyKind, landType, after, before, main_.Starter().Host().Turn().currentCountry);
 }
-void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) { headless_.ShowGameEndNotice(country, reason); }
-void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { headless_.ShowEventPopup(kind, side, troop); }
+void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) {
+    QMRCMainWindow& main = main_;
+    RunGameEndNotice(&main_, country, reason, [&main]() { return main.IsSoundEffectPlaying(SlotJingle); });
+}
+void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { RunEventMessage(&main_, kind, side, troop); }
 void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
                                         bool byMessage) {
     headless_.ShowBattle(attacker, defender, byMessage);

@@ -70,6 +70,16 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
         HWND target = r.toMap ? windows.mapWindow : windows.mainWindow;
         ASSERT_TRUE(PostMessageA(target, r.message, wParam, lParam)) << r.name;
         HANDLE handle = r.carrier == DeployHandshake ? state->campaignDeploy.event->handle : event->handle;
+        if (r.carrier == DeployHandshake) {
+            // The deployment window opens and waits for the user; its start button answers.
+            HWND deploy = nullptr;
+            EXPECT_TRUE(PumpUntil([&] {
+                deploy = FindWindowA("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr);
+                return deploy != nullptr;
+            }, 5000)) << "the deployment window opens";
+            EXPECT_NE(WAIT_OBJECT_0, WaitForSingleObject(handle, 0)) << "the thread waits for the user";
+            if (deploy) SendMessageA(deploy, WM_COMMAND, MAKEWPARAM(1020, BN_CLICKED), 0);
+        }
         EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0; }, 5000)) << r.name;
         EXPECT_EQ(0u, prompts.Pending()) << r.name;
         windows.pendingUiEvent = windows.progressEvent = windows.mapResetEvent = windows.mapRequestEvent = nullptr;

@@ -1,6 +1,6 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
-from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title
+from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title, notices
 from . import environment, rulelist
 from .palette import VARIANTS, acted, night
 
@@ -94,6 +94,11 @@ def pictures():
     p[("bmp", "title_mes.bmp")] = title.message
     p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
+    # Event popups
+    p[("bmp", "event_s.bmp")] = notices.event_strip
+    for kind, name in enumerate(("occupation", "destruction", "repair", "reinforcement")):
+        p[("bmp", name + ".bmp")] = lambda kind=kind: notices.notice(kind)
+    p[("bmp", "end_s.bmp")] = notices.game_end
     p[("bmp", "cmark18_14.bmp")] = ui.country_marks
     # Environment settings dialog
     p[("bmp", "env.bmp")] = environment.picture

@@ -2,6 +2,7 @@
 its figures into the dark wells, and its strip buttons to the right."""
 from .canvas import Canvas, rgb
 from . import text, words
+from . import notices
 from .ui import PANEL, FACE_L, FACE_D, TEXT, backdrop, strip
 
 WELL = rgb(18, 22, 28)
@@ -21,7 +22,7 @@ def label(cv, x, y, s, colour=LABEL, size=12):
 
 
 def income():
-    cv = Canvas(376, 168, fill=PANEL)
+    cv = Canvas(392, 168, fill=PANEL)
     backdrop(cv, 0, 0, 264, 168)
     for i, s in enumerate(words.INCOME_LABELS):
         y = 12 + 24 * i
@@ -36,6 +37,7 @@ def income():
         cv.rect(28, 116 - 5 * k, 28, 1, rgb(250, 226, 140))
     label(cv, 64, 98, words.INCOME_TITLE, TITLE, 14)
     strip(cv, 264, 112, 32, [(0, 0), (32, 1)], words.INCOME_OK, 14)
+    notices.gauge_rows(cv, 264, 64)  # the building notices' durability gauges
     return cv
 
 

@@ -24,11 +24,8 @@ def _sky(kind):
 def graph_background(kind):
     """end1_bg1 (won), end3_bg1 (neither), end2_bg1 (lost): the graph area is a dark panel."""
     cv = _sky(kind)
+    # The graph area; the report draws its grid at the ticks of each graph's own scale.
     cv.rect(71, 36, 500, 400, rgb(10, 12, 16))
-    for x in range(71, 571, 50):
-        cv.rect(x, 36, 1, 400, rgb(28, 32, 40))
-    for y in range(36, 436, 50):
-        cv.rect(71, y, 500, 1, rgb(28, 32, 40))
     title = words.RESULT_TITLES[kind]
     text.draw(cv, 600 - text.width(title, 16), 12, title, GOLD, 16)
     return cv

@@ -126,6 +126,12 @@ TITLE_LINES = ["海を越え、", "国境を越え、", "六角の戦場に", "�
 TITLE_NAME = "ヘックスフロント"
 TITLE_HINT = "クリックで開始"
 
+# The event notices: the building notices' titles (occupation, destruction, repair,
+# reinforcement) and gauge label, the game-end notice's titles (capital taken, all troops
+# lost, victory, surrender, defeat).
+NOTICE_TITLES = ["占領", "破壊", "修復", "補強"]
+NOTICE_GAUGE = "耐久度"
+GAME_END_TITLES = ["首都陥落", "全軍壊滅", "勝利", "降伏", "敗北"]
 # The environment settings picture: section headings, then (x, y, label) of each box's caption.
 ENV_HEADINGS = ["部隊の表示", "マップ", "確認・通知", "戦闘", "サウンド", "音量",
                 "コマンドウィンドウ", "部隊移動アニメーション", "セーブと記録", "情報パネル", "パネルの位置",

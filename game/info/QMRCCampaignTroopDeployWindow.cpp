@@ -1,0 +1,248 @@
+#include "game/info/QMRCCampaignTroopDeployWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/swControlTypes.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCTroopListBox.h"
+#include "game/info/QMRCTroopSorting.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCCampaignDeployment.h"
+#include "gamedata/QMRCGameState.h"
+
+const char* const QMRCCampaignTroopDeployWindow::kClassName = "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME";
+
+namespace {
+
+const int kFont14 = 4, kFont12 = 6, kFont10 = 8;
+const char* const kHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
+
+bool IsPlaced(int state) { return state != TroopRecord::kEmpty && state != TroopRecord::kInCampaignPool; }
+
+void SetFont(swCWindow* control, HFONT font) {
+    if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+}  // namespace
+
+std::string QMRCDeployFigures::CountLine() const {
+    char text[80];
+    std::snprintf(text, sizeof text, "保有部隊数%4d  配置部隊数%4d/%d", held, placed, allowance);
+    return text;
+}
+
+QMRCDeployFigures DeployFiguresOf(const QMRCCampaignDeployment& deployment, int poolCount) {
+    QMRCDeployFigures f;
+    for (int i = 0; i < poolCount; ++i) {
+        const TroopRecord* t = deployment.PoolEntry(i);
+        if (!t || t->GetState() == TroopRecord::kEmpty) continue;
+        ++f.held;
+        if (IsPlaced(t->GetState())) ++f.placed;
+    }
+    f.allowance = deployment.Allowance();
+    return f;
+}
+
+QMRCCampaignTroopDeployWindow::QMRCCampaignTroopDeployWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    QMRCGameState& state = host.State();
+    rules_.reset(new QMRCGameStateDeploymentRules(state));
+    deployment_.reset(new QMRCCampaignDeployment(state, state.loadedGame, *rules_));
+}
+
+QMRCCampaignTroopDeployWindow::~QMRCCampaignTroopDeployWindow() = default;
+
+bool QMRCCampaignTroopDeployWindow::Create() {
+    // A tool window over the main window without a close box.
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "部隊配置";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    frameWidth_ = frame.right - frame.left;
+    frameHeight_ = frame.bottom - frame.top;
+    const int border = 2 * GetSystemMetrics(SM_CYBORDER);
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    const RECT placed = ReadInfoWindowPlacement(
+        kClassName, {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + kListWidth, topLeft.y + frameHeight_ + border + 446});
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+
+    QMRCGameState& state = host_.State();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    list_ = new QMRCTroopListBox(this, state);
+    list_->SetDeployment(deployment_.get());
+    list_->CreateAt(0, 20, kListWidth, std::max<int>(client.bottom - kBottomBar, 0));
+    int left = 0;
+    for (int c = 0; c < 10; ++c) {
+        auto* header = new swCButton(this, FirstHeader + c, BS_PUSHBUTTON);
+        header->CreateWithText(kHeaderWords[c], left, 0, kTroopListColumns[c].width, 20);
+        SetFont(header, state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
+        headers_[c] = header;
+        left += kTroopListColumns[c].width;
+    }
+    const struct {
+        int id;
+        const char* word;
+    } buttons[5] = {{PlaceByHand, "手動配置"}, {PlaceAutomatically, "自動配置"}, {CancelOne, "配置ｷｬﾝｾﾙ"},
+                    {CancelAll, "全配置ｷｬﾝｾﾙ"}, {StartGame, "ｹﾞｰﾑ開始"}};
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new swCButton(this, buttons[i].id, BS_PUSHBUTTON);
+        button->CreateWithText(buttons[i].word, 0, 0, 80, 20);
+        SetFont(button, state.fonts[kFont12]);
+        buttons_[i] = button;
+    }
+    auto* countLine = new swCStatic(this, CountLine, SS_LEFT);
+    countLine->exStyle |= WS_EX_STATICEDGE;
+    countLine->CreateWithText("", 0, 0, 252, 18);
+    countLine_ = countLine;
+    SetFont(countLine_, state.fonts[kFont14]);
+    Layout(client.right, client.bottom);
+    SortBy(0);
+    UpdateButtons();
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+void QMRCCampaignTroopDeployWindow::Layout(int w, int h) {
+    if (list_ && list_->hwnd) MoveWindow(list_->hwnd, 0, 20, w, std::max(0, h - kBottomBar), TRUE);
+    const struct {
+        int index, x, fromBottom;
+    } places[5] = {{0, 548, 68}, {1, 644, 68}, {2, 548, 44}, {3, 644, 44}, {4, 644, 20}};
+    for (const auto& p : places)
+        if (buttons_[p.index] && buttons_[p.index]->hwnd)
+            MoveWindow(buttons_[p.index]->hwnd, p.x, h - p.fromBottom, 80, 20, TRUE);
+    if (countLine_ && countLine_->hwnd) MoveWindow(countLine_->hwnd, 0, h - 68, 252, 18, TRUE);
+}
+
+void QMRCCampaignTroopDeployWindow::SortBy(int column) {
+    if (column < 0 || column >= 10) return;
+    if (column == sortColumn_ && !order_.empty()) {
+        descending_ = !descending_;
+    } else {
+        descending_ = false;
+    }
+    sortColumn_ = column;
+    for (int c = 0; c < 10; ++c)
+        if (headers_[c] && headers_[c]->hwnd) SendMessageA(headers_[c]->hwnd, BM_SETSTATE, c == column, 0);
+    QMRCGameState& state = host_.State();
+    const TroopRecord* pool = reinterpret_cast<const TroopRecord*>(state.campaignPool);
+    QMRCWeaponLookup weapons = [&state](int id) { return state.FindWeapon(id); };
+    BuildSortedPoolTroopList(pool, pool ? state.campaignPoolCount : 0, weapons, column, descending_, order_);
+    if (list_) {
+        list_->SetList(&order_, QMRCTroopListBox::PoolMode, static_cast<int>(order_.size()));
+        if (list_->hwnd) SetFocus(list_->hwnd);
+    }
+}
+
+int QMRCCampaignTroopDeployWindow::SelectedEntry() const { return list_ ? list_->SelectedId() : -1; }
+
+void QMRCCampaignTroopDeployWindow::UpdateButtons() {
+    const QMRCDeployFigures figures = DeployFiguresOf(*deployment_, host_.State().campaignPoolCount);
+    const int entry = SelectedEntry();
+    const TroopRecord* selected = deployment_->PoolEntry(entry);
+    const int code = selected ? selected->GetState() : TroopRecord::kEmpty;
+    const bool deployable = selected && deployment_->CanDeployPoolTroop(entry);
+    // Placing by hand needs a click on the map, which the map window does not take yet.
+    EnableWindow(buttons_[0]->hwnd, FALSE);
+    EnableWindow(buttons_[2]->hwnd, deployable && IsPlaced(code) && !selected->HasFlag(TroopRecord::kCarried));
+    EnableWindow(buttons_[3]->hwnd, figures.placed > 0);
+    if (countLine_ && countLine_->hwnd) SetWindowTextA(countLine_->hwnd, figures.CountLine().c_str());
+}
+
+void QMRCCampaignTroopDeployWindow::AfterChange() {
+    host_.TroopsPlaced();
+    if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, FALSE);
+    UpdateButtons();
+}
+
+int QMRCCampaignTroopDeployWindow::OnCommand(swCMessage&, int id, int code) {
+    switch (id) {
+    case PlaceAutomatically:
+        deployment_->AutoDeploy();
+        AfterChange();
+        return 1;
+    case CancelOne: {
+        const int entry = SelectedEntry();
+        const TroopRecord* t = deployment_->PoolEntry(entry);
+        if (t && IsPlaced(t->GetState()) && !t->HasFlag(TroopRecord::kCarried)) deployment_->UndeployPoolTroop(entry);
+        AfterChange();
+        return 1;
+    }
+    case CancelAll:
+        deployment_->UndeployPlacedPoolTroops();
+        AfterChange();
+        return 1;
+    case StartGame:
+        host_.PostMain(QMRCMainMsg::DeploymentDone, 1);
+        return 1;
+    case ListId:
+        if (code == LBN_SELCHANGE) UpdateButtons();
+        return 1;
+    default:
+        if (id >= FirstHeader && id < FirstHeader + 10) {
+            SortBy(id - FirstHeader);
+            return 1;
+        }
+        return 0;
+    }
+}
+
+int QMRCCampaignTroopDeployWindow::OnMessage(swCMessage& m) {
+    const int border = 2 * GetSystemMetrics(SM_CYBORDER);
+    switch (m.msg) {
+    case Redraw:
+        if (m.wParam) {
+            if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, FALSE);
+            UpdateButtons();
+        }
+        ShowWindow(hwnd, SW_SHOWNA);
+        UpdateWindow(hwnd);
+        return 1;
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        return 1;  // only starting the game ends the deployment
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_SIZE:
+        Layout(LOWORD(m.lParam), HIWORD(m.lParam));
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
+        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = frameWidth_ + kListWidth;
+        info->ptMinTrackSize.y = frameHeight_ + border + kBottomBar;
+        info->ptMaxSize.y = info->ptMaxTrackSize.y =
+            frameHeight_ + border + kBottomBar + kRowHeight * std::max(1, host_.State().campaignPoolCount);
+        return 1;
+    }
+    case WM_SIZING: {
+        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
+        const int n = std::max(0, (static_cast<int>(r.bottom - r.top) - border - frameHeight_ - kBottomBar) / kRowHeight);
+        const int h = frameHeight_ + border + kBottomBar + kRowHeight * n;
+        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r.top = r.bottom - h;
+        else r.bottom = r.top + h;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        return 0;
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    }
+    return 0;
+}

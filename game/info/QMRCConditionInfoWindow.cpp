@@ -1,0 +1,295 @@
+#include "game/info/QMRCConditionInfoWindow.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+
+#include "framework/swStripButtonFamily.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCStatusGraph.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+
+int ConditionInfoTab = 0;
+const char* const QMRCConditionInfoWindow::kClassName = "QMRC_CONDITIONINFOWINDOW_CNAME";
+
+namespace {
+
+const int kClientWidth = 590, kClientHeight = 470;
+const int kFont14 = 4, kFont12 = 6;
+
+void DrawText(HDC dc, const char* text, RECT r, UINT align) {
+    DrawTextA(dc, text, -1, &r, align | DT_NOPREFIX | DT_SINGLELINE);
+}
+
+void Line(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
+
+}  // namespace
+
+// The page under the tabs: shows the graph and hands its buttons' clicks to the window.
+class QMRCConditionInfoPageWindow : public swCWindow {
+public:
+    QMRCConditionInfoPageWindow(swCWindow* owner, const swCBitmap* graph)
+        : swCWindow("QMRC_CONDITIONINFOPAGEWINDOW_CNAME", owner), graph_(graph) {
+        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    }
+    int OnMessage(swCMessage& m) override {
+        switch (m.msg) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            Blit(dc, RECT{0, 0, kStatusGraphWidth, kStatusGraphHeight});
+            EndPaint(hwnd, &paint);
+            return 1;
+        }
+        case WM_ERASEBKGND: {
+            RECT update;
+            if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
+            Blit(reinterpret_cast<HDC>(m.wParam), update);
+            m.result = 1;
+            return 1;
+        }
+        }
+        return 0;
+    }
+    int OnCommand(swCMessage& m, int, int) override {
+        if (parent && parent->hwnd) SendMessageA(parent->hwnd, QMRCConditionInfoWindow::PageCommand, m.wParam, m.lParam);
+        return 1;
+    }
+
+private:
+    void Blit(HDC dc, const RECT& r) {
+        if (!graph_ || !graph_->Handle()) return;
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, graph_->Handle());
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
+    const swCBitmap* graph_;
+};
+
+QMRCConditionInfoWindow::QMRCConditionInfoWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+}
+
+bool QMRCConditionInfoWindow::Create() {
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "状況表";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT want = {0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&want, style, FALSE, exStyle);
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    const RECT placed = ReadInfoWindowPlacement(kClassName, {topLeft.x, topLeft.y, 0, 0});
+    MoveInWorkArea(placed.left, placed.top, want.right - want.left, want.bottom - want.top, TRUE, 0);
+
+    HDC screen = GetDC(hwnd);
+    graph_.reset(new swCBitmap);
+    graph_->CreateCompatible(screen, kStatusGraphWidth, kStatusGraphHeight);
+    ReleaseDC(hwnd, screen);
+
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    QMRCGameState& state = host_.State();
+    tabs_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, 0, 0,
+                            kClientWidth, kClientHeight, hwnd, reinterpret_cast<HMENU>(TabControl), nullptr, nullptr);
+    if (tabs_) {
+        if (state.fonts[kFont14]) SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont14]), 0);
+        for (int t = 0; t < kStatusTabCount; ++t) {
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>(kStatusTabTexts[t]);
+            SendMessageA(tabs_, TCM_INSERTITEMA, t, reinterpret_cast<LPARAM>(&item));
+        }
+        if (ConditionInfoTab < 0 || ConditionInfoTab >= kStatusTabCount) ConditionInfoTab = 0;
+        SendMessageA(tabs_, TCM_SETCURSEL, ConditionInfoTab, 0);
+    }
+    page_ = new QMRCConditionInfoPageWindow(this, graph_.get());
+    page_->style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    page_->x = 4;
+    page_->y = 24;
+    page_->width = kStatusGraphWidth;
+    page_->height = kStatusGraphHeight;
+    if (!page_->Create()) page_ = nullptr;
+    if (page_) {
+        SetWindowPos(page_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        int placedButtons = 0;
+        for (int c = 0; c < CountryCount; ++c) {
+            if (state.GetCountry(c).player == PlayerNone) continue;  // takes no part
+            new swCMarkButton18x14(page_, c, FirstCountryButton + c, 8 + 18 * placedButtons++, 424);
+        }
+    }
+    RenewVisibility();
+    DrawGraph();
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+void QMRCConditionInfoWindow::RenewVisibility() {
+    QMRCGameState& state = host_.State();
+    const bool disclosed = state.GetRuleOption(RuleSwitchId::OpenCountryInfo) != 0;
+    const int viewer = host_.ViewingCountry();
+    visible_ = 0;
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state.GetCountry(c).player == PlayerNone) continue;
+        const bool ally = viewer >= 0 && viewer < CountryCount && (c == viewer || state.IsAllied(viewer, c));
+        if (disclosed || ally) visible_ |= 1u << c;
+        HWND button = page_ ? GetDlgItem(page_->hwnd, FirstCountryButton + c) : nullptr;
+        if (!button) continue;
+        ShowWindow(button, (visible_ >> c & 1) ? SW_SHOWNA : SW_HIDE);
+        if (auto* strip = dynamic_cast<swCStripButton*>(swCWindow::FromHandle(button))) {
+            strip->alwaysPushed = (visible_ & selected_) >> c & 1;
+            InvalidateRect(button, nullptr, FALSE);
+        }
+    }
+}
+
+void QMRCConditionInfoWindow::DrawGraph() {
+    if (!graph_ || !graph_->Handle()) return;
+    QMRCGameState& state = host_.State();
+    const std::vector<TurnStatsRecord> records = host_.TurnStatistics();
+    const int tab = ConditionInfoTab;
+    const QMRCStatusValueScale scale = ChooseStatusValueScale(StatusDataMaximum(records, tab));
+    const int turnScale = ChooseStatusTurnScale(host_.Turn());
+    const QMRCStatusTurnTicks ticks = StatusTurnTicks(turnScale);
+
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, graph_->Handle());
+    HBRUSH margin = GetSysColorBrush(COLOR_MENU);
+    RECT left = {0, 0, kStatusPlotLeft, kStatusGraphHeight};
+    RECT bottom = {kStatusPlotLeft, 400, kStatusGraphWidth, kStatusGraphHeight};
+    RECT plot = {kStatusPlotLeft, 0, kStatusGraphWidth, kStatusPlotBottom};
+    FillRect(dc, &left, margin);
+    FillRect(dc, &bottom, margin);
+    FillRect(dc, &plot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+
+    HGDIOBJ oldFont = state.fonts[kFont12] ? SelectObject(dc, state.fonts[kFont12]) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, PALETTERGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    char text[24];
+    // The turn axis.
+    const int turnStep = ticks.minor * 500 / turnScale;
+    for (int k = 1; k * ticks.minor <= turnScale; ++k) {
+        const int d = k * ticks.minor, x = 61 + k * turnStep;
+        if (d % ticks.major == 0) {
+            Line(dc, x, kStatusPlotBottom, x, 410);
+            std::snprintf(text, sizeof text, "%d", d);
+            DrawText(dc, text, RECT{x - 12, 412, x + 12, 424}, DT_CENTER);
+        } else {
+            Line(dc, x, kStatusPlotBottom, x, 408);
+        }
+    }
+    // The value axis.
+    const int valueStep = static_cast<int>(uint64_t(scale.minor) * 400 / scale.maximum);
+    for (uint32_t k = 1; k * scale.minor <= scale.maximum; ++k) {
+        const uint32_t d = k * scale.minor;
+        const int y = kStatusPlotBottom - static_cast<int>(k) * valueStep;
+        if (d % scale.major == 0) {
+            Line(dc, 58, y, 62, y);
+            std::snprintf(text, sizeof text, "%u", d);
+            DrawText(dc, text, RECT{0, y - 6, 60, y + 6}, DT_RIGHT);
+        } else {
+            Line(dc, 64, y, 66, y);
+        }
+    }
+    // The lines of the countries switched on and allowed.
+    HPEN pens[CountryCount] = {};
+    for (const QMRCStatusSegment& s : StatusGraphLines(records, tab, selected_ & visible_, scale, turnScale)) {
+        if (!pens[s.country]) pens[s.country] = CreatePen(PS_SOLID, 1, GetSideColor(s.country + 1));
+        SelectObject(dc, pens[s.country]);
+        Line(dc, s.x0, s.y0, s.x1, s.y1);
+    }
+    SelectObject(dc, oldPen);
+    for (HPEN pen : pens)
+        if (pen) DeleteObject(pen);
+    if (oldFont) SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+}
+
+void QMRCConditionInfoWindow::RepaintAll() {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    if (page_) {
+        InvalidateRect(page_->hwnd, nullptr, FALSE);
+        UpdateWindow(page_->hwnd);
+    }
+}
+
+int QMRCConditionInfoWindow::OnCommand(swCMessage&, int id, int) {
+    if (id < FirstCountryButton || id >= FirstCountryButton + CountryCount) return 0;
+    const int c = id - FirstCountryButton;
+    selected_ ^= 1u << c;
+    if (HWND button = page_ ? GetDlgItem(page_->hwnd, id) : nullptr) {
+        if (auto* strip = dynamic_cast<swCStripButton*>(swCWindow::FromHandle(button))) {
+            strip->alwaysPushed = selected_ >> c & 1;
+            InvalidateRect(button, nullptr, FALSE);
+        }
+    }
+    DrawGraph();
+    RepaintAll();
+    return 1;
+}
+
+int QMRCConditionInfoWindow::OnNotify(swCMessage&, int id, NMHDR* header) {
+    if (id != TabControl || !header || header->code != TCN_SELCHANGE) return 0;
+    const int tab = static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0));
+    if (tab >= 0 && tab < kStatusTabCount && tab != ConditionInfoTab) {
+        ConditionInfoTab = tab;
+        RenewVisibility();
+        DrawGraph();
+        RepaintAll();
+    }
+    return 1;
+}
+
+int QMRCConditionInfoWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case Renew:
+        RenewVisibility();
+        DrawGraph();
+        RepaintAll();
+        return 1;
+    case Redraw:
+        DrawGraph();
+        RepaintAll();
+        return 1;
+    case RepaintPage:
+        if (page_) InvalidateRect(page_->hwnd, nullptr, FALSE);
+        return 1;
+    case PageCommand:
+        return OnCommand(m, LOWORD(m.wParam), HIWORD(m.wParam));
+    case WM_ERASEBKGND:
+        PostMessageA(hwnd, RepaintPage, 0, 0);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) != WM_RBUTTONDOWN) return 0;
+        // fall through: a right click on a child closes like one on the window
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        host_.PostMain(QMRCMainMsg::CloseConditionInfo);
+        return 1;
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        return 0;
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    }
+    return 0;
+}

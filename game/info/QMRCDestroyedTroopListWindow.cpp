@@ -1,0 +1,239 @@
+#include "game/info/QMRCDestroyedTroopListWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/swControlTypes.h"
+#include "game/info/QMRCDestroyedTroopSorting.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+
+int DestroyedTroopSortMode = DestroyedBySlot;
+bool DestroyedTroopSortReverse = false;
+const char* const QMRCDestroyedTroopListWindow::kClassName = "QMRC_DESTROYTROOPLISTWINDOW_CNAME";
+
+namespace {
+
+const int kFont14 = 4, kFont12 = 6;
+const int kDefaultListHeight = 400;
+const char* const kHeaderWords[4] = {"ﾀｰﾝ", "No", "位置", "部隊名"};
+const int kHeaderLeft[4] = {0, 24, 48, 96};
+const int kHeaderWidth[4] = {24, 24, 48, 228};
+
+std::string Number(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", value);
+    return text;
+}
+
+void Centred(HDC dc, const std::string& text, int left, int top, int right, int bottom, UINT align = DT_CENTER) {
+    RECT r = {left, top, right, bottom};
+    DrawTextA(dc, text.c_str(), -1, &r, align | DT_NOPREFIX | DT_SINGLELINE);
+}
+
+}  // namespace
+
+QMRCDestroyedRowTexts DestroyedRowTexts(const DestroyedTroopRecord* record, int shownCountry, int viewingCountry) {
+    QMRCDestroyedRowTexts t{"---", "---", "---", "---", std::string(32, '-')};
+    const bool known = record && !record->IsFree() && viewingCountry >= 0 && viewingCountry < CountryCount &&
+                       (record->seenBy >> viewingCountry & 1);
+    if (!known) return t;
+    t.turn = Number(record->turn);
+    if (viewingCountry == shownCountry) t.serial = Number(record->serial);
+    t.column = Number(record->column);
+    t.row = Number(record->row);
+    t.name.assign(record->name, strnlen(record->name, sizeof record->name));
+    return t;
+}
+
+// ---- The list box ---------------------------------------------------------------------------
+
+QMRCDestroyedTroopListBox::QMRCDestroyedTroopListBox(swCWindow* owner, QMRCInfoWindowHost& host)
+    : swCControl("ListBox", owner, QMRCDestroyedTroopListWindow::ListId,
+                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+                     LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL),
+      host_(host) {}
+
+void QMRCDestroyedTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
+    if (!item || static_cast<int>(item->itemID) < 0 || country < 0 || country >= CountryCount) return;
+    QMRCGameState& state = host_.State();
+    const int index = static_cast<int>(item->itemData);
+    if (index < 0 || index >= QMRCGameState::DestroyedTroopSlotCount) return;
+    HDC dc = item->hDC;
+    const RECT& r = item->rcItem;
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const QMRCGameState::DestroyedTroopRef ref = state.destroyedTroopList[country][index];
+    const DestroyedTroopRecord* record = DestroyedLookupOf(state)(ref.country, ref.entry);
+    const QMRCDestroyedRowTexts t = DestroyedRowTexts(record, country, host_.ViewingCountry());
+    HGDIOBJ oldFont = state.fonts[kFont14] ? SelectObject(dc, state.fonts[kFont14]) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, PALETTERGB(0, 0, 0));
+    const int x = r.left, y = r.top;
+    Centred(dc, t.turn, x, y + 2, x + 24, y + 16);
+    Centred(dc, t.serial, x + 24, y + 2, x + 48, y + 16);
+    Centred(dc, t.column, x + 48, y + 2, x + 69, y + 16);
+    SetPixel(dc, x + 72, y + 15, PALETTERGB(0, 0, 0));
+    Centred(dc, t.row, x + 74, y + 2, x + 95, y + 16);
+    Centred(dc, t.name, x + 98, y + 2, x + 324, y + 16, DT_LEFT);
+    if (oldFont) SelectObject(dc, oldFont);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int at : {23, 47, 95}) {
+        MoveToEx(dc, x + at, y, nullptr);
+        LineTo(dc, x + at, r.bottom);
+    }
+    SelectObject(dc, oldPen);
+}
+
+// ---- The window -----------------------------------------------------------------------------
+
+QMRCDestroyedTroopListWindow::QMRCDestroyedTroopListWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+}
+
+int QMRCDestroyedTroopListWindow::CurrentUserCountry() const {
+    QMRCGameState& state = host_.State();
+    const int current = state.currentSide;
+    return current >= 0 && current < CountryCount && state.IsHumanCountry(current) ? current : -1;
+}
+
+bool QMRCDestroyedTroopListWindow::Create() {
+    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "全滅部隊表";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    frameWidth_ = frame.right - frame.left;
+    frameHeight_ = frame.bottom - frame.top;
+    const int w = frameWidth_ + kListWidth;
+    const int h = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kDefaultListHeight;
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    const RECT placed = ReadInfoWindowPlacement(kClassName, {topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h});
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+
+    QMRCGameState& state = host_.State();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    list_ = new QMRCDestroyedTroopListBox(this, host_);
+    list_->CreateAt(0, 20, kListWidth, std::max<int>(client.bottom - 20, 0));
+    if (list_->hwnd) {
+        SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kRowHeight);
+        for (int i = 0; i < QMRCGameState::DestroyedTroopSlotCount; ++i) SendMessageA(list_->hwnd, LB_ADDSTRING, 0, i);
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new swCButton(this, FirstHeader + k, BS_PUSHBUTTON);
+        button->CreateWithText(kHeaderWords[k], kHeaderLeft[k], 0, kHeaderWidth[k], 20);
+        if (button->hwnd && state.fonts[kFont12])
+            SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont12]), TRUE);
+        headers_[k] = button;
+    }
+    int shown = CurrentUserCountry();
+    const int viewer = host_.ViewingCountry();
+    if (shown < 0 && viewer >= 0 && viewer < CountryCount) shown = viewer;
+    country_ = shown;
+    if (list_) list_->country = shown;
+    Resort();
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+void QMRCDestroyedTroopListWindow::ShowCountry(int country) {
+    country_ = country >= 0 && country < CountryCount ? country : -1;
+    if (list_) list_->country = country_;
+    if (country_ >= 0) {
+        QMRCGameState& state = host_.State();
+        SortDestroyedTroopList(state.destroyedTroopList[country_], DestroyedTroopSortMode, DestroyedTroopSortReverse,
+                               DestroyedLookupOf(state));
+    }
+    if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, TRUE);
+}
+
+void QMRCDestroyedTroopListWindow::Resort() {
+    if (country_ < 0) return;
+    for (int k = 0; k < 4; ++k)
+        if (headers_[k] && headers_[k]->hwnd) SendMessageA(headers_[k]->hwnd, BM_SETSTATE, k == DestroyedTroopSortMode, 0);
+    ShowCountry(country_);
+    if (list_ && list_->hwnd) SetFocus(list_->hwnd);
+}
+
+int QMRCDestroyedTroopListWindow::OnCommand(swCMessage&, int id, int) {
+    if (id >= FirstHeader && id < FirstHeader + 4) {
+        const int k = id - FirstHeader;
+        if (k == DestroyedTroopSortMode) {
+            DestroyedTroopSortReverse = !DestroyedTroopSortReverse;
+        } else {
+            DestroyedTroopSortMode = k;
+            DestroyedTroopSortReverse = false;
+        }
+        Resort();
+        return 1;
+    }
+    return id == IDOK || id == IDCANCEL ? 1 : 0;
+}
+
+int QMRCDestroyedTroopListWindow::OnMessage(swCMessage& m) {
+    const int border = 2 * GetSystemMetrics(SM_CYBORDER);
+    switch (m.msg) {
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    case WM_SIZE:
+        if (list_ && list_->hwnd)
+            MoveWindow(list_->hwnd, 0, 20, LOWORD(m.lParam), std::max(0, HIWORD(m.lParam) - 20), TRUE);
+        return 0;
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        host_.PostMain(QMRCMainMsg::CloseDestroyedTroopList);
+        return 1;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
+        const int w = frameWidth_ + kListWidth;
+        const int limit = country_ >= 0 ? host_.State().GetTroopLimit(country_) : 200;
+        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
+        info->ptMaxSize.y = info->ptMaxTrackSize.y = frameHeight_ + kRowHeight * std::max(limit, 1) + border + 20;
+        info->ptMinTrackSize.y = frameHeight_ + border + 20;
+        return 1;
+    }
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseDestroyedTroopList);
+        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_SIZING: {
+        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
+        const int n = std::max(0, (static_cast<int>(r.bottom - r.top) - border - frameHeight_ - 20) / kRowHeight);
+        const int h = frameHeight_ + border + 20 + kRowHeight * n;
+        const bool top = m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT;
+        if (top) r.top = r.bottom - h;
+        else r.bottom = r.top + h;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        return 0;
+    case Redraw:
+        if (list_ && list_->hwnd) {
+            InvalidateRect(list_->hwnd, nullptr, TRUE);
+            SetFocus(list_->hwnd);
+        }
+        return 1;
+    case ShowCurrent:
+        ShowCountry(CurrentUserCountry());
+        return 1;
+    case ShowGiven:
+        ShowCountry(static_cast<int>(m.wParam));
+        return 1;
+    }
+    return 0;
+}

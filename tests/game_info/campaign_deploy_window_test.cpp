@@ -1,0 +1,148 @@
+// The campaign deployment window on the second map of a bundled campaign: its count line,
+// automatic placement and withdrawal through the deployment rules, the buttons that follow
+// the pool, the start request to the main window, and that the user cannot close it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/info/QMRCCampaignTroopDeployWindow.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCCampaignDeployment.h"
+#include "gamedata/QMRCGameLoader.h"
+#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "support/game_state_fixture.h"
+
+namespace {
+
+class RecordingHost : public QMRCInfoWindowHost {
+public:
+    explicit RecordingHost(QMRCGameState& state) : state_(state) {}
+    QMRCGameState& State() override { return state_; }
+    swCWindow* MainWindow() override { return nullptr; }
+    int Phase() const override { return 0; }
+    int Turn() const override { return 1; }
+    int TurnLimit() const override { return 0; }
+    int ViewingCountry() const override { return 0; }
+    void ShowTroop(int, int) override {}
+    void TroopRenamed(int, int) override {}
+    void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.push_back({message, wParam}); }
+    void TroopsPlaced() override { ++placements; }
+    std::vector<std::pair<UINT, WPARAM>> posted;
+    int placements = 0;
+
+private:
+    QMRCGameState& state_;
+};
+
+class DeployWindowTest : public LoadedGameTest {
+protected:
+    void SetUp() override {
+        LoadedGameTest::SetUp();
+        QMRCGameLoader loader(*state, state->loadedGame);
+        ASSERT_TRUE(loader.OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+        loader.PoolPlayerTroops();
+        state->loadedGame.nextCampaignMap = 1;
+        ASSERT_TRUE(loader.LoadNextCampaignMap());
+        loader.CompactCampaignPool();
+        QMRCGameStateDeploymentRules rules(*state);
+        QMRCCampaignDeployment deployment(*state, state->loadedGame, rules);
+        deployment.Begin();  // as the game thread does before it asks for the window
+        held = 0;
+        for (int i = 0; i < state->campaignPoolCount; ++i)
+            if (deployment.PoolEntry(i)->GetState() != TroopRecord::kEmpty) ++held;
+        allowance = deployment.Allowance();
+        ASSERT_GT(held, 1);
+        ASSERT_GE(allowance, held) << "room for every carried-over troop";
+        host.reset(new RecordingHost(*state));
+        window = new QMRCCampaignTroopDeployWindow(*host);
+        ASSERT_TRUE(window->Create());
+        hwnd = window->hwnd;
+    }
+    void TearDown() override {
+        if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);  // self-owned: deleted with it
+        LoadedGameTest::TearDown();
+    }
+    void Click(int id) { SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(hwnd, id)) != FALSE; }
+    std::string CountLine() {
+        char text[128] = {};
+        GetWindowTextA(GetDlgItem(hwnd, QMRCCampaignTroopDeployWindow::CountLine), text, sizeof text);
+        return text;
+    }
+    std::string Expected(int placed) {
+        QMRCDeployFigures f;
+        f.held = held;
+        f.placed = placed;
+        f.allowance = allowance;
+        return f.CountLine();
+    }
+    void Select(int row) {
+        HWND list = GetDlgItem(hwnd, QMRCCampaignTroopDeployWindow::ListId);
+        SendMessageA(list, LB_SETCURSEL, row, 0);
+        SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(QMRCCampaignTroopDeployWindow::ListId, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+    }
+    std::unique_ptr<RecordingHost> host;
+    QMRCCampaignTroopDeployWindow* window = nullptr;
+    HWND hwnd = nullptr;
+    int held = 0, allowance = 0;
+};
+
+TEST_F(DeployWindowTest, PlacesAndWithdrawsThroughTheDeploymentRules) {
+    using W = QMRCCampaignTroopDeployWindow;
+    EXPECT_EQ(Expected(0), CountLine());
+    EXPECT_FALSE(Enabled(W::CancelAll)) << "nothing placed yet";
+    EXPECT_TRUE(Enabled(W::PlaceAutomatically));
+    EXPECT_TRUE(Enabled(W::StartGame));
+
+    Click(W::PlaceAutomatically);
+    EXPECT_EQ(Expected(held), CountLine());
+    EXPECT_EQ(1, host->placements) << "the map and lists redraw";
+    EXPECT_TRUE(Enabled(W::CancelAll));
+
+    // The first row that is a placed troop on its own (not aboard another) can be taken back.
+    int row = -1;
+    for (size_t r = 0; r < window->Order().size() && row < 0; ++r) {
+        const TroopRecord* t = reinterpret_cast<TroopRecord*>(state->campaignPool) + window->Order()[r];
+        if (t->GetState() == TroopRecord::kOnMap && !t->HasFlag(TroopRecord::kCarried)) row = static_cast<int>(r);
+    }
+    ASSERT_GE(row, 0);
+    Select(row);
+    EXPECT_TRUE(Enabled(W::CancelOne));
+    Click(W::CancelOne);
+    EXPECT_EQ(Expected(held - 1), CountLine());
+    EXPECT_FALSE(Enabled(W::CancelOne)) << "the selected troop is back in the pool";
+
+    Click(W::CancelAll);
+    EXPECT_EQ(Expected(0), CountLine());
+    EXPECT_FALSE(Enabled(W::CancelAll));
+    EXPECT_EQ(3, host->placements);
+}
+
+TEST_F(DeployWindowTest, StartingAsksTheMainWindowAndClosingIsRefused) {
+    using W = QMRCCampaignTroopDeployWindow;
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(hwnd)) << "the user cannot close it";
+    EXPECT_TRUE(host->posted.empty());
+    Click(W::StartGame);
+    ASSERT_EQ(1u, host->posted.size());
+    EXPECT_EQ(UINT(QMRCMainMsg::DeploymentDone), host->posted[0].first);
+    EXPECT_EQ(WPARAM(1), host->posted[0].second);
+}
+
+TEST_F(DeployWindowTest, TheSerialHeaderTwiceReversesTheWholePool) {
+    using W = QMRCCampaignTroopDeployWindow;
+    const std::vector<int> ascending = window->Order();
+    ASSERT_EQ(size_t(state->campaignPoolCount), ascending.size());
+    Click(W::FirstHeader);  // the active column again: descending
+    std::vector<int> reversed(ascending.rbegin(), ascending.rend());
+    EXPECT_EQ(reversed, window->Order());
+    Click(W::FirstHeader);
+    EXPECT_EQ(ascending, window->Order());
+}
+
+}  // namespace
