@@ -208,3 +208,7 @@
 #define IDM_ED_SHOW_BORDER_LINES 40104
 #define IDM_ED_MODE_SWITCH 40105
 // ---- End of the editor's main window --------------------------------------------------------
+
+// ---- Detail and terrain windows -------------------------------------------------------------
+#define IDD_CHANGE_PLAYER 3600
+// ---- End of detail and terrain windows ------------------------------------------------------
