@@ -160,6 +160,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
         case MapModeAttackTarget: PickAttackTarget(column, row); break;
         case MapModeFireHex: ConfirmFire(column, row); break;
         case MapModeDestroyTarget: ConfirmDestroy(column, row); break;
+        case MapModeArmSource: PickArmSource(column, row); break;
         case MapModeBridgeHex: {
             // The hexes across the clicked one, seen from the command hex.
             std::vector<HexPos> facing;
@@ -442,6 +443,10 @@ void QMRCMapWindow::OnTroopCommand(int kind) {
             return;
         case kCommandExchangeArms:
             targets.ListArmExchangeSources(hexes, country, index, commandColumn_, commandRow_);
+            if (hexes.size() == 1 && ListArmSources(hexes[0].column, hexes[0].row).size() == 1) {
+                PickArmSource(hexes[0].column, hexes[0].row);  // one source: straight to the dialog
+                return;
+            }
             EnterTargetMode(MapModeArmSource, hexes, 0x0800);
             return;
         case kCommandBridge:

@@ -145,6 +145,11 @@ private:
     void ConfirmFire(int column, int row);
     bool ConfirmOccupy();
     void ConfirmDestroy(int column, int row);
+    // The arm exchange (QMRCMapClickArms.cpp): the sources on a hex (troop references,
+    // side 200 a building), the pick among them and the arm change dialog.
+    std::vector<uint32_t> ListArmSources(int column, int row);
+    void PickArmSource(int column, int row);
+    void ConfirmArmExchange(int sourceSide, int sourceIndex);
 
     // Input.
     void OnScroll(bool horizontal, int request);
