@@ -21,7 +21,7 @@ const QMRCLandTableInfo kTables[3] = {
      QMRCMainMsg::CloseLandTransportList},
 };
 
-// Captions of the transport rows when the picture is missing.
+// Captions of the transport rows.
 const char* const kTransportRowNames[11] = {"艦載機発進", "艦載機搭載", "VTOL発進", "VTOL搭載", "ヘリ発進", "ヘリ搭載",
                                             "重車両", "車両", "軽車両", "歩兵", "ホバー"};
 
@@ -196,9 +196,11 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
         if (captions_) {
             Blit(dc, 0, 0, kCaptionWidth, info.height, captions_->Handle(), 0, 0);
         } else {
-            // Without the picture: the row captions as texts.
             RECT all = {0, 0, kCaptionWidth, info.height};
             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        }
+        {
+            // The row captions: the movement types' and transport rows' own names.
             SetBkMode(dc, TRANSPARENT);
             HGDIOBJ old = SelectObject(dc, host_.State().fonts[kFontText]);
             for (int r = 0; r < info.rows; ++r) {
