@@ -295,4 +295,55 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
+# ---- Detail and terrain windows ---------------------------------------------------------
+# A new game on the bundled scenario, then each window opened by its menu command, its key
+# or a double click, and closed again by a right click on its face or its close command.
+detail_windows_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                         # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 6                            # the game waits for the player after its phase notices
+    key F1                             # the next own troop into the info panel
+    key F8                             # its detail window
+    shot 30-troop-detail
+    key Escape
+    sleep 1
+    key F3                             # country information
+    shot 31-country-information
+    xdotool mousemove 600 200 click 3
+    settle
+    key alt+i w                        # the weapon list; a double click on its third row
+    mark
+    xdotool mousemove 330 118 click --repeat 2 --delay 80 1
+    settle
+    shot 32-weapon-detail
+    key alt+i l                        # terrain information, with its column options
+    shot 33-terrain-list
+    key alt+i m
+    shot 34-terrain-movement-table
+    key alt+i a
+    shot 35-terrain-evasion-table
+    key alt+i y
+    shot 36-terrain-transport-table
+    key alt+g c                        # change player
+    shot 37-change-player
+    key Escape
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+detail_windows_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
