@@ -79,6 +79,7 @@ bool QMRCDetailWindows::OnRequest(UINT message, WPARAM wParam) {
 // ---- Weapon detail --------------------------------------------------------------------------
 
 void QMRCDetailWindows::OpenWeaponInfo(int weaponId) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (!host_.State().FindWeapon(weaponId)) return;
     for (const WeaponInfoEntry& e : weaponInfos_)
         if (e.weaponId == weaponId) {
@@ -106,6 +107,7 @@ void QMRCDetailWindows::OpenWeaponInfo(int weaponId) {
 }
 
 void QMRCDetailWindows::CloseWeaponInfo(int slot) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     for (size_t i = 0; i < weaponInfos_.size(); ++i) {
         if (weaponInfos_[i].slot != slot) continue;
         QMRCWeaponInfoWindow* window = weaponInfos_[i].window;
@@ -117,6 +119,7 @@ void QMRCDetailWindows::CloseWeaponInfo(int slot) {
 }
 
 int QMRCDetailWindows::SetWeaponInfoWeapon(int slot, int weaponId) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     for (size_t i = 0; i < weaponInfos_.size(); ++i)
         if (weaponInfos_[i].slot == slot) {
             weaponInfos_[i].weaponId = weaponId;
@@ -128,6 +131,7 @@ int QMRCDetailWindows::SetWeaponInfoWeapon(int slot, int weaponId) {
 // ---- Country information --------------------------------------------------------------------
 
 void QMRCDetailWindows::OpenCountryInfo() {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (Raise(countryInfo_)) return;
     host_.State().options.showCountryInfo = true;
     countryInfo_ = new QMRCCountryInfoWindow(host_);
@@ -135,6 +139,7 @@ void QMRCDetailWindows::OpenCountryInfo() {
 }
 
 void QMRCDetailWindows::CloseCountryInfo(bool keepSetting) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (!countryInfo_) return;
     if (!keepSetting) host_.State().options.showCountryInfo = false;
     DestroyWindowOf(countryInfo_);
@@ -143,6 +148,7 @@ void QMRCDetailWindows::CloseCountryInfo(bool keepSetting) {
 // ---- Terrain windows ------------------------------------------------------------------------
 
 void QMRCDetailWindows::OpenLandList() {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (Raise(landList_)) return;
     landList_ = new QMRCLandListWindow(host_);
     if (!landList_->Create()) {
@@ -155,6 +161,7 @@ void QMRCDetailWindows::OpenLandList() {
 }
 
 void QMRCDetailWindows::CloseLandList() {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (landList_ && IsOpen(landList_)) landList_->SetOptionWindow(nullptr);
     DestroyWindowOf(landListOption_);
     DestroyWindowOf(landList_);
@@ -178,18 +185,22 @@ void QMRCDetailWindows::ToggleLandListOption() {
 }
 
 void QMRCDetailWindows::OpenLandTable(int table) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (table < 0 || table > 2 || Raise(landTables_[table])) return;
     landTables_[table] = new QMRCLandTableWindow(host_, table);
     if (!landTables_[table]->Create()) landTables_[table] = IsOpen(landTables_[table]) ? landTables_[table] : nullptr;
 }
 
 void QMRCDetailWindows::CloseLandTable(int table) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     if (table >= 0 && table <= 2) DestroyWindowOf(landTables_[table]);
 }
 
 // ---- The game -------------------------------------------------------------------------------
 
 void QMRCDetailWindows::Reopen() {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    RebuildLandListOption();
     if (!host_.State().options.showCountryInfo) return;
     if (IsOpen(countryInfo_)) PostMessageA(countryInfo_->hwnd, QMRCCountryInfoWindow::Refresh, 0, 0);
     else OpenCountryInfo();
@@ -198,24 +209,29 @@ void QMRCDetailWindows::Reopen() {
 void QMRCDetailWindows::CloseAll() { CloseCountryInfo(true); }
 
 void QMRCDetailWindows::Refresh(bool full) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     const UINT message = full ? WM_USER + 106 : WM_USER + 105;
     if (IsOpen(countryInfo_)) PostMessageA(countryInfo_->hwnd, message, 0, 0);
     for (const WeaponInfoEntry& e : weaponInfos_)
         if (IsOpen(e.window)) PostMessageA(e.window->hwnd, message, 0, 0);
     if (IsOpen(landList_)) PostMessageA(landList_->hwnd, message, 0, 0);
-    if (full && IsOpen(landListOption_)) {
-        // The offered columns follow the rules of the game now in play.
-        const bool shown = IsLandListOptionVisible();
-        landList_->SetOptionWindow(nullptr);
-        DestroyWindowOf(landListOption_);
-        landListOption_ = new QMRCLandListOptionWindow(host_, *landList_);
-        if (!landListOption_->Create()) landListOption_ = nullptr;
-        landList_->SetOptionWindow(landListOption_);
-        if (shown && landListOption_) ShowWindow(landListOption_->hwnd, SW_SHOWNA);
-    }
+}
+
+void QMRCDetailWindows::RebuildLandListOption() {
+    if (!IsOpen(landList_) || !IsOpen(landListOption_)) return;
+    // The offered columns follow the rules of the game now in play.
+    const bool shown = IsLandListOptionVisible();
+    landList_->SetOptionWindow(nullptr);
+    DestroyWindowOf(landListOption_);
+    landListOption_ = new QMRCLandListOptionWindow(host_, *landList_);
+    if (!landListOption_->Create()) landListOption_ = nullptr;
+    landList_->SetOptionWindow(landListOption_);
+    if (shown && landListOption_) ShowWindow(landListOption_->hwnd, SW_SHOWNA);
+    if (IsOpen(landList_)) PostMessageA(landList_->hwnd, QMRCLandListWindow::Refresh, 0, 0);
 }
 
 void QMRCDetailWindows::DestroyAll() {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     while (!weaponInfos_.empty()) CloseWeaponInfo(weaponInfos_.front().slot);
     CloseCountryInfo(true);
     CloseLandList();

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include <mutex>
 #include <vector>
 
 #include "game/info/QMRCWeaponInfoWindow.h"
@@ -54,6 +55,7 @@ public:
     // terrain windows stay.
     void CloseAll();
     // The game changed: open windows redraw (WM_USER + 105), or refresh fully (+ 106).
+    // Only posts, so the game thread may call it too.
     void Refresh(bool full);
     // Closes every window (the main window goes).
     void DestroyAll();
@@ -65,7 +67,12 @@ private:
         int weaponId;
     };
 
+    void RebuildLandListOption();
+
     QMRCInfoWindowHost& host_;
+    // Held while the windows' pointers change and while Refresh reads them (the game thread
+    // posts its refreshes through Refresh).
+    std::recursive_mutex lock_;
     std::vector<WeaponInfoEntry> weaponInfos_;
     QMRCCountryInfoWindow* countryInfo_ = nullptr;
     QMRCLandListWindow* landList_ = nullptr;
