@@ -298,6 +298,12 @@ for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; don
 # ---- Detail and terrain windows ---------------------------------------------------------
 # A new game on the bundled scenario, then each window opened by its menu command, its key
 # or a double click, and closed again by a right click on its face or its close command.
+# An item of the Information menu, opened by a click on the menu (the keyboard focus may be
+# in a floating window).
+info_item() {
+    mark; xdotool mousemove 80 34 click 1; settle
+    key "$1"
+}
 detail_windows_screens() {
     printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
     start_game
@@ -322,19 +328,31 @@ detail_windows_screens() {
     shot 31-country-information
     xdotool mousemove 600 200 click 3
     settle
-    key alt+i w                        # the weapon list; a double click on its third row
+    key alt+i w                        # the weapon list; a double click on its first row
     mark
     xdotool mousemove 330 118 click --repeat 2 --delay 80 1
     settle
     shot 32-weapon-detail
-    key alt+i l                        # terrain information, with its column options
+    mark
+    xdotool mousemove 700 600 click 3  # a right click on its face closes it
+    settle
+    info_item w                        # the weapon list closes again
+    info_item l                        # terrain information, with its column options
     shot 33-terrain-list
-    key alt+i m
+    mark
+    xdotool mousemove 1050 69 click 1  # its ">>" button shows the options beside it
+    settle
+    shot 33b-terrain-list-options
+    info_item l
+    info_item m
     shot 34-terrain-movement-table
-    key alt+i a
+    info_item m
+    info_item a
     shot 35-terrain-evasion-table
-    key alt+i y
+    info_item a
+    info_item y
     shot 36-terrain-transport-table
+    info_item y
     key alt+g c                        # change player
     shot 37-change-player
     key Escape

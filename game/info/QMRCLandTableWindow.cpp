@@ -204,7 +204,7 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
             SetBkMode(dc, TRANSPARENT);
             HGDIOBJ old = SelectObject(dc, host_.State().fonts[kFontText]);
             for (int r = 0; r < info.rows; ++r) {
-                const char* caption = kind_ == LandTableTransport ? kTransportRowNames[r] : GetMoveTypeName(r);
+                const char* caption = kind_ == LandTableTransport ? kTransportRowNames[r] : GetMoveTypeShortName(r);
                 const int top = kind_ == LandTableTransport ? RowTop(kind_, r + 1) - 20 : RowTop(kind_, r);
                 RECT cell = {2, top, kCaptionWidth - 2, top + 12};
                 DrawTextA(dc, caption, -1, &cell, DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);
