@@ -209,6 +209,9 @@
 #define IDM_ED_MODE_SWITCH 40105
 // ---- End of the editor's main window --------------------------------------------------------
 
+// Setup dialogs, second part
+#define IDD_ENVIRONMENT 116
+#define IDD_RULE_LIST 101
 // ---- Detail and terrain windows -------------------------------------------------------------
 #define IDD_CHANGE_PLAYER 3600
 // ---- End of detail and terrain windows ------------------------------------------------------

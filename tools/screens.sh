@@ -322,6 +322,42 @@ map_setting_list_screens() {
 }
 map_setting_list_screens
 
+# ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f t                        # File > environment settings
+sleep 1
+shot 30-environment-settings
+# The dialog (456 x 600) is centred over the main window's client area, its top-left corner
+# near (413, 231); a right click on its picture, below the battle boxes, cancels it.
+mark
+xdotool mousemove 563 801 click 3
+settle
+key alt+f r                        # File > rule making
+sleep 1
+shot 31-rule-list
+# The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
+# slot, then its edit button; the rule setting dialog's cancel, then the close button.
+mark
+xdotool mousemove 641 397 click 1
+settle
+mark
+xdotool mousemove 633 751 click 1
+settle
+sleep 1
+shot 32-rule-editing
+key Escape
+sleep 1
+mark
+xdotool mousemove 721 751 click 1
+settle
+key alt+f x
+wait_game_end
+
 # ---- Detail and terrain windows ---------------------------------------------------------
 # A new game on the bundled scenario, then each window opened by its menu command, its key
 # or a double click, and closed again by a right click on its face or its close command.
@@ -348,40 +384,40 @@ detail_windows_screens() {
     sleep 6                            # the game waits for the player after its phase notices
     key F1                             # the next own troop into the info panel
     key F8                             # its detail window
-    shot 30-troop-detail
+    shot 40-troop-detail
     key Escape
     sleep 1
     key F3                             # country information
-    shot 31-country-information
+    shot 41-country-information
     xdotool mousemove 600 200 click 3
     settle
     key alt+i w                        # the weapon list; a double click on its first row
     mark
     xdotool mousemove 330 118 click --repeat 2 --delay 80 1
     settle
-    shot 32-weapon-detail
+    shot 42-weapon-detail
     mark
     xdotool mousemove 700 600 click 3  # a right click on its face closes it
     settle
     info_item w                        # the weapon list closes again
     info_item l                        # terrain information, with its column options
-    shot 33-terrain-list
+    shot 43-terrain-list
     mark
     xdotool mousemove 1050 69 click 1  # its ">>" button shows the options beside it
     settle
-    shot 33b-terrain-list-options
+    shot 43b-terrain-list-options
     info_item l
     info_item m
-    shot 34-terrain-movement-table
+    shot 44-terrain-movement-table
     info_item m
     info_item a
-    shot 35-terrain-evasion-table
+    shot 45-terrain-evasion-table
     info_item a
     info_item y
-    shot 36-terrain-transport-table
+    shot 46-terrain-transport-table
     info_item y
     key alt+g c                        # change player
-    shot 37-change-player
+    shot 47-change-player
     key Escape
     mark
     xdotool key alt+f x

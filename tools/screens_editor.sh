@@ -115,3 +115,29 @@ for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 
 echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
+
+# Editor lists: the troop list, its display-item window and its two questions, reached by
+# menu keys and clicks on a bundled scenario (files e20-); the editor is ended on exit.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor2.log" 2>&1 &)
+settle
+sleep 2
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+key alt+w b                        # the troop list of the first side
+shot e20-troop-list
+click 300 115                      # the first troop of the list
+shot e21-troop-selected
+click 741 70                       # ">>": the display-item window
+shot e22-troop-list-columns
+click 581 439                      # "解散" asks first
+shot e23-disband-question
+key n
+click 681 74                       # "全部隊削除" asks first
+shot e24-delete-all-question
+key n

@@ -135,6 +135,9 @@ private:
     void OpenHelpPage(const char* page);
     void OpenWebPage();
     void DelegateTurn();
+    // The environment settings dialog (QMRCMainWindowSettings.cpp).
+    void OpenEnvironmentSettings();
+    void OpenRuleList();
     void OpenShownTroopDetail();
     void ChangePlayers();
 

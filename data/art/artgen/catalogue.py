@@ -1,6 +1,7 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
 from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title
+from . import environment, rulelist
 from . import details
 from .palette import VARIANTS, acted, night
 
@@ -95,6 +96,9 @@ def pictures():
     p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
     p[("bmp", "cmark18_14.bmp")] = ui.country_marks
+    # Environment settings dialog
+    p[("bmp", "env.bmp")] = environment.picture
+    p[("bmp", "slot_rule.bmp")] = rulelist.picture
     # Detail and terrain windows.
     p[("bmp", "info_heiki.bmp")] = details.weapon_detail
     p[("bmp", "info_butai.bmp")] = details.troop_detail

@@ -126,6 +126,21 @@ TITLE_LINES = ["海を越え、", "国境を越え、", "六角の戦場に", "�
 TITLE_NAME = "ヘックスフロント"
 TITLE_HINT = "クリックで開始"
 
+# The environment settings picture: section headings, then (x, y, label) of each box's caption.
+ENV_HEADINGS = ["部隊の表示", "マップ", "確認・通知", "戦闘", "サウンド", "音量",
+                "コマンドウィンドウ", "部隊移動アニメーション", "セーブと記録", "情報パネル", "パネルの位置",
+                "クイック情報"]
+ENV_LABELS = ["アイコン", "記号", "部隊数を表示", "爆撃アニメーション", "地形ラベルを表示", "小", "大",
+              "勝敗ラベルを表示", "小", "大", "補給線を表示", "昼夜を表示", "移動中の戦闘を表示", "熟練度の効果",
+              "収入を表示", "建設を表示", "回避を表示", "ターン終了を確認", "補給を確認",
+              "戦闘を表示", "アニメーション", "簡易表示", "自国の戦闘のみ", "すべての戦闘",
+              "攻撃時に兵装を選択", "迎撃を確認", "音楽を鳴らす", "効果音を鳴らす", "チャイムを鳴らす",
+              "資金アラーム", "資金", "以下", "音楽", "効果音", "移動", "固定", "標準", "高速", "省略",
+              "表示方法の変更", "自動セーブ", "国毎", "履歴を記録", "固定", "移動", "左", "右", "部隊の情報", "地形の情報",
+              "表示時間"]
+
+# The rule list window's title.
+RULE_LIST_TITLE = "ルール一覧"
 # Detail and terrain windows: the captions on the weapon and troop detail pictures, the arm
 # change plates, and the terrain list's column captions (the tables' row captions are the
 # programs' own texts, drawn by the windows).
