@@ -218,3 +218,7 @@
 #define IDC_PLACE_ON_MAP 6
 #define IDC_STORE_IN_BUILDING 7
 // ---- End of map window dialogs --------------------------------------------------------------
+
+// ---- Detail and terrain windows -------------------------------------------------------------
+#define IDD_CHANGE_PLAYER 3600
+// ---- End of detail and terrain windows ------------------------------------------------------

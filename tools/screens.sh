@@ -433,4 +433,73 @@ sleep 2
 game_running && xdotool key n      # the save question
 wait_game_end
 
+# ---- Detail and terrain windows ---------------------------------------------------------
+# A new game on the bundled scenario, then each window opened by its menu command, its key
+# or a double click, and closed again by a right click on its face or its close command.
+# An item of the Information menu, opened by a click on the menu (the keyboard focus may be
+# in a floating window).
+info_item() {
+    mark; xdotool mousemove 80 34 click 1; settle
+    key "$1"
+}
+detail_windows_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                         # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 6                            # the game waits for the player after its phase notices
+    key F1                             # the next own troop into the info panel
+    key F8                             # its detail window
+    shot 40-troop-detail
+    key Escape
+    sleep 1
+    key F3                             # country information
+    shot 41-country-information
+    xdotool mousemove 600 200 click 3
+    settle
+    key alt+i w                        # the weapon list; a double click on its first row
+    mark
+    xdotool mousemove 330 118 click --repeat 2 --delay 80 1
+    settle
+    shot 42-weapon-detail
+    mark
+    xdotool mousemove 700 600 click 3  # a right click on its face closes it
+    settle
+    info_item w                        # the weapon list closes again
+    info_item l                        # terrain information, with its column options
+    shot 43-terrain-list
+    mark
+    xdotool mousemove 1050 69 click 1  # its ">>" button shows the options beside it
+    settle
+    shot 43b-terrain-list-options
+    info_item l
+    info_item m
+    shot 44-terrain-movement-table
+    info_item m
+    info_item a
+    shot 45-terrain-evasion-table
+    info_item a
+    info_item y
+    shot 46-terrain-transport-table
+    info_item y
+    key alt+g c                        # change player
+    shot 47-change-player
+    key Escape
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+detail_windows_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -18,6 +18,8 @@ public:
     virtual int Turn() const = 0;
     virtual int TurnLimit() const = 0;  // 0: none
     virtual int ViewingCountry() const = 0;
+    // The map's building-income switch of the game in play.
+    virtual bool BuildingIncomeOn() const { return true; }
     // Shows the troop in the info panel and flashes its hex.
     virtual void ShowTroop(int side, int index) = 0;
     // A troop's name changed: the panels that show it redraw.

@@ -6,6 +6,7 @@
 
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCTroopDetailDialog.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/info/QMRCTroopSorting.h"
@@ -217,7 +218,7 @@ int QMRCTroopListWindow::SelectedTroop() const {
 void QMRCTroopListWindow::RefreshButtons() {
     const QMRCGameState& state = host_.State();
     const bool inPlay = SelectedTroop() >= 0;
-    EnableWindow(buttons_[1]->hwnd, FALSE);  // the troop detail window opens from the map's panel
+    EnableWindow(buttons_[1]->hwnd, inPlay);
     EnableWindow(buttons_[3]->hwnd, inPlay);
     EnableWindow(buttons_[2]->hwnd, inPlay && state.waitingForUser);
     EnableWindow(buttons_[0]->hwnd, FALSE);  // disbanding is a command of the map
@@ -345,6 +346,11 @@ int QMRCTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
     case kRename:
         Rename();
         return 1;
+    case kDetails: {
+        const int troop = SelectedTroop();
+        if (troop >= 0) RunTroopDetailDialog(host_, this, side_, troop);
+        return 1;
+    }
     case kOptionButton:
         if (buttons_[3]) SetFocus(buttons_[3]->hwnd);
         host_.PostMain(QMRCMainMsg::ToggleTroopListOption);

@@ -18,6 +18,8 @@ int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().t
 
 int QMRCMainInfoHost::ViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
 
+bool QMRCMainInfoHost::BuildingIncomeOn() const { return main_.Starter().Host().Turn().buildingIncome; }
+
 void QMRCMainInfoHost::ShowTroop(int side, int index) {
     const TroopRecord* troop = main_.State().GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;

@@ -13,6 +13,7 @@ public:
     int Turn() const override;
     int TurnLimit() const override;
     int ViewingCountry() const override;
+    bool BuildingIncomeOn() const override;
     void ShowTroop(int side, int index) override;
     void TroopRenamed(int side, int index) override;
     void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,6 +4,7 @@
 // not exist yet.
 #include <memory>
 
+#include "game/info/QMRCArmChangeDialog.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCGameWindows.h"
@@ -56,14 +57,21 @@ public:
     void VisibleRangeMoved() override {
         if (windows) windows->PostPanel(PanelComposeOverview);
     }
-    // No arm change dialog in this program yet: the exchange offers nothing to choose.
-    int ChooseArmament(int, int) override { return -1; }
+    // The arm change dialog over the map: the mode chosen, or -1 when it was cancelled.
+    int ChooseArmament(int side, int index) override {
+        QMRCGameState* state = QMRCGameState::Current();
+        if (!state) return -1;
+        QMRCArmChangeDialog dialog(map, *state, side, index, -1);
+        dialog.ShowModal();
+        return dialog.result == 1 ? dialog.CurrentMode() : -1;
+    }
     // The campaign deploy window that would hear of it does not exist yet.
     void PlacementEnded(bool) override {
         if (windows) windows->PostPanel(PanelComposeOverview);
     }
 
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
+    swCWindow* map = nullptr;            // owner of the questions asked over the map
 };
 
 // What a map window needs beyond its own lifetime: the game keeps the services pointer
@@ -86,6 +94,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     QMRCMapWindow* map = CreateMapWindow(mainWindow.hwnd, *QMRCGameState::Current(), mainWindow.Starter(), links.peers);
     if (!map) return nullptr;
     links.peers.commandWindows->SetMapWindow(map);
+    links.peers.map = map;
     map->AttachGameWindows(&mainWindow.GameWindows());
     links.peers.windows = &mainWindow.GameWindows();
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));

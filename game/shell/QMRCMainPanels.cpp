@@ -1,5 +1,6 @@
 #include "game/shell/QMRCMainPanels.h"
 
+#include "game/info/QMRCTroopDetailDialog.h"
 #include "game/panels/QMRCInfoPanelHost.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
@@ -39,9 +40,7 @@ public:
     void ScrollMapTo(int column, int row) override {
         main_.GameWindows().PostMap(MapMsgScrollTo, PackMapHex(column, row));
     }
-    void OpenTroopDetail(int, int) override {
-        // The troop detail window arrives with the information windows.
-    }
+    void OpenTroopDetail(int side, int index) override { RunTroopDetailDialog(main_.InfoHost(), &main_, side, index); }
     void PostToggle(unsigned message, int bit) override {
         if (main_.hwnd) PostMessageA(main_.hwnd, message, static_cast<WPARAM>(bit), 0);
     }
@@ -81,8 +80,12 @@ public:
     bool HexFramesShown() const override { return main_.MapDisplay().hexFrames; }
     bool BorderLinesShown() const override { return main_.MapDisplay().borderLines; }
     bool IsInfoWindowOpen(QMRCToolInfoWindow window) const override {
-        // The troop list is the only one of these windows so far.
-        return window == QMRCToolInfoWindow::TroopList && main_.InfoLists().TroopList() != nullptr;
+        switch (window) {
+        case QMRCToolInfoWindow::TroopList: return main_.InfoLists().TroopList() != nullptr;
+        case QMRCToolInfoWindow::LandList: return main_.DetailWindows().LandList() != nullptr;
+        case QMRCToolInfoWindow::CountryInfo: return main_.DetailWindows().CountryInfo() != nullptr;
+        default: return false;  // the other information windows report themselves later
+        }
     }
     int Phase() const override { return main_.Starter().Host().Turn().phase; }
     bool IsCommandActive() const override {

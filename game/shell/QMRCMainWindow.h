@@ -13,6 +13,7 @@
 
 #include "framework/swFrameWindow.h"
 #include "game/dialogs/QMRCNewGameDialog.h"
+#include "game/info/QMRCDetailWindows.h"
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/rules/QMRCGameWindows.h"
 #include "game/shell/QMRCMainInfoHost.h"
@@ -85,6 +86,9 @@ public:
     QMRCGameState& State() { return state_; }
     // The troop list and history windows.
     QMRCInfoListWindows& InfoLists() { return infoLists_; }
+    // The weapon detail, country information and terrain windows.
+    QMRCDetailWindows& DetailWindows() { return detailWindows_; }
+    QMRCInfoWindowHost& InfoHost() { return infoHost_; }
 
     // ---- Sounds (QMRCMainSound, any thread) -----------------------------------------------
     void LoadSounds() { sound_.Load(this); }
@@ -134,6 +138,8 @@ private:
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
     void OpenRuleList();
+    void OpenShownTroopDetail();
+    void ChangePlayers();
 
     // Menu helpers (QMRCMainWindowMenus.cpp).
     void PrepareViewMenu(HMENU menu);
@@ -153,6 +159,7 @@ private:
     // The troop list and history windows.
     QMRCMainInfoHost infoHost_{*this};
     QMRCInfoListWindows infoLists_{infoHost_};
+    QMRCDetailWindows detailWindows_{infoHost_};
     // The new-game dialog's last choice: its kind is shown first the next time.
     QMRCNewGameChoice newGameChoice_;
     std::atomic<bool> saved_{false};

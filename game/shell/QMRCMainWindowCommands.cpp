@@ -241,10 +241,22 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RULE_LIST:
         OpenRuleList();
         break;
+    case IDM_TROOP_DETAIL:
+        if (running && waiting && !busy) OpenShownTroopDetail();
+        break;
+    case IDM_CHANGE_PLAYER:
+        if (running) ChangePlayers();
+        break;
     default:
         // The troop list and history windows.
         if (infoLists_.OnCommand(id)) {
             PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            break;
+        }
+        // The weapon detail, country information and terrain windows.
+        if (detailWindows_.OnCommand(id)) {
+            PostToToolWindow(*this, ToolLandList);  // the tool buttons show which are open
+            PostToToolWindow(*this, ToolCountryInfo);
             break;
         }
         // The other information windows, the setup dialogs and the player change arrive

@@ -160,6 +160,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     state_.BuildProducibleWeaponList(state_.producibleType);
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
     infoLists_.CloseAll();  // the troop list and history windows, their settings kept
+    detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

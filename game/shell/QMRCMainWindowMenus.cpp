@@ -111,6 +111,12 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
             Check(popup, id, false);  // none of these windows is open yet
         }
         if (!simple) Grey(popup, IDM_VICTORY_CONDITIONS, gameGrey);
+        // The detail windows that are open.
+        Check(popup, IDM_COUNTRY_INFO, detailWindows_.CountryInfo() != nullptr);
+        Check(popup, IDM_LAND_LIST, detailWindows_.LandList() != nullptr);
+        Check(popup, IDM_LAND_MOVE_LIST, detailWindows_.LandTable(0) != nullptr);
+        Check(popup, IDM_LAND_AVOID_LIST, detailWindows_.LandTable(1) != nullptr);
+        Check(popup, IDM_LAND_TRANSPORT_LIST, detailWindows_.LandTable(2) != nullptr);
         const bool mapGame = starter_->Host().Turn().gameKind == 0;
         Grey(popup, IDM_ORDER_SHEET, gameGrey || (running && mapGame));
         break;

@@ -49,6 +49,7 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         state_.BuildProducibleWeaponList(state_.producibleType);
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
         infoLists_.Reopen();  // the troop list and history windows
+        detailWindows_.Reopen();  // country information
         if (state_.options.showTool) OpenToolWindow(*this);  // tool window
         break;
     case M::OpenTool:
@@ -194,6 +195,12 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // The troop list and history windows.
         if (infoLists_.OnRequest(message.msg, message.wParam)) {
             PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            break;
+        }
+        // The weapon detail, country information and terrain windows.
+        if (detailWindows_.OnRequest(message.msg, message.wParam)) {
+            PostToToolWindow(*this, ToolLandList);  // the tool buttons show which are open
+            PostToToolWindow(*this, ToolCountryInfo);
             break;
         }
         // Opening and closing the other floating information windows: they arrive with

@@ -35,6 +35,7 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     PostTo(windows.infoPanel, WM_USER + 105);
     PostTo(windows.mapWindow, MapRefresh);
     main_.InfoLists().Refresh(false);  // the troop list and history windows
+    main_.DetailWindows().Refresh(false);
     RefreshPanelReadouts();
 }
 
@@ -43,6 +44,7 @@ void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
     RefreshPanelReadouts();
     // The troop list and history windows: a new turn or game refreshes them fully.
     main_.InfoLists().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
+    main_.DetailWindows().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
 }
 
 // Info panel: the status and the shown troop and hex drawn again from the changed game.

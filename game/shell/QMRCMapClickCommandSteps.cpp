@@ -3,6 +3,7 @@
 // a missile base becoming the acting unit and firing at a marked hex.
 #include <cstdio>
 
+#include "game/info/QMRCArmChangeRules.h"
 #include "game/rules/QMRCArmExchangeSuppliers.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCGameStarter.h"
@@ -57,15 +58,15 @@ void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
     state_.inputAllowed = false;
     const int mode = peers_.ChooseArmament(country, index);
     state_.inputAllowed = before;
-    const TroopRecord* troop = state_.GetTroop(country, index);
-    if (state_.gameRunning && troop && mode >= 0 && mode < kWeaponModes && mode != troop->weaponMode) {
+    if (state_.gameRunning && mode >= 0) {
         // A troop of a country supplies for nothing; a building or anything else is paid for.
         const int cost = commands.Values().Host().GetModeSupplyCost(country, index, mode);
-        if (sourceSide < CountryCount || commands.Values().Game().GetFunds(country) >= static_cast<uint32_t>(cost > 0 ? cost : 0)) {
+        const QMRCArmChangeVerdict verdict = DecideArmChange(state_, country, index, mode, sourceSide, cost);
+        if (verdict == QMRCArmChangeVerdict::Accepted) {
             ExecuteCommand(kCommandExchangeArms, mode, static_cast<int>(Reference(sourceSide, sourceIndex)));
             return;
         }
-        Ask("軍資金が不足しています。", "警告", MB_OK);
+        if (const char* text = ArmChangeRefusalText(verdict)) Ask(text, "警告", MB_OK);
     }
     if (!state_.gameRunning) return;
     ClearMarks(kMarksTarget);

@@ -2,6 +2,7 @@
 import functools
 from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title, notices
 from . import environment, rulelist
+from . import details
 from .palette import VARIANTS, acted, night
 
 
@@ -103,6 +104,18 @@ def pictures():
     # Environment settings dialog
     p[("bmp", "env.bmp")] = environment.picture
     p[("bmp", "slot_rule.bmp")] = rulelist.picture
+    # Detail and terrain windows.
+    p[("bmp", "info_heiki.bmp")] = details.weapon_detail
+    p[("bmp", "info_butai.bmp")] = details.troop_detail
+    p[("bmp", "info_carry.bmp")] = details.cargo_panel
+    p[("bmp", "change_bg.bmp")] = details.arm_change
+    p[("bmp", "jinei.bmp")] = lambda: details.country_table(False)
+    p[("bmp", "jineis.bmp")] = lambda: details.country_table(True)
+    p[("bmp", "changeplayer.bmp")] = details.change_player
+    p[("bmp", "list_land.bmp")] = details.land_list
+    p[("bmp", "list_move.bmp")] = lambda: details.land_table(616, 26, 100, 20)
+    p[("bmp", "list_avoid.bmp")] = lambda: details.land_table(616, 26, 100, 20)
+    p[("bmp", "list_carry.bmp")] = lambda: details.land_table(316, 11, 98, 20)
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):

@@ -2,7 +2,7 @@
 an empty string leaves a cell without words (no window uses it)."""
 
 # Words that the programs' own texts spell in Latin letters; every other face word is Japanese.
-LATIN_WORDS = ("ZOC", "VTOL")
+LATIN_WORDS = ("ZOC", "VTOL", "VTOL着陸")
 
 OK, CANCEL = "決定", "取消"
 
@@ -147,3 +147,14 @@ ENV_LABELS = ["アイコン", "記号", "部隊数を表示", "爆撃アニメ�
 
 # The rule list window's title.
 RULE_LIST_TITLE = "ルール一覧"
+# Detail and terrain windows: the captions on the weapon and troop detail pictures, the arm
+# change plates, and the terrain list's column captions (the tables' row captions are the
+# programs' own texts, drawn by the windows).
+DETAIL_SPEC = ["名称", "分類", "目標", "移動", "人数", "価格", "生産", "搭載", "視界", "防御", "迎撃"]
+DETAIL_LAYERS = ["超高空", "高空", "低空", "地上", "海上", "海中"]
+DETAIL_AMMO = ["弾薬", "戦力", "燃料", "移動力", "高速", "妨害率"]
+DETAIL_ARMS = ["武装名", "弾数", "射程", "攻撃力", "攻防", "直間", "対空", "建物", "施設", "単価"]
+DETAIL_TROOP = ["部隊名", "経験", "人数", "疲労", "位置", "兵員", "搭載部隊"]
+ARM_PLATE = ["武装", "戦力", "燃料", "移動力", "高速", "妨害率"]
+LAND_COLUMNS = ["地形", "収入", "視界", "占領耐久度", "破壊耐久度", "収納", "補充", "修理", "弾薬補給", "燃料補給",
+                "隠蔽", "空挺", "ヘリ着陸", "VTOL着陸", "架橋", "ﾄｰﾁｶ", "道路"]

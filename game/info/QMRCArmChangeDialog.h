@@ -1,0 +1,49 @@
+// The arm change dialog ("武装交換", in the production phase "初期武装選択"): a plate per mode
+// of the weapon, the armament table of the chosen mode and a button per mode. It changes
+// nothing itself: after Show, `result` is 1 when the user confirmed a mode other than the
+// one it started with, and CurrentMode() is that mode.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "framework/swBitmap.h"
+#include "framework/swDialog.h"
+
+class QMRCGameState;
+class swCStripButton;
+struct WeaponRecord;
+
+class QMRCArmChangeDialog : public swCDialog {
+public:
+    static const int kTemplate = 115;
+    static const int kWidth = 720, kHeight = 560;
+    enum : int { kConfirm = 1001, kCancel = 1002, kModeFirst = 1004 };
+    static const UINT_PTR kWatchTimer = 1;
+
+    // side -1: a weapon type (subject = weapon id) without a troop; initial mode -1: the
+    // troop's or the weapon's own mode.
+    QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject, int initialMode);
+    ~QMRCArmChangeDialog() override;
+
+    int OnInitDialog() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    int CurrentMode() const { return mode_; }
+    int InitialMode() const { return initial_; }
+
+private:
+    const WeaponRecord* Weapon() const;
+    void Paint();
+    void DrawModePanel(HDC dc, int mode);
+    void Close(int value);
+
+    QMRCGameState& state_;
+    std::unique_ptr<swCBitmap> canvas_;
+    std::unique_ptr<swCBitmap> plates_;
+    int side_, subject_;
+    int mode_ = 0, initial_;
+    bool savedInput_;
+    swCStripButton* modeButtons_[4] = {};
+};

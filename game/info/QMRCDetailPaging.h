@@ -1,0 +1,23 @@
+// Which weapon or troop the detail windows' previous and next buttons go to, and what of a
+// troop another country may see there.
+#pragma once
+#include <vector>
+
+class QMRCGameState;
+
+struct QMRCNeighbours {
+    int previous = -1;  // -1: none
+    int next = -1;
+};
+
+// The neighbours in the weapon list (weapon ids in its order) of the first entry that is the
+// base weapon or its linked weapon (linked -1: none); none when neither is listed.
+QMRCNeighbours FindWeaponNeighbours(const std::vector<int>& list, int baseWeapon, int linkedWeapon);
+
+// The troops in play of the side before and after the troop in the troop list's order.
+// Another country's troops are not paged through, unless it is allied with the viewer
+// (viewer 8: the civilian side's view, which sees all).
+QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer);
+
+// Whether the viewing country may see what a troop of the side carries.
+bool IsCargoVisible(const QMRCGameState& state, int side, int viewer);

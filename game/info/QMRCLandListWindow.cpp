@@ -1,0 +1,362 @@
+#include "game/info/QMRCLandListWindow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/info/QMRCDetailPicture.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/info/QMRCLandColumns.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameState.h"
+
+const char* const QMRCLandListWindow::kClassName = "QMRC_LANDLISTWINDOW_CNAME";
+const char* const QMRCLandListOptionWindow::kClassName = "QMRC_LANDLISTOPTIONWINDOW_CNAME";
+
+namespace {
+
+const int kFontText = 6;
+const int kFullWidth = 820;
+const int kHeaderHeight = 20;
+
+std::vector<int> LandOrder(const QMRCGameState& state) {
+    std::vector<int> order;
+    for (int t = 0; t < state.GetLandCount(); ++t)
+        if (state.FindLand(t)) order.push_back(t);
+    std::stable_sort(order.begin(), order.end(),
+                     [&state](int a, int b) { return state.FindLand(a)->order < state.FindLand(b)->order; });
+    return order;
+}
+
+void Blit(HDC dc, int x, int y, int w, int h, HBITMAP source, int sx, int sy) {
+    HDC from = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(from, source);
+    BitBlt(dc, x, y, w, h, from, sx, sy, SRCCOPY);
+    SelectObject(from, old);
+    DeleteDC(from);
+}
+
+void CentredText(HDC dc, const std::string& text, int left, int top, int right, int bottom) {
+    RECT r = {left, top, right, bottom};
+    DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_NOPREFIX | DT_SINGLELINE);
+}
+
+}  // namespace
+
+// ---- List box -------------------------------------------------------------------------------
+
+QMRCLandListBox::QMRCLandListBox(swCWindow* parent, QMRCInfoWindowHost& host, swCBitmap* rowBackground)
+    : swCListBox(parent, kControlId,
+                 WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED |
+                     LBS_DISABLENOSCROLL),
+      host_(host), rowBackground_(rowBackground) {}
+
+void QMRCLandListBox::DrawItem(DRAWITEMSTRUCT* item) {
+    QMRCGameState& state = host_.State();
+    const int landType = static_cast<int>(item->itemData);
+    if (item->itemID == static_cast<UINT>(-1) || landType < 0 || landType >= state.GetLandCount()) return;
+    HDC dc = item->hDC;
+    const int x = item->rcItem.left, y = item->rcItem.top;
+    if (rowBackground_ && rowBackground_->Handle()) {
+        Blit(dc, x, y, kFullWidth, kRowHeight, rowBackground_->Handle(), 0, kHeaderHeight);
+    } else {
+        RECT row = {x, y, item->rcItem.right, y + kRowHeight};
+        FillRect(dc, &row, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    state.DrawLandIcon(dc, x + 2, y + 1, landType, 0, false, 16);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = SetTextColor(dc, PALETTERGB(0, 0, 0));
+    HGDIOBJ oldFont = state.fonts[kFontText] ? SelectObject(dc, state.fonts[kFontText]) : nullptr;
+    const LandRecord* land = state.FindLand(landType);
+    CentredText(dc, std::string(land->name, strnlen(land->name, sizeof land->name)), x + 20, y + 3, x + 92, y + 15);
+    const int mask = GetLandListColumnMask(state, state.options.landListOption, host_.BuildingIncomeOn());
+    int left = x + kLandListNameWidth;
+    for (int c = 0; c < kLandColumnCount; ++c) {
+        if (!(mask >> c & 1)) continue;
+        const QMRCLandColumn& column = GetLandColumn(c);
+        CentredText(dc, GetLandListCell(state, landType, c), left + column.gap, y + 3,
+                    left + column.gap + column.textWidth, y + 15);
+        left += column.width;
+    }
+    if (oldFont) SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
+}
+
+// ---- Window ---------------------------------------------------------------------------------
+
+QMRCLandListWindow::QMRCLandListWindow(QMRCInfoWindowHost& host)
+    : swCWindow(kClassName, host.MainWindow()), host_(host) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    header_ = LoadBitmapFolderPicture("list_land.bmp");
+    canvas_ = LoadBitmapFolderPicture("list_land.bmp");
+}
+
+int QMRCLandListWindow::ColumnMask() const {
+    return GetLandListColumnMask(host_.State(), host_.State().options.landListOption, host_.BuildingIncomeOn());
+}
+
+int QMRCLandListWindow::ListWidth() const { return GetLandListWidth(ColumnMask()); }
+
+int QMRCLandListWindow::RowCount() const {
+    return list_ && list_->hwnd ? static_cast<int>(SendMessageA(list_->hwnd, LB_GETCOUNT, 0, 0)) : 0;
+}
+
+int QMRCLandListWindow::RowLandType(int row) const {
+    return list_ && list_->hwnd ? static_cast<int>(SendMessageA(list_->hwnd, LB_GETITEMDATA, row, 0)) : -1;
+}
+
+bool QMRCLandListWindow::Create() {
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "地形情報";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    if (!header_) {
+        // Reported once; the header and rows are drawn plain.
+        MakeDetailCanvas(parent && parent->hwnd ? parent->hwnd : hwnd, "list_land.bmp", 1, 1);
+    }
+    RECT window, client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    frameWidth_ = (window.right - window.left) - client.right;
+    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    const int scroll = GetSystemMetrics(SM_CXVSCROLL);
+    const int listWidth = ListWidth();
+    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    const RECT placed = ReadInfoWindowPlacement(
+        kClassName, {topLeft.x, topLeft.y, topLeft.x + listWidth + scroll + frameWidth_, topLeft.y + frameHeight_ + 380});
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    GetClientRect(hwnd, &client);
+    QMRCGameState& state = host_.State();
+    optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON | WS_TABSTOP);
+    optionButton_->CreateWithText(">>", listWidth + scroll - 16, 0, 16, 16);
+    SendMessageA(optionButton_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFontText]), FALSE);
+    list_ = new QMRCLandListBox(this, host_, canvas_.get());
+    list_->CreateAt(0, kHeaderHeight, listWidth + scroll, std::max<int>(0, client.bottom - kHeaderHeight));
+    SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, QMRCLandListBox::kRowHeight);
+    for (int t : LandOrder(state)) {
+        const LRESULT at = SendMessageA(list_->hwnd, LB_ADDSTRING, 0, static_cast<LPARAM>(t));
+        SendMessageA(list_->hwnd, LB_SETITEMDATA, at, static_cast<LPARAM>(t));
+    }
+    ComposeHeader();
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+void QMRCLandListWindow::ComposeHeader() {
+    if (!header_ || !canvas_) return;
+    QMRCCanvasDC dc(*canvas_);
+    Blit(dc.Handle(), 0, 0, kLandListNameWidth, kHeaderHeight, header_->Handle(), 0, 0);
+    const int mask = ColumnMask();
+    int to = kLandListNameWidth, from = kLandListNameWidth;
+    for (int c = 0; c < kLandColumnCount; ++c) {
+        const int w = GetLandColumn(c).width;
+        if (mask >> c & 1) {
+            Blit(dc.Handle(), to, 0, w, kHeaderHeight, header_->Handle(), from, 0);
+            to += w;
+        }
+        from += w;
+    }
+    Blit(dc.Handle(), to, 0, 1, kHeaderHeight, header_->Handle(), kFullWidth - 1, 0);
+}
+
+void QMRCLandListWindow::OnColumnsChanged() {
+    ComposeHeader();
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const int width = frameWidth_ + ListWidth() + GetSystemMetrics(SM_CXVSCROLL);
+    SetWindowPos(hwnd, nullptr, r.right - width, r.top, width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (list_) InvalidateRect(list_->hwnd, nullptr, TRUE);
+}
+
+void QMRCLandListWindow::SetOptionButtonText(bool optionShown) {
+    if (optionButton_ && optionButton_->hwnd) SetWindowTextA(optionButton_->hwnd, optionShown ? "<<" : ">>");
+}
+
+int QMRCLandListWindow::OnCommand(swCMessage& message, int id, int code) {
+    switch (id) {
+    case kOptionButton:
+        if (list_) SetFocus(list_->hwnd);
+        host_.PostMain(QMRCMainMsg::ToggleLandListOption);
+        return 1;
+    case IDOK:
+    case IDCANCEL:
+    case QMRCLandListBox::kControlId:
+        return 1;
+    }
+    return swCWindow::OnCommand(message, id, code);
+}
+
+int QMRCLandListWindow::OnMessage(swCMessage& m) {
+    const int scroll = GetSystemMetrics(SM_CXVSCROLL);
+    switch (m.msg) {
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    case WM_SIZE:
+        if (list_ && list_->hwnd)
+            SetWindowPos(list_->hwnd, nullptr, 0, 0, ListWidth() + scroll, std::max(0, HIWORD(m.lParam) - kHeaderHeight),
+                         SWP_NOMOVE | SWP_NOZORDER);
+        if (optionButton_ && optionButton_->hwnd)
+            SetWindowPos(optionButton_->hwnd, nullptr, LOWORD(m.lParam) - 16, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (option_) option_->PlaceBesideOwner();
+        return 0;
+    case WM_MOVE:
+        if (option_) option_->PlaceBesideOwner();
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
+        if (option_ && !(pos->flags & SWP_NOZORDER) && !pos->hwndInsertAfter) option_->PlaceBesideOwner();
+        return 0;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        if (canvas_ && header_) {
+            Blit(dc, 0, 0, ListWidth(), kHeaderHeight, canvas_->Handle(), 0, 0);
+        } else {
+            // Without the picture: the captions of the shown columns on the window's face.
+            SetBkMode(dc, TRANSPARENT);
+            HGDIOBJ old = SelectObject(dc, host_.State().fonts[kFontText]);
+            CentredText(dc, "地形", 0, 4, kLandListNameWidth, 16);
+            int left = kLandListNameWidth;
+            const int mask = ColumnMask();
+            for (int c = 0; c < kLandColumnCount; ++c)
+                if (mask >> c & 1) {
+                    CentredText(dc, GetLandColumn(c).caption, left, 4, left + GetLandColumn(c).width, 16);
+                    left += GetLandColumn(c).width;
+                }
+            SelectObject(dc, old);
+        }
+        EndPaint(hwnd, &paint);
+        return 1;
+    }
+    case WM_CLOSE:
+    case WM_RBUTTONDOWN:
+        host_.PostMain(QMRCMainMsg::CloseLandList);
+        return 1;
+    case WM_GETMINMAXINFO: {
+        MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
+        const int width = ListWidth() + scroll + frameWidth_;
+        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = width;
+        info->ptMaxTrackSize.y = frameHeight_ + QMRCLandListBox::kRowHeight * host_.State().GetLandCount() + kHeaderHeight;
+        return 1;
+    }
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        return 1;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseLandList);
+        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_LBUTTONDOWN:
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 1;
+    case WM_SIZING: {
+        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
+        const int rows = std::max<int>(0, (r.bottom - r.top) - frameHeight_ - kHeaderHeight) / QMRCLandListBox::kRowHeight;
+        const int height = frameHeight_ + kHeaderHeight + QMRCLandListBox::kRowHeight * rows;
+        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r.top = r.bottom - height;
+        else r.bottom = r.top + height;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        return 0;
+    case Redraw:
+    case Refresh: {
+        ComposeHeader();
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        if (list_) InvalidateRect(list_->hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        return 1;
+    }
+    case ColumnsChanged:
+        OnColumnsChanged();
+        return 1;
+    }
+    return 0;
+}
+
+// ---- Option window --------------------------------------------------------------------------
+
+QMRCLandListOptionWindow::QMRCLandListOptionWindow(QMRCInfoWindowHost& host, QMRCLandListWindow& owner)
+    : swCWindow(kClassName, host.MainWindow()), host_(host), owner_(owner) {
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
+}
+
+bool QMRCLandListOptionWindow::Create() {
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_DLGFRAME;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    ShowWindow(hwnd, SW_HIDE);
+    QMRCGameState& state = host_.State();
+    const HFONT font = state.fonts[kFontText];
+    swCStatic* caption = new swCStatic(this, 1020, SS_LEFT);
+    caption->CreateWithText("表示項目", 4, 4, 48, 12);
+    SendMessageA(caption->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const int mask = owner_.ColumnMask();
+    int k = 0;
+    for (int c = 0; c < kLandColumnCount; ++c) {
+        if (!IsLandColumnOffered(state, c, host_.BuildingIncomeOn())) continue;
+        swCCheckBox* box = new swCCheckBox(this, kFirstBox + c);
+        box->CreateWithText(GetLandColumn(c).caption, 4, 20 + 16 * k, 78, 14);
+        SendMessageA(box->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SendMessageA(box->hwnd, BM_SETCHECK, (mask >> c & 1) ? BST_CHECKED : BST_UNCHECKED, 0);
+        ++k;
+    }
+    RECT want = {0, 0, 86, 20 + 16 * k};
+    AdjustWindowRectEx(&want, style, FALSE, exStyle);
+    SetWindowPos(hwnd, nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceBesideOwner();
+    return true;
+}
+
+void QMRCLandListOptionWindow::PlaceBesideOwner() {
+    if (!owner_.hwnd || !hwnd) return;
+    RECT list, mine;
+    GetWindowRect(owner_.hwnd, &list);
+    GetWindowRect(hwnd, &mine);
+    POINT clientTop = {0, 0};
+    ClientToScreen(owner_.hwnd, &clientTop);
+    SetWindowPos(hwnd, owner_.hwnd, list.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int QMRCLandListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
+    if (id >= kFirstBox && id < kFirstBox + kLandColumnCount) {
+        QMRCGameState& state = host_.State();
+        const bool checked = SendMessageA(GetDlgItem(hwnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const int bit = 1 << (id - kFirstBox);
+        state.options.landListOption = checked ? (state.options.landListOption | bit) : (state.options.landListOption & ~bit);
+        if (owner_.hwnd) PostMessageA(owner_.hwnd, QMRCLandListWindow::ColumnsChanged, 0, 0);
+        return 1;
+    }
+    return swCWindow::OnCommand(message, id, code);
+}
+
+int QMRCLandListOptionWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case WM_LBUTTONDOWN:
+        if (owner_.hwnd) SetWindowPos(owner_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return 1;
+    case WM_PARENTNOTIFY:
+        if ((LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN) && owner_.hwnd)
+            SetWindowPos(owner_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return 1;
+    }
+    return 0;
+}

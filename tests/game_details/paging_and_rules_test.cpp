@@ -1,0 +1,173 @@
+// The detail windows' paging, what they show of another country's cargo, and the rule that
+// decides whether an arm change may run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "details_fixture.h"
+#include "game/info/QMRCArmChangeRules.h"
+#include "game/info/QMRCDetailPaging.h"
+#include "game/info/QMRCTroopDetailPanels.h"
+#include "game/info/QMRCTroopListWindow.h"
+#include "game/info/QMRCTroopSorting.h"
+
+namespace {
+
+TEST(WeaponPaging, NeighboursOfTheBaseWeaponOrItsLinkedWeapon) {
+    const std::vector<int> list = {10, 20, 30, 40};
+    struct Case {
+        int base, linked, previous, next;
+    } cases[] = {
+        {10, -1, -1, 20},  // first: only a next
+        {40, -1, 30, -1},  // last: only a previous
+        {20, -1, 10, 30},
+        {99, 30, 20, 40},  // not listed itself, but its linked weapon is
+        {99, -1, -1, -1},  // neither listed (a warhead): no paging
+    };
+    for (const Case& c : cases) {
+        const QMRCNeighbours n = FindWeaponNeighbours(list, c.base, c.linked);
+        EXPECT_EQ(n.previous, c.previous) << c.base;
+        EXPECT_EQ(n.next, c.next) << c.base;
+    }
+}
+
+class TroopPagingTest : public DetailsTest {
+protected:
+    void SetUp() override {
+        DetailsTest::SetUp();
+        TroopListSortColumn = TroopSortSerial;
+        TroopListSortDescending = false;
+        ground = FindWeapon([](const WeaponRecord& w) { return w.GetAltitude() == 3; });
+        ASSERT_GE(ground, 0);
+        for (int i = 0; i < 4; ++i) {
+            TroopRecord t = MakeTroop(ground, 2 + i, 2);
+            t.serial = static_cast<uint16_t>(i + 1);
+            std::snprintf(t.name, sizeof t.name, "第%d中隊", i + 1);
+            state->mapContents.troops.AddTroop(0, t);
+        }
+    }
+    int ground = -1;
+};
+
+TEST_F(TroopPagingTest, OwnAndAlliedTroopsPageInListOrderSkippingTroopsOutOfPlay) {
+    TroopRecord* gone = state->mapContents.troops.GetTroop(0, 2);
+    gone->stateLow = 0;  // no longer in play
+    gone->stateHigh = 0;
+    struct Case {
+        int viewer, index, previous, next;
+        bool allied;
+    } cases[] = {
+        {0, 1, 0, 3, false},   // skips troop 2, out of play
+        {0, 0, -1, 1, false},  // the first has no previous
+        {0, 3, 1, -1, false},
+        {1, 1, -1, -1, false}, // another country: no paging
+        {1, 1, 0, 3, true},    // an ally pages as the owner does
+        {8, 1, 0, 3, false},   // the civilian side's view sees all
+    };
+    for (const Case& c : cases) {
+        state->GetCountry(0).allianceMask = c.allied ? 0x02 : 0;
+        state->GetCountry(1).allianceMask = c.allied ? 0x01 : 0;
+        const QMRCNeighbours n = FindTroopNeighbours(*state, 0, c.index, c.viewer);
+        EXPECT_EQ(n.previous, c.previous) << "viewer " << c.viewer << " troop " << c.index << " allied " << c.allied;
+        EXPECT_EQ(n.next, c.next) << "viewer " << c.viewer << " troop " << c.index << " allied " << c.allied;
+    }
+}
+
+TEST_F(TroopPagingTest, PagingFollowsTheTroopListsSortOrder) {
+    TroopListSortColumn = TroopSortSerial;
+    TroopListSortDescending = true;
+    const QMRCNeighbours n = FindTroopNeighbours(*state, 0, 1, 0);
+    EXPECT_EQ(n.previous, 2);
+    EXPECT_EQ(n.next, 0);
+}
+
+TEST_F(TroopPagingTest, CargoRowsAreQuestionMarksForCountriesThatMayNotSeeThem) {
+    const int carrier = FindWeapon([](const WeaponRecord& w) { return w.CountCarrySlots() > 0 && w.GetAltitude() == 3; });
+    ASSERT_GE(carrier, 0);
+    TroopRecord c = MakeTroop(carrier, 6, 6);
+    c.SetCargo(2, 1);  // an earlier slot empty: the carried troop still takes the first row
+    const int index = state->mapContents.troops.AddTroop(0, c);
+    const TroopRecord& truck = *state->mapContents.troops.GetTroop(0, index);
+    const std::string carriedName(state->mapContents.troops.GetTroop(0, 1)->name);
+    struct Case {
+        int viewer;
+        bool allied;
+        bool visible;
+    } cases[] = {{0, false, true}, {1, false, false}, {1, true, true}, {8, false, true}};
+    for (const Case& k : cases) {
+        state->GetCountry(0).allianceMask = k.allied ? 0x02 : 0;
+        state->GetCountry(1).allianceMask = k.allied ? 0x01 : 0;
+        RecordingCanvas canvas;
+        DrawCargoPanel(canvas, *state, 0, truck, k.viewer);
+        const std::vector<std::string> first = canvas.At(476, 268);
+        ASSERT_EQ(first.size(), 1u) << "viewer " << k.viewer;
+        EXPECT_EQ(first[0] == "？？？？？？？？？？？？？？？？", !k.visible) << "viewer " << k.viewer;
+        EXPECT_EQ(first[0] == carriedName, k.visible) << "viewer " << k.viewer;
+        EXPECT_EQ(canvas.At(476, 268 + 20 * 7).size(), k.visible ? 0u : 1u) << "viewer " << k.viewer;
+    }
+}
+
+TEST_F(TroopPagingTest, ExperienceBandShowsDashesWithTheRuleOffOrAtTheTopRank) {
+    struct Case {
+        bool rule;
+        int experience;
+        const char* band;
+    } cases[] = {{true, 0, "  0/ 20"}, {false, 0, "---/---"}, {true, 2550, "---/---"}};
+    for (const Case& c : cases) {
+        SetRule(RuleSwitchId::Experience, c.rule);
+        TroopRecord t = *state->mapContents.troops.GetTroop(0, 0);
+        t.experience = static_cast<uint16_t>(c.experience);
+        RecordingCanvas canvas;
+        DrawTroopPanel(canvas, *state, 0, t, *state->FindWeapon(t.weaponId));
+        const std::vector<std::string> band = canvas.At(580, 68);
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_EQ(band[0], c.band) << c.rule << " " << c.experience;
+    }
+}
+
+class ArmChangeRulesTest : public DetailsTest {
+protected:
+    void SetUp() override {
+        DetailsTest::SetUp();
+        weapon = FindWeapon([](const WeaponRecord& w) { return w.HasSeveralModes() && w.HasMode(0) && w.HasMode(1); });
+        ASSERT_GE(weapon, 0) << "the bundled data has a weapon with two modes";
+        TroopRecord t = MakeTroop(weapon, 4, 4);
+        t.weaponMode = 0;
+        troop = state->mapContents.troops.AddTroop(0, t);
+    }
+    int weapon = -1, troop = -1;
+};
+
+TEST_F(ArmChangeRulesTest, ExchangesRunOnlyWhenTheRulesAllowThem) {
+    const WeaponRecord* w = state->FindWeapon(weapon);
+    int missing = -1;
+    for (int m = 0; m < WeaponModeCount && missing < 0; ++m)
+        if (!w->HasMode(m)) missing = m;
+    struct Case {
+        const char* what;
+        bool running;
+        int mode, source, funds, cost;
+        QMRCArmChangeVerdict verdict;
+    } cases[] = {
+        {"own mode again", true, 0, 200, 1000, 10, QMRCArmChangeVerdict::Unchanged},
+        {"building, funds enough", true, 1, 200, 1000, 1000, QMRCArmChangeVerdict::Accepted},
+        {"building, funds short", true, 1, 200, 999, 1000, QMRCArmChangeVerdict::NoFunds},
+        {"supplying troop, funds short", true, 1, 0, 0, 1000, QMRCArmChangeVerdict::Accepted},
+        {"free supply", true, 1, 200, 0, 0, QMRCArmChangeVerdict::Accepted},
+        {"mode the weapon lacks", true, missing, 200, 1000, 0, QMRCArmChangeVerdict::NoSuchMode},
+        {"mode out of range", true, 7, 200, 1000, 0, QMRCArmChangeVerdict::NoSuchMode},
+        {"game stopped", false, 1, 200, 1000, 0, QMRCArmChangeVerdict::NotRunning},
+    };
+    for (const Case& c : cases) {
+        if (c.mode < 0) continue;  // every mode present: nothing to refuse there
+        state->gameRunning = c.running;
+        state->GetCountry(0).funds = c.funds;
+        EXPECT_EQ(DecideArmChange(*state, 0, troop, c.mode, c.source, c.cost), c.verdict) << c.what;
+    }
+    EXPECT_STREQ(ArmChangeRefusalText(QMRCArmChangeVerdict::NoFunds), "軍資金が不足しています。");
+    EXPECT_EQ(ArmChangeRefusalText(QMRCArmChangeVerdict::Unchanged), nullptr);
+    state->gameRunning = true;
+    EXPECT_EQ(DecideArmChange(*state, 0, troop + 1, 1, 200, 0), QMRCArmChangeVerdict::NoTroop);
+}
+
+}  // namespace

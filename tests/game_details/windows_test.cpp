@@ -1,0 +1,245 @@
+// The detail windows driven by messages as clicks would: the weapon detail window's paging
+// and the limit of two, the troop detail and arm change dialogs, the terrain list's columns,
+// the change of players, and a missing picture.
+#include <gtest/gtest.h>
+
+#include "details_fixture.h"
+#include "game/info/QMRCArmChangeDialog.h"
+#include "game/info/QMRCChangePlayerDialog.h"
+#include "game/info/QMRCDetailWindows.h"
+#include "game/info/QMRCLandColumns.h"
+#include "game/info/QMRCLandListWindow.h"
+#include "game/info/QMRCLandTableWindow.h"
+#include "game/info/QMRCTroopDetailDialog.h"
+#include "game/uikit/QMRCMessageIds.h"
+
+namespace {
+
+using DetailWindowsTest = DetailsTest;
+
+TEST_F(DetailWindowsTest, WeaponDetailPagesThroughTheWeaponListAndOpensAtMostTwo) {
+    state->BuildProducibleWeaponList(state->producibleType);
+    const std::vector<int> list = state->GetProducibleWeapons();
+    ASSERT_GE(list.size(), 3u);
+    QMRCDetailWindows windows(host);
+    windows.OpenWeaponInfo(list[0]);
+    ASSERT_EQ(windows.WeaponInfoCount(), 1);
+    QMRCWeaponInfoWindow* first = windows.WeaponInfoAt(0);
+    EXPECT_FALSE(drive::Shown(first->hwnd, QMRCWeaponInfoWindow::kPrevious)) << "the first weapon has no previous";
+    EXPECT_TRUE(drive::Shown(first->hwnd, QMRCWeaponInfoWindow::kNext));
+    drive::Press(first->hwnd, QMRCWeaponInfoWindow::kNext);
+    EXPECT_EQ(first->ShownWeapon(), list[1]);
+    EXPECT_TRUE(drive::Shown(first->hwnd, QMRCWeaponInfoWindow::kPrevious));
+    // The owner keeps the page the window shows: opening that weapon raises the window.
+    windows.OpenWeaponInfo(list[1]);
+    EXPECT_EQ(windows.WeaponInfoCount(), 1);
+    windows.OpenWeaponInfo(list[2]);
+    ASSERT_EQ(windows.WeaponInfoCount(), 2);
+    EXPECT_EQ(windows.WeaponInfoAt(1)->Slot(), 1);
+    prompts.Push(IDOK);
+    windows.OpenWeaponInfo(list[0]);
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].text, "これ以上兵器詳細ウィンドウを開くことはできません。");
+    EXPECT_EQ(windows.WeaponInfoCount(), 2);
+    // Its close button asks the owner, which closes it; the freed slot is used again.
+    drive::Press(first->hwnd, QMRCWeaponInfoWindow::kClose);
+    ASSERT_FALSE(host.posted.empty());
+    EXPECT_EQ(host.posted.back().first, static_cast<UINT>(QMRCMainMsg::CloseWeaponInfo));
+    windows.CloseWeaponInfo(static_cast<int>(host.posted.back().second));
+    ASSERT_EQ(windows.WeaponInfoCount(), 1);
+    windows.OpenWeaponInfo(list[0]);
+    ASSERT_EQ(windows.WeaponInfoCount(), 2);
+    EXPECT_EQ(windows.WeaponInfoAt(1)->Slot(), 0);
+    windows.DestroyAll();
+    EXPECT_EQ(windows.WeaponInfoCount(), 0);
+}
+
+TEST_F(DetailWindowsTest, TroopDetailPagesOwnTroopsButNotAnotherCountrys) {
+    const int ground = FindWeapon([](const WeaponRecord& w) { return w.GetAltitude() == 3 && w.CountCarrySlots() == 0; });
+    ASSERT_GE(ground, 0);
+    for (int i = 0; i < 3; ++i) AddTroop(0, ground, 2 + i, 3);
+    struct Case {
+        int viewer;
+        bool paging;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        host.viewer = c.viewer;
+        bool next = false, cargoButton = true;
+        int paged = -1;
+        prompts.Push([&](const swCPromptRequest& request) {
+            EXPECT_EQ(request.templateId, +QMRCTroopDetailDialog::kTemplate);
+            next = drive::Shown(request.dialog, QMRCTroopDetailDialog::kNext);
+            cargoButton = drive::Shown(request.dialog, QMRCTroopDetailDialog::kCargoView);
+            drive::Press(request.dialog, QMRCTroopDetailDialog::kNext);
+            auto* dialog = static_cast<QMRCTroopDetailDialog*>(swCWindow::FromHandle(request.dialog));
+            paged = dialog ? dialog->Troop() : -1;
+            return 0;
+        });
+        RunTroopDetailDialog(host, nullptr, 0, 0);
+        EXPECT_EQ(next, c.paging) << "viewer " << c.viewer;
+        EXPECT_FALSE(cargoButton) << "a weapon without carry slots has no cargo view";
+        EXPECT_EQ(paged, c.paging ? 1 : 0) << "viewer " << c.viewer;
+    }
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+class ArmChangeDialogTest : public DetailsTest {
+protected:
+    void SetUp() override {
+        DetailsTest::SetUp();
+        weapon = FindWeapon([](const WeaponRecord& w) { return w.HasMode(0) && w.HasMode(1); });
+        ASSERT_GE(weapon, 0);
+        TroopRecord t = MakeTroop(weapon, 4, 4);
+        t.weaponMode = 0;
+        troop = state->mapContents.troops.AddTroop(0, t);
+    }
+    // Runs the dialog, pressing the buttons in order; the result and the chosen mode.
+    std::pair<int, int> Run(std::vector<int> presses, int phase, bool* cancelShown = nullptr) {
+        state->phase = static_cast<int16_t>(phase);
+        QMRCArmChangeDialog dialog(nullptr, *state, 0, troop, -1);
+        prompts.Push([&](const swCPromptRequest& request) {
+            if (cancelShown) *cancelShown = GetDlgItem(request.dialog, QMRCArmChangeDialog::kCancel) != nullptr;
+            EXPECT_FALSE(state->inputAllowed) << "the map takes no clicks while the dialog is up";
+            for (int id : presses) drive::Press(request.dialog, id);
+            return dialog.result;
+        });
+        dialog.ShowModal();
+        return {dialog.result, dialog.CurrentMode()};
+    }
+    int weapon = -1, troop = -1;
+};
+
+TEST_F(ArmChangeDialogTest, ConfirmsOnlyAChangedMode) {
+    const int kPhaseAction = 5;
+    struct Case {
+        const char* what;
+        std::vector<int> presses;
+        int result, mode;
+    } cases[] = {
+        {"another mode confirmed", {1005, 1001}, 1, 1},
+        {"own mode confirmed", {1001}, 0, 0},
+        {"there and back", {1005, 1004, 1001}, 0, 0},
+        {"cancelled", {1005, 1002}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const std::pair<int, int> r = Run(c.presses, kPhaseAction);
+        EXPECT_EQ(r.first, c.result) << c.what;
+        EXPECT_EQ(r.second, c.mode) << c.what;
+        EXPECT_TRUE(state->inputAllowed) << "given back: " << c.what;
+    }
+}
+
+TEST_F(ArmChangeDialogTest, ProductionPhaseHasNoCancelAndAStoppedGameChangesNothing) {
+    bool cancelShown = true;
+    Run({}, 6, &cancelShown);
+    EXPECT_FALSE(cancelShown);
+    state->gameRunning = false;
+    const std::pair<int, int> r = Run({1005, 1001}, 5);
+    EXPECT_EQ(r.first, 0) << "the buttons do nothing once the game has stopped";
+}
+
+TEST_F(DetailWindowsTest, TerrainListShowsTheChosenColumnsOfTheRunningGame) {
+    EXPECT_EQ(GetLandListWidth(0xFFFF), 820);
+    EXPECT_EQ(GetLandListWidth(0), 96);
+    state->options.landListOption = -1;
+    SetRule(RuleSwitchId::Storage, false);
+    SetRule(RuleSwitchId::Search, true);
+    const int mask = GetLandListColumnMask(*state, -1);
+    EXPECT_FALSE(mask & (1 << 4)) << "storage is off in this game";
+    EXPECT_TRUE(mask & (1 << 1));
+    state->gameRunning = false;
+    EXPECT_TRUE(GetLandListColumnMask(*state, -1) & (1 << 4)) << "outside a game every column is offered";
+    state->gameRunning = true;
+
+    QMRCLandListWindow* list = new QMRCLandListWindow(host);
+    ASSERT_TRUE(list->Create());
+    EXPECT_EQ(list->RowCount(), state->GetLandCount());
+    for (int r = 1; r < list->RowCount(); ++r)
+        EXPECT_LE(state->FindLand(list->RowLandType(r - 1))->order, state->FindLand(list->RowLandType(r))->order);
+    RECT before, after;
+    GetWindowRect(list->hwnd, &before);
+    QMRCLandListOptionWindow* option = new QMRCLandListOptionWindow(host, *list);
+    ASSERT_TRUE(option->Create());
+    list->SetOptionWindow(option);
+    EXPECT_EQ(GetDlgItem(option->hwnd, QMRCLandListOptionWindow::kFirstBox + 4), nullptr) << "storage is not offered";
+    HWND income = GetDlgItem(option->hwnd, QMRCLandListOptionWindow::kFirstBox + 0);
+    ASSERT_NE(income, nullptr);
+    SendMessageA(income, BM_CLICK, 0, 0);  // unchecks income
+    drive::Pump();
+    EXPECT_FALSE(state->options.landListOption & 1);
+    GetWindowRect(list->hwnd, &after);
+    EXPECT_EQ(after.right, before.right) << "the list shrinks to the left";
+    EXPECT_EQ(before.left + GetLandColumn(0).width, after.left);
+    DestroyWindow(option->hwnd);
+    DestroyWindow(list->hwnd);
+}
+
+TEST_F(DetailWindowsTest, TerrainTablesCells) {
+    const int plain = 1;
+    const LandRecord* land = state->FindLand(plain);
+    ASSERT_NE(land, nullptr);
+    int blocked = -1;
+    for (int m = 0; m < MoveTypeCount && blocked < 0; ++m)
+        if (land->moveCost[m] == 0) blocked = m;
+    if (blocked >= 0) {
+        EXPECT_EQ(GetLandTableCell(*state, LandTableMove, plain, blocked), "-");
+        EXPECT_EQ(GetLandTableCell(*state, LandTableEvasion, plain, blocked), "-") << "whatever its evasion value";
+    }
+    EXPECT_EQ(GetLandTableCell(*state, LandTableMove, plain, 14), std::to_string(land->moveCost[14]));
+    EXPECT_EQ(GetLandTableCell(*state, LandTableTransport, 0, 0), "×");
+    const int owned = FindLandOfKind(LandKindAirport);
+    if (owned >= 0 && owned < 54 && GetLandTransportCell(*state, owned, 1) != "×") {
+        SetRule(RuleSwitchId::CarryAtAnyBuilding, true);
+        EXPECT_EQ(GetLandTransportCell(*state, owned, 1), "全");
+        SetRule(RuleSwitchId::CarryAtAnyBuilding, false);
+        EXPECT_EQ(GetLandTransportCell(*state, owned, 1), "味");
+    }
+    EXPECT_EQ(GetLandTransportCell(*state, 60, 1), "×") << "beyond the fixed table";
+    QMRCLandTableWindow* table = new QMRCLandTableWindow(host, LandTableMove);
+    ASSERT_TRUE(table->Create());
+    EXPECT_EQ(table->ColumnCount(), state->GetLandCount());
+    RECT client;
+    GetClientRect(table->hwnd, &client);
+    EXPECT_EQ(client.right, +QMRCLandTableWindow::kDefaultClientWidth);
+    DestroyWindow(table->hwnd);
+}
+
+TEST_F(DetailWindowsTest, ChangePlayerChangesOnlyLivingCountriesAndOnlyOnOk) {
+    SetUpCountry(2, PlayerComputer);
+    state->GetCountry(2).inGame = 2;  // destroyed
+    struct Case {
+        const char* what;
+        int press;
+        PlayerKind blue, red;
+    } cases[] = {{"OK", QMRCChangePlayerDialog::kOk, PlayerComputer, PlayerUser},
+                 {"cancel", QMRCChangePlayerDialog::kCancel, PlayerUser, PlayerUser}};
+    for (const Case& c : cases) {
+        state->GetCountry(0).player = PlayerUser;
+        bool destroyedLocked = false, absentLocked = false;
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND blue = GetDlgItem(request.dialog, QMRCChangePlayerDialog::kFirstList);
+            SendMessageA(blue, CB_SETCURSEL, 1, 0);  // "COMP"
+            destroyedLocked = !IsWindowEnabled(GetDlgItem(request.dialog, QMRCChangePlayerDialog::kFirstList + 2));
+            absentLocked = !IsWindowEnabled(GetDlgItem(request.dialog, QMRCChangePlayerDialog::kFirstList + 5));
+            drive::Press(request.dialog, c.press);
+            return 0;
+        });
+        RunChangePlayerDialog(nullptr, *state);
+        EXPECT_EQ(state->GetCountry(0).player, c.blue) << c.what;
+        EXPECT_EQ(state->GetCountry(1).player, c.red) << c.what;
+        EXPECT_EQ(state->GetCountry(2).player, PlayerComputer) << c.what;
+        EXPECT_TRUE(destroyedLocked && absentLocked) << c.what;
+    }
+}
+
+TEST_F(DetailWindowsTest, AMissingPictureIsReportedOnceAndTheWindowStillGetsACanvas) {
+    prompts.Push(IDOK);
+    std::unique_ptr<swCBitmap> first = MakeDetailCanvas(nullptr, "no_such_picture.bmp", 40, 30);
+    std::unique_ptr<swCBitmap> second = MakeDetailCanvas(nullptr, "no_such_picture.bmp", 40, 30);
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_NE(prompts.Prompts()[0].text.find("no_such_picture.bmp"), std::string::npos);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->GetSize().cx, 40);
+}
+
+}  // namespace
