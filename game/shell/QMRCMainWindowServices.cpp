@@ -86,9 +86,6 @@ void QMRCMainWindowServices::RedrawHex(int column, int row) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
 }
 
-bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
-    return headless_.RunAttackSelect(pair, moving, mode);
-}
 // Supply and fill windows on the window thread (a user's own command): shown at once.
 bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) {
     ShowSupplyWindow(main_, &request);
@@ -106,10 +103,6 @@ void QMRCMainWindowServices::ShowBuildingNotice(int historyKind, int landType, i
 }
 void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) { headless_.ShowGameEndNotice(country, reason); }
 void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { headless_.ShowEventPopup(kind, side, troop); }
-void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
-                                        bool byMessage) {
-    headless_.ShowBattle(attacker, defender, byMessage);
-}
 void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
     headless_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
 }
