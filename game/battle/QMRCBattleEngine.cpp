@@ -237,8 +237,9 @@ void QMRCBattleEngine::Stop() {
 }
 
 void QMRCBattleEngine::StopLocked() {
-    if (frameEvent_) ResetEvent(frameEvent_);
+    // The draw thread is woken once to notice the stop; it then blocks until the next play.
     frame_ = -1;
+    if (frameEvent_) SetEvent(frameEvent_);
     for (CachedImage& image : images_) image = CachedImage();
     imageCount_ = 0;
     for (Background& b : backgrounds_) {
@@ -514,6 +515,8 @@ void QMRCBattleEngine::DrawLoop() {
                     ended = true;
                 }
             } else {
+                // No play: wait for the next one (a play signals the event after setting F).
+                ResetEvent(frameEvent_);
                 idle = true;
             }
         }
