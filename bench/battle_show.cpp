@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     }
     if (!weapons[0] || !weapons[1]) return 1;
 
-    HWND parent = CreateWindowExA(0, "STATIC", "battle_show", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND parent = CreateWindowExA(0, "STATIC", "battle_show", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1280, 1000, nullptr,
+                                  nullptr, nullptr, nullptr);
     QMRCBattleEngine engine;
     if (!engine.Init(GetModuleHandleA(nullptr), parent, folder + "cr\\")) {
         MessageBoxA(nullptr, engine.Error().c_str(), "battle_show", MB_OK);

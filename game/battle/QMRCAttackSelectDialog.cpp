@@ -69,10 +69,11 @@ int QMRCAttackSelectDialog::OnInitDialog() {
         new swCPanelButton20x20(this, 0, AttackSelectFirstSlot + slot, b + 12, 148 + 22 * slot);
         if (slot == pair_.side[choosing_].slot) EnableWindow(SlotButton(slot), FALSE);
     }
-    HWND prompt = CreateWindowExA(0, "STATIC", PromptOf(kind_), WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, 375, 400, 14,
-                                  hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(AttackSelectPrompt)), nullptr,
-                                  nullptr);
-    if (prompt && state_ && state_->fonts[5]) SendMessageA(prompt, WM_SETFONT, reinterpret_cast<WPARAM>(state_->fonts[5]), 0);
+    // The prompt is written onto the panel (white on its picture); its control keeps the
+    // text for whoever reads the dialog's controls.
+    CreateWindowExA(0, "STATIC", PromptOf(kind_), WS_CHILD | SS_RIGHT, 0, 375, 400, 14, hwnd,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(AttackSelectPrompt)), nullptr, nullptr);
+    WriteText(PromptOf(kind_), RECT{0, 375, 400, 389}, DT_RIGHT, 0x2FFFFFF, state_ ? state_->fonts[5] : nullptr);
     new swCPanelButton80x24(this, 0, AttackSelectConfirm, 412, 370);
     new swCPanelButton80x24(this, 1, AttackSelectCancel, 504, 370);
     RestorePlacement(kPlacement, false, false);
@@ -232,14 +233,6 @@ int QMRCAttackSelectDialog::OnCommand(swCMessage&, int id, int) {
 
 int QMRCAttackSelectDialog::OnMessage(swCMessage& message) {
     if (message.msg == WM_DESTROY) SavePlacement(kPlacement);
-    if (message.msg == WM_CTLCOLORSTATIC) {
-        // The prompt: white on the panel.
-        HDC dc = reinterpret_cast<HDC>(message.wParam);
-        SetTextColor(dc, RGB(255, 255, 255));
-        SetBkMode(dc, TRANSPARENT);
-        message.result = reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
-        return 1;
-    }
     return QMRCPictureDialog::OnMessage(message);
 }
 

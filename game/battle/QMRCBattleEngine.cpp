@@ -414,10 +414,9 @@ void QMRCBattleEngine::PlacePanes() {
                      kPaneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         ApplyRegion(pane);
     }
-    ShowWindow(panes_[0], SW_SHOWNA);
-    ShowWindow(panes_[1], SW_SHOWNA);
-    SetWindowPos(panes_[1], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(panes_[0], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Above everything while they play: the waiting host dialog is topmost itself.
+    for (int pane = 1; pane >= 0; --pane)
+        SetWindowPos(panes_[pane], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 LRESULT QMRCBattleEngine::PaneProc(int pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -457,7 +456,7 @@ LRESULT QMRCBattleEngine::PaneProc(int pane, HWND window, UINT message, WPARAM w
     }
     case BattlePaneMsg::Hide: {
         if (parent_ && IsWindow(parent_)) EnableWindow(parent_, TRUE);
-        ShowWindow(window, SW_HIDE);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
         if (pane == 1) {
             const bool wasPlaying = IsPlaying();
             Stop();
