@@ -296,6 +296,33 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
+# ---- A new game on a plain map: the map settings list -----------------------------------
+# The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
+# picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
+# map; Return shows what it prescribes. Escape closes the list, then the new-game dialog.
+map_setting_list_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab Right Right space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    shot 28-map-setting-list
+    key Escape
+    key Escape
+    mark
+    xdotool key alt+f x
+    sleep 2
+    wait_game_end
+}
+map_setting_list_screens
+
 # ---- Battle: the attack selection dialog and the battle animation --------------------------
 # A game of the small border scenario with the weapon choice asked before every fire: two
 # turns end with F12; in red's second turn its computer-played tank attacks the blue tank,
@@ -330,10 +357,10 @@ battle_screens() {
     key F12
     key Return
     sleep 15                       # red's tank attacks: the counter-fire question
-    shot 28-attack-selection-dialog
+    shot 29-attack-selection-dialog
     xdotool mousemove 794 715 click 1   # its confirm button
     sleep 2
-    shot 29-battle-animation
+    shot 30-battle-animation
     sleep 10
     # The computer's turn goes on; this game is not kept.
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
