@@ -340,7 +340,7 @@ battle_screens() {
     sleep 1
     key Tab space
     key shift+Tab shift+Tab shift+Tab
-    key Up Up                      # two files up: border_skirmish.v2s
+    key Up                         # one file up: ridge_skirmish.v2s
     key Return
     sleep 2
     key Return                     # past the briefing
