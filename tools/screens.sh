@@ -502,4 +502,49 @@ detail_windows_screens() {
 }
 detail_windows_screens
 
+# ---- Battle: the attack selection dialog and the battle animation --------------------------
+# A game of the small border scenario with the weapon choice asked before every fire: two
+# turns end with F12; in red's second turn its computer-played tank attacks the blue tank,
+# whose counter-fire is asked in the attack selection dialog; confirming it plays the
+# two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
+# window, which never holds still: fixed waits here instead of settle.)
+battle_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\nSelArms=1\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Up                         # one file up: ridge_skirmish.v2s
+    key Return
+    sleep 2
+    key Return                     # past the briefing
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    key F12                        # ends the turn; red's tank drives up beside the blue one
+    key Return
+    sleep 4
+    key Return                     # turn two's income window
+    sleep 3
+    key F12
+    sleep 2
+    key F12
+    key Return
+    sleep 15                       # red's tank attacks: the counter-fire question
+    shot 48-attack-selection-dialog
+    xdotool mousemove 794 715 click 1   # its confirm button
+    sleep 2
+    shot 49-battle-animation
+    sleep 10
+    # The computer's turn goes on; this game is not kept.
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+battle_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

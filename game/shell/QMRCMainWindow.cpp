@@ -13,6 +13,7 @@
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/presentation/QMRCTitleScreen.h"
+#include "game/battle/QMRCBattleEngine.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCTitleText.h"
@@ -146,6 +147,7 @@ void QMRCMainWindow::EnterGameScreen() {
         DestroyWindow(title);
     }
     SetForegroundWindow(hwnd);
+    BattleAnimationInit(theApp.instance, hwnd);  // without it battles show no animation
     RequestBgm(TrackStart, true);
 }
 
@@ -261,8 +263,7 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         return 1;
     }
     case kBattleAnimationFinished:
-        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
-        EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        BattleAnimationEnded();
         return 1;
     default:
         return 0;
@@ -302,6 +303,7 @@ void QMRCMainWindow::OnDestroy() {
     KillTimer(hwnd, kGameEndTimer);
     KillTimer(hwnd, kCloseRetryTimer);
     if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+    BattleAnimationShutdown();  // its panes and draw thread go with the main window
     sound_.Close();
     DestroyPopups();
     if (title_) {

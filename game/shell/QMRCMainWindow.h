@@ -24,6 +24,7 @@ class QMRCGameStarter;
 class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
+struct BattleAnimationSideRecord;
 
 // The map display switches the View menu and the tool window change.
 struct QMRCMapDisplay {
@@ -117,6 +118,11 @@ public:
     QMRCToolWindow* toolWindow = nullptr;  // while the setting "ShowTool" keeps it open
     // While the game thread waits for a battle shown by message: the thread's done flag.
     std::atomic<volatile int*> battleDoneFlag{nullptr};
+    // Battle animation: the host dialog waiting for the end, a play handed over by message,
+    // and the end of a play (closes the host, sets the done flag).
+    std::atomic<HWND> battleHost{nullptr};
+    void PlayBattleByMessage(const BattleAnimationSideRecord* records, bool sound);
+    void BattleAnimationEnded();
 
 private:
     int OnPrivateMessage(swCMessage& message);  // QMRCMainWindowRequests.cpp

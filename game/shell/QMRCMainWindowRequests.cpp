@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/swThread.h"
+#include "game/battle/QMRCBattleEngine.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
@@ -134,11 +135,10 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         starter_->Host().Turn().delegated = false;
         break;
     case M::BattleByMessage:
-        // No battle animation yet: the battle counts as shown at once.
-        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
-        EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        PlayBattleByMessage(reinterpret_cast<const BattleAnimationSideRecord*>(message.wParam), message.lParam != 0);
         break;
     case M::StopGame:
+        BattleAnimationEnd();  // a battle shown now ends with the game
         state_.ResetHandshake();
         StopGameForGood();
         ResetDisplays(true);

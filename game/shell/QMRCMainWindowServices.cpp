@@ -91,9 +91,6 @@ void QMRCMainWindowServices::RedrawHex(int column, int row) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
 }
 
-bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
-    return headless_.RunAttackSelect(pair, moving, mode);
-}
 // Supply and fill windows on the window thread (a user's own command): shown at once.
 bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) {
     ShowSupplyWindow(main_, &request);
@@ -116,10 +113,6 @@ void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) {
     RunGameEndNotice(&main_, country, reason, [&main]() { return main.IsSoundEffectPlaying(SlotJingle); });
 }
 void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { RunEventMessage(&main_, kind, side, troop); }
-void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
-                                        bool byMessage) {
-    headless_.ShowBattle(attacker, defender, byMessage);
-}
 void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
     headless_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,8 @@ public:
     bool hasCapital = false;
     int capitalColumn = 0, capitalRow = 0;
     bool counterDeclined = false;
+    // Runs while the battle is displayed (a real display, for tests that show one).
+    std::function<void(const BattleDisplaySide&, const BattleDisplaySide&)> onBattle;
     std::vector<std::string> shown;  // displays, notices and history, in order
 
     CommandWorldGame() {
@@ -207,6 +210,7 @@ public:
         void ShowBattle(const BattleDisplaySide& a, const BattleDisplaySide& d, bool byMessage) override {
             g.lastBattle[0] = a;
             g.lastBattle[1] = d;
+            if (g.onBattle) g.onBattle(a, d);
             g.Note(byMessage ? "battle display by message" : "battle display");
         }
         void PlayLineEffect(int, int, int c2, int) override { g.Note(c2 < 0 ? "line to nowhere" : "line"); }

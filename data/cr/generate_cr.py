@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""Writes the battle animation's folder cr/ and the battle panels' pictures into the game folder.
+
+Every unit class gets a figure (pointing left: shots leave toward smaller x), every armament
+kind that fires a weapon sheet, every drawing kind its burst sheets; backgrounds follow the
+land kinds; the pane shapes are rectangle lists; sounds are synthesised.
+
+Usage: generate_cr.py GAME_FOLDER --master data/master [--stamp FILE]"""
+import argparse
+import csv
+import math
+import os
+import struct
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from artgen import files, sounds, text  # noqa: E402
+from artgen.canvas import MAGENTA, Canvas, rgb  # noqa: E402
+
+UNIT_MAGIC = b"CLASHREELDATA2  "
+FIGURE_BASE = 9000  # image number of unit class c: FIGURE_BASE + c
+
+# Armament kind -> armament code of the animation (0: the armament fires nothing to show).
+CODE_OF_KIND = {"通常": 1, "大砲": 6, "対空": 36, "ﾐｻｲﾙ": 40, "巡航ﾐｻｲﾙ": 38, "弾道ﾐｻｲﾙ": 44,
+                "魚雷": 13, "爆弾": 11, "弾頭": 53, "自爆": 33, "補給": 0, "ECM": 0, "工作": 0}
+# Weapon sheet of each code used above (the engine's table of sheet names).
+SHEET_OF_CODE = {1: "wp01.dat", 6: "wp07.dat", 36: "wp08.dat", 40: "wp10.dat", 38: "wp09.dat",
+                 44: "wp33.dat", 13: "wp16.dat", 11: "wp05.dat", 53: "wp32.dat"}
+EFFECT_SHEETS = ["ef04a.dat", "ef04b.dat", "ef04c.dat", "ef05a.dat", "ef06.dat", "ef07.dat",
+                 "ef08a.dat", "ef08b.dat"]
+BACKGROUND_FILES = [0, 3, 1, 2, 59, 5, 58, 4, 6, 39, 7, 8, 9, 10, 41, 11, 12, 15, 13, 14, 16, 17, 18, 19,
+                    40, 20, 21, 22, 61, 23, 24, 25, 26, 27, 29, 30, 33, 34, 31, 32, 35, 44, 48, 47, 43,
+                    42, 45, 46, 36, 38, 28, 37, 36, 49, 50, 51, 52, 53, 54, 55, 56, 57, 60, 62]
+SEA, UNDERWATER, SKY, SKY2, SPECIAL = {53, 54, 55, 56, 57, 62, 63}, 58, 60, 59, 61
+
+
+def rgb15(c):
+    r, g, b = (c >> 16) & 255, (c >> 8) & 255, c & 255
+    return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)
+
+
+def write_mvcr(path, cv):
+    """The engine's picture: 16-byte header, colour plane, mask plane (magenta transparent)."""
+    colour, mask = [], []
+    for c in cv.px:
+        if c == MAGENTA:
+            colour.append(0)
+            mask.append(0xFFFF)
+        else:
+            colour.append(rgb15(c) or 0x0421)  # 0 means "nothing drawn"; keep black visible
+            mask.append(0)
+    head = b"MVCR1" + b"\0" * 7 + struct.pack("<HH", cv.w, cv.h * 2)
+    with open(path, "wb") as f:
+        f.write(head + struct.pack("<%dH" % len(colour), *colour) + struct.pack("<%dH" % len(mask), *mask))
+
+
+# ---- Figures --------------------------------------------------------------------------------
+
+def family(unit_class, altitude):
+    if "ﾍﾘ" in unit_class:
+        return "heli"
+    if unit_class == "弾頭":
+        return "warhead"
+    if altitude in ("高空", "超高空", "低空"):
+        return "plane"
+    if altitude == "海中":
+        return "sub"
+    if altitude == "海上":
+        return "ship"
+    if unit_class in ("歩兵", "工作部隊", "司令部"):
+        return "infantry"
+    if "戦車" in unit_class or unit_class in ("歩兵戦闘車", "偵察車", "対空車両"):
+        return "tank"
+    if "砲" in unit_class and "車" not in unit_class:
+        return "gun"
+    return "truck"
+
+
+# Drawing kind per family: multi-figure ground (0), aircraft (10), helicopters (14),
+# single-figure ships (7), submarines (21) and warheads (22).
+KIND_OF_FAMILY = {"infantry": 0, "tank": 0, "gun": 0, "truck": 0, "plane": 10, "heli": 14, "ship": 7,
+                  "sub": 21, "warhead": 22}
+
+
+def draw_figure(fam, seed):
+    body = [rgb(96, 110, 70), rgb(110, 104, 80), rgb(88, 98, 104)][seed % 3]
+    dark, light = rgb(40, 44, 36), rgb(200, 200, 180)
+    if fam == "infantry":
+        cv = Canvas(40, 36)
+        for i, (x, y) in enumerate(((6, 8), (20, 4), (28, 14))):
+            cv.disc(x + 4, y + 3, 3, rgb(200, 160, 120))
+            cv.rect(x + 1, y + 6, 7, 10, body)
+            cv.rect(x + 1, y + 16, 3, 8, dark)
+            cv.rect(x + 5, y + 16, 3, 8, dark)
+            cv.rect(x - 5, y + 9, 8, 2, dark)  # rifle pointing left
+        return cv
+    if fam == "tank":
+        cv = Canvas(72, 36)
+        cv.rect(8, 18, 60, 12, body)
+        cv.rect(6, 28, 64, 6, dark)
+        for x in range(10, 68, 10):
+            cv.disc(x, 31, 3, rgb(70, 70, 60))
+        cv.rect(26, 10, 26, 9, body)
+        cv.rect(0, 13, 28, 3, dark)  # barrel
+        cv.frame(8, 18, 60, 12, dark)
+        return cv
+    if fam == "gun":
+        cv = Canvas(64, 36)
+        cv.line(4, 8, 40, 24, dark, width=3)
+        cv.rect(30, 20, 26, 8, body)
+        cv.disc(40, 30, 5, rgb(60, 60, 56))
+        cv.line(52, 26, 62, 34, dark, width=2)
+        return cv
+    if fam == "truck":
+        cv = Canvas(72, 36)
+        cv.rect(4, 14, 20, 14, body)
+        cv.rect(6, 16, 8, 6, rgb(150, 190, 210))
+        cv.rect(24, 8, 44, 20, body)
+        cv.frame(24, 8, 44, 20, dark)
+        for x in (14, 40, 58):
+            cv.disc(x, 30, 5, rgb(40, 40, 40))
+        return cv
+    if fam == "plane":
+        cv = Canvas(64, 28)
+        cv.poly([(0, 14), (10, 10), (54, 10), (64, 4), (64, 18), (54, 18), (10, 18)], rgb(150, 160, 170))
+        cv.poly([(24, 14), (40, 14), (48, 26), (36, 26)], rgb(120, 130, 140))
+        cv.poly([(26, 12), (38, 12), (44, 2), (34, 2)], rgb(120, 130, 140))
+        cv.rect(8, 11, 6, 3, rgb(60, 90, 140))
+        return cv
+    if fam == "heli":
+        cv = Canvas(68, 32)
+        cv.disc(18, 18, 10, body)
+        cv.rect(18, 14, 44, 6, body)
+        cv.rect(60, 8, 4, 14, dark)
+        cv.rect(0, 6, 50, 2, dark)  # rotor
+        cv.rect(22, 8, 3, 6, dark)
+        cv.rect(8, 29, 24, 2, dark)
+        cv.rect(9, 13, 8, 6, rgb(150, 190, 210))
+        return cv
+    if fam == "ship":
+        cv = Canvas(200, 80)
+        cv.poly([(0, 50), (200, 50), (188, 76), (18, 76)], rgb(110, 116, 124))
+        cv.rect(60, 30, 80, 20, rgb(140, 146, 154))
+        cv.rect(90, 10, 20, 20, rgb(150, 156, 164))
+        cv.rect(98, 0, 4, 10, dark)
+        cv.rect(24, 40, 30, 6, dark)  # forward gun
+        cv.rect(10, 42, 20, 2, dark)
+        cv.frame(60, 30, 80, 20, dark)
+        return cv
+    if fam == "sub":
+        cv = Canvas(180, 48)
+        cv.poly([(0, 30), (20, 20), (160, 20), (180, 30), (160, 40), (20, 40)], rgb(50, 56, 64))
+        cv.rect(70, 6, 24, 14, rgb(60, 66, 74))
+        cv.rect(160, 22, 6, 16, dark)
+        return cv
+    cv = Canvas(64, 20)  # warhead
+    cv.poly([(0, 10), (14, 4), (54, 4), (64, 0), (64, 20), (54, 16), (14, 16)], light)
+    cv.rect(30, 4, 4, 12, rgb(200, 40, 40))
+    return cv
+
+
+# ---- Weapon and effect sheets -----------------------------------------------------------------
+
+def draw_projectile(code):
+    if code in (1, 6):  # shell: a hot streak
+        cv = Canvas(28, 6)
+        cv.rect(0, 1, 8, 4, rgb(255, 240, 160))
+        cv.rect(8, 2, 20, 2, rgb(255, 170, 60))
+        return cv
+    if code == 13:  # torpedo
+        cv = Canvas(34, 8)
+        cv.poly([(0, 4), (6, 1), (30, 1), (34, 4), (30, 7), (6, 7)], rgb(60, 60, 60))
+        return cv
+    if code == 11:  # bomb
+        cv = Canvas(20, 10)
+        cv.disc(8, 5, 4, rgb(60, 64, 60))
+        cv.rect(8, 2, 12, 6, rgb(60, 64, 60))
+        return cv
+    cv = Canvas(44, 10)  # missiles and warheads: body and flame
+    cv.poly([(0, 5), (6, 2), (30, 2), (30, 8), (6, 8)], rgb(230, 230, 230))
+    cv.rect(30, 3, 6, 4, rgb(255, 200, 60))
+    cv.rect(36, 4, 8, 2, rgb(255, 120, 40))
+    return cv
+
+
+def draw_burst_strip(kind):
+    """Four square cells of a strike: flash, fire ball, smoke and its end (or a splash)."""
+    size = 56
+    cv = Canvas(size * 4, size)
+    water = kind in ("ef05a.dat", "ef06.dat", "ef07.dat")
+    for cell in range(4):
+        cx, cy = cell * size + size // 2, size // 2
+        r = 8 + cell * 6
+        if water:
+            cv.disc(cx, cy, r, rgb(200, 230, 255))
+            cv.disc(cx, cy, max(r - 6, 2), rgb(120, 170, 220))
+        else:
+            outer = [rgb(255, 250, 200), rgb(255, 180, 60), rgb(150, 120, 100), rgb(90, 90, 90)][cell]
+            cv.disc(cx, cy, r, outer)
+            if cell < 2:
+                cv.disc(cx, cy, max(r - 7, 3), rgb(255, 255, 230))
+    return cv
+
+
+# ---- Backgrounds ------------------------------------------------------------------------------
+
+def land_kinds(master):
+    with open(os.path.join(master, "land.csv"), encoding="utf-8") as f:
+        return [r["kind"] + ":" + r["name"] for r in csv.DictReader(f)]
+
+
+def draw_background(number, lands):
+    cv = Canvas(960, 300)
+    if number in (SKY, SKY2):
+        top, bottom = (rgb(70, 120, 200), rgb(170, 200, 235)) if number == SKY else (rgb(90, 130, 190), rgb(200, 210, 230))
+        for y in range(300):
+            t = y / 299
+            cv.rect(0, y, 960, 1, rgb(*(int(a + (b - a) * t) for a, b in zip(split(top), split(bottom)))))
+        for x in range(40, 960, 170):
+            cv.disc(x, 60 + (x * 7) % 80, 18, rgb(235, 240, 245))
+            cv.disc(x + 22, 64 + (x * 7) % 80, 14, rgb(235, 240, 245))
+        return cv
+    if number == UNDERWATER:
+        for y in range(300):
+            cv.rect(0, y, 960, 1, rgb(10, 40 + y // 10, 90 - y // 6))
+        cv.rect(0, 280, 960, 20, rgb(70, 60, 40))
+        return cv
+    if number in SEA or number == SPECIAL:
+        for y in range(300):
+            cv.rect(0, y, 960, 1, rgb(110, 160, 220) if y < 120 else rgb(30, 70 + (y - 120) // 6, 140))
+        for x in range(0, 960, 48):
+            cv.rect(x, 140 + (x // 48 % 3) * 30, 20, 2, rgb(180, 210, 240))
+        return cv
+    name = lands[number + 1] if number + 1 < len(lands) else "基本地形:"
+    ground = rgb(110, 140, 70)
+    if any(k in name for k in ("砂", "乾燥", "荒地")):
+        ground = rgb(200, 180, 120)
+    elif any(k in name for k in ("雪", "氷", "ツンドラ", "凍結")):
+        ground = rgb(230, 235, 240)
+    elif any(k in name for k in ("都市", "首都", "工場", "基地", "港", "空港", "建物")):
+        ground = rgb(130, 130, 125)
+    elif any(k in name for k in ("山", "岩", "丘", "断崖", "峡谷")):
+        ground = rgb(130, 120, 90)
+    for y in range(300):
+        cv.rect(0, y, 960, 1, rgb(150, 190, 230) if y < 110 else ground)
+    if any(k in name for k in ("森", "林")):
+        for x in range(10, 960, 36):
+            cv.poly([(x, 112), (x + 14, 70), (x + 28, 112)], rgb(40, 90, 40))
+    if any(k in name for k in ("山", "丘", "岩", "高山")):
+        for x in range(-60, 960, 220):
+            cv.poly([(x, 112), (x + 110, 40), (x + 220, 112)], rgb(100, 100, 96))
+    if any(k in name for k in ("都市", "首都", "工場", "基地", "港", "空港", "建物")):
+        for i, x in enumerate(range(0, 960, 60)):
+            h = 30 + (i * 37) % 50
+            cv.rect(x + 6, 110 - h, 44, h, rgb(160, 160, 170))
+    if any(k in name for k in ("河", "湖", "浅瀬", "湿地", "ダム")):
+        cv.rect(0, 220, 960, 24, rgb(70, 120, 190))
+    if "道路" in name:
+        cv.rect(0, 240, 960, 18, rgb(90, 90, 90))
+    return cv
+
+
+def split(c):
+    return (c >> 16) & 255, (c >> 8) & 255, c & 255
+
+
+def draw_hidden_frame():
+    cv = Canvas(960, 300, fill=rgb(30, 34, 40))
+    for y in range(0, 300, 4):
+        cv.rect(0, y, 960, 1, rgb(44, 48, 56))
+    text.draw_centred(cv, 0, 120, 500, 60, "？？？", rgb(220, 220, 220), size=16)
+    return cv
+
+
+def pane_mask(width):
+    """One rectangle per row: a pane with cut corners (more than 200 rectangles, so the
+    region is built in several parts)."""
+    rects = []
+    cut = 24
+    for y in range(300):
+        inset = max(0, cut - y, cut - (299 - y))
+        rects.append(struct.pack("<iiii", inset, y, width - inset, y + 1))
+    return b"".join(rects)
+
+
+# ---- Panels of the battle dialogs -------------------------------------------------------------
+
+def draw_panel(height, labels):
+    cv = Canvas(600, height, fill=rgb(24, 32, 52))
+    for half in (0, 300):
+        cv.frame(half + 2, 2, 296, height - 4, rgb(90, 110, 150))
+        cv.rect(half + 6, 6, 80, 60, rgb(16, 22, 38))
+        cv.rect(half + 6, 68, 288, 74, rgb(18, 26, 44))
+        cv.rect(half + 6, 144, 288, 114, rgb(16, 22, 38))
+        text.draw(cv, half + 236, 132, "攻", rgb(150, 170, 210), size=12)
+        text.draw(cv, half + 256, 132, "損", rgb(150, 170, 210), size=12)
+        text.draw(cv, half + 276, 132, "弾", rgb(150, 170, 210), size=12)
+        if labels:
+            cv.rect(half + 6, 262, 288, 100, rgb(18, 26, 44))
+            text.draw(cv, half + 10, 276, "損害", rgb(150, 170, 210), size=12)
+            text.draw(cv, half + 100, 276, "発数", rgb(150, 170, 210), size=12)
+            text.draw(cv, half + 10, 310, "命中", rgb(150, 170, 210), size=12)
+            text.draw(cv, half + 10, 344, "防御", rgb(150, 170, 210), size=12)
+    text.draw(cv, 110, height - 26 if labels else height - 24, "攻撃側", rgb(255, 200, 120), size=14)
+    text.draw(cv, 410 if labels else 300, height - 26 if labels else height - 24, "防御側", rgb(140, 200, 255), size=14)
+    return cv
+
+
+# ---- Sounds -----------------------------------------------------------------------------------
+
+def sound_of(number):
+    if number <= 3:
+        return sounds.engine(0.6, [70, 55, 110, 40][number], number + 1)
+    if number in (4, 5, 6):
+        return sounds.gunfire([3, 2, 4][number - 4], 0.06, number)
+    if number in (7, 8, 9, 10):
+        return sounds.mix(sounds.explosion(0.3, number, low=0.1), sounds.whoosh(0.4, number))
+    if number in (11, 12, 13):
+        return sounds.whoosh(0.5, number)
+    if number in (14, 15, 16):
+        return sounds.explosion(0.6, number)
+    return sounds.explosion(0.9, number, low=0.03)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("--master", required=True)
+    parser.add_argument("--stamp")
+    args = parser.parse_args()
+    out = os.path.join(args.game, "cr")
+    bmp = os.path.join(args.game, "bmp")
+    os.makedirs(out, exist_ok=True)
+    os.makedirs(bmp, exist_ok=True)
+
+    with open(os.path.join(args.master, "weapon.csv"), encoding="utf-8") as f:
+        weapons = list(csv.DictReader(f))
+    with open(os.path.join(args.master, "armament.csv"), encoding="utf-8") as f:
+        kind_of_armament = {r["name"]: r["kind"] for r in csv.DictReader(f)}
+    slots = {}
+    with open(os.path.join(args.master, "weapon_armament.csv"), encoding="utf-8") as f:
+        for r in csv.DictReader(f):
+            slots.setdefault(int(r["weapon_id"]), {})[int(r["slot"]) - 1] = r["armament"]
+
+    classes = sorted({w["unit_class"] for w in weapons})
+    records = []
+    for w in weapons:
+        c = classes.index(w["unit_class"])
+        fam = family(w["unit_class"], w["altitude"])
+        entries = []
+        figure = draw_figure(fam, c)
+        for s in range(5):
+            arm = slots.get(int(w["id"]), {}).get(s)
+            code = CODE_OF_KIND.get(kind_of_armament.get(arm, ""), 0) if arm else 0
+            entries.append(struct.pack("<hii", code, 0, figure.h // 3))
+        records.append(struct.pack("<hBB", int(w["id"]), KIND_OF_FAMILY[fam], 0) + b"".join(entries) +
+                       struct.pack("<i", FIGURE_BASE + c))
+    with open(os.path.join(out, "unitdata.dat"), "wb") as f:
+        f.write(UNIT_MAGIC + b"".join(records))
+
+    for c, name in enumerate(classes):
+        fam = next(family(w["unit_class"], w["altitude"]) for w in weapons if w["unit_class"] == name)
+        write_mvcr(os.path.join(out, "%04d.dat" % (FIGURE_BASE + c)), draw_figure(fam, c))
+    for code, name in SHEET_OF_CODE.items():
+        write_mvcr(os.path.join(out, name), draw_projectile(code))
+    for name in EFFECT_SHEETS:
+        write_mvcr(os.path.join(out, name), draw_burst_strip(name))
+
+    lands = land_kinds(args.master)
+    drawn = {}
+    for number, file_number in enumerate(BACKGROUND_FILES):
+        name = "bg%02d.dat" % file_number
+        if name in drawn:
+            continue
+        drawn[name] = True
+        files.write_bmp(os.path.join(out, name), draw_background(number, lands))
+    files.write_bmp(os.path.join(out, "frame2.dat"), draw_hidden_frame())
+    with open(os.path.join(out, "bg_mask1.dat"), "wb") as f:
+        f.write(pane_mask(500))
+    with open(os.path.join(out, "bg_mask2.dat"), "wb") as f:
+        f.write(pane_mask(960))
+    for number in range(18):
+        samples = sound_of(number)
+        for side in "ab":
+            files.write_wav(os.path.join(out, "%02d%s.wav" % (number, side)), samples)
+    files.write_wav(os.path.join(out, "18.wav"), sound_of(18))
+
+    files.write_bmp(os.path.join(bmp, "panel_fig1.bmp"), draw_panel(400, True))
+    files.write_bmp(os.path.join(bmp, "panel_fig2.bmp"), draw_panel(300, False))
+    if args.stamp:
+        with open(args.stamp, "w") as f:
+            f.write("ok\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,242 @@
+#include "game/battle/QMRCAttackSelectDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/swDC.h"
+#include "framework/swStripButtonFamily.h"
+#include "game/battle/QMRCAttackSlots.h"
+#include "game/rules/QMRCCombatValues.h"
+#include "game/rules/QMRCCombatantPair.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const int kTemplate = 113;
+const char* const kPlacement = "SelAttackArms";
+const COLORREF kWhite = 0x2FFFFFF, kLightBlue = 0x2FFC896, kRed = 0x20000FF, kGreen = 0x240FF40,
+               kDarkGreen = 0x2208020;
+
+std::string Format(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string FixedName(const char* name, size_t size) { return std::string(name, strnlen(name, size)); }
+
+RECT Box(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
+
+}  // namespace
+
+const char* QMRCAttackSelectDialog::PromptOf(int kind) {
+    switch (kind) {
+    case AttackSelectIntercept: return "迎撃を行いますか？";
+    case AttackSelectDelegated: return "攻撃を行いますか？";
+    case AttackSelectCounter: return "反撃を行いますか？";
+    default: return "";
+    }
+}
+
+QMRCAttackSelectDialog::QMRCAttackSelectDialog(swCWindow* parent, QMRCCombatantPair& pair,
+                                               const QMRCCombatValues& values, bool movesFirst, int kind)
+    : QMRCPictureDialog(kTemplate, parent, "panel_fig1.bmp", kWidth, kHeight, true),
+      pair_(pair),
+      values_(values),
+      movesFirst_(movesFirst),
+      kind_(kind),
+      choosing_(kind == AttackSelectCounter ? 1 : 0) {}
+
+QMRCAttackSelectDialog::~QMRCAttackSelectDialog() = default;
+
+bool QMRCAttackSelectDialog::IsSlotUsable(int side, int slot) const {
+    return IsAttackSlotUsable(values_, pair_, movesFirst_, side, slot);
+}
+
+HWND QMRCAttackSelectDialog::SlotButton(int slot) const {
+    return hwnd ? GetDlgItem(hwnd, AttackSelectFirstSlot + slot) : nullptr;
+}
+
+int QMRCAttackSelectDialog::OnInitDialog() {
+    SetWindowTextA(hwnd, "攻撃兵装選択");
+    PlaceWindow(false);
+    for (int side = 0; side < 2; ++side) DrawHalf(side);
+    DrawPredictedLosses(1);
+    DrawPredictedLosses(0);
+    const int b = choosing_ * 300;
+    for (int slot = 0; slot < kArmamentSlots; ++slot) {
+        if (!IsSlotUsable(choosing_, slot)) continue;
+        new swCPanelButton20x20(this, 0, AttackSelectFirstSlot + slot, b + 12, 148 + 22 * slot);
+        if (slot == pair_.side[choosing_].slot) EnableWindow(SlotButton(slot), FALSE);
+    }
+    // The prompt is written onto the panel (white on its picture); its control keeps the
+    // text for whoever reads the dialog's controls.
+    CreateWindowExA(0, "STATIC", PromptOf(kind_), WS_CHILD | SS_RIGHT, 0, 375, 400, 14, hwnd,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(AttackSelectPrompt)), nullptr, nullptr);
+    WriteText(PromptOf(kind_), RECT{0, 375, 400, 389}, DT_RIGHT, 0x2FFFFFF, state_ ? state_->fonts[5] : nullptr);
+    new swCPanelButton80x24(this, 0, AttackSelectConfirm, 412, 370);
+    new swCPanelButton80x24(this, 1, AttackSelectCancel, 504, 370);
+    RestorePlacement(kPlacement, false, false);
+    SetFocus(hwnd);
+    return 0;
+}
+
+void QMRCAttackSelectDialog::DrawHalf(int side) {
+    const int b = 300 * side;
+    const CombatantRecord& s = pair_.side[side];
+    if (pair_.IsSpecial(side)) {
+        if (state_ && HasCanvas()) {
+            HDC dc = CanvasDC();
+            state_->DrawHex32(dc, b + 12, 12, s.column, s.row);
+            ReleaseCanvasDC(dc);
+        }
+        const int land = values_.GetEffectiveLandType(s.column, s.row);
+        if (state_ && land > 0 && land <= static_cast<int>(state_->lands.size()))
+            WriteText(FixedName(state_->lands[land - 1].name, sizeof state_->lands[land - 1].name),
+                      Box(b + 96, 12, b + 288, 24), DT_LEFT);
+        return;
+    }
+    if (!pair_.IsSideValid(side)) return;
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(s.owner, s.index, troop, weapon)) return;
+    const WeaponRecord* record = state_ ? state_->GetWeapon(s.weaponId) : nullptr;
+    DrawUnitPicture(b + 12, 12, s.country, s.weaponId);
+    WriteText(FixedName(troop->name, sizeof troop->name), Box(b + 96, 12, b + 288, 24), DT_LEFT);
+    if (record) {
+        WriteText(FixedName(record->name, sizeof record->name), Box(b + 96, 30, b + 288, 42), DT_LEFT);
+        WriteText(GetUnitClassName(record->unitClass), Box(b + 66, 52, b + 162, 64), DT_LEFT);
+    }
+    for (int k = 0; k < 10; ++k)
+        if (s.strength[k] > 0)
+            WriteText(Format("%2d", s.strength[k]),
+                      Box(b + 88 + 44 * (k % 5), 76 + 24 * (k / 5), b + 100 + 44 * (k % 5), 88 + 24 * (k / 5)),
+                      DT_RIGHT);
+    DrawArmamentRows(side);
+    DrawSideValues(side);
+}
+
+void QMRCAttackSelectDialog::DrawArmamentRows(int side) {
+    const int b = 300 * side;
+    const CombatantRecord& s = pair_.side[side];
+    const CombatantRecord& o = pair_.side[1 - side];
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(s.owner, s.index, troop, weapon)) return;
+    const WeaponRecord* record = state_ ? state_->GetWeapon(s.weaponId) : nullptr;
+    int targetClass = 3;
+    TroopRecord* otherTroop;
+    TroopWeapon otherWeapon;
+    if (!pair_.IsSpecial(1 - side) && values_.GetTroop(o.owner, o.index, otherTroop, otherWeapon))
+        targetClass = otherWeapon.targetClass;
+    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    for (int i = 0; i < kArmamentSlots; ++i) {
+        if (!weapon.slots[i].present) continue;
+        const int y = 152 + 22 * i;
+        const bool usable = troop->ammo[i] > 0 && IsSlotUsable(side, i);
+        if (usable && parts) DrawChip(parts->Handle(), Box(side * 284, 392 + 22 * i, side * 284 + 284, 414 + 22 * i), b + 8, 147 + 22 * i);
+        if (side != choosing_ && parts)
+            DrawChip(parts->Handle(), i == s.slot ? Box(480, 92, 500, 112) : Box(480, 72, 500, 92), b + 12, 148 + 22 * i);
+        const COLORREF colour = usable ? kGreen : kDarkGreen;
+        if (record) WriteText(FixedName(record->slots[i].name, sizeof record->slots[i].name), Box(b + 36, y, b + 228, y + 12), DT_LEFT, colour);
+        const int attack = targetClass >= 0 && targetClass < kTargetClasses ? weapon.slots[i].targetValue[targetClass] : 0;
+        WriteText(Format("%2d", attack), Box(b + 236, y, b + 248, y + 12), DT_RIGHT, colour);
+        WriteText(Format("%2d", weapon.slots[i].hitDamage), Box(b + 256, y, b + 268, y + 12), DT_RIGHT, colour);
+        WriteText(Format("%2d", troop->ammo[i]), Box(b + 276, y, b + 288, y + 12), DT_RIGHT, colour);
+    }
+}
+
+void QMRCAttackSelectDialog::DrawSideValues(int side) {
+    const int b = 300 * side;
+    EraseRegion(Box(b + 52, 276, b + 280, 356));
+    const CombatantRecord& s = pair_.side[side];
+    const CombatantRecord& o = pair_.side[1 - side];
+    WriteText(Format("%2d", s.hitDamage), Box(b + 52, 276, b + 70, 288), DT_RIGHT);
+    WriteText(Format("%2d", s.shots), Box(b + 144, 276, b + 162, 288), DT_RIGHT);
+    const int chance = s.attack * (100 - std::min<int>(o.defence, 100)) / 100;
+    WriteText(Format("%3d", std::max(chance, 0)), Box(b + 52, 310, b + 88, 322), DT_RIGHT);
+    WriteText(Format("%4d", s.attack), Box(b + 100, 310, b + 136, 322), DT_RIGHT);
+    WriteText(Format("%3d", s.defence), Box(b + 52, 344, b + 88, 356), DT_RIGHT,
+              s.defence > 0 ? kLightBlue : kWhite);
+    (void)kRed;
+}
+
+void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
+    predicted_[side] = 0;
+    if (!pair_.IsSideValid(side)) return;
+    const int b = 300 * side;
+    const CombatantRecord& s = pair_.side[side];
+    const CombatantRecord& o = pair_.side[1 - side];
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(s.owner, s.index, troop, weapon)) return;
+    int strength[10];
+    std::copy(std::begin(s.strength), std::end(s.strength), strength);
+    if (o.slot >= 0 && pair_.IsSideValid(1 - side)) {
+        const int hits = values_.CalcExpectedDamage(o.owner, o.index, s.owner, s.index, s.column, s.row, o.slot);
+        const int damage = values_.CalcSlotValueThreeQuarters(o.owner, o.index, o.slot);
+        for (int h = 0; h < hits && damage > 0; ++h) {
+            int* member = std::find_if(std::begin(strength), std::end(strength), [](int v) { return v > 0; });
+            if (member == std::end(strength)) break;
+            if (damage >= *member) {
+                *member = 0;
+                ++predicted_[side];
+            } else {
+                *member -= damage;
+            }
+        }
+    }
+    const WeaponRecord* record = state_ ? state_->GetWeapon(s.weaponId) : nullptr;
+    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    int marked = 0;
+    for (int k = 0; k < std::min<int>(weapon.membersPerTroop, 10); ++k) {
+        if (s.strength[k] == 0) continue;
+        const int x = b + 68 + 44 * (k % 5), y = 72 + 24 * (k / 5);
+        EraseRegion(Box(x, y, x + 16, y + 16));
+        if (record) DrawClassIcon(x, y, record->GetClassIconIndex(), s.country);
+        if (marked < predicted_[side] && parts && HasCanvas()) {
+            HDC dc = CanvasDC();
+            swCDC(dc).DrawBitmapKeyed(x, y, parts->Handle(), Box(428, 56, 444, 72), RGB(255, 0, 255));
+            ReleaseCanvasDC(dc);
+            ++marked;
+        }
+        const RECT number = Box(b + 88 + 44 * (k % 5), 76 + 24 * (k / 5), b + 100 + 44 * (k % 5), 88 + 24 * (k / 5));
+        EraseRegion(number);
+        WriteText(Format("%2d", strength[k]), number, DT_RIGHT);
+    }
+}
+
+int QMRCAttackSelectDialog::OnCommand(swCMessage&, int id, int) {
+    if (id == AttackSelectConfirm || id == IDOK) {
+        result = 1;
+        EndModal();
+        return 1;
+    }
+    if (id == AttackSelectCancel || id == IDCANCEL) {
+        Decline();
+        return 1;
+    }
+    const int slot = id - AttackSelectFirstSlot;
+    if (slot >= 0 && slot < kArmamentSlots && slot != pair_.side[choosing_].slot && IsSlotUsable(choosing_, slot)) {
+        if (pair_.side[choosing_].slot >= 0) EnableWindow(SlotButton(pair_.side[choosing_].slot), TRUE);
+        EnableWindow(SlotButton(slot), FALSE);
+        pair_.side[choosing_].slot = static_cast<int16_t>(slot);
+        pair_.EstimateResults(values_);
+        for (int side = 0; side < 2; ++side)
+            if (pair_.IsSideValid(side)) DrawSideValues(side);
+        DrawPredictedLosses(1);
+        DrawPredictedLosses(0);
+        Repaint();
+    }
+    return 1;
+}
+
+int QMRCAttackSelectDialog::OnMessage(swCMessage& message) {
+    if (message.msg == WM_DESTROY) SavePlacement(kPlacement);
+    return QMRCPictureDialog::OnMessage(message);
+}
+
+void QMRCAttackSelectDialog::Decline() {
+    result = 0;
+    EndModal();
+}

@@ -1,0 +1,50 @@
+// The panel on which a user confirms an attack, an interception or a counter-attack and
+// picks the armament slot the choosing side fires with. Left half side 0, right half side 1:
+// pictures, names, members with their predicted losses, armaments and the combat values;
+// every switch of slot estimates the combat again.
+#pragma once
+#include "game/presentation/QMRCPictureDialog.h"
+
+class QMRCCombatValues;
+struct QMRCCombatantPair;
+
+enum QMRCAttackSelectKind { AttackSelectCommand = 0, AttackSelectIntercept = 1, AttackSelectDelegated = 2,
+                            AttackSelectCounter = 3 };
+
+enum QMRCAttackSelectId { AttackSelectConfirm = 1000, AttackSelectCancel = 1001, AttackSelectFirstSlot = 1002,
+                          AttackSelectPrompt = 1007 };
+
+class QMRCAttackSelectDialog : public QMRCPictureDialog {
+public:
+    static const int kWidth = 600, kHeight = 400;
+
+    QMRCAttackSelectDialog(swCWindow* parent, QMRCCombatantPair& pair, const QMRCCombatValues& values,
+                           bool movesFirst, int kind);
+    ~QMRCAttackSelectDialog() override;
+
+    int OnInitDialog() override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    int OnMessage(swCMessage& message) override;
+
+    bool IsSlotUsable(int side, int slot) const;
+    int ChoosingSide() const { return choosing_; }
+    int PredictedLosses(int side) const { return predicted_[side]; }
+    static const char* PromptOf(int kind);
+
+protected:
+    void Decline() override;
+
+private:
+    void DrawHalf(int side);
+    void DrawArmamentRows(int side);
+    void DrawSideValues(int side);
+    void DrawPredictedLosses(int side);
+    HWND SlotButton(int slot) const;
+
+    QMRCCombatantPair& pair_;
+    const QMRCCombatValues& values_;
+    bool movesFirst_;
+    int kind_;
+    int choosing_;
+    int predicted_[2] = {0, 0};
+};

@@ -1,0 +1,787 @@
+#include "game/battle/QMRCBattleEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const kDefenderClass = "防御側";
+const char* const kAttackerClass = "攻撃側";
+const char* const kRegionProperty = "MVCR Window Region";
+const int kMaxRegionChunk = 200;
+
+QMRCBattleEngine* g_engine = nullptr;
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+template <int Pane>
+LRESULT CALLBACK PaneEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    QMRCBattleEngine* engine = reinterpret_cast<QMRCBattleEngine*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        engine = static_cast<QMRCBattleEngine*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(engine));
+    }
+    if (!engine) return DefWindowProcA(window, message, wParam, lParam);
+    return engine->PaneProc(Pane, window, message, wParam, lParam);
+}
+
+uint16_t Rgb15(int r, int g, int b) { return static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)); }
+
+// The colour of a background drawn without its picture: sky, sea, underwater or land.
+uint16_t PlainBackground(int number) {
+    if (number == BattleCodes::kSky || number == BattleCodes::kSkyVariant) return Rgb15(90, 140, 210);
+    if (number == BattleCodes::kUnderwater) return Rgb15(10, 40, 90);
+    if (number >= 53) return Rgb15(30, 80, 150);
+    return Rgb15(90, 120, 60);
+}
+
+}  // namespace
+
+QMRCBattleEngine::QMRCBattleEngine() { random_ = [] { return std::rand(); }; }
+
+QMRCBattleEngine::~QMRCBattleEngine() { Shutdown(); }
+
+bool QMRCBattleEngine::Init(HINSTANCE instance, HWND parent, const std::string& dataFolder) {
+    if (ready_) return true;
+    parent_ = parent;
+    folder_ = dataFolder;
+    frame_ = lastDrawn_ = -1;
+    t0_ = -1;
+    sound_.Init(parent);  // silence is no failure
+    InitializeCriticalSection(&lock_);
+    lockMade_ = true;
+    font_ = CreateFontA(18, 0, 0, 0, FW_BOLD, 0, 0, 0, SHIFTJIS_CHARSET, OUT_TT_PRECIS, 0, 0, FIXED_PITCH | FF_MODERN,
+                        "ＭＳ ゴシック");
+    if (!font_) {
+        error_ = "戦闘アニメの文字を作れません";
+        Shutdown();
+        return false;
+    }
+    std::srand(GetTickCount());
+    if (!CreatePanes(instance) || !LoadMasks() || !CreateBuffer(buffers_[0], kPaneWidth) ||
+        !CreateBuffer(buffers_[1], kPaneWidth) || !CreateBuffer(joined_, kJoinedWidth)) {
+        Shutdown();
+        return false;
+    }
+    frameEvent_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    idle_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    drawn_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    running_ = true;
+    thread_ = frameEvent_ && idle_ && drawn_ ? CreateThread(nullptr, 0, ThreadEntry, this, 0, nullptr) : nullptr;
+    if (!thread_) {
+        running_ = false;
+        error_ = "戦闘アニメの描画スレッドを起動できません";
+        Shutdown();
+        return false;
+    }
+    Stop();
+    ready_ = true;
+    return true;
+}
+
+void QMRCBattleEngine::Shutdown() {
+    if (lockMade_) Stop();
+    ready_ = false;
+    for (HWND& pane : panes_) {
+        if (pane && IsWindow(pane)) DestroyWindow(pane);
+        pane = nullptr;
+    }
+    if (thread_) {
+        running_ = false;
+        SetEvent(frameEvent_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        thread_ = nullptr;
+    }
+    for (HANDLE* h : {&frameEvent_, &idle_, &drawn_})
+        if (*h) {
+            CloseHandle(*h);
+            *h = nullptr;
+        }
+    sound_.Shutdown();
+    FreeBuffer(buffers_[0]);
+    FreeBuffer(buffers_[1]);
+    FreeBuffer(joined_);
+    masks_[0].clear();
+    masks_[1].clear();
+    if (font_) DeleteObject(font_);
+    font_ = nullptr;
+    if (lockMade_) DeleteCriticalSection(&lock_);
+    lockMade_ = false;
+}
+
+bool QMRCBattleEngine::CreatePanes(HINSTANCE instance) {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
+    wc.lpfnWndProc = PaneEntry<1>;
+    wc.lpszClassName = kDefenderClass;
+    RegisterClassA(&wc);  // already registered by an earlier engine: fine
+    wc.lpfnWndProc = PaneEntry<0>;
+    wc.lpszClassName = kAttackerClass;
+    RegisterClassA(&wc);
+    panes_[1] = CreateWindowExA(0, kDefenderClass, kDefenderClass, WS_POPUP, 0, 0, kPaneWidth, kPaneHeight, parent_,
+                                nullptr, instance, this);
+    panes_[0] = panes_[1] ? CreateWindowExA(0, kAttackerClass, kAttackerClass, WS_POPUP, 0, 0, kPaneWidth,
+                                            kPaneHeight, panes_[1], nullptr, instance, this)
+                          : nullptr;
+    if (!panes_[0] || !panes_[1]) {
+        error_ = "戦闘アニメの窓を作れません";
+        return false;
+    }
+    return true;
+}
+
+bool QMRCBattleEngine::LoadMasks() {
+    for (int m = 0; m < 2; ++m) {
+        char name[32];
+        std::snprintf(name, sizeof name, "bg_mask%d.dat", m + 1);
+        std::vector<uint8_t> bytes;
+        std::string why;
+        if (!ReadFileBytes(folder_ + name, bytes)) {
+            error_ = folder_ + name + " がありません";
+            return false;
+        }
+        if (!ParsePaneRects(bytes.data(), bytes.size(), m ? kJoinedWidth : kPaneWidth, masks_[m], why)) {
+            error_ = folder_ + name + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QMRCBattleEngine::CreateBuffer(Buffer& buffer, int width) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = kPaneHeight;  // bottom-up
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 16;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    void* bits = nullptr;
+    buffer.bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    buffer.dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    if (!buffer.bitmap || !buffer.dc || !bits) {
+        error_ = "戦闘アニメの画面を作れません";
+        FreeBuffer(buffer);
+        return false;
+    }
+    buffer.bits = static_cast<uint16_t*>(bits);
+    buffer.width = width;
+    buffer.oldBitmap = SelectObject(buffer.dc, buffer.bitmap);
+    buffer.oldFont = SelectObject(buffer.dc, font_);
+    SetTextColor(buffer.dc, RGB(255, 255, 255));
+    SetBkMode(buffer.dc, TRANSPARENT);
+    std::fill(buffer.bits, buffer.bits + width * kPaneHeight, 0);
+    return true;
+}
+
+void QMRCBattleEngine::FreeBuffer(Buffer& buffer) {
+    if (buffer.dc) {
+        if (buffer.oldBitmap) SelectObject(buffer.dc, buffer.oldBitmap);
+        if (buffer.oldFont) SelectObject(buffer.dc, buffer.oldFont);
+        DeleteDC(buffer.dc);
+    }
+    if (buffer.bitmap) DeleteObject(buffer.bitmap);
+    buffer = Buffer();
+}
+
+// ---- Play and stop ----------------------------------------------------------------------
+
+bool QMRCBattleEngine::Play(const BattleAnimationSideRecord records[2], bool sound, int volume) {
+    if (!ready_) {
+        if (error_.empty()) error_ = "戦闘アニメが準備できていません";
+        return false;
+    }
+    {
+        Lock lock(lock_);
+        StopLocked();
+        MakeBattlePlan(records, random_, plan_);
+        for (int s = 0; s < 2; ++s)
+            std::copy(std::begin(plan_.side[s].hitPoints), std::end(plan_.side[s].hitPoints), slots_[s].hitPoints);
+        LoadPlayImages();
+        soundOn_ = sound;
+        volume_ = volume;
+        if (sound) LoadPlaySounds();
+        RECT desktop;
+        GetWindowRect(GetDesktopWindow(), &desktop);
+        placement_ = PlaceBattlePanes(plan_, desktop.right - desktop.left, desktop.bottom - desktop.top);
+        frame_ = 0;
+        lastDrawn_ = -1;
+        t0_ = -1;
+        endPosted_ = false;
+    }
+    SetEvent(frameEvent_);
+    PostMessageA(panes_[1], BattlePaneMsg::Place, 0, 0);
+    return true;
+}
+
+void QMRCBattleEngine::Stop() {
+    if (!lockMade_) return;
+    Lock lock(lock_);
+    StopLocked();
+}
+
+void QMRCBattleEngine::StopLocked() {
+    // The draw thread is woken once to notice the stop; it then blocks until the next play.
+    frame_ = -1;
+    if (frameEvent_) SetEvent(frameEvent_);
+    for (CachedImage& image : images_) image = CachedImage();
+    imageCount_ = 0;
+    for (Background& b : backgrounds_) {
+        if (b.bitmap) DeleteObject(b.bitmap);
+        b = Background();
+    }
+    if (hiddenFrame_) DeleteObject(hiddenFrame_);
+    hiddenFrame_ = nullptr;
+    sound_.ReleaseAll();
+    for (SideSlots& s : slots_) s = SideSlots();
+}
+
+void QMRCBattleEngine::End() {
+    if (!ready_) return;
+    if (panes_[0]) PostMessageA(panes_[0], BattlePaneMsg::Hide, 0, 0);
+    if (panes_[1]) PostMessageA(panes_[1], BattlePaneMsg::Hide, 0, 0);
+}
+
+bool QMRCBattleEngine::IsPlaying() const {
+    if (!lockMade_) return false;
+    Lock lock(const_cast<CRITICAL_SECTION&>(lock_));
+    return frame_ >= 0;
+}
+
+BattlePlan QMRCBattleEngine::PlanCopy() const {
+    Lock lock(const_cast<CRITICAL_SECTION&>(lock_));
+    return plan_;
+}
+
+int QMRCBattleEngine::LastDrawnFrame() const {
+    Lock lock(const_cast<CRITICAL_SECTION&>(lock_));
+    return lastDrawn_;
+}
+
+// ---- Pictures and sounds of a play ------------------------------------------------------
+
+int QMRCBattleEngine::LoadSheet(int kind, int key, const std::string& file) {
+    for (int i = 0; i < imageCount_; ++i)
+        if (images_[i].kind == kind && images_[i].key == key) return i;
+    if (imageCount_ >= kImageSlots) return -1;
+    std::vector<uint8_t> bytes;
+    std::string why;
+    CachedImage& slot = images_[imageCount_];
+    if (!ReadFileBytes(folder_ + file, bytes) || !ParseClashreelImage(bytes.data(), bytes.size(), slot.image, why)) {
+        slot = CachedImage();
+        return -1;
+    }
+    if (plan_.night) {
+        const size_t n = static_cast<size_t>(slot.image.width) * slot.image.height;
+        for (size_t i = 0; i < n; ++i)
+            if (slot.image.pixels[n + i] == 0) slot.image.pixels[i] = DarkenPixel(slot.image.pixels[i]);
+    }
+    slot.kind = kind;
+    slot.key = key;
+    return imageCount_++;
+}
+
+int QMRCBattleEngine::LoadBackground(int number) {
+    for (int i = 0; i < kBackgroundSlots; ++i)
+        if (backgrounds_[i].number == number) return i;
+    const char* file = BackgroundFile(number);
+    if (!file) return -1;
+    for (int i = 0; i < kBackgroundSlots; ++i) {
+        if (backgrounds_[i].number != -1) continue;
+        HBITMAP bitmap = static_cast<HBITMAP>(
+            ::LoadImageA(nullptr, (folder_ + file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        if (!bitmap) return -1;
+        backgrounds_[i].number = number;
+        backgrounds_[i].bitmap = bitmap;
+        return i;
+    }
+    return -1;
+}
+
+void QMRCBattleEngine::LoadPlayImages() {
+    for (int s = 0; s < 2; ++s) {
+        const BattleSideState& st = plan_.side[s];
+        SideSlots& slots = slots_[s];
+        if (st.sideCode == BattleCodes::kHiddenSide && !hiddenFrame_)
+            hiddenFrame_ = static_cast<HBITMAP>(::LoadImageA(nullptr, (folder_ + "frame2.dat").c_str(), IMAGE_BITMAP, 0,
+                                                           0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        int background = st.background;
+        const int kind = st.drawingKind;
+        if (background == BattleCodes::kSky && (kind == 5 || kind == 38 || kind == 39) && !plan_.joined[s])
+            background = BattleCodes::kSkyVariant;
+        slots.background = LoadBackground(background);
+        int variant = 0;
+        if (kind == 5 || kind == 38 || kind == 39) variant = s + 1;
+        if (kind == 23) variant = s == 0 ? 2 : 1;
+        const bool separateFile = variant != 0 && !st.layoutFlag;
+        slots.figure = LoadSheet(1, st.imageNumber + (separateFile ? variant * 10001 : 0),
+                                 FigureFileName(st.imageNumber, variant, st.layoutFlag != 0));
+        if (const char* sheet = WeaponSheetFile(st.armamentCode)) slots.weapon = LoadSheet(2, st.armamentCode, sheet);
+        const char *e0, *e1;
+        EffectSheetsOfKind(kind, plan_.side[1 - s].armamentCode, e0, e1);
+        if (e0) slots.effect[0] = LoadSheet(3, 1000 + e0[3] * 256 + e0[4], e0);
+        if (e1) slots.effect[1] = LoadSheet(3, 1000 + e1[3] * 256 + e1[4], e1);
+    }
+}
+
+void QMRCBattleEngine::LoadPlaySounds() {
+    for (int s = 0; s < 2; ++s) {
+        int numbers[5];
+        const BattleSideState& st = plan_.side[s];
+        SoundNumbers(st.drawingKind, st.armamentCode, plan_.side[1 - s].armamentCode, plan_.side[1 - s].background,
+                     numbers);
+        for (int slot = 0; slot < 5; ++slot) {
+            if (numbers[slot] < 0) continue;
+            std::string why;
+            slots_[s].sound[slot] = sound_.LoadWaveBuffers(folder_ + SoundFileName(numbers[slot], s),
+                                                           QMRCBattleSound::CopiesOf(slot), why);
+            if (slots_[s].sound[slot] < 0) {
+                if (!why.empty()) OutputDebugStringA((why + "\r\n").c_str());
+                return;  // the later slots of the play stay silent
+            }
+        }
+    }
+}
+
+void QMRCBattleEngine::PlaySound(int s, int slot) {
+    if (soundOn_) sound_.Play(slots_[s].sound[slot], slot, volume_);
+}
+
+// ---- Windows ------------------------------------------------------------------------------
+
+void QMRCBattleEngine::ApplyRegion(int pane) {
+    const int wanted = plan_.joined[pane] ? 2 : 1;
+    if (regionKind_[pane] == wanted) return;
+    const std::vector<PaneRect>& rects = masks_[wanted - 1];
+    HRGN total = nullptr;
+    std::vector<uint8_t> data(sizeof(RGNDATAHEADER) + kMaxRegionChunk * sizeof(RECT));
+    for (size_t start = 0; start < rects.size(); start += kMaxRegionChunk) {
+        const size_t count = std::min<size_t>(kMaxRegionChunk, rects.size() - start);
+        RGNDATA* region = reinterpret_cast<RGNDATA*>(data.data());
+        region->rdh.dwSize = sizeof(RGNDATAHEADER);
+        region->rdh.iType = RDH_RECTANGLES;
+        region->rdh.nCount = static_cast<DWORD>(count);
+        region->rdh.nRgnSize = 0;
+        RECT bound = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        RECT* out = reinterpret_cast<RECT*>(region->Buffer);
+        for (size_t i = 0; i < count; ++i) {
+            const PaneRect& r = rects[start + i];
+            out[i] = RECT{r.left, r.top, r.right, r.bottom};
+            bound.left = std::min<LONG>(bound.left, r.left);
+            bound.top = std::min<LONG>(bound.top, r.top);
+            bound.right = std::max<LONG>(bound.right, r.right);
+            bound.bottom = std::max<LONG>(bound.bottom, r.bottom);
+        }
+        region->rdh.rcBound = bound;
+        HRGN part = ExtCreateRegion(nullptr, static_cast<DWORD>(sizeof(RGNDATAHEADER) + count * sizeof(RECT)), region);
+        if (!part) {
+            if (total) DeleteObject(total);
+            return;  // the pane keeps its present shape
+        }
+        if (!total) {
+            total = part;
+        } else {
+            CombineRgn(total, total, part, RGN_OR);
+            DeleteObject(part);
+        }
+    }
+    if (!total) return;
+    RemovePropA(panes_[pane], kRegionProperty);
+    SetWindowRgn(panes_[pane], total, TRUE);  // the window owns the region now
+    SetPropA(panes_[pane], kRegionProperty, total);
+    regionKind_[pane] = wanted;
+}
+
+void QMRCBattleEngine::PlacePanes() {
+    for (int pane = 0; pane < 2; ++pane) {
+        SetWindowPos(panes_[pane], nullptr, placement_.x[pane], placement_.y[pane], placement_.width[pane],
+                     kPaneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyRegion(pane);
+    }
+    // Above everything while they play: the waiting host dialog is topmost itself.
+    for (int pane = 1; pane >= 0; --pane)
+        SetWindowPos(panes_[pane], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+LRESULT QMRCBattleEngine::PaneProc(int pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        {
+            Lock lock(lock_);
+            const Buffer& b = plan_.joined[pane] ? joined_ : buffers_[pane];
+            if (b.dc) BitBlt(dc, 0, 0, b.width, kPaneHeight, b.dc, 0, 0, SRCCOPY);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE:
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        // A click on either pane ends the play.
+        SendMessageA(panes_[0], BattlePaneMsg::Hide, 0, 0);
+        SendMessageA(panes_[1], BattlePaneMsg::Hide, 0, 0);
+        break;
+    case BattlePaneMsg::Destroy:
+        DestroyWindow(window);
+        return 0;
+    case BattlePaneMsg::Place: {
+        bool playing;
+        {
+            Lock lock(lock_);
+            playing = frame_ >= 0;
+            if (playing) PlacePanes();
+        }
+        return 0;
+    }
+    case BattlePaneMsg::Hide: {
+        if (parent_ && IsWindow(parent_)) EnableWindow(parent_, TRUE);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+        if (pane == 1) {
+            const bool wasPlaying = IsPlaying();
+            Stop();
+            // Told once per play, so a late second end cannot close the next battle.
+            if (wasPlaying && parent_) PostMessageA(parent_, BattlePaneMsg::Hide, 0, 0);
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        RemovePropA(window, kRegionProperty);
+        if (panes_[pane] == window) panes_[pane] = nullptr;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// ---- Draw thread --------------------------------------------------------------------------
+
+DWORD WINAPI QMRCBattleEngine::ThreadEntry(void* self) {
+    static_cast<QMRCBattleEngine*>(self)->DrawLoop();
+    return 1;
+}
+
+void QMRCBattleEngine::DrawLoop() {
+    while (running_) {
+        WaitForSingleObject(frameEvent_, INFINITE);
+        if (!running_) break;
+        bool ended = false, idle = false, drew = false;
+        {
+            Lock lock(lock_);
+            if (frame_ >= 0) {
+                const long long now = static_cast<long long>(GetTickCount());
+                bool first = false;
+                if (t0_ == -1) {
+                    t0_ = now;
+                    first = true;
+                    char line[64];
+                    std::snprintf(line, sizeof line, "DrawThread:%d\r\n", frame_);
+                    OutputDebugStringA(line);
+                }
+                frame_ = static_cast<int>(static_cast<uint32_t>(now - t0_) * clockScale_ * kFramesPerSecond / 1000);
+                if (frame_ != lastDrawn_) {
+                    DrawFrame(std::min(frame_, plan_.totalFrames - 1));
+                    lastDrawn_ = frame_;
+                    drew = true;
+                }
+                if (first) {
+                    PlaySound(0, 0);
+                    PlaySound(1, 0);
+                }
+                if (frame_ >= plan_.totalFrames && !endPosted_) {
+                    endPosted_ = true;
+                    ended = true;
+                }
+            } else {
+                // No play: wait for the next one (a play signals the event after setting F).
+                ResetEvent(frameEvent_);
+                idle = true;
+            }
+        }
+        if (drew) {
+            for (HWND pane : panes_)
+                if (pane) InvalidateRect(pane, nullptr, FALSE);
+            SetEvent(drawn_);
+        }
+        if (ended) {
+            // Posted, never sent: the window thread may be waiting for this thread's lock.
+            PostMessageA(panes_[0], BattlePaneMsg::Hide, 0, 0);
+            PostMessageA(panes_[1], BattlePaneMsg::Hide, 0, 0);
+        }
+        if (idle)
+            SetEvent(idle_);
+        else
+            Sleep(4);  // a frame lasts 33 ms; no need to spin between them
+    }
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+const QMRCBattleEngine::CachedImage* QMRCBattleEngine::Image(int slot) const {
+    return slot >= 0 && slot < imageCount_ ? &images_[slot] : nullptr;
+}
+
+void QMRCBattleEngine::FillRect(Buffer& b, bool mirror, int x, int y, int w, int h, uint16_t colour) {
+    for (int row = std::max(y, 0); row < std::min(y + h, kPaneHeight); ++row)
+        for (int col = std::max(x, 0); col < std::min(x + w, b.width); ++col) {
+            const int bx = mirror ? b.width - 1 - col : col;
+            b.bits[(kPaneHeight - 1 - row) * b.width + bx] = colour;
+        }
+}
+
+void QMRCBattleEngine::DrawImage(Buffer& b, bool mirror, const CachedImage* image, int x, int y, bool dark) {
+    if (!image) return;
+    const ClashreelImage& im = image->image;
+    const uint16_t* colour = im.Colour();
+    const uint16_t* mask = im.Mask();
+    for (int row = 0; row < im.height; ++row) {
+        const int py = y + row;
+        if (py < 0 || py >= kPaneHeight) continue;
+        uint16_t* line = b.bits + (kPaneHeight - 1 - py) * b.width;
+        for (int col = 0; col < im.width; ++col) {
+            const int px = x + col;
+            if (px < 0 || px >= b.width) continue;
+            const size_t i = static_cast<size_t>(row) * im.width + col;
+            if (mask[i] == 0xFFFF) continue;
+            uint16_t& d = line[mirror ? b.width - 1 - px : px];
+            const uint16_t c = dark ? DarkenPixel(DarkenPixel(colour[i])) : colour[i];
+            d = static_cast<uint16_t>((d & mask[i]) + c);
+        }
+    }
+}
+
+void QMRCBattleEngine::DrawBackground(Buffer& b, int s) {
+    const int slot = slots_[s].background;
+    if (slot >= 0 && backgrounds_[slot].bitmap) {
+        HDC source = CreateCompatibleDC(b.dc);
+        HGDIOBJ old = SelectObject(source, backgrounds_[slot].bitmap);
+        BitBlt(b.dc, 0, 0, b.width, kPaneHeight, source, 0, 0, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        GdiFlush();
+    } else {
+        std::fill(b.bits, b.bits + b.width * kPaneHeight, PlainBackground(plan_.side[s].background));
+    }
+    if (plan_.night)
+        for (int i = 0; i < b.width * kPaneHeight; ++i) b.bits[i] = DarkenPixel(b.bits[i]);
+}
+
+void QMRCBattleEngine::FigurePlace(int s, int place, int width, int& x, int& y) const {
+    const BattleSideState& st = plan_.side[s];
+    const bool air = st.altitude <= 2;
+    if (IsSingleFigureKind(st.drawingKind)) {
+        x = width - 180;
+        y = air ? 110 : 170;
+        return;
+    }
+    const int col = place % 5, row = place / 5;
+    x = width - 70 - col * 74 - row * 36;
+    y = (air ? 90 : 160) + row * 62 - col * 6;
+}
+
+void QMRCBattleEngine::DrawCaptions(Buffer& b, int s, int frame) {
+    const BattleSideState& st = plan_.side[s];
+    // Text is never mirrored: it is written where it reads left to right on the screen.
+    TextOutA(b.dc, 12, 8, st.troopName, static_cast<int>(std::strlen(st.troopName)));
+    TextOutA(b.dc, 12, 30, st.weaponName, static_cast<int>(std::strlen(st.weaponName)));
+    const int otherCritical = plan_.side[1 - s].criticalMoment;
+    if (otherCritical > 0 && frame >= otherCritical - 1 && (frame / 8) % 2 == 0) {
+        SetTextColor(b.dc, RGB(255, 80, 40));
+        static const char kCritical[] = "クリティカル！";
+        TextOutA(b.dc, b.width - 160, 8, kCritical, sizeof kCritical - 1);
+        SetTextColor(b.dc, RGB(255, 255, 255));
+    }
+    GdiFlush();
+}
+
+void QMRCBattleEngine::DrawFrame(int frame) {
+    if (frame < 0) return;
+    for (int s = 0; s < 2; ++s) {
+        // With a joined view the joined pane is drawn last, so the other side's pane keeps its own.
+        DrawSide(s, frame);
+    }
+}
+
+void QMRCBattleEngine::DrawSide(int s, int frame) {
+    Buffer& b = BufferOf(s);
+    if (!b.bits) return;
+    const BattleSideState& st = plan_.side[s];
+    BattleSideState& other = plan_.side[1 - s];
+    const int scene = BattlePlan::SceneOf(frame);
+    const int entry = plan_.script[s][scene];
+    const int t = frame - scene * BattlePlan::kSceneFrames;
+    const bool mirror = s == 0;
+    if (entry == SceneStatic) {
+        if (hiddenFrame_) {
+            HDC source = CreateCompatibleDC(b.dc);
+            HGDIOBJ old = SelectObject(source, hiddenFrame_);
+            BitBlt(b.dc, 0, 0, b.width, kPaneHeight, source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        } else {
+            std::fill(b.bits, b.bits + b.width * kPaneHeight, Rgb15(40, 40, 40));
+            static const char kUnknown[] = "？？？？？？";
+            TextOutA(b.dc, b.width / 2 - 54, 140, kUnknown, sizeof kUnknown - 1);
+        }
+        GdiFlush();
+        return;
+    }
+    DrawBackground(b, s);
+    const CachedImage* figure = Image(slots_[s].figure);
+    const int fw = figure ? figure->image.width : 48, fh = figure ? figure->image.height : 24;
+    const int places = IsSingleFigureKind(st.drawingKind) ? (st.figureCount > 0 ? 1 : 0) : st.figureCount;
+
+    // Strikes of the other side's shots, decided before the figures are drawn.
+    if (entry == SceneStruck) {
+        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
+            const int target = other.target[k];
+            if (target < 0 || !other.shotHits[k] || other.struck[k]) continue;
+            const int start = other.jitterA[k] % 25;
+            int tx, ty;
+            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : target, b.width, tx, ty);
+            const int x = -60 + 30 * (t - start);
+            if (t < start || x < tx - fw / 2) continue;
+            other.struck[k] = 1;
+            plan_.side[s].hitFrame[target] = frame;
+            --slots_[s].hitPoints[target];
+            PlaySound(s, 4);
+            if (plan_.side[1 - s].criticalMoment == 0) plan_.side[1 - s].criticalMoment = frame + 1;
+        }
+    }
+
+    for (int place = places - 1; place >= 0; --place) {
+        int x, y;
+        FigurePlace(s, place, b.width, x, y);
+        const int hit = st.hitFrame[place];
+        const bool fallen = slots_[s].hitPoints[place] <= 0 && hit >= 0 && frame >= hit + 6;
+        if (figure)
+            DrawImage(b, mirror, figure, x - fw / 2, y - fh / 2 + (fallen ? 6 : 0), fallen);
+        else
+            FillRect(b, mirror, x - fw / 2, y - fh / 2, fw, fh, fallen ? Rgb15(40, 40, 40) : Rgb15(200, 200, 200));
+        if (hit >= 0 && frame - hit < 12) {
+            const CachedImage* burst = Image(slots_[s].effect[0]);
+            if (burst) {
+                const int cells = std::max(1, burst->image.width / burst->image.height);
+                const int cell = std::min((frame - hit) / 3, cells - 1);
+                const int size = burst->image.height;
+                // One square cell of the strip, cut out by drawing through a narrowed copy.
+                CachedImage piece;
+                piece.image.width = size;
+                piece.image.height = size;
+                piece.image.pixels.resize(static_cast<size_t>(size) * size * 2);
+                for (int r = 0; r < size; ++r)
+                    for (int c = 0; c < size; ++c) {
+                        const size_t from = static_cast<size_t>(r) * burst->image.width + cell * size + c;
+                        piece.image.pixels[r * size + c] = burst->image.Colour()[from];
+                        piece.image.pixels[size * size + r * size + c] = burst->image.Mask()[from];
+                    }
+                DrawImage(b, mirror, &piece, x - size / 2, y - size / 2, false);
+            } else {
+                FillRect(b, mirror, x - 10, y - 10, 20, 20, Rgb15(255, 200, 40));
+            }
+        }
+    }
+
+    const CachedImage* shell = Image(slots_[s].weapon);
+    const CachedImage* otherShell = Image(slots_[1 - s].weapon);
+    if (entry == SceneFire && st.armamentCode > 0) {
+        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
+            if (st.target[k] < 0) continue;
+            const int start = st.jitterA[k] % 25;
+            if (t < start) continue;
+            if (!(slots_[s].effectFlags[k] & 1)) {
+                slots_[s].effectFlags[k] |= 1;
+                PlaySound(s, 1);
+            }
+            int x, y;
+            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : k % std::max(places, 1), b.width, x, y);
+            const int mx = x - fw / 2, my = y - fh / 4;
+            if (t - start < 3) FillRect(b, mirror, mx - 8, my - 4, 10, 8, Rgb15(255, 230, 120));
+            const int px = mx - 24 * (t - start);
+            if (shell)
+                DrawImage(b, mirror, shell, px - shell->image.width, my - shell->image.height / 2, false);
+            else
+                FillRect(b, mirror, px - 12, my - 1, 12, 3, Rgb15(255, 255, 160));
+        }
+    }
+    if (entry == SceneStruck && other.armamentCode > 0) {
+        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
+            const int target = other.target[k];
+            if (target < 0) continue;
+            const int start = other.jitterA[k] % 25;
+            if (t < start) continue;
+            int tx, ty;
+            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : target, b.width, tx, ty);
+            const int x = -60 + 30 * (t - start);
+            if (other.shotHits[k] && other.struck[k] && x >= tx - fw / 2) continue;  // burst instead
+            const int y = ty + (other.shotHits[k] ? 0 : (other.jitterB[k] % 40) - 20);
+            if (otherShell) {
+                // Arriving shots come from the left: the other side's sheet drawn turned round.
+                DrawImage(b, mirror, otherShell, x, y - otherShell->image.height / 2, false);
+            } else {
+                FillRect(b, mirror, x, y - 1, 12, 3, Rgb15(255, 255, 160));
+            }
+        }
+    }
+    DrawCaptions(b, s, frame);
+}
+
+// ---- The program's engine ------------------------------------------------------------------
+
+bool BattleAnimationInit(HINSTANCE instance, HWND parent) {
+    if (g_engine) return g_engine->IsReady();
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    const size_t slash = folder.find_last_of("\\/");
+    folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    folder += "cr\\";
+    QMRCBattleEngine* engine = new QMRCBattleEngine;
+    if (!engine->Init(instance, parent, folder)) {
+        OutputDebugStringA((engine->Error() + "\r\n").c_str());
+        delete engine;
+        return false;
+    }
+    g_engine = engine;
+    return true;
+}
+
+bool BattleAnimationPlay(const BattleAnimationSideRecord* records, bool sound, int volume) {
+    return g_engine && g_engine->Play(records, sound, volume);
+}
+
+void BattleAnimationStop() {
+    if (g_engine) g_engine->Stop();
+}
+
+void BattleAnimationEnd() {
+    if (g_engine) g_engine->End();
+}
+
+void BattleAnimationShutdown() {
+    delete g_engine;
+    g_engine = nullptr;
+}
+
+QMRCBattleEngine* BattleAnimationEngine() { return g_engine; }

@@ -1,0 +1,85 @@
+// The attack selection dialog and the battle display of the running game, as the main
+// window answers them: the dialogs run modally on the calling thread with the main window
+// as owner; an animated battle of an automatic move or a missile is handed to the main
+// window by message while the game thread waits for its done flag.
+#include <windows.h>
+
+#include "game/battle/QMRCAttackSelectDialog.h"
+#include "game/battle/QMRCBattleAnimationHost.h"
+#include "game/battle/QMRCBattleEngine.h"
+#include "game/battle/QMRCBattlePanel.h"
+#include "game/battle/QMRCBattleSides.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/QMRCGameStarter.h"
+#include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMainWindowServices.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+
+const DWORD kDonePollMs = 100;
+
+int SoundVolume(const QMRCGameState& state) {
+    return state.options.seVolume == 0 ? -10000 : state.options.seVolume - 3000;
+}
+
+bool OnWindowThread(HWND window) { return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId(); }
+
+}  // namespace
+
+bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
+    QMRCGameCommands& commands = main_.Starter().Host().Commands();
+    QMRCAttackSelectDialog dialog(&main_, pair, commands.Values(), moving, mode);
+    dialog.ShowModal();
+    return dialog.result == 1;
+}
+
+void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
+                                        bool byMessage) {
+    QMRCGameState& state = main_.State();
+    QMRCGameCommands& commands = main_.Starter().Host().Commands();
+    const QMRCCombatantPair& pair = commands.State().pair;
+    const BattleDisplaySide sides[2] = {attacker, defender};
+    if (!state.options.fightOnReal) {
+        QMRCBattlePanel panel(&main_, pair, commands.Values(), sides);
+        panel.ShowModal();
+        return;
+    }
+    QMRCBattleSides records;
+    records.Fill(state, pair, sides);
+    const bool sound = state.options.playSe;
+    if (byMessage && main_.hwnd && !OnWindowThread(main_.hwnd)) {
+        volatile int done = 0;
+        main_.battleDoneFlag.store(&done);
+        EnableMenuItem(GetSystemMenu(main_.hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        if (!PostMessageA(main_.hwnd, QMRCMainMsg::BattleByMessage, reinterpret_cast<WPARAM>(records.records),
+                          sound ? 1 : 0)) {
+            main_.battleDoneFlag.store(nullptr);
+            return;
+        }
+        // The main window sets the flag when the play ends, fails to start, or the window goes.
+        while (!done && state.gameRunning && main_.hwnd) Sleep(kDonePollMs);
+        volatile int* mine = &done;
+        main_.battleDoneFlag.compare_exchange_strong(mine, nullptr);
+        return;
+    }
+    QMRCBattleAnimationHost host(&main_, records.records, sound, SoundVolume(state), &main_.battleHost);
+    host.ShowModal();
+}
+
+void QMRCMainWindow::PlayBattleByMessage(const BattleAnimationSideRecord* records, bool sound) {
+    const int volume = state_.options.seVolume == 0 ? -10000 : state_.options.seVolume - 3000;
+    if (!BattleAnimationPlay(records, sound, volume)) {
+        // Nothing will report an end: the waiting thread goes on at once.
+        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+        EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    }
+}
+
+void QMRCMainWindow::BattleAnimationEnded() {
+    if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+    if (HWND host = battleHost.exchange(nullptr)) PostMessageA(host, WM_CLOSE, 0, 0);
+    EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+}

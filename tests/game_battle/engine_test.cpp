@@ -1,0 +1,176 @@
+// The animation engine with its panes and draw thread on the shared display: a play runs to
+// its end and tells the parent once, a click ends it, a reset stops the draw thread at once,
+// and an engine that could not start leaves nobody waiting.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "game/battle/QMRCBattleEngine.h"
+#include "support/game_folder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const UINT kEnd = BattlePaneMsg::Hide;
+const UINT kSentinel = WM_APP + 77;
+
+struct Records {
+    ClashreelUnitRecord units[2] = {};
+    BattleAnimationSideRecord sides[2] = {};
+    Records() {
+        for (int s = 0; s < 2; ++s) {
+            units[s].byte2 = 0;
+            units[s].entries[0].a = 1;
+            units[s].value54 = 9000 + s;
+            sides[s].sideCode = s + 1;
+            sides[s].altitude = 3;
+            sides[s].slot = 0;
+            sides[s].terrain = 2;
+            sides[s].figuresAtStart = 10;
+            sides[s].figuresNow = s == 0 ? 9 : 6;
+            sides[s].hits = s == 0 ? 4 : 1;
+            sides[s].weaponName = "weapon";
+            sides[s].troopName = "troop";
+            sides[s].unit = &units[s];
+        }
+    }
+};
+
+class BattleEngine : public testing::Test {
+protected:
+    void SetUp() override {
+        parent_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, parent_);
+    }
+    void TearDown() override {
+        engine_.Shutdown();
+        DestroyWindow(parent_);
+    }
+    bool Start(const std::string& folder) {
+        if (!engine_.Init(GetModuleHandleA(nullptr), parent_, folder)) return false;
+        unsigned state = 5;
+        engine_.SetRandom([state]() mutable {
+            state = state * 1103515245u + 12345u;
+            return static_cast<int>((state >> 16) & 0x7FFF);
+        });
+        return true;
+    }
+    // Runs the window thread until `until` holds or the time is up; counts the ends the
+    // parent was told of.
+    template <typename Until>
+    bool Pump(DWORD timeoutMs, Until until) {
+        const DWORD start = GetTickCount();
+        while (!until()) {
+            const DWORD spent = GetTickCount() - start;
+            if (spent >= timeoutMs) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - spent, QS_ALLINPUT);
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (msg.hwnd == parent_ && msg.message == kEnd) ++ends_;
+                if (msg.hwnd == parent_ && msg.message == kSentinel) sentinel_ = true;
+                DispatchMessageA(&msg);
+            }
+        }
+        return true;
+    }
+    // Everything already posted to the parent has been seen.
+    void Drain() {
+        sentinel_ = false;
+        PostMessageA(parent_, kSentinel, 0, 0);
+        ASSERT_TRUE(Pump(5000, [this] { return sentinel_; }));
+    }
+    bool WaitForFirstFrame() {
+        return Pump(10000, [this] { return engine_.LastDrawnFrame() >= 0; });
+    }
+
+    HWND parent_ = nullptr;
+    QMRCBattleEngine engine_;
+    Records records_;
+    int ends_ = 0;
+    bool sentinel_ = false;
+};
+
+TEST_F(BattleEngine, PlayRunsToItsEndAndTellsTheParentOnce) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(6);  // 150 frames in under a second
+    ASSERT_TRUE(engine_.Play(records_.sides, true));
+    EXPECT_EQ(150, engine_.PlanCopy().totalFrames);
+    ASSERT_TRUE(Pump(20000, [this] { return ends_ > 0; }));
+    Drain();
+    EXPECT_EQ(1, ends_);
+    EXPECT_FALSE(engine_.IsPlaying());
+    EXPECT_FALSE(IsWindowVisible(engine_.Pane(0)));
+    EXPECT_FALSE(IsWindowVisible(engine_.Pane(1)));
+}
+
+TEST_F(BattleEngine, ClickOnAPaneEndsThePlay) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    ASSERT_TRUE(engine_.Play(records_.sides, false));
+    ASSERT_TRUE(WaitForFirstFrame());
+    ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+    SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_FALSE(engine_.IsPlaying());
+    EXPECT_FALSE(IsWindowVisible(engine_.Pane(0)));
+    EXPECT_FALSE(IsWindowVisible(engine_.Pane(1)));
+    Drain();
+    EXPECT_EQ(1, ends_);
+}
+
+TEST_F(BattleEngine, ResetStopsTheDrawThreadWithinASecond) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    ASSERT_TRUE(engine_.Play(records_.sides, true));
+    ASSERT_TRUE(WaitForFirstFrame());
+    ResetEvent(engine_.IdleSignal());
+    engine_.Stop();
+    // The draw thread itself reports that it found no play and went back to waiting.
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(engine_.IdleSignal(), 1000));
+    EXPECT_FALSE(engine_.IsPlaying());
+
+    // A play during shutdown: the draw thread is woken and joined at once.
+    ASSERT_TRUE(engine_.Play(records_.sides, false));
+    ASSERT_TRUE(WaitForFirstFrame());
+    const DWORD start = GetTickCount();
+    engine_.Shutdown();
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_FALSE(engine_.IsReady());
+}
+
+TEST_F(BattleEngine, AnEngineThatCannotStartRefusesToPlay) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        const char* mask1;
+        const char* mask2;
+        const char* expected;
+    } cases[] = {
+        {"no shapes", nullptr, nullptr, "bg_mask1.dat"},
+        {"damaged joined shape", "\0\0\0\0\0\0\0\0\xF4\x01\0\0\x2C\x01\0\0", "garbage", "bg_mask2.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mask1) folder.WriteFile("bg_mask1.dat", std::string(c.mask1, 16));
+        if (c.mask2) folder.WriteFile("bg_mask2.dat", c.mask2);
+        QMRCBattleEngine engine;
+        EXPECT_FALSE(engine.Init(GetModuleHandleA(nullptr), parent_, folder.Path() + "\\"));
+        EXPECT_NE(std::string::npos, engine.Error().find(c.expected)) << engine.Error();
+        EXPECT_FALSE(engine.Play(records_.sides, true));
+    }
+}
+
+TEST_F(BattleEngine, MissingPicturesAndSoundsDoNotStopAPlay) {
+    TempFolder folder;
+    std::string shape;
+    const int32_t normal[4] = {0, 0, 500, 300}, joined[4] = {0, 0, 960, 300};
+    folder.WriteFile("bg_mask1.dat", std::string(reinterpret_cast<const char*>(normal), 16));
+    folder.WriteFile("bg_mask2.dat", std::string(reinterpret_cast<const char*>(joined), 16));
+    folder.WriteFile("00a.wav", "RIFF....WAVEdata");  // damaged: the sounds stay silent
+    ASSERT_TRUE(Start(folder.Path() + "\\")) << engine_.Error();
+    engine_.SetClockScale(6);
+    ASSERT_TRUE(engine_.Play(records_.sides, true));
+    ASSERT_TRUE(Pump(20000, [this] { return ends_ > 0; }));
+    Drain();
+    EXPECT_EQ(1, ends_);
+}
+
+}  // namespace
