@@ -12,9 +12,9 @@
 
 class QMRMECCampaign {
 public:
-    static const int kMaps = CampaignFile::kMaps;
-    static const int kNoUserSide = 255;
-    static const int kNoSource = 255;
+    static constexpr int kMaps = CampaignFile::kMaps;
+    static constexpr int kNoUserSide = 255;
+    static constexpr int kNoSource = 255;
 
     struct Slot {
         bool inUse = false;

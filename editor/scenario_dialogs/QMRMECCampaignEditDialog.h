@@ -19,7 +19,7 @@ using QMRMECAskMapFile = std::function<std::string(swCWindow* owner)>;
 
 class QMRMECCampaignEditDialog : public swCDialog {
 public:
-    static const int kTemplate = 106;
+    static constexpr int kTemplate = 106;
     enum Control {
         NameLabel = 1000, NameEdit = 1001, Preview = 1002, MapName = 1004, Comment = 1010, SaveButton = 1011,
         CloseButton = 1012, SourcesLabel = 1019, SourcesList = 1020, WinLabel = 1021, WinList = 1022,
@@ -27,9 +27,9 @@ public:
         HeadlineButton = 1031,
     };
     static const int kLinkLists[3];
-    static const UINT kSelectMap = WM_USER + 1129;  // from the link window: slot + 100, tree item
+    static constexpr UINT kSelectMap = WM_USER + 1129;  // from the link window: slot + 100, tree item
     // The prompts under which a test answers the campaign's file dialogs.
-    static const int kSavePrompt = 0x7302, kOpenPrompt = 0x7303;
+    static constexpr int kSavePrompt = 0x7302, kOpenPrompt = 0x7303;
 
     // Without a path: a new campaign. A path that cannot be read is reported and the
     // campaign starts empty.
@@ -71,7 +71,7 @@ private:
 // Chooses one of the maps stored in the campaign file that was opened.
 class QMRMECCampaignMapSelectDialog : public swCDialog {
 public:
-    static const int kTemplate = 106;
+    static constexpr int kTemplate = 106;
     enum Control { ChooseButton = 1028, CancelButton = 1029, MapList = 1030 };
     QMRMECCampaignMapSelectDialog(swCWindow* owner, const QMRMECCampaign& campaign);
     int OnInitDialog() override;
@@ -87,7 +87,7 @@ private:
 // below every map its win, draw and loss links, where a map added through a link hangs.
 class QMRMECCampaignMapLinkWindow : public swCWindow {
 public:
-    static const int kTree = 1018;
+    static constexpr int kTree = 1018;
     QMRMECCampaignMapLinkWindow(HWND frame, QMRMECCampaignEditDialog& dialog, const QMRMECCampaign& campaign);
     int OnMessage(swCMessage& message) override;
     int OnNotify(swCMessage& message, int id, NMHDR* header) override;

@@ -14,7 +14,7 @@ class swCSoundList;
 
 class QMRMECConditionSettingsDialog : public swCDialog {
 public:
-    static const int kTemplate = 106;
+    static constexpr int kTemplate = 106;
     enum Control {
         NameLabel = 1000, NameEdit = 1001, DifficultyLabel = 1002, DifficultyList = 1003, TurnLabel = 1004,
         TurnEdit = 1005, CivilianGroup = 1007, CivilianLabel = 1008, CivilianFirst = 1009, EvacuationLabel = 1017,

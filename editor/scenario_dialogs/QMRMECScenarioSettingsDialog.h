@@ -14,7 +14,7 @@ class QMRMECDocument;
 
 class QMRMECScenarioSettingsDialog : public swCDialog {
 public:
-    static const int kTemplate = 153;
+    static constexpr int kTemplate = 153;
     enum Control {
         OkButton = 1000, CancelButton = 1001, BriefingGroup = 1002, HeadlineEdit = 1004, SubheadEdit = 1006,
         BriefingEdit = 1008, OrderGroup = 1009, OrderNameEdit = 1011, OrderEdit = 1013, ConditionGroup = 1014,
@@ -26,7 +26,7 @@ public:
     // The edit of each text, in the order of the header's fields.
     static const int kTextEdits[9];
     // The prompt under which a test answers the picture file dialog.
-    static const int kPicturePrompt = 0x7301;
+    static constexpr int kPicturePrompt = 0x7301;
 
     QMRMECScenarioSettingsDialog(swCWindow* owner, QMRMECDocument& doc);
     ~QMRMECScenarioSettingsDialog() override;

@@ -13,7 +13,7 @@ class QMRCTextStripPanel;
 // Edits the document's map comment itself; OK stores it, Cancel changes nothing.
 class QMRMECMapCommentDialog : public swCDialog {
 public:
-    static const int kTemplate = 179;
+    static constexpr int kTemplate = 179;
     enum Control { CommentEdit = 1337, OkButton = 1327, CancelButton = 1328 };
     QMRMECMapCommentDialog(swCWindow* owner, QMRMECDocument& doc);
     int OnInitDialog() override;
@@ -26,7 +26,7 @@ private:
 // Chooses a headline's text and background colour (0-4); the caller stores them after OK.
 class QMRMECHeadlineSettingsDialog : public swCDialog {
 public:
-    static const int kTemplate = 182;
+    static constexpr int kTemplate = 182;
     enum Control {
         Preview = 1322, TextLabel = 1323, TextList = 1324, BackLabel = 1325, BackList = 1326, OkButton = 1327,
         CancelButton = 1328,
@@ -47,7 +47,7 @@ private:
 // New width and height from the four offered sizes and which part of the map stays put.
 class QMRMECMapSizeDialog : public swCDialog {
 public:
-    static const int kTemplate = 126;
+    static constexpr int kTemplate = 126;
     enum Control {
         OkButton = 1000, CancelButton = 1001, WidthLabel = 1002, WidthList = 1003, HeightLabel = 1004,
         HeightList = 1005, AnchorLabel = 1006, AnchorFirst = 1007,
@@ -64,7 +64,7 @@ private:
 // Exchanges two countries as a whole; neither list offers the other's choice.
 class QMRMECFactionColourSwapDialog : public swCDialog {
 public:
-    static const int kTemplate = 171;
+    static constexpr int kTemplate = 171;
     enum Control { Prompt = 1016, Arrow = 1017, SideAList = 1014, SideBList = 1015 };
     QMRMECFactionColourSwapDialog(swCWindow* owner, QMRMECDocument& doc);
     int OnInitDialog() override;
