@@ -6,6 +6,7 @@
 
 #include "editor/document/EditorText.h"
 #include "editor/document/QMRMECDocument.h"
+#include "editor/scenario_dialogs/QMRMECEditorRuleOwner.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
@@ -348,6 +349,8 @@ void QMRMECConditionSettingsDialog::OpenRules() {
     set.rules = doc_.rules;
     const bool productionLimit = doc_.RuleOn(RuleSwitchId::ProductionLimit);
     QMRCRuleSettingDialog dialog(this, doc_.Master(), set, RuleDialogMode::Setting, simple_);
+    QMRMECEditorRuleOwner troops(doc_, hwnd);
+    dialog.SetTroopOwner(&troops);
     dialog.ShowModal();
     if (dialog.result != 1) return;
     doc_.rules = dialog.Working().rules;
@@ -370,6 +373,9 @@ void QMRMECConditionSettingsDialog::OpenVictoryConditions() {
                     s.victorySetting58};
     }
     QMRCVictoryConditionDialog dialog(this, doc_.Master(), block, false);
+    QMRMECDocument& doc = doc_;
+    dialog.SetEditorView({[&doc](int c) { return doc.TakesPart(c); },
+                          [&doc](int c) { return doc.IsAllied(c, QMRMECDocument::kCivilians); }});
     dialog.ShowModal();
     if (dialog.result == 1) {
         for (int i = 0; i < CountryCount; ++i) {

@@ -289,12 +289,14 @@ TEST_F(EditedCampaignPlay, TheGameThreadPlaysFromTheFirstMapIntoTheSecond) {
     responder.onOpenDeployment = [&] { responder.userEndsPhases = false; };
     QMRCTurnState& turn = starter->Host().Turn();
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return turn.campaignMap == 2 && state->waitingForUser; }, 60000))
+    // The user is asked to act in the second map's first action phase.
+    ASSERT_TRUE(responder.PumpUntil(
+        [&] { return turn.campaignMap == 2 && turn.phase == PhaseAction && state->waitingForUser; }, 60000))
         << "map " << turn.campaignMap << " turn " << turn.turn << " phase " << turn.phase;
     EXPECT_EQ(1, responder.CountMain(MainGameEnd));
     EXPECT_EQ(64, state->mapContents.planes.Width());   // the strait's map
     EXPECT_EQ(48, state->mapContents.planes.Height());
-    EXPECT_EQ(PhaseAction, turn.phase);
+    EXPECT_EQ(2, state->loadedGame.gameHeader.campaignMap);
     starter->ResetForNewGame();
 }
 
