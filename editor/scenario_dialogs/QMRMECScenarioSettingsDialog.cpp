@@ -222,6 +222,7 @@ void PreviewScenarioPages(swCWindow* owner, QMRMECDocument& doc, bool ending, co
         dialog.ShowModal();
     } else {
         QMRCBriefingDialog dialog(owner, doc.scenarioHeader, photo, doc.mapHeader.difficulty, false, false);
+        dialog.KeepBackButton();
         dialog.ShowModal();
     }
 }
