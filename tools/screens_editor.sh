@@ -125,7 +125,7 @@ printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
 # The top-left corner of the active dialog's client area: the caption in the active
 # caption's colour that lies below the main window's own caption (read from the PNG).
 dialog_origin() {
-    import -window root "$work/find.png" 2>/dev/null
+    import -window root "png24:$work/find.png" 2>/dev/null
     python3 - "$work/find.png" "$caption_colour" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], 'rb').read()

@@ -1,5 +1,8 @@
 #include "editor/scenario_dialogs/QMRMECEditorRuleOwner.h"
 
+#include <map>
+#include <vector>
+
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swPrompt.h"
 
@@ -33,6 +36,32 @@ void QMRMECEditorRuleOwner::ReseatTroops(QMRMECDocument& doc, bool on) {
                 const std::vector<TroopRef> troops = doc.CollectCellTroops(col, row);
                 for (size_t k = 1; k < troops.size(); ++k) doc.DeleteTroopTree(troops[k].side, troops[k].slot);
             }
+        // The reinforcements of the shown turn are treated the same way while they are shown.
+        if (doc.tool.placementMode == kPlaceReinforcement) {
+            std::map<int, TroopRef> first;  // by cell: the troop of the lowest slot
+            std::vector<TroopRef> extra;
+            for (int side = 0; side < QMRMECDocument::kSides; ++side)
+                for (int slot = 0; slot < doc.troopCounts[side]; ++slot) {
+                    const TroopRecord& t = doc.troopTables[side][slot];
+                    if (t.IsEmpty() || t.GetState() != doc.tool.reinforcementTurn || (t.flags & TroopRecord::kNotOnOwnHex) ||
+                        !doc.IsInside(t.column, t.row))
+                        continue;
+                    const int cell = doc.CellIndex(t.column, t.row);
+                    auto found = first.find(cell);
+                    if (found == first.end()) {
+                        first[cell] = {side, slot};
+                        continue;
+                    }
+                    const TroopRecord& held = doc.troopTables[found->second.side][found->second.slot];
+                    if (doc.AltitudeSlot(t.weaponId) < doc.AltitudeSlot(held.weaponId)) {
+                        extra.push_back(found->second);
+                        found->second = {side, slot};
+                    } else {
+                        extra.push_back({side, slot});
+                    }
+                }
+            for (const TroopRef& ref : extra) doc.DeleteTroopTree(ref.side, ref.slot);
+        }
     }
     doc.rules.Set(RuleSwitchId::Stacking, on ? 1 : 0);
     for (int i = 0; i < doc.Width() * doc.Height(); ++i)

@@ -66,6 +66,23 @@ TEST_F(EditorRulesTest, StackingOffKeepsTheFirstTroopOfEachCellAfterAsking) {
     EXPECT_FALSE(doc->IsCellSlotOccupied(4, 4, 0));
 }
 
+TEST_F(EditorRulesTest, ShownReinforcementsKeepOneTroopPerCellToo) {
+    doc->mapHeader.turnLimit = 20;
+    doc->SetPlacementMode(kPlaceReinforcement);
+    doc->SetReinforcementTurn(3);
+    ASSERT_GE(Place(5, 5, 0, TestWeapons::kTank), 0);
+    ASSERT_GE(Place(5, 5, 0, TestWeapons::kFighter), 0);
+    ASSERT_GE(Place(6, 5, 0, TestWeapons::kTank), 0);
+    ASSERT_EQ(Count(), 3);
+    QMRMECEditorRuleOwner owner(*doc, nullptr);
+    // Reinforcements do not stand on the map yet: nothing is asked.
+    EXPECT_TRUE(owner.Confirm(With(true), With(false)));
+    EXPECT_TRUE(prompts.Prompts().empty());
+    EXPECT_EQ(Count(), 2);
+    EXPECT_TRUE(doc->HasReinforcementAt(3, 5, 5, 0));
+    EXPECT_TRUE(doc->HasReinforcementAt(3, 6, 5, 0));
+}
+
 TEST_F(EditorRulesTest, StackingOffOnAMapWithoutTroopsAsksNothing) {
     QMRMECEditorRuleOwner owner(*doc, nullptr);
     EXPECT_TRUE(owner.Confirm(With(true), With(false)));
