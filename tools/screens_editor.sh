@@ -192,6 +192,7 @@ key Return
 sleep 2
 
 key alt+e m                        # the condition settings
+sleep 2
 shot e20-condition-settings
 click_in_dialog 249 650            # "マップコメント"
 shot e21-map-comment
@@ -201,10 +202,10 @@ shot e22-headline-settings
 key Escape
 click_in_dialog 53 650             # "ルール設定"
 shot e23-rule-setting
-key Escape
+click_in_dialog 344 416            # its "ｷｬﾝｾﾙ"
 click_in_dialog 151 650            # "勝利条件設定"
 shot e24-victory-conditions
-key Escape
+click_in_dialog 260 260            # its "ｷｬﾝｾﾙ"
 click_in_dialog 595 650            # "ｷｬﾝｾﾙ"
 
 key alt+e s                        # the scenario settings

@@ -54,6 +54,7 @@ int QMRMECCampaignEditDialog::OnInitDialog() {
                            WS_EX_CLIENTEDGE, SourcesList, 8, 50, 200, 128);
     SendMessageA(list, LB_SETITEMHEIGHT, 0, 16);
     preview_.Create(hwnd, Preview, 216, 34);
+    new QMRCDrawRelay(this, Preview, [this](const DRAWITEMSTRUCT& item) { preview_.Draw(item); });  // goes with it
     const char* const labels[] = {"勝利リンク：", "引分リンク：", "敗北リンク："};
     for (int k = 0; k < 3; ++k) {
         AddControl(hwnd, "STATIC", labels[k], kChild, 0, kLinkLists[k] - 1, 368, 36 + 54 * k, 72, 12);
