@@ -295,4 +295,31 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
+# ---- A new game on a plain map: the map settings list -----------------------------------
+# The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
+# picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
+# map; Return shows what it prescribes. Escape closes the list, then the new-game dialog.
+map_setting_list_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab Right Right space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    shot 28-map-setting-list
+    key Escape
+    key Escape
+    mark
+    xdotool key alt+f x
+    sleep 2
+    wait_game_end
+}
+map_setting_list_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

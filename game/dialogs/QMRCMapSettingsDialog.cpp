@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCGamePreviewCells.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "gamedata/LevelStars.h"
@@ -219,23 +220,7 @@ int QMRCMapSettingsDialog::OnInitDialog() {
     return 0;
 }
 
-void QMRCMapSettingsDialog::BuildPreviewCells() {
-    // The thumbnail and the counts read the file's cell layout: the game state's map is
-    // copied into it, each building hex with its building's owner.
-    const QMRCMapPlanes& planes = state_.mapContents.planes;
-    previewHeader_ = MapHeaderRecord();
-    previewHeader_.width = static_cast<uint16_t>(planes.Width());
-    previewHeader_.height = static_cast<uint16_t>(planes.Height());
-    previewCells_.assign(static_cast<size_t>(planes.Width()) * planes.Height() + 1, ScenarioCellRecord());
-    for (int row = 0; row < planes.Height(); ++row)
-        for (int column = 0; column < planes.Width(); ++column) {
-            ScenarioCellRecord& out = previewCells_[static_cast<size_t>(row) * planes.Width() + column];
-            out.land = static_cast<uint8_t>(state_.GetEffectiveLandType(*planes.Cell(column, row)));
-        }
-    for (const BuildingRecord& b : state_.mapContents.buildings)
-        if (b.column >= 0 && b.row >= 0 && b.column < planes.Width() && b.row < planes.Height())
-            previewCells_[static_cast<size_t>(b.row) * planes.Width() + b.column].owner = b.owner;
-}
+void QMRCMapSettingsDialog::BuildPreviewCells() { BuildGamePreviewCells(state_, previewHeader_, previewCells_); }
 
 void QMRCMapSettingsDialog::ShowColumn(int column, bool shown) {
     const bool simple = state_.IsSimpleMode();

@@ -4,6 +4,7 @@
 
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCMapSettingListDialog.h"
 #include "game/dialogs/QMRCMapSettingsDialog.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -33,5 +34,5 @@ bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& 
         return false;
     }
     if (choice.resume || choice.kind != NewGameKindMap) return true;
-    return RunMapSettingsDialog(owner, state);
+    return RunMapSettingListForNewMap(owner, state);
 }

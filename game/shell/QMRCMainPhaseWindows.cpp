@@ -1,4 +1,5 @@
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/dialogs/QMRCMapSettingListDialog.h"
 
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCGameEndNewsDialog.h"
@@ -81,8 +82,14 @@ void RunGameEndScreens(QMRCMainWindow& main) {
 
 bool RunBriefing(QMRCMainWindow& main, bool review) {
     QMRCGameState* state = QMRCGameState::Current();
-    if (!state || !HasBriefingText(state->loadedGame.scenarioHeader)) return true;
+    if (!state) return true;
     const QMRCLoadedGame& game = state->loadedGame;
+    if (!HasBriefingText(game.scenarioHeader)) {
+        // A campaign without a briefing shows what its map prescribes instead.
+        if (review || game.gameHeader.campaign != 1) return true;
+        QMRCMapSettingListDialog list(&main, *state, false, false);
+        return !list.ShowModal() || list.result == 1;
+    }
     // In the later maps of a campaign there is no going back to the choice of game.
     const bool laterMap = game.gameHeader.campaign == 1 && game.gameHeader.campaignMap >= 2;
     QMRCBriefingDialog briefing(&main, game.scenarioHeader, game.pictures[0], game.mapHeader.difficulty, review,

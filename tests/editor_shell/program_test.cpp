@@ -41,23 +41,38 @@ bool Start(PROCESS_INFORMATION& process) {
                           GameFolder().c_str(), &startup, &process) != FALSE;
 }
 
+// Waits for the process to end while this thread keeps answering its own windows' messages:
+// the editor started from here sends to the top-level windows of other programs (activation,
+// bringing a window forward), and a test thread that only blocked would hold it up.
+bool EndsWithin(HANDLE process, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= milliseconds) return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+        const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, milliseconds - spent, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) return true;
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
 void Close(PROCESS_INFORMATION& process) {
     if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
 
-// Left out for now: in a fresh Wine prefix (a clean checkout's first run) the second copy did
-// not end within two minutes and neither did the first after its close, while it passed in a
-// prefix the editor had run in before. Run it with --gtest_also_run_disabled_tests.
-TEST(EditorProgram, DISABLED_OpensItsWindowRefusesASecondCopyAndEndsWhenClosed) {
+TEST(EditorProgram, OpensItsWindowRefusesASecondCopyAndEndsWhenClosed) {
     PROCESS_INFORMATION first = {};
     ASSERT_TRUE(Start(first));
     Found found;
     found.processId = first.dwProcessId;
     // Wine under an emulator starts slowly: wait generously for the window itself.
     for (int i = 0; i < 1800 && !found.mainWindow; ++i) {
-        if (WaitForSingleObject(first.hProcess, 100) == WAIT_OBJECT_0) break;  // ended early
+        if (EndsWithin(first.hProcess, 100)) break;  // ended early
         found = Found();
         found.processId = first.dwProcessId;
         EnumWindows(Look, reinterpret_cast<LPARAM>(&found));
@@ -71,7 +86,7 @@ TEST(EditorProgram, DISABLED_OpensItsWindowRefusesASecondCopyAndEndsWhenClosed) 
 
     PROCESS_INFORMATION second = {};
     ASSERT_TRUE(Start(second));
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(second.hProcess, 120000)) << "the second copy did not end";
+    EXPECT_TRUE(EndsWithin(second.hProcess, 120000)) << "the second copy did not end";
     DWORD secondExit = 1;
     GetExitCodeProcess(second.hProcess, &secondExit);
     EXPECT_EQ(0u, secondExit);
@@ -80,7 +95,7 @@ TEST(EditorProgram, DISABLED_OpensItsWindowRefusesASecondCopyAndEndsWhenClosed) 
 
     // A fresh map counts as saved: closing asks nothing.
     PostMessageA(found.mainWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first.hProcess, 120000)) << "the editor did not end";
+    EXPECT_TRUE(EndsWithin(first.hProcess, 120000)) << "the editor did not end";
     DWORD exitCode = 1;
     GetExitCodeProcess(first.hProcess, &exitCode);
     EXPECT_EQ(0u, exitCode);

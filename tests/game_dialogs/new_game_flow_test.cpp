@@ -2,9 +2,12 @@
 // preview, countries given to users and the computer, an alliance, the victory conditions.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "dialog_driver.h"
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCNewGameFlow.h"
+#include "game/dialogs/QMRCMapSettingListDialog.h"
 #include "game/dialogs/QMRCMapSettingsDialog.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
 
@@ -12,6 +15,18 @@ namespace {
 
 using D = QMRCNewGameDialog;
 using M = QMRCMapSettingsDialog;
+using L = QMRCMapSettingListDialog;
+
+std::string Caption(HWND window) {
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string MapNameOf(const QMRCGameState& state) {
+    const MapHeaderRecord& map = state.loadedGame.mapHeader;
+    return std::string(map.mapName, strnlen(map.mapName, sizeof map.mapName));
+}
 using V = QMRCVictoryConditionDialog;
 
 class NewGameFlowTest : public DialogTest {};
@@ -30,8 +45,18 @@ TEST_F(NewGameFlowTest, AMapGameIsSetUpThroughTheDialogsAndStarts) {
         return 1;
     });
     prompts.Push([&](const swCPromptRequest& request) {
+        // First what the map prescribes; the user asks to change it.
+        HWND d = request.dialog;
+        EXPECT_EQ(L::kTemplate, request.templateId);
+        EXPECT_EQ("マップ設定一覧", Caption(d));
+        EXPECT_EQ("マップ名：" + MapNameOf(*state), driver::Text(d, L::MapName));
+        driver::Click(d, L::ChangeButton);
+        return 1;
+    });
+    prompts.Push([&](const swCPromptRequest& request) {
         HWND d = request.dialog;
         EXPECT_EQ(M::kTemplate, request.templateId);
+        EXPECT_EQ("マップ設定変更", Caption(d));
         EXPECT_FALSE(state->inputAllowed);  // the map takes no clicks meanwhile
         driver::Choose(d, M::FirstParticipation + 1, "USER");       // RED: a second user
         driver::Choose(d, M::FirstParticipation + 2, "不参戦");     // GREEN stays out
