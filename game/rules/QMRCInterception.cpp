@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/QMRCCommandAvailability.h"
+
 bool PackedTroopList::Contains(const std::vector<uint32_t>& list, int code, int index) {
     return std::find(list.begin(), list.end(), Pack(code, index)) != list.end();
 }
@@ -75,7 +77,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, int comm
 
         QMRCCombatantPair restored = saved;
         const bool moverAlive = mover->CountMembers() > 0;
-        if (commandKind == 1 && moverAlive && restored.side[1].owner == code && restored.side[1].index == index) {
+        if (commandKind == kCommandAttack && moverAlive && restored.side[1].owner == code && restored.side[1].index == index) {
             const int slot = restored.side[0].slot;
             restored.ChooseWeapons(values_);
             restored.side[0].slot = static_cast<int16_t>(slot);

@@ -15,7 +15,6 @@ namespace {
 
 const int kLandKindLandMineLayer = 3;
 const int kSeaLayer = 4;
-const int kCommandExchange = kCommandExchangeArms;
 
 bool IsStoredOrCarried(const TroopRecord& t) {
     return t.HasFlag(TroopRecord::kStored) || t.HasFlag(TroopRecord::kCarried);
@@ -58,7 +57,7 @@ void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) { AnimateMoveStep
 std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, int kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     QMRCCommandHost& host = values_.Host();
-    const int mode = kind == 17 ? 0 : host.GetOption(kOptionTroopMoveAnim);
+    const int mode = kind == kCommandRoad ? 0 : host.GetOption(kOptionTroopMoveAnim);
     const int viewer = host.GetViewingCountry();
     auto visible = [&](const HexPos& h) {
         return viewer >= 8 || host.IsTroopSeenAt(viewer, code, index, h.column, h.row);
@@ -77,7 +76,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
         if (mode == 2 && i == 0) show = true;
         if (show) shown.push_back(h);
     }
-    if (kind == 17)
+    if (kind == kCommandRoad)
         for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
     TroopRecord* t = Acting();
     TroopWeapon weapon;
@@ -190,162 +189,206 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     state_.selectedSlot = -1;
     TroopRecord* troop = Acting();
     if (!troop) return;
-    const int code = state_.actingCountry, index = state_.actingIndex;
-    if (kind == 19) return DisbandTroop();
-    if (kind == 4) return DoTransform();
-    if (kind == 18) return DoSupply(value1 == 1, value2);
-    if (kind == 2 && route.empty()) {
-        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
-        return;
-    }
-    if (kind == kCommandExchange && route.empty()) {
-        DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, true);
-        if (IsStoredOrCarried(*troop)) ClearHexSlot(code, index);
-        return;
-    }
+    if (ActInPlace(*troop, route, kind, value1, value2)) return;
 
-    QMRCCommandHost& host = values_.Host();
-    const int layer = ActingLayer();
     const HexPos start{troop->column, troop->row};
     walkStart_ = start;
     experienceAtStart_ = troop->experience;
     walkKind_ = kind;
     roadBuilt_ = false;
     redrawn_.clear();
-    std::vector<HexPos> walked{start};
-    HexPos lastFree = start;
-    int pass = 0;
-    HexPos zocStop{-1, -1};
-    std::vector<int> pactOwners;
     state_.interceptionStop = false;
-    bool whole = true;
+    Walk walk{start, ActingLayer()};
+    if (route.empty())
+        MeetWhatWaitsAtStart(*troop, walk, kind, value1, value2);
+    else
+        WalkRoute(*troop, walk, route, column, row, kind);
+    if (walk.walked.size() > 1 || !route.empty()) Animate(walk.walked);
 
-    auto meetMine = [&](const HexPos& h) -> bool {  // true when the walk ends
-        PlaceAt(*troop, lastFree);
-        Animate(walked);
-        const MapCellRecord* cell = values_.Map().planes.Cell(h.column, h.row);
-        if (host.IsHumanCountry(code))
-            host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
-        walked.assign(1, h);
-        DetonateMineOnTroop(h.column, h.row, code, index, TroopRecord::kMaxMembers);
-        return IsGone(*troop);
-    };
-    auto meetInterceptors = [&](const HexPos& h) -> bool {
-        PlaceAt(*troop, lastFree);
-        std::vector<uint32_t> found;
-        if (interception_.FindInterceptors(code, index, found)) {
-            Animate(walked);
-            walked.assign(1, h);
-            interception_.FightInterceptors(code, index, kind, found);
-        }
-        if (!IsGone(*troop)) return false;
-        state_.interceptionStop = true;
-        state_.interceptionStopColumn = h.column;
-        state_.interceptionStopRow = h.row;
+    LeaveStartHex(*troop, walk, kind, value1);
+    const int cost = ChargeWalk(*troop, walk);
+    if (kind == kCommandRoad && walk.walked.size() > 1) FinishRoad(*troop, walk.walked);
+    if (walk.zocStop.column >= 0)
+        values_.Host().PaintSearchedHex(state_.actingCountry, walk.zocStop.column, walk.zocStop.row);
+    lastWalk_ = walk.walked;
+    lastStop_ = walk.lastFree;
+    PlaceAt(*troop, walk.lastFree);
+    FinishMove(walk.lastFree.column, walk.lastFree.row, column, row, kind, value1, value2, cost);
+    QMRCCommandHost& host = values_.Host();
+    for (int owner : walk.pactOwners) {
+        host.Windows().ShowEventNotice(kNoticePactBroken, state_.actingCountry, owner);
+        host.Windows().BringMainWindowToFront();
+    }
+}
+
+// Disband, transform, supply, a launch from where the troop stands and an exchange of arms
+// in place need no walk.
+bool QMRCTroopMove::ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, int kind, int value1,
+                               int value2) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    if (kind == kCommandDisband) {
+        DisbandTroop();
         return true;
-    };
+    }
+    if (kind == kCommandTransform) {
+        DoTransform();
+        return true;
+    }
+    if (kind == kCommandSupply) {
+        DoSupply(value1 == 1, value2);
+        return true;
+    }
+    if (kind == kCommandFire && route.empty()) {
+        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
+        return true;
+    }
+    if (kind == kCommandExchangeArms && route.empty()) {
+        DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, true);
+        if (IsStoredOrCarried(troop)) ClearHexSlot(code, index);
+        return true;
+    }
+    return false;
+}
 
-    if (route.empty()) {
-        const bool boarded = kind == kCommandLoad && troop->HasFlag(TroopRecord::kCarried) &&
-                             troop->carrierSide == value1 + 1 && troop->carrierRef == value2 + 1;
-        if (IsStoredOrCarried(*troop) && !boarded && HitsMineAt(start.column, start.row, code, index))
-            meetMine(start);
-        if (!IsGone(*troop) && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(start.column, start.row, code, index))
-            meetInterceptors(start);
-    } else {
-        HexPos previous = start;
-        bool hasPrevious = true;
-        for (const HexPos& h : route) {
-            walked.push_back(h);
-            if (hasPrevious && !(previous == h) &&
-                values_.Occupancy().IsPactBorderCrossing(h.column, h.row, previous.column, previous.row, code)) {
-                const int owner = values_.Map().planes.Cell(h.column, h.row)->territory - 1;
-                removal_.BreakPact(code, owner);
-                pactOwners.push_back(owner);
-            }
-            if (values_.Occupancy().SlotHoldsOtherTroop(h.column, h.row, layer, code, index)) {
-                ++pass;
-            } else {
-                lastFree = h;
-                pass = 0;
-            }
-            previous = h;
-            hasPrevious = true;
-            if (HitsMineAt(h.column, h.row, code, index)) {
-                if (meetMine(h)) {
-                    whole = false;
-                    break;
-                }
-                redrawn_.push_back(h);
-                hasPrevious = false;
-            }
-            if (values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(h.column, h.row, code, index)) {
-                if (meetInterceptors(h)) {
-                    whole = false;
-                    break;
-                }
-                redrawn_.push_back(h);
-            }
-            if (!IsZocHex(h.column, h.row)) {
-                if (pass == 1) zocStop = h;
-                whole = h == route.back();
+bool QMRCTroopMove::MeetMine(TroopRecord& troop, Walk& walk, const HexPos& h) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    QMRCCommandHost& host = values_.Host();
+    PlaceAt(troop, walk.lastFree);
+    Animate(walk.walked);
+    const MapCellRecord* cell = values_.Map().planes.Cell(h.column, h.row);
+    if (host.IsHumanCountry(code))
+        host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
+    walk.walked.assign(1, h);
+    DetonateMineOnTroop(h.column, h.row, code, index, TroopRecord::kMaxMembers);
+    return IsGone(troop);
+}
+
+bool QMRCTroopMove::MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& h, int kind) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    PlaceAt(troop, walk.lastFree);
+    std::vector<uint32_t> found;
+    if (interception_.FindInterceptors(code, index, found)) {
+        Animate(walk.walked);
+        walk.walked.assign(1, h);
+        interception_.FightInterceptors(code, index, kind, found);
+    }
+    if (!IsGone(troop)) return false;
+    state_.interceptionStop = true;
+    state_.interceptionStopColumn = h.column;
+    state_.interceptionStopRow = h.row;
+    return true;
+}
+
+// A troop leaving a building or carrier meets the mine and the interceptors of its own hex
+// (not when it just boarded the carrier it was told to).
+void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kind, int value1, int value2) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    const HexPos start = walkStart_;
+    const bool boarded = kind == kCommandLoad && troop.HasFlag(TroopRecord::kCarried) &&
+                         troop.carrierSide == value1 + 1 && troop.carrierRef == value2 + 1;
+    if (IsStoredOrCarried(troop) && !boarded && HitsMineAt(start.column, start.row, code, index))
+        MeetMine(troop, walk, start);
+    if (!IsGone(troop) && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(start.column, start.row, code, index))
+        MeetInterceptors(troop, walk, start, kind);
+}
+
+// Hex by hex: pacts broken at borders, hexes shared with other troops passed over, mines
+// and interceptors met, and a stop in the first enemy zone of control.
+void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column,
+                              int row, int kind) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    int pass = 0;  // hexes held by other troops since the last free one
+    bool whole = true;
+    HexPos previous = walkStart_;
+    bool hasPrevious = true;
+    for (const HexPos& h : route) {
+        walk.walked.push_back(h);
+        if (hasPrevious && !(previous == h) &&
+            values_.Occupancy().IsPactBorderCrossing(h.column, h.row, previous.column, previous.row, code)) {
+            const int owner = values_.Map().planes.Cell(h.column, h.row)->territory - 1;
+            removal_.BreakPact(code, owner);
+            walk.pactOwners.push_back(owner);
+        }
+        if (values_.Occupancy().SlotHoldsOtherTroop(h.column, h.row, walk.layer, code, index)) {
+            ++pass;
+        } else {
+            walk.lastFree = h;
+            pass = 0;
+        }
+        previous = h;
+        hasPrevious = true;
+        if (HitsMineAt(h.column, h.row, code, index)) {
+            if (MeetMine(troop, walk, h)) {
+                whole = false;
                 break;
             }
+            redrawn_.push_back(h);
+            hasPrevious = false;
         }
-        if (whole) {
-            if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
-                lastFree = HexPos{column, row};
-            } else {
-                walked.resize(walked.size() - std::min<size_t>(pass, walked.size() - 1));
+        if (values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(h.column, h.row, code, index)) {
+            if (MeetInterceptors(troop, walk, h, kind)) {
+                whole = false;
+                break;
             }
+            redrawn_.push_back(h);
+        }
+        if (!IsZocHex(h.column, h.row)) {
+            if (pass == 1) walk.zocStop = h;
+            whole = h == route.back();
+            break;
         }
     }
-    if (walked.size() > 1 || !route.empty()) Animate(walked);
+    if (!whole) return;
+    if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchangeArms)
+        walk.lastFree = HexPos{column, row};
+    else
+        walk.walked.resize(walk.walked.size() - std::min<size_t>(pass, walk.walked.size() - 1));
+}
 
-    PlaceAt(*troop, start);
+// The troop's start hex is given up: a carrier's cargo meets interceptors where the walk ends
+// (a split's new troop where it was put), and the start slot is emptied.
+void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, int kind, int value1) {
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    const HexPos start = walkStart_;
+    PlaceAt(troop, start);
     if (values_.Troops().GetCarrySize(code, index) > 0) {
-        interception_.RunInterceptionAt(lastFree.column, lastFree.row);
-        if (kind == 10 && !state_.ambush) {
+        interception_.RunInterceptionAt(walk.lastFree.column, walk.lastFree.row);
+        if (kind == kCommandSplit && !state_.ambush) {
             interception_.RunInterceptionAt(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
             state_.ambushOfSplit = state_.ambush;
             state_.ambush = false;
         }
     }
-    if (values_.Occupancy().SlotHoldsTroop(start.column, start.row, layer, code, index))
-        values_.Occupancy().SetHexTroop(start.column, start.row, layer, 0, 0);
+    if (values_.Occupancy().SlotHoldsTroop(start.column, start.row, walk.layer, code, index))
+        values_.Occupancy().SetHexTroop(start.column, start.row, walk.layer, 0, 0);
+}
 
+// The walked steps' summed movement cost; each step repaints the troop's search area.
+int QMRCTroopMove::ChargeWalk(TroopRecord& troop, const Walk& walk) {
     int cost = 0;
     TroopWeapon weapon;
-    values_.Game().GetTroopWeapon(troop->weaponId, weapon);
-    if (!(lastFree == start) || walked.size() > 1) {
-        for (size_t i = 1; i < walked.size(); ++i) {
-            PlaceAt(*troop, walked[i]);
-            host.PaintTroopSearchArea(code, index);
-            cost += values_.GetMoveCost(walked[i].column, walked[i].row, weapon.moveType);
-        }
+    values_.Game().GetTroopWeapon(troop.weaponId, weapon);
+    if (walk.lastFree == walkStart_ && walk.walked.size() <= 1) return cost;
+    for (size_t i = 1; i < walk.walked.size(); ++i) {
+        PlaceAt(troop, walk.walked[i]);
+        values_.Host().PaintTroopSearchArea(state_.actingCountry, state_.actingIndex);
+        cost += values_.GetMoveCost(walk.walked[i].column, walk.walked[i].row, weapon.moveType);
     }
-    if (kind == 17 && walked.size() > 1) {
-        // The animation may have laid the road already; either way the steps count once.
-        for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
-        if (roadBuilt_) {
-            const int rank = GetExperienceRank(troop->experience);
-            values_.Troops().GainExperienceHalf(code, index);
-            if (GetExperienceRank(troop->experience) != rank) state_.levelChanged = 1;
-            values_.Troops().UseEngineerStock(code, index, 1);
-            state_.supplyLinesChanged = 1;
-            const HexPos& other = walked[walked.size() - 2];
-            host.AddTroopEvent(kHistoryRoad, code, index, other.row * 65536 + other.column);
-        }
-    }
-    if (zocStop.column >= 0) host.PaintSearchedHex(state_.actingCountry, zocStop.column, zocStop.row);
-    lastWalk_ = walked;
-    lastStop_ = lastFree;
-    PlaceAt(*troop, lastFree);
-    FinishMove(lastFree.column, lastFree.row, column, row, kind, value1, value2, cost);
-    for (int owner : pactOwners) {
-        host.Windows().ShowEventNotice(kNoticePactBroken, code, owner);
-        host.Windows().BringMainWindowToFront();
-    }
+    return cost;
+}
+
+void QMRCTroopMove::FinishRoad(TroopRecord& troop, const std::vector<HexPos>& walked) {
+    // The animation may have laid the road already; either way the steps count once.
+    for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
+    if (!roadBuilt_) return;
+    const int code = state_.actingCountry, index = state_.actingIndex;
+    const int rank = GetExperienceRank(troop.experience);
+    values_.Troops().GainExperienceHalf(code, index);
+    if (GetExperienceRank(troop.experience) != rank) state_.levelChanged = 1;
+    values_.Troops().UseEngineerStock(code, index, 1);
+    state_.supplyLinesChanged = 1;
+    const HexPos& other = walked[walked.size() - 2];
+    values_.Host().AddTroopEvent(kHistoryRoad, code, index, other.row * 65536 + other.column);
 }
 
 // End of the move -------------------------------------------------------------------------------
@@ -465,9 +508,10 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
 
     const bool alive = troop->CountMembers() > 0;
     if (alive && !ambushed && !state_.interceptionStop && atDestination) {
-        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchange) {
+        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchangeArms) {
             RunExecutor(kind, column, row, value1, value2);
-        } else if (kind != 4 && kind != 18 && kind != 19 && kind != 25 && kind >= 0 && kind <= 24) {
+        } else if (kind != kCommandTransform && kind != kCommandSupply && kind != kCommandDisband && kind != kCommandEndAction &&
+                   kind >= kCommandNone && kind <= kCommandSweepMines) {
             if (!IsStoredOrCarried(*troop)) {
                 state_.commandKind = kind;
                 WriteHexSlot(code, index);
@@ -513,7 +557,7 @@ void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int v
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
     case 6: return DoJam();
-    case kCommandExchange: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
+    case kCommandExchangeArms: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
     case 20: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
     case 21: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
     case 3: return building_.DoOccupy();

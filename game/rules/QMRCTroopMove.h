@@ -67,6 +67,25 @@ public:
     HexPos LastStop() const { return lastStop_; }
 
 private:
+    // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of
+    // control stopped it over another troop, and the countries whose pacts it broke.
+    struct Walk {
+        Walk(const HexPos& start, int layer) : walked{start}, lastFree(start), layer(layer) {}
+        std::vector<HexPos> walked;
+        HexPos lastFree;
+        int layer;  // the troop's altitude layer, as it was when the walk began
+        HexPos zocStop{-1, -1};
+        std::vector<int> pactOwners;
+    };
+    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, int kind, int value1, int value2);
+    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kind, int value1, int value2);
+    void WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column, int row, int kind);
+    // True when the troop is gone (the walk ends there).
+    bool MeetMine(TroopRecord& troop, Walk& walk, const HexPos& hex);
+    bool MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& hex, int kind);
+    void LeaveStartHex(TroopRecord& troop, const Walk& walk, int kind, int value1);
+    int ChargeWalk(TroopRecord& troop, const Walk& walk);
+    void FinishRoad(TroopRecord& troop, const std::vector<HexPos>& walked);
     TroopRecord* Acting() const;
     int ActingLayer() const;
     bool IsGone(const TroopRecord& troop) const;
