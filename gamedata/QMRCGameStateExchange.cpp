@@ -7,6 +7,7 @@
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "framework/swWindow.h"
+#include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLegacyWeaponIds.h"
@@ -149,21 +150,22 @@ bool QMRCGameState::ExportProductionType(const char* fileName, int number) {
 
 int QMRCGameState::ImportProductionType(const char* fileName, int number) {
     if (!FileExists(fileName)) return 0;
-    swCFile file(fileName, swCFile::ModeRead);
-    unsigned int size = file.GetSize();
+    std::vector<uint8_t> bytes;
+    if (!TryReadWholeFile(fileName, bytes)) return 0;
+    QMRCByteReader in(bytes.data(), bytes.size());
     char magic[MagicSize];
-    if (size < MagicSize || file.Read(magic, MagicSize) != MagicSize) return 0;
+    if (!in.Read(magic, MagicSize)) return 0;
     int kind = IdentifyUpdMagic(magic);
     if (kind < 0) return 0;
 
     ProductionTypeRecord record;
     std::memset(&record, 0, sizeof record);
     int32_t recordSize = 0;
-    // A file cut short, or a size that is negative, holds no record: the type comes in empty.
-    if (file.Read(&recordSize, sizeof recordSize) == sizeof recordSize && recordSize > 0) {
-        int wanted = recordSize < static_cast<int>(sizeof record) ? recordSize : sizeof record;
-        file.Read(&record, wanted);
-    }
+    // A file cut short, or a size that is negative, is damaged: refused whole, so that the
+    // slot keeps what it had. A size of 0 is the empty type an export of nothing writes.
+    if (!in.ReadInt32(recordSize) || recordSize < 0) return 0;
+    const int wanted = recordSize < static_cast<int>(sizeof record) ? recordSize : static_cast<int>(sizeof record);
+    if (!in.Read(&record, wanted)) return 0;
     record.name[sizeof record.name - 1] = '\0';
 
     if (kind >= 1 && kind <= 5) {

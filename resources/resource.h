@@ -208,3 +208,7 @@
 #define IDM_ED_SHOW_BORDER_LINES 40104
 #define IDM_ED_MODE_SWITCH 40105
 // ---- End of the editor's main window --------------------------------------------------------
+
+// Setup dialogs, second part
+#define IDD_ENVIRONMENT 116
+#define IDD_RULE_LIST 101

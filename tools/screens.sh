@@ -322,4 +322,40 @@ map_setting_list_screens() {
 }
 map_setting_list_screens
 
+# ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
+printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+start_game
+key Return                         # the sound notice
+mark
+xdotool mousemove 640 700 click 1
+settle
+key alt+f t                        # File > environment settings
+sleep 1
+shot 30-environment-settings
+# The dialog (456 x 600) is centred over the main window's client area, its top-left corner
+# near (413, 231); a right click on its picture, below the battle boxes, cancels it.
+mark
+xdotool mousemove 563 801 click 3
+settle
+key alt+f r                        # File > rule making
+sleep 1
+shot 31-rule-list
+# The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
+# slot, then its edit button; the rule setting dialog's cancel, then the close button.
+mark
+xdotool mousemove 641 397 click 1
+settle
+mark
+xdotool mousemove 633 751 click 1
+settle
+sleep 1
+shot 32-rule-editing
+key Escape
+sleep 1
+mark
+xdotool mousemove 721 751 click 1
+settle
+key alt+f x
+wait_game_end
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -116,6 +116,32 @@ if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 
 echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
 
+# Editor lists: the troop list, its display-item window and its two questions, reached by
+# menu keys and clicks on a bundled scenario (files e20-); the editor is ended on exit.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor2.log" 2>&1 &)
+settle
+sleep 2
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+key alt+w b                        # the troop list of the first side
+shot e20-troop-list
+click 300 115                      # the first troop of the list
+shot e21-troop-selected
+click 741 70                       # ">>": the display-item window
+shot e22-troop-list-columns
+click 581 439                      # "解散" asks first
+shot e23-disband-question
+key n
+click 681 74                       # "全部隊削除" asks first
+shot e24-delete-all-question
+key n
+
 # ---- Scenario dialogs and the campaign editor --------------------------------------------
 # The editor again, in normal mode, on the first bundled scenario; each dialog is opened from
 # its menu and its buttons are clicked with the mouse where the dialog shows them.
@@ -179,8 +205,11 @@ click_in_dialog() {
     settle
 }
 
+# An editor still open from the steps above is ended first (the editor runs once at a time).
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
 mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor2.log" 2>&1 &)
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor3.log" 2>&1 &)
 settle
 sleep 2
 caption_colour=sample
@@ -193,56 +222,56 @@ sleep 2
 
 key alt+e m                        # the condition settings
 sleep 2
-shot e20-condition-settings
+shot e40-condition-settings
 click_in_dialog 249 650            # "マップコメント"
-shot e21-map-comment
+shot e41-map-comment
 key Escape
 click_in_dialog 347 650            # "見出し設定"
-shot e22-headline-settings
+shot e42-headline-settings
 key Escape
 click_in_dialog 53 650             # "ルール設定"
-shot e23-rule-setting
+shot e43-rule-setting
 click_in_dialog 344 416            # its "ｷｬﾝｾﾙ"
 click_in_dialog 151 650            # "勝利条件設定"
-shot e24-victory-conditions
+shot e44-victory-conditions
 click_in_dialog 260 260            # its "ｷｬﾝｾﾙ"
 click_in_dialog 595 650            # "ｷｬﾝｾﾙ"
 
 key alt+e s                        # the scenario settings
-shot e25-scenario-settings
+shot e45-scenario-settings
 click_in_dialog 194 634            # the briefing preview
-shot e26-briefing-preview
+shot e46-briefing-preview
 key Return
 click_in_dialog 530 634            # "ｷｬﾝｾﾙ"
 
 key alt+e z                        # the map size
-shot e27-map-size
+shot e47-map-size
 click_in_dialog 156 144            # "ｷｬﾝｾﾙ"
 key alt+e x                        # the colour swap
-shot e28-colour-swap
+shot e48-colour-swap
 click_in_dialog 160 62             # "ｷｬﾝｾﾙ"
 
 key alt+f c                        # a new campaign, with its link tree beside it
-shot e29-campaign-editor
+shot e49-campaign-editor
 click_in_dialog 48 308             # "マップ読込": the map-open dialog
 key Down
 sleep 1
 key Return
 sleep 1
-shot e30-campaign-first-map
+shot e50-campaign-first-map
 click_in_dialog 468 60             # the win link's list
 key Down Down Down Return          # "マップ追加"
 key Down Down
 sleep 1
 key Return
 sleep 1
-shot e31-campaign-two-maps
+shot e51-campaign-two-maps
 click_in_dialog 528 308            # "閉じる": not saved, so it asks
-shot e32-campaign-close-question
+shot e52-campaign-close-question
 key Return                         # yes: leave the campaign unsaved
 
 key alt+f x
 key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
-echo "screens_editor: scenario dialogs done; $(ls "$out"/e2*.png "$out"/e3*.png | wc -l) screenshots"
+echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png | wc -l) screenshots"

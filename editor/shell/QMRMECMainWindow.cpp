@@ -4,6 +4,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/shell/QMRMECListWindows.h"
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "game/uikit/QMRCTitleText.h"
@@ -14,7 +15,8 @@
 const char* const QMRMECMainWindow::ClassName = "VH2004ME_MAINWINDOW_CNAME";
 const char* const QMRMECMainWindow::ProductTitle = "Varnhold2004 マップエディタ";
 
-QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document) : swCFrameWindow(ClassName), doc_(document) {
+QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document)
+    : swCFrameWindow(ClassName), doc_(document), lists_(new QMRMECListWindows(*this, document)) {
     BOOL active = FALSE;
     SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
     savedScreenSaver_ = active ? 1 : 0;
@@ -46,6 +48,7 @@ bool QMRMECMainWindow::Open() {
         RECT client;
         GetClientRect(hwnd, &client);
         mapWindow_ = CreateEditorMapWindow(hwnd, client, doc_);
+        lists_->AttachMap(mapWindow_);
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
     } catch (swCError* error) {
@@ -79,6 +82,7 @@ bool QMRMECMainWindow::IsFree() const {
 void QMRMECMainWindow::RedrawMap() {
     if (doc_.redrawGrid) doc_.redrawGrid->SetAll();
     RefreshEditorMapWindow(mapWindow_);
+    lists_->DocumentReplaced();  // editor lists: the mode or the troops may have changed
 }
 
 void QMRMECMainWindow::RefreshAfterDocumentChange() {
@@ -111,6 +115,12 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         return 1;
     case QMRMECMainMsg::UpdateTitle:
         UpdateTitle();
+        return 1;
+    case QMRMECMainMsg::CloseTroopList:
+        lists_->ShowTroopList(false);
+        return 1;
+    case QMRMECMainMsg::ToggleTroopListOption:
+        lists_->ShowTroopListOption(!lists_->IsOptionShown());
         return 1;
     case QMRMECMainMsg::ShowPalettesForMode:
         // The palettes arrive with the map window's tools; the map shows the new mode.

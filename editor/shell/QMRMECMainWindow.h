@@ -3,17 +3,22 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "framework/swFrameWindow.h"
 
 class QMRMECDocument;
+class QMRMECListWindows;
 
 // The frame's private messages that other windows post to it.
 namespace QMRMECMainMsg {
 enum : UINT {
     UpdateTitle = WM_USER + 120,          // 1144
     ShowPalettesForMode = WM_USER + 121,  // 1145
+    // Editor lists
+    CloseTroopList = WM_USER + 127,          // 1151
+    ToggleTroopListOption = WM_USER + 143,   // 1167
 };
 }  // namespace QMRMECMainMsg
 
@@ -49,6 +54,7 @@ public:
     void UpdateTitle();
     HWND MapWindow() const { return mapWindow_; }
     QMRMECDocument& Document() { return doc_; }
+    QMRMECListWindows& Lists() { return *lists_; }
 
     // True when the command is carried out by this build (others are shown greyed).
     static bool IsBuiltCommand(int id);
@@ -74,4 +80,5 @@ private:
     HWND mapWindow_ = nullptr;
     int savedScreenSaver_ = 0;
     std::string caption_;
+    std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
 };

@@ -9,6 +9,7 @@
 #include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
@@ -79,6 +80,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 
 bool QMRMECMainWindow::IsBuiltCommand(int id) {
     if (IsScenarioCommand(id)) return true;
+    if (QMRMECListWindows::Handles(id)) return true;  // editor lists
     for (int built : kBuiltCommands)
         if (built == id) return true;
     return false;
@@ -87,6 +89,7 @@ bool QMRMECMainWindow::IsBuiltCommand(int id) {
 bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (!IsBuiltCommand(id)) return false;
     const bool free = IsFree();
+    if (QMRMECListWindows::Handles(id)) return lists_->IsEnabled(id, free);  // editor lists
     const int mode = doc_.tool.placementMode;
     if (ModeOf(id) >= 0) return free;
     if (Find(kZoomCommands, id)) return IsLoaded();
@@ -128,6 +131,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
 }
 
 bool QMRMECMainWindow::IsCommandChecked(int id) const {
+    if (QMRMECListWindows::Handles(id)) return lists_->IsChecked(id);  // editor lists
     const int mode = ModeOf(id);
     if (mode >= 0) return IsFree() && doc_.tool.placementMode == mode;
     if (const ValueCommand* c = Find(kZoomCommands, id)) return IsLoaded() && doc_.zoom == c->value;
@@ -149,6 +153,10 @@ bool QMRMECMainWindow::IsCommandChecked(int id) const {
 int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (!IsBuiltCommand(id)) return 0;
     if (!IsCommandEnabled(id)) return 1;  // greyed: a key or a late message does nothing
+    if (QMRMECListWindows::Handles(id)) {  // editor lists
+        lists_->Run(id);
+        return 1;
+    }
     if (ModeOf(id) >= 0) {
         SetPlacementMode(ModeOf(id));
         return 1;

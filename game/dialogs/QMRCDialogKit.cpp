@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/swPrompt.h"
+#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
 HFONT DialogFont(int pixels, bool bold) {
@@ -105,4 +106,11 @@ QMRCDrawRelay::QMRCDrawRelay(swCWindow* dialog, int id, std::function<void(const
 
 void QMRCDrawRelay::DrawItem(DRAWITEMSTRUCT* item) {
     if (item && draw_) draw_(*item);
+}
+
+bool ClampWhileMoving(swCMessage& message) {
+    if (message.msg != WM_MOVING || !message.lParam) return false;
+    ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
+    message.result = TRUE;
+    return true;
 }

@@ -61,3 +61,7 @@ public:
 private:
     std::function<void(const DRAWITEMSTRUCT&)> draw_;
 };
+
+// A dialog being dragged stays within the work area: its WM_MOVING rectangle is clamped.
+// True when the message was that one.
+bool ClampWhileMoving(swCMessage& message);

@@ -180,6 +180,7 @@ void QMRCMapSettingListDialog::Close(int value) {
 }
 
 int QMRCMapSettingListDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     if (m.msg == WM_CLOSE) {
         Close(0);
         return 1;

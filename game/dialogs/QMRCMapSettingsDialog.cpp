@@ -551,6 +551,7 @@ void QMRCMapSettingsDialog::Cancel() {
 }
 
 int QMRCMapSettingsDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_CLOSE:
     case WM_RBUTTONDOWN:

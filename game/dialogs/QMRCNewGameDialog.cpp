@@ -167,6 +167,7 @@ int QMRCNewGameDialog::OnInitDialog() {
 }
 
 int QMRCNewGameDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_CLOSE:
         result = 0;

@@ -1,11 +1,14 @@
 #include "game/dialogs/QMRCProductionDialog.h"
 
+#include "game/dialogs/QMRCDialogKit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
+#include "game/dialogs/QMRCWeaponListRow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
@@ -13,7 +16,7 @@
 namespace {
 const int kHeight = 322;
 const int kRunningTimer = 1;
-const int kRowHeight = 17, kListWidth = 456;
+const int kRowHeight = kWeaponRowHeight, kListWidth = kWeaponRowWidth;
 const int kStoredRowHeight = 33;
 const uint32_t kStoredTroopBit = 0x80000000u;
 const COLORREF kGrey = RGB(128, 128, 128);
@@ -303,6 +306,7 @@ int QMRCProductionDialog::OnCommand(swCMessage&, int id, int code) {
 }
 
 int QMRCProductionDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_TIMER:
         if (m.wParam == kRunningTimer && !state_.gameRunning) {
@@ -327,47 +331,18 @@ void QMRCProductionDialog::DrawWeaponRow(const DRAWITEMSTRUCT& item) {
     if (item.itemID == static_cast<UINT>(-1)) return;
     const int weaponId = WeaponOfRow(static_cast<int>(item.itemID));
     const WeaponRecord* weapon = weaponId >= 0 ? state_.FindWeapon(weaponId) : nullptr;
-    HDC dc = item.hDC;
-    RECT r = item.rcItem;
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
-    HGDIOBJ oldPen = SelectObject(dc, grey);
-    MoveToEx(dc, r.left, r.top + 16, nullptr);
-    LineTo(dc, r.left + kListWidth, r.top + 16);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    for (int x : {100, 372}) {
-        MoveToEx(dc, r.left + x, r.top, nullptr);
-        LineTo(dc, r.left + x, r.bottom);
-    }
-    SelectObject(dc, oldPen);
-    DeleteObject(grey);
+    char cost[16] = "";
+    COLORREF colour = RGB(0, 0, 0);
     if (weapon) {
-        const int cost = desk_.CostOf(weaponId, Machines());
+        const int price = desk_.CostOf(weaponId, Machines());
         const int layer = weapon->GetAltitude();
-        COLORREF colour = RGB(0, 0, 0);
         if (layer < 0 || layer >= 16 || !(desk_.LayerMask() >> layer & 1))
             colour = kGrey;
-        else if (desk_.Funds() < cost)
+        else if (desk_.Funds() < price)
             colour = RGB(255, 0, 0);
-        SetTextColor(dc, colour);
-        SetBkMode(dc, TRANSPARENT);
-        HGDIOBJ oldFont = SelectObject(dc, DialogFont(14));
-        char text[40];
-        RECT cls = {r.left + 4, r.top + 1, r.left + 98, r.top + 15};
-        DrawTextA(dc, GetUnitClassName(weapon->unitClass), -1, &cls, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-        char name[sizeof weapon->name + 1] = {};
-        std::memcpy(name, weapon->name, sizeof weapon->name);
-        RECT nameRect = {r.left + 103, r.top + 1, r.left + 368, r.top + 15};
-        DrawTextA(dc, name, -1, &nameRect, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-        std::snprintf(text, sizeof text, "%6d", cost);
-        RECT costRect = {r.left + 374, r.top + 1, r.left + 452, r.top + 15};
-        DrawTextA(dc, text, -1, &costRect, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, oldFont);
+        std::snprintf(cost, sizeof cost, "%6d", price);
     }
-    if (item.itemState & ODS_SELECTED) {
-        RECT all = {r.left, r.top, r.left + kListWidth, r.bottom};
-        InvertRect(dc, &all);
-    }
+    PaintWeaponListRow(item, weapon, cost, colour);
 }
 
 void QMRCProductionDialog::DrawStoredRow(const DRAWITEMSTRUCT& item) {

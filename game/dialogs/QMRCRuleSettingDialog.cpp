@@ -1,5 +1,7 @@
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 
+#include "game/dialogs/QMRCDialogKit.h"
+
 #include <commctrl.h>
 
 #include <cstring>
@@ -263,6 +265,7 @@ int QMRCRuleSettingDialog::OnNotify(swCMessage&, int id, NMHDR* header) {
 }
 
 int QMRCRuleSettingDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_CLOSE:
     case WM_RBUTTONDOWN:

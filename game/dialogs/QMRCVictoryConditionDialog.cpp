@@ -254,6 +254,7 @@ bool QMRCVictoryConditionDialog::ReadConditionRow(int country) {
 }
 
 int QMRCVictoryConditionDialog::OnMessage(swCMessage& m) {
+    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_CLOSE:
     case WM_RBUTTONDOWN:

@@ -18,6 +18,8 @@ struct QMRCTroopListColumn {
     int width;
 };
 extern const QMRCTroopListColumn kTroopListColumns[10];
+// The words of the column header buttons (the headings shortened to fit).
+extern const char* const kTroopListHeaderWords[10];
 const int kTroopListColumnCount = 10;
 const int kTroopListRowHeight = 18;
 

@@ -13,6 +13,8 @@
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
+const char* const kTroopListHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
+
 int TroopListSortColumn = 0;
 bool TroopListSortDescending = false;
 
@@ -33,7 +35,6 @@ enum { kHeaderFirst = 1001, kDetails = 1011, kRename = 1012, kShow = 1013, kDisb
 
 // The header and command buttons are push buttons with their words: the generic strip
 // pictures carry no words of their own.
-const char* const kHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
 const char* const kCommandWords[4] = {"解散", "詳細", "改名", "表示"};
 
 swCControl* MakeButton(swCWindow* parent, int id, const char* word, int x, int y, int w, int h, HFONT font) {
@@ -106,7 +107,7 @@ bool QMRCTroopListWindow::Create() {
     listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
     listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
     for (int c = 0; c < kTroopListColumnCount; ++c)
-        headers_[c] = MakeButton(this, kHeaderFirst + c, kHeaderWords[c], 0, 0, kTroopListColumns[c].width, 20,
+        headers_[c] = MakeButton(this, kHeaderFirst + c, kTroopListHeaderWords[c], 0, 0, kTroopListColumns[c].width, 20,
                                  state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);

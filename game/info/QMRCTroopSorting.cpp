@@ -30,7 +30,7 @@ bool ByKeyThenSerial(const QMRCTroopSortView& view, int a, int b, Key key) {
     if (presence >= 0) return presence == 1;
     const long long ka = key(view, *ta), kb = key(view, *tb);
     if (ka != kb) return ka < kb;
-    return ta->serial < tb->serial;
+    return view.TieBreak(a, *ta) < view.TieBreak(b, *tb);
 }
 
 bool ByText(const QMRCTroopSortView& view, int a, int b, bool weaponName) {
@@ -55,7 +55,7 @@ long long WeaponClass(const QMRCTroopSortView& view, const TroopRecord& t) {
     const WeaponRecord* w = view.Weapon(t.weaponId);
     return w ? w->unitClass : 0;
 }
-long long StateRank(const QMRCTroopSortView&, const TroopRecord& t) { return TroopStateRank(t); }
+long long StateRank(const QMRCTroopSortView& view, const TroopRecord& t) { return view.StateRank(t); }
 long long PoolStateRank(const QMRCTroopSortView&, const TroopRecord& t) { return PoolTroopStateRank(t); }
 long long Serial(const QMRCTroopSortView&, const TroopRecord&) { return 0; }
 long long Position(const QMRCTroopSortView&, const TroopRecord& t) { return t.column * 256 + t.row; }
@@ -65,6 +65,9 @@ long long Fatigue(const QMRCTroopSortView&, const TroopRecord& t) { return t.fat
 long long Fuel(const QMRCTroopSortView&, const TroopRecord& t) { return t.fuel; }
 
 }  // namespace
+
+int QMRCTroopSortView::StateRank(const TroopRecord& troop) const { return TroopStateRank(troop); }
+int QMRCTroopSortView::TieBreak(int, const TroopRecord& troop) const { return troop.serial; }
 
 const TroopRecord* QMRCSideTroopSortView::Present(int id) const {
     const int side = id & kSideMask;
@@ -181,6 +184,10 @@ void BuildSortedSideTroopList(const QMRCTroopTables& tables, const QMRCWeaponLoo
     const int used = tables.GetUsedCount(side);
     for (int i = 0; i < used; ++i) out.push_back((i << 16) | side);
     QMRCSideTroopSortView view(tables, weapons);
+    SortAndTurn(view, SideTroopComparison(key), key, descending, out);
+}
+
+void SortTroopIds(const QMRCTroopSortView& view, int key, bool descending, std::vector<int>& out) {
     SortAndTurn(view, SideTroopComparison(key), key, descending, out);
 }
 

@@ -33,6 +33,10 @@ public:
     virtual ~QMRCTroopSortView() = default;
     // The troop an id names when it counts as present, else null.
     virtual const TroopRecord* Present(int id) const = 0;
+    // The rank the state key orders by, and the last tie-break of equal keys (the serial
+    // number in the game; the editor lists by slot and ranks reinforcements by turn).
+    virtual int StateRank(const TroopRecord& troop) const;
+    virtual int TieBreak(int id, const TroopRecord& troop) const;
     const WeaponRecord* Weapon(int weaponId) const { return weapons_ ? weapons_(weaponId) : nullptr; }
 
 protected:
@@ -109,5 +113,7 @@ int PoolTroopStateRank(const TroopRecord& troop);
 // of troops in play around (the whole list for the serial key), so that empty slots stay last.
 void BuildSortedSideTroopList(const QMRCTroopTables& tables, const QMRCWeaponLookup& weapons, int side,
                               int key, bool descending, std::vector<int>& out);
+// Sorts any list of the view's ids by the key; descending as above.
+void SortTroopIds(const QMRCTroopSortView& view, int key, bool descending, std::vector<int>& out);
 void BuildSortedPoolTroopList(const TroopRecord* pool, int count, const QMRCWeaponLookup& weapons,
                               int key, bool descending, std::vector<int>& out);

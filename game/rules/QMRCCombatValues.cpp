@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/rules/QMRCCombatFormulas.h"
 #include "game/rules/QMRCCombatantPair.h"
 #include "gamedata/TroopExperience.h"
 
+using namespace QMRCCombatFormulas;
+
 namespace {
 
-const int kMaxAttack = 999;
 const int kArmamentTorpedo = 5;
 const int kGuided = 0x40;
 const int kDirect = 0x01;
@@ -64,14 +66,13 @@ int QMRCCombatValues::CalcAttackStrength(int code, int index, int targetCode, in
         return 0;
     int v = troops_.GetAttackValue(code, index, slot, targetClass);
     if (v <= 0) return v;
-    v += v * GetExperienceBonusPercent(code, index) / 100;
+    v = AddPercent(v, GetExperienceBonusPercent(code, index));
     if (column != kNoHex && (weapon.slots[slot].flags & kGuided) && target) {
         const int mode = target->weaponMode < kWeaponModes ? target->weaponMode : 0;
-        v = (100 - targetWeapon.modes[mode].ecmEvasion) * v / 100;
-        v = (100 - CalcCoverPercent(targetCode, targetIndex, column, row, targetWeapon.altitude)) * v / 100;
+        v = LessPercent(v, targetWeapon.modes[mode].ecmEvasion);
+        v = LessPercent(v, CalcCoverPercent(targetCode, targetIndex, column, row, targetWeapon.altitude));
     }
-    if (v <= 0) return 1;
-    return v > kMaxAttack ? kMaxAttack : v;
+    return FinishAttack(v);
 }
 
 int QMRCCombatValues::CalcAttackStrengthAt(int code, int index, int targetCode, int targetIndex,
@@ -151,13 +152,13 @@ int QMRCCombatValues::CalcDefenceStrength(int code, int index, int column, int r
     if (!GetTroop(code, index, troop, weapon) || attackerBasicClass < 0 || attackerBasicClass >= 7)
         return 0;
     int v = weapon.defence[attackerBasicClass];
-    v += v * GetExperienceBonusPercent(code, index) / 100;
+    v = AddPercent(v, GetExperienceBonusPercent(code, index));
     if (column == kNoHex) return v;
     LandTraits land;
     if (weapon.moveType >= 0 && weapon.moveType < kMoveTypes &&
         game_.GetLandTraits(GetEffectiveLandType(column, row), land))
-        v += v * land.defence[weapon.moveType] / 100;
-    return (100 - CalcEncirclementPercent(attackerCode, attackerIndex, code, index, column, row)) * v / 100;
+        v = AddPercent(v, land.defence[weapon.moveType]);
+    return LessPercent(v, CalcEncirclementPercent(attackerCode, attackerIndex, code, index, column, row));
 }
 
 // Expected results ----------------------------------------------------------------------------
@@ -170,7 +171,7 @@ int QMRCCombatValues::CalcExpectedDamage(int code, int index, int targetCode, in
     const int a = CalcAttackStrength(code, index, targetCode, targetIndex, column, row, slot);
     const int def = CalcDefenceStrength(targetCode, targetIndex, column, row, code, index,
                                         weapon.basicTargetClass);
-    return weapon.slots[slot].shots * attacker->CountMembers() * (100 - def) * a / 10000;
+    return ExpectedHits(weapon.slots[slot].shots, attacker->CountMembers(), a, def);
 }
 
 int QMRCCombatValues::CalcExpectedLoss(int code, int index, int targetCode, int targetIndex,
@@ -182,8 +183,7 @@ int QMRCCombatValues::CalcExpectedLoss(int code, int index, int targetCode, int 
     if (!GetTroop(code, index, attacker, weapon) || slot < 0 || slot >= kArmamentSlots ||
         !GetTroop(targetCode, targetIndex, target, targetWeapon))
         return 0;
-    int d = weapon.slots[slot].hitDamage;
-    if (d > 0) d = std::min(std::max(1, 3 * d / 4), targetWeapon.strengthPerMember);
+    const int d = LossPerHit(weapon.slots[slot].hitDamage, targetWeapon.strengthPerMember);
     return CalcExpectedDamage(code, index, targetCode, targetIndex, column, row, slot) * d;
 }
 

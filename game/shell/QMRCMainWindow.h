@@ -131,6 +131,9 @@ private:
     void OpenHelpPage(const char* page);
     void OpenWebPage();
     void DelegateTurn();
+    // The environment settings dialog (QMRCMainWindowSettings.cpp).
+    void OpenEnvironmentSettings();
+    void OpenRuleList();
 
     // Menu helpers (QMRCMainWindowMenus.cpp).
     void PrepareViewMenu(HMENU menu);

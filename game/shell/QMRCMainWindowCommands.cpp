@@ -231,6 +231,12 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_MODE_SWITCH:
         SwitchMode();
         break;
+    case IDM_ENVIRONMENT:
+        OpenEnvironmentSettings();
+        break;
+    case IDM_RULE_LIST:
+        OpenRuleList();
+        break;
     default:
         // The troop list and history windows.
         if (infoLists_.OnCommand(id)) break;

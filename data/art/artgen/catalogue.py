@@ -1,6 +1,7 @@
 """Every picture the generator writes: (folder, file name) -> function returning a Canvas."""
 import functools
 from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title
+from . import environment, rulelist
 from .palette import VARIANTS, acted, night
 
 
@@ -94,6 +95,9 @@ def pictures():
     p[("bmp", "title_logo.bmp")] = title.logo
     p[("bmp", "think.bmp")] = ui.think
     p[("bmp", "cmark18_14.bmp")] = ui.country_marks
+    # Environment settings dialog
+    p[("bmp", "env.bmp")] = environment.picture
+    p[("bmp", "slot_rule.bmp")] = rulelist.picture
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):

@@ -247,7 +247,7 @@ def change_btn():
 
 
 def edit_btn():
-    cv = Canvas(640, 288, fill=PANEL)
+    cv = Canvas(640, 344, fill=PANEL)
     for i in range(6):
         strip(cv, 424 + 72 * (i % 3), 72, 24, [(72 * (i // 3), 0), (72 * (i // 3) + 24, 1), (72 * (i // 3) + 48, 2)], words.EDIT[i])
     strip(cv, 568, 72, 24, [(144, 0), (168, 1), (192, 2)], words.EDIT_COPY)
@@ -258,6 +258,9 @@ def edit_btn():
         strip(cv, 96 * i, 96, 32, [(180, 0), (212, 1), (244, 2)], words.EDIT_PAGES[i], 14)
     for k, (x, w, y0) in enumerate(((0, 118, 64), (118, 200, 64), (0, 118, 104), (118, 200, 104), (318, 44, 104), (362, 30, 104))):
         strip(cv, x, w, 20, [(y0, 0), (y0 + 20, 1)], words.EDIT_HEADERS[k])
+    # The rule list's selected slot.
+    from . import rulelist
+    rulelist.highlight(cv, 0, 320)
     return cv
 
 

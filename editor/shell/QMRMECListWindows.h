@@ -1,0 +1,45 @@
+// The frame's side of the editor's list windows: the troop list with its option window and
+// the battle comparison, their menu commands, and what those windows ask of the frame.
+#pragma once
+#include <windows.h>
+
+#include "editor/lists/QMRMECListHost.h"
+
+class QMRMECDocument;
+class QMRMECMainWindow;
+class QMRMECTroopListWindow;
+class QMRMECTroopListOptionWindow;
+
+class QMRMECListWindows : public QMRMECListHost {
+public:
+    QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc);
+    ~QMRMECListWindows() override;
+
+    static bool Handles(int id);
+    bool IsEnabled(int id, bool free) const;
+    bool IsChecked(int id) const;
+    void Run(int id);
+    // The map window tells the lists when its tools changed troops.
+    void AttachMap(HWND mapWindow);
+    // The document changed as a whole (opened, new, undone): the lists show it afresh.
+    void DocumentReplaced();
+    void ShowTroopList(bool show);
+    void ShowTroopListOption(bool show);
+    bool IsOptionShown() const { return option_ && IsWindow(option_); }
+    QMRMECTroopListWindow* TroopList() const;
+
+    // What the list windows ask.
+    HWND FrameWindow() const override;
+    void RedrawMap() override;
+    void RedrawMapRow(int row) override;
+    void ShowMapTroop(int side, int slot) override;
+    void TroopsChanged() override;
+    void CloseTroopList() override;
+    void ToggleTroopListOption() override;
+
+private:
+    QMRMECMainWindow& frame_;
+    QMRMECDocument& doc_;
+    HWND troopList_ = nullptr;
+    HWND option_ = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "game/dialogs/QMRCProductTypeExchange.h"
+
+#include <cstring>
+#include <vector>
+
+#include "framework/swError.h"
+#include "framework/swPrompt.h"
+#include "gamedata/ProductionTypeRecord.h"
+#include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/WeaponRecord.h"
+
+std::string FormatWeaponList(const QMRCGameState& state, int number) {
+    std::string text;
+    const ProductionTypeRecord* type = const_cast<QMRCGameState&>(state).GetProductionType(number);
+    if (!type) return text;
+    for (int id = 0; id < ProductionWeaponIdCount; ++id) {
+        if (!type->Has(id)) continue;
+        const WeaponRecord* weapon = state.FindWeapon(id);
+        if (!weapon || weapon->available != 1) continue;
+        if (weapon->transformTarget != 0 && weapon->transformTarget - 1 < id) continue;
+        text += GetUnitClassName(weapon->unitClass);
+        text += ',';
+        text.append(weapon->name, strnlen(weapon->name, sizeof weapon->name));
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* path) {
+    const std::string text = FormatWeaponList(state, number);
+    try {
+        WriteWholeFile(path, text.data(), text.size());
+        return true;
+    } catch (swCError* error) {
+        delete error;  // the list is a courtesy export: no message
+        return false;
+    }
+}
+
+ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path) {
+    int result = 0;
+    try {
+        result = state.ImportProductionType(path, FirstUserProductionType + slot);
+    } catch (swCError* error) {
+        delete error;  // unreadable: treated as no exchange file
+        result = 0;
+    }
+    if (result == 0) {
+        swMessageBox(owner, "選択されたファイルはユーザ定義生産タイプデータではありません。", "警告", MB_OK);
+        return ProductTypeImport::NotExchangeFile;
+    }
+    if (result < 0) return ProductTypeImport::UnknownWeapons;
+    state.SaveUserProductionTypes();
+    return ProductTypeImport::Stored;
+}
+
+std::string FolderOfPath(const std::string& path) {
+    const size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}

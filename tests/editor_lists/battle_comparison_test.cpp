@@ -1,0 +1,171 @@
+// The battle comparison's figures: for pairs of the bundled weapons on different terrain
+// they equal what the game's combat values give two such troops on the map; the edge cases
+// of the comparison itself; and the dialog's weapon choice from the settings.
+#include <algorithm>
+#include <memory>
+
+#include "command_world.h"
+#include "editor/lists/QMRMECAttackPreview.h"
+#include "editor/lists/QMRMECBattleComparisonDialog.h"
+#include "editor_lists_fixture.h"
+
+namespace {
+const int kForestLand = 4;
+const int kGuided = 0x40;
+
+int BestEvasionMode(const TroopWeapon& w) {
+    int best = 0;
+    for (int m = 0; m < kWeaponModes; ++m)
+        if (w.modes[m].ecmEvasion > w.modes[best].ecmEvasion) best = m;
+    return best;
+}
+}  // namespace
+
+TEST_F(EditorListsTest, ComparisonFiguresEqualTheGamesCombatValues) {
+    // A weapon with a guided armament that can hit a tank, from the bundled data.
+    TroopWeapon tank;
+    ASSERT_TRUE(state->GetTroopWeapon(kTankWeapon, tank));
+    int guided = -1;
+    for (int id = 11; id < 5000 && guided < 0; ++id) {
+        TroopWeapon w;
+        if (!doc->Weapon(id) || !state->GetTroopWeapon(id, w)) continue;
+        for (int s = 0; s < kArmamentSlots; ++s)
+            if ((w.slots[s].flags & kGuided) && PreviewSlotUsable(w, s, tank)) guided = id;
+    }
+    ASSERT_GE(guided, 0);
+    struct Pair {
+        int attacker, defender, attackerLand, defenderLand;
+        int evasion;  // given to the defender's last mode: guided armaments lose the best one
+    };
+    const Pair pairs[] = {
+        {kTankWeapon, kInfantryWeapon, kPlainLand, kPlainLand, 0},
+        {kTankWeapon, kInfantryWeapon, kPlainLand, kForestLand, 0},
+        {kInfantryWeapon, kTankWeapon, kForestLand, kPlainLand, 0},
+        {kTankWeapon, kTankWeapon, kPlainLand, kForestLand, 0},
+        {guided, kTankWeapon, kPlainLand, kPlainLand, 0},
+        {guided, kTankWeapon, kPlainLand, kForestLand, 35},
+        {kTankWeapon, guided, kPlainLand, kForestLand, 0},
+    };
+    int compared = 0;
+    for (const Pair& p : pairs) {
+        TroopWeapon a, b;
+        LandTraits landA, landB;
+        ASSERT_TRUE(state->GetTroopWeapon(p.attacker, a));
+        ASSERT_TRUE(state->GetTroopWeapon(p.defender, b));
+        ASSERT_TRUE(state->GetLandTraits(p.attackerLand, landA));
+        ASSERT_TRUE(state->GetLandTraits(p.defenderLand, landB));
+        if (p.evasion) b.modes[kWeaponModes - 1].ecmEvasion = p.evasion;
+        for (int slot = 0; slot < kArmamentSlots; ++slot) {
+            if (!PreviewSlotUsable(a, slot, b)) continue;
+            std::unique_ptr<CommandWorld> w = MakeWorld();
+            w->W(p.attacker) = a;
+            w->W(p.defender) = b;
+            w->game.lands[p.attackerLand] = landA;
+            w->game.lands[p.defenderLand] = landB;
+            w->Cell(2, 2).landType = static_cast<uint8_t>(p.attackerLand);
+            w->Cell(3, 2).landType = static_cast<uint8_t>(p.defenderLand);
+            const int ia = w->Add(0, p.attacker, 2, 2, a.membersPerTroop, a.strengthPerMember);
+            const int ib = w->Add(1, p.defender, 3, 2, b.membersPerTroop, b.strengthPerMember);
+            w->T(1, ib).weaponMode = static_cast<uint8_t>(BestEvasionMode(b));
+
+            AttackPreviewSide sa, sb;
+            sa.weapon = &a;
+            sa.slot = slot;
+            std::copy(std::begin(landA.defence), std::end(landA.defence), std::begin(sa.terrainDefence));
+            sb.weapon = &b;
+            std::copy(std::begin(landB.defence), std::end(landB.defence), std::begin(sb.terrainDefence));
+            const AttackPreviewRecord r = ComputeAttackPreview(sa, sb);
+            const AttackPreviewRecord own = ComputeAttackPreview(sb, sa);
+
+            const int attack = w->values.CalcAttackStrength(0, ia, 1, ib, 3, 2, slot);
+            const int defence = w->values.CalcDefenceStrength(1, ib, 3, 2, 0, ia, a.basicTargetClass);
+            const std::string what = std::to_string(p.attacker) + " slot " + std::to_string(slot) + " on " +
+                                     std::to_string(p.defender);
+            EXPECT_EQ(r.attack, attack) << what;
+            EXPECT_EQ(r.otherDefence, std::min(defence, 100)) << what;
+            EXPECT_EQ(own.defenceWithTerrain, defence) << what;
+            EXPECT_EQ(r.hitValue, (100 - std::min(defence, 100)) * attack / 100) << what;
+            if (defence <= 100) {
+                EXPECT_EQ(ExpectedPreviewDamage(r, sa, b), w->values.CalcExpectedLoss(0, ia, 1, ib, 3, 2, slot))
+                    << what;
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 6);
+}
+
+TEST(AttackPreview, EdgeCasesOfTheComparison) {
+    auto weapon = [](int defence, int damage, int value) {
+        TroopWeapon w;
+        w.membersPerTroop = 4;
+        w.strengthPerMember = 10;
+        w.moveType = 1;
+        for (int& d : w.defence) d = defence;
+        w.slots[0].present = true;
+        w.slots[0].targetValue[3] = value;
+        w.slots[0].hitDamage = damage;
+        w.slots[0].shots = 2;
+        return w;
+    };
+    struct Case {
+        const char* name;
+        int defence, terrain, damage, value, slot;
+        int hitValue;
+        std::vector<int> left;
+    };
+    const Case cases[] = {
+        {"no slot: nothing lost", 20, 0, 8, 60, -1, 0, {10, 10, 10, 10}},
+        {"defence raised to 100 by terrain stops every hit", 80, 25, 8, 60, 0, 0, {10, 10, 10, 10}},
+        {"damage 1 still takes a point per hit", 0, 0, 1, 100, 0, 100, {2, 10, 10, 10}},
+        {"losses fill machines in order", 50, 0, 8, 100, 0, 50, {0, 0, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        TroopWeapon a = weapon(0, c.damage, c.value), b = weapon(c.defence, 1, 1);
+        AttackPreviewSide sa, sb;
+        sa.weapon = &a;
+        sa.slot = c.slot;
+        sb.weapon = &b;
+        sb.terrainDefence[1] = c.terrain;
+        const AttackPreviewRecord r = ComputeAttackPreview(sa, sb);
+        EXPECT_EQ(r.hitValue, c.hitValue) << c.name;
+        EXPECT_EQ(SpreadPreviewDamage(ExpectedPreviewDamage(r, sa, b), b), c.left) << c.name;
+    }
+}
+
+TEST_F(EditorListsTest, TheDialogStartsWithValidWeaponsAndKeepsTheChoice) {
+    swCSettings("SimAttackUidA").WriteInt(4999999);  // names no weapon
+    swCSettings("SimAttackUidB").WriteInt(kInfantryWeapon);
+    int lowest = -1;
+    for (int id = 0; id < 5000 && lowest < 0; ++id)
+        if (doc->Weapon(id)) lowest = id;
+    prompts.Push([&](const swCPromptRequest& request) {
+        auto* d = static_cast<QMRMECBattleComparisonDialog*>(swCWindow::FromHandle(request.dialog));
+        EXPECT_EQ(d->WeaponId(0), lowest);
+        EXPECT_EQ(d->WeaponId(1), kInfantryWeapon);
+        d->ChooseWeapon(0, kTankWeapon);
+        // Slot buttons show only armaments that can hurt the other side.
+        TroopWeapon tank, infantry;
+        state->GetTroopWeapon(kTankWeapon, tank);
+        state->GetTroopWeapon(kInfantryWeapon, infantry);
+        int usable = -1;
+        for (int j = 0; j < kArmamentSlots; ++j) {
+            const bool shown =
+                IsWindowVisible(GetDlgItem(request.dialog, QMRMECBattleComparisonDialog::SlotFirstA + j)) != 0;
+            EXPECT_EQ(shown, PreviewSlotUsable(tank, j, infantry)) << j;
+            if (shown && usable < 0) usable = j;
+        }
+        EXPECT_GE(usable, 0);
+        SendMessageA(request.dialog, WM_COMMAND,
+                     MAKEWPARAM(QMRMECBattleComparisonDialog::SlotFirstA + usable, BN_CLICKED), 0);
+        EXPECT_EQ(d->Slot(0), usable);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(request.dialog, QMRMECBattleComparisonDialog::SlotFirstA + usable)));
+        EXPECT_GT(d->Preview(0).hitValue, 0);
+        const std::vector<int> left = d->Losses(1);
+        EXPECT_EQ(static_cast<int>(left.size()), infantry.membersPerTroop);
+        return 1;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
+    EXPECT_EQ(swCSettings("SimAttackUidA").ReadInt(0), kTankWeapon);
+    EXPECT_EQ(swCSettings("SimAttackUidB").ReadInt(0), kInfantryWeapon);
+}
