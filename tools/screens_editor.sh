@@ -141,3 +141,137 @@ key n
 click 681 74                       # "全部隊削除" asks first
 shot e24-delete-all-question
 key n
+
+# ---- Scenario dialogs and the campaign editor --------------------------------------------
+# The editor again, in normal mode, on the first bundled scenario; each dialog is opened from
+# its menu and its buttons are clicked with the mouse where the dialog shows them.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
+    "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
+    "$("$build/wine-run.sh" winepath -w "$work" 2>/dev/null | tr -d '\r')" >"$ini"
+# The top-left corner of the active dialog's client area: the caption in the active
+# caption's colour that lies below the main window's own caption (read from the PNG).
+dialog_origin() {
+    import -window root "png24:$work/find.png" 2>/dev/null
+    python3 - "$work/find.png" "$caption_colour" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+pos, chunks = 8, []
+width = height = 0
+while pos < len(data):
+    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    if kind == b'IHDR':
+        width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+        channels = {2: 3, 6: 4}[colour]
+    elif kind == b'IDAT':
+        chunks.append(body)
+    pos += 12 + length
+raw = zlib.decompress(b''.join(chunks))
+stride = width * channels
+rows, prev, at = [], bytearray(stride), 0
+for _ in range(height):
+    kind = raw[at]; line = bytearray(raw[at + 1:at + 1 + stride]); at += 1 + stride
+    for i in range(stride):
+        a = line[i - channels] if i >= channels else 0
+        b = prev[i]; c = prev[i - channels] if i >= channels else 0
+        if kind == 1: line[i] = (line[i] + a) & 255
+        elif kind == 2: line[i] = (line[i] + b) & 255
+        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif kind == 4:
+            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line); prev = line
+if sys.argv[2] == 'sample':  # the main window's active caption
+    print('%02x%02x%02x' % tuple(rows[10][300 * channels:300 * channels + 3]))
+    sys.exit(0)
+want = tuple(int(sys.argv[2][k:k + 2], 16) for k in (0, 2, 4))
+top = left = bottom = None
+for y in range(30, height):
+    line = rows[y]
+    xs = [x for x in range(0, width, 2) if tuple(line[x * channels:x * channels + 3]) == want]
+    if len(xs) > 40:
+        if top is None: top, left = y, xs[0]
+        bottom = y
+    elif top is not None:
+        break
+print(left, bottom + 3 if bottom is not None else 0)
+PY
+}
+# Clicks the point (x, y) of the active dialog's client area.
+click_in_dialog() {
+    set -- $(dialog_origin) "$1" "$2"
+    mark
+    xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
+    settle
+}
+
+# An editor still open from the steps above is ended first (the editor runs once at a time).
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor3.log" 2>&1 &)
+settle
+sleep 2
+caption_colour=sample
+caption_colour=$(dialog_origin)
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+
+key alt+e m                        # the condition settings
+sleep 2
+shot e40-condition-settings
+click_in_dialog 249 650            # "マップコメント"
+shot e41-map-comment
+key Escape
+click_in_dialog 347 650            # "見出し設定"
+shot e42-headline-settings
+key Escape
+click_in_dialog 53 650             # "ルール設定"
+shot e43-rule-setting
+click_in_dialog 344 416            # its "ｷｬﾝｾﾙ"
+click_in_dialog 151 650            # "勝利条件設定"
+shot e44-victory-conditions
+click_in_dialog 260 260            # its "ｷｬﾝｾﾙ"
+click_in_dialog 595 650            # "ｷｬﾝｾﾙ"
+
+key alt+e s                        # the scenario settings
+shot e45-scenario-settings
+click_in_dialog 194 634            # the briefing preview
+shot e46-briefing-preview
+key Return
+click_in_dialog 530 634            # "ｷｬﾝｾﾙ"
+
+key alt+e z                        # the map size
+shot e47-map-size
+click_in_dialog 156 144            # "ｷｬﾝｾﾙ"
+key alt+e x                        # the colour swap
+shot e48-colour-swap
+click_in_dialog 160 62             # "ｷｬﾝｾﾙ"
+
+key alt+f c                        # a new campaign, with its link tree beside it
+shot e49-campaign-editor
+click_in_dialog 48 308             # "マップ読込": the map-open dialog
+key Down
+sleep 1
+key Return
+sleep 1
+shot e50-campaign-first-map
+click_in_dialog 468 60             # the win link's list
+key Down Down Down Return          # "マップ追加"
+key Down Down
+sleep 1
+key Return
+sleep 1
+shot e51-campaign-two-maps
+click_in_dialog 528 308            # "閉じる": not saved, so it asks
+shot e52-campaign-close-question
+key Return                         # yes: leave the campaign unsaved
+
+key alt+f x
+key Tab space                      # "いいえ": leave without saving
+for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png | wc -l) screenshots"

@@ -6,6 +6,8 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
+#include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
@@ -77,6 +79,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 }  // namespace
 
 bool QMRMECMainWindow::IsBuiltCommand(int id) {
+    if (IsScenarioCommand(id)) return true;
     if (QMRMECListWindows::Handles(id)) return true;  // editor lists
     for (int built : kBuiltCommands)
         if (built == id) return true;
@@ -108,6 +111,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (Find(kTroopToolCommands, id))
         return !doc_.tool.troopPicked && (mode == kPlaceTroop || mode == kPlaceReinforcement);
     if (Find(kUnderlayCommands, id)) return mode == kPlaceTerrain;
+    if (IsScenarioCommand(id)) return ScenarioCommandNeedsMap(id) ? free : !doc_.tool.troopPicked;
     switch (id) {
     case IDM_ED_SAVE_TEMP: {
         const bool simple = doc_.Master().IsSimpleMode();
@@ -180,6 +184,17 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (const ValueCommand* c = Find(kUnderlayCommands, id)) {
         doc_.underlayMode = c->value;
         RedrawMap();
+        return 1;
+    }
+    if (IsScenarioCommand(id)) {
+        // The campaign editor asks for its maps with the editor's map-open dialog.
+        const bool simple = doc_.Master().IsSimpleMode();
+        auto askMapFile = [simple](swCWindow* owner) {
+            QMRMECMapOpenDialog dialog(owner, simple, 0, true, MapFileKindScenario);
+            if (!dialog.ShowModal() || dialog.result != 1) return std::string();
+            return dialog.SelectedPath();
+        };
+        if (RunScenarioCommand(this, doc_, id, askMapFile)) RefreshAfterDocumentChange();
         return 1;
     }
     switch (id) {

@@ -141,6 +141,7 @@ int QMRCRuleSettingDialog::OnInitDialog() {
 }
 
 RuleTroopLocks QMRCRuleSettingDialog::Locks() const {
+    if (troopOwner_) return troopOwner_->Locks();
     RuleTroopLocks locks;
     const QMRCTroopTables& troops = state_.mapContents.troops;
     for (int side = 0; side < QMRCTroopTables::kSides; ++side)
@@ -193,7 +194,8 @@ void QMRCRuleSettingDialog::ChoosePreset() {
             swMessageBox(hwnd, "収納部隊が配置されているために、収納なしに設定できません。", "注意", MB_OK);
             refused = true;
         }
-        if (set.Get(RuleSwitchId::Stacking) != working_.rules.Get(RuleSwitchId::Stacking) && locks.troopOnMap) {
+        if (!troopOwner_ && set.Get(RuleSwitchId::Stacking) != working_.rules.Get(RuleSwitchId::Stacking) &&
+            locks.troopOnMap) {
             swMessageBox(hwnd, "部隊が配置されているために、スタックありなしの変更はできません。", "注意", MB_OK);
             refused = true;
         }
@@ -219,6 +221,7 @@ bool QMRCRuleSettingDialog::Accept() {
         }
         working_.name = name;
     }
+    if (troopOwner_ && mode_ == RuleDialogMode::Setting) return troopOwner_->Confirm(opened_, working_.rules);
     return true;
 }
 

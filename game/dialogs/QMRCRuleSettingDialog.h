@@ -21,6 +21,16 @@ std::string TrimRuleName(const std::string& text);
 
 enum class RuleDialogMode { Setting = 0, Edit = 1, Confirmation = 2 };
 
+// The editor's build of the dialog: its troops are the edited map's, and a change of the
+// stacking switch is not refused but carried out on the placed troops when confirmed.
+class QMRCRuleTroopOwner {
+public:
+    virtual ~QMRCRuleTroopOwner() = default;
+    virtual RuleTroopLocks Locks() const = 0;
+    // On OK in the setting form, with the switches read; false keeps the dialog open.
+    virtual bool Confirm(const RuleRecord& opened, const RuleRecord& chosen) = 0;
+};
+
 class QMRCRuleSettingDialog : public swCDialog, public QMRCRuleSwitchView {
 public:
     static constexpr int kTemplate = IDD_RULE_SETTING;
@@ -41,6 +51,8 @@ public:
     int OnInitDialog() override;
 
     const RuleSetRecord& Working() const { return working_; }
+    // Set before the dialog runs; the game leaves it unset.
+    void SetTroopOwner(QMRCRuleTroopOwner* owner) { troopOwner_ = owner; }
     int ShownTab() const { return tab_; }
 
     // QMRCRuleSwitchView over the radio buttons.
@@ -64,4 +76,6 @@ private:
     RuleDialogMode mode_;
     bool reduced_;
     int tab_ = 0;
+    QMRCRuleTroopOwner* troopOwner_ = nullptr;
+    RuleRecord opened_ = working_.rules;
 };

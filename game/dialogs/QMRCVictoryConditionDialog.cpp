@@ -45,6 +45,7 @@ QMRCVictoryConditionDialog::QMRCVictoryConditionDialog(swCWindow* parent, QMRCGa
 }
 
 bool QMRCVictoryConditionDialog::TakesPart(int country) const {
+    if (editor_.takesPart) return editor_.takesPart(country);
     const CountryRecord& r = state_.GetCountry(country);
     return r.player != PlayerNone && r.inGame == 1;
 }
@@ -177,14 +178,14 @@ void QMRCVictoryConditionDialog::ShowCountryPage(int country, int leaving) {
 }
 
 void QMRCVictoryConditionDialog::UpdateBuildingGroup() {
-    const bool available = IsBuildingConditionAvailable(shown_);
+    const bool available = editor_.takesPart || IsBuildingConditionAvailable(shown_);
     EnableItem(hwnd, BuildingCheck, available);
     EnableItem(hwnd, BuildingAll, available && IsChecked(hwnd, BuildingCheck));
     EnableItem(hwnd, BuildingAny, available && IsChecked(hwnd, BuildingCheck));
 }
 
 void QMRCVictoryConditionDialog::UpdateTroopGroup() {
-    const bool available = IsTroopConditionAvailable(shown_);
+    const bool available = editor_.takesPart || IsTroopConditionAvailable(shown_);
     EnableItem(hwnd, TroopCheck, available);
     EnableItem(hwnd, TroopAll, available && IsChecked(hwnd, TroopCheck));
     EnableItem(hwnd, TroopAny, available && IsChecked(hwnd, TroopCheck));
@@ -192,8 +193,15 @@ void QMRCVictoryConditionDialog::UpdateTroopGroup() {
 
 void QMRCVictoryConditionDialog::UpdateTransportGroup() {
     HWND d = hwnd;
-    const bool available = IsTransportConditionAvailable(shown_);
     const bool on = IsChecked(d, TransportCheck);
+    if (editor_.takesPart) {
+        EnableItem(d, TransportCheck, true);
+        for (int id : {TransportPercent, TransportLabel, PercentLabel}) EnableItem(d, id, on);
+        if (!on) SetChecked(d, CivilianCheck, false);
+        EnableItem(d, CivilianCheck, on && editor_.alliedWithCivilians && editor_.alliedWithCivilians(shown_));
+        return;
+    }
+    const bool available = IsTransportConditionAvailable(shown_);
     EnableItem(d, TransportCheck, available);
     for (int id : {TransportPercent, TransportLabel, PercentLabel}) EnableItem(d, id, available && on);
     if (!on) SetChecked(d, CivilianCheck, false);

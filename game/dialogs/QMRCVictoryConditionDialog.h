@@ -5,6 +5,7 @@
 // back after OK.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "framework/swDialog.h"
 #include "game/dialogs/QMRCDialogKit.h"
@@ -53,6 +54,14 @@ public:
     int OnInitDialog() override;
 
     const VictoryConditionRecord* Conditions() const { return block_; }
+
+    // The editor's build: who takes part and who sides with the civilians come from the
+    // edited map, and every condition can be chosen whatever the map holds yet.
+    struct EditorView {
+        std::function<bool(int country)> takesPart;
+        std::function<bool(int country)> alliedWithCivilians;
+    };
+    void SetEditorView(const EditorView& view) { editor_ = view; }
     int ShownCountry() const { return shown_; }
 
     // What the shown country can aim for on this map.
@@ -75,4 +84,5 @@ private:
     VictoryConditionRecord block_[CountryCount];
     bool readOnly_;
     int shown_ = 0;
+    EditorView editor_;
 };

@@ -165,7 +165,7 @@ void QMRCBriefingDialog::UpdateButtons() {
     const bool last = pages_.OnLastPage();
     ShowWindow(GetDlgItem(hwnd, BriefingNext), last ? SW_HIDE : SW_SHOW);
     ShowWindow(GetDlgItem(hwnd, BriefingFinish), last ? SW_SHOW : SW_HIDE);
-    ShowWindow(GetDlgItem(hwnd, BriefingBack), pages_.BackOffered() ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, BriefingBack), keepBack_ || pages_.BackOffered() ? SW_SHOW : SW_HIDE);
 }
 
 int QMRCBriefingDialog::OnInitDialog() {

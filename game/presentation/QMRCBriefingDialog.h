@@ -22,6 +22,8 @@ public:
     int OnCommand(swCMessage& message, int id, int code) override;
 
     const QMRCBriefingPages& Pages() const { return pages_; }
+    // The editor's preview: the back button is always there (on the first page it closes).
+    void KeepBackButton() { keepBack_ = true; }
 
 protected:
     void Decline() override;
@@ -37,6 +39,7 @@ private:
     QMRCBriefingPages pages_;
     int difficulty_;
     bool review_;
+    bool keepBack_ = false;
     HFONT headlineFont_ = nullptr, titleFont_ = nullptr;
     HBITMAP photo_ = nullptr;
 };
