@@ -8,8 +8,9 @@ QMRCArmChangeVerdict DecideArmChange(const QMRCGameState& state, int side, int i
     const TroopRecord* troop = state.mapContents.troops.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return QMRCArmChangeVerdict::NoTroop;
     const WeaponRecord* weapon = state.FindWeapon(troop->weaponId);
-    if (!weapon || mode < 0 || mode >= WeaponModeCount || !weapon->HasMode(mode)) return QMRCArmChangeVerdict::NoSuchMode;
+    // The troop's own mode is never "missing", whatever the weapon's table says of it.
     if (mode == troop->weaponMode) return QMRCArmChangeVerdict::Unchanged;
+    if (!weapon || mode < 0 || mode >= WeaponModeCount || !weapon->HasMode(mode)) return QMRCArmChangeVerdict::NoSuchMode;
     if (sourceSide >= 0 && sourceSide < CountryCount) return QMRCArmChangeVerdict::Accepted;
     const int64_t funds = side >= 0 && side < CountryCount ? state.GetCountry(side).funds : 0;
     if (cost > 0 && funds < cost) return QMRCArmChangeVerdict::NoFunds;
