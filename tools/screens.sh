@@ -87,6 +87,18 @@ start_game() {
     settle
 }
 game_running() { [ -n "$(our_pids vhgame.exe)" ]; }
+# Waits until the screen has held still for three seconds (the computer's progress window
+# moves while it thinks), at most about the given number of seconds.
+wait_still() {
+    last="" same=0 i=0
+    while [ $i -lt "$1" ] && [ $same -lt 3 ]; do
+        sleep 1
+        now=$(screen_sum)
+        if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+        last=$now
+        i=$((i + 1))
+    done
+}
 wait_game_end() {
     for _ in $(seq 150); do
         game_running || return 0
@@ -264,7 +276,7 @@ key F12                            # ends the action phase
 sleep 2
 key F12                            # ends the turn
 key Return
-sleep 3
+wait_still 240                     # the computer's turns, then the income window
 shot 22-income-window
 key Return                         # accepts it
 sleep 2
