@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rules/QMRCHeadlessWindowServices.h"
+#include "game/rules/QMRCPublishedWait.h"
 #include "game/rules/QMRCWindowServices.h"
 
 class QMRCMainWindow;
@@ -44,6 +45,7 @@ public:
     void ShowEventPopup(int kind, int side, int troop) override;
     void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) override;
     void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    void ShowNextMapBriefing() override;
     void ShowPanelTroop(int country, int index) override;
     void RefreshAutoMoveWindow() override;
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
@@ -56,4 +58,5 @@ private:
     void RefreshPanelReadouts();  // info panel
     QMRCMainWindow& main_;
     QMRCHeadlessWindowServices headless_;
+    QMRCEventSlot nextMapBriefing_{nullptr};  // the game thread waits on it while the briefing is open
 };
