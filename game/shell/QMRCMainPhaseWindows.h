@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "game/rules/QMRCPublishedWait.h"
+#include "game/rules/services/QMRCPublishedWait.h"
 
 class QMRCMainWindow;
 struct QMRCFillRequest;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCPublishedWait.h"
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/services/QMRCWindowServices.h"
+#include "game/rules/services/QMRCPublishedWait.h"
 
 class QMRCMainWindow;
 

@@ -11,7 +11,7 @@
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCLoadedGame.h"
 #include "shell_fixture.h"
 
