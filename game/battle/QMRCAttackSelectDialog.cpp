@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "framework/swDC.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/battle/QMRCAttackSlots.h"
+#include "game/battle/QMRCFirstStrikeEstimate.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/RuleSwitchId.h"
+#include "gamedata/TroopExperience.h"
 
 namespace {
 
@@ -107,6 +114,11 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
         WriteText(FixedName(record->name, sizeof record->name), Box(b + 96, 30, b + 288, 42), DT_LEFT);
         WriteText(GetUnitClassName(record->unitClass), Box(b + 66, 52, b + 162, 64), DT_LEFT);
     }
+    // The experience rank's mark: rank 5 is the panel picture's leftmost cell.
+    if (swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr) {
+        const int rank = GetExperienceRank(troop->experience);
+        DrawChip(parts->Handle(), Box(544 - 16 * rank, 16, 560 - 16 * rank, 32), b + 190, 48);
+    }
     for (int k = 0; k < 10; ++k)
         if (s.strength[k] > 0)
             WriteText(Format("%2d", s.strength[k]),
@@ -150,15 +162,51 @@ void QMRCAttackSelectDialog::DrawSideValues(int side) {
     const int b = 300 * side;
     EraseRegion(Box(b + 52, 276, b + 280, 356));
     const CombatantRecord& s = pair_.side[side];
-    const CombatantRecord& o = pair_.side[1 - side];
     WriteText(Format("%2d", s.hitDamage), Box(b + 52, 276, b + 70, 288), DT_RIGHT);
     WriteText(Format("%2d", s.shots), Box(b + 144, 276, b + 162, 288), DT_RIGHT);
-    const int chance = s.attack * (100 - std::min<int>(o.defence, 100)) / 100;
-    WriteText(Format("%3d", std::max(chance, 0)), Box(b + 52, 310, b + 88, 322), DT_RIGHT);
-    WriteText(Format("%4d", s.attack), Box(b + 100, 310, b + 136, 322), DT_RIGHT);
-    WriteText(Format("%3d", s.defence), Box(b + 52, 344, b + 88, 356), DT_RIGHT,
-              s.defence > 0 ? kLightBlue : kWhite);
-    (void)kRed;
+    for (const QMRCAttackSelectCell& cell : SideValueCells(side))
+        WriteText(cell.text, Box(b + cell.x, cell.y, b + cell.x + 44, cell.y + 12), DT_LEFT, cell.colour);
+}
+
+namespace {
+
+// Above, below or equal to its base: light blue when the value the combat uses is below the
+// base, red when above.
+COLORREF Against(int value, int base) { return value < base ? kLightBlue : value > base ? kRed : kWhite; }
+
+// A bonus or reduction cell; below 1 it shows a plain white nought.
+QMRCAttackSelectCell Percent(int x, int y, char sign, int value, COLORREF colour) {
+    if (value < 1) return QMRCAttackSelectCell{x, y, "  0", kWhite};
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%2d%%", sign, value);
+    return QMRCAttackSelectCell{x, y, text, colour};
+}
+
+}  // namespace
+
+std::vector<QMRCAttackSelectCell> QMRCAttackSelectDialog::SideValueCells(int side) const {
+    const CombatantRecord& s = pair_.side[side];
+    const CombatantRecord& o = pair_.side[1 - side];
+    std::vector<QMRCAttackSelectCell> cells;
+    // The attack line: hit chance after the other side's defence, the attack value, the
+    // experience bonus, the other side's countermeasures and cover.
+    const int chance = std::max(0, s.attack * (100 - std::min<int>(o.defence, 100)) / 100);
+    cells.push_back({52, kAttackLineY, Format("%3d", chance), Against(s.prediction[kPredictAttackValue], s.attack)});
+    cells.push_back({100, kAttackLineY, Format("%4d", s.prediction[kPredictAttackValue]), kWhite});
+    cells.push_back(Percent(144, kAttackLineY, '+', s.prediction[kPredictAttackBonus], kLightBlue));
+    cells.push_back(Percent(192, kAttackLineY, '-', o.prediction[kPredictEcmEvasion], kRed));
+    cells.push_back(Percent(240, kAttackLineY, '-', o.prediction[kPredictCover], kRed));
+    // The defence line: defence percent, defence value, experience bonus, terrain and the
+    // other side's encirclement (only where the rule is on).
+    cells.push_back({52, kDefenceLineY, Format("%3d", s.defence), Against(s.prediction[kPredictDefenceValue], s.defence)});
+    cells.push_back({100, kDefenceLineY, Format("%4d", s.prediction[kPredictDefenceValue]), kWhite});
+    cells.push_back(Percent(144, kDefenceLineY, '+', s.prediction[kPredictDefenceBonus], kLightBlue));
+    cells.push_back(Percent(192, kDefenceLineY, '+', s.prediction[kPredictTerrain], kLightBlue));
+    if (values_.Rule(RuleSwitchId::Encirclement))
+        cells.push_back(Percent(240, kDefenceLineY, '-', o.prediction[kPredictEncirclement], kRed));
+    else
+        cells.push_back({240, kDefenceLineY, " --", kWhite});
+    return cells;
 }
 
 void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
@@ -173,7 +221,7 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
     int strength[10];
     std::copy(std::begin(s.strength), std::end(s.strength), strength);
     if (o.slot >= 0 && pair_.IsSideValid(1 - side)) {
-        const int hits = values_.CalcExpectedDamage(o.owner, o.index, s.owner, s.index, s.column, s.row, o.slot);
+        const int hits = ExpectedHitsOn(side);
         const int damage = values_.CalcSlotValueThreeQuarters(o.owner, o.index, o.slot);
         for (int h = 0; h < hits && damage > 0; ++h) {
             int* member = std::find_if(std::begin(strength), std::end(strength), [](int v) { return v > 0; });
@@ -204,6 +252,23 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
         EraseRegion(number);
         WriteText(Format("%2d", strength[k]), number, DT_RIGHT);
     }
+}
+
+int QMRCAttackSelectDialog::ExpectedHitsOn(int side) const {
+    const CombatantRecord& s = pair_.side[side];
+    const CombatantRecord& o = pair_.side[1 - side];
+    // First strike: side 0 firing from afar hits first, and side 1 fires back with what the
+    // estimate leaves of it (its own members are put back when the estimate is made).
+    TroopRecord* defender;
+    TroopWeapon defenderWeapon;
+    const bool firstStrike = side == 0 && values_.Rule(RuleSwitchId::FirstStrike) && predicted_[1] >= 1 &&
+                             GetHexDistance(HexPos{s.column, s.row}, HexPos{o.column, o.row}) >= 2 &&
+                             values_.GetTroop(o.owner, o.index, defender, defenderWeapon);
+    if (!firstStrike) return values_.CalcExpectedDamage(o.owner, o.index, s.owner, s.index, s.column, s.row, o.slot);
+    int16_t reduced[10];
+    FirstStrikeStrengths(*defender, defenderWeapon, predicted_[1], reduced);
+    QMRCScopedTroopChange whatIf(*defender, reduced);
+    return values_.CalcExpectedDamage(o.owner, o.index, s.owner, s.index, s.column, s.row, o.slot);
 }
 
 int QMRCAttackSelectDialog::OnCommand(swCMessage&, int id, int) {

@@ -3,6 +3,9 @@
 // pictures, names, members with their predicted losses, armaments and the combat values;
 // every switch of slot estimates the combat again.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/presentation/QMRCPictureDialog.h"
 
 class QMRCCombatValues;
@@ -14,9 +17,17 @@ enum QMRCAttackSelectKind { AttackSelectCommand = 0, AttackSelectIntercept = 1, 
 enum QMRCAttackSelectId { AttackSelectConfirm = 1000, AttackSelectCancel = 1001, AttackSelectFirstSlot = 1002,
                           AttackSelectPrompt = 1007 };
 
+// One value of a side's attack or defence line: its place in the side's half, text and colour.
+struct QMRCAttackSelectCell {
+    int x, y;
+    std::string text;
+    COLORREF colour;  // with the framework's transparent-text flag
+};
+
 class QMRCAttackSelectDialog : public QMRCPictureDialog {
 public:
     static const int kWidth = 600, kHeight = 400;
+    static const int kAttackLineY = 310, kDefenceLineY = 344;
 
     QMRCAttackSelectDialog(swCWindow* parent, QMRCCombatantPair& pair, const QMRCCombatValues& values,
                            bool movesFirst, int kind);
@@ -30,6 +41,8 @@ public:
     int ChoosingSide() const { return choosing_; }
     int PredictedLosses(int side) const { return predicted_[side]; }
     static const char* PromptOf(int kind);
+    // The attack and defence lines of a side as they are drawn, from the pair's estimate.
+    std::vector<QMRCAttackSelectCell> SideValueCells(int side) const;
 
 protected:
     void Decline() override;
@@ -39,6 +52,8 @@ private:
     void DrawArmamentRows(int side);
     void DrawSideValues(int side);
     void DrawPredictedLosses(int side);
+    // The hits the other side is expected to land on `side` (side 1's losses are estimated first).
+    int ExpectedHitsOn(int side) const;
     HWND SlotButton(int slot) const;
 
     QMRCCombatantPair& pair_;

@@ -229,19 +229,21 @@ void QMRCResultsReportDialog::DrawTable() {
     static const int columns[] = {60, 220, 300, 400, 470, 530, 598};
     HDC dc = ScreenDC();
     HBRUSH frame = CreateSolidBrush(RGB(16, 20, 28));
-    RECT box = {40, 60, 600, 60 + 30 * 9};
+    // The box covers the background's graph panel (71-571 by 36-436) whole, so that no part
+    // of that panel shows above, below or beside the table.
+    RECT box = {kTableBox.left, kTableBox.top, kTableBox.right, kTableBox.bottom};
     FillRect(dc, &box, frame);
     DeleteObject(frame);
     for (int i = 0; i < 6; ++i)
-        WriteText(headers[i], RECT{columns[i], 68, columns[i + 1] - 8, 84}, i == 0 ? DT_LEFT : DT_RIGHT, kFont14,
-                  0x2000000 | RGB(250, 214, 120));
+        WriteText(headers[i], RECT{columns[i], kTableHeaderY, columns[i + 1] - 8, kTableHeaderY + 16},
+                  i == 0 ? DT_LEFT : DT_RIGHT, kFont14, 0x2000000 | RGB(250, 214, 120));
     const int stats = turn_.stats.GetCount();
     const TurnStatsRecord latest = stats > 0 ? turn_.stats.Get(stats - 1) : TurnStatsRecord{};
     int row = 0;
     for (int c = 0; c < CountryCount; ++c) {
         const CountryRecord& country = state_.GetCountry(c);
         if (country.player == PlayerNone) continue;
-        const int y = 98 + 30 * row++;
+        const int y = kTableFirstRowY + kTableRowStep * row++;
         HBRUSH mark = CreateSolidBrush(GetSideColor(c + 1));
         RECT swatch = {44, y, 56, y + 12};
         FillRect(dc, &swatch, mark);

@@ -16,6 +16,15 @@ class QMRCGameState;
 
 const int kResultsReportTemplate = 117;
 
+// The results table's box on its page: it covers the background's graph panel (the dark
+// area of the graph pages) whole. Its header line and the countries' rows inside it.
+const RECT kTableBox = {40, 36, 600, 436};
+const int kTableHeaderY = 48;
+const int kTableFirstRowY = 84;
+const int kTableRowStep = 40;
+// The graph panel of the report's backgrounds, where the graph pages draw.
+const RECT kGraphPanel = {71, 36, 571, 436};
+
 enum QMRCResultsCommand {
     ResultsNext = 1001,
     ResultsBack = 1002,
@@ -45,6 +54,8 @@ public:
     unsigned SelectedCountries() const { return selection_; }
     const QMRCEvaluation& Evaluation() const { return evaluation_; }
     const std::vector<QMRCCampaignRow>& CampaignRows() const { return campaignRows_; }
+    // The colour of the drawn page (640 x 520) at a point, as the window is shown it.
+    COLORREF PagePixel(int x, int y) const { return screenDC_ ? GetPixel(screenDC_, x, y) : CLR_INVALID; }
 
     // The figures the evaluation rates, as the game left them.
     static QMRCEvaluationInput EvaluationInputOf(const QMRCGameState& state, const QMRCTurnState& turn, int country);

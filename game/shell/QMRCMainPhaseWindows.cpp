@@ -9,6 +9,7 @@
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/uikit/QMRCMessageBox.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -96,4 +97,12 @@ bool RunBriefing(QMRCMainWindow& main, bool review) {
                                 laterMap && !review);
     if (!briefing.ShowModal()) return true;  // no window: the game goes on
     return briefing.result == 1 || review;
+}
+
+void AnswerNextMapBriefing(QMRCMainWindow& main, QMRCEventSlot* slot) {
+    {
+        QMRCInputPause pause;
+        RunBriefing(main, false);  // its answer changes nothing: the map starts either way
+    }
+    if (slot) SetPublished(*slot);
 }

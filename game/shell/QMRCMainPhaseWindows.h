@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "game/rules/services/QMRCPublishedWait.h"
+
 class QMRCMainWindow;
 struct QMRCFillRequest;
 struct SupplyRequest;
@@ -23,3 +25,6 @@ void RunGameEndScreens(QMRCMainWindow& main);
 // The scenario's briefing before it starts (false: the user went back), or with `review`
 // the order sheet during play. True at once when the scenario holds no text.
 bool RunBriefing(QMRCMainWindow& main, bool review);
+// A campaign's next map, loaded by the game thread: its briefing (or map settings list) is
+// shown, then the thread waiting on `slot` goes on.
+void AnswerNextMapBriefing(QMRCMainWindow& main, QMRCEventSlot* slot);

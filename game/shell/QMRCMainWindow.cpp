@@ -11,6 +11,7 @@
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPanels.h"
+#include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/presentation/QMRCTitleScreen.h"
 #include "game/battle/QMRCBattleEngine.h"
@@ -262,6 +263,9 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         delete[] text;
         return 1;
     }
+    case QMRCMainMsg::NextMapBriefing:
+        AnswerNextMapBriefing(*this, reinterpret_cast<QMRCEventSlot*>(message.wParam));
+        return 1;
     case kBattleAnimationFinished:
         BattleAnimationEnded();
         return 1;

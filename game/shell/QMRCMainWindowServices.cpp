@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/swThread.h"
 #include "game/presentation/QMRCEventPopups.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
@@ -129,3 +130,18 @@ void QMRCMainWindowServices::PlayExplosion(int column, int row, int code, int in
     headless_.PlayExplosion(column, row, code, index);
 }
 void QMRCMainWindowServices::PlayBombardment(int column, int row) { headless_.PlayBombardment(column, row); }
+
+// The next campaign map's briefing is shown by the window thread, as the first map's is; the
+// game thread waits for it, or for a stop.
+void QMRCMainWindowServices::ShowNextMapBriefing() {
+    QMRCGameState& state = main_.State();
+    if (main_.hwnd && GetWindowThreadProcessId(main_.hwnd, nullptr) == GetCurrentThreadId()) {
+        AnswerNextMapBriefing(main_, nullptr);
+        return;
+    }
+    static const volatile bool kNeverStopped = false;
+    const volatile bool& stop = state.gameThread ? state.gameThread->stopRequested : kNeverStopped;
+    PublishPostAndWait(nextMapBriefing_, [this] {
+        return PostTo(main_.hwnd, QMRCMainMsg::NextMapBriefing, reinterpret_cast<WPARAM>(&nextMapBriefing_));
+    }, stop);
+}

@@ -8,6 +8,7 @@
 
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "game/rules/services/QMRCWindowServices.h"
+#include "game/rules/services/QMRCPublishedWait.h"
 
 class QMRCMainWindow;
 
@@ -44,6 +45,7 @@ public:
     void ShowEventPopup(int kind, int side, int troop) override;
     void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) override;
     void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    void ShowNextMapBriefing() override;
     void ShowPanelTroop(int country, int index) override;
     void RefreshAutoMoveWindow() override;
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
@@ -56,4 +58,5 @@ private:
     void RefreshPanelReadouts();  // info panel
     QMRCMainWindow& main_;
     QMRCHeadlessWindowServices headless_;
+    QMRCEventSlot nextMapBriefing_{nullptr};  // the game thread waits on it while the briefing is open
 };

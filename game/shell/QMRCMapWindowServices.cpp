@@ -67,6 +67,7 @@ void QMRCMapWindowServices::ShowEventPopup(int kind, int side, int troop) { othe
 void QMRCMapWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) { others_.ShowBattle(attacker, defender, byMessage); }
 
 void QMRCMapWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) { others_.ShowStrengthChange(code, index, experienceBefore, experienceAfter); }
+void QMRCMapWindowServices::ShowNextMapBriefing() { others_.ShowNextMapBriefing(); }
 
 void QMRCMapWindowServices::ShowPanelTroop(int country, int index) { others_.ShowPanelTroop(country, index); }
 

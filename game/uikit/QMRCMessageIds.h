@@ -136,6 +136,9 @@ enum : UINT {
     // Beyond the table: a text the game thread wants shown (lParam: new[]-allocated text,
     // which the handler deletes).
     ShowError = WM_USER + 200,
+    // A campaign's next map is loaded: its briefing (wParam: the slot whose event the
+    // waiting game thread published, set once the briefing has closed).
+    NextMapBriefing = WM_USER + 201,
 };
 }  // namespace QMRCMainMsg
 

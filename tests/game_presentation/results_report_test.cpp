@@ -103,4 +103,23 @@ TEST_F(ResultsReportTest, ALostGameShowsNoRatingAndARightClickCloses) {
     EXPECT_EQ((std::vector<int>{10, 0}), tracks);
 }
 
+TEST_F(ResultsReportTest, TheTablesBoxHidesTheGraphPanelOfItsBackground) {
+    EndWith(5, 101);
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    prompts.Push([&](const swCPromptRequest&) {
+        EXPECT_EQ(0, report.Page());
+        const COLORREF box = report.PagePixel(kTableBox.left + 2, kTableBox.top + 2);
+        EXPECT_NE(box, report.PagePixel(kTableBox.left - 10, 200)) << "the box stands out of the page";
+        // The graph panel's corners and edges, clear of the table's text.
+        const POINT panel[] = {{kGraphPanel.left + 1, kGraphPanel.top + 1},
+                               {kGraphPanel.right - 2, kGraphPanel.top + 1},
+                               {kGraphPanel.left + 1, kGraphPanel.bottom - 2},
+                               {kGraphPanel.right - 2, kGraphPanel.bottom - 2},
+                               {(kGraphPanel.left + kGraphPanel.right) / 2, kGraphPanel.bottom - 2}};
+        for (const POINT& p : panel) EXPECT_EQ(box, report.PagePixel(p.x, p.y)) << p.x << "," << p.y;
+        return 1;
+    });
+    report.ShowModal();
+}
+
 }  // namespace

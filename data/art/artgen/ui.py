@@ -154,7 +154,13 @@ def rank_marks(cv, x0, y0, size, reverse):
 
 
 def panel_btn():
-    cv = Canvas(720, 160, fill=PANEL)
+    cv = Canvas(720, 504, fill=PANEL)
+    for side in range(2):                                            # usable armament rows
+        for i in range(5):
+            x, y = 284 * side, 392 + 22 * i
+            cv.rect(x, y, 284, 22, rgb(18, 58, 30))
+            cv.frame(x, y, 284, 22, rgb(64, 190, 90))
+            cv.rect(x + 1, y + 1, 282, 1, rgb(40, 110, 60))
     for i, lab in enumerate(words.OVERVIEW_PAGES):                  # overview pages
         strip(cv, 64 * i, 64, 20, [(0, 0), (20, 1)], lab)
     for i, lab in enumerate(words.LAYERS_SHORT):                    # altitude layers

@@ -27,6 +27,8 @@ void QMRCGameStateThreadHost::TakeCampaignState() {
 bool QMRCGameStateThreadHost::LoadNextCampaignMap(int index) {
     state_.loadedGame.nextCampaignMap = index;
     if (!state_.LoadNextCampaignMap()) return false;  // the loader has told the user
+    // The player reads what the new map is about before anything of it starts.
+    Windows().ShowNextMapBriefing();
     // A new map starts a new game: nothing of the last map's turns goes on.
     turn_.stats.Clear();
     turn_.delegated = false;

@@ -72,6 +72,7 @@ void QMRCHeadlessWindowServices::ShowBattle(const BattleDisplaySide&, const Batt
     Count("ShowBattle");
 }
 void QMRCHeadlessWindowServices::ShowStrengthChange(int, int, int, int) { Count("ShowStrengthChange"); }
+void QMRCHeadlessWindowServices::ShowNextMapBriefing() { Count("ShowNextMapBriefing"); }
 
 // ---- Information windows ----
 void QMRCHeadlessWindowServices::ShowPanelTroop(int, int) { Count("ShowPanelTroop"); }

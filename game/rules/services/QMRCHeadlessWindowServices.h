@@ -44,6 +44,7 @@ public:
     void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
                     bool byMessage) override;
     void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    void ShowNextMapBriefing() override;
 
     void ShowPanelTroop(int country, int index) override;
     void RefreshAutoMoveWindow() override;

@@ -85,6 +85,10 @@ public:
                             bool byMessage) = 0;
     // The level-change effect of a troop whose experience changed.
     virtual void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) = 0;
+    // A campaign's next map, just loaded and not yet started: its briefing, or its map
+    // settings list when it has no briefing text. Returns once the player has read it (at
+    // once when no window can show it, or when the game is stopped meanwhile).
+    virtual void ShowNextMapBriefing() = 0;
 
     // ---- Information windows (game/info) ------------------------------------------------
     virtual void ShowPanelTroop(int country, int index) = 0;

@@ -1,0 +1,179 @@
+// The attack selection dialog's figures: the attack and defence lines of each side with their
+// bonuses and reductions, and the predicted losses, where the first-strike rule lets an
+// attacker firing from afar knock out members of the defender before they fire back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/QMRCAttackSelectDialog.h"
+#include "rules_commands/command_world.h"
+#include "support/game_state_fixture.h"
+
+namespace {
+
+const COLORREF kWhite = 0x2FFFFFF, kLightBlue = 0x2FFC896, kRed = 0x20000FF;
+
+// Two tanks that can fire at each other up to three hexes apart.
+std::unique_ptr<CommandWorld> TwoTanks(int distance, int defenderMembers = 10) {
+    std::unique_ptr<CommandWorld> v = MakeWorld();
+    v->W(kTank).slots[0].range = 3;
+    v->W(kTank).slots[0].flags |= 0x02;  // fires beyond the next hex too
+    const int a = v->Add(0, kTank, 2, 2);
+    const int t = v->Add(1, kTank, 2 + distance, 2, defenderMembers);
+    v->PrepareAttack(0, a, 1, t);
+    return v;
+}
+
+const QMRCAttackSelectCell* CellAt(const std::vector<QMRCAttackSelectCell>& cells, int x, int y) {
+    for (const QMRCAttackSelectCell& c : cells)
+        if (c.x == x && c.y == y) return &c;
+    return nullptr;
+}
+
+TEST(AttackSelectCells, BonusesReductionsAndTheirColours) {
+    const int A = QMRCAttackSelectDialog::kAttackLineY, D = QMRCAttackSelectDialog::kDefenceLineY;
+    struct Case {
+        const char* name;
+        int encirclementRule;
+        int x, y;
+        std::function<void(QMRCCombatantPair&)> set;  // on the estimated pair, side 0 shown
+        const char* text;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"attack experience bonus", 0, 144, A, [](QMRCCombatantPair& p) { p.side[0].prediction[kPredictAttackBonus] = 10; },
+         "+10%", kLightBlue},
+        {"the other side's countermeasures", 0, 192, A,
+         [](QMRCCombatantPair& p) { p.side[1].prediction[kPredictEcmEvasion] = 15; }, "-15%", kRed},
+        {"the other side's cover", 0, 240, A, [](QMRCCombatantPair& p) { p.side[1].prediction[kPredictCover] = 30; },
+         "-30%", kRed},
+        {"no cover", 0, 240, A, [](QMRCCombatantPair& p) { p.side[1].prediction[kPredictCover] = 0; }, "  0", kWhite},
+        {"a negative bonus", 0, 144, D, [](QMRCCombatantPair& p) { p.side[0].prediction[kPredictDefenceBonus] = -5; },
+         "  0", kWhite},
+        {"terrain defence", 0, 192, D, [](QMRCCombatantPair& p) { p.side[0].prediction[kPredictTerrain] = 25; },
+         "+25%", kLightBlue},
+        {"encirclement with the rule off", 0, 240, D,
+         [](QMRCCombatantPair& p) { p.side[1].prediction[kPredictEncirclement] = 20; }, " --", kWhite},
+        {"encirclement with the rule on", 1, 240, D,
+         [](QMRCCombatantPair& p) { p.side[1].prediction[kPredictEncirclement] = 20; }, "-20%", kRed},
+        {"a defence of 100 or more leaves no hit chance", 0, 52, A,
+         [](QMRCCombatantPair& p) {
+             p.side[0].attack = 80;
+             p.side[1].defence = 150;
+             p.side[0].prediction[kPredictAttackValue] = 80;
+         },
+         "  0", kWhite},
+        {"hit chance above the attack value", 0, 52, A,
+         [](QMRCCombatantPair& p) {
+             p.side[0].attack = 80;
+             p.side[1].defence = 50;
+             p.side[0].prediction[kPredictAttackValue] = 70;
+         },
+         " 40", kLightBlue},
+        {"hit chance below the attack value", 0, 52, A,
+         [](QMRCCombatantPair& p) {
+             p.side[0].attack = 80;
+             p.side[1].defence = 0;
+             p.side[0].prediction[kPredictAttackValue] = 90;
+         },
+         " 80", kRed},
+        {"the attack value", 0, 100, A, [](QMRCCombatantPair& p) { p.side[0].prediction[kPredictAttackValue] = 123; },
+         " 123", kWhite},
+        {"defence percent above the weapon's defence", 0, 52, D,
+         [](QMRCCombatantPair& p) {
+             p.side[0].defence = 40;
+             p.side[0].prediction[kPredictDefenceValue] = 30;
+         },
+         " 40", kLightBlue},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = TwoTanks(1);
+        v->game.rules.Set(RuleSwitchId::Encirclement, c.encirclementRule);
+        QMRCCombatantPair& pair = v->state.pair;
+        c.set(pair);
+        QMRCAttackSelectDialog dialog(nullptr, pair, v->values, false, AttackSelectCommand);
+        const std::vector<QMRCAttackSelectCell> cells = dialog.SideValueCells(0);
+        EXPECT_EQ(10u, cells.size()) << c.name;
+        const QMRCAttackSelectCell* cell = CellAt(cells, c.x, c.y);
+        ASSERT_TRUE(cell != nullptr) << c.name;
+        EXPECT_EQ(c.text, cell->text) << c.name;
+        EXPECT_EQ(c.colour, cell->colour) << c.name;
+    }
+}
+
+// The dialog over a loaded game folder (its panel pictures and buttons), run on a world's pair.
+class AttackSelectLosses : public LoadedGameTest {
+protected:
+    // The predicted losses of both sides, as the opened dialog shows them.
+    std::pair<int, int> PredictedLosses(CommandWorld& v) {
+        QMRCAttackSelectDialog dialog(nullptr, v.state.pair, v.values, false, AttackSelectCommand);
+        std::pair<int, int> losses{-1, -1};
+        prompts.Push([&](const swCPromptRequest&) {
+            losses = {dialog.PredictedLosses(0), dialog.PredictedLosses(1)};
+            return 0;
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(0u, prompts.Pending());
+        return losses;
+    }
+};
+
+TEST_F(AttackSelectLosses, FirstStrikeSparesTheAttackerWhatItDestroysFirst) {
+    // What the defender does to the attacker when it fires back whole, and the attacker's
+    // expected kills.
+    std::unique_ptr<CommandWorld> plain = TwoTanks(3);
+    const std::pair<int, int> whole = PredictedLosses(*plain);
+    ASSERT_GE(whole.second, 1) << "the attacker is expected to destroy members; slots " << plain->state.pair.side[0].slot
+                               << " " << plain->state.pair.side[1].slot << " attack " << plain->state.pair.side[0].attack
+                               << " shots " << plain->state.pair.side[0].shots << " defence " << plain->state.pair.side[1].defence;
+    ASSERT_LT(whole.second, 10);
+    ASSERT_GE(whole.first, 1) << "the defender fires back";
+    // The same defender without the members the attacker destroys first.
+    std::unique_ptr<CommandWorld> weakened = TwoTanks(3, 10 - whole.second);
+    const int reducedHits = PredictedLosses(*weakened).first;
+    ASSERT_LT(reducedHits, whole.first) << "the case must tell the two apart";
+
+    struct Case {
+        const char* name;
+        int rule, distance;
+        int expected;
+    };
+    const Case cases[] = {
+        {"rule off", 0, 3, whole.first},
+        {"rule on, adjacent", 1, 1, -1},  // compared with the same fight with the rule off
+        {"rule on, from afar", 1, 3, reducedHits},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = TwoTanks(c.distance);
+        v->game.rules.Set(RuleSwitchId::FirstStrike, c.rule);
+        uint8_t before[10];
+        std::memcpy(before, v->T(1, 0).members, sizeof before);
+        const int losses = PredictedLosses(*v).first;
+        int expected = c.expected;
+        if (expected < 0) {
+            std::unique_ptr<CommandWorld> off = TwoTanks(c.distance);
+            expected = PredictedLosses(*off).first;
+        }
+        EXPECT_EQ(expected, losses) << c.name;
+        EXPECT_EQ(0, std::memcmp(before, v->T(1, 0).members, sizeof before)) << c.name << ": the defender is put back";
+    }
+}
+
+TEST_F(AttackSelectLosses, ADefenderDestroyedFirstDoesNotFireBack) {
+    // An attacker whose fire is expected to destroy the whole defender first takes no losses.
+    std::unique_ptr<CommandWorld> v = TwoTanks(3, 2);
+    v->W(kTank).slots[0].shots = 5;
+    v->PrepareAttack(0, 0, 1, 0);
+    std::pair<int, int> off = PredictedLosses(*v);
+    ASSERT_EQ(2, off.second) << "the attacker destroys both members";
+    ASSERT_GE(off.first, 1);
+    v->game.rules.Set(RuleSwitchId::FirstStrike, 1);
+    EXPECT_EQ(0, PredictedLosses(*v).first);
+}
+
+}  // namespace
