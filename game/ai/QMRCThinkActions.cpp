@@ -5,9 +5,11 @@
 
 #include "game/ai/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/QMRCThinkActionsCivilians.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
 #include "game/ai/QMRCThinkActionsFront.h"
 #include "game/ai/QMRCThinkActionsMerge.h"
+#include "game/ai/QMRCThinkActionsMines.h"
 #include "game/ai/QMRCThinkActionsMissile.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
@@ -50,6 +52,10 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 35: return new QMRCThinkActionMergeFar(context, country, troop, attitude);
     case 36: return new QMRCThinkActionMergeNear(context, country, troop, attitude);
     case 37: return new QMRCThinkActionLaunchMissile(context, country, troop, attitude);
+    case 38: return new QMRCThinkActionClearMinesHere(context, country, troop, attitude);
+    case 39: return new QMRCThinkActionGoClearMines(context, country, troop, attitude);
+    case 41: return new QMRCThinkActionEvacuate(context, country, troop, attitude);
+    case 42: return new QMRCThinkActionCivilianWander(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
@@ -58,6 +64,7 @@ bool HasThinkAction(int kind) {
     switch (kind) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36: case 37:
+    case 38: case 39: case 41: case 42:
         return true;
     default: return false;
     }

@@ -65,6 +65,9 @@ protected:
 
     // ---- Shared operations ---------------------------------------------------------------
     void MoveAndAct(int column, int row, int goal, int first, int second);
+    // The command given on arrival for a goal: the troop stands on the hex, at its given
+    // target or not.
+    int CommandForGoal(int goal, int column, int row, bool atTarget) const;
     bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
