@@ -13,6 +13,7 @@
 #include "game/ai/QMRCThinkActionsMissile.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
+#include "game/ai/QMRCThinkActionsWorks.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
 #include "game/rules/QMRCGameCommands.h"
 #include "game/rules/QMRCHexListSearches.h"
@@ -49,6 +50,9 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 19: return new QMRCThinkActionReturnToBase(context, country, troop, attitude);
     case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
+    case 30: return new QMRCThinkActionSupplyRun(context, country, troop, attitude);
+    case 31: return new QMRCThinkActionDemolishBuilding(context, country, troop, attitude);
+    case 32: return new QMRCThinkActionRepairBuilding(context, country, troop, attitude);
     case 35: return new QMRCThinkActionMergeFar(context, country, troop, attitude);
     case 36: return new QMRCThinkActionMergeNear(context, country, troop, attitude);
     case 37: return new QMRCThinkActionLaunchMissile(context, country, troop, attitude);
@@ -64,7 +68,7 @@ bool HasThinkAction(int kind) {
     switch (kind) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36: case 37:
-    case 38: case 39: case 41: case 42:
+    case 30: case 31: case 32: case 38: case 39: case 41: case 42:
         return true;
     default: return false;
     }
