@@ -5,6 +5,7 @@
 
 #include "game/ai/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkActionsAreaFire.h"
+#include "game/ai/QMRCThinkActionsBridges.h"
 #include "game/ai/QMRCThinkActionsBuildings.h"
 #include "game/ai/QMRCThinkActionsCivilians.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
@@ -63,6 +64,8 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 41: return new QMRCThinkActionEvacuate(context, country, troop, attitude);
     case 42: return new QMRCThinkActionCivilianWander(context, country, troop, attitude);
     case 43: return new QMRCThinkActionAreaFireNearEnemy(context, country, troop, attitude);
+    case 44: return new QMRCThinkActionDemolishBridge(context, country, troop, attitude);
+    case 45: return new QMRCThinkActionBombBridge(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
@@ -71,7 +74,7 @@ bool HasThinkAction(int kind) {
     switch (kind) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36: case 37:
-    case 30: case 31: case 32: case 38: case 39: case 40: case 41: case 42: case 43:
+    case 30: case 31: case 32: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
         return true;
     default: return false;
     }

@@ -1,0 +1,84 @@
+#include "game/ai/QMRCThinkActionsBridges.h"
+
+#include "game/ai/QMRCThinkActionsWorks.h"
+#include "game/rules/QMRCCombatValues.h"
+#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/QMRCRangeHexSearches.h"
+#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/QMRCTroopSearches.h"
+
+namespace {
+const int kBridgeWithEnemy = 0, kBridgeLeadingNowhere = 1;
+const int kMaxShotPriceWhenSupplyCosts = 10;
+}  // namespace
+
+// ---- Kind 44 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionDemolishBridge::ChooseBridge(int mode) {
+    const TroopRecord* self = Self();
+    const int points = MovePoints();
+    QMRCLinkCellSearch bridges(world_.game, country_, self->CountMembers(), mode);
+    bridges.Run(self->column, self->row, points + 1);
+    for (int i = 0; i < bridges.GetHitCount(); ++i) {
+        const HexSearchHit& hit = bridges.GetHit(i);
+        QMRCDestinationSearch from(Planning(), true);
+        from.allowZone = true;
+        from.costLimit = points;
+        from.SetMinimumRing(1);
+        from.Run(hit.column, hit.row, 1);
+        if (from.resultColumn < 0) continue;
+        moveColumn_ = from.resultColumn, moveRow_ = from.resultRow;
+        bridgeColumn_ = hit.column, bridgeRow_ = hit.row;
+        return true;
+    }
+    return false;
+}
+
+bool QMRCThinkActionDemolishBridge::PlanB() {
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon || !Self() || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon))
+        return false;
+    return ChooseBridge(kBridgeWithEnemy) || ChooseBridge(kBridgeLeadingNowhere);
+}
+
+void QMRCThinkActionDemolishBridge::Execute() {
+    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy10, bridgeColumn_, bridgeRow_);
+}
+
+// ---- Kind 45 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionBombBridge::PlanB() {
+    const WeaponRecord* weapon = Weapon();
+    const TroopRecord* self = Self();
+    if (!weapon || !self || !world_.commands || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction)) return false;
+    const int slot = world_.commands->Values().FindUsableWeaponSlot(country_, troop_, 0, 0);
+    if (slot < 0) return false;
+    // With supply costing war funds, dear armaments are kept for troops.
+    if (world_.RuleSwitch(RuleSwitchId::SupplyCosts) && weapon->GetArmamentShotPrice(slot) > kMaxShotPriceWhenSupplyCosts)
+        return false;
+    const int range = weapon->GetArmamentRange(slot);
+    const int points = MovePoints();
+    const int reach = range + ((weapon->GetArmamentFlags(slot) & kArmamentWhileMoving) ? points : 0);
+    QMRCLinkCellSearch bridges(world_.game, country_, weapon->GetArmamentBuildingDamage(slot) * self->CountMembers(),
+                               kBridgeWithEnemy);
+    bridges.Run(self->column, self->row, reach);
+    for (int i = 0; i < bridges.GetHitCount(); ++i) {
+        const HexSearchHit& hit = bridges.GetHit(i);
+        QMRCMoveTargetSearch from(Planning());
+        from.allowZone = true;
+        from.costLimit = points;
+        from.safeMode = true;
+        from.SetMinimumRing(1);
+        from.Run(hit.column, hit.row, range);
+        if (from.resultColumn < 0) continue;
+        moveColumn_ = from.resultColumn, moveRow_ = from.resultRow;
+        bridgeColumn_ = hit.column, bridgeRow_ = hit.row;
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionBombBridge::Execute() {
+    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy, bridgeColumn_, bridgeRow_);
+}
