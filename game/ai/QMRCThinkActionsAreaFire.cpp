@@ -1,11 +1,11 @@
 #include "game/ai/QMRCThinkActionsAreaFire.h"
 
-#include "game/rules/QMRCCommandRules.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCOpenHexSearches.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/commands/QMRCCommandRules.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCOpenHexSearches.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

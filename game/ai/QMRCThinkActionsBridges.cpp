@@ -1,12 +1,12 @@
 #include "game/ai/QMRCThinkActionsBridges.h"
 
 #include "game/ai/QMRCThinkActionsWorks.h"
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopSearches.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopSearches.h"
 
 namespace {
 const int kBridgeWithEnemy = 0, kBridgeLeadingNowhere = 1;

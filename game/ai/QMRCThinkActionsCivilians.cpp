@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/ScenarioFileFormat.h"
 

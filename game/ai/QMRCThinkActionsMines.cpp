@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCHexListSearches.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/search/QMRCHexListSearches.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsCivilians.h"
-#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/ScenarioFileFormat.h"
 
