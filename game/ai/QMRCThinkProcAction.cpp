@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "gamedata/HexGeometry.h"
+
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
@@ -15,6 +17,7 @@ const int kWeaponCanCapture = 0x0080;
 const int kWeaponClearsLandMines = 0x0001;
 const int kWeaponSweepsSeaMines = 0x0002;
 const int kWeaponEngineering = 0x1000;
+const int kSurfaceLayer = 4;
 const int kCapitalLandType = 12;
 const int kStandingMask = 0x08;
 const int kMovingMask = 0x88;
@@ -90,7 +93,7 @@ void QMRCThinkProcAction::RebuildPlanningRange() {
 void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, int second) {
     TroopRecord* troop = Self();
     const WeaponRecord* weapon = Weapon();
-    if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row)) return;
+    if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row) || IsPortBlocked()) return;
     if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return;
     const int points = MovePoints();
     const HexPos given{column, row};
@@ -184,6 +187,23 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
     context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                    weapon->GetRoleGroup());
+}
+
+bool QMRCThinkProcAction::IsPortBlocked() {
+    const TroopRecord* troop = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!troop || !weapon || weapon->altitude != kSurfaceLayer || !troop->HasFlag(TroopRecord::kStored) ||
+        (weapon->flags & kWeaponSweepsSeaMines))
+        return false;
+    const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
+    for (int side = 0; side < 6; ++side) {
+        HexPos n;
+        GetHexNeighbor(n, troop->column, troop->row, side, width, height);
+        if (n.column < 0 || !Planning().IsMarked(n.column, n.row)) continue;
+        const MapCellRecord* cell = world_.state.mapContents.planes.Cell(n.column, n.row);
+        if (cell && (cell->mineKind != MapCellRecord::kSeaMine || !(cell->mineKnownBy >> country_ & 1))) return false;
+    }
+    return true;
 }
 
 int QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {

@@ -65,6 +65,9 @@ protected:
 
     // ---- Shared operations ---------------------------------------------------------------
     void MoveAndAct(int column, int row, int goal, int first, int second);
+    // A ship stored in a harbour whose every way out is closed by sea mines it knows of and
+    // cannot sweep stays in port.
+    bool IsPortBlocked();
     // The command given on arrival for a goal: the troop stands on the hex, at its given
     // target or not.
     int CommandForGoal(int goal, int column, int row, bool atTarget) const;
