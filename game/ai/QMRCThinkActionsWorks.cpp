@@ -5,6 +5,8 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/ai/QMRCStrategicMap.h"
+#include "game/rules/search/QMRCLinkRouteSearch.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 
@@ -159,4 +161,77 @@ void QMRCThinkActionRepairBuilding::Execute() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
     if (b) MoveAndAct(task.column, task.row, kGoalRepair, b->column, b->row);
+}
+
+// ---- Kind 33 ------------------------------------------------------------------------------------
+
+namespace {
+const int kTaskLinkSupplyLine = 29;
+const int kRegionHasDepot = 0x02;
+
+bool IsCutOff(const BuildingRecord& b, int country) {
+    return b.owner == country + 1 && b.IsIntact() && !(b.flags & BuildingRecord::kOnOwnersSupplyLine);
+}
+}  // namespace
+
+bool QMRCThinkActionLinkSupplyLine::PlanA() {
+    TroopRecord* self = Self();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    if (task.kind != kTaskLinkSupplyLine) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (world_.game.troopRules.GetEngineerStock(country_, troop_) > 0 && b && IsCutOff(*b, country_)) return true;
+    QMRCThinkTask().Write(*self);
+    return false;
+}
+
+bool QMRCThinkActionLinkSupplyLine::PlanB() {
+    const WeaponRecord* weapon = Weapon();
+    const TroopRecord* self = Self();
+    if (!weapon || !self || !world_.RuleSwitch(RuleSwitchId::SupplyLine) || !(weapon->flags & kWeaponEngineering) ||
+        world_.game.troopRules.GetEngineerStock(country_, troop_) <= 0)
+        return false;
+    const QMRCRegionMap& regions = context_.map.Regions();
+    const int region = regions.GetRegion(self->column, self->row);
+    if (region <= 0 || region > regions.GetRegionCount() ||
+        !(regions.GetRegionRecord(region - 1).ownSpecial & kRegionHasDepot))
+        return false;
+    int best = -1, bestCost = kNoFuel;
+    for (int i = 0; i < static_cast<int>(world_.state.mapContents.buildings.size()); ++i) {
+        const BuildingRecord& b = world_.state.mapContents.buildings[i];
+        if (!IsCutOff(b, country_) || regions.GetRegion(b.column, b.row) != region || OtherTroopHasTask(kTaskLinkSupplyLine, i + 1))
+            continue;
+        const int cost = Planning().GetCost(b.column, b.row);
+        if (cost >= 0 && cost < bestCost) best = i, bestCost = cost;
+    }
+    if (best < 0) return false;
+    const BuildingRecord& b = world_.state.mapContents.buildings[best];
+    QMRCLinkRouteSearch route(world_.game, country_);
+    route.SearchAll(b.column, b.row);
+    for (const HexPos& h : route.Result()) {
+        if (Planning().GetCost(h.column, h.row) < 0) continue;
+        QMRCThinkTask task;
+        task.kind = kTaskLinkSupplyLine;
+        task.column = h.column, task.row = h.row;
+        task.key = best + 1;
+        task.Write(*Self());
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionLinkSupplyLine::Execute() {
+    TroopRecord* self = Self();
+    QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
+    if (!b) return;
+    if (task.value == 0) {
+        if (self->column != task.column || self->row != task.row) return MoveAndAct(task.column, task.row, kGoalMoveSupplyStop, 0, 0);
+        task.value = 1;
+        task.Write(*self);
+    }
+    // From the network's edge the road is built toward the building.
+    QMRCLinkRouteSearch route(world_.game, country_);
+    HexPos step;
+    route.SearchFrom(self->column, self->row, b->column, b->row, step);
+    if (step.column >= 0) MoveAndAct(b->column, b->row, kGoalRoad, 0, 0);
 }

@@ -44,3 +44,14 @@ protected:
 
 // Whether the weapon belongs to a repair or engineering troop.
 bool IsWorksWeapon(const WeaponRecord& weapon);
+
+// Kind 33: an engineer builds road to join a cut-off own building to the supply line.
+class QMRCThinkActionLinkSupplyLine : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+};
