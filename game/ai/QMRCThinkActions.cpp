@@ -20,6 +20,8 @@
 #include "game/ai/QMRCThinkActionsTransport.h"
 #include "game/ai/QMRCThinkActionsWorks.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
+#include "game/rules/search/QMRCCapitalHexSearches.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -47,6 +49,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
     case 11: return new QMRCThinkActionApproachBuilding(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
+    case 13: return new QMRCThinkActionNavalAdvance(context, country, troop, attitude);
     case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
     case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
     case 16: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Fighters);
@@ -79,7 +82,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 35: case 36: case 37:
     case 29: case 30: case 31: case 32: case 33: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
         return true;
@@ -353,4 +356,87 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
 
 void QMRCThinkActionCaptureInReach::Execute() {
     if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
+}
+
+// ---- Kind 13 ------------------------------------------------------------------------------------
+
+namespace {
+const int kTaskNavalAdvance = 13;
+const int kHarbourSearchMoveType = 9;  // the capital's reach over land decides which shallows count
+const int kCapitalApproachRadius = 10;
+const int kFreeHexRadius = 3;
+}  // namespace
+
+bool QMRCThinkActionNavalAdvance::PlanA() {
+    const TroopRecord* self = Self();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    return task.kind == kTaskNavalAdvance && !(self->column == task.key && self->row == task.value);
+}
+
+std::vector<int> QMRCThinkActionNavalAdvance::EnemyCountries() const {
+    std::vector<int> list;
+    const int chosen = world_.state.GetCountry(country_).targetCountry;
+    auto counts = [&](int c) { return c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c); };
+    if (chosen < CountryCount && counts(chosen)) list.push_back(chosen);
+    for (int c = 0; c < CountryCount; ++c)
+        if (c != chosen && counts(c)) list.push_back(c);
+    return list;
+}
+
+HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
+    const TroopRecord* self = Self();
+    const HexPos here{self->column, self->row};
+    std::vector<HexPos> candidates;
+    for (int row = 0; row < world_.Height(); ++row)
+        for (int column = 0; column < world_.Width(); ++column) {
+            LandTraits land;
+            if (!rules::Land(world_.game, rules::EffectiveLandType(world_.game, column, row), land)) continue;
+            const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
+            if (land.kind == LandKindPort && b && (b->owner == enemy + 1 || b->owner == country_ + 1))
+                candidates.push_back(HexPos{column, row});
+            else if (land.kind == LandKindShallows && !b &&
+                     rules::DistanceFromCapital(world_.game, country_, kHarbourSearchMoveType, column, row) >= 0)
+                candidates.push_back(HexPos{column, row});
+        }
+    if (!candidates.empty()) {
+        const HexPos pick = PickHexAlongRoute(Planning(), candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)], -1);
+        if (pick.column >= 0 && !(pick == here)) return pick;
+    }
+    const WeaponRecord* weapon = Weapon();
+    const int moveType = weapon ? weapon->moveType : 0;
+    QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, moveType);
+    nearest.Run(here.column, here.row, kCapitalApproachRadius);
+    // Hexes the enemy's capital cannot reach at all tie as "nearest"; they are no goal.
+    if (nearest.resultColumn < 0 ||
+        rules::DistanceFromCapital(world_.game, enemy, moveType, nearest.resultColumn, nearest.resultRow) < 0)
+        return HexPos{-1, -1};
+    QMRCZocFreeHexSearch free(Planning());
+    free.SetRandom([this](int lo, int hi) { return world_.Random(lo, hi); });
+    free.Run(nearest.resultColumn, nearest.resultRow, kFreeHexRadius);
+    return free.resultColumn >= 0 ? HexPos{free.resultColumn, free.resultRow} : HexPos{-1, -1};
+}
+
+bool QMRCThinkActionNavalAdvance::PlanB() {
+    if (!Self() || !Weapon()) return false;
+    for (int enemy : EnemyCountries()) {
+        const HexPos target = ChooseTarget(enemy);
+        if (target.column < 0) continue;
+        QMRCThinkTask task;
+        task.kind = kTaskNavalAdvance;
+        task.column = target.column, task.row = target.row;
+        task.key = target.column, task.value = target.row;
+        task.Write(*Self());
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionNavalAdvance::Execute() {
+    int side, target, column, row, slot;
+    if (ChooseAttackTarget(side, target, column, row, slot)) {
+        ExecuteAttack(side, target, column, row, slot);
+        return;
+    }
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.key, task.value, kGoalMoveSupplyStop, 0, 0);
 }
