@@ -59,6 +59,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
     case 21: return new QMRCThinkActionRadarPost(context, country, troop, attitude);
     case 22: return new QMRCThinkActionEmplace(context, country, troop, attitude);
+    case 24: return new QMRCThinkActionBuildBridge(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
     case 29: return new QMRCThinkActionJam(context, country, troop, attitude);
     case 30: return new QMRCThinkActionSupplyRun(context, country, troop, attitude);
@@ -83,7 +84,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
 bool HasThinkAction(int kind) {
     switch (kind) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
-    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 35: case 36: case 37:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 35: case 36: case 37:
     case 29: case 30: case 31: case 32: case 33: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
         return true;
     default: return false;

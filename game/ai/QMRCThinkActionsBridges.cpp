@@ -1,6 +1,10 @@
 #include "game/ai/QMRCThinkActionsBridges.h"
 
+#include <algorithm>
+
+#include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkActionsWorks.h"
+#include "game/rules/search/QMRCRoadLinkSearch.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -81,4 +85,44 @@ bool QMRCThinkActionBombBridge::PlanB() {
 
 void QMRCThinkActionBombBridge::Execute() {
     if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy, bridgeColumn_, bridgeRow_);
+}
+
+// ---- Kind 24 ------------------------------------------------------------------------------------
+
+namespace {
+const int kTaskBuildBridge = 21;
+const int kBridgeStockNeeded = 3;
+
+// A packed hex (row x 256 + column) widened to the command's row x 65536 + column.
+int WidenHex(int packed) { return ((packed >> 8) & 0xFF) * 65536 + (packed & 0xFF); }
+}  // namespace
+
+bool QMRCThinkActionBuildBridge::PlanA() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    if (task.kind != kTaskBuildBridge || !world_.commands || Planning().GetCost(task.column, task.row) < 0) return false;
+    return world_.commands->Targets().CanBridgeHex(task.key & 0xFF, (task.key >> 8) & 0xFF);
+}
+
+bool QMRCThinkActionBuildBridge::PlanB() {
+    const TroopRecord* self = Self();
+    if (!self || world_.game.troopRules.GetEngineerStock(country_, troop_) < kBridgeStockNeeded) return false;
+    const QMRCRegionMap& regions = context_.map.Regions();
+    QMRCRoadLinkSearch search(world_.game, Planning(), regions.GetRegion(self->column, self->row), Fuel(),
+                              [&regions](int column, int row) { return regions.GetRegion(column, row); });
+    search.Run(self->column, self->row, std::min<int>(self->fuel, world_.Width() + world_.Height()));
+    const int ties = search.CountLeadingTies();
+    if (ties < 1) return false;
+    const HexSearchHit& hit = search.GetHit(world_.Random(0, ties - 1));
+    QMRCThinkTask task;
+    task.kind = kTaskBuildBridge;
+    task.column = hit.column, task.row = hit.row;
+    task.key = hit.value & 0xFFFF;
+    task.value = (hit.value >> 16) & 0xFFFF;
+    task.Write(*Self());
+    return true;
+}
+
+void QMRCThinkActionBuildBridge::Execute() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, kGoalBridge, WidenHex(task.key), WidenHex(task.value));
 }

@@ -31,3 +31,15 @@ protected:
 private:
     int moveColumn_ = -1, moveRow_ = -1, bridgeColumn_ = -1, bridgeRow_ = -1;
 };
+
+// Kind 24: an engineer lays a temporary bridge to land in another region, or to land that is
+// dear to reach without one.
+class QMRCThinkActionBuildBridge : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+};
