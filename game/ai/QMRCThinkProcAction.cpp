@@ -162,7 +162,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
     const bool atTarget = HexPos{fc, fr} == given;
 
-    int command = CommandForGoal(goal, fc, fr, atTarget);
+    CommandKind command = CommandForGoal(goal, fc, fr, atTarget);
     if (weapon->altitude <= 2) {
         const int cost = std::max(0, Planning().GetCost(fc, fr));
         if (!CanReturnToBase(fc, fr, troop->fuel - cost)) return;
@@ -206,10 +206,10 @@ bool QMRCThinkProcAction::IsPortBlocked() {
     return true;
 }
 
-int QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {
+CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return kCommandNone;
-    int command = kCommandNone;
+    CommandKind command = kCommandNone;
     if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
         if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;

@@ -9,6 +9,7 @@
 
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkRanges.h"
+#include "game/rules/commands/CommandKind.h"
 
 class QMRCMoveRange;
 
@@ -70,7 +71,7 @@ protected:
     bool IsPortBlocked();
     // The command given on arrival for a goal: the troop stands on the hex, at its given
     // target or not.
-    int CommandForGoal(int goal, int column, int row, bool atTarget) const;
+    CommandKind CommandForGoal(int goal, int column, int row, bool atTarget) const;
     bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
