@@ -4,14 +4,24 @@
 #include <vector>
 
 #include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/QMRCThinkActionsAreaFire.h"
+#include "game/ai/QMRCThinkActionsBridges.h"
 #include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/QMRCThinkActionsCivilians.h"
+#include "game/ai/QMRCThinkActionsEmplace.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
 #include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/QMRCThinkActionsJam.h"
 #include "game/ai/QMRCThinkActionsMerge.h"
+#include "game/ai/QMRCThinkActionsMines.h"
 #include "game/ai/QMRCThinkActionsMissile.h"
+#include "game/ai/QMRCThinkActionsRadar.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
+#include "game/ai/QMRCThinkActionsWorks.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
+#include "game/rules/search/QMRCCapitalHexSearches.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -39,6 +49,7 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
     case 11: return new QMRCThinkActionApproachBuilding(context, country, troop, attitude);
     case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
+    case 13: return new QMRCThinkActionNavalAdvance(context, country, troop, attitude);
     case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
     case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
     case 16: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Fighters);
@@ -46,18 +57,35 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 18: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Warships);
     case 19: return new QMRCThinkActionReturnToBase(context, country, troop, attitude);
     case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
+    case 21: return new QMRCThinkActionRadarPost(context, country, troop, attitude);
+    case 22: return new QMRCThinkActionEmplace(context, country, troop, attitude);
+    case 24: return new QMRCThinkActionBuildBridge(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
+    case 29: return new QMRCThinkActionJam(context, country, troop, attitude);
+    case 30: return new QMRCThinkActionSupplyRun(context, country, troop, attitude);
+    case 31: return new QMRCThinkActionDemolishBuilding(context, country, troop, attitude);
+    case 32: return new QMRCThinkActionRepairBuilding(context, country, troop, attitude);
+    case 33: return new QMRCThinkActionLinkSupplyLine(context, country, troop, attitude);
     case 35: return new QMRCThinkActionMergeFar(context, country, troop, attitude);
     case 36: return new QMRCThinkActionMergeNear(context, country, troop, attitude);
     case 37: return new QMRCThinkActionLaunchMissile(context, country, troop, attitude);
+    case 38: return new QMRCThinkActionClearMinesHere(context, country, troop, attitude);
+    case 39: return new QMRCThinkActionGoClearMines(context, country, troop, attitude);
+    case 40: return new QMRCThinkActionShellMinefield(context, country, troop, attitude);
+    case 41: return new QMRCThinkActionEvacuate(context, country, troop, attitude);
+    case 42: return new QMRCThinkActionCivilianWander(context, country, troop, attitude);
+    case 43: return new QMRCThinkActionAreaFireNearEnemy(context, country, troop, attitude);
+    case 44: return new QMRCThinkActionDemolishBridge(context, country, troop, attitude);
+    case 45: return new QMRCThinkActionBombBridge(context, country, troop, attitude);
     default: return nullptr;  // kind 34 has no action; the others are not built yet
     }
 }
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
-    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 23: case 35: case 36: case 37:
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 35: case 36: case 37:
+    case 29: case 30: case 31: case 32: case 33: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
         return true;
     default: return false;
     }
@@ -329,4 +357,87 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
 
 void QMRCThinkActionCaptureInReach::Execute() {
     if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
+}
+
+// ---- Kind 13 ------------------------------------------------------------------------------------
+
+namespace {
+const int kTaskNavalAdvance = 13;
+const int kHarbourSearchMoveType = 9;  // the capital's reach over land decides which shallows count
+const int kCapitalApproachRadius = 10;
+const int kFreeHexRadius = 3;
+}  // namespace
+
+bool QMRCThinkActionNavalAdvance::PlanA() {
+    const TroopRecord* self = Self();
+    const QMRCThinkTask task = QMRCThinkTask::Read(*self);
+    return task.kind == kTaskNavalAdvance && !(self->column == task.key && self->row == task.value);
+}
+
+std::vector<int> QMRCThinkActionNavalAdvance::EnemyCountries() const {
+    std::vector<int> list;
+    const int chosen = world_.state.GetCountry(country_).targetCountry;
+    auto counts = [&](int c) { return c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c); };
+    if (chosen < CountryCount && counts(chosen)) list.push_back(chosen);
+    for (int c = 0; c < CountryCount; ++c)
+        if (c != chosen && counts(c)) list.push_back(c);
+    return list;
+}
+
+HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
+    const TroopRecord* self = Self();
+    const HexPos here{self->column, self->row};
+    std::vector<HexPos> candidates;
+    for (int row = 0; row < world_.Height(); ++row)
+        for (int column = 0; column < world_.Width(); ++column) {
+            LandTraits land;
+            if (!rules::Land(world_.game, rules::EffectiveLandType(world_.game, column, row), land)) continue;
+            const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
+            if (land.kind == LandKindPort && b && (b->owner == enemy + 1 || b->owner == country_ + 1))
+                candidates.push_back(HexPos{column, row});
+            else if (land.kind == LandKindShallows && !b &&
+                     rules::DistanceFromCapital(world_.game, country_, kHarbourSearchMoveType, column, row) >= 0)
+                candidates.push_back(HexPos{column, row});
+        }
+    if (!candidates.empty()) {
+        const HexPos pick = PickHexAlongRoute(Planning(), candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)], -1);
+        if (pick.column >= 0 && !(pick == here)) return pick;
+    }
+    const WeaponRecord* weapon = Weapon();
+    const int moveType = weapon ? weapon->moveType : 0;
+    QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, moveType);
+    nearest.Run(here.column, here.row, kCapitalApproachRadius);
+    // Hexes the enemy's capital cannot reach at all tie as "nearest"; they are no goal.
+    if (nearest.resultColumn < 0 ||
+        rules::DistanceFromCapital(world_.game, enemy, moveType, nearest.resultColumn, nearest.resultRow) < 0)
+        return HexPos{-1, -1};
+    QMRCZocFreeHexSearch free(Planning());
+    free.SetRandom([this](int lo, int hi) { return world_.Random(lo, hi); });
+    free.Run(nearest.resultColumn, nearest.resultRow, kFreeHexRadius);
+    return free.resultColumn >= 0 ? HexPos{free.resultColumn, free.resultRow} : HexPos{-1, -1};
+}
+
+bool QMRCThinkActionNavalAdvance::PlanB() {
+    if (!Self() || !Weapon()) return false;
+    for (int enemy : EnemyCountries()) {
+        const HexPos target = ChooseTarget(enemy);
+        if (target.column < 0) continue;
+        QMRCThinkTask task;
+        task.kind = kTaskNavalAdvance;
+        task.column = target.column, task.row = target.row;
+        task.key = target.column, task.value = target.row;
+        task.Write(*Self());
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionNavalAdvance::Execute() {
+    int side, target, column, row, slot;
+    if (ChooseAttackTarget(side, target, column, row, slot)) {
+        ExecuteAttack(side, target, column, row, slot);
+        return;
+    }
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.key, task.value, kGoalMoveSupplyStop, 0, 0);
 }

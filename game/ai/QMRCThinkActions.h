@@ -1,6 +1,8 @@
 // The action kinds built so far. Each is a small class on the action protocol; the factory
 // (CreateThinkAction) maps a doctrine entry's kind number to its class.
 #pragma once
+#include <vector>
+
 #include "game/ai/QMRCThinkProcAction.h"
 
 // Kind 2: an infantry troop captures a building, chosen by value nearby or block by block.
@@ -54,11 +56,31 @@ protected:
     bool PlanB() override;
     void Execute() override { MoveAndAct(column_, row_, goal_, 0, 0); }
 
-private:
+protected:
     // A hex along the route to the target within this turn's reach, picked at random among
     // the free hexes there; with a reference country only when nearer its capital.
     HexPos PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry);
+
+private:
     int column_ = -1, row_ = -1, goal_ = kGoalMoveSupplyStop;
+};
+
+// Kind 13: a ship heads for an enemy (or own) harbour or for shallows its country can reach
+// from its capital, or else toward the hexes nearest the enemy's capital.
+class QMRCThinkActionNavalAdvance : public QMRCThinkActionAdvance {
+public:
+    using QMRCThinkActionAdvance::QMRCThinkActionAdvance;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    // The countries to advance on: the chosen target country first, then the other hostile
+    // ones in order.
+    std::vector<int> EnemyCountries() const;
+    HexPos ChooseTarget(int enemy);
 };
 
 // Kind 23: a troop with the capture ability takes the nearest building within this turn.

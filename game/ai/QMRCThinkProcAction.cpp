@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "gamedata/HexGeometry.h"
+
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
@@ -12,6 +14,10 @@
 
 namespace {
 const int kWeaponCanCapture = 0x0080;
+const int kWeaponClearsLandMines = 0x0001;
+const int kWeaponSweepsSeaMines = 0x0002;
+const int kWeaponEngineering = 0x1000;
+const int kSurfaceLayer = 4;
 const int kCapitalLandType = 12;
 const int kStandingMask = 0x08;
 const int kMovingMask = 0x88;
@@ -87,7 +93,7 @@ void QMRCThinkProcAction::RebuildPlanningRange() {
 void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, int second) {
     TroopRecord* troop = Self();
     const WeaponRecord* weapon = Weapon();
-    if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row)) return;
+    if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row) || IsPortBlocked()) return;
     if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return;
     const int points = MovePoints();
     const HexPos given{column, row};
@@ -149,28 +155,14 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;
     search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-    search.Run(dc, dr, std::max(1, 2 * points));
+    // A troop that acts where it stands (clearing a mine under it, transforming) stays there.
+    const bool staysHere = HexPos{dc, dr} == HexPos{troop->column, troop->row} && !troop->HasFlag(TroopRecord::kNotOnOwnHex);
+    if (!staysHere) search.Run(dc, dr, std::max(1, 2 * points));
     int fc = dc, fr = dr;
     if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
     const bool atTarget = HexPos{fc, fr} == given;
 
-    CommandKind command = kCommandNone;
-    if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
-        const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(fc, fr);
-        if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
-    } else if (atTarget) {
-        switch (goal) {
-        case kGoalBoard: command = kCommandLoad; break;
-        case kGoalStore:
-            if (rules::CanStoreInBuilding(world_.game, country_, troop_, fc, fr)) command = kCommandStore;
-            break;
-        case kGoalMerge: command = kCommandMerge; break;
-        case kGoalDestroy:
-        case kGoalDestroy10: command = kCommandDestroy; break;
-        default: break;
-        }
-    }
-
+    CommandKind command = CommandForGoal(goal, fc, fr, atTarget);
     if (weapon->altitude <= 2) {
         const int cost = std::max(0, Planning().GetCost(fc, fr));
         if (!CanReturnToBase(fc, fr, troop->fuel - cost)) return;
@@ -195,6 +187,65 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
     context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                    weapon->GetRoleGroup());
+}
+
+bool QMRCThinkProcAction::IsPortBlocked() {
+    const TroopRecord* troop = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!troop || !weapon || weapon->altitude != kSurfaceLayer || !troop->HasFlag(TroopRecord::kStored) ||
+        (weapon->flags & kWeaponSweepsSeaMines))
+        return false;
+    const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
+    for (int side = 0; side < 6; ++side) {
+        HexPos n;
+        GetHexNeighbor(n, troop->column, troop->row, side, width, height);
+        if (n.column < 0 || !Planning().IsMarked(n.column, n.row)) continue;
+        const MapCellRecord* cell = world_.state.mapContents.planes.Cell(n.column, n.row);
+        if (cell && (cell->mineKind != MapCellRecord::kSeaMine || !(cell->mineKnownBy >> country_ & 1))) return false;
+    }
+    return true;
+}
+
+CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon) return kCommandNone;
+    CommandKind command = kCommandNone;
+    if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
+        const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
+        if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
+    } else if (atTarget) {
+        switch (goal) {
+        case kGoalBoard: command = kCommandLoad; break;
+        case kGoalStore:
+            if (rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) command = kCommandStore;
+            break;
+        case kGoalDestroy:
+        case kGoalDestroy10: command = kCommandDestroy; break;
+        case kGoalArmChange: command = kCommandExchangeArms; break;
+        case kGoalTransform: command = kCommandTransform; break;
+        case kGoalBridge: command = kCommandBridge; break;
+        case kGoalJam: command = kCommandJam; break;
+        case kGoalRepair: command = kCommandRepair; break;
+        case kGoalRoad: command = kCommandRoad; break;
+        case kGoalMerge: command = kCommandMerge; break;
+        case kGoalClearMines: command = kCommandClearMines; break;
+        case kGoalSweepMines: command = kCommandSweepMines; break;
+        case kGoalAnyMines:
+            if (weapon->flags & kWeaponClearsLandMines)
+                command = kCommandClearMines;
+            else if (weapon->flags & kWeaponSweepsSeaMines)
+                command = kCommandSweepMines;
+            break;
+        default: break;
+        }
+    }
+    // Where no command applies an engineer with stock builds road along its way; a bridge
+    // or capture goal away from its site is a plain move.
+    const bool plainAway = !atTarget && (goal == kGoalBridge || goal == kGoalCapture);
+    if (command == kCommandNone && !plainAway && (weapon->flags & kWeaponEngineering) &&
+        world_.game.troopRules.GetEngineerStock(country_, troop_) >= 1)
+        command = kCommandRoad;
+    return command;
 }
 
 void QMRCThinkProcAction::ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column,

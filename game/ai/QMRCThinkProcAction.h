@@ -9,6 +9,7 @@
 
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkRanges.h"
+#include "game/rules/commands/CommandKind.h"
 
 class QMRCMoveRange;
 
@@ -65,6 +66,12 @@ protected:
 
     // ---- Shared operations ---------------------------------------------------------------
     void MoveAndAct(int column, int row, int goal, int first, int second);
+    // A ship stored in a harbour whose every way out is closed by sea mines it knows of and
+    // cannot sweep stays in port.
+    bool IsPortBlocked();
+    // The command given on arrival for a goal: the troop stands on the hex, at its given
+    // target or not.
+    CommandKind CommandForGoal(int goal, int column, int row, bool atTarget) const;
     bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);

@@ -1,6 +1,8 @@
 #include <atomic>
 #include "CvcGame.h"
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include "framework/swThread.h"
@@ -83,6 +85,7 @@ struct HeadlessMain {
     QMRCGameState* state = nullptr;
     QMRCGameWindows* windows = nullptr;
     long deployments = 0;
+    long gameEnds = 0;
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         HeadlessMain* self = reinterpret_cast<HeadlessMain*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
@@ -97,8 +100,12 @@ struct HeadlessMain {
         case MainThinkClose:
             if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
             return true;
-        case MainIncomeWindow:
-        case MainGameEnd: windows->SetPendingUi(); return true;
+        case MainIncomeWindow: windows->SetPendingUi(); return true;
+        case MainGameEnd:
+            // A campaign map's end waits for the next map, which the harness does not play.
+            ++gameEnds;
+            windows->SetPendingUi();
+            return true;
         case MainPhaseAnnouncement:
             if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
             return true;
@@ -184,14 +191,16 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     starter->Host().Context().troopRules.RefillAllTroops();
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();
-    while (!state.gameThread->finished) {
+    const bool campaign = state.loadedGame.gameHeader.campaign == 1;
+    while (!state.gameThread->finished && !(campaign && main.gameEnds > 0)) {
         if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;
         PumpMessages();
         Sleep(5);
     }
-    result.finished = state.gameThread->finished;
+    result.finished = state.gameThread->finished || (campaign && main.gameEnds > 0);
     QMRCGameStateThreadHost& host = starter->Host();
     result.lastTurn = host.Turn().turn;
+    if (player && !player->turns.empty()) result.lastTurn = std::max(result.lastTurn, player->turns.back().turn);
     result.gameOver = host.Turn().gameOver;
     if (player) {
         if (result.finished) player->CloseTurn(0);

@@ -1,0 +1,128 @@
+#include "game/ai/QMRCThinkActionsBridges.h"
+
+#include <algorithm>
+
+#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/QMRCThinkActionsWorks.h"
+#include "game/rules/search/QMRCRoadLinkSearch.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopSearches.h"
+
+namespace {
+const int kBridgeWithEnemy = 0, kBridgeLeadingNowhere = 1;
+const int kMaxShotPriceWhenSupplyCosts = 10;
+}  // namespace
+
+// ---- Kind 44 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionDemolishBridge::ChooseBridge(int mode) {
+    const TroopRecord* self = Self();
+    const int points = MovePoints();
+    QMRCLinkCellSearch bridges(world_.game, country_, self->CountMembers(), mode);
+    bridges.Run(self->column, self->row, points + 1);
+    for (int i = 0; i < bridges.GetHitCount(); ++i) {
+        const HexSearchHit& hit = bridges.GetHit(i);
+        QMRCDestinationSearch from(Planning(), true);
+        from.allowZone = true;
+        from.costLimit = points;
+        from.SetMinimumRing(1);
+        from.Run(hit.column, hit.row, 1);
+        if (from.resultColumn < 0) continue;
+        moveColumn_ = from.resultColumn, moveRow_ = from.resultRow;
+        bridgeColumn_ = hit.column, bridgeRow_ = hit.row;
+        return true;
+    }
+    return false;
+}
+
+bool QMRCThinkActionDemolishBridge::PlanB() {
+    const WeaponRecord* weapon = Weapon();
+    if (!weapon || !Self() || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon))
+        return false;
+    return ChooseBridge(kBridgeWithEnemy) || ChooseBridge(kBridgeLeadingNowhere);
+}
+
+void QMRCThinkActionDemolishBridge::Execute() {
+    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy10, bridgeColumn_, bridgeRow_);
+}
+
+// ---- Kind 45 ------------------------------------------------------------------------------------
+
+bool QMRCThinkActionBombBridge::PlanB() {
+    const WeaponRecord* weapon = Weapon();
+    const TroopRecord* self = Self();
+    if (!weapon || !self || !world_.commands || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction)) return false;
+    const int slot = world_.commands->Values().FindUsableWeaponSlot(country_, troop_, 0, 0);
+    if (slot < 0) return false;
+    // With supply costing war funds, dear armaments are kept for troops.
+    if (world_.RuleSwitch(RuleSwitchId::SupplyCosts) && weapon->GetArmamentShotPrice(slot) > kMaxShotPriceWhenSupplyCosts)
+        return false;
+    const int range = weapon->GetArmamentRange(slot);
+    const int points = MovePoints();
+    const int reach = range + ((weapon->GetArmamentFlags(slot) & kArmamentWhileMoving) ? points : 0);
+    QMRCLinkCellSearch bridges(world_.game, country_, weapon->GetArmamentBuildingDamage(slot) * self->CountMembers(),
+                               kBridgeWithEnemy);
+    bridges.Run(self->column, self->row, reach);
+    for (int i = 0; i < bridges.GetHitCount(); ++i) {
+        const HexSearchHit& hit = bridges.GetHit(i);
+        QMRCMoveTargetSearch from(Planning());
+        from.allowZone = true;
+        from.costLimit = points;
+        from.safeMode = true;
+        from.SetMinimumRing(1);
+        from.Run(hit.column, hit.row, range);
+        if (from.resultColumn < 0) continue;
+        moveColumn_ = from.resultColumn, moveRow_ = from.resultRow;
+        bridgeColumn_ = hit.column, bridgeRow_ = hit.row;
+        return true;
+    }
+    return false;
+}
+
+void QMRCThinkActionBombBridge::Execute() {
+    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy, bridgeColumn_, bridgeRow_);
+}
+
+// ---- Kind 24 ------------------------------------------------------------------------------------
+
+namespace {
+const int kTaskBuildBridge = 21;
+const int kBridgeStockNeeded = 3;
+
+// A packed hex (row x 256 + column) widened to the command's row x 65536 + column.
+int WidenHex(int packed) { return ((packed >> 8) & 0xFF) * 65536 + (packed & 0xFF); }
+}  // namespace
+
+bool QMRCThinkActionBuildBridge::PlanA() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    if (task.kind != kTaskBuildBridge || !world_.commands || Planning().GetCost(task.column, task.row) < 0) return false;
+    return world_.commands->Targets().CanBridgeHex(task.key & 0xFF, (task.key >> 8) & 0xFF);
+}
+
+bool QMRCThinkActionBuildBridge::PlanB() {
+    const TroopRecord* self = Self();
+    if (!self || world_.game.troopRules.GetEngineerStock(country_, troop_) < kBridgeStockNeeded) return false;
+    const QMRCRegionMap& regions = context_.map.Regions();
+    QMRCRoadLinkSearch search(world_.game, Planning(), regions.GetRegion(self->column, self->row), Fuel(),
+                              [&regions](int column, int row) { return regions.GetRegion(column, row); });
+    search.Run(self->column, self->row, std::min<int>(self->fuel, world_.Width() + world_.Height()));
+    const int ties = search.CountLeadingTies();
+    if (ties < 1) return false;
+    const HexSearchHit& hit = search.GetHit(world_.Random(0, ties - 1));
+    QMRCThinkTask task;
+    task.kind = kTaskBuildBridge;
+    task.column = hit.column, task.row = hit.row;
+    task.key = hit.value & 0xFFFF;
+    task.value = (hit.value >> 16) & 0xFFFF;
+    task.Write(*Self());
+    return true;
+}
+
+void QMRCThinkActionBuildBridge::Execute() {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, kGoalBridge, WidenHex(task.key), WidenHex(task.value));
+}

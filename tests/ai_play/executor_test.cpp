@@ -1,0 +1,64 @@
+// The common executor: a ship stored in port whose every way out is closed by sea mines it
+// knows of and cannot sweep makes no move at all, not even one deferred to later.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "gamedata/HexGeometry.h"
+
+namespace {
+
+const int kKindWander = 42;  // moves through the executor to a neighbour
+const int kSeaLand = 29;
+const int kSweepsSeaMines = 0x0002;
+
+class ExecutorTest : public AiActionTest {
+protected:
+    int FindShip() {
+        for (int p = 0; p < state->GetWeaponCount(); ++p) {
+            const WeaponRecord& w = state->GetWeaponAt(p);
+            if (w.altitude == 4 && w.modes[w.defaultMode].fuel > 0) return w.id;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ExecutorTest, AStoredShipBehindKnownSeaMinesStaysInPort) {
+    struct Case {
+        const char* name;
+        bool stored;
+        bool oneMineUnknown;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"stored, every way out mined", true, false, true},
+        {"stored, one mine not known", true, true, false},
+        {"not stored", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        for (int row = 0; row < 16; ++row)
+            for (int column = 0; column < 16; ++column) state->mapContents.planes.Cell(column, row)->landType = kSeaLand;
+        const int shipWeapon = FindShip();
+        ASSERT_GE(shipWeapon, 0);
+        const_cast<WeaponRecord*>(state->FindWeapon(shipWeapon))->flags &= ~kSweepsSeaMines;
+        const HexPos port{6, 6};
+        for (int d = 0; d < 6; ++d) {
+            HexPos n;
+            GetHexNeighbor(n, port.column, port.row, d, 16, 16);
+            MapCellRecord* cell = state->mapContents.planes.Cell(n.column, n.row);
+            cell->mineKind = MapCellRecord::kSeaMine;
+            cell->mineCount = 1;
+            cell->mineKnownBy = c.oneMineUnknown && d == 0 ? 0 : 1;
+        }
+        const int ship = AddTroop(0, shipWeapon, port.column, port.row, 1);
+        if (c.stored) state->GetTroop(0, ship)->flags |= TroopRecord::kStored;
+        RunKind(kKindWander, ship);
+        const TroopRecord* after = state->GetTroop(0, ship);
+        const bool somethingHappened = !context->deferred.empty() || !(At(ship) == port) ||
+                                       after->HasFlag(TroopRecord::kActed);
+        EXPECT_EQ(!c.blocked, somethingHappened);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Naval advance: a ship heads along its route for an enemy harbour; with no harbour, shallows
+// or enemy capital in play it has nowhere to go.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "gamedata/LandRecord.h"
+
+namespace {
+
+const int kKindNavalAdvance = 13;
+const int kTaskNavalAdvance = 13;
+
+class NavalActions : public AiActionTest {
+protected:
+    int FindShip() {
+        for (int p = 0; p < state->GetWeaponCount(); ++p) {
+            const WeaponRecord& w = state->GetWeaponAt(p);
+            if (w.altitude == 4 && w.modes[w.defaultMode].fuel > 0 && w.modes[w.defaultMode].move > 0) return w.id;
+        }
+        return -1;
+    }
+};
+
+TEST_F(NavalActions, ShipHeadsForAnEnemyHarbour) {
+    for (bool harbour : {true, false}) {
+        SCOPED_TRACE(harbour ? "enemy harbour" : "open sea only");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int sea = FindLandOfKind(LandKindSea);
+        ASSERT_GE(sea, 0);
+        for (int row = 0; row < 16; ++row)
+            for (int column = 0; column < 16; ++column)
+                state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
+        if (harbour) {
+            const int port = FindLandOfKind(LandKindPort);
+            ASSERT_GE(port, 0);
+            AddBuilding(14, 8, 1, port);
+        }
+        const int ship = AddTroop(0, FindShip(), 2, 8, 1);
+        RunKind(kKindNavalAdvance, ship);
+        const QMRCThinkTask task = Task(ship);
+        EXPECT_EQ(harbour ? kTaskNavalAdvance : 0, task.kind);
+        EXPECT_EQ(harbour, At(ship).column > 2);
+        if (harbour) EXPECT_GT(task.key, 2);
+    }
+}
+
+}  // namespace
