@@ -262,6 +262,11 @@ bool QMRCInfoListWindows::OpenDeployment() {
 
 void QMRCInfoListWindows::CloseDeployment() { DestroyWindowOf(deployment_); }
 
+void QMRCInfoListWindows::DeploymentPlacementEnded(bool placed) {
+    if (placed) host_.TroopsPlaced();
+    if (IsOpen(deployment_)) SendMessageA(deployment_->hwnd, QMRCCampaignTroopDeployWindow::Redraw, placed ? 1 : 0, 0);
+}
+
 bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
 bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
 

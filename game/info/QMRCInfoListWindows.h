@@ -41,6 +41,9 @@ public:
     // The campaign deployment window: false when it could not be made.
     bool OpenDeployment();
     void CloseDeployment();
+    // The map ended a placement by hand the deployment window asked for: it comes back.
+    void DeploymentPlacementEnded(bool placed);
+    QMRCCampaignTroopDeployWindow* Deployment() const { return deployment_; }
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();

@@ -28,6 +28,9 @@ public:
     virtual void PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
     // Troops were placed on the map or taken off it: the map and the troop lists redraw.
     virtual void TroopsPlaced() {}
+    // The map window lets the user place a troop of the campaign pool by a click; false when
+    // it cannot take the request (no map window).
+    virtual bool RequestTroopPlacement(int poolIndex) = 0;
     // The per-turn statistics of the running game (the status graph); none before play.
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
 };

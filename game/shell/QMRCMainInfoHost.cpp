@@ -4,6 +4,7 @@
 #include "game/rules/QMRCGameStarter.h"
 #include "game/rules/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCGameState.h"
 
 QMRCGameState& QMRCMainInfoHost::State() { return main_.State(); }
@@ -45,4 +46,8 @@ void QMRCMainInfoHost::TroopsPlaced() {
     if (state.redrawGrid) state.redrawGrid->SetAll();
     main_.GameWindows().PostMap(MapRefresh, 0, 0);
     main_.InfoLists().Refresh(false);
+}
+
+bool QMRCMainInfoHost::RequestTroopPlacement(int poolIndex) {
+    return main_.GameWindows().PostMap(MapMsgStartPlacement, static_cast<WPARAM>(poolIndex));
 }

@@ -19,6 +19,7 @@ public:
     void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::vector<TurnStatsRecord> TurnStatistics() const override;
     void TroopsPlaced() override;
+    bool RequestTroopPlacement(int poolIndex) override;
 
 private:
     QMRCMainWindow& main_;

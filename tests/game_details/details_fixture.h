@@ -24,6 +24,7 @@ public:
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.emplace_back(message, wParam); }
+    bool RequestTroopPlacement(int) override { return false; }
 
     int viewer = 0;
     std::vector<std::pair<UINT, WPARAM>> posted;
