@@ -36,6 +36,12 @@ public:
         placementRequests.push_back(poolIndex);
         return mapTakesPlacement;
     }
+    bool CanDisband(int, int) override { return false; }
+    bool MapCommandBusy(int& side, int& index) override {
+        side = index = -1;
+        return false;
+    }
+    void DisbandTroop(int, int) override {}
     std::vector<std::pair<UINT, WPARAM>> posted;
     int placements = 0;
     std::vector<int> placementRequests;
