@@ -1,9 +1,9 @@
 #include "game/shell/QMRCMainInfoHost.h"
 
 #include "game/info/QMRCInfoListWindows.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCGameState.h"

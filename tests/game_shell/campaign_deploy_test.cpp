@@ -6,7 +6,7 @@
 
 #include "game/info/QMRCCampaignTroopDeployWindow.h"
 #include "game/info/QMRCInfoListWindows.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCCampaignDeployment.h"

@@ -6,8 +6,8 @@
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopListWindow.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "shell_fixture.h"
 
 namespace {
