@@ -35,8 +35,8 @@ protected:
         const std::vector<int>& ids = list.List();
         for (size_t row = 0; row < ids.size(); ++row) {
             if (ids[row] != (index << 16 | list.Side())) continue;
-            // Away from the serial column, whose click would open the number chooser.
-            SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+            // The cursor is left where it is (the display is shared): over the serial column
+            // the number chooser opens, which the commands below do not mind.
             HWND box = list.ListBox()->hwnd;
             SendMessageA(box, LB_SETCURSEL, row, 0);
             SendMessageA(list.hwnd, WM_COMMAND, MAKEWPARAM(QMRCTroopListBox::kControlId, LBN_SELCHANGE),
