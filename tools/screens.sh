@@ -559,4 +559,57 @@ battle_screens() {
 }
 battle_screens
 
+# ---- Information windows, third part: the destroyed-troop list and the arm change ---------
+# A new game on the bundled scenario: the destroyed-troop list from the Information menu;
+# then the production phase (F12), where a click on the capital (in the middle of the
+# opening view) opens the production dialog; a double click on its first row (a fighter
+# with two armament packs) adds a production, and "Pack選択" on it opens the arm change
+# dialog. A right click closes that dialog and the production is cancelled.
+production_arm_change_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                         # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 6                            # the game waits for the player after its phase notices
+    info_item d                        # the destroyed-troop list
+    shot 47b-destroyed-troop-list
+    info_item d
+    key F12                            # ends the action phase: production
+    sleep 3
+    mark
+    xdotool mousemove 1005 848 click 1 # the capital
+    settle
+    mark
+    xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
+    settle
+    mark
+    xdotool mousemove 930 412 click 1  # the pending production
+    settle
+    mark
+    xdotool mousemove 857 616 click 1  # "Pack選択"
+    settle
+    shot 47c-arm-change
+    mark
+    xdotool mousemove 640 300 click 3  # a right click closes it unchanged
+    settle
+    mark
+    xdotool mousemove 1001 670 click 1 # the production dialog's cancel
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+production_arm_change_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

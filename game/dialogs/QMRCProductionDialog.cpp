@@ -9,6 +9,7 @@
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCWeaponListRow.h"
+#include "game/uikit/QMRCArmChooser.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
@@ -28,8 +29,9 @@ int SelectedRow(HWND dialog, int id) {
 }
 }  // namespace
 
-QMRCProductionDialog::QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row)
-    : swCDialog(kTemplate, parent), state_(state), desk_(state, column, row), order_(desk_.Candidates()) {}
+QMRCProductionDialog::QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row,
+                                           QMRCArmChooser& arms)
+    : swCDialog(kTemplate, parent), state_(state), arms_(arms), desk_(state, column, row), order_(desk_.Candidates()) {}
 
 QMRCProductionDialog::~QMRCProductionDialog() = default;
 
@@ -125,6 +127,7 @@ int QMRCProductionDialog::OnInitDialog() {
         AddControl(d, "BUTTON", "<<取消<<", BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 0, CancelProductionButton, 478, 150, 96,
                    24, 14);
         label(StorageCount, "", 762, 236, 70, SS_RIGHT);
+        AddControl(d, "BUTTON", "Pack選択", BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 0, PackButton, 588, 236, 96, 24, 14);
         AddControl(d, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 0, OkButton, width_ - 216, 290, 96, 24, 14);
     } else {
         AddControl(d, "BUTTON", "生産", BS_PUSHBUTTON | WS_TABSTOP, 0, ProduceButton, width_ - 216, 290, 96, 24, 14);
@@ -179,6 +182,28 @@ void QMRCProductionDialog::UpdateButtons() {
         EnableItem(hwnd, ProduceButton, weapon);
         const int row = SelectedRow(hwnd, StoredList) - static_cast<int>(desk_.StoredTroops().size());
         EnableItem(hwnd, CancelProductionButton, row >= 0 && row < static_cast<int>(desk_.Pending().size()));
+        const int pending = SelectedPending();
+        const WeaponRecord* packed = pending >= 0 ? state_.FindWeapon(desk_.Pending()[pending].weaponId) : nullptr;
+        EnableItem(hwnd, PackButton, packed && packed->HasSeveralModes());
+    }
+}
+
+int QMRCProductionDialog::SelectedPending() const {
+    const int row = SelectedRow(hwnd, StoredList) - static_cast<int>(desk_.StoredTroops().size());
+    return row >= 0 && row < static_cast<int>(desk_.Pending().size()) ? row : -1;
+}
+
+void QMRCProductionDialog::ChoosePack() {
+    const int pending = SelectedPending();
+    if (pending < 0) return;
+    const PendingProduction& p = desk_.Pending()[pending];
+    const WeaponRecord* weapon = state_.FindWeapon(p.weaponId);
+    if (!weapon || !weapon->HasSeveralModes()) return;
+    const int mode = arms_.ChooseWeaponMode(this, p.weaponId, p.mode);
+    if (mode >= 0) desk_.SetPendingMode(pending, mode);
+    if (!state_.gameRunning) {
+        result = 0;
+        EndModal();
     }
 }
 
@@ -216,7 +241,9 @@ void QMRCProductionDialog::Produce() {
         if (desk_.Storage()) {
             const WeaponRecord* weapon = state_.FindWeapon(weaponId);
             refusal = desk_.AddPending(weaponId, machines, weapon ? weapon->defaultMode : 0);
-        } else if (desk_.ProduceNow(weaponId, machines, refusal) >= 0) {
+        } else if (const int troop = desk_.ProduceNow(weaponId, machines, refusal); troop >= 0) {
+            const WeaponRecord* weapon = state_.FindWeapon(weaponId);
+            if (weapon && weapon->HasSeveralModes()) arms_.ChooseNewTroopMode(this, desk_.Country(), troop);
             result = state_.gameRunning ? 1 : 0;
             EndModal();
             return;
@@ -288,6 +315,9 @@ int QMRCProductionDialog::OnCommand(swCMessage&, int id, int code) {
         return 1;
     case CancelProductionButton:
         if (code == BN_CLICKED) CancelProduction();
+        return 1;
+    case PackButton:
+        if (code == BN_CLICKED) ChoosePack();
         return 1;
     case SortByClass:
     case SortByName:

@@ -1,6 +1,8 @@
 // The production dialog: a user's country buys troops at one hex in its production phase.
 // With storage on, productions are collected for the building and made together on OK;
-// with it off, "生産" makes one troop on the hex and closes the dialog.
+// with it off, "生産" makes one troop on the hex and closes the dialog. A weapon with several
+// modes has its mode chosen: the new troop's right after it is made, a pending one's by
+// "Pack選択".
 #pragma once
 #include <memory>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "resources/resource.h"
 
+class QMRCArmChooser;
 class QMRCGameState;
 
 class QMRCProductionDialog : public swCDialog {
@@ -24,7 +27,7 @@ public:
         UpperMark = 1025, LowerMark = 1026,
     };
 
-    QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row);
+    QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row, QMRCArmChooser& arms);
     ~QMRCProductionDialog() override;
 
     int OnMessage(swCMessage& message) override;
@@ -37,6 +40,9 @@ public:
 
 private:
     void Produce();
+    void ChoosePack();
+    // The pending production (0 = first) the stored list's selection shows; -1 when none.
+    int SelectedPending() const;
     void CancelProduction();
     void Commit();
     void ShowWeaponDetail();
@@ -50,6 +56,7 @@ private:
     void FillStoredList();
 
     QMRCGameState& state_;
+    QMRCArmChooser& arms_;
     QMRCModalInputGuard modal_{state_};
     QMRCProductionDesk desk_;
     std::vector<int> order_;  // candidate weapon ids in display order

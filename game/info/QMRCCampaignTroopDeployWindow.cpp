@@ -8,6 +8,7 @@
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopSorting.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
+#include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCCampaignDeployment.h"
@@ -152,8 +153,9 @@ void QMRCCampaignTroopDeployWindow::UpdateButtons() {
     const TroopRecord* selected = deployment_->PoolEntry(entry);
     const int code = selected ? selected->GetState() : TroopRecord::kEmpty;
     const bool deployable = selected && deployment_->CanDeployPoolTroop(entry);
-    // Placing by hand needs a click on the map, which the map window does not take yet.
-    EnableWindow(buttons_[0]->hwnd, FALSE);
+    // With none free the button stays on, and says why nothing more can be placed.
+    const HandPlacement byHand = CheckHandPlacement(entry);
+    EnableWindow(buttons_[0]->hwnd, byHand == HandPlacement::Allowed || byHand == HandPlacement::NoneFree);
     EnableWindow(buttons_[2]->hwnd, deployable && IsPlaced(code) && !selected->HasFlag(TroopRecord::kCarried));
     EnableWindow(buttons_[3]->hwnd, figures.placed > 0);
     if (countLine_ && countLine_->hwnd) SetWindowTextA(countLine_->hwnd, figures.CountLine().c_str());
@@ -165,8 +167,37 @@ void QMRCCampaignTroopDeployWindow::AfterChange() {
     UpdateButtons();
 }
 
+QMRCCampaignTroopDeployWindow::HandPlacement QMRCCampaignTroopDeployWindow::CheckHandPlacement(int entry) const {
+    const TroopRecord* t = deployment_->PoolEntry(entry);
+    if (!t || t->GetState() != TroopRecord::kInCampaignPool) return HandPlacement::NotWaiting;
+    // A troop aboard another one comes and goes with its carrier.
+    if (t->HasFlag(TroopRecord::kCarried)) return HandPlacement::Carried;
+    if (!deployment_->CanDeployPoolTroop(entry)) return HandPlacement::NotDeployable;
+    if (deployment_->RemainingAllowance() <= 0) return HandPlacement::NoneFree;
+    return HandPlacement::Allowed;
+}
+
+void QMRCCampaignTroopDeployWindow::PlaceSelectedByHand() {
+    const int entry = SelectedEntry();
+    switch (CheckHandPlacement(entry)) {
+    case HandPlacement::Allowed:
+        break;
+    case HandPlacement::NoneFree:
+        ShowMessageBox(hwnd, "これ以上部隊を配置することはできません。", "注意", MB_OK);
+        return;
+    default:
+        return;
+    }
+    // The window stays away while the user clicks on the map; the map brings it back. When
+    // the map cannot take the troop the window stays, or the game thread would wait unseen.
+    if (host_.RequestTroopPlacement(entry)) ShowWindow(hwnd, SW_HIDE);
+}
+
 int QMRCCampaignTroopDeployWindow::OnCommand(swCMessage&, int id, int code) {
     switch (id) {
+    case PlaceByHand:
+        PlaceSelectedByHand();
+        return 1;
     case PlaceAutomatically:
         deployment_->AutoDeploy();
         AfterChange();
@@ -187,6 +218,7 @@ int QMRCCampaignTroopDeployWindow::OnCommand(swCMessage&, int id, int code) {
         return 1;
     case ListId:
         if (code == LBN_SELCHANGE) UpdateButtons();
+        else if (code == LBN_DBLCLK) PlaceSelectedByHand();
         return 1;
     default:
         if (id >= FirstHeader && id < FirstHeader + 10) {

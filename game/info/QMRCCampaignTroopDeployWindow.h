@@ -1,6 +1,6 @@
 // The campaign deployment window ("部隊配置"): before the first turn of a follow-up campaign
 // map it lists the troops carried over, counts them and lets the user place them
-// automatically, take one or all of them back, and start the game. The deployment itself
+// by hand on the map or automatically, take one or all of them back, and start the game. The deployment itself
 // (deploy hexes, allowance, placing and withdrawing) is the game state's; the window calls
 // it and redraws. It cannot be closed: starting the game ends it.
 #pragma once
@@ -44,10 +44,14 @@ public:
     const std::vector<int>& Order() const { return order_; }
     void SortBy(int column);
     void UpdateButtons();
+    // What placing the pool entry by hand meets first; Allowed lets the map take it.
+    enum class HandPlacement { Allowed, NotWaiting, Carried, NotDeployable, NoneFree };
+    HandPlacement CheckHandPlacement(int entry) const;
 
 private:
     void Layout(int width, int height);
     void AfterChange();
+    void PlaceSelectedByHand();
     int SelectedEntry() const;
     QMRCInfoWindowHost& host_;
     std::unique_ptr<QMRCGameStateDeploymentRules> rules_;

@@ -262,13 +262,19 @@ bool QMRCInfoListWindows::OpenDeployment() {
 
 void QMRCInfoListWindows::CloseDeployment() { DestroyWindowOf(deployment_); }
 
+void QMRCInfoListWindows::DeploymentPlacementEnded(bool placed) {
+    if (placed) host_.TroopsPlaced();
+    if (IsOpen(deployment_)) SendMessageA(deployment_->hwnd, QMRCCampaignTroopDeployWindow::Redraw, placed ? 1 : 0, 0);
+}
+
 bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
 bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
 
 void QMRCInfoListWindows::Reopen() {
     const QMRCGameOptions& o = host_.State().options;
     if (o.showTroopList) {
-        if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowCurrentSide, 0, 0);
+        if (IsOpen(troopList_))
+            PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowSide, static_cast<WPARAM>(TroopListSideOf(host_)), 0);
         else OpenTroopList();
     }
     if (o.showSenkaInfo) {
@@ -296,16 +302,20 @@ void QMRCInfoListWindows::CloseAll() {
     if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildLast, 0, 0);
 }
 
+void QMRCInfoListWindows::NotifyTroopLists(int side) {
+    if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowSide, static_cast<WPARAM>(side), 0);
+    if (IsOpen(destroyedList_))
+        PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::ShowGiven, static_cast<WPARAM>(side), 0);
+}
+
 void QMRCInfoListWindows::Refresh(bool full) {
-    if (IsOpen(troopList_))
-        PostMessageA(troopList_->hwnd, full ? QMRCTroopListWindow::ShowCurrentSide : QMRCTroopListWindow::ListChanged,
-                     0, 0);
+    // A full refresh follows the side in view: a change of the viewing country is one.
+    if (full) NotifyTroopLists(TroopListSideOf(host_));
+    else if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ListChanged, 0, 0);
     if (IsOpen(battleResults_))
         PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
                      0);
-    if (IsOpen(destroyedList_))
-        PostMessageA(destroyedList_->hwnd,
-                     full ? QMRCDestroyedTroopListWindow::ShowCurrent : QMRCDestroyedTroopListWindow::Redraw, 0, 0);
+    if (!full && IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::Redraw, 0, 0);
     if (IsOpen(conditionInfo_))
         PostMessageA(conditionInfo_->hwnd, full ? QMRCConditionInfoWindow::Renew : QMRCConditionInfoWindow::Redraw, 0,
                      0);

@@ -41,6 +41,9 @@ public:
     // The campaign deployment window: false when it could not be made.
     bool OpenDeployment();
     void CloseDeployment();
+    // The map ended a placement by hand the deployment window asked for: it comes back.
+    void DeploymentPlacementEnded(bool placed);
+    QMRCCampaignTroopDeployWindow* Deployment() const { return deployment_; }
 
     // Play starts: the windows whose settings are on open, or refresh when open.
     void Reopen();
@@ -50,6 +53,8 @@ public:
     // The game changed: open windows redraw their values (WM_USER + 105), or refresh
     // fully (WM_USER + 106) after a new turn or game.
     void Refresh(bool full);
+    // The troop list and the destroyed-troop list show the side (-1: none).
+    void NotifyTroopLists(int side);
 
     QMRCTroopListWindow* TroopList() const { return troopList_; }
     QMRCHistoryWindow* History() const { return history_; }

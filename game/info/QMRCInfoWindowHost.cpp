@@ -6,6 +6,14 @@
 #include "framework/swWindow.h"
 #include "gamedata/QMRCGameState.h"
 
+int TroopListSideOf(QMRCInfoWindowHost& host) {
+    const QMRCGameState& state = host.State();
+    const int current = state.currentSide;
+    if (current >= 0 && current < CountryCount && state.IsHumanCountry(current)) return current;
+    const int viewer = host.ViewingCountry();
+    return viewer >= 0 && viewer < CountryCount ? viewer : -1;
+}
+
 POINT InfoWindowDefaultTopLeft(QMRCInfoWindowHost& host) {
     POINT p = {host.State().options.leftInfoPanel ? host.State().GetInfoPanelWidth()
                                                   : GetSystemMetrics(SM_CXVSCROLL),

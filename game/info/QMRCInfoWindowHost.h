@@ -28,9 +28,22 @@ public:
     virtual void PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
     // Troops were placed on the map or taken off it: the map and the troop lists redraw.
     virtual void TroopsPlaced() {}
+    // The map window lets the user place a troop of the campaign pool by a click; false when
+    // it cannot take the request (no map window).
+    virtual bool RequestTroopPlacement(int poolIndex) = 0;
+    // Disbanding from the troop list: the rules' check for the troop in this phase; whether a
+    // command on the map is under way, and for which troop (-1 when none is acting); and the
+    // disband itself, run as the map's own disband command runs it.
+    virtual bool CanDisband(int side, int index) = 0;
+    virtual bool MapCommandBusy(int& actingSide, int& actingIndex) = 0;
+    virtual void DisbandTroop(int side, int index) = 0;
     // The per-turn statistics of the running game (the status graph); none before play.
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
 };
+
+// The side the troop lists show: the current country when a user plays it, else the viewing
+// country; -1 when that is no country.
+int TroopListSideOf(QMRCInfoWindowHost& host);
 
 // The default place of a floating information window: right of the info panel when it is
 // on the left, else right of the scroll bar; in screen coordinates.

@@ -7,9 +7,11 @@
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopDetailDialog.h"
+#include "game/info/QMRCTroopListDisband.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/info/QMRCTroopSorting.h"
+#include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -126,11 +128,7 @@ bool QMRCTroopListWindow::Create() {
     SetFont(countLine_, state.fonts[kFont14]);
     LayoutHeaders();
 
-    const int current = state.currentSide;
-    const int viewer = host_.ViewingCountry();
-    if (current >= 0 && current < CountryCount && state.IsHumanCountry(current)) side_ = current;
-    else if (viewer >= 0 && viewer < CountryCount) side_ = viewer;
-    else side_ = -1;
+    side_ = TroopListSideOf(host_);
     UpdateCount();
     SortBy(TroopListSortColumn, true);
     RefreshButtons();
@@ -221,7 +219,7 @@ void QMRCTroopListWindow::RefreshButtons() {
     EnableWindow(buttons_[1]->hwnd, inPlay);
     EnableWindow(buttons_[3]->hwnd, inPlay);
     EnableWindow(buttons_[2]->hwnd, inPlay && state.waitingForUser);
-    EnableWindow(buttons_[0]->hwnd, FALSE);  // disbanding is a command of the map
+    EnableWindow(buttons_[0]->hwnd, MayDisband(SelectedTroop()));
     for (swCControl* b : buttons_) InvalidateRect(b->hwnd, nullptr, FALSE);
 }
 
@@ -303,6 +301,37 @@ void QMRCTroopListWindow::CloseSerialChooser(bool apply) {
     ShowWindow(chooser_->hwnd, SW_HIDE);
 }
 
+bool QMRCTroopListWindow::MayDisband(int troop) const {
+    const QMRCGameState& state = host_.State();
+    if (troop < 0 || !state.waitingForUser || host_.Phase() != kPhaseAction) return false;
+    const TroopRecord* t = state.mapContents.troops.GetTroop(side_, troop);
+    return t && !t->HasFlag(TroopRecord::kProducing) && host_.CanDisband(side_, troop);
+}
+
+int QMRCTroopListWindow::TroopsInPlay() const {
+    const QMRCTroopTables& troops = host_.State().mapContents.troops;
+    int count = 0;
+    for (int i = 0; i < troops.GetUsedCount(side_); ++i) {
+        const TroopRecord* t = troops.GetTroop(side_, i);
+        if (t && t->IsOnMap()) ++count;
+    }
+    return count;
+}
+
+void QMRCTroopListWindow::Disband() {
+    const int troop = SelectedTroop();
+    if (!MayDisband(troop)) return;
+    int actingSide = -1, actingIndex = -1;
+    const bool busy = host_.MapCommandBusy(actingSide, actingIndex);
+    const TroopRecord* t = host_.State().mapContents.troops.GetTroop(side_, troop);
+    const QMRCDisbandPrompt prompt =
+        DisbandPromptFor(busy, actingSide == side_ && actingIndex == troop, TroopsInPlay(), t->condition);
+    const int answer = ShowMessageBox(hwnd, prompt.text, prompt.caption, prompt.style);
+    if (!prompt.confirms || answer != IDYES) return;
+    host_.DisbandTroop(side_, troop);
+    RefreshButtons();
+}
+
 void QMRCTroopListWindow::Rename() {
     QMRCGameState& state = host_.State();
     const int troop = SelectedTroop();
@@ -345,6 +374,9 @@ int QMRCTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
     }
     case kRename:
         Rename();
+        return 1;
+    case kDisband:
+        Disband();
         return 1;
     case kDetails: {
         const int troop = SelectedTroop();

@@ -1,7 +1,8 @@
 // The floating troop list ("部隊表"): every troop slot of one side, sorted by the column the
-// user picks, with a count line, and the buttons for details, renaming and showing a troop
-// on the map. A click on a row's serial number lets the user give the troop another free
-// serial number. Its companion option window ticks the shown columns.
+// user picks, with a count line, and the buttons for details, renaming, showing a troop on
+// the map and disbanding it (in the action phase). A click on a row's serial number lets the
+// user give the troop another free serial number. Its companion option window ticks the
+// shown columns.
 #pragma once
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
     void OpenSerialChooser(int troop);
     void CloseSerialChooser(bool apply);
     void Rename();
+    bool MayDisband(int troop) const;
+    int TroopsInPlay() const;
+    void Disband();
     int ColumnsWidth() const;
 
     QMRCInfoWindowHost& host_;

@@ -37,8 +37,10 @@ void QMRCMainWindow::ChangePlayers() {
     if (current < 0 || current >= CountryCount) return;
     const bool userNow = state_.GetCountry(current).player == PlayerUser;
     if (state_.pauseRequested) {
-        // A computer turn was interrupted: a country handed to a user takes over at once.
+        // A computer turn was interrupted: a country handed to a user takes over at once,
+        // with the computer's view of the map made current for it.
         if (userNow) {
+            starter_->Host().UpdateStrategicMap(current);
             turn.viewingCountry = current;
             state_.pauseRequested = false;
             state_.pause.Release(4);
@@ -47,7 +49,9 @@ void QMRCMainWindow::ChangePlayers() {
             if (next >= 0) turn.viewingCountry = next;
         }
     } else if (!userNow && state_.waitingForUser) {
-        // The current country is the computer's now: its phase runs again as a computer turn.
+        // The current country is the computer's now: its phase runs again as a computer turn,
+        // which plans on the strategic map of that country.
+        starter_->Host().UpdateStrategicMap(current);
         const int viewer = turn.viewingCountry;
         if (viewer >= 0 && viewer < CountryCount && state_.GetCountry(viewer).player != PlayerUser) {
             const int next = NextUserCountry(state_, viewer);

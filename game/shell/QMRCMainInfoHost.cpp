@@ -1,9 +1,11 @@
 #include "game/shell/QMRCMainInfoHost.h"
 
 #include "game/info/QMRCInfoListWindows.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCGameState.h"
 
 QMRCGameState& QMRCMainInfoHost::State() { return main_.State(); }
@@ -45,4 +47,37 @@ void QMRCMainInfoHost::TroopsPlaced() {
     if (state.redrawGrid) state.redrawGrid->SetAll();
     main_.GameWindows().PostMap(MapRefresh, 0, 0);
     main_.InfoLists().Refresh(false);
+}
+
+bool QMRCMainInfoHost::RequestTroopPlacement(int poolIndex) {
+    return main_.GameWindows().PostMap(MapMsgStartPlacement, static_cast<WPARAM>(poolIndex));
+}
+
+bool QMRCMainInfoHost::CanDisband(int side, int index) {
+    const TroopRecord* troop = main_.State().GetTroop(side, index);
+    return troop && main_.Starter().Host().Commands().Availability().CanDoCommand(side, index, troop->column, troop->row,
+                                                                                 kCommandDisband, false);
+}
+
+bool QMRCMainInfoHost::MapCommandBusy(int& actingSide, int& actingIndex) {
+    const QMRCGameState& state = main_.State();
+    const QMRCCommandState& command = main_.Starter().Host().Commands().State();
+    const bool busy = state.mapClickBusy || state.mapDragBusy;
+    actingSide = busy && command.actingUnitSet ? command.actingCountry : -1;
+    actingIndex = busy && command.actingUnitSet ? command.actingIndex : -1;
+    return busy;
+}
+
+// The same steps as the map's disband command, for a troop the list names.
+void QMRCMainInfoHost::DisbandTroop(int side, int index) {
+    QMRCGameState& state = main_.State();
+    const TroopRecord* troop = state.GetTroop(side, index);
+    if (!troop || !troop->IsOnMap()) return;
+    QMRCGameCommands& commands = main_.Starter().Host().Commands();
+    QMRCCommandSelection& selection = commands.Selection();
+    selection.SetActingTroop(side, index);
+    selection.ExecuteAlongWaypoints(commands.Move(), troop->column, troop->row, kCommandDisband, 0, 0, true);
+    selection.EndTroopAction();
+    if (state.redrawGrid) state.redrawGrid->SetAll();
+    main_.GameWindows().PostMap(MapRefresh, 0, 0);
 }

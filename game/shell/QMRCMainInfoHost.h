@@ -19,6 +19,10 @@ public:
     void PostMain(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::vector<TurnStatsRecord> TurnStatistics() const override;
     void TroopsPlaced() override;
+    bool RequestTroopPlacement(int poolIndex) override;
+    bool CanDisband(int side, int index) override;
+    bool MapCommandBusy(int& actingSide, int& actingIndex) override;
+    void DisbandTroop(int side, int index) override;
 
 private:
     QMRCMainWindow& main_;

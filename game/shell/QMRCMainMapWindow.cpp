@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/info/QMRCArmChangeDialog.h"
+#include "game/info/QMRCInfoListWindows.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/services/QMRCGameWindows.h"
@@ -65,13 +66,15 @@ public:
         dialog.ShowModal();
         return dialog.result == 1 ? dialog.CurrentMode() : -1;
     }
-    // The campaign deploy window that would hear of it does not exist yet.
-    void PlacementEnded(bool) override {
+    // The campaign deployment window that asked for the placement comes back.
+    void PlacementEnded(bool placed) override {
         if (windows) windows->PostPanel(PanelComposeOverview);
+        if (mainWindow) mainWindow->InfoLists().DeploymentPlacementEnded(placed);
     }
 
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
     swCWindow* map = nullptr;            // owner of the questions asked over the map
+    QMRCMainWindow* mainWindow = nullptr;  // its deployment window hears of placements
 };
 
 // What a map window needs beyond its own lifetime: the game keeps the services pointer
@@ -95,6 +98,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     if (!map) return nullptr;
     links.peers.commandWindows->SetMapWindow(map);
     links.peers.map = map;
+    links.peers.mainWindow = &mainWindow;
     map->AttachGameWindows(&mainWindow.GameWindows());
     links.peers.windows = &mainWindow.GameWindows();
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));

@@ -321,6 +321,7 @@ void QMRCMainWindow::Resume(bool) {
     if (current >= 0 && current < CountryCount && state_.IsHumanCountry(current)) {
         starter_->Host().Turn().viewingCountry = current;
         RedrawMap();
+        infoLists_.NotifyTroopLists(current);
         answer = 4;
     }
     if (state_.pauseRequested) {

@@ -2,13 +2,15 @@
 // offers the country anything to produce.
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "game/dialogs/QMRCProductionDialog.h"
+#include "game/info/QMRCArmChangeChooser.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRCMapWindow::OnProductionClick(int column, int row) {
     if (!QMRCProductionDesk(state_, column, row).CanProduceHere()) return;
-    QMRCProductionDialog dialog(this, state_, column, row);
+    QMRCArmChangeChooser arms(state_);
+    QMRCProductionDialog dialog(this, state_, column, row, arms);
     if (!dialog.ShowModal() || dialog.result != 1) return;
     view_.MarkAllStale();
     InvalidateRect(hwnd, nullptr, FALSE);

@@ -24,6 +24,13 @@ public:
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.emplace_back(message, wParam); }
+    bool RequestTroopPlacement(int) override { return false; }
+    bool CanDisband(int, int) override { return false; }
+    bool MapCommandBusy(int& side, int& index) override {
+        side = index = -1;
+        return false;
+    }
+    void DisbandTroop(int, int) override {}
 
     int viewer = 0;
     std::vector<std::pair<UINT, WPARAM>> posted;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "details_fixture.h"
+#include "game/info/QMRCArmChangeChooser.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCChangePlayerDialog.h"
 #include "game/info/QMRCDetailWindows.h"
@@ -127,6 +128,65 @@ TEST_F(ArmChangeDialogTest, ConfirmsOnlyAChangedMode) {
         EXPECT_EQ(r.second, c.mode) << c.what;
         EXPECT_TRUE(state->inputAllowed) << "given back: " << c.what;
     }
+}
+
+// The production dialog's chooser: a new troop takes a confirmed mode with that mode's full
+// ammunition; a weapon type waiting to be made has only its mode chosen.
+TEST_F(ArmChangeDialogTest, TheProductionChooserAppliesOnlyAConfirmedChange) {
+    const int kPhaseProduction = 6;
+    state->phase = kPhaseProduction;
+    QMRCArmChangeChooser chooser(*state);
+    auto press = [&](std::vector<int> presses) {
+        prompts.Push([presses](const swCPromptRequest& request) {
+            for (int id : presses) drive::Press(request.dialog, id);
+            return static_cast<swCDialog*>(swCWindow::FromHandle(request.dialog))->result;
+        });
+    };
+    const WeaponRecord* w = state->FindWeapon(weapon);
+    struct Case {
+        const char* what;
+        std::vector<int> presses;
+        bool changed;
+        int mode;
+    } troopCases[] = {
+        {"another mode confirmed", {1005, 1001}, true, 1},
+        {"own mode confirmed", {1001}, false, 0},
+        {"closed by a right click", {1005}, false, 0},
+    };
+    for (const Case& c : troopCases) {
+        SCOPED_TRACE(c.what);
+        TroopRecord* t = state->mapContents.troops.GetTroop(0, troop);
+        t->weaponMode = 0;
+        for (int i = 0; i < 5; ++i) t->ammo[i] = static_cast<uint8_t>(w->modes[0].ammunition[i]);
+        std::vector<int> presses = c.presses;
+        if (presses.back() != 1001) presses.push_back(0);  // 0: the right click below
+        prompts.Push([presses](const swCPromptRequest& request) {
+            for (int id : presses) {
+                if (id) drive::Press(request.dialog, id);
+                else SendMessageA(request.dialog, WM_RBUTTONDOWN, 0, 0);
+            }
+            return static_cast<swCDialog*>(swCWindow::FromHandle(request.dialog))->result;
+        });
+        EXPECT_EQ(c.changed, chooser.ChooseNewTroopMode(nullptr, 0, troop));
+        EXPECT_EQ(c.mode, t->weaponMode);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w->modes[c.mode].ammunition[i], t->ammo[i]) << "slot " << i;
+    }
+    const struct {
+        const char* what;
+        int from;
+        std::vector<int> presses;
+        int chosen;
+    } weaponCases[] = {
+        {"another mode", 0, {1005, 1001}, 1},
+        {"the same mode", 1, {1001}, -1},
+        {"back to the first", 1, {1004, 1001}, 0},
+    };
+    for (const auto& c : weaponCases) {
+        SCOPED_TRACE(c.what);
+        press(c.presses);
+        EXPECT_EQ(c.chosen, chooser.ChooseWeaponMode(nullptr, weapon, c.from));
+    }
+    EXPECT_EQ(0u, prompts.Pending());
 }
 
 TEST_F(ArmChangeDialogTest, ProductionPhaseHasNoCancelAndAStoppedGameChangesNothing) {

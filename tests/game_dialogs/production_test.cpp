@@ -7,11 +7,27 @@
 #include "dialog_driver.h"
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "game/dialogs/QMRCProductionDialog.h"
+#include "game/uikit/QMRCArmChooser.h"
 
 namespace {
 
 using P = QMRCProductionDialog;
 const int kColumn = 3, kRow = 3;
+
+// Stands in for the arm change dialog: records what it is asked and answers `answer`.
+class RecordingArms : public QMRCArmChooser {
+public:
+    bool ChooseNewTroopMode(swCWindow*, int side, int index) override {
+        troops.push_back({side, index});
+        return false;
+    }
+    int ChooseWeaponMode(swCWindow*, int weaponId, int mode) override {
+        weapons.push_back({weaponId, mode});
+        return answer;
+    }
+    std::vector<std::pair<int, int>> troops, weapons;
+    int answer = -1;
+};
 
 class ProductionTest : public DialogTest {
 protected:
@@ -67,8 +83,30 @@ protected:
     }
     int FullCost() { return QMRCProductionDesk(*state, kColumn, kRow).CostOf(weaponId, 10); }
 
+    // The ground weapons the hex may produce, in table order, except `besides`.
+    std::vector<WeaponRecord*> GroundWeapons() {
+        std::vector<WeaponRecord*> found;
+        const LandRecord* land = state->FindLand(buildingLand);
+        for (WeaponRecord& w : state->weapons)
+            if (w.available == 1 && (w.flags & WeaponProducible) && w.GetAltitude() == 3 && w.price > 0 &&
+                land->moveCost[w.moveType] != 0)
+                found.push_back(&w);
+        return found;
+    }
+    static int RowOf(HWND dialog, int weapon) {
+        const P* p = static_cast<const P*>(swCWindow::FromHandle(dialog));
+        for (int row = 0; p->WeaponOfRow(row) >= 0; ++row)
+            if (p->WeaponOfRow(row) == weapon) return row;
+        return -1;
+    }
+    static void Select(HWND dialog, int list, int row) {
+        SendDlgItemMessageA(dialog, list, LB_SETCURSEL, row, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, list)));
+    }
+
     int buildingLand = -1;
     int weaponId = -1;
+    RecordingArms arms;
 };
 
 TEST_F(ProductionTest, PendingProductionsStayWithinFundsLimitsAndStorage) {
@@ -173,7 +211,7 @@ TEST_F(ProductionTest, DialogWarnsWithoutAWeaponThenProducesTheChosenOne) {
         return 1;
     });
     prompts.Push(IDOK);
-    P dialog(nullptr, *state, kColumn, kRow);
+    P dialog(nullptr, *state, kColumn, kRow, arms);
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(1, dialog.result);
     ASSERT_EQ(2u, prompts.Prompts().size());
@@ -182,5 +220,90 @@ TEST_F(ProductionTest, DialogWarnsWithoutAWeaponThenProducesTheChosenOne) {
     EXPECT_EQ(1, state->mapContents.troops.CountTroops(0));
     EXPECT_EQ(5, static_cast<int>(state->GetCountry(0).funds));
 }
+
+// A weapon with several modes has its mode asked for: a troop made at once right after it is
+// made, a pending one by "Pack選択", whose choice the troop gets when the productions are made.
+struct ModeCase {
+    const char* what;
+    bool storage, severalModes;
+};
+const ModeCase kModeCases[] = {
+    {"made at once, several modes", false, true},
+    {"made at once, one mode", false, false},
+    {"stored, several modes", true, true},
+    {"stored, one mode", true, false},
+};
+
+class ProductionModeTest : public ProductionTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ProductionModeTest, AWeaponWithSeveralModesHasItsModeChosen) {
+    const ModeCase& c = GetParam();
+    // One ground weapon with one mode; another given a second mode when it has only one.
+    const std::vector<WeaponRecord*> ground = GroundWeapons();
+    ASSERT_GE(ground.size(), 2u);
+    WeaponRecord* singleWeapon = nullptr;
+    for (WeaponRecord* w : ground)
+        if (!singleWeapon && !w->HasSeveralModes()) singleWeapon = w;
+    ASSERT_NE(nullptr, singleWeapon);
+    WeaponRecord* multiWeapon = ground[0] == singleWeapon ? ground[1] : ground[0];
+    if (!multiWeapon->HasSeveralModes()) {
+        WeaponMode& added = multiWeapon->modes[(multiWeapon->defaultMode + 1) % WeaponModeCount];
+        added = multiWeapon->modes[multiWeapon->defaultMode];
+        added.ammunition[0] = static_cast<uint8_t>(added.ammunition[0] + 1);
+    }
+    ASSERT_TRUE(multiWeapon->HasSeveralModes());
+    const int multi = multiWeapon->id, single = singleWeapon->id;
+    ProductionTypeRecord type = {};
+    type.Set(multi);
+    type.Set(single);
+    state->SetCountryProductionType(0, type);
+    const WeaponRecord* w = state->FindWeapon(multi);
+    int other = -1;
+    for (int m = 0; m < WeaponModeCount && other < 0; ++m)
+        if (m != w->defaultMode && w->HasMode(m)) other = m;
+    ASSERT_GE(other, 0);
+    arms.answer = other;
+    SetRules(c.storage);
+    const int weapon = c.severalModes ? multi : single;
+    state->GetCountry(0).funds = 1000000000;  // more than any weapon costs
+    bool packEnabled = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        Select(d, P::WeaponList, RowOf(d, weapon));
+        driver::Click(d, P::ProduceButton);
+        if (c.storage) {
+            Select(d, P::StoredList, 0);
+            packEnabled = IsWindowEnabled(GetDlgItem(d, P::PackButton)) != FALSE;
+            // Sent even when disabled: a weapon of one mode is not asked for whatever comes.
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(P::PackButton, BN_CLICKED), 0);
+            driver::Click(d, P::OkButton);
+        }
+        return static_cast<P*>(swCWindow::FromHandle(d))->result;
+    });
+    P dialog(nullptr, *state, kColumn, kRow, arms);
+    dialog.ShowModal();
+    ASSERT_EQ(1, dialog.result);
+    ASSERT_EQ(1, state->mapContents.troops.CountTroops(0));
+    int troop = 0;
+    while (state->GetTroop(0, troop)->IsEmpty()) ++troop;
+    const TroopRecord* made = state->GetTroop(0, troop);
+    EXPECT_EQ(weapon, made->weaponId);
+    using Calls = std::vector<std::pair<int, int>>;
+    const Calls none;
+    const Calls weaponAsked = {{multi, w->defaultMode}};
+    const Calls troopAsked = {{0, troop}};
+    if (c.storage) {
+        EXPECT_EQ(c.severalModes, packEnabled);
+        EXPECT_TRUE(arms.troops.empty());
+        EXPECT_EQ(c.severalModes ? weaponAsked : none, arms.weapons);
+        EXPECT_EQ(c.severalModes ? other : state->FindWeapon(weapon)->defaultMode, made->weaponMode);
+    } else {
+        EXPECT_EQ(c.severalModes ? troopAsked : none, arms.troops);
+        EXPECT_TRUE(arms.weapons.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProductionModeTest, testing::ValuesIn(kModeCases),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

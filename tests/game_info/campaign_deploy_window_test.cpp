@@ -1,6 +1,7 @@
 // The campaign deployment window on the second map of a bundled campaign: its count line,
 // automatic placement and withdrawal through the deployment rules, the buttons that follow
-// the pool, the start request to the main window, and that the user cannot close it.
+// the pool, placing by hand through the map (and what refuses it), the start request to the
+// main window, and that the user cannot close it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -31,8 +32,20 @@ public:
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.push_back({message, wParam}); }
     void TroopsPlaced() override { ++placements; }
+    bool RequestTroopPlacement(int poolIndex) override {
+        placementRequests.push_back(poolIndex);
+        return mapTakesPlacement;
+    }
+    bool CanDisband(int, int) override { return false; }
+    bool MapCommandBusy(int& side, int& index) override {
+        side = index = -1;
+        return false;
+    }
+    void DisbandTroop(int, int) override {}
     std::vector<std::pair<UINT, WPARAM>> posted;
     int placements = 0;
+    std::vector<int> placementRequests;
+    bool mapTakesPlacement = true;
 
 private:
     QMRCGameState& state_;
@@ -85,6 +98,17 @@ protected:
         SendMessageA(list, LB_SETCURSEL, row, 0);
         SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(QMRCCampaignTroopDeployWindow::ListId, LBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(list));
+    }
+    // The list row of the first pool entry that `fits`; -1 when none does.
+    template <typename Fits>
+    int RowWhere(Fits fits) {
+        for (size_t r = 0; r < window->Order().size(); ++r)
+            if (fits(*(reinterpret_cast<TroopRecord*>(state->campaignPool) + window->Order()[r]))) return int(r);
+        return -1;
+    }
+    int PlacedNow() {
+        QMRCGameStateDeploymentRules rules(*state);
+        return DeployFiguresOf(QMRCCampaignDeployment(*state, state->loadedGame, rules), state->campaignPoolCount).placed;
     }
     std::unique_ptr<RecordingHost> host;
     QMRCCampaignTroopDeployWindow* window = nullptr;
@@ -143,6 +167,90 @@ TEST_F(DeployWindowTest, TheSerialHeaderTwiceReversesTheWholePool) {
     EXPECT_EQ(reversed, window->Order());
     Click(W::FirstHeader);
     EXPECT_EQ(ascending, window->Order());
+}
+
+TEST_F(DeployWindowTest, PlacingByHandHandsTheTroopToTheMapOrSaysWhyNot) {
+    using W = QMRCCampaignTroopDeployWindow;
+    enum Setup { Waiting, NoneFree, Placed, Carried, NoMap };
+    struct Case {
+        const char* what;
+        Setup setup;
+        bool doubleClick;
+        bool requested;   // the map was asked to place the selected entry
+        bool hidden;      // the window went away for the map's click
+        const char* box;  // the message shown, or null
+    };
+    const Case cases[] = {
+        {"a troop waiting in the pool, by the button", Waiting, false, true, true, nullptr},
+        {"a troop waiting in the pool, by a double click", Waiting, true, true, true, nullptr},
+        {"no troop may be placed any more", NoneFree, false, false, false, "これ以上部隊を配置することはできません。"},
+        {"a troop already placed", Placed, false, false, false, nullptr},
+        {"a troop aboard another one", Carried, true, false, false, nullptr},
+        {"the map cannot take the request", NoMap, false, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(W::CancelAll);
+        state->loadedGame.deployRemaining = allowance;
+        host->placementRequests.clear();
+        host->mapTakesPlacement = c.setup != NoMap;
+        ShowWindow(hwnd, SW_SHOWNA);
+        if (c.setup == Placed) Click(W::PlaceAutomatically);
+        if (c.setup == NoneFree) state->loadedGame.deployRemaining = 0;
+        const int row = RowWhere([&](const TroopRecord& t) {
+            return c.setup == Placed ? t.GetState() == TroopRecord::kOnMap && !t.HasFlag(TroopRecord::kCarried)
+                                     : t.GetState() == TroopRecord::kInCampaignPool;
+        });
+        ASSERT_GE(row, 0);
+        const int entry = window->Order()[row];
+        TroopRecord* troop = reinterpret_cast<TroopRecord*>(state->campaignPool) + entry;
+        const uint16_t flags = troop->flags;
+        if (c.setup == Carried) troop->flags |= TroopRecord::kCarried;
+        Select(row);
+        EXPECT_EQ(c.setup == Waiting || c.setup == NoneFree || c.setup == NoMap, Enabled(W::PlaceByHand));
+        if (c.box) prompts.Push(IDOK);
+        const size_t asked = prompts.Prompts().size();
+        if (c.doubleClick)
+            SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(W::ListId, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hwnd, W::ListId)));
+        else
+            Click(W::PlaceByHand);
+        troop->flags = flags;
+        EXPECT_EQ(c.requested ? std::vector<int>{entry} : std::vector<int>{}, host->placementRequests);
+        EXPECT_EQ(c.hidden, !IsWindowVisible(hwnd));
+        ASSERT_EQ(c.box ? 1u : 0u, prompts.Prompts().size() - asked);
+        if (c.box) {
+            EXPECT_EQ(c.box, prompts.Prompts().back().text);
+            EXPECT_EQ("注意", prompts.Prompts().back().caption);
+        }
+        EXPECT_EQ(c.setup == Placed ? held : 0, PlacedNow())
+            << "the window itself places nothing";
+    }
+}
+
+// The map brings the window back after its click, with the count of what it placed.
+TEST_F(DeployWindowTest, TheMapsAnswerBringsTheWindowBackRedrawn) {
+    using W = QMRCCampaignTroopDeployWindow;
+    const int row = RowWhere([](const TroopRecord& t) { return t.GetState() == TroopRecord::kInCampaignPool; });
+    ASSERT_GE(row, 0);
+    Select(row);
+    Click(W::PlaceByHand);
+    ASSERT_FALSE(IsWindowVisible(hwnd));
+    // As the map does after a click on a deploy hex.
+    QMRCGameStateDeploymentRules rules(*state);
+    QMRCCampaignDeployment deployment(*state, state->loadedGame, rules);
+    const int entry = window->Order()[row];
+    bool placed = false;
+    for (const HexPos& h : deployment.ListDeployHexes())
+        if (!placed && deployment.CanStandAt(entry, h.column, h.row))
+            placed = deployment.PlacePoolTroop(deployment.Player(), entry, h.column, h.row, false);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(Expected(0), CountLine()) << "hidden, it waits for the map's word";
+    SendMessageA(hwnd, W::Redraw, 1, 0);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(Expected(1), CountLine());
+    EXPECT_FALSE(Enabled(W::PlaceByHand)) << "the selected troop stands on the map";
+    EXPECT_TRUE(Enabled(W::CancelOne));
 }
 
 }  // namespace

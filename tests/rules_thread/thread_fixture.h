@@ -99,7 +99,9 @@ public:
     // No window: the headless services answer, and keep the error reports.
     QMRCHeadlessWindowServices windows;
     QMRCWindowServices& Windows() override { return windows; }
-    void MirrorTurn() override {}
+    // The phase the windows were last shown.
+    void MirrorTurn() override { mirroredPhase = turn.phase; }
+    int mirroredPhase = -1;
 
     QMRCHandshake phaseEnd, turnEnd, deploy;
     std::atomic<bool> waiting{false};
