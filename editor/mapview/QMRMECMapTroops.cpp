@@ -264,6 +264,10 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
         return;
     }
     if (keys & MK_LBUTTON) return;
+    if (doc_.IsAutoMoveEditing()) {
+        OnAutoMoveRightClick();
+        return;
+    }
     int col, row;
     if (!ClientToCell(x, y, col, row)) return;
     const int mode = doc_.tool.placementMode;
