@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor_lists_fixture.h"
-#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/WeaponRecord.h"
 #include "playable_game_fixture.h"
