@@ -39,6 +39,10 @@ struct QMRMECMapWindowListener {
     std::function<void()> labelsChanged;      // the label lists
     std::function<void()> buildingsRecount;   // after a box, fill or paste (no per-cell notices)
     std::function<void()> autoMoveChanged;    // the auto-move window and tool window buttons
+    // The troop popup's detail and arm change (the dialogs live with the lists); true when
+    // the troop changed.
+    std::function<void(int side, int slot)> showTroopDetail;
+    std::function<bool(int side, int slot)> changeArms;
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {

@@ -2,6 +2,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/lists/QMRMECBattleComparisonDialog.h"
+#include "editor/lists/QMRMECTroopDetails.h"
 #include "editor/lists/QMRMECTroopListWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
@@ -108,6 +109,8 @@ void QMRMECListWindows::AttachMap(HWND mapWindow) {
         map->Listener().troopsChanged = [this] { DocumentReplaced(); };
         map->Listener().autoMoveChanged = [this] { RefreshAutoMove(); };
         map->Listener().labelsChanged = [this] { RefreshLabelLists(); };
+        map->Listener().showTroopDetail = [this, map](int side, int slot) { RunEditorTroopDetail(map, doc_, side, slot); };
+        map->Listener().changeArms = [this, map](int side, int slot) { return RunEditorArmChange(map, doc_, side, slot); };
     }
     doc_.onAutoMoveTroopAdded = [this] {
         if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) PostMessageA(w->hwnd, QMRMECAutoMoveWindow::TroopAdded, 0, 0);
