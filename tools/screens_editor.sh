@@ -294,7 +294,7 @@ key Down
 sleep 1
 key Return
 sleep 2
-key alt+e g g Return               # the battle comparison (the second item under "G")
+key alt+e Up Return                # the battle comparison (the last item of the menu)
 shot e25-battle-comparison
 key Escape
 key alt+e c                        # reinforcement mode: a troop of the palette for turn 2

@@ -2,6 +2,8 @@
 // the master state, so the document's troop tables are mirrored into it first; the arm
 // change is written back into the document as one undo step.
 #pragma once
+#include <functional>
+
 #include "game/info/QMRCInfoWindowHost.h"
 
 class QMRMECDocument;
@@ -19,7 +21,12 @@ public:
     int ViewingCountry() const override { return kSeesAll; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
-    void PostMain(UINT, WPARAM, LPARAM) override {}
+    // What the windows ask of the main window goes to the editor's frame, when it listens.
+    void PostMain(UINT message, WPARAM wParam, LPARAM) override {
+        if (onPost) onPost(message, wParam);
+    }
+    QMRCDialogBuild Build() const override { return QMRCDialogBuild::Editor; }
+    std::function<void(UINT message, WPARAM wParam)> onPost;
 
     static const int kSeesAll = 8;  // the civilian side's view: every side's cargo is shown
 

@@ -3,13 +3,41 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/lists/QMRMECBattleComparisonDialog.h"
 #include "editor/lists/QMRMECTroopDetails.h"
+#include "game/info/QMRCDetailWindows.h"
+#include "game/info/QMRCLandListWindow.h"
+#include "game/info/QMRCLandTableWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "editor/lists/QMRMECTroopListWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "resource.h"
 
-QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc) : frame_(frame), doc_(doc) {}
+namespace {
+// The editor's commands of the terrain windows, and the tables' numbers (0 movement, 1
+// evasion, 2 transport).
+struct TerrainCommand {
+    int id;
+    int table;  // -1: the terrain list
+    UINT closeRequest;
+};
+const TerrainCommand kTerrainCommands[] = {
+    {IDM_ED_LAND_LIST, -1, QMRCMainMsg::CloseLandList},
+    {IDM_ED_LAND_MOVE_LIST, 0, QMRCMainMsg::CloseLandMoveList},
+    {IDM_ED_LAND_AVOID_LIST, 1, QMRCMainMsg::CloseLandAvoidList},
+    {IDM_ED_LAND_TRANSPORT_LIST, 2, QMRCMainMsg::CloseLandTransportList},
+};
+const TerrainCommand* FindTerrainCommand(int id) {
+    for (const TerrainCommand& c : kTerrainCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+}  // namespace
+
+QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc)
+    : frame_(frame), doc_(doc), infoHost_(new QMRMECInfoHost(doc, &frame)), terrain_(new QMRCDetailWindows(*infoHost_)) {
+    infoHost_->onPost = [this](UINT message, WPARAM wParam) { OnInfoRequest(message, wParam); };
+}
 
 QMRMECListWindows::~QMRMECListWindows() {
     ShowTroopListOption(false);
@@ -17,16 +45,18 @@ QMRMECListWindows::~QMRMECListWindows() {
     ShowAutoMoveWindow(false);
     ShowLabelList(QMRMECLabelListKind::Terrain, false);
     ShowLabelList(QMRMECLabelListKind::Troop, false);
+    terrain_->DestroyAll();
     doc_.onAutoMoveTroopAdded = nullptr;
 }
 
 bool QMRMECListWindows::Handles(int id) {
     return id == IDM_ED_TROOP_LIST || id == IDM_ED_BATTLE_COMPARE || id == IDM_ED_AUTO_MOVE || id == IDM_ED_LABEL_LIST ||
-           id == IDM_ED_TROOP_LABEL_LIST;
+           id == IDM_ED_TROOP_LABEL_LIST || FindTerrainCommand(id);
 }
 
 bool QMRMECListWindows::IsEnabled(int id, bool free) const {
     if (id == IDM_ED_TROOP_LIST || id == IDM_ED_LABEL_LIST || id == IDM_ED_TROOP_LABEL_LIST) return doc_.mapLoaded == 1;
+    if (FindTerrainCommand(id)) return true;
     if (id == IDM_ED_AUTO_MOVE)
         return doc_.mapLoaded == 1 && (doc_.tool.placementMode == kPlaceTroop || doc_.tool.placementMode == kPlaceReinforcement);
     return free;
@@ -35,7 +65,9 @@ bool QMRMECListWindows::IsEnabled(int id, bool free) const {
 bool QMRMECListWindows::IsChecked(int id) const {
     return (id == IDM_ED_TROOP_LIST && TroopList()) || (id == IDM_ED_AUTO_MOVE && AutoMoveWindow()) ||
            (id == IDM_ED_LABEL_LIST && LabelList(QMRMECLabelListKind::Terrain)) ||
-           (id == IDM_ED_TROOP_LABEL_LIST && LabelList(QMRMECLabelListKind::Troop));
+           (id == IDM_ED_TROOP_LABEL_LIST && LabelList(QMRMECLabelListKind::Troop)) ||
+           (id == IDM_ED_LAND_LIST && terrain_->LandList()) ||
+           (FindTerrainCommand(id) && FindTerrainCommand(id)->table >= 0 && terrain_->LandTable(FindTerrainCommand(id)->table));
 }
 
 QMRMECTroopListWindow* QMRMECListWindows::TroopList() const {
@@ -61,6 +93,18 @@ void QMRMECListWindows::Run(int id) {
     case IDM_ED_TROOP_LABEL_LIST:
         ShowLabelList(QMRMECLabelListKind::Troop, !LabelList(QMRMECLabelListKind::Troop));
         break;
+    case IDM_ED_LAND_LIST:
+        if (terrain_->LandList()) terrain_->CloseLandList();
+        else terrain_->OpenLandList();
+        break;
+    case IDM_ED_LAND_MOVE_LIST:
+    case IDM_ED_LAND_AVOID_LIST:
+    case IDM_ED_LAND_TRANSPORT_LIST: {
+        const int table = FindTerrainCommand(id)->table;
+        if (terrain_->LandTable(table)) terrain_->CloseLandTable(table);
+        else terrain_->OpenLandTable(table);
+        break;
+    }
     default:
         break;
     }
@@ -248,4 +292,17 @@ void QMRMECListWindows::CloseLabelList(QMRMECLabelListKind kind) {
 void QMRMECListWindows::RefreshLabelLists() {
     for (QMRMECLabelListKind kind : {QMRMECLabelListKind::Terrain, QMRMECLabelListKind::Troop})
         if (QMRMECLabelListWindow* list = LabelList(kind)) PostMessageA(list->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+}
+
+// ---- Terrain list and tables -------------------------------------------------------------------
+
+void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
+    // A window asking to be closed goes through the frame's own command, as its menu does;
+    // posted, so that the window is not destroyed inside its own message.
+    for (const TerrainCommand& c : kTerrainCommands)
+        if (c.closeRequest == message) {
+            PostMessageA(frame_.hwnd, WM_COMMAND, c.id, 0);
+            return;
+        }
+    if (message == QMRCMainMsg::ToggleLandListOption) terrain_->ToggleLandListOption();
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "editor/lists/QMRMECAutoMoveWindow.h"
 #include "editor/lists/QMRMECLabelListWindow.h"
 #include "editor/lists/QMRMECListHost.h"
@@ -11,6 +13,9 @@ class QMRMECDocument;
 class QMRMECMainWindow;
 class QMRMECTroopListWindow;
 class QMRMECTroopListOptionWindow;
+
+class QMRCDetailWindows;
+class QMRMECInfoHost;
 
 class QMRMECListWindows : public QMRMECListHost, public QMRMECAutoMoveHost, public QMRMECLabelListHost {
 public:
@@ -52,6 +57,9 @@ public:
     void CloseLabelList(QMRMECLabelListKind kind) override;
     void RefreshLabelLists();
 
+    // The game's terrain list and tables, built over the document.
+    void OnInfoRequest(UINT message, WPARAM wParam);
+
 private:
     QMRMECMainWindow& frame_;
     QMRMECDocument& doc_;
@@ -59,4 +67,6 @@ private:
     HWND option_ = nullptr;
     HWND autoMove_ = nullptr;
     HWND labelLists_[2] = {nullptr, nullptr};  // terrain, troop
+    std::unique_ptr<QMRMECInfoHost> infoHost_;
+    std::unique_ptr<QMRCDetailWindows> terrain_;
 };

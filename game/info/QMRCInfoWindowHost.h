@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/info/QMRCDialogBuild.h"
 #include "game/rules/turn/TurnStatsRecord.h"
 
 class QMRCGameState;
@@ -30,6 +31,8 @@ public:
     virtual void TroopsPlaced() {}
     // The per-turn statistics of the running game (the status graph); none before play.
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
+    // Which program the windows are built into (the editor shows every rule-bound column).
+    virtual QMRCDialogBuild Build() const { return QMRCDialogBuild::Game; }
 };
 
 // The default place of a floating information window: right of the info panel when it is

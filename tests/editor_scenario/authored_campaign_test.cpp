@@ -99,19 +99,24 @@ TEST_F(AuthoredCampaign, TwoMapsMadeInTheEditorArePlayedToTheCampaignsEnd) {
     EXPECT_STREQ(first.briefing, state->loadedGame.scenarioHeader.briefingBody);
     MakeStarter();
     ASSERT_TRUE(starter->StartGame());
-    // The reinforcement the author placed for turn 2 arrives in the first map.
-    ASSERT_TRUE(responder.PumpUntil([&] { return Turn().campaignMap == 1 && Turn().turn == 2 &&
-                                                 Turn().phase == PhaseAction && state->waitingForUser; },
-                                    120000))
+    // The user ends every phase at once; what each map showed is read while the thread plays.
+    int authorTroopsInFirstMapTurnTwo = 0;
+    std::string secondHeadline;
+    auto watch = [&] {
+        if (Turn().campaignMap == 1 && Turn().turn == 2 && Turn().phase == PhaseAction)
+            authorTroopsInFirstMapTurnTwo = state->mapContents.troops.CountTroopsOnMap(kAuthor);
+        if (Turn().campaignMap == 2 && Turn().turn == 1 && Turn().phase == PhaseAction && secondHeadline.empty())
+            secondHeadline = state->loadedGame.scenarioHeader.briefingHeadline;
+        return state->gameThread && state->gameThread->finished;
+    };
+    ASSERT_TRUE(responder.PumpUntil(watch, 300000))
         << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
-    EXPECT_EQ(2, state->mapContents.troops.CountTroopsOnMap(kAuthor));
-    // The first map is won at its turn limit; the second loads with its own briefing.
-    ASSERT_TRUE(responder.PumpUntil([&] { return Turn().campaignMap == 2 && state->waitingForUser; }, 120000))
-        << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
-    EXPECT_STREQ(second.headline, state->loadedGame.scenarioHeader.briefingHeadline);
-    // Its win ends the campaign: the thread ends with the ending.
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread && state->gameThread->finished; }, 120000))
-        << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
+    responder.PumpOnce();
+    // The reinforcement the author placed for turn 2 arrived in the first map.
+    EXPECT_EQ(2, authorTroopsInFirstMapTurnTwo);
+    // The first map was won at its turn limit; the second loaded with its own briefing and
+    // its win ended the campaign.
+    EXPECT_EQ(second.headline, secondHeadline);
     EXPECT_EQ(2, state->loadedGame.gameHeader.campaignMap);
     EXPECT_EQ(2, responder.CountMain(MainGameEnd)) << "the end screens of both maps";
     starter->ResetForNewGame();
