@@ -312,15 +312,15 @@ click 629 439                      # "詳細"
 shot e28-troop-detail
 key Escape
 rclick 300 300                     # a right click closes the troop list
-click 640 10                       # the main window takes the keys again
+xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
 key alt+w l                        # the terrain label list
 shot e29-terrain-label-list
 rclick 200 300                     # a right click closes it
-click 640 10
+xdotool mousemove 640 10 click 1; sleep 2
 key alt+w u                        # the troop label list
 shot e30-troop-label-list
 rclick 200 300
-click 640 10
+xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
 key alt+f x
