@@ -285,10 +285,10 @@ def automove():
     cv = Canvas(296, 100, fill=PANEL)
     backdrop(cv, 0, 0, 296, 100)
     cv.rect(88, 16, 194, 14, rgb(0, 0, 0))
-    text.draw(cv, 90, 1, "先頭部隊", TEXT, 12)
-    text.draw(cv, 180, 38, "部隊数", TEXT, 12)
+    text.draw(cv, 90, 1, words.AUTOMOVE_WINDOW[0], TEXT, 12)
+    text.draw(cv, 180, 38, words.AUTOMOVE_WINDOW[1], TEXT, 12)
     cv.rect(238, 37, 21, 15, rgb(24, 28, 34))
-    text.draw(cv, 262, 38, "部隊", TEXT, 12)
+    text.draw(cv, 262, 38, words.AUTOMOVE_WINDOW[2], TEXT, 12)
     return cv
 
 
