@@ -275,3 +275,56 @@ key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png | wc -l) screenshots"
+
+# ---- Editor lists, second part ---------------------------------------------------------------
+# The editor again on the first bundled scenario: the battle comparison, a reinforcement put on
+# the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
+# terrain and troop label lists and the auto-move window with a route laid by clicks
+# (files e25-e33).
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor4.log" 2>&1 &)
+settle
+sleep 2
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+key alt+e Up Return                # the battle comparison (the last item of the menu)
+shot e25-battle-comparison
+key Escape
+key alt+e c                        # reinforcement mode: a troop of the palette for turn 2
+click "${HEXFRONT_LAND_X:-400}" "${HEXFRONT_LAND_Y:-400}"
+key alt+e b                        # back to troop mode
+key alt+w b                        # the troop list
+click 473 74                       # "増援ﾀｰﾝ変更"
+shot e26-reinforcement-turn-change
+key Escape
+click 577 74                       # "ﾀｰﾝ別削除"
+shot e27-reinforcement-turn-delete
+key Escape
+click 300 115                      # the first troop of the list
+click 629 439                      # "詳細"
+shot e28-troop-detail
+key Escape
+rclick 300 300                     # a right click closes the troop list
+xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+key alt+w l                        # the terrain label list
+shot e29-terrain-label-list
+rclick 200 300                     # a right click closes it
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w u                        # the troop label list
+shot e30-troop-label-list
+rclick 200 300
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w i                        # the auto-move window
+shot e31-auto-move-window
+key alt+f x
+key Tab space                      # "いいえ": leave without saving
+for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+echo "screens_editor: editor lists done"

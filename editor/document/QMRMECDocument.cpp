@@ -145,6 +145,13 @@ int QMRMECDocument::GetTroopExperienceRankAt(int side, int slot) const {
 void QMRMECDocument::ClearDerivedPlanes() {
     std::fill(planeB.begin(), planeB.end(), ExtendedCellRecord{});
     std::fill(cellMarks.begin(), cellMarks.end(), 0);
+    // A route being laid belongs to the map that goes.
+    autoMoveRange_.reset();
+    autoMoveSelection_.clear();
+    autoMoveRoute_.clear();
+    autoMoveWaypoints_.clear();
+    autoMoveEditing_ = false;
+    autoMoveStage_ = 0;
 }
 
 void QMRMECDocument::ResetScenarioImage() {

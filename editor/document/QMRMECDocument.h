@@ -19,6 +19,7 @@
 #include "gamedata/TroopRecord.h"
 
 class QMRCGameState;
+class QMRMECAutoMoveRange;
 struct ScenarioFileSources;
 struct LandRecord;
 struct WeaponRecord;
@@ -225,6 +226,44 @@ public:
     int LabelCount() const;  // highest used slot + 1
     void UpdateTransportTargetMarks();
 
+    // ---- Auto-move route setting (QMRMECDocumentAutoMove.cpp) ----------------------------------
+    // Troops are chosen (stage 0), then a route of waypoints is laid inside the first one's
+    // movement range (stage 1) and written into every chosen troop, as one undo step.
+    enum AutoMoveMark : uint16_t {
+        kMarkAutoMoveRange = 0x0004, kMarkAutoMoveRoute = 0x2000,  // selection and route laid
+        kMarkStoredLegEnd = 0x4000, kMarkStoredRoute = 0x8000,     // the troop's stored route
+    };
+    struct AutoMoveWaypoint {
+        int column, row;
+        int16_t cost;         // move points spent up to here
+        int16_t routeLength;  // route hexes before this waypoint's leg
+    };
+    void BeginAutoMoveSelection();
+    void AddAutoMoveTroop(int side, int slot);
+    bool IsAutoMoveTroop(int side, int slot) const;
+    int GetAutoMoveTroopCount() const { return static_cast<int>(autoMoveSelection_.size()); }
+    TroopRef GetAutoMoveTroop(int i) const;
+    void BuildAutoMoveRange();
+    void MarkStoredAutoMoveRoute();
+    bool PreviewRoute(int col, int row);  // true when a path was marked
+    bool AddWaypoint(int col, int row);   // false when the range does not reach the hex
+    void RemoveLastWaypoint();
+    void ClearRoutePreview();
+    void ApplyAutoMoveRoute(bool toTroop, int a, int b);
+    void ClearAutoMoveSelection();
+    void ReleaseAutoMoveRange();
+    void RecomputeAutoMoveRange(int spent);
+    bool IsAutoMoveEditing() const { return autoMoveEditing_; }
+    int AutoMoveStage() const { return autoMoveStage_; }
+    bool HasAutoMoveRange() const { return autoMoveRange_ != nullptr; }
+    const std::vector<AutoMoveWaypoint>& AutoMoveWaypoints() const { return autoMoveWaypoints_; }
+    const std::vector<HexPos>& AutoMoveRouteHexes() const { return autoMoveRoute_; }
+    void SetCellMark(int col, int row, uint16_t bits);
+    void ClearCellMark(int col, int row, uint16_t bits);
+    void ClearCellMarks(uint16_t bits);
+    // The frame hears of a troop added to the selection (auto-move window, tool window).
+    std::function<void()> onAutoMoveTroopAdded;
+
     // ---- Undo and redo ------------------------------------------------------------------------
     void BeginUndoGroup() { ClearRedo(); ClearUndo(); }
     void PushUndoCell(int col, int row);
@@ -359,4 +398,10 @@ private:
     void LeaveTroopIndex(int side, int slot, const TroopRecord& t);
 
     QMRCGameState& master_;
+    bool autoMoveEditing_ = false;
+    int autoMoveStage_ = 0;
+    std::vector<TroopRef> autoMoveSelection_;
+    std::vector<HexPos> autoMoveRoute_;
+    std::vector<AutoMoveWaypoint> autoMoveWaypoints_;
+    std::shared_ptr<QMRMECAutoMoveRange> autoMoveRange_;  // stage 1 only
 };

@@ -7,6 +7,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/lists/QMRMECListHost.h"
 #include "editor/lists/QMRMECReinforcementTurnDialogs.h"
+#include "editor/lists/QMRMECTroopDetails.h"
 #include "editor/lists/QMRMECTroopListModel.h"
 #include "editor/mapview/QMRMECTroopPropertyDialog.h"
 #include "framework/swBitmap.h"
@@ -314,7 +315,7 @@ void QMRMECTroopListWindow::UpdateButtons() {
     EnableWindow(GetDlgItem(hwnd, DeleteAllButton), troops && !busy);
     EnableWindow(GetDlgItem(hwnd, ChangeTurnButton), turns && !busy);
     EnableWindow(GetDlgItem(hwnd, DeleteTurnButton), turns && !busy);
-    EnableWindow(GetDlgItem(hwnd, DetailButton), FALSE);  // the troop detail window is not built yet
+    EnableWindow(GetDlgItem(hwnd, DetailButton), selected);
     EnableWindow(GetDlgItem(hwnd, PropertyButton), selected && !busy);
     EnableWindow(GetDlgItem(hwnd, ShowButton), selected);
     EnableWindow(GetDlgItem(hwnd, DisbandButton), selected && !busy);
@@ -472,7 +473,10 @@ int QMRMECTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
             UpdateButtons();
         }
         return 1;
-    case DetailButton: return 1;
+    case DetailButton:
+        if (SelectedEntry() >= 0)
+            RunEditorTroopDetail(this, doc_, TroopListEntrySide(SelectedEntry()), TroopListEntrySlot(SelectedEntry()));
+        return 1;
     case PropertyButton: OpenProperties(); return 1;
     case ShowButton: ShowOnMap(); return 1;
     case DisbandButton: Disband(); return 1;

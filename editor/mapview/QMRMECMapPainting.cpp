@@ -26,6 +26,10 @@ void QMRMECMapWindow::OnLeftButtonDown(int x, int y) {
     leftDown_ = true;
     const int mode = doc_.tool.placementMode;
     const int kind = doc_.tool.drawKind;
+    if (doc_.IsAutoMoveEditing()) {
+        OnAutoMoveClick(col, row);
+        return;
+    }
     if (mode == kPlaceTroop || mode == kPlaceReinforcement) {
         doc_.MarkChanged();
         OnTroopClick(col, row);

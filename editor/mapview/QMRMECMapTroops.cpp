@@ -22,7 +22,7 @@ const char* const kWarning = "警告";
 enum ChoiceMode { kChoicePlace = 0, kChoicePopup = 1, kChoiceDelete = 2, kChoiceMove = 5 };
 enum PopupCommand {
     kCmdProperty = 40300, kCmdDelete = 40301, kCmdTransform = 40304, kCmdLabelProperty = 40305, kCmdLabelDelete = 40306,
-    kCmdClearAutoMove = 40308,
+    kCmdClearAutoMove = 40308, kCmdDetail = 40302, kCmdArmChange = 40303,
 };
 
 uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | (static_cast<uint32_t>(t.slot) << 16); }
@@ -264,6 +264,10 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
         return;
     }
     if (keys & MK_LBUTTON) return;
+    if (doc_.IsAutoMoveEditing()) {
+        OnAutoMoveRightClick();
+        return;
+    }
     int col, row;
     if (!ClientToCell(x, y, col, row)) return;
     const int mode = doc_.tool.placementMode;
@@ -313,6 +317,9 @@ void QMRMECMapWindow::ShowTroopPopup(int, int, int x, int y) {
     const bool autoMove = t && t->autoMove != 0;
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, kCmdProperty, "プロパティ");
+    if (listener_.showTroopDetail) AppendMenuA(menu, MF_STRING, kCmdDetail, "詳細");
+    if (listener_.changeArms)
+        AppendMenuA(menu, MF_STRING | (w && w->HasSeveralModes() ? 0 : MF_GRAYED), kCmdArmChange, "武装交換");
     AppendMenuA(menu, MF_STRING | (transforms ? 0 : MF_GRAYED), kCmdTransform, "変形");
     AppendMenuA(menu, MF_STRING | (autoMove ? 0 : MF_GRAYED), kCmdClearAutoMove, "オート移動解除");
     AppendMenuA(menu, MF_STRING, kCmdDelete, "削除");
@@ -332,6 +339,13 @@ int QMRMECMapWindow::OnCommand(swCMessage&, int id, int) {
             return 1;
         case kCmdTransform:
             TransformTroop(popupSide_, popupSlot_);
+            return 1;
+        case kCmdDetail:
+            if (listener_.showTroopDetail) listener_.showTroopDetail(popupSide_, popupSlot_);
+            return 1;
+        case kCmdArmChange:
+            if (listener_.changeArms && listener_.changeArms(popupSide_, popupSlot_))
+                if (const TroopRecord* t = doc_.Troop(popupSide_, popupSlot_)) AfterTroopEdit(t->row);
             return 1;
         case kCmdClearAutoMove:
             if (TroopRecord* t = doc_.Troop(popupSide_, popupSlot_)) {

@@ -371,6 +371,9 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
                 RedrawAll();
             }
             return 1;
+        case EdMapMsgAutoMoveApply:
+            FinishAutoMoveRoute(m.wParam != 0, LOWORD(m.lParam), HIWORD(m.lParam));
+            return 1;
         case EdMapMsgScrollTo:
             ScrollTo(LOWORD(m.wParam), HIWORD(m.wParam));
             return 1;

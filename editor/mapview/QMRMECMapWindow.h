@@ -24,6 +24,7 @@ enum QMRMECMapWindowMessage : UINT {
     EdMapMsgFlashTroop = 1134,   // wParam side, lParam troop index
     EdMapMsgFlashCell = 1135,    // wParam column, lParam row
     EdMapMsgCancelPick = 1136,   // the placement mode changed: a picked troop is let go
+    EdMapMsgAutoMoveApply = 1139,  // wParam: target is a troop; lParam: side low, troop high
     EdMapMsgRedraw = 1140,       // redraw everything
     EdMapMsgReloadSets = 1141,   // zoom, unit-icon style or side colours changed
     EdMapMsgRedrawRow = 1142,    // wParam: row
@@ -37,6 +38,11 @@ struct QMRMECMapWindowListener {
     std::function<void()> viewMoved;          // the headquarters overview's frame
     std::function<void()> labelsChanged;      // the label lists
     std::function<void()> buildingsRecount;   // after a box, fill or paste (no per-cell notices)
+    std::function<void()> autoMoveChanged;    // the auto-move window and tool window buttons
+    // The troop popup's detail and arm change (the dialogs live with the lists); true when
+    // the troop changed.
+    std::function<void(int side, int slot)> showTroopDetail;
+    std::function<bool(int side, int slot)> changeArms;
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
@@ -111,6 +117,12 @@ public:
     void EditLabel(int col, int row);
     // Right click in terrain mode: the cell's terrain becomes the land selection.
     void TakeTerrainOf(int col, int row);
+
+    // Auto-move route clicks (QMRMECMapAutoMove.cpp): troops chosen, waypoints laid, the
+    // last one taken back, and the route written into the chosen troops.
+    void OnAutoMoveClick(int col, int row);
+    void OnAutoMoveRightClick();
+    void FinishAutoMoveRoute(bool toTroop, int a, int b);
 
     // The troop property dialog for a troop (command 40300); true after OK.
     bool EditTroopProperties(int side, int slot);

@@ -2,27 +2,73 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/lists/QMRMECBattleComparisonDialog.h"
+#include "editor/lists/QMRMECTroopDetails.h"
+#include "game/info/QMRCDetailWindows.h"
+#include "game/info/QMRCLandListWindow.h"
+#include "game/info/QMRCLandTableWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "editor/lists/QMRMECTroopListWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "resource.h"
 
-QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc) : frame_(frame), doc_(doc) {}
+namespace {
+// The editor's commands of the terrain windows, and the tables' numbers (0 movement, 1
+// evasion, 2 transport).
+struct TerrainCommand {
+    int id;
+    int table;  // -1: the terrain list
+    UINT closeRequest;
+};
+const TerrainCommand kTerrainCommands[] = {
+    {IDM_ED_LAND_LIST, -1, QMRCMainMsg::CloseLandList},
+    {IDM_ED_LAND_MOVE_LIST, 0, QMRCMainMsg::CloseLandMoveList},
+    {IDM_ED_LAND_AVOID_LIST, 1, QMRCMainMsg::CloseLandAvoidList},
+    {IDM_ED_LAND_TRANSPORT_LIST, 2, QMRCMainMsg::CloseLandTransportList},
+};
+const TerrainCommand* FindTerrainCommand(int id) {
+    for (const TerrainCommand& c : kTerrainCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+}  // namespace
+
+QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc)
+    : frame_(frame), doc_(doc), infoHost_(new QMRMECInfoHost(doc, &frame)), terrain_(new QMRCDetailWindows(*infoHost_)) {
+    infoHost_->onPost = [this](UINT message, WPARAM wParam) { OnInfoRequest(message, wParam); };
+}
 
 QMRMECListWindows::~QMRMECListWindows() {
     ShowTroopListOption(false);
     ShowTroopList(false);
+    ShowAutoMoveWindow(false);
+    ShowLabelList(QMRMECLabelListKind::Terrain, false);
+    ShowLabelList(QMRMECLabelListKind::Troop, false);
+    terrain_->DestroyAll();
+    doc_.onAutoMoveTroopAdded = nullptr;
 }
 
-bool QMRMECListWindows::Handles(int id) { return id == IDM_ED_TROOP_LIST || id == IDM_ED_BATTLE_COMPARE; }
+bool QMRMECListWindows::Handles(int id) {
+    return id == IDM_ED_TROOP_LIST || id == IDM_ED_BATTLE_COMPARE || id == IDM_ED_AUTO_MOVE || id == IDM_ED_LABEL_LIST ||
+           id == IDM_ED_TROOP_LABEL_LIST || FindTerrainCommand(id);
+}
 
 bool QMRMECListWindows::IsEnabled(int id, bool free) const {
-    if (id == IDM_ED_TROOP_LIST) return doc_.mapLoaded == 1;
+    if (id == IDM_ED_TROOP_LIST || id == IDM_ED_LABEL_LIST || id == IDM_ED_TROOP_LABEL_LIST) return doc_.mapLoaded == 1;
+    if (FindTerrainCommand(id)) return true;
+    if (id == IDM_ED_AUTO_MOVE)
+        return doc_.mapLoaded == 1 && (doc_.tool.placementMode == kPlaceTroop || doc_.tool.placementMode == kPlaceReinforcement);
     return free;
 }
 
-bool QMRMECListWindows::IsChecked(int id) const { return id == IDM_ED_TROOP_LIST && TroopList(); }
+bool QMRMECListWindows::IsChecked(int id) const {
+    return (id == IDM_ED_TROOP_LIST && TroopList()) || (id == IDM_ED_AUTO_MOVE && AutoMoveWindow()) ||
+           (id == IDM_ED_LABEL_LIST && LabelList(QMRMECLabelListKind::Terrain)) ||
+           (id == IDM_ED_TROOP_LABEL_LIST && LabelList(QMRMECLabelListKind::Troop)) ||
+           (id == IDM_ED_LAND_LIST && terrain_->LandList()) ||
+           (FindTerrainCommand(id) && FindTerrainCommand(id)->table >= 0 && terrain_->LandTable(FindTerrainCommand(id)->table));
+}
 
 QMRMECTroopListWindow* QMRMECListWindows::TroopList() const {
     return troopList_ && IsWindow(troopList_)
@@ -38,6 +84,27 @@ void QMRMECListWindows::Run(int id) {
     case IDM_ED_BATTLE_COMPARE:
         RunBattleComparisonDialog(frame_.hwnd, doc_);
         break;
+    case IDM_ED_AUTO_MOVE:
+        ShowAutoMoveWindow(!AutoMoveWindow());
+        break;
+    case IDM_ED_LABEL_LIST:
+        ShowLabelList(QMRMECLabelListKind::Terrain, !LabelList(QMRMECLabelListKind::Terrain));
+        break;
+    case IDM_ED_TROOP_LABEL_LIST:
+        ShowLabelList(QMRMECLabelListKind::Troop, !LabelList(QMRMECLabelListKind::Troop));
+        break;
+    case IDM_ED_LAND_LIST:
+        if (terrain_->LandList()) terrain_->CloseLandList();
+        else terrain_->OpenLandList();
+        break;
+    case IDM_ED_LAND_MOVE_LIST:
+    case IDM_ED_LAND_AVOID_LIST:
+    case IDM_ED_LAND_TRANSPORT_LIST: {
+        const int table = FindTerrainCommand(id)->table;
+        if (terrain_->LandTable(table)) terrain_->CloseLandTable(table);
+        else terrain_->OpenLandTable(table);
+        break;
+    }
     default:
         break;
     }
@@ -82,11 +149,20 @@ void QMRMECListWindows::ShowTroopListOption(bool show) {
 }
 
 void QMRMECListWindows::AttachMap(HWND mapWindow) {
-    if (auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow)))
+    if (auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow))) {
         map->Listener().troopsChanged = [this] { DocumentReplaced(); };
+        map->Listener().autoMoveChanged = [this] { RefreshAutoMove(); };
+        map->Listener().labelsChanged = [this] { RefreshLabelLists(); };
+        map->Listener().showTroopDetail = [this, map](int side, int slot) { RunEditorTroopDetail(map, doc_, side, slot); };
+        map->Listener().changeArms = [this, map](int side, int slot) { return RunEditorArmChange(map, doc_, side, slot); };
+    }
+    doc_.onAutoMoveTroopAdded = [this] {
+        if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) PostMessageA(w->hwnd, QMRMECAutoMoveWindow::TroopAdded, 0, 0);
+    };
 }
 
 void QMRMECListWindows::DocumentReplaced() {
+    RefreshLabelLists();
     if (QMRMECTroopListWindow* list = TroopList()) {
         PostMessageA(list->hwnd, QMRMECTroopListWindow::RebuildMsg, 0, 0);
         PostMessageA(list->hwnd, QMRMECTroopListWindow::UpdateButtonsMsg, 0, 0);
@@ -119,4 +195,114 @@ void QMRMECListWindows::CloseTroopList() {
 
 void QMRMECListWindows::ToggleTroopListOption() {
     PostMessageA(frame_.hwnd, QMRMECMainMsg::ToggleTroopListOption, 0, 0);
+}
+
+// ---- Auto-move window --------------------------------------------------------------------------
+
+QMRMECAutoMoveWindow* QMRMECListWindows::AutoMoveWindow() const {
+    return autoMove_ && IsWindow(autoMove_) ? dynamic_cast<QMRMECAutoMoveWindow*>(swCWindow::FromHandle(autoMove_))
+                                            : nullptr;
+}
+
+void QMRMECListWindows::ShowAutoMoveWindow(bool show) {
+    if (!show) {
+        // Closing the window ends the route setting first.
+        if (doc_.IsAutoMoveEditing()) AutoMoveStep(QMRMECAutoMoveStep::Cancel);
+        if (autoMove_ && IsWindow(autoMove_)) DestroyWindow(autoMove_);  // the object goes with it
+        autoMove_ = nullptr;
+        return;
+    }
+    if (AutoMoveWindow()) return;
+    QMRMECAutoMoveWindow* window = new QMRMECAutoMoveWindow(*this, doc_);  // self-owned
+    if (!window->Create()) {
+        if (window->hwnd) DestroyWindow(window->hwnd);
+        else delete window;
+        return;
+    }
+    autoMove_ = window->hwnd;
+}
+
+void QMRMECListWindows::RefreshAutoMove() {
+    if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) PostMessageA(w->hwnd, QMRMECAutoMoveWindow::Refresh, 0, 0);
+    DocumentReplaced();
+}
+
+void QMRMECListWindows::AutoMoveStep(QMRMECAutoMoveStep step) {
+    const HWND map = frame_.MapWindow();
+    switch (step) {
+    case QMRMECAutoMoveStep::BeginSelection:
+        doc_.BeginAutoMoveSelection();
+        break;
+    case QMRMECAutoMoveStep::StartRoute:
+        doc_.BuildAutoMoveRange();
+        RedrawMap();
+        break;
+    case QMRMECAutoMoveStep::ApplyRoute:
+        // The map window writes the route (ending on its last waypoint) and redraws.
+        if (map) SendMessageA(map, EdMapMsgAutoMoveApply, 0, 0);
+        break;
+    case QMRMECAutoMoveStep::Cancel:
+        doc_.ClearAutoMoveSelection();
+        RedrawMap();
+        break;
+    case QMRMECAutoMoveStep::Close:
+        ShowAutoMoveWindow(false);
+        return;
+    }
+    RefreshAutoMove();
+    frame_.UpdateTitle();
+}
+
+// ---- Label lists -------------------------------------------------------------------------------
+
+QMRMECLabelListWindow* QMRMECListWindows::LabelList(QMRMECLabelListKind kind) const {
+    const HWND h = labelLists_[kind == QMRMECLabelListKind::Terrain ? 0 : 1];
+    return h && IsWindow(h) ? dynamic_cast<QMRMECLabelListWindow*>(swCWindow::FromHandle(h)) : nullptr;
+}
+
+void QMRMECListWindows::ShowLabelList(QMRMECLabelListKind kind, bool show) {
+    HWND& h = labelLists_[kind == QMRMECLabelListKind::Terrain ? 0 : 1];
+    if (!show) {
+        if (h && IsWindow(h)) DestroyWindow(h);  // the object goes with it
+        h = nullptr;
+        return;
+    }
+    if (LabelList(kind)) return;
+    QMRMECLabelListWindow* list = kind == QMRMECLabelListKind::Terrain ? new QMRMECLabelListWindow(*this, doc_)
+                                                                      : new QMRMECTroopLabelListWindow(*this, doc_);
+    if (!list->Create()) {
+        if (list->hwnd) DestroyWindow(list->hwnd);
+        else delete list;
+        return;
+    }
+    h = list->hwnd;
+}
+
+void QMRMECListWindows::ShowMapCell(int col, int row) {
+    if (!frame_.MapWindow()) return;
+    SendMessageA(frame_.MapWindow(), EdMapMsgScrollTo, MAKEWPARAM(col, row), 0);
+    SendMessageA(frame_.MapWindow(), EdMapMsgFlashCell, col, row);
+}
+
+void QMRMECListWindows::CloseLabelList(QMRMECLabelListKind kind) {
+    // Through the frame's own command, so that its menu and buttons follow.
+    PostMessageA(frame_.hwnd, WM_COMMAND, kind == QMRMECLabelListKind::Terrain ? IDM_ED_LABEL_LIST : IDM_ED_TROOP_LABEL_LIST, 0);
+}
+
+void QMRMECListWindows::RefreshLabelLists() {
+    for (QMRMECLabelListKind kind : {QMRMECLabelListKind::Terrain, QMRMECLabelListKind::Troop})
+        if (QMRMECLabelListWindow* list = LabelList(kind)) PostMessageA(list->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+}
+
+// ---- Terrain list and tables -------------------------------------------------------------------
+
+void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
+    // A window asking to be closed goes through the frame's own command, as its menu does;
+    // posted, so that the window is not destroyed inside its own message.
+    for (const TerrainCommand& c : kTerrainCommands)
+        if (c.closeRequest == message) {
+            PostMessageA(frame_.hwnd, WM_COMMAND, c.id, 0);
+            return;
+        }
+    if (message == QMRCMainMsg::ToggleLandListOption) terrain_->ToggleLandListOption();
 }

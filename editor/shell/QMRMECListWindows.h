@@ -3,6 +3,10 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
+#include "editor/lists/QMRMECAutoMoveWindow.h"
+#include "editor/lists/QMRMECLabelListWindow.h"
 #include "editor/lists/QMRMECListHost.h"
 
 class QMRMECDocument;
@@ -10,7 +14,10 @@ class QMRMECMainWindow;
 class QMRMECTroopListWindow;
 class QMRMECTroopListOptionWindow;
 
-class QMRMECListWindows : public QMRMECListHost {
+class QMRCDetailWindows;
+class QMRMECInfoHost;
+
+class QMRMECListWindows : public QMRMECListHost, public QMRMECAutoMoveHost, public QMRMECLabelListHost {
 public:
     QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc);
     ~QMRMECListWindows() override;
@@ -37,9 +44,29 @@ public:
     void CloseTroopList() override;
     void ToggleTroopListOption() override;
 
+    // The auto-move window and the steps it asks for (the document's route setting).
+    void ShowAutoMoveWindow(bool show);
+    QMRMECAutoMoveWindow* AutoMoveWindow() const;
+    void AutoMoveStep(QMRMECAutoMoveStep step) override;
+    void RefreshAutoMove();
+
+    // The terrain and troop label lists.
+    void ShowLabelList(QMRMECLabelListKind kind, bool show);
+    QMRMECLabelListWindow* LabelList(QMRMECLabelListKind kind) const;
+    void ShowMapCell(int col, int row) override;
+    void CloseLabelList(QMRMECLabelListKind kind) override;
+    void RefreshLabelLists();
+
+    // The game's terrain list and tables, built over the document.
+    void OnInfoRequest(UINT message, WPARAM wParam);
+
 private:
     QMRMECMainWindow& frame_;
     QMRMECDocument& doc_;
     HWND troopList_ = nullptr;
     HWND option_ = nullptr;
+    HWND autoMove_ = nullptr;
+    HWND labelLists_[2] = {nullptr, nullptr};  // terrain, troop
+    std::unique_ptr<QMRMECInfoHost> infoHost_;
+    std::unique_ptr<QMRCDetailWindows> terrain_;
 };

@@ -75,8 +75,8 @@ void QMRMECMainWindow::UpdateTitle() {
 bool QMRMECMainWindow::IsLoaded() const { return doc_.mapLoaded == 1; }
 
 bool QMRMECMainWindow::IsFree() const {
-    // Auto-move editing arrives with the auto-move window; a picked troop is the map's.
-    return IsLoaded() && !doc_.tool.troopPicked;
+    // While an auto-move route is laid, or a troop is picked on the map, nothing else starts.
+    return IsLoaded() && !doc_.tool.troopPicked && !doc_.IsAutoMoveEditing();
 }
 
 void QMRMECMainWindow::RedrawMap() {

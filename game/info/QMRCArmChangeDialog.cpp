@@ -34,14 +34,21 @@ void Latch(swCStripButton* button, bool latched) {
 }  // namespace
 
 QMRCArmChangeDialog::QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject,
-                                         int initialMode)
-    : swCDialog(kTemplate, parent, nullptr), state_(state), side_(side), subject_(subject), initial_(initialMode),
-      savedInput_(state.inputAllowed) {
-    state_.inputAllowed = false;  // the map takes no clicks while the dialog is up
+                                         int initialMode, QMRCDialogBuild build)
+    : swCDialog(build == QMRCDialogBuild::Editor ? kEditorTemplate : kTemplate, parent, nullptr), state_(state),
+      build_(build), side_(side), subject_(subject), initial_(initialMode), savedInput_(state.inputAllowed) {
+    // The game's map takes no clicks while the dialog is up; the editor keeps no such flag.
+    if (build_ == QMRCDialogBuild::Game) state_.inputAllowed = false;
     plates_ = LoadBitmapFolderPicture("change_btn.bmp");
 }
 
-QMRCArmChangeDialog::~QMRCArmChangeDialog() { state_.inputAllowed = savedInput_; }
+QMRCArmChangeDialog::~QMRCArmChangeDialog() {
+    if (build_ == QMRCDialogBuild::Game) state_.inputAllowed = savedInput_;
+}
+
+bool QMRCArmChangeDialog::Production() const {
+    return build_ == QMRCDialogBuild::Game && state_.phase == kPhaseProduction;
+}
 
 const WeaponRecord* QMRCArmChangeDialog::Weapon() const {
     if (side_ == -1) return state_.FindWeapon(subject_);
@@ -67,7 +74,7 @@ int QMRCArmChangeDialog::OnInitDialog() {
     mode_ = initial_;
     canvas_ = MakeDetailCanvas(parent ? parent->hwnd : hwnd, kPicture, kWidth, kHeight);
     Paint();
-    const bool production = state_.phase == kPhaseProduction;
+    const bool production = Production();
     std::string title = production ? "初期武装選択" : "武装交換";
     if (side_ != -1) {
         const TroopRecord* troop = state_.mapContents.troops.GetTroop(side_, subject_);
@@ -156,7 +163,7 @@ void QMRCArmChangeDialog::Close(int value) {
 }
 
 int QMRCArmChangeDialog::OnCommand(swCMessage&, int id, int) {
-    if (!state_.gameRunning) return 0;
+    if (build_ == QMRCDialogBuild::Game && !state_.gameRunning) return 0;
     if (id >= kModeFirst && id < kModeFirst + 4) {
         mode_ = id - kModeFirst;
         for (int i = 0; i < 4; ++i) Latch(modeButtons_[i], i == mode_);
@@ -173,7 +180,7 @@ int QMRCArmChangeDialog::OnCommand(swCMessage&, int id, int) {
         Close(0);
         return 1;
     case IDCANCEL:  // Escape: as the cancel button, where there is one
-        if (state_.phase != kPhaseProduction) Close(0);
+        if (!Production()) Close(0);
         return 1;
     case IDOK:
         return 1;
@@ -200,7 +207,8 @@ int QMRCArmChangeDialog::OnMessage(swCMessage& m) {
         Close(0);
         return 1;
     case WM_TIMER:
-        if (m.wParam == kWatchTimer && !state_.gameRunning) Close(0);  // the game stopped meanwhile
+        if (m.wParam == kWatchTimer && build_ == QMRCDialogBuild::Game && !state_.gameRunning)
+            Close(0);  // the game stopped meanwhile
         return 1;
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));

@@ -9,6 +9,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "game/info/QMRCDialogBuild.h"
 
 class QMRCGameState;
 class swCStripButton;
@@ -17,13 +18,16 @@ struct WeaponRecord;
 class QMRCArmChangeDialog : public swCDialog {
 public:
     static const int kTemplate = 115;
+    static const int kEditorTemplate = 150;
     static const int kWidth = 720, kHeight = 560;
     enum : int { kConfirm = 1001, kCancel = 1002, kModeFirst = 1004 };
     static const UINT_PTR kWatchTimer = 1;
 
     // side -1: a weapon type (subject = weapon id) without a troop; initial mode -1: the
     // troop's or the weapon's own mode.
-    QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject, int initialMode);
+    // The editor's build always takes the exchange form and answers without a running game.
+    QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject, int initialMode,
+                        QMRCDialogBuild build = QMRCDialogBuild::Game);
     ~QMRCArmChangeDialog() override;
 
     int OnInitDialog() override;
@@ -39,7 +43,10 @@ private:
     void DrawModePanel(HDC dc, int mode);
     void Close(int value);
 
+    bool Production() const;
+
     QMRCGameState& state_;
+    QMRCDialogBuild build_;
     std::unique_ptr<swCBitmap> canvas_;
     std::unique_ptr<swCBitmap> plates_;
     int side_, subject_;

@@ -17,9 +17,10 @@ QMRCNeighbours FindWeaponNeighbours(const std::vector<int>& list, int baseWeapon
 
 namespace {
 
-bool InPlay(const QMRCGameState& state, int side, int index) {
+bool Pageable(const QMRCGameState& state, int side, int index, QMRCDialogBuild build) {
     const TroopRecord* t = state.mapContents.troops.GetTroop(side, index);
-    return index >= 0 && index < state.mapContents.troops.GetUsedCount(side) && t && t->IsOnMap();
+    if (index < 0 || index >= state.mapContents.troops.GetUsedCount(side) || !t) return false;
+    return build == QMRCDialogBuild::Editor ? !t->IsEmpty() : t->IsOnMap();
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ bool IsCargoVisible(const QMRCGameState& state, int side, int viewer) {
     return viewer == 8 || viewer == side || state.IsAllied(side, viewer);
 }
 
-QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer) {
+QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer, QMRCDialogBuild build) {
+    auto InPlay = [build](const QMRCGameState& s, int sd, int i) { return Pageable(s, sd, i, build); };
     QMRCNeighbours n;
     if (viewer >= 0 && viewer < 8 && viewer != side && !state.IsAllied(side, viewer)) return n;
     std::vector<int> list;

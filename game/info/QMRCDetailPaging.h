@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "game/info/QMRCDialogBuild.h"
+
 class QMRCGameState;
 
 struct QMRCNeighbours {
@@ -17,7 +19,9 @@ QMRCNeighbours FindWeaponNeighbours(const std::vector<int>& list, int baseWeapon
 // The troops in play of the side before and after the troop in the troop list's order.
 // Another country's troops are not paged through, unless it is allied with the viewer
 // (viewer 8: the civilian side's view, which sees all).
-QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer);
+// The editor's build pages through every troop that exists, placed or not.
+QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer,
+                                   QMRCDialogBuild build = QMRCDialogBuild::Game);
 
 // Whether the viewing country may see what a troop of the side carries.
 bool IsCargoVisible(const QMRCGameState& state, int side, int viewer);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/info/QMRCDialogBuild.h"
 #include "game/rules/turn/TurnStatsRecord.h"
 
 class QMRCGameState;
@@ -39,6 +40,8 @@ public:
     virtual void DisbandTroop(int side, int index) = 0;
     // The per-turn statistics of the running game (the status graph); none before play.
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
+    // Which program the windows are built into (the editor shows every rule-bound column).
+    virtual QMRCDialogBuild Build() const { return QMRCDialogBuild::Game; }
 };
 
 // The side the troop lists show: the current country when a user plays it, else the viewing

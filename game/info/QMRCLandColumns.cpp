@@ -39,7 +39,8 @@ bool IsBuilding(const LandRecord& land) { return land.kind >= LandKindStructure;
 
 const QMRCLandColumn& GetLandColumn(int column) { return kColumns[std::max(0, std::min(column, kLandColumnCount - 1))]; }
 
-bool IsLandColumnOffered(const QMRCGameState& state, int column, bool buildingIncome) {
+bool IsLandColumnOffered(const QMRCGameState& state, int column, bool buildingIncome, QMRCDialogBuild build) {
+    if (build == QMRCDialogBuild::Editor) return column >= 0 && column < kLandColumnCount;
     const QMRCRuleDisplay rules(state, buildingIncome);
     switch (column) {
     case 0: return rules.IsBuildingIncomeActive();
@@ -54,10 +55,10 @@ bool IsLandColumnOffered(const QMRCGameState& state, int column, bool buildingIn
     }
 }
 
-int GetLandListColumnMask(const QMRCGameState& state, int storedMask, bool buildingIncome) {
+int GetLandListColumnMask(const QMRCGameState& state, int storedMask, bool buildingIncome, QMRCDialogBuild build) {
     int mask = 0;
     for (int c = 0; c < kLandColumnCount; ++c)
-        if ((storedMask >> c & 1) && IsLandColumnOffered(state, c, buildingIncome)) mask |= 1 << c;
+        if ((storedMask >> c & 1) && IsLandColumnOffered(state, c, buildingIncome, build)) mask |= 1 << c;
     return mask;
 }
 
@@ -68,7 +69,7 @@ int GetLandListWidth(int mask) {
     return width;
 }
 
-std::string GetLandListCell(const QMRCGameState& state, int landType, int column) {
+std::string GetLandListCell(const QMRCGameState& state, int landType, int column, QMRCDialogBuild build) {
     const LandRecord* land = state.FindLand(landType);
     if (!land) return "";
     const bool building = IsBuilding(*land), owned = IsOwnedBuilding(*land);
@@ -89,7 +90,7 @@ std::string GetLandListCell(const QMRCGameState& state, int landType, int column
     case 1: {
         if (!building) return "-";
         const uint8_t* s = land->searchRange;
-        if (state.GetRuleOption(RuleSwitchId::LayeredSearch))
+        if (build == QMRCDialogBuild::Editor || state.GetRuleOption(RuleSwitchId::LayeredSearch))
             return Format("%d/%d/%d/%d/%d/%d", s[0], s[1], s[2], s[3], s[4], s[5]);
         return Format("%d", *std::max_element(s, s + AltitudeLayerCount));
     }
@@ -123,10 +124,10 @@ std::string GetLandEvasionCell(const QMRCGameState& state, int landType, int mov
     return Format("%d", land->defence[moveType]);
 }
 
-std::string GetLandTransportCell(const QMRCGameState& state, int landType, int row) {
+std::string GetLandTransportCell(const QMRCGameState& state, int landType, int row, QMRCDialogBuild build) {
     const LandRecord* land = state.FindLand(landType);
     if (!land || landType < 0 || landType >= 54 || row < 1 || row > kLandTransportRows) return "×";
     if (kTransportRows[kTransportRowOf[landType]][row - 1] != '1') return "×";
-    if (land->kind <= LandKindStructure) return "○";
+    if (land->kind <= LandKindStructure || build == QMRCDialogBuild::Editor) return "○";
     return state.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) ? "全" : "味";
 }

@@ -69,12 +69,12 @@ void QMRCLandListBox::DrawItem(DRAWITEMSTRUCT* item) {
     HGDIOBJ oldFont = state.fonts[kFontText] ? SelectObject(dc, state.fonts[kFontText]) : nullptr;
     const LandRecord* land = state.FindLand(landType);
     CentredText(dc, std::string(land->name, strnlen(land->name, sizeof land->name)), x + 20, y + 3, x + 92, y + 15);
-    const int mask = GetLandListColumnMask(state, state.options.landListOption, host_.BuildingIncomeOn());
+    const int mask = GetLandListColumnMask(state, state.options.landListOption, host_.BuildingIncomeOn(), host_.Build());
     int left = x + kLandListNameWidth;
     for (int c = 0; c < kLandColumnCount; ++c) {
         if (!(mask >> c & 1)) continue;
         const QMRCLandColumn& column = GetLandColumn(c);
-        CentredText(dc, GetLandListCell(state, landType, c), left + column.gap, y + 3,
+        CentredText(dc, GetLandListCell(state, landType, c, host_.Build()), left + column.gap, y + 3,
                     left + column.gap + column.textWidth, y + 15);
         left += column.width;
     }
@@ -93,7 +93,8 @@ QMRCLandListWindow::QMRCLandListWindow(QMRCInfoWindowHost& host)
 }
 
 int QMRCLandListWindow::ColumnMask() const {
-    return GetLandListColumnMask(host_.State(), host_.State().options.landListOption, host_.BuildingIncomeOn());
+    return GetLandListColumnMask(host_.State(), host_.State().options.landListOption, host_.BuildingIncomeOn(),
+                                 host_.Build());
 }
 
 int QMRCLandListWindow::ListWidth() const { return GetLandListWidth(ColumnMask()); }
@@ -311,7 +312,7 @@ bool QMRCLandListOptionWindow::Create() {
     const int mask = owner_.ColumnMask();
     int k = 0;
     for (int c = 0; c < kLandColumnCount; ++c) {
-        if (!IsLandColumnOffered(state, c, host_.BuildingIncomeOn())) continue;
+        if (!IsLandColumnOffered(state, c, host_.BuildingIncomeOn(), host_.Build())) continue;
         swCCheckBox* box = new swCCheckBox(this, kFirstBox + c);
         box->CreateWithText(GetLandColumn(c).caption, 4, 20 + 16 * k, 78, 14);
         SendMessageA(box->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -48,11 +48,11 @@ int RowTop(int kind, int row) { return kind == LandTableTransport ? 98 + 20 * ro
 
 const QMRCLandTableInfo& GetLandTableInfo(int kind) { return kTables[std::max(0, std::min(kind, 2))]; }
 
-std::string GetLandTableCell(const QMRCGameState& state, int kind, int landType, int row) {
+std::string GetLandTableCell(const QMRCGameState& state, int kind, int landType, int row, QMRCDialogBuild build) {
     switch (kind) {
     case LandTableMove: return GetLandMoveCell(state, landType, row);
     case LandTableEvasion: return GetLandEvasionCell(state, landType, row);
-    default: return GetLandTransportCell(state, landType, row + 1);
+    default: return GetLandTransportCell(state, landType, row + 1, build);
     }
 }
 
@@ -110,7 +110,7 @@ void QMRCLandTableList::DrawItem(DRAWITEMSTRUCT* item) {
     const std::string name(land->name, strnlen(land->name, sizeof land->name));
     DrawVerticalText(dc, x + 4, y + 2, name.c_str());
     for (int r = 0; r < info.rows; ++r) {
-        const std::string text = GetLandTableCell(state, kind_, t, r);
+        const std::string text = GetLandTableCell(state, kind_, t, r, host_.Build());
         if (kind_ == LandTableTransport) {
             RECT cell = {x + 2, y + RowTop(kind_, r + 1) - 20, x + 14, y + RowTop(kind_, r + 1) - 8};
             DrawTextA(dc, text.c_str(), -1, &cell, DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);

@@ -2,6 +2,7 @@
 // loading and launching are possible ("輸送可能地形..."), one narrow column per terrain type
 // with its icon and its name written downwards, one row per movement type or transport row.
 #pragma once
+#include "game/info/QMRCDialogBuild.h"
 #include <windows.h>
 
 #include <memory>
@@ -26,7 +27,8 @@ struct QMRCLandTableInfo {
 };
 const QMRCLandTableInfo& GetLandTableInfo(int kind);
 // A cell of the table: row 0-25 (movement types) or 0-10 (transport rows 1-11).
-std::string GetLandTableCell(const QMRCGameState& state, int kind, int landType, int row);
+std::string GetLandTableCell(const QMRCGameState& state, int kind, int landType, int row,
+                             QMRCDialogBuild build = QMRCDialogBuild::Game);
 
 class QMRCLandTableList : public swCListBox {
 public:

@@ -31,8 +31,13 @@ int LinkedId(const WeaponRecord* weapon) { return weapon && weapon->transformTar
 
 }  // namespace
 
-QMRCTroopDetailDialog::QMRCTroopDetailDialog(QMRCInfoWindowHost& host, swCWindow* opener, int side, int index)
-    : swCDialog(kTemplate, opener, nullptr), host_(host), side_(side), index_(index) {
+QMRCTroopDetailDialog::QMRCTroopDetailDialog(QMRCInfoWindowHost& host, swCWindow* opener, int side, int index,
+                                             QMRCDialogBuild build)
+    : swCDialog(build == QMRCDialogBuild::Editor ? kEditorTemplate : kTemplate, opener, nullptr),
+      host_(host),
+      build_(build),
+      side_(side),
+      index_(index) {
     const TroopRecord* troop = Shown();
     shown_ = troop ? troop->weaponId : -1;
 }
@@ -102,7 +107,7 @@ void QMRCTroopDetailDialog::Repaint() {
 }
 
 void QMRCTroopDetailDialog::UpdateControls() {
-    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.ViewingCountry());
+    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.ViewingCountry(), build_);
     previous_ = n.previous;
     next_ = n.next;
     ShowButton(buttons_[kPrevious - 1000], previous_ >= 0);
@@ -159,7 +164,7 @@ int QMRCTroopDetailDialog::OnCommand(swCMessage&, int id, int) {
     }
     case kPrevious:
     case kNext: {
-        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.ViewingCountry());
+        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.ViewingCountry(), build_);
         Page(id == kPrevious ? n.previous : n.next);
         return 1;
     }

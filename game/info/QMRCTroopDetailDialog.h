@@ -8,6 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "game/info/QMRCDialogBuild.h"
 
 class QMRCInfoWindowHost;
 class swCStripButton;
@@ -17,13 +18,15 @@ struct WeaponRecord;
 class QMRCTroopDetailDialog : public swCDialog {
 public:
     static const int kTemplate = 112;
+    static const int kEditorTemplate = 149;
     static const int kWidth = 720, kHeight = 608;
     enum : int {
         kClose = 1000, kLinked = 1003, kModeFirst = 1004, kNext = 1008, kPrevious = 1009,
         kBadgeView = 1010, kMoveView = 1011, kAmmunitionView = 1012, kCargoView = 1013,
     };
 
-    QMRCTroopDetailDialog(QMRCInfoWindowHost& host, swCWindow* opener, int side, int index);
+    QMRCTroopDetailDialog(QMRCInfoWindowHost& host, swCWindow* opener, int side, int index,
+                          QMRCDialogBuild build = QMRCDialogBuild::Game);
     ~QMRCTroopDetailDialog() override;
 
     int OnInitDialog() override;
@@ -46,6 +49,7 @@ private:
     void Page(int index);
 
     QMRCInfoWindowHost& host_;
+    QMRCDialogBuild build_;
     std::unique_ptr<swCBitmap> canvas_;
     int side_, index_;
     int mode_ = 0;

@@ -80,6 +80,7 @@ def pictures():
     p[("bmp", "supplytroop.bmp")] = phasewindows.supply
     p[("bmp", "income.bmp")] = phasewindows.income
     p[("bmp", "automove_sub.bmp")] = ui.automove_sub
+    p[("bmp", "automove.bmp")] = ui.automove
     for kind, digit in ((0, 1), (1, 3), (2, 2)):
         p[("bmp", "end%d_bg1.bmp" % digit)] = lambda kind=kind: results.graph_background(kind)
         p[("bmp", "end%d_bg2.bmp" % digit)] = lambda kind=kind: results.evaluation_background(kind)

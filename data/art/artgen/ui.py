@@ -286,6 +286,18 @@ def automove_sub():
     return cv
 
 
+def automove():
+    """The editor's auto-move window: the chosen troop's name box and the count of troops."""
+    cv = Canvas(296, 100, fill=PANEL)
+    backdrop(cv, 0, 0, 296, 100)
+    cv.rect(88, 16, 194, 14, rgb(0, 0, 0))
+    text.draw(cv, 90, 1, words.AUTOMOVE_WINDOW[0], TEXT, 12)
+    text.draw(cv, 180, 38, words.AUTOMOVE_WINDOW[1], TEXT, 12)
+    cv.rect(238, 37, 21, 15, rgb(24, 28, 34))
+    text.draw(cv, 262, 38, words.AUTOMOVE_WINDOW[2], TEXT, 12)
+    return cv
+
+
 def backdrop(cv, x, y, w, h):
     """A panel face: dark slate with a fine diagonal texture and a light rim."""
     for yy in range(h):

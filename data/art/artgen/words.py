@@ -68,6 +68,8 @@ INCOME_OK = "確認"
 
 # Auto-move window: choose troops, choose the destination, set the route, run now, cancel.
 AUTOMOVE = ["選択", "目的地", "設定", "実行", "取消"]
+# The editor's auto-move window: the first chosen troop's name box and the troop count.
+AUTOMOVE_WINDOW = ["先頭部隊", "部隊数", "部隊"]
 
 # Quick information, land section: airborne drop, then landing of the two aircraft kinds.
 QUICK_LAND = ["降下", "VTOL", "ヘリ"]

@@ -1,0 +1,206 @@
+#include "editor/lists/QMRMECAutoMoveWindow.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/document/QMRMECDocument.h"
+#include "framework/swError.h"
+#include "framework/swStripButtonFamily.h"
+#include "game/info/QMRCInfoWindowHost.h"
+#include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+const char* const QMRMECAutoMoveWindow::kClassName = "QMRC_AUTOMOVESETWINDOW_CNAME";
+
+namespace {
+const int kFont12 = 6;  // the document's 12-pixel font
+const RECT kNameBox = {88, 16, 282, 30};
+const RECT kNameText = {89, 17, 281, 29};
+const RECT kCountBox = {239, 38, 257, 50};
+
+std::unique_ptr<swCBitmap> LoadPicture(HWND owner, bool report) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, "automove.bmp", DataKindBitmap);
+    std::unique_ptr<swCBitmap> picture(new swCBitmap);
+    try {
+        picture->LoadFile(path.c_str(), 0);
+    } catch (swCError* error) {
+        if (report) error->Show(owner, nullptr);
+        delete error;
+        return nullptr;
+    }
+    return picture;
+}
+
+// Draws on a bitmap through a memory DC for the life of the object.
+class BitmapDc {
+public:
+    explicit BitmapDc(HBITMAP bitmap) : dc(CreateCompatibleDC(nullptr)), old_(SelectObject(dc, bitmap)) {}
+    ~BitmapDc() {
+        SelectObject(dc, old_);
+        DeleteDC(dc);
+    }
+    HDC dc;
+
+private:
+    HGDIOBJ old_;
+};
+}  // namespace
+
+QMRMECAutoMoveWindow::QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocument& doc)
+    : swCWindow(kClassName, swCWindow::FromHandle(host.FrameWindow())), host_(host), doc_(doc) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}
+
+bool QMRMECAutoMoveWindow::Create() {
+    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "オート移動";
+    x = y = 0;
+    width = height = 40;
+    if (!swCWindow::Create()) return false;
+    picture_ = LoadPicture(hwnd, true);
+    clean_ = picture_ ? LoadPicture(hwnd, false) : nullptr;
+    RECT frame = {0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    POINT origin = {32, 32};
+    if (host_.FrameWindow()) ClientToScreen(host_.FrameWindow(), &origin);
+    const RECT placed = ReadInfoWindowPlacement(kClassName, RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+    MoveInWorkArea(placed.left, placed.top, w, h, TRUE, 0);
+    new swCAutoMoveSubButton(this, 0, SelectButton, 12, 12);
+    new swCAutoMoveSubButton(this, 1, RouteButton, 12, 38);
+    new swCAutoMoveSubButton(this, 2, ApplyButton, 12, 64);
+    new swCAutoMoveSubButton(this, 4, CancelButton, 196, 64);
+    for (int id : {SelectButton, RouteButton, ApplyButton, CancelButton})
+        if (swCStripButton* b = Button(id)) b->latch = false;  // the window shows the stage
+    DrawSelection();
+    RefreshButtons();
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    return true;
+}
+
+swCStripButton* QMRMECAutoMoveWindow::Button(int id) const {
+    return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id)));
+}
+
+void QMRMECAutoMoveWindow::RefreshButtons() {
+    const bool editing = doc_.IsAutoMoveEditing();
+    const bool selecting = editing && doc_.AutoMoveStage() == 0;
+    const bool laying = editing && doc_.AutoMoveStage() == 1;
+    const int mode = doc_.tool.placementMode;
+    const bool mayBegin = !editing && (mode == kPlaceTroop || mode == kPlaceReinforcement) && !doc_.tool.troopPicked &&
+                          !doc_.tool.copyHeld;
+    auto set = [&](int id, bool enabled, bool held) {
+        swCStripButton* b = Button(id);
+        if (!b) return;
+        b->alwaysPushed = held;
+        EnableWindow(b->hwnd, enabled ? TRUE : FALSE);
+        InvalidateRect(b->hwnd, nullptr, FALSE);
+    };
+    set(CancelButton, editing, false);
+    set(SelectButton, mayBegin, selecting);
+    set(RouteButton, false, laying);
+    set(ApplyButton, laying, false);
+}
+
+void QMRMECAutoMoveWindow::DrawSelection() {
+    if (!picture_) return;
+    BitmapDc canvas(picture_->Handle());
+    if (clean_) {
+        BitmapDc clean(clean_->Handle());
+        BitBlt(canvas.dc, 0, 0, kClientWidth, kClientHeight, clean.dc, 0, 0, SRCCOPY);
+    }
+    FillRect(canvas.dc, &kNameBox, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, RGB(255, 255, 255));
+    const int count = doc_.GetAutoMoveTroopCount();
+    if (count > 0) {
+        const TroopRef first = doc_.GetAutoMoveTroop(0);
+        if (const TroopRecord* t = doc_.Troop(first.side, first.slot)) {
+            HGDIOBJ old = SelectObject(canvas.dc, doc_.Master().fonts[kFont12]);
+            RECT r = kNameText;
+            DrawTextA(canvas.dc, t->name, static_cast<int>(strnlen(t->name, sizeof t->name)), &r,
+                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(canvas.dc, old);
+        }
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%3d", count);
+    HGDIOBJ old = SelectObject(canvas.dc, doc_.Master().fonts[kFont12]);
+    RECT r = kCountBox;
+    DrawTextA(canvas.dc, number, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(canvas.dc, old);
+    if (hwnd) {
+        InvalidateRect(hwnd, &kNameBox, FALSE);
+        InvalidateRect(hwnd, &kCountBox, FALSE);
+    }
+}
+
+int QMRMECAutoMoveWindow::OnCommand(swCMessage&, int id, int code) {
+    if (code != BN_CLICKED) return 0;
+    switch (id) {
+    case SelectButton: host_.AutoMoveStep(QMRMECAutoMoveStep::BeginSelection); return 1;
+    case RouteButton: host_.AutoMoveStep(QMRMECAutoMoveStep::StartRoute); return 1;
+    case ApplyButton: host_.AutoMoveStep(QMRMECAutoMoveStep::ApplyRoute); return 1;
+    case CancelButton: host_.AutoMoveStep(QMRMECAutoMoveStep::Cancel); return 1;
+    }
+    return 0;
+}
+
+int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case Refresh:
+        RefreshButtons();
+        DrawSelection();
+        return 1;
+    case TroopAdded:
+        if (swCStripButton* b = Button(RouteButton)) {
+            EnableWindow(b->hwnd, TRUE);
+            InvalidateRect(b->hwnd, nullptr, FALSE);
+        }
+        DrawSelection();
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (picture_) {
+            BitmapDc source(picture_->Handle());
+            BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
+        } else {
+            FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+        }
+        EndPaint(hwnd, &ps);
+        return 1;
+    }
+    case WM_ERASEBKGND: {
+        HDC dc = reinterpret_cast<HDC>(m.wParam);
+        RECT r;
+        GetClipBox(dc, &r);
+        if (picture_) {
+            BitmapDc source(picture_->Handle());
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
+        } else {
+            FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+        }
+        m.result = 1;
+        return 1;
+    }
+    case WM_CTLCOLORBTN:
+        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        return 1;
+    case WM_CLOSE:
+        host_.AutoMoveStep(QMRMECAutoMoveStep::Close);
+        return 1;
+    case WM_MOVING:
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        m.result = TRUE;
+        return 1;
+    case WM_DESTROY:
+        SavePlacement(kClassName);
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+// The label lists: "ラベル一覧" lists the document's 1000 terrain-label slots, "部隊ラベル一覧"
+// the troops with a victory-condition mark or a transport target. Both sort by a header
+// click (again: reversed), remember the sort for the program's run, and show the cell of a
+// double-clicked entry on the map. They close only through the frame.
+#pragma once
+#include <memory>
+
+#include "editor/lists/QMRMECLabelListModel.h"
+#include "framework/swControl.h"
+#include "framework/swWindow.h"
+
+class QMRMECDocument;
+class QMRMECLabelListWindow;
+
+// What the label lists ask of the frame; every answer must be given.
+class QMRMECLabelListHost {
+public:
+    virtual ~QMRMECLabelListHost() = default;
+    virtual HWND FrameWindow() const = 0;
+    virtual void ShowMapCell(int col, int row) = 0;
+    virtual void CloseLabelList(QMRMECLabelListKind kind) = 0;
+};
+
+class QMRMECLabelListBox : public swCControl {
+public:
+    QMRMECLabelListBox(QMRMECLabelListWindow& owner, QMRMECDocument& doc);
+    void DrawItem(DRAWITEMSTRUCT* item) override;
+
+private:
+    QMRMECLabelListWindow& owner_;
+    QMRMECDocument& doc_;
+};
+
+class QMRMECLabelListWindow : public swCWindow {
+public:
+    enum : UINT { Refresh = 1129 };
+    enum Control { ListBox = 1000, CountLine = 1009 };
+    static const int kRowHeight = 18;
+
+    QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc);
+    bool Create() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+
+    QMRMECLabelListKind Kind() const { return kind_; }
+    const QMRMECLabelListOrder& Order() const { return order_; }
+    // A header click, as the user makes it.
+    void SortBy(int column);
+    void RefreshList();
+    int ListWidth() const;
+    // The cell of the entry in a row, false for an empty slot or a gone troop.
+    bool EntryCell(int row, int& col, int& cellRow) const;
+
+protected:
+    QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc, QMRMECLabelListKind kind);
+
+private:
+    void FitRows();
+    void Layout(int clientHeight);
+    void PressHeaders();
+    int ListChrome() const { return kind_ == QMRMECLabelListKind::Terrain ? 36 : 20; }
+
+    QMRMECLabelListHost& host_;
+    QMRMECDocument& doc_;
+    QMRMECLabelListKind kind_;
+    QMRMECLabelListOrder order_;
+    QMRMECLabelListBox* list_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+class QMRMECTroopLabelListWindow : public QMRMECLabelListWindow {
+public:
+    QMRMECTroopLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc)
+        : QMRMECLabelListWindow(host, doc, QMRMECLabelListKind::Troop) {}
+};

@@ -1,0 +1,40 @@
+#include "editor/lists/QMRMECTroopDetails.h"
+
+#include "editor/document/QMRMECDocument.h"
+#include "game/info/QMRCArmChangeDialog.h"
+#include "game/info/QMRCTroopDetailDialog.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCGameState& QMRMECInfoHost::State() { return doc_.Master(); }
+
+void MirrorDocumentTroops(QMRMECDocument& doc) {
+    QMRCTroopTables& troops = doc.Master().mapContents.troops;
+    for (int side = 0; side < QMRMECDocument::kSides; ++side) {
+        for (int slot = 0; slot < QMRMECDocument::kTroopSlots; ++slot)
+            if (TroopRecord* t = troops.GetTroop(side, slot)) *t = *doc.Troop(side, slot);
+        troops.SetUsedCount(side, doc.GetUsedTroopCount(side));
+    }
+}
+
+void RunEditorTroopDetail(swCWindow* opener, QMRMECDocument& doc, int side, int slot) {
+    const TroopRecord* t = doc.Troop(side, slot);
+    if (!t || t->IsEmpty()) return;
+    MirrorDocumentTroops(doc);
+    QMRMECInfoHost host(doc, opener);
+    QMRCTroopDetailDialog dialog(host, opener, side, slot, QMRCDialogBuild::Editor);
+    dialog.ShowModal();
+}
+
+bool RunEditorArmChange(swCWindow* opener, QMRMECDocument& doc, int side, int slot) {
+    const TroopRecord* t = doc.Troop(side, slot);
+    if (!t || t->IsEmpty()) return false;
+    MirrorDocumentTroops(doc);
+    QMRCArmChangeDialog dialog(opener, doc.Master(), side, slot, -1, QMRCDialogBuild::Editor);
+    dialog.ShowModal();
+    if (dialog.result != 1 || dialog.CurrentMode() == t->weaponMode) return false;
+    doc.BeginUndoGroup();
+    doc.PushUndoTroop(side, slot);
+    doc.SetWeaponMode(*doc.Troop(side, slot), dialog.CurrentMode());
+    doc.troopsChanged = 1;
+    return true;
+}

@@ -1,0 +1,137 @@
+// The label lists: the order of terrain labels and labelled troops by each column, the
+// reversal of a second click, and the windows' rows, count and remembered sort.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lists/QMRMECLabelListModel.h"
+#include "editor/lists/QMRMECLabelListWindow.h"
+#include "editor_lists_fixture.h"
+
+namespace {
+
+class NoLabelHost : public QMRMECLabelListHost {
+public:
+    HWND FrameWindow() const override { return nullptr; }
+    void ShowMapCell(int col, int row) override { shown.push_back(std::to_string(col) + "," + std::to_string(row)); }
+    void CloseLabelList(QMRMECLabelListKind) override { ++closes; }
+    std::vector<std::string> shown;
+    int closes = 0;
+};
+
+class LabelLists : public EditorListsTest {
+protected:
+    void SetUp() override {
+        EditorListsTest::SetUp();
+        ClearTroops();
+    }
+    std::string TextAt(const QMRMECLabelListOrder& order, size_t i) const {
+        const int slot = order.Entries()[i];
+        return IsLabelUsed(*doc, slot) ? doc->labels[slot].text : "";
+    }
+};
+
+TEST_F(LabelLists, TextOrderPutsEmptySlotsLastAndASecondClickTurnsOnlyTheLabels) {
+    doc->SetLabel(5, 5, "港", false);
+    doc->SetLabel(1, 1, "B橋", true);
+    doc->SetLabel(3, 2, "A丘", false);
+    QMRMECLabelListOrder order(*doc, QMRMECLabelListKind::Terrain);
+    ASSERT_EQ(1000u, order.Entries().size());
+    struct Click {
+        const char* what;
+        bool reversed;
+        std::vector<std::string> first;
+    };
+    const Click clicks[] = {
+        {"first click: text order", false, {"A丘", "B橋", "港", ""}},
+        {"same column again: reversed", true, {"港", "B橋", "A丘", ""}},
+        {"and again: back in order", false, {"A丘", "B橋", "港", ""}},
+    };
+    for (const Click& c : clicks) {
+        order.Sort(kLabelColumnText, true);
+        EXPECT_EQ(c.reversed, order.Reversed()) << c.what;
+        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(c.first[i], TextAt(order, i)) << c.what << " row " << i;
+        for (size_t i = 3; i < order.Entries().size(); ++i) ASSERT_FALSE(IsLabelUsed(*doc, order.Entries()[i])) << c.what;
+    }
+    // Another column starts unreversed; the victory flag puts flagged labels first.
+    order.Sort(kLabelColumnVictory, true);
+    EXPECT_FALSE(order.Reversed());
+    EXPECT_EQ("B橋", TextAt(order, 0));
+    order.Sort(kLabelColumnPlace, true);
+    EXPECT_EQ((std::vector<std::string>{"B橋", "A丘", "港"}),
+              (std::vector<std::string>{TextAt(order, 0), TextAt(order, 1), TextAt(order, 2)}));
+    order.Sort(kLabelColumnSlot, true);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(i, order.Entries()[i]);
+}
+
+TEST_F(LabelLists, OnlyTroopsWithAVictoryMarkOrTransportTargetAreListed) {
+    struct Troop {
+        int side, col, row;
+        uint8_t condition;
+        bool listed;
+    };
+    const Troop troops[] = {
+        {0, 4, 4, 0x01, true}, {0, 2, 6, 0x00, false}, {1, 2, 2, 0x02, true}, {2, 9, 1, 0x04, true},
+    };
+    doc->SetLabel(2, 6, "陣地", false);  // a labelled cell lists no troop of its own
+    std::vector<int> expected;
+    for (const Troop& t : troops) {
+        const int slot = Place(t.side, t.col, t.row);
+        doc->Troop(t.side, slot)->condition = t.condition;
+        if (t.listed) expected.push_back(PackLabelTroop(t.side, slot));
+    }
+    QMRMECLabelListOrder order(*doc, QMRMECLabelListKind::Troop);
+    EXPECT_EQ(expected, order.Entries()) << "by side first";
+    order.Sort(kLabelColumnPlace, true);
+    EXPECT_EQ((std::vector<int>{expected[1], expected[0], expected[2]}), order.Entries());
+    order.Sort(kLabelColumnVictory, true);
+    EXPECT_EQ(expected[1], order.Entries().back()) << "the transport troop after the victory troops";
+    order.Sort(kLabelColumnVictory, true);
+    EXPECT_EQ(expected[1], order.Entries().front()) << "a second click turns the whole order";
+}
+
+TEST_F(LabelLists, TheWindowsShowTheirRowsAndReopenWithTheLastSort) {
+    NoLabelHost host;
+    auto* terrain = new QMRMECLabelListWindow(host, *doc);
+    ASSERT_TRUE(terrain->Create());
+    const HWND list = GetDlgItem(terrain->hwnd, QMRMECLabelListWindow::ListBox);
+    EXPECT_EQ(1000, SendMessageA(list, LB_GETCOUNT, 0, 0));
+    char text[64] = {};
+    GetDlgItemTextA(terrain->hwnd, QMRMECLabelListWindow::CountLine, text, sizeof text);
+    EXPECT_STREQ("ラベル数    0/1000", text);
+
+    doc->SetLabel(7, 3, "岬", false);
+    SendMessageA(terrain->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+    GetDlgItemTextA(terrain->hwnd, QMRMECLabelListWindow::CountLine, text, sizeof text);
+    EXPECT_STREQ("ラベル数    1/1000", text);
+    terrain->SortBy(kLabelColumnText);
+    terrain->SortBy(kLabelColumnText);
+    ASSERT_TRUE(terrain->Order().Reversed());
+    // A double click on the label's row asks the frame to show its cell.
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(terrain->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECLabelListWindow::ListBox, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(std::vector<std::string>{"7,3"}, host.shown);
+    SendMessageA(terrain->hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(1, host.closes) << "the close box only asks the frame";
+    DestroyWindow(terrain->hwnd);
+
+    auto* again = new QMRMECLabelListWindow(host, *doc);
+    ASSERT_TRUE(again->Create());
+    EXPECT_EQ(kLabelColumnText, again->Order().Column());
+    EXPECT_TRUE(again->Order().Reversed());
+    again->SortBy(kLabelColumnSlot);  // leave the program's sort as it starts
+    DestroyWindow(again->hwnd);
+
+    auto* troops = new QMRMECTroopLabelListWindow(host, *doc);
+    ASSERT_TRUE(troops->Create());
+    EXPECT_TRUE(troops->Order().Entries().empty());
+    const int slot = Place(0, 3, 3);
+    doc->Troop(0, slot)->condition = 0x01;
+    SendMessageA(troops->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+    EXPECT_EQ(std::vector<int>{PackLabelTroop(0, slot)}, troops->Order().Entries());
+    DestroyWindow(troops->hwnd);
+}
+
+}  // namespace
