@@ -115,6 +115,21 @@ public:
     // The troop property dialog for a troop (command 40300); true after OK.
     bool EditTroopProperties(int side, int slot);
 
+    // Cell property dialogs (popup commands 40307, 40309, 40310): the building's settings,
+    // the border line's side kinds, the mine. True after OK, with the map redrawn.
+    bool EditBuildingSettings(int col, int row);
+    bool EditBorderLine(int col, int row);
+    bool EditMine(int col, int row);
+    // Whether a right click on the cell in terrain mode offers the building's settings.
+    bool HasBuildingSettings(int col, int row) const;
+    // The cell popup a right click opens in the current placement mode (terrain: the
+    // building's, border line, mine); false when it opens none.
+    struct CellPopup {
+        UINT command;
+        bool enabled;
+    };
+    bool CellPopupAt(int col, int row, CellPopup& popup);
+
     // Drag state (for tests).
     bool IsDragActive() const { return dragActive_; }
     bool IsCarryingCopy() const { return copyCarry_; }
@@ -135,6 +150,9 @@ private:
     void StartStroke();
     void OnTroopClick(int col, int row);
     void ShowTroopPopup(int col, int row, int x, int y);
+    // The one-item popup of a cell's building, border line or mine.
+    void ShowCellPopup(int col, int row, const CellPopup& popup);
+    int OnCellCommand(int id);
     int64_t Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode);
     void AfterTroopEdit(int row);
     int CellSize() const { return view_.Cell(); }
