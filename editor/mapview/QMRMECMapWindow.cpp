@@ -38,6 +38,9 @@ QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& 
     if (created) Attach(created);
     view_.SetOverlay(this);
     view_.Settings().zoom = doc_.zoom;
+    image_.hexTaken = [this](int col, int row) {
+        if (listener_.cellDrawn) listener_.cellDrawn(col, row);
+    };
 }
 
 QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
@@ -232,6 +235,7 @@ void QMRMECMapWindow::RedrawAll() {
         image_.Update(true);
         view_.MarkAllStale();
     }
+    if (listener_.allCellsDrawn) listener_.allCellsDrawn();
     RedrawDirtyCells();
 }
 

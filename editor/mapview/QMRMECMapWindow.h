@@ -37,6 +37,8 @@ struct QMRMECMapWindowListener {
     std::function<void()> viewMoved;          // the headquarters overview's frame
     std::function<void()> labelsChanged;      // the label lists
     std::function<void()> buildingsRecount;   // after a box, fill or paste (no per-cell notices)
+    std::function<void(int, int)> cellDrawn;  // a changed cell was taken afresh (the overview)
+    std::function<void()> allCellsDrawn;      // every cell was taken afresh
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {

@@ -9,6 +9,7 @@
 #include "framework/swFrameWindow.h"
 
 class QMRMECDocument;
+class QMRMECFloatingWindows;
 class QMRMECListWindows;
 
 // The frame's private messages that other windows post to it.
@@ -55,6 +56,7 @@ public:
     HWND MapWindow() const { return mapWindow_; }
     QMRMECDocument& Document() { return doc_; }
     QMRMECListWindows& Lists() { return *lists_; }
+    QMRMECFloatingWindows& Floating() { return *floating_; }
 
     // True when the command is carried out by this build (others are shown greyed).
     static bool IsBuiltCommand(int id);
@@ -81,4 +83,5 @@ private:
     int savedScreenSaver_ = 0;
     std::string caption_;
     std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
+    std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts
 };

@@ -9,6 +9,7 @@
 #include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
@@ -81,6 +82,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 bool QMRMECMainWindow::IsBuiltCommand(int id) {
     if (IsScenarioCommand(id)) return true;
     if (QMRMECListWindows::Handles(id)) return true;  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return true;
     for (int built : kBuiltCommands)
         if (built == id) return true;
     return false;
@@ -90,6 +92,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (!IsBuiltCommand(id)) return false;
     const bool free = IsFree();
     if (QMRMECListWindows::Handles(id)) return lists_->IsEnabled(id, free);  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return floating_->IsEnabled(id);
     const int mode = doc_.tool.placementMode;
     if (ModeOf(id) >= 0) return free;
     if (Find(kZoomCommands, id)) return IsLoaded();
@@ -132,6 +135,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
 
 bool QMRMECMainWindow::IsCommandChecked(int id) const {
     if (QMRMECListWindows::Handles(id)) return lists_->IsChecked(id);  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return floating_->IsChecked(id);
     const int mode = ModeOf(id);
     if (mode >= 0) return IsFree() && doc_.tool.placementMode == mode;
     if (const ValueCommand* c = Find(kZoomCommands, id)) return IsLoaded() && doc_.zoom == c->value;
@@ -155,6 +159,10 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (!IsCommandEnabled(id)) return 1;  // greyed: a key or a late message does nothing
     if (QMRMECListWindows::Handles(id)) {  // editor lists
         lists_->Run(id);
+        return 1;
+    }
+    if (QMRMECFloatingWindows::Handles(id)) {
+        floating_->Run(id);
         return 1;
     }
     if (ModeOf(id) >= 0) {
@@ -251,6 +259,8 @@ void QMRMECMainWindow::SetPlacementMode(int mode) {
         return;
     }
     doc_.SetPlacementMode(mode);
+    floating_->ShowPalettesForMode();
+    if (HWND tool = floating_->Window(QMRMECFloatingWindows::Tool)) PostMessageA(tool, 1143, 0, 0);
     RedrawMap();
 }
 
