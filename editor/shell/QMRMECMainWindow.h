@@ -49,6 +49,8 @@ public:
     void SaveAsScenario(int kind);  // 0 map file, 1 scenario (simple-mode map in simple mode)
     void Exit();
     void SwitchMode();
+    // Import of a map or scenario of the older formats.
+    void ImportLegacy();
 
     // The title the frame shows now.
     std::string MakeTitle() const;
