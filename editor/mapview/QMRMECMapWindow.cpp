@@ -407,3 +407,35 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             return 0;
     }
 }
+
+// ---- Whole-map picture -------------------------------------------------------------------------
+
+bool QMRMECMapWindow::RenderWholeMap(HDC target) {
+    if (!hasSurface_ || !doc_.mapLoaded) return false;
+    const int b = CellSize(), pitch = view_.Geometry().RowPitch();
+    const int savedColumn = view_.Geometry().originColumn, savedRow = view_.Geometry().originRow;
+    int columns, rows;
+    GetVisibleCellCount(columns, rows);
+    columns = std::max(1, columns), rows = std::max(1, rows);
+    const RECT client = {0, 0, view_.Geometry().clientWidth, view_.Geometry().clientHeight};
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        image_.CopyTroopsAndLabels();
+        image_.Update(true);
+    }
+    // View by view; each view draws the cells cut by its edges too, and the next view's copy
+    // puts whole cells over the cut ones.
+    for (int row = 0; row < doc_.Height(); row += rows)
+        for (int column = 0; column < doc_.Width(); column += columns) {
+            view_.SetOrigin(column, row);  // the last views are held inside the map
+            view_.MarkAllStale();
+            view_.DrawAll();
+            const QMRCMapViewGeometry& g = view_.Geometry();
+            view_.CopyPictureTo(target, b * g.originColumn, pitch * g.originRow, client);
+        }
+    view_.SetOrigin(savedColumn, savedRow);
+    view_.MarkAllStale();
+    view_.DrawAll();
+    Present();
+    return true;
+}

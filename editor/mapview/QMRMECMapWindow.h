@@ -132,6 +132,10 @@ public:
     };
     bool CellPopupAt(int col, int row, CellPopup& popup);
 
+    // Draws the whole map at the current zoom into `target` (as large as the map's picture),
+    // view by view, then puts the view back where it was. False without a drawing surface.
+    bool RenderWholeMap(HDC target);
+
     // Drag state (for tests).
     bool IsDragActive() const { return dragActive_; }
     bool IsCarryingCopy() const { return copyCarry_; }

@@ -51,6 +51,8 @@ public:
     void SwitchMode();
     // Import of a map or scenario of the older formats.
     void ImportLegacy();
+    // The whole map written as a bitmap file at the current zoom.
+    void ExportBitmap();
 
     // The title the frame shows now.
     std::string MakeTitle() const;

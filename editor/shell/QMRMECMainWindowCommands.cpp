@@ -69,7 +69,7 @@ const int kBuiltCommands[] = {
     IDM_ED_UNIT_ICON_UNIT, IDM_ED_UNIT_ICON_TYPE, IDM_ED_DRAW_PEN, IDM_ED_DRAW_LINE, IDM_ED_DRAW_BOX,
     IDM_ED_DRAW_FILL, IDM_ED_DRAW_COPY, IDM_ED_DRAW_ERASE, IDM_ED_PEN_SINGLE, IDM_ED_PEN_MEGA, IDM_ED_TROOP_PLACE,
     IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE, IDM_ED_UNDERLAY_ONLY, IDM_ED_MAP_ONLY, IDM_ED_UNDERLAY_BLEND,
-    IDM_ED_HELP, IDM_ED_ABOUT, IDM_ED_IMPORT_LEGACY,
+    IDM_ED_HELP, IDM_ED_ABOUT, IDM_ED_IMPORT_LEGACY, IDM_ED_EXPORT_BITMAP,
 };
 
 bool EndsWith(const std::string& text, const char* tail) {
@@ -209,6 +209,7 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_ED_NEW: NewMap(); break;
     case IDM_ED_OPEN: OpenMap(); break;
     case IDM_ED_IMPORT_LEGACY: ImportLegacy(); break;
+    case IDM_ED_EXPORT_BITMAP: ExportBitmap(); break;
     case IDM_ED_SAVE_TEMP: SaveIntermediate(); break;
     case IDM_ED_SAVE_TEMP_AS: SaveIntermediateAs(); break;
     case IDM_ED_SAVE_MAP: SaveAsScenario(0); break;
