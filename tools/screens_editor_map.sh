@@ -74,3 +74,20 @@ stop
 start windows 1
 shot editor_map_windows
 stop
+
+# Cell popups reached by right clicks: the building's missile settings (terrain mode), the
+# mine and the border line (their modes), each with the headquarters overview beside the map.
+popup_shot() {
+    start "$1" 1
+    set -- $(grep -m1 '^popup ' "$log" | tr -d '\r' | cut -d' ' -f2-) "$1" "$2"
+    [ "$3" = building ] && shot editor_map_hq
+    xdotool mousemove "$1" "$2" click 3
+    sleep 2
+    xdotool mousemove $(( $1 + 20 )) $(( $2 + 10 )) click 1
+    sleep 3
+    shot "editor_map_$4"
+    stop
+}
+popup_shot building missile_dialog
+popup_shot mine mine_dialog
+popup_shot border border_dialog
