@@ -112,7 +112,7 @@ void QMRMECFloatingWindows::Show(Kind kind, bool visible) {
             tool->windowOpen = [this](int button) {
                 for (const FloatingEntry& e : kEntries)
                     if (e.button == button && e.button != 0) return IsOpen(e.kind);
-                return false;
+                return otherWindowOpen && otherWindowOpen(button);
             };
             tool->RefreshWindowButtons();
             made = tool;

@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 class QMRMECDocument;
 class QMRMECMainWindow;
 
@@ -44,6 +46,10 @@ public:
     void DocumentReplaced();
     // The frame's client area changed: the overview's view frame follows.
     void ViewMoved();
+    // Asks the tool window to re-read one of its window buttons.
+    void MirrorToolButton(UINT mirrorMessage) const { Post(Tool, mirrorMessage); }
+    // Which of the frame's other windows exist, by the tool window's button id.
+    std::function<bool(int buttonId)> otherWindowOpen;
 
 private:
     void Mirror(Kind kind);

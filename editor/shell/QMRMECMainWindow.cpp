@@ -54,6 +54,9 @@ bool QMRMECMainWindow::Open() {
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
         floating_->AttachMap(mapWindow_);
+        floating_->otherWindowOpen = [this](int button) {
+            return button == 1006 && lists_->TroopList() != nullptr;  // the troop list
+        };
         floating_->OpenRemembered();
     } catch (swCError* error) {
         error->Show(hwnd, nullptr);
@@ -122,8 +125,12 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case QMRMECMainMsg::UpdateTitle:
         UpdateTitle();
         return 1;
+    case QMRMECMainMsg::ShowTroopList:
+        lists_->ShowTroopList(true);
+        return 1;
     case QMRMECMainMsg::CloseTroopList:
         lists_->ShowTroopList(false);
+        if (message.wParam == 1) floating_->MirrorToolButton(1146);  // its own close box
         return 1;
     case QMRMECMainMsg::ToggleTroopListOption:
         lists_->ShowTroopListOption(!lists_->IsOptionShown());

@@ -18,6 +18,7 @@ enum : UINT {
     UpdateTitle = WM_USER + 120,          // 1144
     ShowPalettesForMode = WM_USER + 121,  // 1145
     // Editor lists
+    ShowTroopList = WM_USER + 126,           // 1150
     CloseTroopList = WM_USER + 127,          // 1151
     ToggleTroopListOption = WM_USER + 143,   // 1167
 };

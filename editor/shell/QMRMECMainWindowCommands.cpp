@@ -159,6 +159,7 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (!IsCommandEnabled(id)) return 1;  // greyed: a key or a late message does nothing
     if (QMRMECListWindows::Handles(id)) {  // editor lists
         lists_->Run(id);
+        if (id == IDM_ED_TROOP_LIST) floating_->MirrorToolButton(1146);  // the tool window's button
         return 1;
     }
     if (QMRMECFloatingWindows::Handles(id)) {

@@ -6,6 +6,7 @@
 #include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
+#include "editor/shell/QMRMECListWindows.h"
 #include "framework/swSettings.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -180,4 +181,17 @@ TEST_F(FloatingWindowsTest, TheOverviewFollowsANewMapSize) {
     GetClientRect(hq, &client);
     EXPECT_EQ(client.right, 108);
     EXPECT_EQ(client.bottom, 112);
+}
+
+TEST_F(FloatingWindowsTest, TheTroopListButtonOpensTheListAndItsCloseReleasesTheButton) {
+    Command(IDM_ED_TOOL_WINDOW);
+    ASSERT_NE(Tool(), nullptr);
+    SendMessageA(Tool()->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECToolWindow::TroopListButton, BN_CLICKED), 0);
+    Pump();
+    ASSERT_NE(main->Lists().TroopList(), nullptr);
+    EXPECT_TRUE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+    main->Lists().CloseTroopList();  // what the list's own close box does
+    Pump();
+    EXPECT_EQ(main->Lists().TroopList(), nullptr);
+    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
 }
