@@ -38,9 +38,7 @@ QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& 
     if (created) Attach(created);
     view_.SetOverlay(this);
     view_.Settings().zoom = doc_.zoom;
-    image_.hexTaken = [this](int col, int row) {
-        if (listener_.cellDrawn) listener_.cellDrawn(col, row);
-    };
+    image_.hexTaken = [this](int col, int row) { takenCells_.push_back(POINT{col, row}); };
 }
 
 QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
@@ -254,6 +252,7 @@ void QMRMECMapWindow::RedrawDirtyCells() {
         }
         if (hasSurface_) view_.DrawAll();
     }
+    TellCellsDrawn();
     Present();
 }
 
@@ -438,4 +437,16 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     view_.DrawAll();
     Present();
     return true;
+}
+
+// The windows that follow the map hear of each changed cell, or once of all of them when an
+// edit changed many (a notice per cell would flood their message queues).
+void QMRMECMapWindow::TellCellsDrawn() {
+    const size_t kManyCells = 256;
+    if (takenCells_.size() > kManyCells) {
+        if (listener_.allCellsDrawn) listener_.allCellsDrawn();
+    } else if (listener_.cellDrawn) {
+        for (const POINT& p : takenCells_) listener_.cellDrawn(p.x, p.y);
+    }
+    takenCells_.clear();
 }

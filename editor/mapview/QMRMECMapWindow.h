@@ -161,6 +161,7 @@ private:
     int OnCellCommand(int id);
     int64_t Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode);
     void AfterTroopEdit(int row);
+    void TellCellsDrawn();
     int CellSize() const { return view_.Cell(); }
 
     QMRMECDocument& doc_;
@@ -186,4 +187,5 @@ private:
     int popupSide_ = -1, popupSlot_ = -1;
     int popupCol_ = -1, popupRow_ = -1;  // the cell of the label popup
     DWORD popupClosedAt_ = 0;
+    std::vector<POINT> takenCells_;  // cells the last redraw took afresh
 };

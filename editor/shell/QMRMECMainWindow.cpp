@@ -58,6 +58,7 @@ bool QMRMECMainWindow::Open() {
             return button == 1006 && lists_->TroopList() != nullptr;  // the troop list
         };
         floating_->OpenRemembered();
+        PostMessageA(hwnd, QMRMECMainMsg::ShowPalettesForMode, 0, 0);  // the mode's palette is shown
     } catch (swCError* error) {
         error->Show(hwnd, nullptr);
         delete error;

@@ -1,5 +1,7 @@
 // The headquarters overview: its layout by map size, the view frame, the drag that scrolls
 // the map window, and the colours it gives rivers and buildings.
+#include <vector>
+
 #include "editor/mapview/QMRMECHqWindow.h"
 #include "editor_map_fixture.h"
 
@@ -158,5 +160,36 @@ TEST_F(HqWindowTest, ItsStyleOutlivesTheWindow) {
     EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleMuted, BM_GETCHECK, 0, 0), BST_CHECKED);
     SendMessageA(hq->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECHqWindow::StyleTerrain, BN_CLICKED), 0);
     EXPECT_EQ(hq->PixelOfCell(0, 0), before);
+    DestroyWindow(hq->hwnd);
+}
+
+TEST_F(HqWindowTest, PaintedCellsReachTheOverviewOneByOneOrAllAtOnce) {
+    QMRMECHqWindow* hq = Open();
+    std::vector<POINT> cells;
+    int wholeRedraws = 0;
+    map->Listener().cellDrawn = [&](int col, int row) {
+        cells.push_back(POINT{col, row});
+        SendMessageA(hq->hwnd, QMRMECHqWindow::HqMsgRedrawCell, col, row);
+    };
+    map->Listener().allCellsDrawn = [&] { ++wholeRedraws; };
+    const COLORREF plain = hq->PixelOfCell(3, 3);
+    SelectLand(EditorLands::kForest);
+    doc->tool.drawKind = 0;
+    Press(3, 3);
+    Release();
+    ASSERT_FALSE(cells.empty());
+    bool told = false;
+    for (const POINT& p : cells) told |= p.x == 3 && p.y == 3;
+    EXPECT_TRUE(told);
+    EXPECT_NE(hq->PixelOfCell(3, 3), plain) << "the overview shows the forest";
+    EXPECT_EQ(wholeRedraws, 0);
+    // A box over most of the map: one notice for all of it.
+    cells.clear();
+    doc->tool.drawKind = 2;
+    Press(0, 0);
+    Drag(30, 30);
+    Release();
+    EXPECT_GE(wholeRedraws, 1);
+    EXPECT_LE(cells.size(), 256u);
     DestroyWindow(hq->hwnd);
 }
