@@ -25,6 +25,7 @@
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
 
@@ -159,6 +160,13 @@ int main(int argc, char** argv) {
     // scene's name is the placement mode the right click is made in.
     if (scene == "building" || scene == "mine" || scene == "border") {
         SetCell(doc, 12, 8, LandOfKind(*state, LandKindMissileBase), 1);
+        for (int i = 0; i < state->GetWeaponCount(); ++i) {
+            const WeaponRecord& w = state->GetWeaponAt(i);
+            if (w.available == 1 && w.unitClass == UnitClassWarhead) {
+                doc.CellA(12, 8)->product = static_cast<uint16_t>(w.id + 1);
+                break;
+            }
+        }
         doc.CellA(12, 8)->attribute1 = 5, doc.CellA(12, 8)->attribute2 = 2;
         ScenarioCellRecord* mine = doc.CellA(10, 6);
         mine->mineKind = 1, mine->mineCount = 3, mine->mineKnownBy = 0x05;

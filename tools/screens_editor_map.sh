@@ -18,6 +18,7 @@ fi
 # Starts the viewer with the scene and zoom; sets $stroke to "x0 y0 x1 y1".
 start() {
     log="$out/editor_map_show.log"
+    : >"$log"  # emptied now: the last run's lines must not be read as this one's
     "$build/wine-run.sh" "$build/bench/editor_map_show.exe" "$1" "$2" >"$log" 2>/dev/null &
     pid=$!
     stroke=""

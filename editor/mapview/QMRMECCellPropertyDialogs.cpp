@@ -16,7 +16,7 @@ const char* const kKindNames[3] = {"表示のみ", "越境可能", "越境不可
 const char* const kSideLetters[8] = {"B", "R", "G", "Y", "P", "C", "O", "M"};
 const POINT kSideListAt[6] = {{8, 34}, {16, 60}, {124, 60}, {132, 34}, {124, 8}, {16, 8}};
 const int kPreviewX = 96, kPreviewY = 28, kTile = 32;
-const COLORREF kMagenta = 0x02FF00FF;
+const COLORREF kMagenta = RGB(255, 0, 255);  // the pictures' transparent colour
 
 void AddItem(HWND combo, const char* text, int data) {
     const LRESULT i = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -95,14 +95,14 @@ void QMRMECBorderLinePropertyDialog::DrawPreview() {
     {
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, preview_.Handle());
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
         SelectObject(dc, old);
         DeleteDC(dc);
     }
     try {
         swCBitmap ground;
         ground.LoadFilePart(Picture("land32_base.bmp").c_str(), kTile, 0, 2 * kTile, kTile, 0);
-        preview_.BlitFrom(0, 0, ground.Handle(), all);
+        preview_.BlitKeyedFrom(0, 0, ground.Handle(), all, kMagenta);
     } catch (swCError* error) {
         delete error;
     }
