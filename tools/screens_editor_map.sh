@@ -81,6 +81,7 @@ stop
 popup_shot() {
     start "$1" 1
     set -- $(grep -m1 '^popup ' "$log" | tr -d '\r' | cut -d' ' -f2-) "$1" "$2"
+    sleep 4  # the overview and the palettes are drawn
     [ "$3" = building ] && shot editor_map_hq
     xdotool mousemove "$1" "$2" click 3
     sleep 2
