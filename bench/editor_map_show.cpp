@@ -13,6 +13,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECBorderMinePalettes.h"
 #include "editor/mapview/QMRMECBuildCountWindow.h"
+#include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECLandPalette.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
@@ -24,6 +25,7 @@
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
 
@@ -154,6 +156,34 @@ int main(int argc, char** argv) {
         SetWindowPos(mines->hwnd, HWND_TOP, 820, 600, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
+    // A missile base, a mine and a border line for the cell popups, and the overview; the
+    // scene's name is the placement mode the right click is made in.
+    if (scene == "building" || scene == "mine" || scene == "border") {
+        SetCell(doc, 12, 8, LandOfKind(*state, LandKindMissileBase), 1);
+        for (int i = 0; i < state->GetWeaponCount(); ++i) {
+            const WeaponRecord& w = state->GetWeaponAt(i);
+            if (w.available == 1 && w.unitClass == UnitClassWarhead) {
+                doc.CellA(12, 8)->product = static_cast<uint16_t>(w.id + 1);
+                break;
+            }
+        }
+        doc.CellA(12, 8)->attribute1 = 5, doc.CellA(12, 8)->attribute2 = 2;
+        ScenarioCellRecord* mine = doc.CellA(10, 6);
+        mine->mineKind = 1, mine->mineCount = 3, mine->mineKnownBy = 0x05;
+        doc.tool.borderOwner = 1, doc.tool.borderKind = 2;
+        for (int col = 15; col <= 17; ++col) doc.PlaceBorderLine(col, 8);
+        for (int col = 14; col <= 18; ++col)
+            for (int row = 7; row <= 9; ++row) doc.UpdateBorderLinks(col, row);
+        doc.ClearUndoLists();
+        doc.tool.placementMode = scene == "mine" ? kPlaceMine : scene == "border" ? kPlaceBorderLine : kPlaceTerrain;
+        doc.SetPlacementMode(doc.tool.placementMode);
+        if (doc.redrawGrid) doc.redrawGrid->SetAll();
+        map->RedrawAll();
+        QMRMECHqWindow* hq = new QMRMECHqWindow(frame.hwnd, map->hwnd, doc);
+        SetWindowPos(hq->hwnd, HWND_TOP, 460, 560, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        map->Listener().viewMoved = [hq] { PostMessageA(hq->hwnd, QMRMECHqWindow::HqMsgViewMoved, 0, 0); };
+    }
+
     auto screenPoint = [&](int col, int row) {
         POINT p = map->CellToClient(col, row);
         p.x += map->View().Cell() / 2;
@@ -164,6 +194,8 @@ int main(int argc, char** argv) {
     const POINT from = screenPoint(3, 3), to = screenPoint(8, 9);
     std::printf("stroke %d %d %d %d\n", static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
                 static_cast<int>(to.y));
+    const POINT popupCell = scene == "mine" ? screenPoint(10, 6) : scene == "border" ? screenPoint(16, 8) : screenPoint(12, 8);
+    std::printf("popup %d %d\n", static_cast<int>(popupCell.x), static_cast<int>(popupCell.y));
     std::fflush(stdout);
     if (scene == "property") {
         const POINT at = map->CellToClient(7, 11);

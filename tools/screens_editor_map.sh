@@ -18,6 +18,7 @@ fi
 # Starts the viewer with the scene and zoom; sets $stroke to "x0 y0 x1 y1".
 start() {
     log="$out/editor_map_show.log"
+    : >"$log"  # emptied now: the last run's lines must not be read as this one's
     "$build/wine-run.sh" "$build/bench/editor_map_show.exe" "$1" "$2" >"$log" 2>/dev/null &
     pid=$!
     stroke=""
@@ -74,3 +75,21 @@ stop
 start windows 1
 shot editor_map_windows
 stop
+
+# Cell popups reached by right clicks: the building's missile settings (terrain mode), the
+# mine and the border line (their modes), each with the headquarters overview beside the map.
+popup_shot() {
+    start "$1" 1
+    set -- $(grep -m1 '^popup ' "$log" | tr -d '\r' | cut -d' ' -f2-) "$1" "$2"
+    sleep 4  # the overview and the palettes are drawn
+    [ "$3" = building ] && shot editor_map_hq
+    xdotool mousemove "$1" "$2" click 3
+    sleep 2
+    xdotool mousemove $(( $1 + 20 )) $(( $2 + 10 )) click 1
+    sleep 3
+    shot "editor_map_$4"
+    stop
+}
+popup_shot building missile_dialog
+popup_shot mine mine_dialog
+popup_shot border border_dialog

@@ -133,6 +133,10 @@ bool QMRMECLandPaletteGrid::Click(int x, int y, QMRMECDocument& doc) const {
 
 // ---- The window -----------------------------------------------------------------------------------
 
+namespace {
+const UINT kClosedMessage = 1141;
+}  // namespace
+
 const char* const QMRMECLandPaletteWindow::kClassName = "QMRMEC_LANDPALETTEWINDOW_CNAME";
 
 QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc)
@@ -265,6 +269,9 @@ int QMRMECLandPaletteWindow::OnMessage(swCMessage& m) {
             }
             return 1;
         }
+        case WM_CLOSE:  // the frame closes it and tells the tool window
+            if (HWND owner = GetWindow(hwnd, GW_OWNER)) PostMessageA(owner, kClosedMessage, 1, 0);
+            return 1;
         case WM_MOVING:
             ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
             m.result = TRUE;

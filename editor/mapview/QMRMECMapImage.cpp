@@ -96,6 +96,7 @@ bool QMRMECMapImage::Update(bool all) {
             TakeHex(col, row);
             master_.redrawGrid->Set(col, row);
             if (changed) changed->Clear(col, row);
+            if (!all && hexTaken) hexTaken(col, row);
             any = true;
         }
     return any;

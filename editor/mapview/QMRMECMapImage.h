@@ -4,6 +4,7 @@
 // hex by hex from the document's redraw grid before each drawing. The editor's display
 // switches decide what the image shows (troops, mines, labels, border lines).
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Reset();
     // Takes every hex the document marked changed (and clears its marks), setting the
     // view's redraw bit of each; true when any changed. `all` takes every hex.
+    // Told of each cell an Update(false) took afresh.
+    std::function<void(int, int)> hexTaken;
     bool Update(bool all = false);
     // The troop tables and labels again (after a troop edit or an undo).
     void CopyTroopsAndLabels();

@@ -273,19 +273,13 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
     const int mode = doc_.tool.placementMode;
     if (mode == kPlaceTerrain) {
         TakeTerrainOf(col, row);
+        CellPopup popup;
+        if (CellPopupAt(col, row, popup)) ShowCellPopup(col, row, popup);
         return;
     }
-    if (mode == kPlaceLabel) {
-        if (doc_.FindLabel(col, row) < 0) return;
-        popupCol_ = col, popupRow_ = row;
-        HMENU menu = CreatePopupMenu();
-        AppendMenuA(menu, MF_STRING, kCmdLabelProperty, "プロパティ");
-        AppendMenuA(menu, MF_STRING, kCmdLabelDelete, "削除");
-        POINT at = CellToClient(col, row);
-        at.x += CellSize() / 2, at.y += CellSize() / 2;
-        ClientToScreen(hwnd, &at);
-        TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
-        DestroyMenu(menu);
+    if (mode == kPlaceBorderLine || mode == kPlaceMine) {
+        CellPopup popup;
+        if (CellPopupAt(col, row, popup)) ShowCellPopup(col, row, popup);
         return;
     }
     if (mode != kPlaceTroop && mode != kPlaceReinforcement) return;
@@ -369,7 +363,7 @@ int QMRMECMapWindow::OnCommand(swCMessage&, int id, int) {
             }
             return 1;
         default:
-            return 0;
+            return OnCellCommand(id);
     }
 }
 

@@ -38,6 +38,7 @@ QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& 
     if (created) Attach(created);
     view_.SetOverlay(this);
     view_.Settings().zoom = doc_.zoom;
+    image_.hexTaken = [this](int col, int row) { takenCells_.push_back(POINT{col, row}); };
 }
 
 QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
@@ -232,6 +233,7 @@ void QMRMECMapWindow::RedrawAll() {
         image_.Update(true);
         view_.MarkAllStale();
     }
+    if (listener_.allCellsDrawn) listener_.allCellsDrawn();
     RedrawDirtyCells();
 }
 
@@ -250,6 +252,7 @@ void QMRMECMapWindow::RedrawDirtyCells() {
         }
         if (hasSurface_) view_.DrawAll();
     }
+    TellCellsDrawn();
     Present();
 }
 
@@ -405,4 +408,48 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
         default:
             return 0;
     }
+}
+
+// ---- Whole-map picture -------------------------------------------------------------------------
+
+bool QMRMECMapWindow::RenderWholeMap(HDC target) {
+    if (!hasSurface_ || !doc_.mapLoaded) return false;
+    const int b = CellSize(), pitch = view_.Geometry().RowPitch();
+    const int savedColumn = view_.Geometry().originColumn, savedRow = view_.Geometry().originRow;
+    int columns, rows;
+    GetVisibleCellCount(columns, rows);
+    columns = std::max(1, columns), rows = std::max(1, rows);
+    const RECT client = {0, 0, view_.Geometry().clientWidth, view_.Geometry().clientHeight};
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        image_.CopyTroopsAndLabels();
+        image_.Update(true);
+    }
+    // View by view; each view draws the cells cut by its edges too, and the next view's copy
+    // puts whole cells over the cut ones.
+    for (int row = 0; row < doc_.Height(); row += rows)
+        for (int column = 0; column < doc_.Width(); column += columns) {
+            view_.SetOrigin(column, row);  // the last views are held inside the map
+            view_.MarkAllStale();
+            view_.DrawAll();
+            const QMRCMapViewGeometry& g = view_.Geometry();
+            view_.CopyPictureTo(target, b * g.originColumn, pitch * g.originRow, client);
+        }
+    view_.SetOrigin(savedColumn, savedRow);
+    view_.MarkAllStale();
+    view_.DrawAll();
+    Present();
+    return true;
+}
+
+// The windows that follow the map hear of each changed cell, or once of all of them when an
+// edit changed many (a notice per cell would flood their message queues).
+void QMRMECMapWindow::TellCellsDrawn() {
+    const size_t kManyCells = 256;
+    if (takenCells_.size() > kManyCells) {
+        if (listener_.allCellsDrawn) listener_.allCellsDrawn();
+    } else if (listener_.cellDrawn) {
+        for (const POINT& p : takenCells_) listener_.cellDrawn(p.x, p.y);
+    }
+    takenCells_.clear();
 }

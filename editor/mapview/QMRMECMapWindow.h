@@ -43,6 +43,8 @@ struct QMRMECMapWindowListener {
     // the troop changed.
     std::function<void(int side, int slot)> showTroopDetail;
     std::function<bool(int side, int slot)> changeArms;
+    std::function<void(int, int)> cellDrawn;  // a changed cell was taken afresh (the overview)
+    std::function<void()> allCellsDrawn;      // every cell was taken afresh
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
@@ -127,6 +129,25 @@ public:
     // The troop property dialog for a troop (command 40300); true after OK.
     bool EditTroopProperties(int side, int slot);
 
+    // Cell property dialogs (popup commands 40307, 40309, 40310): the building's settings,
+    // the border line's side kinds, the mine. True after OK, with the map redrawn.
+    bool EditBuildingSettings(int col, int row);
+    bool EditBorderLine(int col, int row);
+    bool EditMine(int col, int row);
+    // Whether a right click on the cell in terrain mode offers the building's settings.
+    bool HasBuildingSettings(int col, int row) const;
+    // The cell popup a right click opens in the current placement mode (terrain: the
+    // building's, border line, mine); false when it opens none.
+    struct CellPopup {
+        UINT command;
+        bool enabled;
+    };
+    bool CellPopupAt(int col, int row, CellPopup& popup);
+
+    // Draws the whole map at the current zoom into `target` (as large as the map's picture),
+    // view by view, then puts the view back where it was. False without a drawing surface.
+    bool RenderWholeMap(HDC target);
+
     // Drag state (for tests).
     bool IsDragActive() const { return dragActive_; }
     bool IsCarryingCopy() const { return copyCarry_; }
@@ -147,8 +168,12 @@ private:
     void StartStroke();
     void OnTroopClick(int col, int row);
     void ShowTroopPopup(int col, int row, int x, int y);
+    // The one-item popup of a cell's building, border line or mine.
+    void ShowCellPopup(int col, int row, const CellPopup& popup);
+    int OnCellCommand(int id);
     int64_t Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode);
     void AfterTroopEdit(int row);
+    void TellCellsDrawn();
     int CellSize() const { return view_.Cell(); }
 
     QMRMECDocument& doc_;
@@ -174,4 +199,5 @@ private:
     int popupSide_ = -1, popupSlot_ = -1;
     int popupCol_ = -1, popupRow_ = -1;  // the cell of the label popup
     DWORD popupClosedAt_ = 0;
+    std::vector<POINT> takenCells_;  // cells the last redraw took afresh
 };

@@ -84,6 +84,18 @@ const int kDrawKindOf[6][2] = {{1025, 0}, {1026, 1}, {1027, 2}, {1028, 3}, {1029
 std::string Name(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 }  // namespace
 
+namespace {
+// The frame's messages that ask it to re-read whether a button's window exists.
+struct MirrorOf {
+    UINT message;
+    int button;
+};
+const MirrorOf kMirrors[] = {
+    {1129, 1000}, {1134, 1001}, {1135, 1002}, {1157, 1003}, {1158, 1004}, {1131, 1005}, {1146, 1006},
+    {1145, 1007}, {1148, 1008}, {1149, 1009}, {1130, 1010}, {1132, 1015}, {1133, 1016}, {1147, 1017},
+};
+}  // namespace
+
 const char* const QMRMECToolWindow::kClassName = "QMRMEC_TOOLWINDOW_CNAME";
 
 QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
@@ -144,6 +156,10 @@ void QMRMECToolWindow::Hold(int id, bool down) {
 
 bool QMRMECToolWindow::IsHeldDown(int id) const {
     return SendDlgItemMessageA(hwnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void QMRMECToolWindow::RefreshWindowButtons() {
+    for (const WindowButton& b : kWindowButtons) Hold(b.id, windowOpen && windowOpen(b.id));
 }
 
 void QMRMECToolWindow::RefreshAll() {
@@ -243,6 +259,7 @@ void QMRMECToolWindow::SetPlacementMode(int mode) {
     const int before = doc_.tool.placementMode;
     doc_.SetPlacementMode(mode);
     if (map_) PostMessageA(map_, EdMapMsgCancelPick, 0, 0);
+    if (owner_) PostMessageA(owner_, 1145, 0, 0);  // the frame shows the mode's palette
     if ((before == kPlaceReinforcement) != (mode == kPlaceReinforcement)) MapChanged(false);  // other troops shown
     RefreshPlacementMode();
     RefreshDrawKind();
@@ -354,6 +371,11 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
             RefreshEnabling();
             return 1;
         default:
+            for (const MirrorOf& mirror : kMirrors)
+                if (mirror.message == m.msg) {
+                    Hold(mirror.button, windowOpen && windowOpen(mirror.button));
+                    return 1;
+                }
             return 0;
     }
 }

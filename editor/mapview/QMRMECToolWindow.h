@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
@@ -40,6 +42,11 @@ public:
     bool IsHeldDown(int id) const;
 
     void RefreshAll();
+    // Which windows exist, by window button id; asked when the frame posts a button's
+    // mirror message and by RefreshWindowButtons.
+    std::function<bool(int buttonId)> windowOpen;
+    // Every window button held down exactly while its window exists.
+    void RefreshWindowButtons();
 
 private:
     HWND AddButton(int id, const char* face, const char* tip, int x, int y, int size);

@@ -19,7 +19,8 @@ const char* ScenarioSaveTitle(int kind, bool simple);
 QMRMECFileType IntermediateFileType(bool simple);
 
 // The prompt ids under which a test answers these dialogs (see RunFileDialog).
-enum QMRMECFilePrompt { ScenarioSavePrompt = 0x7201, IntermediateSavePrompt = 0x7202 };
+enum QMRMECFilePrompt { ScenarioSavePrompt = 0x7201, IntermediateSavePrompt = 0x7202, LegacyOpenPrompt = 0x7203,
+                        BitmapExportPrompt = 0x7204 };
 
 // The chosen file and its folder (what the dialog reports before the file name).
 struct QMRMECFileChoice {

@@ -4,6 +4,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "framework/swApplication.h"
 #include "framework/swError.h"
@@ -16,7 +17,8 @@ const char* const QMRMECMainWindow::ClassName = "VH2004ME_MAINWINDOW_CNAME";
 const char* const QMRMECMainWindow::ProductTitle = "Varnhold2004 マップエディタ";
 
 QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document)
-    : swCFrameWindow(ClassName), doc_(document), lists_(new QMRMECListWindows(*this, document)) {
+    : swCFrameWindow(ClassName), doc_(document), lists_(new QMRMECListWindows(*this, document)),
+      floating_(new QMRMECFloatingWindows(*this, document)) {
     BOOL active = FALSE;
     SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
     savedScreenSaver_ = active ? 1 : 0;
@@ -51,6 +53,12 @@ bool QMRMECMainWindow::Open() {
         lists_->AttachMap(mapWindow_);
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
+        floating_->AttachMap(mapWindow_);
+        floating_->otherWindowOpen = [this](int button) {
+            return button == 1006 && lists_->TroopList() != nullptr;  // the troop list
+        };
+        floating_->OpenRemembered();
+        PostMessageA(hwnd, QMRMECMainMsg::ShowPalettesForMode, 0, 0);  // the mode's palette is shown
     } catch (swCError* error) {
         error->Show(hwnd, nullptr);
         delete error;
@@ -83,6 +91,7 @@ void QMRMECMainWindow::RedrawMap() {
     if (doc_.redrawGrid) doc_.redrawGrid->SetAll();
     RefreshEditorMapWindow(mapWindow_);
     lists_->DocumentReplaced();  // editor lists: the mode or the troops may have changed
+    floating_->DocumentReplaced();
 }
 
 void QMRMECMainWindow::RefreshAfterDocumentChange() {
@@ -95,6 +104,7 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case WM_SIZE: {
         const int w = LOWORD(message.lParam), h = HIWORD(message.lParam);
         if (mapWindow_ && (w || h)) MoveWindow(mapWindow_, 0, 0, w, h, TRUE);
+        floating_->ViewMoved();
         return 1;
     }
     case WM_DISPLAYCHANGE:
@@ -116,17 +126,21 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case QMRMECMainMsg::UpdateTitle:
         UpdateTitle();
         return 1;
+    case QMRMECMainMsg::ShowTroopList:
+        lists_->ShowTroopList(true);
+        return 1;
     case QMRMECMainMsg::CloseTroopList:
         lists_->ShowTroopList(false);
+        if (message.wParam == 1) floating_->MirrorToolButton(1146);  // its own close box
         return 1;
     case QMRMECMainMsg::ToggleTroopListOption:
         lists_->ShowTroopListOption(!lists_->IsOptionShown());
         return 1;
     case QMRMECMainMsg::ShowPalettesForMode:
-        // The palettes arrive with the map window's tools; the map shows the new mode.
+        floating_->ShowPalettesForMode();
         RedrawMap();
         return 1;
     default:
-        return 0;
+        return floating_->OnFrameMessage(message.msg, message.wParam) ? 1 : 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/swFrameWindow.h"
 
 class QMRMECDocument;
+class QMRMECFloatingWindows;
 class QMRMECListWindows;
 
 // The frame's private messages that other windows post to it.
@@ -17,6 +18,7 @@ enum : UINT {
     UpdateTitle = WM_USER + 120,          // 1144
     ShowPalettesForMode = WM_USER + 121,  // 1145
     // Editor lists
+    ShowTroopList = WM_USER + 126,           // 1150
     CloseTroopList = WM_USER + 127,          // 1151
     ToggleTroopListOption = WM_USER + 143,   // 1167
 };
@@ -48,6 +50,10 @@ public:
     void SaveAsScenario(int kind);  // 0 map file, 1 scenario (simple-mode map in simple mode)
     void Exit();
     void SwitchMode();
+    // Import of a map or scenario of the older formats.
+    void ImportLegacy();
+    // The whole map written as a bitmap file at the current zoom.
+    void ExportBitmap();
 
     // The title the frame shows now.
     std::string MakeTitle() const;
@@ -55,6 +61,7 @@ public:
     HWND MapWindow() const { return mapWindow_; }
     QMRMECDocument& Document() { return doc_; }
     QMRMECListWindows& Lists() { return *lists_; }
+    QMRMECFloatingWindows& Floating() { return *floating_; }
 
     // True when the command is carried out by this build (others are shown greyed).
     static bool IsBuiltCommand(int id);
@@ -81,4 +88,5 @@ private:
     int savedScreenSaver_ = 0;
     std::string caption_;
     std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
+    std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts
 };

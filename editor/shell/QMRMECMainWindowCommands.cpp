@@ -9,6 +9,7 @@
 #include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
@@ -68,7 +69,7 @@ const int kBuiltCommands[] = {
     IDM_ED_UNIT_ICON_UNIT, IDM_ED_UNIT_ICON_TYPE, IDM_ED_DRAW_PEN, IDM_ED_DRAW_LINE, IDM_ED_DRAW_BOX,
     IDM_ED_DRAW_FILL, IDM_ED_DRAW_COPY, IDM_ED_DRAW_ERASE, IDM_ED_PEN_SINGLE, IDM_ED_PEN_MEGA, IDM_ED_TROOP_PLACE,
     IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE, IDM_ED_UNDERLAY_ONLY, IDM_ED_MAP_ONLY, IDM_ED_UNDERLAY_BLEND,
-    IDM_ED_HELP, IDM_ED_ABOUT,
+    IDM_ED_HELP, IDM_ED_ABOUT, IDM_ED_IMPORT_LEGACY, IDM_ED_EXPORT_BITMAP,
 };
 
 bool EndsWith(const std::string& text, const char* tail) {
@@ -81,6 +82,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 bool QMRMECMainWindow::IsBuiltCommand(int id) {
     if (IsScenarioCommand(id)) return true;
     if (QMRMECListWindows::Handles(id)) return true;  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return true;
     for (int built : kBuiltCommands)
         if (built == id) return true;
     return false;
@@ -90,6 +92,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (!IsBuiltCommand(id)) return false;
     const bool free = IsFree();
     if (QMRMECListWindows::Handles(id)) return lists_->IsEnabled(id, free);  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return floating_->IsEnabled(id);
     const int mode = doc_.tool.placementMode;
     if (ModeOf(id) >= 0) return free;
     if (Find(kZoomCommands, id)) return IsLoaded();
@@ -132,6 +135,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
 
 bool QMRMECMainWindow::IsCommandChecked(int id) const {
     if (QMRMECListWindows::Handles(id)) return lists_->IsChecked(id);  // editor lists
+    if (QMRMECFloatingWindows::Handles(id)) return floating_->IsChecked(id);
     const int mode = ModeOf(id);
     if (mode >= 0) return IsFree() && doc_.tool.placementMode == mode;
     if (const ValueCommand* c = Find(kZoomCommands, id)) return IsLoaded() && doc_.zoom == c->value;
@@ -155,6 +159,11 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (!IsCommandEnabled(id)) return 1;  // greyed: a key or a late message does nothing
     if (QMRMECListWindows::Handles(id)) {  // editor lists
         lists_->Run(id);
+        if (id == IDM_ED_TROOP_LIST) floating_->MirrorToolButton(1146);  // the tool window's button
+        return 1;
+    }
+    if (QMRMECFloatingWindows::Handles(id)) {
+        floating_->Run(id);
         return 1;
     }
     if (ModeOf(id) >= 0) {
@@ -200,6 +209,8 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     switch (id) {
     case IDM_ED_NEW: NewMap(); break;
     case IDM_ED_OPEN: OpenMap(); break;
+    case IDM_ED_IMPORT_LEGACY: ImportLegacy(); break;
+    case IDM_ED_EXPORT_BITMAP: ExportBitmap(); break;
     case IDM_ED_SAVE_TEMP: SaveIntermediate(); break;
     case IDM_ED_SAVE_TEMP_AS: SaveIntermediateAs(); break;
     case IDM_ED_SAVE_MAP: SaveAsScenario(0); break;
@@ -251,6 +262,8 @@ void QMRMECMainWindow::SetPlacementMode(int mode) {
         return;
     }
     doc_.SetPlacementMode(mode);
+    floating_->ShowPalettesForMode();
+    if (HWND tool = floating_->Window(QMRMECFloatingWindows::Tool)) PostMessageA(tool, 1143, 0, 0);
     RedrawMap();
 }
 

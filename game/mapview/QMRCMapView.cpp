@@ -222,6 +222,15 @@ void QMRCMapView::ReleaseBackDC(HDC dc) {
     if (!session_) screen_->ReleaseDC(dc);
 }
 
+void QMRCMapView::CopyPictureTo(HDC target, int x, int y, const RECT& area) {
+    if (!screen_) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    HDC dc = BackDC();
+    if (!dc) return;
+    BitBlt(target, x, y, area.right - area.left, area.bottom - area.top, dc, area.left, area.top, SRCCOPY);
+    ReleaseBackDC(dc);
+}
+
 void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;

@@ -134,6 +134,8 @@ public:
     // Copies (opaque for the work surfaces, else keyed) clipped to the client area.
     void BlitClipped(int x, int y, int slot, RECT source);
     void SaveBackBuffer(int x, int y, int slot, RECT area);
+    // Copies a rectangle of the drawn picture to a device context at (x, y).
+    void CopyPictureTo(HDC target, int x, int y, const RECT& area);
     // A troop's picture at a pixel (acted marks with flag 1, its altitude dot with 0).
     void DrawTroop(int x, int y, int code, int index, bool actedMarks);
 

@@ -1,0 +1,51 @@
+// The property dialogs of one map cell's border line (the kind of each of its six hex sides)
+// and of its mine (activation count and the sides that know where it lies).
+#pragma once
+#include <windows.h>
+
+#include "framework/swBitmap.h"
+#include "framework/swDialog.h"
+
+class QMRMECDocument;
+
+class QMRMECBorderLinePropertyDialog : public swCDialog {
+public:
+    static constexpr int kTemplate = 177;
+    enum Control { FirstSideList = 1003, OkButton = 1009, CancelButton = 1010 };
+    QMRMECBorderLinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);
+    int OnInitDialog() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    int ExchangeData(int direction) override;
+
+private:
+    void DrawPreview();
+    QMRMECDocument& doc_;
+    int col_, row_;
+    swCBitmap preview_;
+};
+
+class QMRMECMinePropertyDialog : public swCDialog {
+public:
+    static constexpr int kTemplate = 178;
+    enum Control {
+        CountList = 1003, FirstSide = 1004, CountLabel = 1012, SidesLabel = 1013, OkButton = 1014, CancelButton = 1015,
+    };
+    QMRMECMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);
+    int OnInitDialog() override;
+    int OnMessage(swCMessage& message) override;
+    int OnCommand(swCMessage& message, int id, int code) override;
+    int ExchangeData(int direction) override;
+
+private:
+    QMRMECDocument& doc_;
+    int col_, row_;
+};
+
+// The 4-bit border kind of hex side `side` (0 west .. 5 north-west) of a cell, and its change.
+int CellBorderKind(const struct ScenarioCellRecord& cell, int side);
+void SetCellBorderKind(struct ScenarioCellRecord& cell, int side, int kind);
+
+// Run the dialogs for the cell; true after OK (the change is one undo step).
+bool RunBorderLinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);
+bool RunMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);

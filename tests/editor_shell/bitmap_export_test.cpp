@@ -1,0 +1,149 @@
+// The bitmap export: the picture's size at each zoom, the file's headers, the whole map
+// drawn view by view, the question before an existing file is replaced and a failed write
+// that leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "editor/mapview/QMRMECBitmapExport.h"
+#include "editor/mapview/QMRMECMapWindow.h"
+#include "editor/shell/QMRMECFileDialogs.h"
+#include "framework/swFile.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+struct SizeCase {
+    int zoom, columns, rows;
+    int width, height, stride;
+};
+
+uint32_t U32(const std::vector<uint8_t>& d, size_t o) {
+    return d[o] | (d[o + 1] << 8) | (d[o + 2] << 16) | (static_cast<uint32_t>(d[o + 3]) << 24);
+}
+uint16_t U16(const std::vector<uint8_t>& d, size_t o) { return static_cast<uint16_t>(d[o] | (d[o + 1] << 8)); }
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BitmapExportTest : public EditorShellTest {
+protected:
+    std::function<int(const swCPromptRequest&)> SaveAs(const std::string& path) {
+        return [path](const swCPromptRequest& r) {
+            EXPECT_EQ(r.templateId, BitmapExportPrompt);
+            std::snprintf(const_cast<char*>(r.text), MAX_PATH, "%s", path.c_str());
+            return IDOK;
+        };
+    }
+    void SetZoom(int zoom) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        SendMessageA(main->MapWindow(), EdMapMsgReloadSets, 0, 0);
+    }
+};
+}  // namespace
+
+TEST(BitmapExportSize, FollowsTheZoom) {
+    const SizeCase cases[] = {
+        {0, 64, 64, 1032, 772, 2064},
+        {1, 64, 64, 2064, 1544, 4128},
+        {2, 64, 64, 3096, 2316, 6192},
+        {0, 5, 3, 88, 40, 176},
+        {2, 1, 1, 72, 48, 144},
+    };
+    for (const SizeCase& c : cases) {
+        const QMRMECExportSize s = BitmapExportSize(c.zoom, c.columns, c.rows);
+        EXPECT_EQ(s.width, c.width) << c.zoom << " " << c.columns;
+        EXPECT_EQ(s.height, c.height) << c.zoom << " " << c.columns;
+        EXPECT_EQ(s.stride, c.stride) << c.zoom << " " << c.columns;
+    }
+}
+
+TEST(BitmapExportFile, HoldsTheHeadersAndTheRows) {
+    const QMRMECExportSize s = BitmapExportSize(0, 5, 3);
+    std::vector<uint8_t> rows(s.ImageBytes());
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<uint8_t>(i * 7);
+    const std::vector<uint8_t> f = MakeBitmapFile(s, rows.data());
+    ASSERT_EQ(f.size(), 58u + s.ImageBytes());
+    EXPECT_EQ(f[0], 'B');
+    EXPECT_EQ(f[1], 'M');
+    EXPECT_EQ(U32(f, 2), f.size());
+    EXPECT_EQ(U32(f, 10), 58u);
+    EXPECT_EQ(U32(f, 14), 40u);
+    EXPECT_EQ(U32(f, 18), 88u);
+    EXPECT_EQ(U32(f, 22), 40u);
+    EXPECT_EQ(U16(f, 26), 1);
+    EXPECT_EQ(U16(f, 28), 16);
+    EXPECT_EQ(U32(f, 30), 0u);
+    EXPECT_EQ(U32(f, 34), s.ImageBytes());
+    EXPECT_EQ(U32(f, 54), 0u);
+    EXPECT_EQ(0, std::memcmp(f.data() + 58, rows.data(), rows.size()));
+}
+
+TEST_F(BitmapExportTest, TheWholeMapIsDrawnAtTheZoom) {
+    // Forest in a pattern over the sea: a view put in the wrong place shows as a cell of
+    // the wrong land.
+    const int kForest = 4;
+    const auto forest = [](int col, int row) { return (col * 3 + row * 5) % 7 == 0; };
+    for (int row = 0; row < 64; ++row)
+        for (int col = 0; col < 64; ++col)
+            if (forest(col, row)) {
+                doc->CellA(col, row)->land = kForest;
+                doc->CellA(col, row)->image = state->FindLand(kForest)->image;
+            }
+    SetZoom(0);
+    const std::string path = folder.Path("whole.bmp");
+    prompts.Push(SaveAs(path));
+    Command(IDM_ED_EXPORT_BITMAP);
+    EXPECT_EQ(prompts.Pending(), 0u);
+    ASSERT_EQ(prompts.Prompts().size(), 1u) << "no failure was reported";
+    const std::vector<uint8_t> f = ReadAll(path);
+    const QMRMECExportSize s = BitmapExportSize(0, 64, 64);
+    ASSERT_EQ(f.size(), 58u + s.ImageBytes());
+    EXPECT_EQ(U32(f, 18), 1032u);
+    EXPECT_EQ(U32(f, 22), 772u);
+    // Every cell's centre shows its own land, in every view the export went through.
+    int wrong = 0;
+    uint16_t seen[2] = {0, 0};
+    bool first[2] = {true, true};
+    for (int row = 0; row < 64; ++row)
+        for (int col = 0; col < 64; ++col) {
+            const int x = 16 * col + (row % 2 ? 8 : 0) + 8, y = 12 * row + 8;
+            const size_t at = 58 + static_cast<size_t>(s.height - 1 - y) * s.stride + 2 * x;
+            const int kind = forest(col, row) ? 1 : 0;
+            if (first[kind]) seen[kind] = U16(f, at), first[kind] = false;
+            wrong += U16(f, at) != seen[kind] || U16(f, at) == 0;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NE(seen[0], seen[1]) << "forest and sea differ";
+}
+
+TEST_F(BitmapExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
+    SetZoom(0);
+    folder.WriteFile("old.bmp", "old picture");
+    const std::string path = folder.Path("old.bmp");
+    prompts.Push(SaveAs(path));
+    prompts.Push(IDNO);
+    Command(IDM_ED_EXPORT_BITMAP);
+    ASSERT_EQ(prompts.Prompts().size(), 2u);
+    EXPECT_EQ(prompts.Prompts()[1].text, "同じ名前のファイルが存在しています。\n上書きしますか？");
+    EXPECT_EQ(ReadAll(path).size(), std::strlen("old picture"));
+    prompts.Push(SaveAs(path));
+    prompts.Push(IDYES);
+    Command(IDM_ED_EXPORT_BITMAP);
+    EXPECT_EQ(ReadAll(path).size(), 58u + BitmapExportSize(0, 64, 64).ImageBytes());
+}
+
+TEST_F(BitmapExportTest, AFailedWriteSaysSoAndLeavesNoFile) {
+    SetZoom(0);
+    const std::string path = folder.Path("missing\\folder\\map.bmp");
+    prompts.Push(SaveAs(path));
+    prompts.Push(IDOK);
+    Command(IDM_ED_EXPORT_BITMAP);
+    ASSERT_EQ(prompts.Prompts().size(), 2u);
+    EXPECT_EQ(prompts.Prompts()[1].text, "ビットマップの作成に失敗しました。");
+    EXPECT_FALSE(FileExists(path.c_str()));
+}

@@ -1,0 +1,197 @@
+// The frame's floating windows: opened and closed by the window menu, by the tool window's
+// buttons and by their own close boxes, remembered for the next start, and the palette of
+// the placement mode shown without ever being created by the mode alone.
+#include <gtest/gtest.h>
+
+#include "editor/mapview/QMRMECHqWindow.h"
+#include "editor/mapview/QMRMECToolWindow.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
+#include "editor/shell/QMRMECListWindows.h"
+#include "framework/swSettings.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+using F = QMRMECFloatingWindows;
+
+struct WindowCase {
+    const char* name;
+    F::Kind kind;
+    int command;
+    const char* key;
+    int placementMode;  // the mode the menu item needs
+    UINT closeMessage;  // what its close box posts to the frame
+    int toolButton;     // the tool window's button for it (0: none)
+};
+const WindowCase kWindows[] = {
+    {"overview", F::Hq, IDM_ED_HQ_WINDOW, "ShowHq", kPlaceTerrain, 1135, QMRMECToolWindow::HqButton},
+    {"build counts", F::BuildCount, IDM_ED_BUILD_COUNT, "ShowBuildCnt", kPlaceTerrain, 1137,
+     QMRMECToolWindow::BuildCountButton},
+    {"land palette", F::LandPalette, IDM_ED_LAND_PALETTE, "ShowLandPaletteWin", kPlaceTerrain, 1141,
+     QMRMECToolWindow::LandPaletteButton},
+    {"troop palette", F::TroopPalette, IDM_ED_TROOP_PALETTE, "ShowTroopPaletteWin", kPlaceTroop, 1143,
+     QMRMECToolWindow::TroopPaletteButton},
+    {"border palette", F::BorderPalette, IDM_ED_BORDER_PALETTE, "ShowBorderLinePaletteWin", kPlaceBorderLine, 1170,
+     QMRMECToolWindow::BorderPaletteButton},
+    {"mine palette", F::MinePalette, IDM_ED_MINE_PALETTE, "ShowMinePaletteWin", kPlaceMine, 1172,
+     QMRMECToolWindow::MinePaletteButton},
+    {"tool window", F::Tool, IDM_ED_TOOL_WINDOW, "ShowToolWin", kPlaceTerrain, 1139, 0},
+};
+
+void ForgetAll() {
+    for (const WindowCase& c : kWindows) swCSettings(c.key).WriteBool(false);
+}
+
+class FloatingWindowsTest : public EditorShellTest {
+protected:
+    void SetUp() override {
+        ForgetAll();
+        EditorShellTest::SetUp();
+    }
+    void TearDown() override {
+        EditorShellTest::TearDown();
+        ForgetAll();
+    }
+    F& Windows() { return main->Floating(); }
+    QMRMECToolWindow* Tool() {
+        return dynamic_cast<QMRMECToolWindow*>(swCWindow::FromHandle(Windows().Window(F::Tool)));
+    }
+};
+}  // namespace
+
+TEST_F(FloatingWindowsTest, TheWindowMenuOpensClosesAndRemembersEachWindow) {
+    for (const WindowCase& c : kWindows) {
+        doc->tool.placementMode = kPlaceTerrain;
+        if (c.placementMode != kPlaceTerrain) {
+            EXPECT_FALSE(main->IsCommandEnabled(c.command)) << c.name << ": another mode's palette is greyed";
+            doc->tool.placementMode = c.placementMode;
+        }
+        ASSERT_TRUE(main->IsCommandEnabled(c.command)) << c.name;
+        EXPECT_FALSE(main->IsCommandChecked(c.command)) << c.name;
+        Command(c.command);
+        HWND w = Windows().Window(c.kind);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_TRUE(IsWindowVisible(w)) << c.name;
+        EXPECT_EQ(GetWindow(w, GW_OWNER), hwnd) << c.name;
+        EXPECT_TRUE(main->IsCommandChecked(c.command)) << c.name;
+        EXPECT_TRUE(swCSettings(c.key).ReadBool(false)) << c.name;
+        Command(c.command);
+        EXPECT_FALSE(IsWindow(w)) << c.name;
+        EXPECT_FALSE(Windows().IsOpen(c.kind)) << c.name;
+        EXPECT_FALSE(swCSettings(c.key).ReadBool(true)) << c.name;
+    }
+}
+
+TEST_F(FloatingWindowsTest, ACloseBoxClosesThroughTheFrameAndReleasesTheToolButton) {
+    Command(IDM_ED_TOOL_WINDOW);
+    ASSERT_NE(Tool(), nullptr);
+    for (const WindowCase& c : kWindows) {
+        if (c.kind == F::Tool) continue;
+        doc->tool.placementMode = c.placementMode;
+        Command(c.command);
+        HWND w = Windows().Window(c.kind);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_TRUE(Tool()->IsHeldDown(c.toolButton)) << c.name << ": the tool window shows it open";
+        SendMessageA(w, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(w)) << c.name << ": the window waits for the frame";
+        Pump();
+        EXPECT_FALSE(IsWindow(w)) << c.name;
+        EXPECT_FALSE(Tool()->IsHeldDown(c.toolButton)) << c.name;
+        EXPECT_FALSE(swCSettings(c.key).ReadBool(true)) << c.name;
+    }
+    // The tool window's own close box.
+    HWND tool = Windows().Window(F::Tool);
+    SendMessageA(tool, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(tool));
+}
+
+TEST_F(FloatingWindowsTest, ToolWindowButtonsOpenAndCloseWithoutEcho) {
+    Command(IDM_ED_TOOL_WINDOW);
+    ASSERT_NE(Tool(), nullptr);
+    HWND tool = Tool()->hwnd;
+    SendMessageA(tool, WM_COMMAND, MAKEWPARAM(QMRMECToolWindow::HqButton, BN_CLICKED), 0);
+    Pump();
+    EXPECT_TRUE(Windows().IsOpen(F::Hq));
+    EXPECT_TRUE(Tool()->IsHeldDown(QMRMECToolWindow::HqButton));
+    SendMessageA(tool, WM_COMMAND, MAKEWPARAM(QMRMECToolWindow::HqButton, BN_CLICKED), 0);
+    Pump();
+    EXPECT_FALSE(Windows().IsOpen(F::Hq));
+    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::HqButton));
+}
+
+TEST_F(FloatingWindowsTest, ThePlacementModeShowsItsPaletteButNeverCreatesOne) {
+    Command(IDM_ED_MODE_BORDER);
+    EXPECT_FALSE(Windows().IsOpen(F::BorderPalette)) << "the mode alone makes no palette";
+    Command(IDM_ED_BORDER_PALETTE);
+    HWND border = Windows().Window(F::BorderPalette);
+    ASSERT_NE(border, nullptr);
+    Command(IDM_ED_MODE_TERRAIN);
+    Command(IDM_ED_LAND_PALETTE);
+    HWND land = Windows().Window(F::LandPalette);
+    ASSERT_NE(land, nullptr);
+    struct ModeCase {
+        int command;
+        bool borderShown, landShown;
+    } cases[] = {
+        {IDM_ED_MODE_BORDER, true, false},
+        {IDM_ED_MODE_MINE, false, false},
+        {IDM_ED_MODE_TERRAIN, false, true},
+    };
+    for (const ModeCase& c : cases) {
+        Command(c.command);
+        EXPECT_EQ(IsWindowVisible(border) != 0, c.borderShown) << c.command;
+        EXPECT_EQ(IsWindowVisible(land) != 0, c.landShown) << c.command;
+        EXPECT_FALSE(Windows().IsOpen(F::MinePalette)) << c.command;
+    }
+}
+
+TEST_F(FloatingWindowsTest, WindowsOpenAtTheEndOpenAgainAtTheNextStart) {
+    Command(IDM_ED_HQ_WINDOW);
+    Command(IDM_ED_TOOL_WINDOW);
+    doc->tool.placementMode = kPlaceMine;
+    Command(IDM_ED_MINE_PALETTE);
+    DestroyWindow(hwnd);  // the end: the keys stay as they are
+    Pump();
+    main = new QMRMECMainWindow(*doc);
+    ASSERT_TRUE(main->Open());
+    hwnd = main->hwnd;
+    EXPECT_TRUE(Windows().IsOpen(F::Hq));
+    EXPECT_TRUE(Windows().IsOpen(F::Tool));
+    ASSERT_TRUE(Windows().IsOpen(F::MinePalette));
+    EXPECT_FALSE(Windows().IsOpen(F::BorderPalette));
+    EXPECT_TRUE(Tool()->IsHeldDown(QMRMECToolWindow::MinePaletteButton));
+    EXPECT_TRUE(Tool()->IsHeldDown(QMRMECToolWindow::HqButton));
+}
+
+TEST_F(FloatingWindowsTest, TheOverviewFollowsANewMapSize) {
+    Command(IDM_ED_HQ_WINDOW);
+    HWND hq = Windows().Window(F::Hq);
+    ASSERT_NE(hq, nullptr);
+    auto* overview = dynamic_cast<QMRMECHqWindow*>(swCWindow::FromHandle(hq));
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->Geometry().columns, doc->Width());
+    doc->ResizeMap(100, 80, 0);
+    Windows().DocumentReplaced();
+    Pump();
+    EXPECT_EQ(overview->Geometry().columns, 100);
+    EXPECT_EQ(overview->Geometry().rows, 80);
+    EXPECT_EQ(overview->Geometry().scale, 1);
+    RECT client;
+    GetClientRect(hq, &client);
+    EXPECT_EQ(client.right, 108);
+    EXPECT_EQ(client.bottom, 112);
+}
+
+TEST_F(FloatingWindowsTest, TheTroopListButtonOpensTheListAndItsCloseReleasesTheButton) {
+    Command(IDM_ED_TOOL_WINDOW);
+    ASSERT_NE(Tool(), nullptr);
+    SendMessageA(Tool()->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECToolWindow::TroopListButton, BN_CLICKED), 0);
+    Pump();
+    ASSERT_NE(main->Lists().TroopList(), nullptr);
+    EXPECT_TRUE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+    main->Lists().CloseTroopList();  // what the list's own close box does
+    Pump();
+    EXPECT_EQ(main->Lists().TroopList(), nullptr);
+    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+}

@@ -1,0 +1,65 @@
+// The import command of old maps: it asks about unsaved work, takes the file through its
+// open dialog, replaces the document only with a whole import, and tells of troops that had
+// no equivalent weapon.
+#include <gtest/gtest.h>
+
+#include "../editor_document/legacy_fixtures.h"
+#include "editor/shell/QMRMECFileDialogs.h"
+#include "framework/swSettings.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+class ImportCommandTest : public EditorShellTest {};
+
+std::function<int(const swCPromptRequest&)> ChooseFile(const std::string& path) {
+    return [path](const swCPromptRequest& r) {
+        EXPECT_EQ(r.templateId, LegacyOpenPrompt);
+        std::snprintf(const_cast<char*>(r.text), MAX_PATH, "%s", path.c_str());
+        return IDOK;
+    };
+}
+}  // namespace
+
+TEST_F(ImportCommandTest, AWholeImportReplacesTheDocumentAndTellsOfDroppedTroops) {
+    folder.WriteFile("old.vfx", Vh3Scenario().Str());
+    swCSettings("OtherPath").WriteString("");
+    prompts.Push(ChooseFile(folder.Path("old.vfx")));
+    prompts.Push(IDOK);  // the notice about the troops
+    Command(IDM_ED_IMPORT_LEGACY);
+    EXPECT_EQ(prompts.Pending(), 0u);
+    EXPECT_STREQ(doc->mapHeader.mapName, "旧作戦");
+    EXPECT_EQ(doc->changesSaved, 0) << "an imported map is unsaved";
+    EXPECT_TRUE(doc->fileName.empty());
+    EXPECT_EQ(doc->importDroppedTroops, 0) << "told once, then cleared";
+    ASSERT_EQ(prompts.Prompts().size(), 2u);
+    EXPECT_EQ(prompts.Prompts()[1].text, "仕様の変更に伴い、一部の初期配置部隊が変更されました。");
+    std::string kept;
+    swCSettings("OtherPath").ReadString(kept);
+    EXPECT_EQ(kept + "old.vfx", folder.Path("old.vfx")) << "the folder is kept for the next import";
+}
+
+TEST_F(ImportCommandTest, AFileOfNoOldKindOrACancelLeavesTheDocument) {
+    Edit();
+    doc->changesSaved = 1;  // nothing to ask about
+    folder.WriteFile("junk.zq2", "not an old map at all");
+    prompts.Push(ChooseFile(folder.Path("junk.zq2")));
+    prompts.Push(IDOK);  // the refusal
+    Command(IDM_ED_IMPORT_LEGACY);
+    EXPECT_TRUE(StillEdited());
+    EXPECT_EQ(doc->changesSaved, 1);
+    ASSERT_EQ(prompts.Prompts().size(), 2u);
+    EXPECT_NE(prompts.Prompts()[1].text.find("旧形式のマップとして読み込めません。"), std::string::npos);
+    prompts.Push(IDCANCEL);  // the dialog cancelled
+    Command(IDM_ED_IMPORT_LEGACY);
+    EXPECT_TRUE(StillEdited());
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+TEST_F(ImportCommandTest, UnsavedWorkIsAskedAboutFirst) {
+    Edit();
+    prompts.Push(IDCANCEL);  // the save-changes question: keep working
+    Command(IDM_ED_IMPORT_LEGACY);
+    EXPECT_TRUE(StillEdited());
+    ASSERT_EQ(prompts.Prompts().size(), 1u) << "no file dialog after a cancel";
+}
