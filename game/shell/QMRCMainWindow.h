@@ -144,6 +144,7 @@ private:
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
     void OpenRuleList();
+    void OpenProductTypes(int command);  // the user production types, by menu entry
     void OpenShownTroopDetail();
     void ChangePlayers();
 

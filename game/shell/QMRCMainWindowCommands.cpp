@@ -241,6 +241,11 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RULE_LIST:
         OpenRuleList();
         break;
+    case IDM_PRODUCT_TYPE_EDIT:
+    case IDM_PRODUCT_TYPE_READ:
+    case IDM_PRODUCT_TYPE_WRITE:
+        OpenProductTypes(id);
+        break;
     case IDM_TROOP_DETAIL:
         if (running && waiting && !busy) OpenShownTroopDetail();
         break;

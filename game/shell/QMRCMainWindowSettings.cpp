@@ -1,7 +1,9 @@
 // The settings commands. The environment dialog previews volumes on the main window's
 // players; a cancelled dialog puts them back, an accepted one has its options applied.
 #include "game/dialogs/QMRCEnvironmentDialog.h"
+#include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
+#include "game/info/QMRCWeaponListWindow.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -41,4 +43,16 @@ void QMRCMainWindow::OpenRuleList() {
     if (state_.IsSimpleMode()) return;  // the simple menu has no rule making
     QMRCRuleListWindow window(this, state_);
     window.ShowModal();
+}
+
+void QMRCMainWindow::OpenProductTypes(int command) {
+    if (state_.IsSimpleMode()) return;  // the simple menu has no production types
+    const ProductTypeListMode mode = command == IDM_PRODUCT_TYPE_READ    ? ProductTypeListMode::Read
+                                     : command == IDM_PRODUCT_TYPE_WRITE ? ProductTypeListMode::Write
+                                                                         : ProductTypeListMode::Edit;
+    QMRCProductTypeListWindow window(this, state_, mode);
+    window.ShowModal();
+    // The weapon list offers the user types by name: it takes them again.
+    if (HWND list = FindWindowA(QMRCWeaponListWindow::kClassName, nullptr))
+        SendMessageA(list, QMRCWeaponListWindow::RefillTypes, 0, 0);
 }
