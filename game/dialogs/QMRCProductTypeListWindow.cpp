@@ -185,7 +185,7 @@ void QMRCProductTypeListWindow::DrawRow(const DRAWITEMSTRUCT& item) {
     SetTextColor(dc, 0x2FFFFFF);
     const UINT flags = DT_SINGLELINE | DT_NOPREFIX;
     RECT name = {8, 4, 92, 16};
-    DrawTextA(dc, columns[0].c_str(), -1, &name, flags | DT_END_ELLIPSIS);
+    DrawTextA(dc, columns[0].c_str(), -1, &name, flags);
     static const int xs[7] = {128, 172, 212, 252, 292, 332, 372};
     for (int i = 0; i < 7; ++i) {
         RECT cell = {xs[i] - 3, 4, xs[i] + 21, 16};

@@ -16,7 +16,7 @@ SELECTED_RIM = rgb(150, 190, 240)
 def slot_list():
     cv = Canvas(500, 480)
     backdrop(cv, 0, 0, 500, 480)
-    text.draw(cv, 12, 10, words.PRODUCT_LIST_TITLE, TITLE, 14)
+    text.draw(cv, 12, 4, words.PRODUCT_LIST_TITLE, TITLE, 14)
     # Column heads above the rows: count at 128, layers at 172 + 40 i, price at 408.
     text.draw(cv, 116, 22, words.PRODUCT_COUNT, LABEL)
     for i, layer in enumerate(words.LAYERS_SHORT):
