@@ -241,6 +241,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RULE_LIST:
         OpenRuleList();
         break;
+    case IDM_RULE_INFO:
+        if (ruleInfo_) CloseRuleInfo(false);
+        else if (state_.gameRunning) OpenRuleInfo();
+        break;
     case IDM_PRODUCT_TYPE_EDIT:
     case IDM_PRODUCT_TYPE_READ:
     case IDM_PRODUCT_TYPE_WRITE:

@@ -2,8 +2,11 @@
 // players; a cancelled dialog puts them back, an accepted one has its options applied.
 #include "game/dialogs/QMRCEnvironmentDialog.h"
 #include "game/dialogs/QMRCProductTypeListWindow.h"
+#include "game/dialogs/QMRCRuleInfoWindow.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
 #include "game/info/QMRCWeaponListWindow.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -55,4 +58,37 @@ void QMRCMainWindow::OpenProductTypes(int command) {
     // The weapon list offers the user types by name: it takes them again.
     if (HWND list = FindWindowA(QMRCWeaponListWindow::kClassName, nullptr))
         SendMessageA(list, QMRCWeaponListWindow::RefillTypes, 0, 0);
+}
+
+void QMRCMainWindow::OpenRuleInfo() {
+    if (ruleInfo_ && ruleInfo_->hwnd) {
+        SetForegroundWindow(ruleInfo_->hwnd);
+        return;
+    }
+    ruleInfo_ = state_.IsSimpleMode() ? new QMRCReducedRuleInfoWindow(this, state_, hwnd)
+                                      : new QMRCRuleInfoWindow(this, state_, hwnd);
+    if (!ruleInfo_->ShowModeless()) {
+        delete ruleInfo_;
+        ruleInfo_ = nullptr;
+        return;
+    }
+    state_.options.showRuleInfo = true;
+    PostToToolWindow(*this, ToolRuleInfo);
+}
+
+void QMRCMainWindow::CloseRuleInfo(bool keepSetting) {
+    if (!keepSetting) state_.options.showRuleInfo = false;
+    if (!ruleInfo_) return;
+    QMRCRuleInfoWindow* window = ruleInfo_;
+    ruleInfo_ = nullptr;
+    if (window->hwnd) DestroyWindow(window->hwnd);  // the window deletes its object
+    PostToToolWindow(*this, ToolRuleInfo);
+}
+
+void QMRCMainWindow::ReopenRuleInfo() {
+    if (!state_.options.showRuleInfo) return;
+    if (ruleInfo_ && ruleInfo_->hwnd)
+        PostMessageA(ruleInfo_->hwnd, QMRCRuleInfoWindow::kShowAgain, 0, 0);
+    else
+        OpenRuleInfo();
 }
