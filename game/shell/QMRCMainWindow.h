@@ -25,6 +25,7 @@ class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
 class QMRCRuleInfoWindow;
+class QMRCVictoryConditionDialog;
 struct BattleAnimationSideRecord;
 
 // The map display switches the View menu and the tool window change.
@@ -152,6 +153,10 @@ private:
     void OpenRuleInfo();
     void CloseRuleInfo(bool keepSetting);
     void ReopenRuleInfo();
+    // The read-only victory conditions beside the map, kept likewise ("ShowWinInfo").
+    void OpenWinInfo();
+    void CloseWinInfo(bool keepSetting);
+    void ReopenWinInfo();
     void OpenShownTroopDetail();
     void ChangePlayers();
 
@@ -177,6 +182,7 @@ private:
     // The new-game dialog's last choice: its kind is shown first the next time.
     QMRCNewGameChoice newGameChoice_;
     QMRCRuleInfoWindow* ruleInfo_ = nullptr;  // deletes itself with its window
+    QMRCVictoryConditionDialog* winInfo_ = nullptr;  // likewise
     std::atomic<bool> saved_{false};
     std::atomic<bool> bgmRequestPending_{false};
     int savedScreenSaver_ = 0;

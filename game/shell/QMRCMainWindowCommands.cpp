@@ -245,6 +245,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         if (ruleInfo_) CloseRuleInfo(false);
         else if (state_.gameRunning) OpenRuleInfo();
         break;
+    case IDM_VICTORY_CONDITIONS:
+        if (winInfo_) CloseWinInfo(false);
+        else if (state_.gameRunning && !state_.IsSimpleMode()) OpenWinInfo();
+        break;
     case IDM_PRODUCT_TYPE_EDIT:
     case IDM_PRODUCT_TYPE_READ:
     case IDM_PRODUCT_TYPE_WRITE:

@@ -52,6 +52,7 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         infoLists_.Reopen();  // the troop list and history windows
         detailWindows_.Reopen();  // country information
         ReopenRuleInfo();
+        if (!state_.IsSimpleMode()) ReopenWinInfo();
         if (state_.options.showTool) OpenToolWindow(*this);  // tool window
         break;
     case M::OpenTool:
@@ -66,6 +67,12 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         break;
     case M::CloseRuleInfo:  // the window's own close request
         CloseRuleInfo(false);
+        break;
+    case M::OpenVictoryConditions:
+        if (state_.gameRunning) OpenWinInfo();
+        break;
+    case M::CloseVictoryConditions:  // the window's own close request
+        CloseWinInfo(false);
         break;
     case M::CloseTool:
         CloseToolWindow(*this);

@@ -4,6 +4,7 @@
 #include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/dialogs/QMRCRuleInfoWindow.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
+#include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "game/info/QMRCWeaponListWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
@@ -91,4 +92,34 @@ void QMRCMainWindow::ReopenRuleInfo() {
         PostMessageA(ruleInfo_->hwnd, QMRCRuleInfoWindow::kShowAgain, 0, 0);
     else
         OpenRuleInfo();
+}
+
+void QMRCMainWindow::OpenWinInfo() {
+    if (winInfo_ && winInfo_->hwnd) {
+        SetForegroundWindow(winInfo_->hwnd);
+        return;
+    }
+    VictoryConditionRecord block[CountryCount];
+    GetVictoryConditions(state_, block);
+    winInfo_ = new QMRCVictoryConditionDialog(this, state_, block, hwnd);
+    if (!winInfo_->ShowModeless()) {
+        delete winInfo_;
+        winInfo_ = nullptr;
+        return;
+    }
+    state_.options.showWinInfo = true;
+}
+
+void QMRCMainWindow::CloseWinInfo(bool keepSetting) {
+    if (!keepSetting) state_.options.showWinInfo = false;
+    if (!winInfo_) return;
+    QMRCVictoryConditionDialog* window = winInfo_;
+    winInfo_ = nullptr;
+    if (window->hwnd) DestroyWindow(window->hwnd);  // the window deletes its object
+}
+
+void QMRCMainWindow::ReopenWinInfo() {
+    if (!state_.options.showWinInfo) return;
+    CloseWinInfo(true);  // the new game's conditions
+    OpenWinInfo();
 }
