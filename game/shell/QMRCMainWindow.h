@@ -25,6 +25,7 @@ class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
 class QMRCRuleInfoWindow;
+class QMRCSetupSounds;
 class QMRCVictoryConditionDialog;
 struct BattleAnimationSideRecord;
 
@@ -183,6 +184,8 @@ private:
     QMRCNewGameChoice newGameChoice_;
     QMRCRuleInfoWindow* ruleInfo_ = nullptr;  // deletes itself with its window
     QMRCVictoryConditionDialog* winInfo_ = nullptr;  // likewise
+    // The setup dialogs' page-turn sound and music preview, installed while the window lives.
+    std::unique_ptr<QMRCSetupSounds> setupSounds_;
     std::atomic<bool> saved_{false};
     std::atomic<bool> bgmRequestPending_{false};
     int savedScreenSaver_ = 0;
