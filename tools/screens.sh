@@ -614,4 +614,49 @@ product_type_screens() {
 }
 product_type_screens
 
+# ---- Setup dialogs, third part: the new-game kinds, rule information, victory window -----
+# The new-game dialog on each kind (Tab to the kind buttons, then Right), then the bundled
+# scenario started as in the first game; the Information menu opens the rule information
+# window and the read-only victory conditions beside the map.
+setup_window_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    shot 55-new-game-scenarios
+    key Right space
+    shot 56-new-game-campaigns
+    key Right space
+    shot 57-new-game-maps
+    key Left Left space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                     # past the briefing
+    sleep 3
+    key alt+i r                    # Information > rule information
+    sleep 1
+    shot 58-rule-information
+    mark
+    xdotool mousemove 100 800 click 1   # the info panel: the keys go to the main window again
+    settle
+    key alt+i v                    # Information > victory conditions
+    sleep 1
+    shot 59-victory-conditions-window
+    mark
+    xdotool mousemove 100 800 click 1
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    xdotool key n                  # not saved
+    wait_game_end
+}
+setup_window_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -26,6 +26,7 @@ int QMRCRuleInfoWindow::OnInitDialog() {
     PlaceDialog(d, kWidth, height, origin);
     BuildRulePages(d, reduced_, Tabs);
     AddControl(d, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 0, OkButton, 296, reduced_ ? 138 : 404, 96, 24, 14);
+    AddControl(d, "STATIC", "ルール：", SS_LEFT, 0, NameLabel, 8, 11, 56, 12, 14);
     AddControl(d, "EDIT", "", ES_AUTOHSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE, NameEdit, 68, 8, 96, 24, 14);
     ShowActiveRule();
     RestorePlacement(kPlacement, false, true);

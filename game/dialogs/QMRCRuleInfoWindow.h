@@ -14,7 +14,7 @@ class QMRCRuleInfoWindow : public swCModelessDialog {
 public:
     static constexpr int kTemplate = IDD_RULE_INFO;
     static constexpr const char* kPlacement = "QMRC_RULEWINDOW_CNAME";
-    enum Control { OkButton = 1155, NameEdit = 1157, Tabs = 1158 };
+    enum Control { NameLabel = 1001, OkButton = 1155, NameEdit = 1157, Tabs = 1158 };
     enum : UINT {
         kShowAgain = WM_USER + 105,     // the active rule changed
         kCloseRequest = WM_USER + 115,  // to the owner: please close me
