@@ -4,6 +4,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -67,12 +68,16 @@ void QMRCGameState::WriteProductionTypeFile(const char* fileName,
                                             size_t count) {
     std::string path;
     MakeDataPath(path, fileName, DataKindRoot);
-    swCFile file(path.c_str(), swCFile::ModeCreate);
-    int32_t recordSize = sizeof(ProductionTypeRecord);
-    file.Write(&recordSize, sizeof recordSize);
-    for (size_t i = 0; i < count && i < table.size(); ++i)
-        file.Write(&table[i], sizeof(ProductionTypeRecord));
-    file.Close();
+    // Written whole or not at all, so a failed write keeps the old file.
+    std::vector<uint8_t> bytes;
+    const int32_t recordSize = sizeof(ProductionTypeRecord);
+    const uint8_t* size = reinterpret_cast<const uint8_t*>(&recordSize);
+    bytes.insert(bytes.end(), size, size + sizeof recordSize);
+    for (size_t i = 0; i < count && i < table.size(); ++i) {
+        const uint8_t* record = reinterpret_cast<const uint8_t*>(&table[i]);
+        bytes.insert(bytes.end(), record, record + sizeof(ProductionTypeRecord));
+    }
+    WriteWholeFile(path.c_str(), bytes.data(), bytes.size());
 }
 
 void QMRCGameState::SaveProductionTypes() {

@@ -222,3 +222,10 @@
 // ---- Detail and terrain windows -------------------------------------------------------------
 #define IDD_CHANGE_PLAYER 3600
 // ---- End of detail and terrain windows ------------------------------------------------------
+
+// Setup dialogs, third part
+#define IDD_PRODUCT_TYPE_LIST 130
+#define IDD_PRODUCT_TYPE_COPY 146
+#define IDD_PRODUCT_TYPE_EDIT IDD_PRODUCT_TYPE_LIST
+#define IDD_RULE_INFO 125
+#define IDD_VICTORY_INFO IDD_RULE_INFO

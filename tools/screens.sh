@@ -612,4 +612,104 @@ production_arm_change_screens() {
 }
 production_arm_change_screens
 
+# ---- Setup dialogs, third part: production types -----------------------------------------
+# File > production types > edit: the slot list (500 x 480, centred like the rule list, its
+# top-left near (391, 291)); its edit button on the empty first slot opens the edit window
+# (784 x 544, top-left near (249, 259)): a name typed, the first candidate added and saved,
+# then closed; the list shows the new type. Then the list in its read mode. The user types
+# of the game folder are put back afterwards.
+product_type_screens() {
+    local types="$game/productutype.dat"
+    [ -f "$types" ] && cp "$types" "$work/productutype.dat.saved"
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f p e                  # File > production types > edit
+    sleep 1
+    shot 50-product-type-list
+    mark
+    xdotool mousemove 651 751 click 1   # edit
+    settle
+    sleep 1
+    shot 51-product-type-edit
+    mark
+    xdotool mousemove 412 283 click 1   # the name field
+    xdotool type Armour
+    xdotool mousemove 357 408 click 1   # the first candidate
+    settle
+    mark
+    xdotool mousemove 545 781 click 1   # add
+    settle
+    mark
+    xdotool mousemove 865 781 click 1   # save
+    settle
+    shot 52-product-type-edited
+    mark
+    xdotool mousemove 977 781 click 1   # close
+    settle
+    sleep 1
+    shot 53-product-type-list-with-type
+    mark
+    xdotool mousemove 827 751 click 1   # close
+    settle
+    key alt+f p r                  # File > production types > read
+    sleep 1
+    shot 54-product-type-read
+    mark
+    xdotool mousemove 827 751 click 1
+    settle
+    key alt+f x
+    wait_game_end
+    if [ -f "$work/productutype.dat.saved" ]; then cp "$work/productutype.dat.saved" "$types"; else rm -f "$types"; fi
+}
+product_type_screens
+
+# ---- Setup dialogs, third part: the new-game kinds, rule information, victory window -----
+# The new-game dialog on each kind (Tab to the kind buttons, then Right), then the bundled
+# scenario started as in the first game; the Information menu opens the rule information
+# window and the read-only victory conditions beside the map.
+setup_window_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    shot 55-new-game-scenarios
+    key Right space
+    shot 56-new-game-campaigns
+    key Right space
+    shot 57-new-game-maps
+    key Left Left space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                     # past the briefing
+    sleep 3
+    key alt+i r                    # Information > rule information
+    sleep 1
+    shot 58-rule-information
+    mark
+    xdotool mousemove 100 800 click 1   # the info panel: the keys go to the main window again
+    settle
+    key alt+i v                    # Information > victory conditions
+    sleep 1
+    shot 59-victory-conditions-window
+    mark
+    xdotool mousemove 100 800 click 1
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    xdotool key n                  # not saved
+    wait_game_end
+}
+setup_window_screens
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

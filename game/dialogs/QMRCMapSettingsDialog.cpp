@@ -9,8 +9,10 @@
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCGamePreviewCells.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
+#include "game/dialogs/QMRCSetupSounds.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "gamedata/LevelStars.h"
+#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -194,7 +196,7 @@ int QMRCMapSettingsDialog::OnInitDialog() {
         AddNumberEdit(d, FirstFundsCap + c, x0 + 30, 283, 114, 20, 8);
         AddNumberEdit(d, FirstTroopLimit + c, x0 + 30, 303, simple ? 114 : 40, 20, 3);
         AddNumberEdit(d, FirstProductionLimit + c, x0 + 104, 303, 40, 20, 3);
-        AddControl(d, "STATIC", "音楽", 0, 0, 1315 + c, x0 + 4, 327, 24, 12);
+        AddControl(d, "BUTTON", "BGM", WS_TABSTOP | BS_PUSHBUTTON, 0, FirstMusicPreview + c, x0 + 2, 323, 28, 20);
         AddControl(d, "COMBOBOX", "", list, WS_EX_CLIENTEDGE, FirstMusic + c, x0 + 30, 323, 114, 128);
         AddControl(d, "COMBOBOX", "", list, WS_EX_CLIENTEDGE, FirstAttitude + c, x0 + 30, 343, 114, 128);
         for (int i = 0; i < CountryCount; ++i) {
@@ -228,7 +230,7 @@ void QMRCMapSettingsDialog::ShowColumn(int column, bool shown) {
     show(FirstGroupBox + column, shown);
     for (int row = 0; row < 11; ++row) show(1019 + 11 * column + row, shown && !(simple && (row == 8 || row == 9 || row == 10)));
     for (int first : std::initializer_list<int>{FirstParticipation, FirstName, FirstProductionType, FirstFunds, FirstFundsCap, FirstTroopLimit,
-                      FirstMusic, FirstAttitude, 1315})
+                      FirstMusic, FirstAttitude, FirstMusicPreview})
         show(first + column, shown);
     show(FirstProductionLimit + column, shown && !simple);
     show(FirstCivilian + column, shown && !simple);
@@ -543,7 +545,37 @@ void QMRCMapSettingsDialog::Accept() {
     EndModal();
 }
 
+std::string QMRCMapSettingsDialog::MusicPathOfColumn(int column) const {
+    const int item = static_cast<int>(SendDlgItemMessageA(hwnd, FirstMusic + column, CB_GETCURSEL, 0, 0));
+    if (item < 0) return std::string();
+    const int data = static_cast<int>(SendDlgItemMessageA(hwnd, FirstMusic + column, CB_GETITEMDATA, item, 0));
+    std::string name;
+    if (data < 50)
+        state_.GetAnthemFileName(data, name);
+    else if (data - 50 < static_cast<int>(state_.musicPaths.size()))
+        name = state_.musicPaths[data - 50];
+    if (name.empty()) return name;
+    std::string path;
+    QMRCGameState::MakeDataPath(path, name.c_str(), DataKindRoot);
+    return path;
+}
+
+void QMRCMapSettingsDialog::PreviewMusic(int column) {
+    QMRCSetupSounds* sounds = SetupSounds();
+    if (!sounds) return;
+    if (!musicStopped_) {
+        sounds->StopBackgroundMusic();
+        musicStopped_ = true;
+    }
+    sounds->StopPreview();
+    const std::string path = MusicPathOfColumn(column);
+    if (!path.empty()) sounds->PreviewMusic(path);
+}
+
 void QMRCMapSettingsDialog::Cancel() {
+    // The game's music comes back only when the settings are cancelled.
+    if (musicStopped_)
+        if (QMRCSetupSounds* sounds = SetupSounds()) sounds->RestartBackgroundMusic();
     std::copy(saved_, saved_ + CountryCount, state_.countries);
     std::memcpy(state_.neutralSide, savedCivilian_, sizeof savedCivilian_);
     result = 0;
@@ -553,6 +585,10 @@ void QMRCMapSettingsDialog::Cancel() {
 int QMRCMapSettingsDialog::OnMessage(swCMessage& m) {
     if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
+    case WM_DESTROY:
+        if (musicStopped_)
+            if (QMRCSetupSounds* sounds = SetupSounds()) sounds->StopPreview();
+        return 0;
     case WM_CLOSE:
     case WM_RBUTTONDOWN:
         Cancel();
@@ -585,6 +621,10 @@ int QMRCMapSettingsDialog::OnCommand(swCMessage&, int id, int code) {
     if ((id >= FirstAlliance && id < FirstAlliance + 32) || (id >= FirstCivilian && id < FirstCivilian + 4) ||
         (id >= FirstPact && id < FirstPact + 32)) {
         if (code == BN_CLICKED) OnRelationBox(id);
+        return 1;
+    }
+    if (id >= FirstMusicPreview && id < FirstMusicPreview + 4) {
+        if (code == BN_CLICKED) PreviewMusic(id - FirstMusicPreview);
         return 1;
     }
     switch (id) {

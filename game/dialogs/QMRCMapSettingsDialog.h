@@ -28,7 +28,7 @@ public:
         FacilitiesLabel = 1010, FirstGroupBox = 1011,
         FirstParticipation = 1107, FirstName = 1115, FirstProductionType = 1123, FirstFunds = 1131,
         FirstFundsCap = 1139, FirstTroopLimit = 1147, FirstProductionLimit = 1155, FirstMusic = 1163,
-        FirstAttitude = 1171, FirstAlliance = 1179, FirstCivilian = 1243, FirstPact = 1251,
+        FirstAttitude = 1171, FirstAlliance = 1179, FirstCivilian = 1243, FirstPact = 1251, FirstMusicPreview = 1315,
         OkButton = 1323, CancelButton = 1324, Comment = 1331, RuleButton = 1332, VictoryButton = 1333,
         DayOnly = 1335, NightOnly = 1336, DayAndNight = 1337, PeriodLabel = 1338, Period = 1339,
         StartDay = 1340, StartNight = 1341, StartLabel = 1342, IncomeLabel = 1343, IncomeOn = 1344,
@@ -74,6 +74,11 @@ private:
     void Accept();
     void Cancel();
     void BuildPreviewCells();
+    // The "BGM" button of a column: the game's music stops the first time, the chosen
+    // anthem or music plays looped until the dialog closes.
+    void PreviewMusic(int column);
+    std::string MusicPathOfColumn(int column) const;
+    bool musicStopped_ = false;
 
     QMRCGameState& state_;
     QMRCModalInputGuard modal_{state_};

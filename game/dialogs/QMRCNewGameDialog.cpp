@@ -8,6 +8,7 @@
 
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCSetupSounds.h"
 #include "game/dialogs/QMRCTextStripPanel.h"
 #include "game/uikit/QMRCFolderChooser.h"
 #include "gamedata/LevelStars.h"
@@ -243,6 +244,7 @@ int QMRCNewGameDialog::OnCommand(swCMessage&, int id, int code) {
     case NextPage: {
         const int pages = GetPageCount();
         page_ = std::min(std::max(page_ + (id == NextPage ? 1 : -1), 0), pages - 1);
+        if (QMRCSetupSounds* sounds = SetupSounds()) sounds->PlayPageTurn();
         FillFilePage();
         UpdatePageButtons();
         ShowPageNumber();

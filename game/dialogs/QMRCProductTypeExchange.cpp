@@ -1,5 +1,6 @@
 #include "game/dialogs/QMRCProductTypeExchange.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "framework/swPrompt.h"
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -39,6 +41,9 @@ bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* pat
 }
 
 ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path) {
+    const ProductionTypeRecord* current = state.GetProductionType(FirstUserProductionType + slot);
+    if (!current) return ProductTypeImport::NotExchangeFile;
+    const ProductionTypeRecord before = *current;
     int result = 0;
     try {
         result = state.ImportProductionType(path, FirstUserProductionType + slot);
@@ -51,8 +56,23 @@ ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int sl
         return ProductTypeImport::NotExchangeFile;
     }
     if (result < 0) return ProductTypeImport::UnknownWeapons;
-    state.SaveUserProductionTypes();
+    try {
+        state.SaveUserProductionTypes();
+    } catch (swCError* error) {
+        delete error;
+        state.SetUserProductionType(slot, before);
+        std::string saved;
+        QMRCGameState::MakeDataPath(saved, "productutype.dat", DataKindRoot);
+        char text[MAX_PATH + 96];
+        std::snprintf(text, sizeof text, "生産タイプファイル %s に書き込めませんでした。", saved.c_str());
+        swMessageBox(owner, text, "エラー", MB_OK | MB_ICONERROR);
+        return ProductTypeImport::NotSaved;
+    }
     return ProductTypeImport::Stored;
+}
+
+void ExportUserProductType(HWND, QMRCGameState& state, int slot, const char* path) {
+    state.ExportProductionType(path, FirstUserProductionType + slot);
 }
 
 std::string FolderOfPath(const std::string& path) {

@@ -15,11 +15,15 @@ std::string FormatWeaponList(const QMRCGameState& state, int number);
 // Writes that list; false (and no message) when the file cannot be written.
 bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* path);
 
-enum class ProductTypeImport { Stored, NotExchangeFile, UnknownWeapons };
+// NotSaved: productutype.dat could not be written; the slot is put back and the user told.
+enum class ProductTypeImport { Stored, NotExchangeFile, UnknownWeapons, NotSaved };
 // Reads the exchange file into user slot `slot` (0-99) and saves the user types; an
 // exchange file that is not one (or is cut short) is refused with its message, and the
 // slot keeps what it had.
 ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path);
+
+// Writes user slot `slot` (0-99) as an exchange file; file errors are shown by the writer.
+void ExportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path);
 
 // The folder part of a chosen file's path, as remembered in "UserProductPath".
 std::string FolderOfPath(const std::string& path);

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "framework/swPrompt.h"
+#include "game/dialogs/QMRCRulePages.h"
 #include "game/dialogs/QMRCRuleSwitchTable.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
 const int kWidth = 400, kFullHeight = 436, kReducedHeight = 170;
-const int kPageX = 8, kPageY = 60;          // the tab pages' place in the dialog
-const int kReducedX = 0, kReducedY = 40;    // the simple page's
 const int kCustomItemData = CustomRulePreset;
 const int kNameBytes = 12;
 
@@ -37,42 +36,18 @@ QMRCRuleSettingDialog::QMRCRuleSettingDialog(swCWindow* parent, QMRCGameState& s
                                              RuleDialogMode mode, bool reduced)
     : swCDialog(kTemplate, parent), state_(state), working_(source), mode_(mode), reduced_(reduced) {}
 
-bool QMRCRuleSettingDialog::Shown(RuleSwitchId id) const {
-    const RuleSwitchPlace& place = RuleSwitchPlaceOf(id);
-    if (place.tab < 0) return false;
-    return !reduced_ || place.reducedColumn >= 0;
-}
+bool QMRCRuleSettingDialog::Shown(RuleSwitchId id) const { return RuleSwitchShown(id, reduced_); }
 
 void QMRCRuleSettingDialog::EnableSwitch(RuleSwitchId id, bool enable) {
-    if (!Shown(id)) return;
-    EnableItem(hwnd, RadioId(id, 0), enable);
-    EnableItem(hwnd, RadioId(id, 1), enable);
+    QMRCRulePageView(hwnd, reduced_).EnableSwitch(id, enable);
 }
 
 void QMRCRuleSettingDialog::SetSwitchChoice(RuleSwitchId id, int k) {
-    if (!Shown(id)) return;
-    SetChecked(hwnd, RadioId(id, k), true);
-    SetChecked(hwnd, RadioId(id, 1 - k), false);
-    EnableItem(hwnd, LabelId(id, k), true);
-    EnableItem(hwnd, LabelId(id, 1 - k), false);
+    QMRCRulePageView(hwnd, reduced_).SetSwitchChoice(id, k);
 }
 
 int QMRCRuleSettingDialog::GetRadioCheck(RuleSwitchId id, int k) const {
-    if (!Shown(id)) return -1;
-    return IsChecked(hwnd, RadioId(id, k)) ? 1 : 0;
-}
-
-void QMRCRuleSettingDialog::AddSwitchRow(RuleSwitchId id, int x, int y) {
-    const RuleSwitchPlace& p = RuleSwitchPlaceOf(id);
-    const int captionWidth = 6 * static_cast<int>(std::strlen(p.caption));
-    AddControl(hwnd, "STATIC", p.caption, SS_LEFT | WS_GROUP, 0, CaptionId(id), x, y, captionWidth, 12, 12);
-    AddControl(hwnd, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 0, RadioId(id, 0), x + 16, y + 13, 16,
-               12, 12);
-    AddControl(hwnd, "STATIC", p.choice0, SS_LEFT, 0, LabelId(id, 0), x + 32, y + 13, 80, 12, 12);
-    int w = 6 * static_cast<int>(std::strlen(p.choice1)) + 18;
-    if (w > 96) w = 96;
-    AddControl(hwnd, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, RadioId(id, 1), x + 112, y + 13, 16, 12, 12);
-    AddControl(hwnd, "STATIC", p.choice1, SS_LEFT, 0, LabelId(id, 1), x + 128, y + 13, w - 16, 12, 12);
+    return QMRCRulePageView(hwnd, reduced_).GetRadioCheck(id, k);
 }
 
 int QMRCRuleSettingDialog::OnInitDialog() {
@@ -103,39 +78,8 @@ int QMRCRuleSettingDialog::OnInitDialog() {
         SelectPresetItem(working_.rules.preset);
         EnableWindow(combo, mode_ == RuleDialogMode::Setting);
     }
-    if (reduced_) {
-        for (int n = 0; n < RuleSwitchCount; ++n) {
-            const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-            const RuleSwitchPlace& p = RuleSwitchPlaceOf(id);
-            if (p.tab >= 0 && p.reducedColumn >= 0)
-                AddSwitchRow(id, kReducedX + (p.reducedColumn ? 196 : 4), kReducedY + 30 * p.reducedRow);
-        }
-    } else {
-        HWND tabs = AddControl(d, "SysTabControl32", "", TCS_FOCUSNEVER | WS_CLIPSIBLINGS, 0, Tabs, 0, 36, 400, 360, 14);
-        for (int t = 0; t < kRuleTabCount; ++t) {
-            TCITEMA item = {};
-            item.mask = TCIF_TEXT;
-            item.pszText = const_cast<char*>(kRuleTabNames[t]);
-            SendMessageA(tabs, TCM_INSERTITEMA, t, reinterpret_cast<LPARAM>(&item));
-        }
-        // Rows tab by tab, column by column, top to bottom, above the tab control.
-        for (int t = 0; t < kRuleTabCount; ++t)
-            for (int column = 0; column < 2; ++column)
-                for (int row = 0; row < 11; ++row)
-                    for (int n = 0; n < RuleSwitchCount; ++n) {
-                        const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-                        const RuleSwitchPlace& p = RuleSwitchPlaceOf(id);
-                        if (p.tab == t && p.column == column && p.row == row)
-                            AddSwitchRow(id, kPageX + 192 * column, kPageY + 30 * row);
-                    }
-        for (int n = 0; n < RuleSwitchCount; ++n) {
-            const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-            if (!Shown(id)) continue;
-            for (int c : {CaptionId(id), RadioId(id, 0), RadioId(id, 1), LabelId(id, 0), LabelId(id, 1)})
-                SetWindowPos(GetDlgItem(d, c), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        }
-        ShowTab(tab_);
-    }
+    BuildRulePages(d, reduced_, Tabs);
+    if (!reduced_) ShowTab(tab_);
     ShowSwitches();
     return 1;
 }
@@ -164,15 +108,7 @@ void QMRCRuleSettingDialog::ShowSwitches() {
     ::ShowRuleSwitches(*this, working_.rules, editable, &locks);
 }
 
-void QMRCRuleSettingDialog::ShowTab(int tab) {
-    for (int n = 0; n < RuleSwitchCount; ++n) {
-        const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-        if (!Shown(id)) continue;
-        const int show = RuleSwitchPlaceOf(id).tab == tab ? SW_SHOW : SW_HIDE;
-        for (int c : {CaptionId(id), RadioId(id, 0), RadioId(id, 1), LabelId(id, 0), LabelId(id, 1)})
-            ShowWindow(GetDlgItem(hwnd, c), show);
-    }
-}
+void QMRCRuleSettingDialog::ShowTab(int tab) { ShowRuleTab(hwnd, reduced_, tab); }
 
 void QMRCRuleSettingDialog::SelectPresetItem(int preset) {
     int item = 0;

@@ -10,6 +10,7 @@
 #include "framework/swDialog.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCRuleDependencies.h"
+#include "game/dialogs/QMRCRulePages.h"
 #include "gamedata/RuleRecord.h"
 #include "resources/resource.h"
 
@@ -38,9 +39,9 @@ public:
         PresetCombo = 1000, RuleLabel = 1001, OkButton = 1155, CancelButton = 1156, NameEdit = 1157, Tabs = 1158,
     };
     // The controls of switch n: caption, radio of choice 0 and 1, and their labels.
-    static int CaptionId(RuleSwitchId id) { return 1002 + 3 * RuleSwitchIndex(id); }
-    static int RadioId(RuleSwitchId id, int k) { return CaptionId(id) + 1 + k; }
-    static int LabelId(RuleSwitchId id, int k) { return CaptionId(id) + 201 + k; }
+    static int CaptionId(RuleSwitchId id) { return RuleCaptionId(id); }
+    static int RadioId(RuleSwitchId id, int k) { return RuleRadioId(id, k); }
+    static int LabelId(RuleSwitchId id, int k) { return RuleLabelId(id, k); }
 
     QMRCRuleSettingDialog(swCWindow* parent, QMRCGameState& state, const RuleSetRecord& source, RuleDialogMode mode,
                           bool reduced = false);
@@ -62,7 +63,6 @@ public:
 
 private:
     bool Shown(RuleSwitchId id) const;
-    void AddSwitchRow(RuleSwitchId id, int x, int y);
     void ShowTab(int tab);
     void ShowSwitches();
     void ChoosePreset();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/swApplication.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -42,6 +43,29 @@ QMRCVictoryConditionDialog::QMRCVictoryConditionDialog(swCWindow* parent, QMRCGa
                                                        const VictoryConditionRecord block[CountryCount], bool readOnly)
     : swCDialog(kTemplate, parent), state_(state), readOnly_(readOnly) {
     for (int c = 0; c < CountryCount; ++c) block_[c] = block[c];
+    modal_.emplace(state_);
+}
+
+QMRCVictoryConditionDialog::QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
+                                                       const VictoryConditionRecord block[CountryCount],
+                                                       HWND closeOwner)
+    : swCDialog(kModelessTemplate, parent), state_(state), readOnly_(true), closeOwner_(closeOwner) {
+    for (int c = 0; c < CountryCount; ++c) block_[c] = block[c];
+    selfOwned = true;
+    theApp.AddModelessDialog(this);  // the message loop gives it its keyboard handling
+}
+
+QMRCVictoryConditionDialog::~QMRCVictoryConditionDialog() {
+    if (closeOwner_) theApp.RemoveModelessDialog(this);
+}
+
+void QMRCVictoryConditionDialog::Finish(int value) {
+    if (closeOwner_) {
+        PostMessageA(closeOwner_, kCloseRequest, 0, 0);
+        return;
+    }
+    result = value;
+    EndModal();
 }
 
 bool QMRCVictoryConditionDialog::TakesPart(int country) const {
@@ -88,7 +112,14 @@ bool QMRCVictoryConditionDialog::IsTransportConditionAvailable(int c) const {
 int QMRCVictoryConditionDialog::OnInitDialog() {
     HWND d = hwnd;
     HWND owner = parent ? parent->hwnd : nullptr;
-    PlaceDialog(d, kClientWidth, kClientHeight, CentreOver(owner, d, kClientWidth, kClientHeight));
+    if (closeOwner_) {
+        // Beside the info panel at the top-left of the map, unless it was moved before.
+        POINT origin = {state_.options.leftInfoPanel ? 216 : GetSystemMetrics(SM_CXVSCROLL), 0};
+        if (owner) ClientToScreen(owner, &origin);
+        PlaceDialog(d, kClientWidth, kClientHeight, origin);
+    } else {
+        PlaceDialog(d, kClientWidth, kClientHeight, CentreOver(owner, d, kClientWidth, kClientHeight));
+    }
 
     HWND tabs = AddControl(d, "SysTabControl32", "", TCS_MULTILINE | TCS_FOCUSNEVER | WS_CLIPSIBLINGS, 0, Tabs, 0, 0,
                            316, 242, 14);
@@ -135,6 +166,7 @@ int QMRCVictoryConditionDialog::OnInitDialog() {
     }
     ShowCountryPage(0, -1);
     SetWindowTextA(d, readOnly_ ? "勝利条件確認" : "勝利条件設定");
+    if (closeOwner_) RestorePlacement(kPlacement, false, true);
     return 1;
 }
 
@@ -258,14 +290,16 @@ int QMRCVictoryConditionDialog::OnMessage(swCMessage& m) {
     switch (m.msg) {
     case WM_CLOSE:
     case WM_RBUTTONDOWN:
-        result = 0;
-        EndModal();
+        Finish(0);
         return 1;
     case WM_PARENTNOTIFY:
         if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
             PostMessageA(hwnd, WM_CLOSE, 0, 0);
             return 1;
         }
+        return 0;
+    case WM_DESTROY:
+        if (closeOwner_) SavePlacement(kPlacement);
         return 0;
     default:
         return 0;
@@ -287,18 +321,14 @@ int QMRCVictoryConditionDialog::OnCommand(swCMessage&, int id, int) {
     switch (id) {
     case OkButton:
     case IDOK:
-        if (readOnly_) {
-            result = 0;
-            EndModal();
-        } else if (ReadConditionRow(shown_)) {
-            result = 1;
-            EndModal();
-        }
+        if (readOnly_)
+            Finish(0);
+        else if (ReadConditionRow(shown_))
+            Finish(1);
         return 1;
     case CancelButton:
     case IDCANCEL:
-        result = 0;
-        EndModal();
+        Finish(0);
         return 1;
     case BuildingCheck:
         UpdateBuildingGroup();

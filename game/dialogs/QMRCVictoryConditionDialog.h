@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "framework/swDialog.h"
 #include "game/dialogs/QMRCDialogKit.h"
@@ -47,6 +48,16 @@ public:
 
     QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
                                const VictoryConditionRecord block[CountryCount], bool readOnly);
+    // The modeless read-only form the main window keeps beside the map: every close asks
+    // `closeOwner` to destroy it (`kCloseRequest`, posted); it deletes itself with its window
+    // and keeps its place under "WinInfo".
+    static constexpr int kModelessTemplate = IDD_VICTORY_INFO;
+    static constexpr UINT kCloseRequest = WM_USER + 187;
+    static constexpr const char* kPlacement = "WinInfo";
+    QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
+                               const VictoryConditionRecord block[CountryCount], HWND closeOwner);
+    ~QMRCVictoryConditionDialog() override;
+    bool IsModeless() const { return closeOwner_ != nullptr; }
 
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
@@ -80,7 +91,10 @@ private:
     bool HasOwnGoalTroop(int side) const;
 
     QMRCGameState& state_;
-    QMRCModalInputGuard modal_{state_};
+    void Finish(int value);  // ends the modal run, or asks the owner to close the modeless form
+
+    HWND closeOwner_ = nullptr;
+    std::optional<QMRCModalInputGuard> modal_;  // the modal form only: the map waits
     VictoryConditionRecord block_[CountryCount];
     bool readOnly_;
     int shown_ = 0;

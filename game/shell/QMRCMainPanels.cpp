@@ -84,6 +84,7 @@ public:
         case QMRCToolInfoWindow::TroopList: return main_.InfoLists().TroopList() != nullptr;
         case QMRCToolInfoWindow::LandList: return main_.DetailWindows().LandList() != nullptr;
         case QMRCToolInfoWindow::CountryInfo: return main_.DetailWindows().CountryInfo() != nullptr;
+        case QMRCToolInfoWindow::RuleInfo: return main_.RuleInfo() != nullptr;
         default: return false;  // the other information windows report themselves later
         }
     }

@@ -194,6 +194,14 @@ void QMRCMainSound::RestartBgm() {
     PlayPath(path_, loop_);
 }
 
+void QMRCMainSound::PreviewMusic(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!music_ && !list_) return;
+    StopMidi();
+    if (path.empty() || !FileExists(path)) return;
+    PlayPath(path, true);  // the game's own track stays noted for RestartBgm
+}
+
 void QMRCMainSound::StopBgm() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (music_) music_->StopSegment(SlotBgm);

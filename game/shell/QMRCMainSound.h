@@ -40,6 +40,8 @@ public:
 
     void PlayBgm(int track, bool loop);
     void StopBgm();
+    // A file heard in the music's place (the map settings' preview), looped; StopBgm ends it.
+    void PreviewMusic(const std::string& path);
     void RestartBgm();
     void FadeOutBgm();
     bool IsBgmPlaying();

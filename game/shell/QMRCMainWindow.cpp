@@ -8,10 +8,12 @@
 
 #include "framework/swApplication.h"
 #include "framework/swError.h"
+#include "game/dialogs/QMRCSetupSounds.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/shell/QMRCMainSetupSounds.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/presentation/QMRCTitleScreen.h"
 #include "game/battle/QMRCBattleEngine.h"
@@ -54,6 +56,8 @@ QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     savedScreenSaver_ = TurnScreenSaverOff();
     screenSaverChanged_ = true;
     g_mainWindow = this;
+    setupSounds_ = MakeMainSetupSounds(*this);
+    SetSetupSounds(setupSounds_.get());
 }
 
 QMRCMainWindow::~QMRCMainWindow() {
@@ -61,6 +65,7 @@ QMRCMainWindow::~QMRCMainWindow() {
     state_.ResetHandshake();
     starter_.reset();
     DestroyPopups();
+    if (SetupSounds() == setupSounds_.get()) SetSetupSounds(nullptr);
     sound_.Close();
     if (screenSaverChanged_) RestoreScreenSaver(savedScreenSaver_);
     QMRCMainWindow* self = this;

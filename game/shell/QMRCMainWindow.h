@@ -24,6 +24,9 @@ class QMRCGameStarter;
 class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
+class QMRCRuleInfoWindow;
+class QMRCSetupSounds;
+class QMRCVictoryConditionDialog;
 struct BattleAnimationSideRecord;
 
 // The map display switches the View menu and the tool window change.
@@ -87,6 +90,7 @@ public:
     QMRCGameState& State() { return state_; }
     // The troop list and history windows.
     QMRCInfoListWindows& InfoLists() { return infoLists_; }
+    QMRCRuleInfoWindow* RuleInfo() const { return ruleInfo_; }  // null while closed
     // The weapon detail, country information and terrain windows.
     QMRCDetailWindows& DetailWindows() { return detailWindows_; }
     QMRCInfoWindowHost& InfoHost() { return infoHost_; }
@@ -144,6 +148,16 @@ private:
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
     void OpenRuleList();
+    void OpenProductTypes(int command);  // the user production types, by menu entry
+    // The rule information window: opened (or brought forward), closed with its setting
+    // "ShowRuleInfo" kept or cleared, shown again at the start of play.
+    void OpenRuleInfo();
+    void CloseRuleInfo(bool keepSetting);
+    void ReopenRuleInfo();
+    // The read-only victory conditions beside the map, kept likewise ("ShowWinInfo").
+    void OpenWinInfo();
+    void CloseWinInfo(bool keepSetting);
+    void ReopenWinInfo();
     void OpenShownTroopDetail();
     void ChangePlayers();
 
@@ -168,6 +182,10 @@ private:
     QMRCDetailWindows detailWindows_{infoHost_};
     // The new-game dialog's last choice: its kind is shown first the next time.
     QMRCNewGameChoice newGameChoice_;
+    QMRCRuleInfoWindow* ruleInfo_ = nullptr;  // deletes itself with its window
+    QMRCVictoryConditionDialog* winInfo_ = nullptr;  // likewise
+    // The setup dialogs' page-turn sound and music preview, installed while the window lives.
+    std::unique_ptr<QMRCSetupSounds> setupSounds_;
     std::atomic<bool> saved_{false};
     std::atomic<bool> bgmRequestPending_{false};
     int savedScreenSaver_ = 0;

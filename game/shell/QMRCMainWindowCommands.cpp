@@ -241,6 +241,19 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RULE_LIST:
         OpenRuleList();
         break;
+    case IDM_RULE_INFO:
+        if (ruleInfo_) CloseRuleInfo(false);
+        else if (state_.gameRunning) OpenRuleInfo();
+        break;
+    case IDM_VICTORY_CONDITIONS:
+        if (winInfo_) CloseWinInfo(false);
+        else if (state_.gameRunning && !state_.IsSimpleMode()) OpenWinInfo();
+        break;
+    case IDM_PRODUCT_TYPE_EDIT:
+    case IDM_PRODUCT_TYPE_READ:
+    case IDM_PRODUCT_TYPE_WRITE:
+        OpenProductTypes(id);
+        break;
     case IDM_TROOP_DETAIL:
         if (running && waiting && !busy) OpenShownTroopDetail();
         break;

@@ -161,6 +161,8 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
     infoLists_.CloseAll();  // the troop list and history windows, their settings kept
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
+    CloseRuleInfo(true);  // reopened with the next game when it was open
+    CloseWinInfo(true);
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

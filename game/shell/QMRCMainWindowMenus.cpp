@@ -110,7 +110,9 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
             Grey(popup, id, gameGrey);
             Check(popup, id, false);  // none of these windows is open yet
         }
+        Check(popup, IDM_RULE_INFO, ruleInfo_ != nullptr);
         if (!simple) Grey(popup, IDM_VICTORY_CONDITIONS, gameGrey);
+        if (!simple) Check(popup, IDM_VICTORY_CONDITIONS, winInfo_ != nullptr);
         // The detail windows that are open.
         Check(popup, IDM_COUNTRY_INFO, detailWindows_.CountryInfo() != nullptr);
         Check(popup, IDM_LAND_LIST, detailWindows_.LandList() != nullptr);

@@ -51,10 +51,28 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
         infoLists_.Reopen();  // the troop list and history windows
         detailWindows_.Reopen();  // country information
+        ReopenRuleInfo();
+        if (!state_.IsSimpleMode()) ReopenWinInfo();
         if (state_.options.showTool) OpenToolWindow(*this);  // tool window
         break;
     case M::OpenTool:
         OpenToolWindow(*this);
+        break;
+    case M::OpenRuleInfo:
+        if (state_.gameRunning) OpenRuleInfo();
+        break;
+    case M::ToggleRuleInfo:
+        if (ruleInfo_) CloseRuleInfo(false);
+        else if (state_.gameRunning) OpenRuleInfo();
+        break;
+    case M::CloseRuleInfo:  // the window's own close request
+        CloseRuleInfo(false);
+        break;
+    case M::OpenVictoryConditions:
+        if (state_.gameRunning) OpenWinInfo();
+        break;
+    case M::CloseVictoryConditions:  // the window's own close request
+        CloseWinInfo(false);
         break;
     case M::CloseTool:
         CloseToolWindow(*this);

@@ -1,7 +1,13 @@
 // The settings commands. The environment dialog previews volumes on the main window's
 // players; a cancelled dialog puts them back, an accepted one has its options applied.
 #include "game/dialogs/QMRCEnvironmentDialog.h"
+#include "game/dialogs/QMRCProductTypeListWindow.h"
+#include "game/dialogs/QMRCRuleInfoWindow.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
+#include "game/dialogs/QMRCVictoryConditionDialog.h"
+#include "game/info/QMRCWeaponListWindow.h"
+#include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -41,4 +47,79 @@ void QMRCMainWindow::OpenRuleList() {
     if (state_.IsSimpleMode()) return;  // the simple menu has no rule making
     QMRCRuleListWindow window(this, state_);
     window.ShowModal();
+}
+
+void QMRCMainWindow::OpenProductTypes(int command) {
+    if (state_.IsSimpleMode()) return;  // the simple menu has no production types
+    const ProductTypeListMode mode = command == IDM_PRODUCT_TYPE_READ    ? ProductTypeListMode::Read
+                                     : command == IDM_PRODUCT_TYPE_WRITE ? ProductTypeListMode::Write
+                                                                         : ProductTypeListMode::Edit;
+    QMRCProductTypeListWindow window(this, state_, mode);
+    window.ShowModal();
+    // The weapon list offers the user types by name: it takes them again.
+    if (HWND list = FindWindowA(QMRCWeaponListWindow::kClassName, nullptr))
+        SendMessageA(list, QMRCWeaponListWindow::RefillTypes, 0, 0);
+}
+
+void QMRCMainWindow::OpenRuleInfo() {
+    if (ruleInfo_ && ruleInfo_->hwnd) {
+        SetForegroundWindow(ruleInfo_->hwnd);
+        return;
+    }
+    ruleInfo_ = state_.IsSimpleMode() ? new QMRCReducedRuleInfoWindow(this, state_, hwnd)
+                                      : new QMRCRuleInfoWindow(this, state_, hwnd);
+    if (!ruleInfo_->ShowModeless()) {
+        delete ruleInfo_;
+        ruleInfo_ = nullptr;
+        return;
+    }
+    state_.options.showRuleInfo = true;
+    PostToToolWindow(*this, ToolRuleInfo);
+}
+
+void QMRCMainWindow::CloseRuleInfo(bool keepSetting) {
+    if (!keepSetting) state_.options.showRuleInfo = false;
+    if (!ruleInfo_) return;
+    QMRCRuleInfoWindow* window = ruleInfo_;
+    ruleInfo_ = nullptr;
+    if (window->hwnd) DestroyWindow(window->hwnd);  // the window deletes its object
+    PostToToolWindow(*this, ToolRuleInfo);
+}
+
+void QMRCMainWindow::ReopenRuleInfo() {
+    if (!state_.options.showRuleInfo) return;
+    if (ruleInfo_ && ruleInfo_->hwnd)
+        PostMessageA(ruleInfo_->hwnd, QMRCRuleInfoWindow::kShowAgain, 0, 0);
+    else
+        OpenRuleInfo();
+}
+
+void QMRCMainWindow::OpenWinInfo() {
+    if (winInfo_ && winInfo_->hwnd) {
+        SetForegroundWindow(winInfo_->hwnd);
+        return;
+    }
+    VictoryConditionRecord block[CountryCount];
+    GetVictoryConditions(state_, block);
+    winInfo_ = new QMRCVictoryConditionDialog(this, state_, block, hwnd);
+    if (!winInfo_->ShowModeless()) {
+        delete winInfo_;
+        winInfo_ = nullptr;
+        return;
+    }
+    state_.options.showWinInfo = true;
+}
+
+void QMRCMainWindow::CloseWinInfo(bool keepSetting) {
+    if (!keepSetting) state_.options.showWinInfo = false;
+    if (!winInfo_) return;
+    QMRCVictoryConditionDialog* window = winInfo_;
+    winInfo_ = nullptr;
+    if (window->hwnd) DestroyWindow(window->hwnd);  // the window deletes its object
+}
+
+void QMRCMainWindow::ReopenWinInfo() {
+    if (!state_.options.showWinInfo) return;
+    CloseWinInfo(true);  // the new game's conditions
+    OpenWinInfo();
 }

@@ -55,6 +55,7 @@ void AppendDefaultExtension(char* file, const char* extension) {
 
 bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder) {
     char file[MAX_PATH] = {};
+    if (request.fileName.size() < MAX_PATH) std::memcpy(file, request.fileName.c_str(), request.fileName.size() + 1);
     bool chosen;
     size_t nameOffset = std::string::npos;
     if (swPromptHook hook = swGetPromptHook()) {

@@ -17,6 +17,7 @@ struct QMRCFileDialogRequest {
     DWORD flags = 0;           // OFN_* flags beyond those of the kind
     LPOFNHOOKPROC hook = nullptr;
     int templateId = 0;        // the program's template that extends the dialog (with a hook)
+    std::string fileName;      // the name proposed at the start (none when empty)
 };
 
 // A filter of one entry: "label\0patterns\0\0".

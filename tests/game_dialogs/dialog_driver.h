@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "game/dialogs/QMRCSetupSounds.h"
 #include "support/game_state_fixture.h"
 
 namespace driver {
@@ -34,4 +36,22 @@ protected:
 
 private:
     std::string newGamePath_, saveGamePath_;
+};
+
+// Installed in place of the main window's sounds for its life: records what was asked.
+class RecordingSetupSounds : public QMRCSetupSounds {
+public:
+    RecordingSetupSounds() : previous_(SetupSounds()) { SetSetupSounds(this); }
+    ~RecordingSetupSounds() override { SetSetupSounds(previous_); }
+    void PlayPageTurn() override { ++pageTurns; }
+    void StopBackgroundMusic() override { ++musicStops; }
+    void RestartBackgroundMusic() override { ++musicRestarts; }
+    void PreviewMusic(const std::string& path) override { previews.push_back(path); }
+    void StopPreview() override { ++previewStops; }
+
+    int pageTurns = 0, musicStops = 0, musicRestarts = 0, previewStops = 0;
+    std::vector<std::string> previews;
+
+private:
+    QMRCSetupSounds* previous_;
 };

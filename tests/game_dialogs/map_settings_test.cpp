@@ -194,4 +194,34 @@ TEST_F(MapSettingsTest, CancelPutsTheCountriesBack) {
     EXPECT_EQ(0, std::memcmp(before, state->countries, sizeof before));
 }
 
+TEST_F(MapSettingsTest, TheMusicButtonPlaysTheChosenMusicAndOnlyCancelBringsTheGameMusicBack) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "OK" : "cancel");
+        RecordingSetupSounds sounds;
+        std::string first, second;
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            driver::Click(d, M::FirstMusicPreview);
+            driver::Click(d, M::FirstMusicPreview + 1);
+            EXPECT_EQ(1, sounds.musicStops);  // the game's music stops once
+            EXPECT_EQ(2u, sounds.previews.size());
+            driver::Click(d, accept ? M::OkButton : M::CancelButton);
+            return accept ? 1 : 0;
+        });
+        EXPECT_EQ(accept, RunMapSettingsDialog(nullptr, *state));
+        // Each preview is the music chosen in its column, a file of the game folder.
+        ASSERT_EQ(2u, sounds.previews.size());
+        for (int c = 0; c < 2; ++c) {
+            std::string name;
+            state->GetAnthemFileName(state->GetCountry(c).anthem, name);
+            if (state->GetCountry(c).anthem >= 50) name = state->musicPaths[state->GetCountry(c).anthem - 50];
+            EXPECT_NE(std::string::npos, sounds.previews[c].find(name)) << sounds.previews[c];
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES == GetFileAttributesA(sounds.previews[c].c_str()), false)
+                << sounds.previews[c];
+        }
+        EXPECT_GE(sounds.previewStops, 3);  // before each preview and when the dialog goes
+        EXPECT_EQ(accept ? 0 : 1, sounds.musicRestarts);
+    }
+}
+
 }  // namespace

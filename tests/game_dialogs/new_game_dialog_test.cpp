@@ -98,13 +98,16 @@ TEST_F(NewGameDialogTest, FifteenFilesMakeTwoPagesAndThePageButtonsFollowThePage
         folder.WriteFile(name, map);
     }
     ListFolder(folder.Path() + "\\");  // the trailing backslash lists the same files
+    RecordingSetupSounds sounds;
     prompts.Push([&](const swCPromptRequest& request) {
         HWND d = request.dialog;
         driver::Click(d, D::KindMap);
         EXPECT_EQ("-1-", driver::Text(d, D::PageNumber));
         EXPECT_FALSE(driver::Enabled(d, D::PreviousPage));
         EXPECT_TRUE(driver::Enabled(d, D::LastEntry));
+        EXPECT_EQ(0, sounds.pageTurns);
         driver::Click(d, D::NextPage);
+        EXPECT_EQ(1, sounds.pageTurns);  // the page turns with its sound
         EXPECT_EQ("-2-", driver::Text(d, D::PageNumber));
         EXPECT_EQ("m15.v2m", driver::Text(d, D::FirstEntry));
         EXPECT_TRUE(driver::Enabled(d, D::FirstEntry));

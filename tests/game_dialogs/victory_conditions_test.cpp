@@ -88,4 +88,67 @@ TEST_F(VictoryConditionsTest, ACountryOutOfTheGameIsGreyedAndTheReadOnlyFormChan
     EXPECT_EQ(0, std::memcmp(before, state->countries, sizeof before));
 }
 
+// The modeless form beside the map: read-only, the map keeps its input, every close asks
+// the owner, and it comes back where it was moved to.
+int winInfoCloseRequests = 0;
+LRESULT CALLBACK WinInfoOwnerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == V::kCloseRequest) ++winInfoCloseRequests;
+    return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+TEST_F(VictoryConditionsTest, TheModelessFormIsReadOnlyAsksItsOwnerToCloseAndKeepsItsPlace) {
+    WNDCLASSA ownerClass = {};
+    ownerClass.lpfnWndProc = WinInfoOwnerProc;
+    ownerClass.hInstance = GetModuleHandleA(nullptr);
+    ownerClass.lpszClassName = "WinInfoTestOwner";
+    RegisterClassA(&ownerClass);
+    HWND owner = CreateWindowA("WinInfoTestOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, ownerClass.hInstance,
+                               nullptr);
+    ASSERT_TRUE(owner != nullptr);
+    VictoryConditionRecord block[CountryCount];
+    GetVictoryConditions(*state, block);
+    state->inputAllowed = true;
+    auto open = [&]() {
+        auto* window = new V(nullptr, *state, block, owner);
+        EXPECT_TRUE(window->ShowModeless());
+        driver::Pump();
+        return window->hwnd;
+    };
+    auto asked = [&]() {
+        driver::Pump();
+        const bool any = winInfoCloseRequests > 0;
+        winInfoCloseRequests = 0;
+        return any;
+    };
+    HWND d = open();
+    ASSERT_TRUE(d != nullptr);
+    EXPECT_TRUE(state->inputAllowed);  // the map is not held while it stands open
+    char caption[64] = {};
+    GetWindowTextA(d, caption, sizeof caption);
+    EXPECT_STREQ("勝利条件確認", caption);
+    for (int id : {V::BuildingCheck, V::TroopCheck, V::TransportCheck, V::TurnOverVictory})
+        EXPECT_FALSE(driver::Enabled(d, id)) << id;
+    winInfoCloseRequests = 0;
+    driver::Click(d, V::CancelButton);
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(IsWindow(d));  // the owner destroys it
+    SendMessageA(d, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(asked());
+    SendMessageA(d, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(asked());
+    // Moved, closed and opened again: where it was left.
+    SetWindowPos(d, nullptr, 123, 87, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT moved;
+    GetWindowRect(d, &moved);
+    DestroyWindow(d);
+    d = open();
+    RECT reopened;
+    GetWindowRect(d, &reopened);
+    EXPECT_EQ(moved.left, reopened.left);
+    EXPECT_EQ(moved.top, reopened.top);
+    DestroyWindow(d);
+    DestroyWindow(owner);
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
+
 }  // namespace

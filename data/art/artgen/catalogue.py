@@ -3,6 +3,7 @@ import functools
 from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title, notices
 from . import environment, rulelist
 from . import details
+from . import producttypes
 from .palette import VARIANTS, acted, night
 
 
@@ -105,6 +106,9 @@ def pictures():
     # Environment settings dialog
     p[("bmp", "env.bmp")] = environment.picture
     p[("bmp", "slot_rule.bmp")] = rulelist.picture
+    # Production type windows
+    p[("bmp", "slot_type.bmp")] = producttypes.slot_list
+    p[("bmp", "edit_bg.bmp")] = producttypes.edit_background
     # Detail and terrain windows.
     p[("bmp", "info_heiki.bmp")] = details.weapon_detail
     p[("bmp", "info_butai.bmp")] = details.troop_detail

@@ -267,6 +267,9 @@ def edit_btn():
     # The rule list's selected slot.
     from . import rulelist
     rulelist.highlight(cv, 0, 320)
+    # The production type windows' selected rows.
+    from . import producttypes
+    producttypes.selections(cv)
     return cv
 
 

@@ -160,3 +160,15 @@ DETAIL_TROOP = ["部隊名", "経験", "人数", "疲労", "位置", "兵員", "
 ARM_PLATE = ["武装", "戦力", "燃料", "移動力", "高速", "妨害率"]
 LAND_COLUMNS = ["地形", "収入", "視界", "占領耐久度", "破壊耐久度", "収納", "補充", "修理", "弾薬補給", "燃料補給",
                 "隠蔽", "空挺", "ヘリ着陸", "VTOL着陸", "架橋", "ﾄｰﾁｶ", "道路"]
+
+# Production type windows: the slot list's title and column heads, the edit window's labels.
+PRODUCT_LIST_TITLE = "生産タイプ一覧"
+PRODUCT_COUNT = "兵器数"
+PRODUCT_PRICE = "価格合計"
+PRODUCT_NAME = "生産タイプ名"
+PRODUCT_CLASS_FILTER = "兵器タイプ"
+PRODUCT_TOTAL = "合計"
+PRODUCT_COUNT_SHORT = "数"
+PRODUCT_PRICE_SHORT = "価"
+PRODUCT_CANDIDATES = "追加できる兵器"
+PRODUCT_MEMBERS = "生産タイプの兵器"
