@@ -95,7 +95,11 @@ void QMRCMoveRange::Compute() {
 }
 
 void QMRCMoveRange::Prepare(int index) const {
-    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index);
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, index % width_, index / width_);
+}
+
+void QMRCMoveRange::Prepare(int index, int column, int row) const {
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, column, row);
 }
 
 void QMRCMoveRange::PrepareForQuery(int column, int row) const {
@@ -149,7 +153,7 @@ void QMRCMoveRange::RunPass(int pass) {
             Step(column, row, d, nc, nr);
             if (!OnMap(nc, nr)) continue;
             const int n = Index(nc, nr);
-            Prepare(n);
+            Prepare(n, nc, nr);
             if (!Crossable(i, d, n)) continue;
             if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
         }

@@ -121,7 +121,8 @@ private:
     // Sets the hex up for this range the first time it is read; the troops and buildings
     // beyond the start's reach are applied before a query reads a hex there.
     void Prepare(int index) const;
-    void SetUpHex(int index) const;
+    void Prepare(int index, int column, int row) const;  // the hex's position at hand
+    void SetUpHex(int index, int column, int row) const;
     void PrepareForQuery(int column, int row) const;
     bool NearStart(int column, int row, int margin) const {
         const int limit = request_.reach + margin;
@@ -143,8 +144,7 @@ private:
     // Both hexes set up: no closed border between them across the side.
     bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
-    bool MayStopOnOwn(int column, int row) const;
-    bool MayStopOnAllied(int column, int row) const;
+    class StopRules;
 
     const QMRCRulesContext& game_;
     int width_ = 0;
