@@ -101,7 +101,8 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
         k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
     } else {
         k = cell ? b.terrain->At(*cell) : 0;
-        if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
+        // Land that stops the mover needs no permission.
+        if (k != 0 && r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
     }
     uint16_t entry = static_cast<uint8_t>(k);
 
