@@ -202,7 +202,6 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
     const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
     const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
-    std::optional<QMRCMoveRangeZonePaint> zonePaint;
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game_, side)) continue;
         uint32_t presence, layerBase;
@@ -278,11 +277,7 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                     int radius = BestRangeAgainst(game_, code, index, r.layer);
                     if (radius > zone) radius = zone;
                     if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
-                    if (radius > 0) {
-                        // One painter for every zone of the walk: it allocates on creation.
-                        if (!zonePaint) zonePaint.emplace(*this);
-                        zonePaint->Run(x, y, radius);
-                    }
+                    if (radius > 0) PaintZone(x, y, radius);
                 }
             }
         }
