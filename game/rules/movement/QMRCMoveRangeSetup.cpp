@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCHexAreaSearch.h"
