@@ -57,6 +57,7 @@ QMRCMoveRange::~QMRCMoveRange() { Buffers::Give(buffers_); }
 void QMRCMoveRange::Compute() {
     Buffers& b = *buffers_;
     b.Begin(width_ * height_);
+    TakeMapArrays();
     computed_ = true;
     safeComputed_ = safePass == 1;
     restApplied_ = false;
@@ -103,8 +104,12 @@ void QMRCMoveRange::Prepare(int index, int column, int row) const {
 }
 
 void QMRCMoveRange::PrepareForQuery(int column, int row) const {
-    Prepare(Index(column, row));
-    if (!restApplied_ && !NearStart(column, row, 0)) ApplyRest();
+    const int i = Index(column, row);
+    const bool rest = !restApplied_ && !NearStart(column, row, 0);
+    if (buffers_->stamp[i] == buffers_->generation && !rest) return;
+    TakeMapArrays();  // the game may have changed since the range was computed
+    Prepare(i);
+    if (rest) ApplyRest();
 }
 
 void QMRCMoveRange::ApplyRest() const {

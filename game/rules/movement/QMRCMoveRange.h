@@ -17,6 +17,8 @@
 #include "gamedata/HexGeometry.h"
 
 struct QMRCRulesContext;
+struct MapCellRecord;
+struct HexOccupancyRecord;
 
 enum MoveRangeHexFlags : uint32_t {
     kRangeEnemyInLayer = 0x00000001,    // << layer
@@ -123,6 +125,7 @@ private:
     void Prepare(int index) const;
     void Prepare(int index, int column, int row) const;  // the hex's position at hand
     void SetUpHex(int index, int column, int row) const;
+    void TakeMapArrays() const;
     void PrepareForQuery(int column, int row) const;
     bool NearStart(int column, int row, int margin) const {
         const int limit = request_.reach + margin;
@@ -154,6 +157,9 @@ private:
     bool computed_ = false;
     bool safeComputed_ = false;
     mutable bool restApplied_ = false;
+    // The map's cell and hex records, read by index while a hex is set up (null: by position).
+    mutable const MapCellRecord* cellBase_ = nullptr;
+    mutable const HexOccupancyRecord* hexBase_ = nullptr;
 
     // What Compute was asked, kept for the hexes set up later.
     struct Request {

@@ -81,6 +81,14 @@ void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int
 
 bool QMRCMoveRange::Stacking() const { return RuleOn(game_, RuleSwitchId::Stacking); }
 
+void QMRCMoveRange::TakeMapArrays() const {
+    // The map's cell and hex records are arrays row after row, indexed as the range's own
+    // buffers while the map has the range's size.
+    const bool sameSize = MapWidth(game_) == width_ && MapHeight(game_) == height_;
+    cellBase_ = sameSize ? Cell(game_, 0, 0) : nullptr;
+    hexBase_ = sameSize ? game_.map.planes.Occupancy(0, 0) : nullptr;
+}
+
 void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     Buffers& b = *buffers_;
     const Request& r = request_;
@@ -89,8 +97,8 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     b.cost[index] = -1;
     b.safeCost[index] = -1;
     // The cell is read once; a side is closed only on a territory border.
-    const MapCellRecord* cell = Cell(game_, column, row);
-    const HexOccupancyRecord* hex = game_.map.planes.Occupancy(column, row);
+    const MapCellRecord* cell = cellBase_ ? cellBase_ + index : Cell(game_, column, row);
+    const HexOccupancyRecord* hex = hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
     b.closedSides[index] =
         static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
@@ -290,6 +298,7 @@ void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
 
 void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
     if (!computed_) return;
+    TakeMapArrays();
     PaintZone(column, row, radius);
 }
 
