@@ -133,8 +133,11 @@ bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int c
 }
 
 void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
-    for (int row = 0; row < MapHeight(game); ++row)
-        for (int column = 0; column < MapWidth(game); ++column) Occupancy(game, column, row)->transportGoalOf = 0;
+    // The map's hex records are one array, row after row.
+    if (HexOccupancyRecord* hexes = Occupancy(game, 0, 0)) {
+        const int count = MapWidth(game) * MapHeight(game);
+        for (int i = 0; i < count; ++i) hexes[i].transportGoalOf = 0;
+    }
     game.extras.GetDetectionLayers().ClearAll();
     game.extras.GetDetectionGrid().ClearAll();
     for (int side = 0; side <= 8; ++side) {
@@ -156,14 +159,16 @@ void QMRCFogOfWar::PaintTroopAreas(QMRCRulesContext& game, int viewer, int count
         int paintLayer;
         int attackByte;
     };
-    std::vector<Paint> paints;
+    Paint paints[kLayers + 2];  // at most one a layer and the two that ride along
+    int count = 0;
     for (int l = 0; l < kLayers; ++l) {
         if (weapon.intercept[l] == 0) continue;
-        paints.push_back(Paint{l, l, weapon.intercept[l]});
-        if (l == 0) paints.push_back(Paint{7, 6, weapon.intercept[0]});
-        if (l == 2) paints.push_back(Paint{8, 7, weapon.intercept[2]});
+        paints[count++] = Paint{l, l, weapon.intercept[l]};
+        if (l == 0) paints[count++] = Paint{7, 6, weapon.intercept[0]};
+        if (l == 2) paints[count++] = Paint{8, 7, weapon.intercept[2]};
     }
-    for (const Paint& p : paints) {
+    for (int k = 0; k < count; ++k) {
+        const Paint& p = paints[k];
         const int range = BestRangeAgainst(game, country, index, p.targetKind);
         if (range <= 0) continue;
         const bool canHit = CanAttackClass(game, country, index, p.targetKind);

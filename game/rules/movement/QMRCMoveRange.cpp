@@ -57,6 +57,7 @@ QMRCMoveRange::~QMRCMoveRange() { Buffers::Give(buffers_); }
 void QMRCMoveRange::Compute() {
     Buffers& b = *buffers_;
     b.Begin(width_ * height_);
+    TakeMapArrays();
     computed_ = true;
     safeComputed_ = safePass == 1;
     restApplied_ = false;
@@ -95,12 +96,20 @@ void QMRCMoveRange::Compute() {
 }
 
 void QMRCMoveRange::Prepare(int index) const {
-    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index);
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, index % width_, index / width_);
+}
+
+void QMRCMoveRange::Prepare(int index, int column, int row) const {
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, column, row);
 }
 
 void QMRCMoveRange::PrepareForQuery(int column, int row) const {
-    Prepare(Index(column, row));
-    if (!restApplied_ && !NearStart(column, row, 0)) ApplyRest();
+    const int i = Index(column, row);
+    const bool rest = !restApplied_ && !NearStart(column, row, 0);
+    if (buffers_->stamp[i] == buffers_->generation && !rest) return;
+    TakeMapArrays();  // the game may have changed since the range was computed
+    Prepare(i);
+    if (rest) ApplyRest();
 }
 
 void QMRCMoveRange::ApplyRest() const {
@@ -149,7 +158,7 @@ void QMRCMoveRange::RunPass(int pass) {
             Step(column, row, d, nc, nr);
             if (!OnMap(nc, nr)) continue;
             const int n = Index(nc, nr);
-            Prepare(n);
+            Prepare(n, nc, nr);
             if (!Crossable(i, d, n)) continue;
             if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
         }

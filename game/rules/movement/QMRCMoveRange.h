@@ -17,6 +17,8 @@
 #include "gamedata/HexGeometry.h"
 
 struct QMRCRulesContext;
+struct MapCellRecord;
+struct HexOccupancyRecord;
 
 enum MoveRangeHexFlags : uint32_t {
     kRangeEnemyInLayer = 0x00000001,    // << layer
@@ -121,7 +123,9 @@ private:
     // Sets the hex up for this range the first time it is read; the troops and buildings
     // beyond the start's reach are applied before a query reads a hex there.
     void Prepare(int index) const;
-    void SetUpHex(int index) const;
+    void Prepare(int index, int column, int row) const;  // the hex's position at hand
+    void SetUpHex(int index, int column, int row) const;
+    void TakeMapArrays() const;
     void PrepareForQuery(int column, int row) const;
     bool NearStart(int column, int row, int margin) const {
         const int limit = request_.reach + margin;
@@ -143,8 +147,7 @@ private:
     // Both hexes set up: no closed border between them across the side.
     bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
-    bool MayStopOnOwn(int column, int row) const;
-    bool MayStopOnAllied(int column, int row) const;
+    class StopRules;
 
     const QMRCRulesContext& game_;
     int width_ = 0;
@@ -154,6 +157,9 @@ private:
     bool computed_ = false;
     bool safeComputed_ = false;
     mutable bool restApplied_ = false;
+    // The map's cell and hex records, read by index while a hex is set up (null: by position).
+    mutable const MapCellRecord* cellBase_ = nullptr;
+    mutable const HexOccupancyRecord* hexBase_ = nullptr;
 
     // What Compute was asked, kept for the hexes set up later.
     struct Request {

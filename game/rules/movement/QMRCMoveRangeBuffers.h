@@ -32,6 +32,12 @@ struct QMRCMoveRange::Buffers {
     std::vector<int> zone;
 
     int ZoneOf(const QMRCRulesContext& game, int weaponId, int layer) {
+        // Most calls find the weapon read already: kept short so that it is inlined.
+        if (static_cast<size_t>(weaponId) < zoneStamp.size() && zoneStamp[weaponId] == generation)
+            return zone[weaponId];
+        return LookUpZone(game, weaponId, layer);
+    }
+    int LookUpZone(const QMRCRulesContext& game, int weaponId, int layer) {
         if (weaponId < 0) return 0;
         if (weaponId >= static_cast<int>(zone.size())) {
             zone.resize(weaponId + 1, 0);

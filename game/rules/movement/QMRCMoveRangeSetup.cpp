@@ -81,18 +81,24 @@ void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int
 
 bool QMRCMoveRange::Stacking() const { return RuleOn(game_, RuleSwitchId::Stacking); }
 
-void QMRCMoveRange::SetUpHex(int index) const {
+void QMRCMoveRange::TakeMapArrays() const {
+    // The map's cell and hex records are arrays row after row, indexed as the range's own
+    // buffers while the map has the range's size.
+    const bool sameSize = MapWidth(game_) == width_ && MapHeight(game_) == height_;
+    cellBase_ = sameSize ? Cell(game_, 0, 0) : nullptr;
+    hexBase_ = sameSize ? game_.map.planes.Occupancy(0, 0) : nullptr;
+}
+
+void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     Buffers& b = *buffers_;
     const Request& r = request_;
-    const int column = index % width_;
-    const int row = index / width_;
     b.stamp[index] = b.generation;
     b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
     // The cell is read once; a side is closed only on a territory border.
-    const MapCellRecord* cell = Cell(game_, column, row);
-    const HexOccupancyRecord* hex = game_.map.planes.Occupancy(column, row);
+    const MapCellRecord* cell = cellBase_ ? cellBase_ + index : Cell(game_, column, row);
+    const HexOccupancyRecord* hex = hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
     b.closedSides[index] =
         static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
@@ -102,7 +108,8 @@ void QMRCMoveRange::SetUpHex(int index) const {
         k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
     } else {
         k = cell ? b.terrain->At(*cell) : 0;
-        if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
+        // Land that stops the mover needs no permission.
+        if (k != 0 && r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
     }
     uint16_t entry = static_cast<uint8_t>(k);
 
@@ -291,29 +298,56 @@ void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
 
 void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
     if (!computed_) return;
+    TakeMapArrays();
     PaintZone(column, row, radius);
 }
 
-bool QMRCMoveRange::MayStopOnOwn(int column, int row) const {
-    return troopIndex >= 0 && (CanLoadOntoCarrier(game_, country, troopIndex, column, row) ||
-                               CanStoreInBuilding(game_, country, troopIndex, column, row));
-}
+// Whether the mover may end its move on a hex its own side or an ally holds: aboard one of
+// its own side's carriers there, or stored in the building. The mover and its weapon are read
+// once for a whole pass over the hexes (nothing changes the game meanwhile); the answers are
+// those of CanLoadOntoCarrier and CanStoreInBuilding.
+class QMRCMoveRange::StopRules {
+public:
+    StopRules(const QMRCRulesContext& game, int country, int troopIndex) : game_(game), country_(country), troop_(troopIndex) {
+        const TroopRecord* troop = troopIndex >= 0 ? Troop(game, country, troopIndex) : nullptr;
+        known_ = troop && WeaponOf(game, *troop, weapon_);
+    }
+    bool OnOwn(int column, int row) { return known_ && (Load(column, row) || Store(column, row)); }
+    bool OnAllied(int column, int row) const { return known_ && Store(column, row); }
 
-bool QMRCMoveRange::MayStopOnAllied(int column, int row) const {
-    return troopIndex >= 0 && CanStoreInBuilding(game_, country, troopIndex, column, row);
-}
+private:
+    bool Load(int column, int row) {
+        hexTroops_.clear();  // the list is appended to
+        ListHexTroops(game_, column, row, hexTroops_);
+        for (const HexTroopRef& carrier : hexTroops_) {
+            if (carrier.code != country_ || carrier.index == troop_) continue;
+            if (game_.troopRules.CanCarryTroop(carrier.code, carrier.index, country_, troop_)) return true;
+        }
+        return false;
+    }
+    bool Store(int column, int row) const {
+        const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
+        return building && game_.troopRules.CanStore(*building, country_, weapon_.craftCategory);
+    }
+
+    const QMRCRulesContext& game_;
+    int country_, troop_;
+    bool known_ = false;
+    TroopWeapon weapon_;
+    std::vector<HexTroopRef> hexTroops_;
+};
 
 void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
     if (!computed_) return;
     const int s = Stacking() ? layer : 0;
+    StopRules stop(game_, country, troopIndex);
+    const int start = OnMap(startColumn, startRow) ? Index(startColumn, startRow) : -1;
     for (const int i : buffers_->reached) {
-        const int column = i % width_;
-        const int row = i / width_;
         const uint32_t f = buffers_->flags[i];
         bool mark;
-        if (column == startColumn && row == startRow) mark = true;
-        else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || MayStopOnOwn(column, row);
-        else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && MayStopOnAllied(column, row);
+        if (i == start) mark = true;
+        else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || stop.OnOwn(i % width_, i / width_);
+        else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && stop.OnAllied(i % width_, i / width_);
         else mark = (f & (kRangeEnemyInLayer << s)) == 0;
         if (mark) buffers_->flags[i] |= kRangeDestination;
     }
@@ -345,6 +379,7 @@ void QMRCMoveRange::MarkInterceptionDanger() {
 void QMRCMoveRange::UnmarkBlockedHexes() {
     if (!computed_) return;
     const int s = Stacking() ? layer : 0;
+    StopRules stop(game_, country, troopIndex);
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             if (column == startColumn && row == startRow) continue;
@@ -352,7 +387,7 @@ void QMRCMoveRange::UnmarkBlockedHexes() {
             if (!m) continue;
             const uint32_t f = GetFlags(column, row);
             const bool friendly = (f & ((kRangeOwnInLayer | kRangeAlliedInLayer) << s)) != 0;
-            const bool blocked = (friendly && !MayStopOnOwn(column, row)) || (f & (kRangeEnemyInLayer << s));
+            const bool blocked = (friendly && !stop.OnOwn(column, row)) || (f & (kRangeEnemyInLayer << s));
             if (blocked) *m = static_cast<uint16_t>(*m & ~0x000B);
         }
     }

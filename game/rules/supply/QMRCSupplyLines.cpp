@@ -8,11 +8,12 @@
 using namespace rules;
 
 void QMRCSupplyLines::UpdateSupplyLines(QMRCRulesContext& game) {
-    for (int row = 0; row < MapHeight(game); ++row) {
-        for (int column = 0; column < MapWidth(game); ++column) {
-            HexOccupancyRecord* hex = Occupancy(game, column, row);
-            hex->supplyLinks = 0;
-            hex->supplyLinksReached = 0;
+    // The map's hex records are one array, row after row.
+    if (HexOccupancyRecord* hexes = Occupancy(game, 0, 0)) {
+        const int count = MapWidth(game) * MapHeight(game);
+        for (int i = 0; i < count; ++i) {
+            hexes[i].supplyLinks = 0;
+            hexes[i].supplyLinksReached = 0;
         }
     }
     if (RuleOn(game, RuleSwitchId::SupplyLine)) {
