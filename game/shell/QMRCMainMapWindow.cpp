@@ -70,7 +70,16 @@ public:
         if (windows) windows->PostPanel(PanelComposeOverview);
     }
 
+    void GameEdited() override {
+        if (main) main->MarkGameChanged();
+        if (!windows) return;
+        windows->PostPanel(PanelRedrawOverview);
+        windows->PostPanel(PanelRedrawTroop);
+        windows->PostPanel(PanelRedrawHex);
+    }
+
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
+    QMRCMainWindow* main = nullptr;      // hears that the game changed
     swCWindow* map = nullptr;            // owner of the questions asked over the map
 };
 
@@ -97,6 +106,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     links.peers.map = map;
     map->AttachGameWindows(&mainWindow.GameWindows());
     links.peers.windows = &mainWindow.GameWindows();
+    links.peers.main = &mainWindow;
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));
     mainWindow.Starter().SetWindowServices(services.get());
     links.services = std::move(services);

@@ -144,6 +144,8 @@ private:
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
     void OpenRuleList();
+    // The developer's editing of the running game's rule set (Shift + rule information).
+    void EditRunningRules();
     void OpenShownTroopDetail();
     void ChangePlayers();
 

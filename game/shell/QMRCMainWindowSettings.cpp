@@ -2,6 +2,7 @@
 // players; a cancelled dialog puts them back, an accepted one has its options applied.
 #include "game/dialogs/QMRCEnvironmentDialog.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
+#include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -41,4 +42,15 @@ void QMRCMainWindow::OpenRuleList() {
     if (state_.IsSimpleMode()) return;  // the simple menu has no rule making
     QMRCRuleListWindow window(this, state_);
     window.ShowModal();
+}
+
+// The running game's rules edited on a copy; only OK puts the copy in force.
+void QMRCMainWindow::EditRunningRules() {
+    RuleSetRecord set;
+    set.rules = state_.GetActiveRules();
+    QMRCRuleSettingDialog dialog(this, state_, set, RuleDialogMode::Setting, state_.IsSimpleMode());
+    if (!dialog.ShowModal() || dialog.result != 1) return;
+    state_.GetActiveRules() = dialog.Working().rules;
+    MarkGameChanged();
+    RedrawMap();
 }
