@@ -8,7 +8,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 

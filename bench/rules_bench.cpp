@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCHexListSearches.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCSupplyLines.h"
-#include "game/rules/QMRCTroopSearches.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/search/QMRCHexListSearches.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/supply/QMRCSupplyLines.h"
+#include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

@@ -4,6 +4,16 @@
 # A folder without sources yet gives an interface library, so others can link it.
 function(hexfront_library name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    hexfront_add_library(${name} "${sources}" ${ARGN})
+endfunction()
+
+# A library whose sources are grouped in topic folders below its own.
+function(hexfront_topic_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    hexfront_add_library(${name} "${sources}" ${ARGN})
+endfunction()
+
+function(hexfront_add_library name sources)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/QMRCCombatFormulas.h"
+#include "game/rules/combat/QMRCCombatFormulas.h"
 
 using namespace QMRCCombatFormulas;
 

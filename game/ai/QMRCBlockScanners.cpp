@@ -4,10 +4,10 @@
 
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCProbeSearches.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCProbeSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/ai/QMRCProductPlanner.h"
 #include "game/ai/QMRCRegionMap.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/CountryFunds.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopSearches.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/supply/CountryFunds.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopSearches.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/WeaponRecord.h"
 

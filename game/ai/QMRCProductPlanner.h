@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/QMRCProductionRules.h"
+#include "game/rules/commands/QMRCProductionRules.h"
 #include "gamedata/RuleSwitchId.h"
 
 class QMRCRegionMap;

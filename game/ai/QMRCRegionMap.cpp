@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCHexQueue.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/search/QMRCHexQueue.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/LandTraits.h"
 
 namespace {

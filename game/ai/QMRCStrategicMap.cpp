@@ -6,9 +6,9 @@
 
 #include "game/ai/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCPaintSearches.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/search/QMRCPaintSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkActionsTransport.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCHexListSearches.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/search/QMRCHexListSearches.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 
 namespace {
 const int kTaskCapture = 3;

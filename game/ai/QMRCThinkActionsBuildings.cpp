@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/QMRCCapitalHexSearches.h"
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/search/QMRCCapitalHexSearches.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {

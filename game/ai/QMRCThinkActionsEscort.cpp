@@ -1,8 +1,8 @@
 #include "game/ai/QMRCThinkActionsEscort.h"
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/ai/QMRCBlockScanners.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCCapitalHexSearches.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
-#include "game/rules/QMRCTurnState.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCCapitalHexSearches.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
+#include "game/rules/turn/QMRCTurnState.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
 bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop) {

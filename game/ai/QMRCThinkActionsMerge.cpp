@@ -1,8 +1,8 @@
 #include "game/ai/QMRCThinkActionsMerge.h"
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMissileSearches.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/search/QMRCMissileSearches.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 
 namespace {
 const int kNearestStrikeRing = 2;  // a missile is not fired at its own or a neighbouring hex

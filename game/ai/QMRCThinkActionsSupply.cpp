@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "game/ai/QMRCThinkActionsFront.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCProbeSearches.h"
-#include "game/rules/QMRCRefillAmounts.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCThinkMapDestinationSearch.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCProbeSearches.h"
+#include "game/rules/supply/QMRCRefillAmounts.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCThinkMapDestinationSearch.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 
 namespace {
 const int kCarrierSupplier = 2;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTroopAreaSearch.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/WeaponRecord.h"
 

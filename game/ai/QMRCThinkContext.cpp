@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCGameWindows.h"
-#include "game/rules/QMRCPublishedWait.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCPublishedWait.h"
 
 namespace {
 long long Ticks() {

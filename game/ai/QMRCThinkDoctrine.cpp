@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "game/ai/QMRCThinkActions.h"
-#include "game/rules/QMRCComputerPlayer.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMissileSearches.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/search/QMRCMissileSearches.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/turn/QMRCTurnState.h"
 
 volatile unsigned char ThinkClickFlag = 0;
 

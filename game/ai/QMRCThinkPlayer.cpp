@@ -3,8 +3,8 @@
 #include "game/ai/QMRCProductPlanner.h"
 #include "game/ai/QMRCTargetCountry.h"
 #include "game/ai/QMRCThinkProc.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 
 QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows)
     : host_(host), world_(host.State(), host.Context()), map_(world_), context_(world_, map_) {

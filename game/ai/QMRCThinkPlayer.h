@@ -7,7 +7,7 @@
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCComputerPlayer.h"
+#include "game/rules/services/QMRCComputerPlayer.h"
 
 class QMRCGameStateThreadHost;
 struct QMRCGameWindows;

@@ -6,9 +6,9 @@
 
 #include "game/ai/QMRCTargetCountry.h"
 #include "game/ai/QMRCThinkDoctrine.h"
-#include "game/rules/QMRCComputerPlayer.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 
 namespace {
 const int kMoveTypeWheeledA = 9;

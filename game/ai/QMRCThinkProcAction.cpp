@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRangeHexSearches.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/turn/QMRCTurnState.h"
 
 namespace {
 const int kWeaponCanCapture = 0x0080;

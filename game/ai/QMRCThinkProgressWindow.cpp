@@ -6,8 +6,8 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "game/ai/QMRCThinkDoctrine.h"
-#include "game/rules/QMRCCommandState.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/commands/QMRCCommandState.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 

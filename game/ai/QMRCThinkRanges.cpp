@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/QMRCThinkContext.h"
-#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 
 bool QMRCThinkRangeCache::Key::operator==(const Key& o) const {
     return country == o.country && troop == o.troop && restrictPlanning == o.restrictPlanning &&

@@ -1,7 +1,7 @@
 #include "game/battle/QMRCAttackSlots.h"
 
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCCombatantPair.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/combat/QMRCCombatantPair.h"
 
 namespace {
 const int kTorpedo = 5;

@@ -5,8 +5,8 @@
 
 #include "framework/swDC.h"
 #include "framework/swStripButtonFamily.h"
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCCombatantPair.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/combat/QMRCCombatantPair.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

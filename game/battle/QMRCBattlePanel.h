@@ -3,7 +3,7 @@
 // strengths before the destroyed members are marked; it closes by itself.
 #pragma once
 #include "game/presentation/QMRCPictureDialog.h"
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCCombatValues;
 struct QMRCCombatantPair;

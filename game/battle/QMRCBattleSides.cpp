@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCCombatantPair.h"
+#include "game/rules/combat/QMRCCombatantPair.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/battle/BattleAnimationSideRecord.h"
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCGameState;
 struct QMRCCombatantPair;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/rules/QMRCGameStateServices.h"
-#include "game/rules/QMRCProductionSlots.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/rules/QMRCGameStateServices.h"
-#include "game/rules/QMRCProduceTroop.h"
-#include "game/rules/QMRCProductionSlots.h"
-#include "game/rules/QMRCRefillAmounts.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
+#include "game/rules/commands/QMRCProduceTroop.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
+#include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"
 

@@ -7,7 +7,7 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopSorting.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCCampaignDeployment.h"

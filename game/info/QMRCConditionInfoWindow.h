@@ -8,7 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swWindow.h"
-#include "game/rules/TurnStatsRecord.h"
+#include "game/rules/turn/TurnStatsRecord.h"
 
 class QMRCInfoWindowHost;
 class QMRCConditionInfoPageWindow;

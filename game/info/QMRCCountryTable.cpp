@@ -6,8 +6,8 @@
 
 #include "framework/swBitmap.h"
 #include "game/info/QMRCDetailPicture.h"
-#include "game/rules/CountryFunds.h"
-#include "game/rules/QMRCGameStateServices.h"
+#include "game/rules/supply/CountryFunds.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "game/rules/QMRCHistoryFormat.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 
 int HistoryViewerMask(int viewer) { return viewer >= 0 && viewer <= 7 ? 1 << viewer : 255; }
 

@@ -11,7 +11,7 @@
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCHistoryExport.h"
 #include "game/info/QMRCInfoWindowHost.h"
-#include "game/rules/QMRCHistoryFormat.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/rules/TurnStatsRecord.h"
+#include "game/rules/turn/TurnStatsRecord.h"
 
 class QMRCGameState;
 class swCWindow;

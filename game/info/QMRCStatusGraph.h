@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/TurnStatsRecord.h"
+#include "game/rules/turn/TurnStatsRecord.h"
 
 // The tabs: buildings, income, troops, troop value, kills, losses, damage value.
 const int kStatusTabCount = 7;

@@ -10,7 +10,7 @@
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCPanelReadouts.h"
 #include "game/panels/QMRCRuleDisplay.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"

@@ -8,7 +8,7 @@
 #include "game/mapview/QMRCMapViewBoard.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCRuleDisplay.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
 

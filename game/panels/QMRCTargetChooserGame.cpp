@@ -4,9 +4,9 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/RuleSwitchId.h"

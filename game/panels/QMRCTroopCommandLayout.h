@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "game/rules/QMRCCommandAvailability.h"
+#include "game/rules/commands/QMRCCommandAvailability.h"
 
 struct TroopRecord;
 class QMRCGameState;

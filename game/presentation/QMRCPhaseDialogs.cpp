@@ -6,7 +6,7 @@
 #include "framework/swStripButtonFamily.h"
 #include "framework/swThread.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/rules/QMRCRefillAmounts.h"
+#include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include "game/presentation/QMRCPhaseFigures.h"
 #include "game/presentation/QMRCPictureDialog.h"
-#include "game/rules/QMRCPhaseWindows.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 
 // The borderless popup template the phase windows are made on.
 const int kPhaseWindowTemplate = 101;

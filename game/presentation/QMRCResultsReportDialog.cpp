@@ -7,7 +7,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
-#include "game/rules/QMRCResultQueries.h"
+#include "game/rules/history/QMRCResultQueries.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"

@@ -10,7 +10,7 @@
 #include "framework/swDialog.h"
 #include "game/presentation/QMRCCampaignResultList.h"
 #include "game/presentation/QMRCResultsFigures.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 
 class QMRCGameState;
 

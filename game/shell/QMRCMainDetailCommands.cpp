@@ -2,9 +2,9 @@
 #include "game/info/QMRCChangePlayerDialog.h"
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 

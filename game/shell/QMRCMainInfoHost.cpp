@@ -1,8 +1,8 @@
 #include "game/shell/QMRCMainInfoHost.h"
 
 #include "game/info/QMRCInfoListWindows.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 

@@ -6,8 +6,8 @@
 
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapCommandWindows.h"
 #include "game/shell/QMRCMapWindow.h"

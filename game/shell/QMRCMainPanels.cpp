@@ -4,7 +4,7 @@
 #include "game/panels/QMRCInfoPanelHost.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"

@@ -9,7 +9,7 @@
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMapWindowFactory.h"
 #include "game/presentation/QMRCTitleScreen.h"

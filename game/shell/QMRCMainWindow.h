@@ -15,7 +15,7 @@
 #include "game/dialogs/QMRCNewGameDialog.h"
 #include "game/info/QMRCDetailWindows.h"
 #include "game/info/QMRCInfoListWindows.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMainInfoHost.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/shell/QMRCMainWindowServices.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "framework/swSettings.h"
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCTroopRemoval.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"

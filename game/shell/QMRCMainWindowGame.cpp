@@ -7,8 +7,8 @@
 
 #include "game/dialogs/QMRCNewGameFlow.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"

@@ -1,7 +1,7 @@
 // Which menu items are enabled, checked or present, worked out each time a popup opens.
 #include "framework/swSettings.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"

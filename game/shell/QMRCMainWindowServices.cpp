@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/presentation/QMRCEventPopups.h"
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/panels/QMRCInfoPanelWindow.h"

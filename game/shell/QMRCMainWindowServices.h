@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCMainWindow;
 

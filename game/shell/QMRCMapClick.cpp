@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "game/panels/QMRCTroopCommandLayout.h"
-#include "game/rules/QMRCArmExchangeSuppliers.h"
-#include "game/rules/QMRCBoardableCarriers.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCMissileSearches.h"
+#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/movement/QMRCBoardableCarriers.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/search/QMRCMissileSearches.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "game/info/QMRCArmChangeRules.h"
-#include "game/rules/QMRCArmExchangeSuppliers.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCMissileSearches.h"
+#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/search/QMRCMissileSearches.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"

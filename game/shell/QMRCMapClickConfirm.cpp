@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCTroopRemoval.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "gamedata/QMRCGameState.h"
 

@@ -2,9 +2,9 @@
 // pool; the hexes where it may go are marked, and a click on one of them stands it there or
 // stores it in the building there (the place-or-store question decides when both fit).
 // A right click, or a click where it fits neither way, ends the placement.
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "game/shell/QMRCPlaceOrStoreDialog.h"

@@ -2,8 +2,8 @@
 
 #include "game/panels/QMRCMemberTransferDialog.h"
 #include "game/panels/QMRCTargetChooserGame.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCDataFiles.h"

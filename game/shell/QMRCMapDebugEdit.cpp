@@ -3,9 +3,9 @@
 // nothing). Each edit acts on the hex under the point where the popup opened.
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCDeployDialog.h"
-#include "game/rules/QMRCDebugEdits.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/commands/QMRCDebugEdits.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"

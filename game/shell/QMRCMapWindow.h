@@ -12,7 +12,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
-#include "game/rules/QMRCHexOccupancy.h"
+#include "game/rules/movement/QMRCHexOccupancy.h"
 
 class swCEvent;
 class QMRCGameCommands;

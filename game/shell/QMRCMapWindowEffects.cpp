@@ -4,8 +4,8 @@
 // user's own commands), frame by frame, and leaves the picture as it was.
 #include <algorithm>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "gamedata/QMRCGameState.h"
 

@@ -4,7 +4,7 @@
 // Whoever owns the windows wraps its own services in one of these once the map window
 // exists and hands it to the game (QMRCGameStarter::SetWindowServices).
 #pragma once
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCMapWindow;
 

@@ -6,7 +6,7 @@
 
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "support/game_state_fixture.h"
 
 class AiMapTest : public LoadedGameTest {

@@ -3,7 +3,7 @@
 
 #include "ai_map_fixture.h"
 #include "game/ai/QMRCBlockScanners.h"
-#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "ai_map_fixture.h"
 #include "game/ai/QMRCProductPlanner.h"
-#include "game/rules/QMRCProductionRules.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/commands/QMRCProductionRules.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/WeaponRecord.h"
 

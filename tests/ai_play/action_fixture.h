@@ -7,9 +7,9 @@
 
 #include "game/ai/QMRCThinkActions.h"
 #include "game/ai/QMRCThinkRanges.h"
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
 class AiActionTest : public LoadedGameTest {

@@ -5,9 +5,9 @@
 
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsFront.h"
-#include "game/rules/QMRCComputerPlayer.h"
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

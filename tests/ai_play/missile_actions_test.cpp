@@ -4,8 +4,8 @@
 
 #include "action_fixture.h"
 #include "gamedata/HexGeometry.h"
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 
 namespace {
 

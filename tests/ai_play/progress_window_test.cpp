@@ -13,10 +13,10 @@
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/ai/QMRCThinkProc.h"
 #include "game/ai/QMRCThinkProgressWindow.h"
-#include "game/rules/QMRCComputerPlayer.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCGameWindows.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
 namespace {

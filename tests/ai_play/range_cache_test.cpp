@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/rules/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "game/ai/QMRCThinkDoctrine.h"
 #include "game/ai/QMRCThinkPlayer.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCGameLoader.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "support/game_state_fixture.h"
 
 namespace {

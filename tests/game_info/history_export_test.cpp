@@ -8,7 +8,7 @@
 
 #include "game/info/QMRCHistoryExport.h"
 #include "game/info/QMRCHistoryWindow.h"
-#include "game/rules/QMRCHistoryFormat.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 #include "support/game_state_fixture.h"
 #include "support/temp_folder.h"
 

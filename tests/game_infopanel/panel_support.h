@@ -10,7 +10,7 @@
 
 #include "game/mapview/QMRCMapViewBoard.h"
 #include "game/panels/QMRCPanelCanvas.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
 struct DrawnText {

@@ -3,8 +3,8 @@
 // and the refusals), firing a missile base, and where the troop command window opens.
 #include "map_window_fixture.h"
 
-#include "game/rules/QMRCArmExchangeSuppliers.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCPlaceOrStoreDialog.h"
 #include "gamedata/QMRCCampaignDeployment.h"

@@ -8,7 +8,7 @@
 
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCDeployDialog.h"
-#include "game/rules/QMRCDebugEdits.h"
+#include "game/rules/commands/QMRCDebugEdits.h"
 #include "game/shell/QMRCDebugSwitch.h"
 #include "map_window_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCHeadlessWindowServices.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "game/shell/QMRCMapWindowServices.h"
 #include "map_window_fixture.h"
 

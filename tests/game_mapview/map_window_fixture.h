@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCMapWindowPeers.h"

@@ -10,7 +10,7 @@
 #include "framework/swBitmapButton.h"
 #include "framework/swThread.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "support/game_state_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCResultQueries.h"
+#include "game/rules/history/QMRCResultQueries.h"
 #include "support/game_state_fixture.h"
 
 namespace {

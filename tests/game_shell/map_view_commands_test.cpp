@@ -5,7 +5,7 @@
 
 #include "framework/swApplication.h"
 #include "game/panels/QMRCToolWindow.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "resource.h"

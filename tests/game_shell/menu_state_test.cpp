@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "resource.h"
 #include "shell_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCGameWindows.h"
-#include "game/rules/QMRCWindowServices.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCWindowServices.h"
 #include "game/shell/QMRCMapWindowServices.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "shell_fixture.h"

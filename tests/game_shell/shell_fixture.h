@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "support/game_state_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 
 namespace {

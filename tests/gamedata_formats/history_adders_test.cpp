@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "game/rules/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryLog.h"
 #include "gamedata/TroopRecord.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCHistoryFormat.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 #include "game_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryLog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "fake_map_rules.h"
-#include "game/rules/CountryFunds.h"
+#include "game/rules/supply/CountryFunds.h"
 
 namespace {
 

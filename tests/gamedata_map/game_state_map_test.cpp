@@ -7,7 +7,7 @@
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
-#include "game/rules/QMRCGameStateServices.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "fake_map_rules.h"
-#include "game/rules/QMRCHexOccupancy.h"
+#include "game/rules/movement/QMRCHexOccupancy.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "fake_game_services.h"
-#include "game/rules/QMRCHexOccupancy.h"
-#include "game/rules/TroopResupply.h"
+#include "game/rules/movement/QMRCHexOccupancy.h"
+#include "game/rules/supply/TroopResupply.h"
 #include "support/prompt_answers.h"
 
 namespace {

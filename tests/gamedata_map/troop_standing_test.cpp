@@ -325,8 +325,8 @@ TEST_F(TroopStanding, SupplyVehiclesServeWhatAcceptsThem) {
 
 }  // namespace
 
-#include "game/rules/QMRCHexOccupancy.h"
-#include "game/rules/TroopSupplier.h"
+#include "game/rules/movement/QMRCHexOccupancy.h"
+#include "game/rules/supply/TroopSupplier.h"
 
 namespace {
 

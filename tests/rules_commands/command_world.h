@@ -11,16 +11,16 @@
 #include <tuple>
 #include <vector>
 
-#include "game/rules/QMRCAttackSequence.h"
-#include "game/rules/QMRCCommandAvailability.h"
-#include "game/rules/QMRCCombatValues.h"
-#include "game/rules/QMRCCommandHost.h"
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCInterception.h"
-#include "game/rules/QMRCMissiles.h"
-#include "game/rules/QMRCTroopMove.h"
+#include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/QMRCCommandAvailability.h"
+#include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCCommandHost.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/combat/QMRCInterception.h"
+#include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/movement/QMRCTroopMove.h"
 #include "gamedata/QMRCMapLayers.h"
-#include "game/rules/QMRCTroopRemoval.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "gamedata_map/fake_game_services.h"
 
 // Land types.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "command_world.h"
-#include "game/rules/QMRCCommandSelection.h"
-#include "game/rules/TroopResupply.h"
+#include "game/rules/commands/QMRCCommandSelection.h"
+#include "game/rules/supply/TroopResupply.h"
 
 namespace {
 

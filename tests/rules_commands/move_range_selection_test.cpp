@@ -2,8 +2,8 @@
 
 #include "command_world.h"
 #include "open_map_services.h"
-#include "game/rules/QMRCCommandSelection.h"
-#include "game/rules/QMRCMoveRangeActingRange.h"
+#include "game/rules/commands/QMRCCommandSelection.h"
+#include "game/rules/movement/QMRCMoveRangeActingRange.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_world.h"
-#include "game/rules/QMRCCommandSearchAnswers.h"
+#include "game/rules/commands/QMRCCommandSearchAnswers.h"
 #include "open_map_services.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "command_world.h"
-#include "game/rules/QMRCCommandSelection.h"
+#include "game/rules/commands/QMRCCommandSelection.h"
 
 namespace {
 

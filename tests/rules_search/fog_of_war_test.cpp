@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCGameStateRulesServices.h"
-#include "game/rules/QMRCGameStateServices.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesContext.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/gamestate/QMRCGameStateRulesServices.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

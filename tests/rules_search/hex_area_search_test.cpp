@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/QMRCHexAreaSearch.h"
-#include "game/rules/QMRCHexQueue.h"
+#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCHexQueue.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/rules/QMRCLinkRouteSearch.h"
-#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/search/QMRCLinkRouteSearch.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
 

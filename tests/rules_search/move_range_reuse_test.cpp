@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "rules_fixture.h"
 

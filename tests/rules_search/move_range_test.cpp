@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCFogOfWar.h"
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRulesAccess.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

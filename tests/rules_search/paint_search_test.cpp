@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/QMRCPaintSearches.h"
+#include "game/rules/search/QMRCPaintSearches.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {

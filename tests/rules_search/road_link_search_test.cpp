@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCRoadLinkSearch.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCRoadLinkSearch.h"
 #include "rules_fixture.h"
 
 using namespace fixture;

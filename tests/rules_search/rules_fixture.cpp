@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCFogOfWar.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/RuleRecord.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCRulesContext.h"
-#include "game/rules/QMRCRulesServices.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/gamestate/QMRCRulesServices.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace fixture {

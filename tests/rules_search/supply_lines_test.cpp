@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCLinkDistanceMap.h"
-#include "game/rules/QMRCRulesAccess.h"
-#include "game/rules/QMRCSupplyLines.h"
+#include "game/rules/search/QMRCLinkDistanceMap.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/supply/QMRCSupplyLines.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCTargetTroopSearch.h"
-#include "game/rules/QMRCTroopSearches.h"
+#include "game/rules/search/QMRCTargetTroopSearch.h"
+#include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/WeaponRecord.h"
 #include "rules_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCMoveRange.h"
-#include "game/rules/QMRCThinkMapDestinationSearch.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCThinkMapDestinationSearch.h"
 #include "gamedata/HexGeometry.h"
 #include "rules_fixture.h"
 

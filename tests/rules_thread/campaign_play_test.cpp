@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "support/game_folder.h"
 #include "playable_game_fixture.h"

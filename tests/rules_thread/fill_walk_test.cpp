@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCFillPhase.h"
+#include "game/rules/supply/QMRCFillPhase.h"
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/RuleRecord.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCVictory.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/victory/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "game/rules/QMRCCommandRules.h"
-#include "game/rules/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCCommandRules.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "playable_game_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCGameStateVictoryHost.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/victory/QMRCGameStateVictoryHost.h"
 #include "playable_game_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <thread>
 
-#include "game/rules/QMRCGameRunner.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCPhaseWindows.h"
+#include "game/rules/turn/QMRCGameRunner.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 #include "thread_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "game/rules/QMRCGameStarter.h"
+#include "game/rules/turn/QMRCGameStarter.h"
 #include "support/game_state_fixture.h"
 #include "thread_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCHexOccupancy.h"
-#include "game/rules/QMRCProduceTroop.h"
+#include "game/rules/movement/QMRCHexOccupancy.h"
+#include "game/rules/commands/QMRCProduceTroop.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCTroopRules.h"
 #include "gamedata_map/fake_game_services.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game/rules/QMRCProductionSlots.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
 #include "gamedata/QMRCTroopTables.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCPublishedWait.h"
+#include "game/rules/services/QMRCPublishedWait.h"
 
 namespace {
 

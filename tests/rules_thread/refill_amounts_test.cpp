@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/rules/QMRCRefillAmounts.h"
+#include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/TroopRecord.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCReinforcements.h"
+#include "game/rules/turn/QMRCReinforcements.h"
 #include "gamedata/QMRCTroopTables.h"
 
 namespace {

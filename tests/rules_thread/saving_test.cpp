@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "framework/swFile.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCTurnStateBlock.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/turn/QMRCTurnStateBlock.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
 #include "support/temp_folder.h"

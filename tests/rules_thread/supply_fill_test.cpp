@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCGameThread.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/turn/QMRCGameThread.h"
 #include "playable_game_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCPhaseWaits.h"
-#include "game/rules/QMRCPhaseWindows.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 
 FakeThreadHost::FakeThreadHost() {
     for (QMRCHandshake* wait : {&phaseEnd, &turnEnd, &deploy}) wait->event = new swCEvent(false);

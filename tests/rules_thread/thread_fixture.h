@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/QMRCGameThread.h"
-#include "game/rules/QMRCGameThreadHost.h"
-#include "game/rules/QMRCGameWindows.h"
-#include "game/rules/QMRCHeadlessWindowServices.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCGameThread.h"
+#include "game/rules/turn/QMRCGameThreadHost.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/RuleRecord.h"

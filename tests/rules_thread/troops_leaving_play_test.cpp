@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "game/rules/QMRCGameCommands.h"
-#include "game/rules/QMRCGameStateVictoryHost.h"
-#include "game/rules/QMRCVictory.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/victory/QMRCGameStateVictoryHost.h"
+#include "game/rules/victory/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
 namespace {

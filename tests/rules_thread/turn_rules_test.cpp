@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/rules/QMRCSaveNames.h"
-#include "game/rules/QMRCTurnOpening.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/turn/QMRCSaveNames.h"
+#include "game/rules/turn/QMRCTurnOpening.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCTroopTables.h"
 

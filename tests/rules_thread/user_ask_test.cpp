@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/swThread.h"
-#include "game/rules/QMRCUserAsk.h"
+#include "game/rules/turn/QMRCUserAsk.h"
 #include "playable_game_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/rules/QMRCGameStateVictoryHost.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/victory/QMRCGameStateVictoryHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
 namespace {

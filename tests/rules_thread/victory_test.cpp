@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/rules/QMRCTurnState.h"
-#include "game/rules/QMRCVictory.h"
+#include "game/rules/turn/QMRCTurnState.h"
+#include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/CountryRecord.h"
 
 namespace {

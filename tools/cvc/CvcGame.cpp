@@ -4,11 +4,11 @@
 
 #include "framework/swThread.h"
 #include "game/ai/QMRCThinkPlayer.h"
-#include "game/rules/QMRCGameStarter.h"
-#include "game/rules/QMRCGameStateDeploymentRules.h"
+#include "game/rules/turn/QMRCGameStarter.h"
+#include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCTurnState.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

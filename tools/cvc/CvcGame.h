@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/ai/QMRCThinkContext.h"
-#include "game/rules/QMRCGameWindows.h"
+#include "game/rules/services/QMRCGameWindows.h"
 
 class QMRCGameState;
 class QMRCGameStarter;

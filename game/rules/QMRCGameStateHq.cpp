@@ -1,9 +1,0 @@
-#include "game/rules/QMRCGameStateThreadHost.h"
-#include "game/rules/QMRCHqHex.h"
-#include "gamedata/QMRCGameState.h"
-
-void QMRCGameStateThreadHost::UpdateHqHexes() {
-    for (int c = 0; c < CountryCount; ++c)
-        if (state_.TakesPart(c)) UpdateCapitalHex(context_, state_.GetCountry(c), c);
-    context_.ClearDistanceCache();
-}

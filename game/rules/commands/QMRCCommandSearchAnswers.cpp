@@ -1,0 +1,70 @@
+#include "game/rules/commands/QMRCCommandSearchAnswers.h"
+
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCTroopSearches.h"
+
+namespace {
+
+const int kInterceptionRadius = 99;
+const int kSurfaceLayer = 4;
+
+}  // namespace
+
+void QMRCCommandSearchAnswers::SearchInterceptors(int country, int targetClass, int altitude, int column, int row,
+                                                  const std::vector<uint32_t>& used,
+                                                  std::vector<uint32_t>& out) const {
+    const std::vector<int32_t> intercepted(used.begin(), used.end());
+    QMRCInterceptorSearch search(
+        game_, country, targetClass, altitude,
+        [this](int code, int index, int distance, int layer, int cls) {
+            return interception_.CanInterceptAt(code, index, distance, layer, cls);
+        },
+        intercepted);
+    search.Run(column, row, kInterceptionRadius);
+    for (int i = 0; i < search.GetHitCount(); ++i) out.push_back(static_cast<uint32_t>(search.GetHit(i).extra));
+}
+
+void QMRCCommandSearchAnswers::ListEnemyTroops(int country, int column, int row, int radius,
+                                               std::vector<HexPos>& hexes, std::vector<int>& codes,
+                                               std::vector<int>& indexes) const {
+    QMRCEnemyTroopSearch search(game_, country);
+    search.collect = true;
+    search.Run(column, row, radius);
+    for (int i = 0; i < search.GetHitCount(); ++i) {
+        const HexSearchHit& hit = search.GetHit(i);
+        hexes.push_back(HexPos{hit.column, hit.row});
+        codes.push_back(static_cast<int16_t>(hit.extra & 0xFFFF));
+        indexes.push_back(static_cast<int>(static_cast<uint32_t>(hit.extra) >> 16));
+    }
+}
+
+bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int row, int movePoints,
+                                          std::vector<QMRCCommandHost::RouteStep>& route) const {
+    const TroopRecord* troop = game_.map.troops.GetTroop(code, index);
+    TroopWeapon weapon;
+    if (!troop || !game_.services.GetTroopWeapon(troop->weaponId, weapon)) return false;
+    QMRCMoveRange range(game_);
+    if (code >= kMissileCodeBase)
+        range.InitAtHex(code - kMissileCodeBase, troop->column, troop->row, weapon.moveType, weapon.altitude);
+    else
+        range.InitForTroop(code, index);
+    range.movePoints = movePoints;
+    range.Compute();
+    std::vector<HexPos> hexes;
+    if (!range.TraceRoute(column, row, hexes)) return false;
+    for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});
+    return true;
+}
+
+int QMRCCommandSearchAnswers::GetTorpedoPathCost(int code, int, int fromColumn, int fromRow, int toColumn,
+                                                 int toRow, int range) const {
+    // Over open water only: a ship's movement type also crosses harbours and other land
+    // types that a torpedo cannot run through.
+    QMRCMoveRange water(game_);
+    water.InitAtHex(CountryOfCode(code), fromColumn, fromRow, kMoveTypeShip, kSurfaceLayer);
+    water.waterMode = 1;
+    water.movePoints = range;
+    water.safePass = 1;
+    water.Compute();
+    return water.GetCost(toColumn, toRow);
+}

@@ -1,0 +1,79 @@
+// The acting unit and what a user's selection builds around it: the movement range and its
+// painting on the hex mark layer, the planned route with its waypoints, the auto-move
+// selection, and the step that tears it all down after a command.
+#pragma once
+#include "game/rules/movement/QMRCActingRange.h"
+#include "game/rules/commands/QMRCCommandAvailability.h"
+#include "game/rules/commands/QMRCCommandState.h"
+#include "game/rules/movement/QMRCTroopMove.h"
+
+// Hex mark bits.
+enum HexMark : uint16_t {
+    kMarkReachable = 0x0001,
+    kMarkDanger = 0x0002,
+    kMarkFuelReach = 0x0008,
+    kMarkSelected = 0x0010,
+    kMarkRouteStart = 0x0020,
+    kMarkTarget = 0x0100,
+    kMarkRoute = 0x0200,
+    kMarkMultiSelected = 0x2000,
+    kMarkAutoLegEnd = 0x4000,
+    kMarkAutoRoute = 0x8000,
+    kMarkRangeBits = 0x000B,
+    kMarksAfterTroop = 0xCF3F,
+    kMarksAfterMissile = 0xCFBF,
+};
+
+class QMRCCommandSelection {
+public:
+    QMRCCommandSelection(QMRCCombatValues& values, QMRCCommandState& state, QMRCActingRange& range,
+                         const QMRCCommandAvailability& availability)
+        : values_(values), state_(state), range_(range), availability_(availability) {}
+
+    // Mark layer.
+    void SetHexMark(int column, int row, uint16_t bits);
+    void ClearHexMark(int column, int row, uint16_t bits);
+    void ClearHexMarks(uint16_t bits);
+    void MarkTargetHex(int column, int row, int value1, int value2);
+    uint16_t GetHexMark(int column, int row) const;
+
+    void ResetCommandState(int commandKind);
+    void SelectTroop(int country, int index, bool takeFromSelection);
+    void SetActingTroop(int country, int index);
+    void SetMoveSelection(int country, int index);
+    void RecomputeActingRange(int spent);
+    int GetPathCostTo(int column, int row) const;
+    void SetRouteTarget(int column, int row);
+    void ResetRoute();
+    HexPos UndoWaypoint();
+    // Stores the waypoints and the final target as the auto-move order of every selected troop.
+    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+    // Draws the acting troop's stored auto-move order: each leg's route 0x8000, its end 0x4000.
+    void MarkFuelReach();
+
+    void AddTroopSelection(int country, int index);
+    void ClearTroopSelection();
+    bool IsTroopInSelection(int index) const;
+    bool IsActingOrSelected(int country, int index) const;
+
+    void EndTroopAction();
+
+    // The route to the hex through the waypoints; false when the hex cannot be reached.
+    bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
+    // The map window's command on a hex: the route (or the hex alone when direct) is walked
+    // and the command carried out.
+    void ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, int kind, int value1, int value2,
+                               bool direct);
+    // Marks the route from the route start to the hex for the map window.
+    void PickWaypoint(int column, int row, bool direct);
+    bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & 0x000B) != 0; }
+    bool HasHexMarkC04(int column, int row) const { return (GetHexMark(column, row) & 0x0C04) != 0; }
+
+private:
+    TroopRecord* Acting() const;
+
+    QMRCCombatValues& values_;
+    QMRCCommandState& state_;
+    QMRCActingRange& range_;
+    const QMRCCommandAvailability& availability_;
+};

@@ -1,0 +1,61 @@
+// What one action on the map keeps while it runs: the acting unit, the command kind, what
+// the action changed, the combat in progress and the surprises of the walk. The game state
+// holds one; the commands, the combat and the removals read and write it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/rules/combat/QMRCCombatantPair.h"
+#include "gamedata/HexGeometry.h"
+
+struct QMRCCommandState {
+    int actingCountry = 0;      // 0-7, or 200 for a building launching a missile
+    int actingIndex = 0;
+    bool actingUnitSet = false;
+    int commandKind = 26;       // 1-25 a command kind, 26 none
+    uint16_t attackedCountries = 0;
+    uint8_t lastAttacker = 255;
+    uint8_t changeFlags = 0;    // ChangeFlag bits
+    uint8_t battleResultsChanged = 0;
+    uint8_t battleByMessage = 0;
+    uint8_t supplyLinesChanged = 0;
+    uint8_t levelChanged = 0;
+    int selectedSlot = -1;      // the weapon chosen in the selection dialog
+
+    // The combat of the moment.
+    QMRCCombatantPair pair;
+    uint8_t criticalHit[2] = {};
+    bool attackInProgress = false;
+    bool deferredInterrupt = false;
+    bool deferredClose = false;
+    uint16_t friendlyKillMask = 0;
+    uint8_t destroyerOfActing = 255;
+
+    // Surprises of the walk.
+    bool interceptionStop = false;
+    int interceptionStopColumn = -1, interceptionStopRow = -1;
+    bool ambush = false;
+    bool ambushOfSplit = false;
+    int ambusherCountry = -1, ambusherIndex = -1;
+    std::vector<uint32_t> interceptorsUsed;  // (index << 16) | side code
+
+    // Selection and route of the user's command.
+    struct Waypoint {
+        int column, row;
+        int16_t cumulativeCost;
+        int16_t routeCount;  // route hexes before it
+    };
+    int movePoints = 0;
+    int fuelPoints = 0;
+    std::vector<HexPos> routeHexes;
+    std::vector<Waypoint> waypoints;
+    std::vector<int> selection;  // troops of the acting country picked for an auto-move order
+    uint8_t autoMoveSelectionMode = 0;
+    uint8_t gameSaved = 0;
+    int targetValue1 = 0, targetValue2 = 0;  // of the marked target hex
+
+    // Registers of the removals.
+    uint16_t lostTransport[8] = {};
+    uint8_t delivering = 0;     // 1 while a delivered transport troop is removed
+    uint8_t capitalMask = 0;
+};

@@ -1,0 +1,101 @@
+// Saving the running game and taking a loaded game's turn state into the thread's. The
+// thread keeps the turn state of its own; a save copies it into the game state's
+// turn-state block first, and a start copies it back.
+#include <cstring>
+#include <mutex>
+
+#include "framework/swError.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "game/rules/turn/QMRCTurnStateBlock.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const int kTurnStatsSize = sizeof(TurnStatsRecord);
+}
+
+void QMRCGameStateThreadHost::StoreTurnState() {
+    MirrorTurn();
+    QMRCLoadedGame& loaded = state_.loadedGame;
+    StoreTurnStateBlock(turn_, loaded.turnState);
+    uint8_t* counters = loaded.turnState + TurnStateBlock::kSideCounters;
+    std::memcpy(counters, state_.conditionTroopCount, 18);
+    std::memcpy(counters + 18, state_.goalMemberCount, 18);
+    std::memcpy(counters + 36, state_.sideCounters, 36);
+    loaded.turnState[TurnStateBlock::kHqMask] = state_.hqCountryMask;
+    loaded.turnState[TurnStateBlock::kCapitalMask] = state_.capitalCountryMask;
+    std::vector<uint8_t> stats;
+    const int count = turn_.stats.GetCount();
+    stats.reserve(static_cast<size_t>(count) * kTurnStatsSize);
+    for (int t = 0; t < count; ++t) {
+        TurnStatsRecord record = turn_.stats.Get(t);
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&record);
+        stats.insert(stats.end(), p, p + kTurnStatsSize);
+    }
+    loaded.turnStats.swap(stats);
+}
+
+void QMRCGameStateThreadHost::TakeTurnFromGame() {
+    const QMRCLoadedGame& loaded = state_.loadedGame;
+    turn_.turnLimit = loaded.mapHeader.turnLimit;
+    turn_.gameKind = loaded.TurnWord(TurnState::kGameKind);
+    turn_.buildingIncome = loaded.mapHeader.buildingIncome == 1;
+    turn_.simpleMode = state_.IsSimpleMode();
+    if (state_.turn <= 0) {
+        // A new game (or the next map of a campaign): the loop sets up the rest.
+        turn_.gameOver = 0;
+        turn_.delegated = false;
+        turn_.stats.Clear();
+        return;
+    }
+
+    // A loaded game goes on where it was saved.
+    LoadTurnStateBlock(loaded.turnState, turn_);
+    const uint8_t* counters = loaded.turnState + TurnStateBlock::kSideCounters;
+    std::memcpy(state_.conditionTroopCount, counters, 18);
+    std::memcpy(state_.goalMemberCount, counters + 18, 18);
+    std::memcpy(state_.sideCounters, counters + 36, 36);
+    state_.hqCountryMask |= loaded.turnState[TurnStateBlock::kHqMask];
+    state_.capitalCountryMask |= loaded.turnState[TurnStateBlock::kCapitalMask];
+    turn_.stats.Clear();
+    for (size_t at = 0; at + kTurnStatsSize <= loaded.turnStats.size(); at += kTurnStatsSize) {
+        TurnStatsRecord record;
+        std::memcpy(&record, loaded.turnStats.data() + at, kTurnStatsSize);
+        turn_.stats.Push(record);
+    }
+}
+
+bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember, bool quiet) {
+    bool written;
+    {
+        // One save at a time: the thread's automatic saves and the user's save share the
+        // turn-state block they copy the turn into.
+        std::lock_guard<std::mutex> lock(saveMutex_);
+        StoreTurnState();
+        written = state_.WriteSaveGame(path, remember, true);
+    }
+    // Reported with the lock free: the message's own loop may let the thread run on to its
+    // next automatic save, and a stop then waits for that thread.
+    if (!written && !quiet) swCFileError(swCFileError::Write, path).Show(nullptr, nullptr);
+    return written;
+}
+
+bool QMRCGameStateThreadHost::SaveGame(const std::string& relativePath) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, relativePath.c_str(), DataKindRoot);
+    return WriteGame(path.c_str(), false, true);  // the thread reports a failure with the path
+}
+
+QMRCGameStateThreadHost::WindowSave QMRCGameStateThreadHost::SaveGameFromWindows(const char* path) {
+    // The thread changes the game during its phases; the windows may save only while it
+    // waits for the user (or when no game thread runs).
+    if (state_.gameThread && state_.gameRunning && !state_.waitingForUser) return WindowSave::Refused;
+    if (!WriteGame(path, true)) return WindowSave::Failed;
+    Commands().State().gameSaved = 1;
+    return WindowSave::Saved;
+}
+
+bool QMRCGameStateThreadHost::IsGameSaved() { return Commands().State().gameSaved != 0; }
+
+void QMRCGameStateThreadHost::ClearGameSaved() { Commands().State().gameSaved = 0; }

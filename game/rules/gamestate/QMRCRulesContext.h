@@ -1,0 +1,32 @@
+// One game as these rules see it: the map with its troops and buildings, the game's
+// services (those of the troop rules and the further ones of these rules), and the
+// occupancy and troop rules built on them.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "game/rules/movement/QMRCHexOccupancy.h"
+#include "game/rules/gamestate/QMRCRulesServices.h"
+#include "gamedata/QMRCGameServices.h"
+#include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCTroopRules.h"
+
+struct QMRCRulesContext {
+    QMRCRulesContext(QMRCMapContents& mapContents, QMRCGameServices& gameServices, QMRCRulesServices& rulesServices)
+        : map(mapContents), services(gameServices), extras(rulesServices), occupancy(mapContents, gameServices),
+          troopRules(mapContents, gameServices) {}
+    QMRCRulesContext(const QMRCRulesContext&) = delete;
+    QMRCRulesContext& operator=(const QMRCRulesContext&) = delete;
+
+    QMRCMapContents& map;
+    QMRCGameServices& services;
+    QMRCRulesServices& extras;
+    QMRCHexOccupancy occupancy;
+    QMRCTroopRules troopRules;
+
+    // Costs from each country's headquarters by movement type, built when first asked.
+    mutable std::map<std::pair<int, int>, std::vector<int32_t>> capitalDistances;
+    void ClearDistanceCache() { capitalDistances.clear(); }
+};

@@ -1,0 +1,309 @@
+#include "game/rules/movement/QMRCMoveRange.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+#include "game/rules/movement/QMRCMoveRangeBuffers.h"
+
+namespace {
+// Neighbour across side d (0 W, 1 SW, 2 SE, 3 E, 4 NE, 5 NW), odd rows shifted right;
+// the position may lie off the map.
+void Step(int column, int row, int side, int& outColumn, int& outRow) {
+    const int p = row & 1;
+    switch (side) {
+    case 0: outColumn = column - 1; outRow = row; break;
+    case 1: outColumn = column + p - 1; outRow = row + 1; break;
+    case 2: outColumn = column + p; outRow = row + 1; break;
+    case 3: outColumn = column + 1; outRow = row; break;
+    case 4: outColumn = column + p; outRow = row - 1; break;
+    default: outColumn = column + p - 1; outRow = row - 1; break;
+    }
+}
+
+// The pass visits the neighbours in this order of sides.
+const int kPassSideOrder[6] = {0, 3, 5, 1, 4, 2};
+}  // namespace
+
+// Spare buffers for the next range object; atomic slots, since ranges are built on more than
+// one thread.
+QMRCMoveRange::Buffers::Spares& QMRCMoveRange::Buffers::SpareSlots() {
+    static Spares spares;
+    return spares;
+}
+
+QMRCMoveRange::Buffers::Spares::~Spares() {
+    for (std::atomic<Buffers*>& slot : slots) delete slot.exchange(nullptr);
+}
+
+QMRCMoveRange::Buffers* QMRCMoveRange::Buffers::Take() {
+    for (std::atomic<Buffers*>& slot : SpareSlots().slots) {
+        Buffers* buffers = slot.exchange(nullptr);
+        if (buffers) return buffers;
+    }
+    return new Buffers;
+}
+
+void QMRCMoveRange::Buffers::Give(Buffers* buffers) {
+    for (std::atomic<Buffers*>& slot : SpareSlots().slots) {
+        Buffers* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, buffers)) return;
+    }
+    delete buffers;
+}
+
+QMRCMoveRange::~QMRCMoveRange() { Buffers::Give(buffers_); }
+
+void QMRCMoveRange::Compute() {
+    Buffers& b = *buffers_;
+    b.Begin(width_ * height_);
+    computed_ = true;
+    safeComputed_ = safePass == 1;
+    restApplied_ = false;
+
+    Request& r = request_;
+    r.country = country;
+    r.troopIndex = troopIndex;
+    r.moveType = moveType;
+    r.waterMode = waterMode;
+    r.layer = layer;
+    r.targetClass = targetClass;
+    r.detectionLimit = detectionLimit;
+    r.startColumn = startColumn;
+    r.startRow = startRow;
+    r.startOnMap = OnMap(startColumn, startRow);
+    // The passes read no hex farther from the start than the move points and one step;
+    // a margin keeps them clear of the border of what Compute sets up.
+    r.reach = std::max(movePoints, 0) + 2;
+    r.markTroops = markTroops == 1;
+    r.skipTargetOccupant = skipTargetOccupant == 1;
+    r.targetColumn = targetColumn;
+    r.targetRow = targetRow;
+    r.targetIndex = OnMap(targetColumn, targetRow) ? Index(targetColumn, targetRow) : -1;
+    r.permissionTest = permissionTest == 1;
+    r.knownMines = (safePass == 1 || minesBlock == 1) && country >= 0 && country <= 7;  // side 8 knows none
+    r.minesBlock = minesBlock == 1;
+    r.cellZones = markTroops == 1 && layer >= 0 && layer <= 7;  // the cell's zone bits cover eight layers
+    r.stacking = Stacking();
+    if (!waterMode) b.terrain.emplace(game_, static_cast<int>(moveType));
+
+    ApplyBuildings(Stage::kNearStart);
+    if (r.markTroops) MarkTroops(Stage::kNearStart);
+    currentLimit_ = movePoints;
+    RunPass(0);
+    if (safePass == 1) RunPass(1);
+}
+
+void QMRCMoveRange::Prepare(int index) const {
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index);
+}
+
+void QMRCMoveRange::PrepareForQuery(int column, int row) const {
+    Prepare(Index(column, row));
+    if (!restApplied_ && !NearStart(column, row, 0)) ApplyRest();
+}
+
+void QMRCMoveRange::ApplyRest() const {
+    restApplied_ = true;
+    ApplyBuildings(Stage::kRest);
+    if (request_.markTroops) MarkTroops(Stage::kRest);
+}
+
+bool QMRCMoveRange::Crossable(int from, int side, int to) const {
+    const Buffers& b = *buffers_;
+    return !((b.closedSides[from] >> side) & 1) && !((b.closedSides[to] >> ((side + 3) % 6)) & 1);
+}
+
+int QMRCMoveRange::EntryCostAt(int index) const {
+    const uint16_t k = buffers_->entryCost[index];
+    return (k & Buffers::kMineBlocked) ? 0 : (k & 0xFF);
+}
+
+int32_t QMRCMoveRange::CostAt(int index) const {
+    return buffers_->stamp[index] == buffers_->generation ? buffers_->cost[index] : -1;
+}
+
+int32_t QMRCMoveRange::SafeCostAt(int index) const {
+    return buffers_->stamp[index] == buffers_->generation ? buffers_->safeCost[index] : -1;
+}
+
+void QMRCMoveRange::RunPass(int pass) {
+    Buffers& b = *buffers_;
+    // A start off the map reaches nothing.
+    if (!request_.startOnMap) return;
+    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    const int start = Index(request_.startColumn, request_.startRow);
+    Prepare(start);
+    grid[start] = 0;
+    if (pass == 0) b.reached.push_back(start);
+    // Expands a hex, handing take each neighbour that is to be expanded in its turn.
+    auto expand = [&](int i, auto&& take) {
+        const int column = i % width_;
+        const int row = i / width_;
+        const int c = grid[i];
+        const int m = b.sideMask[i];
+        for (int k = 0; k < 6; ++k) {
+            const int d = kPassSideOrder[k];
+            if (!(m & (1 << d))) continue;
+            int nc, nr;
+            Step(column, row, d, nc, nr);
+            if (!OnMap(nc, nr)) continue;
+            const int n = Index(nc, nr);
+            Prepare(n);
+            if (!Crossable(i, d, n)) continue;
+            if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
+        }
+    };
+
+    if (OnMap(request_.targetColumn, request_.targetRow)) {
+        // Reaching the target cuts the budget to its cost then, which depends on the order
+        // the hexes are taken in: first in, first out.
+        std::vector<int32_t>& queue = b.queue;
+        queue.clear();
+        queue.push_back(start);
+        for (size_t head = 0; head < queue.size(); ++head) expand(queue[head], [&](int n) { queue.push_back(n); });
+        return;
+    }
+    // Without a target every order gives the same costs: cheapest first, each hex expanded
+    // once. Buckets by cost modulo 256 suffice, as entering a hex costs 1 to 255.
+    std::vector<std::vector<int32_t>>& buckets = b.buckets;
+    buckets.resize(256);
+    buckets[0].push_back(start);
+    int pending = 1;
+    for (int cost = 0; pending > 0; ++cost) {
+        std::vector<int32_t>& bucket = buckets[cost & 255];
+        for (size_t j = 0; j < bucket.size(); ++j) {
+            --pending;
+            const int i = bucket[j];
+            if (grid[i] != cost) continue;  // reached more cheaply since
+            expand(i, [&](int n) {
+                buckets[grid[n] & 255].push_back(n);
+                ++pending;
+            });
+        }
+        bucket.clear();
+    }
+}
+
+// The hex i is on the map and set up.
+bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) {
+    Buffers& b = *buffers_;
+    const uint32_t f = b.flags[i];
+    if (f & kRangeEnemyPresent) {
+        if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
+    }
+    if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return false;
+    if (!(b.sideMask[i] & (1 << entrySide))) return false;
+    const int k = EntryCostAt(i);
+    if (k == 0) return false;
+    const int n = cost + k;
+    if (n > currentLimit_) return false;
+    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    if (grid[i] != -1 && n >= grid[i]) return false;
+    if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
+    grid[i] = n;
+    if (n >= currentLimit_) return false;
+    if (i == request_.targetIndex) currentLimit_ = n;
+    return (f & kRangeZoc) == 0;
+}
+
+int QMRCMoveRange::GetCost(int column, int row, int limit) const {
+    if (!computed_ || !OnMap(column, row)) return -1;
+    const int i = Index(column, row);
+    const int32_t safe = safeComputed_ ? SafeCostAt(i) : -1;
+    if (safe >= 0 && (limit == -1 || safe <= limit)) return safe;
+    return CostAt(i);
+}
+
+int QMRCMoveRange::GetSafeCost(int column, int row) const {
+    if (!safeComputed_ || !OnMap(column, row)) return -1;
+    return SafeCostAt(Index(column, row));
+}
+
+void QMRCMoveRange::CopyCosts(int32_t* buffer) const {
+    if (!computed_) return;
+    std::fill(buffer, buffer + width_ * height_, -1);
+    for (int i : buffers_->reached) buffer[i] = buffers_->cost[i];
+}
+
+uint32_t QMRCMoveRange::GetFlags(int column, int row) const {
+    if (!computed_ || !OnMap(column, row)) return 0;
+    PrepareForQuery(column, row);
+    return buffers_->flags[Index(column, row)];
+}
+
+bool QMRCMoveRange::HasTroopInLayer(int column, int row, int troopLayer) const {
+    const uint32_t bits = 0x00001041u;
+    return (GetFlags(column, row) & (Stacking() ? bits << troopLayer : bits)) != 0;
+}
+
+void QMRCMoveRange::SetFlag(int column, int row, uint32_t bits) {
+    if (!computed_ || !OnMap(column, row)) return;
+    PrepareForQuery(column, row);
+    buffers_->flags[Index(column, row)] |= bits;
+}
+
+int QMRCMoveRange::GetSideMask(int column, int row) const {
+    if (!computed_ || !OnMap(column, row)) return 0;
+    PrepareForQuery(column, row);
+    return buffers_->sideMask[Index(column, row)];
+}
+
+void QMRCMoveRange::SetSideMask(int column, int row, int mask) {
+    if (!computed_ || !OnMap(column, row)) return;
+    PrepareForQuery(column, row);
+    buffers_->sideMask[Index(column, row)] = static_cast<uint8_t>(mask);
+}
+
+int QMRCMoveRange::GetEntryCost(int column, int row) const {
+    if (!computed_ || !OnMap(column, row)) return 0;
+    PrepareForQuery(column, row);
+    return EntryCostAt(Index(column, row));
+}
+
+bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, int limit) const {
+    route.clear();
+    if (!computed_ || !OnMap(column, row)) return false;
+    const Buffers& b = *buffers_;
+    const int target = Index(column, row);
+    const int32_t safe = safeComputed_ ? SafeCostAt(target) : -1;
+    const bool useSafe = safe >= 0 && (limit == -1 || safe <= limit);
+    // Every hex with a cost, and so every hex read below, was set up by this range.
+    auto grid = [&](int i) { return useSafe ? SafeCostAt(i) : CostAt(i); };
+    if (grid(target) < 0) return false;
+    int x = column;
+    int y = row;
+    for (int step = 0;; ++step) {
+        const int e = grid(Index(x, y));
+        if (e == 0) {
+            std::reverse(route.begin(), route.end());
+            return true;
+        }
+        route.push_back(HexPos{x, y});
+        int bestColumn = -1, bestRow = -1, best = e;
+        for (int i = 0; i < 6; ++i) {
+            const int d = (step & 1) ? 5 - i : i;
+            int nc, nr;
+            Step(x, y, d, nc, nr);
+            if (!OnMap(nc, nr)) continue;
+            const int n = Index(nc, nr);
+            const int l = grid(n);
+            if (l == -1) continue;
+            if (!(b.sideMask[Index(x, y)] & (1 << d))) continue;
+            if (!(b.sideMask[n] & (1 << ((d + 3) % 6)))) continue;
+            if (!Crossable(Index(x, y), d, n)) continue;
+            if (l != 0 && (b.flags[n] & kRangeZoc)) continue;
+            if (l < best) {
+                best = l;
+                bestColumn = nc;
+                bestRow = nr;
+            }
+        }
+        if (bestColumn < 0) {
+            route.clear();
+            return false;
+        }
+        x = bestColumn;
+        y = bestRow;
+    }
+}

@@ -1,0 +1,78 @@
+// The whole-map buffers of a movement range, kept from one range to the next. A hex's
+// values count only where its stamp equals the current generation; a new range starts a
+// new generation instead of clearing the arrays.
+#pragma once
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+
+struct QMRCMoveRange::Buffers {
+    static const uint16_t kMineBlocked = 0x100;  // entryCost: a known mine closes the hex
+
+    int hexes = 0;
+    uint32_t generation = 0;
+    std::vector<uint32_t> stamp;
+    std::vector<uint16_t> entryCost;  // low byte: the cost before mines
+    std::vector<uint32_t> flags;
+    std::vector<uint8_t> sideMask;
+    std::vector<uint8_t> closedSides;  // bit d: the hex's own border across d is closed
+    std::vector<int32_t> cost;
+    std::vector<int32_t> safeCost;
+    std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
+    std::vector<std::vector<int32_t>> buckets;  // or its hexes by cost modulo 256
+    std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
+    std::optional<rules::MoveCostTable> terrain;
+    // Interception radius of each weapon against the range's layer, read once a range.
+    std::vector<uint32_t> zoneStamp;
+    std::vector<int> zone;
+
+    int ZoneOf(const QMRCRulesContext& game, int weaponId, int layer) {
+        if (weaponId < 0) return 0;
+        if (weaponId >= static_cast<int>(zone.size())) {
+            zone.resize(weaponId + 1, 0);
+            zoneStamp.resize(weaponId + 1, 0);
+        }
+        if (zoneStamp[weaponId] != generation) {
+            zoneStamp[weaponId] = generation;
+            zone[weaponId] = rules::WeaponSearch(game, weaponId).intercept[layer];
+        }
+        return zone[weaponId];
+    }
+
+    // Starts a range over a map of this many hexes.
+    void Begin(int mapHexes) {
+        if (mapHexes != hexes) {
+            hexes = mapHexes;
+            stamp.assign(hexes, 0);
+            entryCost.assign(hexes, 0);
+            flags.assign(hexes, 0);
+            sideMask.assign(hexes, 0);
+            closedSides.assign(hexes, 0);
+            cost.assign(hexes, -1);
+            safeCost.assign(hexes, -1);
+            generation = 0;
+        }
+        if (++generation == 0) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            std::fill(zoneStamp.begin(), zoneStamp.end(), 0);
+            generation = 1;
+        }
+        reached.clear();
+    }
+
+    // Buffers are handed on between range objects through a few spare slots.
+    static Buffers* Take();
+    static void Give(Buffers* buffers);
+
+private:
+    struct Spares {
+        std::atomic<Buffers*> slots[4] = {};
+        ~Spares();
+    };
+    static Spares& SpareSlots();
+};

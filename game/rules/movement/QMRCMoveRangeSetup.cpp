@@ -1,0 +1,359 @@
+// The parts of a movement range that read the game: start values, passability, troops,
+// zones of control, interception, mines, destinations and the map view's marks.
+#include "game/rules/movement/QMRCMoveRange.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/movement/QMRCMoveRangeBuffers.h"
+#include "game/rules/search/QMRCPaintSearches.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "gamedata/MapCellRecord.h"
+#include "gamedata/TroopRecord.h"
+
+using namespace rules;
+
+namespace {
+const uint16_t kNotCounted = TroopRecord::kProducing | TroopRecord::kNotOnOwnHex;
+const int kInfantryMoveGroup = 3;
+}  // namespace
+
+QMRCMoveRange::QMRCMoveRange(const QMRCRulesContext& game)
+    : game_(game), width_(MapWidth(game)), height_(MapHeight(game)), buffers_(Buffers::Take()) {}
+
+void QMRCMoveRange::Reset() {
+    country = 0;
+    troopIndex = -1;
+    movePoints = 0;
+    moveType = 0;
+    waterMode = 0;
+    carriedByClass = 0;
+    detectionLimit = 0;
+    layer = 0;
+    targetClass = 0;
+    startColumn = 0;
+    startRow = 0;
+    markTroops = 0;
+    skipTargetOccupant = 1;
+    safePass = 0;
+    minesBlock = 0;
+    targetColumn = -1;
+    targetRow = -1;
+    permissionTest = 0;
+    currentLimit_ = 0;
+    width_ = MapWidth(game_);
+    height_ = MapHeight(game_);
+    computed_ = false;
+    safeComputed_ = false;
+}
+
+void QMRCMoveRange::InitForTroop(int troopCountry, int index) {
+    Reset();
+    country = troopCountry;
+    troopIndex = index;
+    const TroopRecord* troop = Troop(game_, troopCountry, index);
+    if (!troop) return;
+    startColumn = troop->column;
+    startRow = troop->row;
+    TroopWeapon weapon;
+    if (!WeaponOf(game_, *troop, weapon)) return;
+    moveType = weapon.moveType;
+    layer = weapon.altitude;
+    targetClass = TargetClassOf(weapon);
+    carriedByClass = static_cast<int16_t>(weapon.carriedBy);
+    detectionLimit = RuleOn(game_, RuleSwitchId::Search) ? WeaponSearch(game_, weapon.id).detectRadius : 0;
+    waterMode = 0;
+}
+
+void QMRCMoveRange::InitAtHex(int hexCountry, int column, int row, int type, int hexLayer) {
+    Reset();
+    country = hexCountry;
+    startColumn = column;
+    startRow = row;
+    moveType = type;
+    layer = hexLayer;
+    targetClass = hexLayer;
+    troopIndex = -1;
+    waterMode = 0;
+}
+
+bool QMRCMoveRange::Stacking() const { return RuleOn(game_, RuleSwitchId::Stacking); }
+
+void QMRCMoveRange::SetUpHex(int index) const {
+    Buffers& b = *buffers_;
+    const Request& r = request_;
+    const int column = index % width_;
+    const int row = index / width_;
+    b.stamp[index] = b.generation;
+    b.sideMask[index] = 0xFF;
+    b.cost[index] = -1;
+    b.safeCost[index] = -1;
+    // The cell is read once; a side is closed only on a territory border.
+    const MapCellRecord* cell = Cell(game_, column, row);
+    const HexOccupancyRecord* hex = game_.map.planes.Occupancy(column, row);
+    b.closedSides[index] =
+        static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
+
+    int k;
+    if (r.waterMode) {
+        const int t = EffectiveLandType(game_, column, row);
+        k = (t == 29 || t == 30 || t == 39 || t == 40 || t == 49) ? 1 : 0;
+    } else {
+        k = cell ? b.terrain->At(*cell) : 0;
+        if (r.permissionTest && hexAllowed && !hexAllowed(column, row)) k = 0;
+    }
+    uint16_t entry = static_cast<uint8_t>(k);
+
+    uint32_t f = column == r.startColumn && row == r.startRow ? kRangeStartHex : 0;
+    if (r.knownMines || r.cellZones) {
+        if (cell && r.knownMines && cell->mineKind != 0 && (cell->mineKnownBy & (1 << r.country))) {
+            const bool fits = (cell->mineKind == MapCellRecord::kLandMine && r.layer == 3) ||
+                              (cell->mineKind == MapCellRecord::kSeaMine && r.layer == 4);
+            if (fits) {
+                f |= kRangeKnownMine;
+                if (r.minesBlock) entry |= Buffers::kMineBlocked;
+            }
+        }
+        if (cell && r.cellZones && ((cell->flags | cell->scenarioValue) & (1 << r.layer))) f |= kRangeInterception;
+    }
+    b.entryCost[index] = entry;
+    b.flags[index] = f;
+}
+
+void QMRCMoveRange::ApplyBuildings(Stage stage) const {
+    const Request& r = request_;
+    Buffers& b = *buffers_;
+    auto inStage = [&](int column, int row) {
+        return OnMap(column, row) && NearStart(column, row, 0) == (stage == Stage::kNearStart);
+    };
+    const int buildings = BuildingCount(game_);
+    if (r.troopIndex >= 0) {
+        const TroopRecord* troop = Troop(game_, r.country, r.troopIndex);
+        TroopWeapon weapon;
+        const bool known = troop && WeaponOf(game_, *troop, weapon);
+        const bool ground = r.layer == 3 && known && MoveGroupOf(weapon.moveType) != kInfantryMoveGroup;
+        const bool sea = r.layer == 4 || r.layer == 5;
+        if (ground || sea) {
+            for (int n = 0; n < buildings; ++n) {
+                const BuildingRecord* building = Building(game_, n);
+                if (!inStage(building->column, building->row)) continue;
+                LandTraits land;
+                if (!Land(game_, building->landType, land)) continue;
+                const bool destroyed = building->destroyed == 1;
+                const bool foreign = building->owner != 0 && building->owner - 1 != r.country &&
+                                     !IsAllied(game_, r.country, building->owner - 1);
+                bool blocked = false;
+                if (land.kind == kLandKindBridge) blocked = ground ? (destroyed || foreign) : foreign;
+                else if (land.kind == kLandKindDam || land.kind == kLandKindTunnel) blocked = ground && destroyed;
+                if (!blocked) continue;
+                const int i = Index(building->column, building->row);
+                Prepare(i);
+                b.entryCost[i] &= Buffers::kMineBlocked;
+            }
+        }
+    }
+
+    if (r.layer == 3) {
+        // A bridge is entered and left only across its two open sides; a hex a mine closes
+        // keeps the sides its terrain gives.
+        for (int n = 0; n < buildings; ++n) {
+            const BuildingRecord* building = Building(game_, n);
+            if (!inStage(building->column, building->row)) continue;
+            LandTraits land;
+            if (!Land(game_, building->landType, land) || land.kind != kLandKindBridge) continue;
+            const int i = Index(building->column, building->row);
+            Prepare(i);
+            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
+        }
+        const int markers = ChangeMarkerCount(game_);
+        for (int m = 0; m < markers; ++m) {
+            int column, row;
+            if (!ChangeMarkerHex(game_, m, column, row) || !inStage(column, row)) continue;
+            const int i = Index(column, row);
+            Prepare(i);
+            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
+        }
+    }
+}
+
+// Paints an interception zone onto the hexes of the range, setting each up first.
+class QMRCMoveRangeZonePaint : public QMRCHexAreaSearch {
+public:
+    explicit QMRCMoveRangeZonePaint(const QMRCMoveRange& range)
+        : QMRCHexAreaSearch(range.width_, range.height_), range_(range) {}
+
+protected:
+    void Visit(int column, int row) override {
+        const int i = range_.Index(column, row);
+        range_.Prepare(i);
+        range_.buffers_->flags[i] |= kRangeInterception;
+    }
+
+private:
+    const QMRCMoveRange& range_;
+};
+
+void QMRCMoveRange::MarkTroops(Stage stage) const {
+    const Request& r = request_;
+    Buffers& b = *buffers_;
+    const bool stacking = r.stacking;
+    const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
+    const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
+    const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
+    for (int side = 0; side <= 8; ++side) {
+        if (side < 8 && !IsActiveCountry(game_, side)) continue;
+        uint32_t presence, layerBase;
+        bool enemy = false;
+        if (side == r.country) {
+            presence = kRangeOwnPresent;
+            layerBase = kRangeOwnInLayer;
+        } else if (IsAllied(game_, r.country, side)) {
+            presence = kRangeAlliedPresent;
+            layerBase = kRangeAlliedInLayer;
+        } else {
+            presence = kRangeEnemyPresent;
+            layerBase = kRangeEnemyInLayer;
+            enemy = true;
+        }
+        const int tables = side < 8 ? 2 : 1;
+        for (int table = 0; table < tables; ++table) {
+            const int code = table == 0 ? side : 100 + side;
+            const int slots = TroopSlotCount(game_, code);
+            if (slots == 0) continue;
+            const bool zoneMaker = enemy && table == 0;
+            const bool zoneRead = zoneMaker && interception;
+            // A table is one array: walked through directly when its ends say so.
+            const TroopRecord* first = Troop(game_, code, 0);
+            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
+            for (int index = 0; index < slots; ++index) {
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
+                if (!troop) continue;
+                // Near the start, a troop matters only within a step, or its interception
+                // zone, of the set-up area: the rest are passed over on their position and
+                // weapon alone, which share a cache line (the state does not).
+                if (stage == Stage::kNearStart) {
+                    int margin = 1;
+                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
+                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
+                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                        continue;
+                }
+                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
+                if (code == r.country && index == r.troopIndex) continue;
+                const int x = troop->column;
+                const int y = troop->row;
+                if (!OnMap(x, y)) continue;
+                // A troop bears on the hexes near the start through its hex, its zone of
+                // control one step away, or its interception zone.
+                bool near = NearStart(x, y, 1);
+                int zone = 0;
+                if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
+                if (!near && zone > 0) near = NearStart(x, y, zone);
+                if (near != (stage == Stage::kNearStart)) continue;
+                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) continue;
+                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) continue;
+                const int troopLayer = TroopLayer(game_, *troop);
+                const int i = Index(x, y);
+                Prepare(i);
+                b.flags[i] |= presence;
+                b.flags[i] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
+                if (!zoneMaker) continue;
+
+                const bool zoc = zocRule && (!zocNeedsWeapon ||
+                                             CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
+                for (int d = 0; d < 6; ++d) {
+                    HexPos n;
+                    GetHexNeighbor(n, x, y, d, width_, height_);
+                    if (n.column < 0) continue;
+                    const int j = Index(n.column, n.row);
+                    Prepare(j);
+                    b.flags[j] |= zoc ? kRangeZoc : kRangeNextToEnemy;
+                }
+                if (zoc && stacking) b.flags[i] |= kRangeZoc;
+
+                if (zone > 0) {
+                    int radius = BestRangeAgainst(game_, code, index, r.layer);
+                    if (radius > zone) radius = zone;
+                    if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
+                    if (radius > 0) PaintZone(x, y, radius);
+                }
+            }
+        }
+    }
+}
+
+void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
+    QMRCMoveRangeZonePaint paint(*this);
+    paint.Run(column, row, radius);
+}
+
+void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
+    if (!computed_) return;
+    PaintZone(column, row, radius);
+}
+
+bool QMRCMoveRange::MayStopOnOwn(int column, int row) const {
+    return troopIndex >= 0 && (CanLoadOntoCarrier(game_, country, troopIndex, column, row) ||
+                               CanStoreInBuilding(game_, country, troopIndex, column, row));
+}
+
+bool QMRCMoveRange::MayStopOnAllied(int column, int row) const {
+    return troopIndex >= 0 && CanStoreInBuilding(game_, country, troopIndex, column, row);
+}
+
+void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
+    if (!computed_) return;
+    const int s = Stacking() ? layer : 0;
+    for (const int i : buffers_->reached) {
+        const int column = i % width_;
+        const int row = i / width_;
+        const uint32_t f = buffers_->flags[i];
+        bool mark;
+        if (column == startColumn && row == startRow) mark = true;
+        else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || MayStopOnOwn(column, row);
+        else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && MayStopOnAllied(column, row);
+        else mark = (f & (kRangeEnemyInLayer << s)) == 0;
+        if (mark) buffers_->flags[i] |= kRangeDestination;
+    }
+}
+
+void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {
+    for (int row = 0; row < height_; ++row) {
+        for (int column = 0; column < width_; ++column) {
+            uint16_t* m = HexMark(game_, column, row);
+            if (!m) continue;
+            *m = static_cast<uint16_t>(*m & ~mark);
+            const int c = computed_ ? CostAt(Index(column, row)) : -1;
+            if (c >= lo && c <= hi && c >= 0) *m |= mark;
+        }
+    }
+}
+
+void QMRCMoveRange::MarkInterceptionDanger() {
+    if (!computed_) return;
+    for (int row = 0; row < height_; ++row) {
+        for (int column = 0; column < width_; ++column) {
+            uint16_t* m = HexMark(game_, column, row);
+            if (!m || !(GetFlags(column, row) & kRangeInterception)) continue;
+            if (*m & 0x0009) *m = static_cast<uint16_t>((*m & ~0x0009) | 0x0002);
+        }
+    }
+}
+
+void QMRCMoveRange::UnmarkBlockedHexes() {
+    if (!computed_) return;
+    const int s = Stacking() ? layer : 0;
+    for (int row = 0; row < height_; ++row) {
+        for (int column = 0; column < width_; ++column) {
+            if (column == startColumn && row == startRow) continue;
+            uint16_t* m = HexMark(game_, column, row);
+            if (!m) continue;
+            const uint32_t f = GetFlags(column, row);
+            const bool friendly = (f & ((kRangeOwnInLayer | kRangeAlliedInLayer) << s)) != 0;
+            const bool blocked = (friendly && !MayStopOnOwn(column, row)) || (f & (kRangeEnemyInLayer << s));
+            if (blocked) *m = static_cast<uint16_t>(*m & ~0x000B);
+        }
+    }
+}

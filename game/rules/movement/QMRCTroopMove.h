@@ -1,0 +1,129 @@
+// The acting troop carries out a command: a few kinds act in place, all others walk the
+// troop hex by hex along its route (pacts broken at borders, mines, interceptors, zones of
+// control), settle the move (leaving a carrier or building, an ambush, fuel, the hex slot)
+// and run the command's executor. The route comes from the caller's movement range.
+#pragma once
+#include <vector>
+
+#include "game/rules/commands/QMRCBuildingWork.h"
+#include "game/rules/combat/QMRCInterception.h"
+
+class QMRCTroopMove {
+public:
+    QMRCTroopMove(QMRCCombatValues& values, QMRCCommandState& state, QMRCAttackSequence& attack,
+                  QMRCInterception& interception)
+        : values_(values), state_(state), attack_(attack), interception_(interception),
+          removal_(values, state), building_(values, state) {}
+
+    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind, int value1,
+                             int value2);
+    // The computer player's entry: the route from the movement range, cut to where the troop
+    // may stop within its move points, then the command.
+    void MoveActingTroopTo(int column, int row, int kind, int value1, int value2);
+    // False when an enemy zone of control covers the hex: the acting troop must stop there.
+    bool IsZocHex(int column, int row) const;
+    bool HitsMineAt(int column, int row, int code, int index) const;
+    void DetonateMineOnTroop(int column, int row, int code, int index, int members);
+    bool IsInterceptionHex(int column, int row, int code, int index) const;
+    bool TestThinkMapAt(int code, int index, int column, int row) const;
+    void FinishMove(int endColumn, int endRow, int column, int row, int kind, int value1, int value2, int cost);
+
+    // Executors of the troop's own commands.
+    void DoStoreInBuilding();
+    void DoLoadOntoCarrier(int carrierCode, int carrierIndex);
+    void DoTransform();
+    void DisbandTroop();
+    void DoClearMines(int column, int row, int mineKind);
+    // `total`: the target's live members after the merge. `cost`: the move's summed cost.
+    void DoMerge(int targetCountry, int targetIndex, int total, bool fuelDoubled, int cost);
+    // The new troop's index, or -1 when it did not survive.
+    int DoSplit(int column, int row, int members, bool fuelDoubled, int cost);
+
+    void DoJam();
+    void DoTakeInCivilians(int column, int row);
+    void DoReleaseCivilians(int column, int row);
+    void DeliverReleasedTroop(int code, int index, int column, int row, int depth = 0);
+    // New weapon mode `mode`; supplier (country, index), or a country of 8 or more to pay from funds.
+    void DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace);
+    // A road between two neighbouring hexes; true when the link is allowed.
+    bool LayRoad(const HexPos& a, const HexPos& b);
+    // Missile launches (command 2) go through the missile rules.
+    void SetMissiles(class QMRCMissiles* missiles) { missiles_ = missiles; }
+    // Supply (command 18) goes through the supply rules: the troop's own resupply, or the
+    // supplier packed (index << 16) | country when `withSupplier` is set.
+    void SetResupply(class QMRCTroopResupply* resupply) { resupply_ = resupply; }
+    void DoSupply(bool withSupplier, int supplier);
+
+    // Aircraft burn fuel while idle, except where they may set down or are refuelled.
+    bool NeedsIdleFuel(int country, int index, int column, int row) const;
+    // End of the country's turn: idle aircraft burn fuel or crash; acted flags are cleared.
+    void ConsumeIdleFuel(int country);
+    // Whether the end of its country's turn lets the troop act again (clears its acted flag).
+    static bool MayActNextTurn(const TroopRecord& troop);
+
+    // Thins the walked hexes to the steps the viewer may see and animates them.
+    std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, int kind);
+
+    // The walk's results, for the tests.
+    const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
+    HexPos LastStop() const { return lastStop_; }
+
+private:
+    // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of
+    // control stopped it over another troop, and the countries whose pacts it broke.
+    struct Walk {
+        Walk(const HexPos& start, int layer) : walked{start}, lastFree(start), layer(layer) {}
+        std::vector<HexPos> walked;
+        HexPos lastFree;
+        int layer;  // the troop's altitude layer, as it was when the walk began
+        HexPos zocStop{-1, -1};
+        std::vector<int> pactOwners;
+    };
+    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, int kind, int value1, int value2);
+    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kind, int value1, int value2);
+    void WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column, int row, int kind);
+    // True when the troop is gone (the walk ends there).
+    bool MeetMine(TroopRecord& troop, Walk& walk, const HexPos& hex);
+    bool MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& hex, int kind);
+    void LeaveStartHex(TroopRecord& troop, const Walk& walk, int kind, int value1);
+    int ChargeWalk(TroopRecord& troop, const Walk& walk);
+    void FinishRoad(TroopRecord& troop, const std::vector<HexPos>& walked);
+    TroopRecord* Acting() const;
+    int ActingLayer() const;
+    bool IsGone(const TroopRecord& troop) const;
+    void PlaceAt(TroopRecord& troop, const HexPos& hex) const;
+    void WriteHexSlot(int code, int index) const;
+    void ClearHexSlot(int code, int index) const;
+    void Animate(const std::vector<HexPos>& walked);
+    std::vector<HexPos> redrawn_;  // hexes the walk changed
+    int walkKind_ = 0;
+    bool roadBuilt_ = false;  // a road step was laid during this walk (animation included)
+    void LeaveContainer(TroopRecord& troop, bool paint);
+    void FightAmbush();
+    void RunExecutor(int kind, int column, int row, int value1, int value2);
+    void Attack();
+    void SelfDestruct(int column, int row, int value1);
+    bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;
+    void CheckFuelOut(int code, int index, int fuelBefore);
+    int FuelForStep(int code, int index, int column, int row, bool fuelDoubled, int cost) const;
+    void BreakPactOnStep(int fromColumn, int fromRow, int toColumn, int toRow);
+    void MineUnder(int code, int index, int members);
+    void Crash(int code, int index);
+
+    QMRCCombatValues& values_;
+    QMRCCommandState& state_;
+    QMRCAttackSequence& attack_;
+    QMRCInterception& interception_;
+    QMRCTroopRemoval removal_;
+    QMRCBuildingWork building_;
+    bool fuelChanged_ = false;
+    bool fuelDoubled_ = false;
+    int lastCost_ = 0;
+    int splitIndex_ = -1;  // the troop split off by the command under way
+    class QMRCMissiles* missiles_ = nullptr;
+    class QMRCTroopResupply* resupply_ = nullptr;
+    std::vector<HexPos> lastWalk_;
+    HexPos lastStop_{-1, -1};
+    HexPos walkStart_{-1, -1};
+    int experienceAtStart_ = 0;  // for the level effect of a rank gained on the walk
+};

@@ -1,0 +1,166 @@
+#include "game/rules/search/QMRCRangeHexSearches.h"
+
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+
+QMRCCostExtremeSearch::QMRCCostExtremeSearch(const QMRCMoveRange& range, int mode)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), bestCost(mode == 1 ? -1 : 10000),
+      range_(range), mode_(mode) {}
+
+void QMRCCostExtremeSearch::Visit(int column, int row) {
+    const int c = range_.GetCost(column, row);
+    const bool better = mode_ == 1 ? c > bestCost : (c >= 0 && c < bestCost);
+    if (!better) return;
+    bestCost = c;
+    resultColumn = column;
+    resultRow = row;
+}
+
+QMRCAutoMoveStepSearch::QMRCAutoMoveStepSearch(const QMRCMoveRange& keyRange,
+                                               const QMRCMoveRange& markedRange)
+    : QMRCHexAreaSearch(keyRange.Width(), keyRange.Height()), keyRange_(keyRange),
+      markedRange_(markedRange) {}
+
+void QMRCAutoMoveStepSearch::Visit(int column, int row) {
+    if (bestRing < Ring()) {
+        Stop();
+        return;
+    }
+    if (!markedRange_.IsMarked(column, row)) return;
+    const int g = keyRange_.GetCost(column, row);
+    const int m = markedRange_.GetCost(column, row);
+    if (g < bestKeyCost || (g == bestKeyCost && m < bestMarkedCost)) {
+        bestKeyCost = g;
+        bestMarkedCost = m;
+        bestRing = Ring();
+        resultColumn = column;
+        resultRow = row;
+    }
+}
+
+QMRCDestinationSearch::QMRCDestinationSearch(const QMRCMoveRange& range, bool safeMode)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), range_(range), safeMode_(safeMode) {}
+
+void QMRCDestinationSearch::Visit(int column, int row) {
+    if (bestRing < Ring()) {
+        Stop();
+        return;
+    }
+    if (!range_.IsMarked(column, row)) return;
+    if (!allowZone && range_.IsZocOrAdjacent(column, row)) return;
+    if (range_.HasMapCellFlag(column, row)) return;
+    if (hexAllowed && !hexAllowed(column, row)) return;
+    if (safeMode_ && (range_.IsInterceptionZone(column, row) || range_.GetSafeCost(column, row) < 0))
+        return;
+    const int c = range_.GetCost(column, row);
+    if (c < 0 || c > costLimit) return;
+    if (Ring() < bestRing || c < bestCost) {
+        bestRing = Ring();
+        bestCost = c;
+        resultColumn = column;
+        resultRow = row;
+    }
+}
+
+QMRCMoveTargetSearch::QMRCMoveTargetSearch(const QMRCMoveRange& range)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), range_(range) {}
+
+void QMRCMoveTargetSearch::Visit(int column, int row) {
+    if (!range_.IsMarked(column, row)) return;
+    if (!allowZone && range_.IsZocOrAdjacent(column, row)) return;
+    if (range_.HasMapCellFlag(column, row)) return;
+    int c = range_.GetCost(column, row);
+    if (safeMode) {
+        if (range_.IsInterceptionZone(column, row)) return;
+        c = range_.GetSafeCost(column, row);
+        if (c < 0) return;
+    }
+    if (c < 0 || c > costLimit) return;
+    if (c < bestCost) {
+        bestCost = c;
+        resultColumn = column;
+        resultRow = row;
+    }
+}
+
+QMRCZocFreeHexSearch::QMRCZocFreeHexSearch(const QMRCMoveRange& range)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), range_(range) {}
+
+void QMRCZocFreeHexSearch::Visit(int column, int row) {
+    if (range_.GetCost(column, row) >= 0 && !range_.HasMapCellFlag(column, row))
+        AddHit(column, row, 0, 0);
+}
+
+void QMRCZocFreeHexSearch::Finish() {
+    if (GetHitCount() == 0) return;
+    const HexSearchHit& hit = GetHit(Draw(0, GetHitCount() - 1));
+    resultColumn = hit.column;
+    resultRow = hit.row;
+}
+
+QMRCDistanceHexSearch::QMRCDistanceHexSearch(int width, int height, int referenceColumn,
+                                             int referenceRow, int maximumDistance,
+                                             const QMRCMoveRange* range)
+    : QMRCHexAreaSearch(width, height), reference_{referenceColumn, referenceRow},
+      maximum_(maximumDistance), range_(range) {}
+
+void QMRCDistanceHexSearch::Visit(int column, int row) {
+    if (GetHexDistance(reference_, HexPos{column, row}) > maximum_) return;
+    if (range_ && !range_->IsMarked(column, row)) return;
+    AddHit(column, row, 0, 0);
+}
+
+QMRCMarkedInLimitSearch::QMRCMarkedInLimitSearch(const QMRCMoveRange& range, int costLimit)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), costLimit_(costLimit), range_(range) {}
+
+void QMRCMarkedInLimitSearch::Visit(int column, int row) {
+    if (!range_.IsMarked(column, row)) return;
+    const int c = range_.GetCost(column, row);
+    if (c <= costLimit_) AddHit(column, row, c, 0);
+}
+
+QMRCDropHexSearch::QMRCDropHexSearch(const QMRCMoveRange& range, int costLimit,
+                                     std::function<bool(int, int)> dropAllowed)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), costLimit_(costLimit), range_(range),
+      dropAllowed_(std::move(dropAllowed)) {}
+
+void QMRCDropHexSearch::Visit(int column, int row) {
+    const int c = range_.GetCost(column, row);
+    if (c < 0 || c > costLimit_ - 1) return;
+    if (dropAllowed_ && !dropAllowed_(column, row)) return;
+    AddHit(column, row, c, 0);
+}
+
+QMRCDualRangeHexSearch::QMRCDualRangeHexSearch(const QMRCRulesContext& game, const TroopWeapon& weapon,
+                                               const QMRCMoveRange& first, const QMRCMoveRange& second, int country)
+    : QMRCHexAreaSearch(first.Width(), first.Height()), game_(game), weapon_(weapon), first_(first),
+      second_(second), country_(country) {}
+
+void QMRCDualRangeHexSearch::Visit(int column, int row) {
+    if (bestRing >= 0 && bestRing < Ring()) {
+        Stop();
+        return;
+    }
+    const int cost = first_.GetCost(column, row);
+    if (cost < 0 || second_.GetCost(column, row) < 0) return;
+    if (!game_.troopRules.CanStandOn(weapon_.id, column, row, country_)) return;
+    if (bestRing < 0 || cost < bestCost) {
+        bestRing = Ring();
+        bestCost = cost;
+        resultColumn = column;
+        resultRow = row;
+    }
+}
+
+QMRCThreatFreeHexSearch::QMRCThreatFreeHexSearch(const QMRCRulesContext& game, int country,
+                                                 const TroopWeapon& weapon, const QMRCMoveRange& range)
+    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), weapon_(weapon),
+      range_(range) {
+    SetRingGated(true);
+}
+
+void QMRCThreatFreeHexSearch::Visit(int column, int row) {
+    const int cost = range_.GetCost(column, row);
+    if (cost >= 0) ContinueRings();
+    if (hexAllowed && !hexAllowed(column, row)) return;
+    if (game_.troopRules.CanStandOn(weapon_.id, column, row, country_)) AddHit(column, row, cost, 0);
+}

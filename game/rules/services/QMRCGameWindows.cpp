@@ -1,0 +1,57 @@
+#include "game/rules/services/QMRCGameWindows.h"
+
+#include <cstdint>
+
+#include "framework/swThread.h"
+
+namespace {
+bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return window && IsWindow(window) && PostMessageA(window, message, wParam, lParam);
+}
+}  // namespace
+
+bool QMRCGameWindows::PostMain(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return Post(mainWindow, message, wParam, lParam);
+}
+
+bool QMRCGameWindows::PostMap(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return Post(mapWindow, message, wParam, lParam);
+}
+
+bool QMRCGameWindows::PostPanel(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return Post(infoPanel, message, wParam, lParam);
+}
+
+bool QMRCGameWindows::IsMainWindowShown() const {
+    return mainWindow && IsWindowVisible(mainWindow) && !IsIconic(mainWindow);
+}
+
+WPARAM QMRCGameWindows::PackHex(int column, int row) {
+    return static_cast<WPARAM>(static_cast<uint32_t>(row) * 65536u +
+                               (static_cast<uint32_t>(column) & 0xFFFFu));
+}
+
+void QMRCGameWindows::Request(QMRCEventSlot& slot, bool toMap, UINT message, WPARAM wParam,
+                              LPARAM lParam, swCEvent* event, bool gameRunning) {
+    if (!gameRunning) {
+        if (event) SetEvent(event->handle);
+        return;
+    }
+    slot.store(event);
+    bool posted = toMap ? PostMap(message, wParam, lParam) : PostMain(message, wParam, lParam);
+    if (!posted) SetPublished(slot);
+}
+
+void QMRCGameWindows::RequestShowHex(int column, int row, swCEvent* event, bool gameRunning) {
+    Request(mapRequestEvent, true, MapShowHex, PackHex(column, row), 0, event, gameRunning);
+}
+
+void QMRCGameWindows::RequestMapViewUpdate(WPARAM wParam, LPARAM lParam, swCEvent* event,
+                                           bool gameRunning) {
+    Request(mapRequestEvent, true, MapCentreHex, wParam, lParam, event, gameRunning);
+}
+
+void QMRCGameWindows::PostThinkProgress(int percent, swCEvent* event, bool gameRunning) {
+    Request(progressEvent, false, MainThinkProgress, static_cast<WPARAM>(percent), 0, event,
+            gameRunning);
+}

@@ -1,0 +1,47 @@
+// The windows the game progress thread talks to, the requests it posts to them and the
+// events the windows set when they have answered. The main window fills in the handles;
+// a test fills them with a responder window of its own.
+#pragma once
+#include <windows.h>
+
+#include "game/rules/services/QMRCPublishedWait.h"
+#include "game/uikit/QMRCMessageIds.h"
+
+struct QMRCGameWindows {
+    HWND mainWindow = nullptr;
+    HWND mapWindow = nullptr;
+    HWND infoPanel = nullptr;
+
+    // Events that a request publishes here instead of passing them in the message.
+    QMRCEventSlot mapResetEvent{nullptr};   // set by the map window after its reset
+    QMRCEventSlot pendingUiEvent{nullptr};  // set after the income window, game end
+    QMRCEventSlot mapRequestEvent{nullptr}; // set by AckMapViewRequest
+    QMRCEventSlot progressEvent{nullptr};   // set by AckThinkProgress
+    std::atomic<int> incomeValue{0};                // read by the income window
+
+    // False when the window is missing or the post failed: nobody will answer then.
+    bool PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    bool PostMap(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    bool PostPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    bool IsMainWindowShown() const;  // visible and not minimised
+
+    // The answers of the windows (any thread): set the published event and forget it.
+    void SetMapReset() { SetPublished(mapResetEvent); }
+    void SetPendingUi() { SetPublished(pendingUiEvent); }
+    void AckMapViewRequest() { SetPublished(mapRequestEvent); }
+    void AckThinkProgress() { SetPublished(progressEvent); }
+
+    // MapShowHex's wParam: row * 65536 + column.
+    static WPARAM PackHex(int column, int row);
+
+    // Requests of the rules code from any thread. While a game runs the window sets the
+    // event when it is done; otherwise, or when no window can take the request, the event
+    // is set at once so that the caller never waits for nobody.
+    void RequestShowHex(int column, int row, swCEvent* event, bool gameRunning);
+    void RequestMapViewUpdate(WPARAM wParam, LPARAM lParam, swCEvent* event, bool gameRunning);
+    void PostThinkProgress(int percent, swCEvent* event, bool gameRunning);
+
+private:
+    void Request(QMRCEventSlot& slot, bool toMap, UINT message, WPARAM wParam,
+                 LPARAM lParam, swCEvent* event, bool gameRunning);
+};

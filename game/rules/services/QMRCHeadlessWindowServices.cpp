@@ -1,0 +1,87 @@
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+
+void QMRCHeadlessWindowServices::Count(const char* member) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++calls_[member];
+}
+
+int QMRCHeadlessWindowServices::CallCount(const std::string& member) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = calls_.find(member);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+int QMRCHeadlessWindowServices::TotalCalls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int total = 0;
+    for (const auto& c : calls_) total += c.second;
+    return total;
+}
+
+std::vector<std::string> QMRCHeadlessWindowServices::Errors() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return errors_;
+}
+
+// ---- The main window: hidden, nothing to bring forward or refresh ----
+bool QMRCHeadlessWindowServices::IsMainWindowShown() const {
+    Count("IsMainWindowShown");
+    return false;
+}
+void QMRCHeadlessWindowServices::BringMainWindowToFront() { Count("BringMainWindowToFront"); }
+void QMRCHeadlessWindowServices::PostCommandRefreshes(bool, bool) { Count("PostCommandRefreshes"); }
+void QMRCHeadlessWindowServices::Refresh(QMRCRefresh) { Count("Refresh"); }
+void QMRCHeadlessWindowServices::RunDeferredInterrupt() { Count("RunDeferredInterrupt"); }
+void QMRCHeadlessWindowServices::RepostCloseRequest() { Count("RepostCloseRequest"); }
+void QMRCHeadlessWindowServices::RefreshAfterSurrender() { Count("RefreshAfterSurrender"); }
+void QMRCHeadlessWindowServices::ReportError(const std::string& text) {
+    Count("ReportError");
+    std::lock_guard<std::mutex> lock(mutex_);
+    errors_.push_back(text);
+}
+
+// ---- Sounds: none play ----
+void QMRCHeadlessWindowServices::RequestBgm(int, bool) { Count("RequestBgm"); }
+void QMRCHeadlessWindowServices::PlayChime() { Count("PlayChime"); }
+bool QMRCHeadlessWindowServices::IsChimePlaying() {
+    Count("IsChimePlaying");
+    return false;
+}
+void QMRCHeadlessWindowServices::PlayMoneyAlarm() { Count("PlayMoneyAlarm"); }
+
+// ---- Dialogs: the rules' proposal stands ----
+bool QMRCHeadlessWindowServices::RunAttackSelect(QMRCCombatantPair&, bool, int) {
+    Count("RunAttackSelect");
+    return true;
+}
+bool QMRCHeadlessWindowServices::RunSupplyWindow(SupplyRequest&) {
+    Count("RunSupplyWindow");
+    return false;
+}
+bool QMRCHeadlessWindowServices::RunFillWindow(QMRCFillRequest&) {
+    Count("RunFillWindow");
+    return false;
+}
+
+// ---- Notices and effects: none shown ----
+void QMRCHeadlessWindowServices::ShowEventNotice(int, int, int) { Count("ShowEventNotice"); }
+void QMRCHeadlessWindowServices::ShowBuildingNotice(int, int, int, int) { Count("ShowBuildingNotice"); }
+void QMRCHeadlessWindowServices::ShowGameEndNotice(int, int) { Count("ShowGameEndNotice"); }
+void QMRCHeadlessWindowServices::ShowEventPopup(int, int, int) { Count("ShowEventPopup"); }
+void QMRCHeadlessWindowServices::ShowBattle(const BattleDisplaySide&, const BattleDisplaySide&, bool) {
+    Count("ShowBattle");
+}
+void QMRCHeadlessWindowServices::ShowStrengthChange(int, int, int, int) { Count("ShowStrengthChange"); }
+
+// ---- Information windows ----
+void QMRCHeadlessWindowServices::ShowPanelTroop(int, int) { Count("ShowPanelTroop"); }
+void QMRCHeadlessWindowServices::RefreshAutoMoveWindow() { Count("RefreshAutoMoveWindow"); }
+
+// ---- The map window ----
+void QMRCHeadlessWindowServices::RequestMapRefresh() { Count("RequestMapRefresh"); }
+void QMRCHeadlessWindowServices::AnimateMove(const std::vector<HexPos>&, int) { Count("AnimateMove"); }
+void QMRCHeadlessWindowServices::PlayLineEffect(int, int, int, int) { Count("PlayLineEffect"); }
+void QMRCHeadlessWindowServices::PlayAreaExplosion(int, int) { Count("PlayAreaExplosion"); }
+void QMRCHeadlessWindowServices::PlayExplosion(int, int, int, int) { Count("PlayExplosion"); }
+void QMRCHeadlessWindowServices::PlayBombardment(int, int) { Count("PlayBombardment"); }
+void QMRCHeadlessWindowServices::RedrawHex(int, int) { Count("RedrawHex"); }

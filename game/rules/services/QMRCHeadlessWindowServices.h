@@ -1,0 +1,66 @@
+// The window services when no window exists: for tests, the computer-versus-computer
+// harness, and the running game until a window sets its own. Every answer is explicit:
+// nothing is shown, the main window counts as hidden, an attack selection is accepted as the
+// rules proposed it, the supply and fill windows do not answer (the request stands), no
+// chime plays. Each call is counted by its name, and error reports are kept, so a test or
+// a log can see what would have been shown.
+#pragma once
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "game/rules/services/QMRCWindowServices.h"
+
+class QMRCHeadlessWindowServices : public QMRCWindowServices {
+public:
+    // How often a member was called (any thread); 0 for one never called.
+    int CallCount(const std::string& member) const;
+    int TotalCalls() const;
+    std::vector<std::string> Errors() const;  // the texts ReportError was given
+
+    bool IsMainWindowShown() const override;
+    void BringMainWindowToFront() override;
+    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    void Refresh(QMRCRefresh what) override;
+    void RunDeferredInterrupt() override;
+    void RepostCloseRequest() override;
+    void RefreshAfterSurrender() override;
+    void ReportError(const std::string& text) override;
+
+    void RequestBgm(int track, bool loop) override;
+    void PlayChime() override;
+    bool IsChimePlaying() override;
+    void PlayMoneyAlarm() override;
+
+    bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
+    bool RunSupplyWindow(SupplyRequest& request) override;
+    bool RunFillWindow(QMRCFillRequest& request) override;
+
+    void ShowEventNotice(int kind, int value1, int value2) override;
+    void ShowBuildingNotice(int historyKind, int landType, int after, int before) override;
+    void ShowGameEndNotice(int country, int reason) override;
+    void ShowEventPopup(int kind, int side, int troop) override;
+    void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
+                    bool byMessage) override;
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+
+    void ShowPanelTroop(int country, int index) override;
+    void RefreshAutoMoveWindow() override;
+
+    void RequestMapRefresh() override;
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
+    void PlayLineEffect(int c1, int r1, int c2, int r2) override;
+    void PlayAreaExplosion(int column, int row) override;
+    void PlayExplosion(int column, int row, int code, int index) override;
+    void PlayBombardment(int column, int row) override;
+    void RedrawHex(int column, int row) override;
+
+protected:
+    void Count(const char* member) const;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, int> calls_;
+    std::vector<std::string> errors_;
+};

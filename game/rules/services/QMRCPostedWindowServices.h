@@ -1,0 +1,22 @@
+// The window services of the running game while the windows are only the handles of
+// QMRCGameWindows (the main window's own services are not written yet): the main window's
+// visibility, the map refreshes after a command and the error box go through the handles;
+// everything else answers as the headless services do, counted there.
+#pragma once
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
+
+struct QMRCGameWindows;
+
+class QMRCPostedWindowServices : public QMRCHeadlessWindowServices {
+public:
+    // The handles are looked up at each call (null: no window to post to).
+    explicit QMRCPostedWindowServices(QMRCGameWindows* const& windows) : windows_(windows) {}
+
+    bool IsMainWindowShown() const override;
+    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    void RequestMapRefresh() override;
+    void ReportError(const std::string& text) override;  // a message box on the desktop
+
+private:
+    QMRCGameWindows* const& windows_;
+};

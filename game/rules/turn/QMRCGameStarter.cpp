@@ -1,0 +1,66 @@
+#include "game/rules/turn/QMRCGameStarter.h"
+
+#include "game/rules/turn/QMRCGameThread.h"
+#include "game/rules/supply/QMRCSupplyLines.h"
+#include "gamedata/QMRCGameState.h"
+
+QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
+    : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {
+    ConnectHost();
+}
+
+void QMRCGameStarter::ConnectHost() {
+    host_->AttachWindows(&windows_);
+    host_->SetWindowServices(windowServices_);
+    host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
+    if (makePlayer_) player_ = makePlayer_(*host_);
+    host_->SetComputerPlayer(player_.get());
+}
+
+void QMRCGameStarter::SetComputerPlayerMaker(ComputerPlayerMaker maker) {
+    host_->SetComputerPlayer(nullptr);
+    player_.reset();
+    makePlayer_ = std::move(maker);
+    ConnectHost();
+}
+
+void QMRCGameStarter::SetWindowServices(QMRCWindowServices* services) {
+    windowServices_ = services;
+    host_->SetWindowServices(services);
+}
+
+QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
+
+bool QMRCGameStarter::StartGame() {
+    if (state_.turn <= 0) host_->UpdateHqHexes();
+    state_.StartGame();
+    state_.RebuildTroopLists();
+    host_->TakeTurnFromGame();
+    QMRCTurnState& turn = host_->Turn();
+    turn.turn = state_.turn;
+    turn.phase = state_.phase;
+    turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
+    host_->TakeCampaignState();
+    QMRCRulesContext& context = host_->Context();
+    context.ClearDistanceCache();
+    if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
+    if (state_.gameThread) return true;
+    host_->Commands();  // built here, not first in the thread's missile phase
+    QMRCGameThread* thread = new QMRCGameThread(*host_, windows_);
+    state_.gameThread = thread;
+    state_.gameRunning = true;
+    if (thread->Start()) return true;
+    // The system refused the thread: leave no game marked running, so a retry starts one.
+    state_.StopGameThread();
+    state_.gameRunning = false;
+    return false;
+}
+
+void QMRCGameStarter::ResetForNewGame() {
+    state_.ResetForNewGame();
+    host_->SetComputerPlayer(nullptr);
+    player_.reset();
+    host_.reset();  // the old host lets go of the action history first
+    host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+    ConnectHost();
+}

@@ -1,0 +1,51 @@
+// Starts and resets play on the game state: the game state's own steps, then the rules'
+// layers, then the game progress thread, which the game state owns while it runs.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+
+class QMRCGameState;
+struct QMRCGameWindows;
+
+class QMRCGameStarter {
+public:
+    QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows);
+    ~QMRCGameStarter();  // the thread uses the host: it is stopped first
+    QMRCGameStarter(const QMRCGameStarter&) = delete;
+    QMRCGameStarter& operator=(const QMRCGameStarter&) = delete;
+
+    // The host holds the turn state; whoever loads the map sets its turn limit and kind.
+    QMRCGameStateThreadHost& Host() { return *host_; }
+
+    // The window services every call from the rules and the game thread to the windows goes
+    // through; whoever owns the windows sets them, and they stay across a reset (null: the
+    // services over the window handles, headless where no window answers).
+    void SetWindowServices(QMRCWindowServices* services);
+    QMRCWindowServices& WindowServices() { return host_->Windows(); }
+
+    // Prepares the loaded or new game and starts the thread unless one runs; false when
+    // the system refused the thread.
+    bool StartGame();
+    // Stops the thread, waits for its end and empties the per-game tables. Safe on the
+    // window thread: no wait of the game thread needs the windows once it is told to stop.
+    void ResetForNewGame();
+
+    // The program's computer player, made for every game's host (a reset makes a new host).
+    // Unset: computer turns end at once.
+    typedef std::function<std::unique_ptr<QMRCComputerPlayer>(QMRCGameStateThreadHost& host)> ComputerPlayerMaker;
+    void SetComputerPlayerMaker(ComputerPlayerMaker maker);
+    QMRCComputerPlayer* ComputerPlayer() const { return player_.get(); }
+
+private:
+    void ConnectHost();  // the host's ways back to the windows and to this starter
+
+    QMRCGameState& state_;
+    QMRCGameWindows& windows_;
+    std::unique_ptr<QMRCGameStateThreadHost> host_;
+    QMRCWindowServices* windowServices_ = nullptr;
+    ComputerPlayerMaker makePlayer_;
+    std::unique_ptr<QMRCComputerPlayer> player_;  // goes before the host it plays on
+};

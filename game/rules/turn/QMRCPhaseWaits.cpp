@@ -1,0 +1,36 @@
+#include "game/rules/turn/QMRCPhaseWaits.h"
+
+#include "framework/swThread.h"
+#include "gamedata/QMRCGameState.h"
+
+bool WaitAnswered(swCEvent& event, const volatile bool& stop, DWORD sliceMs) {
+    for (;;) {
+        DWORD r = WaitForSingleObject(event.handle, stop ? 0 : sliceMs);
+        if (r == WAIT_OBJECT_0) return true;
+        if (r != WAIT_TIMEOUT) return false;  // a broken handle: nobody can answer
+        if (stop) return false;
+    }
+}
+
+bool WaitForUser(QMRCHandshake& wait, volatile bool& waiting, const volatile bool& stop) {
+    if (!wait.event) wait.event = new swCEvent(false);
+    // An answer given while nobody waited must not end this wait.
+    ResetEvent(wait.event->handle);
+    wait.answer = 0;
+    waiting = true;
+    bool answered = WaitAnswered(*wait.event, stop, kUserPollMs);
+    waiting = false;
+    return answered && wait.answer == 1;
+}
+
+void SignalUser(QMRCHandshake& wait, const volatile bool& waiting, int answer) {
+    if (!waiting || !wait.event) return;
+    wait.Release(answer == 1 ? 1 : 0);
+}
+
+int WaitForPauseAnswer(QMRCHandshake& wait, const volatile bool& stop) {
+    if (!wait.event) wait.event = new swCEvent(false);
+    ResetEvent(wait.event->handle);
+    if (!WaitAnswered(*wait.event, stop)) return 1;
+    return wait.answer;
+}

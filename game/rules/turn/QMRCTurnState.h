@@ -1,0 +1,92 @@
+// Where a game stands: turn, phase, whose turn it is and the order the countries act in.
+// Only the game progress thread changes it; the windows read it at any time.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/rules/turn/TurnStatsRecord.h"
+
+struct CountryRecord;
+
+enum QMRCPhase {
+    PhaseStart = 0,
+    PhaseMissile = 1,
+    PhaseIncome = 2,
+    PhaseSupply = 3,
+    PhaseFill = 4,
+    PhaseAction = 5,
+    PhaseProduction = 6,
+    PhaseEnd = 7,
+};
+
+const int NoCurrentCountry = 9;  // between two turns
+
+enum QMRCGameKind { GameKindMap = 0, GameKindCampaign = 1, GameKindScenario = 2 };
+
+struct QMRCTurnState {
+    volatile int turn = 0;  // 0 before the first turn; one above the limit after a time-out end
+    volatile int phase = 0;
+    volatile int currentCountry = NoCurrentCountry;  // 0-7, 8 the civilian side, 9 none
+    volatile int viewingCountry = 0;
+    volatile int gameOver = 0;  // 1 capital loss, 2 annihilation, 3 victory conditions
+    int gameKind = GameKindMap;
+    int turnLimit = 0;
+    bool buildingIncome = true;  // the map's building-income switch
+    uint8_t currentOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    uint8_t nextOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    volatile bool delegated = false;
+    bool simpleMode = false;
+
+    // The campaign around this map.
+    bool campaign = false;
+    int campaignMap = 1;  // 1-based
+    int campaignCountry = 0;
+    int carriedOverCount = 0;
+    int nextMapIndex = -1;
+
+    QMRCTurnStats stats;
+
+    int GetOrderCountry(int slot) const { return slot >= 0 && slot < 8 ? currentOrder[slot] : 8; }
+    int GetNextOrderCountry(int slot) const { return slot >= 0 && slot < 8 ? nextOrder[slot] : 8; }
+    // The country's slot in the current order, 8 when it is not there.
+    int FindOrderSlot(int country) const;
+};
+
+// Taking part (player kind not 0) and still in the game.
+bool IsActiveCountry(const CountryRecord& country);
+
+// The order of the next turn: 0-7, shuffled from the random pool when countries act in a
+// random order, and then, unless a country may act twice in a row, with the last active
+// country of this turn moved off the first place. active[c]: country c is active.
+struct CountryOrderRules {
+    bool randomOrder;        // rule 43
+    bool allowSameTwice;     // rule 49
+};
+template <class Draw>
+void PrepareNextOrder(QMRCTurnState& state, const bool active[8], const CountryOrderRules& rules,
+                      Draw drawSlot) {
+    for (int i = 0; i < 8; ++i) state.nextOrder[i] = static_cast<uint8_t>(i);
+    if (!rules.randomOrder) return;
+    for (int s = 0; s < 8; ++s) {
+        int r = drawSlot();
+        if (r < 0 || r > 7) continue;  // a damaged pool must not reach past the order
+        uint8_t t = state.nextOrder[s];
+        state.nextOrder[s] = state.nextOrder[r];
+        state.nextOrder[r] = t;
+    }
+    if (rules.allowSameTwice) return;
+    int last = -1;
+    for (int s = 0; s < 8; ++s)
+        if (active[state.currentOrder[s] & 7]) last = state.currentOrder[s];
+    int first = -1;
+    for (int s = 0; s < 8 && first < 0; ++s)
+        if (active[state.nextOrder[s]]) first = s;
+    if (first < 0 || state.nextOrder[first] != last) return;
+    for (int s = first + 1; s < 8; ++s) {
+        if (!active[state.nextOrder[s]]) continue;
+        uint8_t t = state.nextOrder[first];
+        state.nextOrder[first] = state.nextOrder[s];
+        state.nextOrder[s] = t;
+        return;
+    }
+}

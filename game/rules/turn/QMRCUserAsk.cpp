@@ -1,0 +1,40 @@
+#include "game/rules/turn/QMRCUserAsk.h"
+
+#include "framework/swThread.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
+#include "gamedata/QMRCGameState.h"
+
+bool QMRCUserAsk::OnGameThread() const {
+    return state_.gameThread && state_.gameThread->threadId == GetCurrentThreadId();
+}
+
+bool QMRCUserAsk::Stopping() const { return state_.gameThread && state_.gameThread->stopRequested; }
+
+template <class Request, class Modal, class Post>
+bool QMRCUserAsk::Ask(Request& request, Modal modal, Post post) {
+    if (OnGameThread()) {
+        // The window thread is blocked in the stop and would open the window only after
+        // its game is gone.
+        if (Stopping()) return false;
+        return windows && post(*windows, request, state_.gameThread->stopRequested);
+    }
+    // Waiting here for the window thread would wait for ourselves: the window runs modally.
+    return (Windows().*modal)(request);
+}
+
+bool QMRCUserAsk::AskSupply(SupplyRequest& request) {
+    return Ask(request, &QMRCWindowServices::RunSupplyWindow, &AskSupplyWindow);
+}
+
+bool QMRCUserAsk::AskFill(QMRCFillRequest& request) { return Ask(request, &QMRCWindowServices::RunFillWindow, &AskFillWindow); }
+
+void QMRCUserAsk::ShowHex(int column, int row) {
+    // Only the game thread centres the map this way; the window thread scrolls it itself.
+    if (!windows || !OnGameThread() || Stopping()) return;
+    if (!state_.gameRunning) return;
+    QMRCGameWindows& to = *windows;
+    PublishPostAndWait(to.mapRequestEvent, [&] {
+        return to.PostMap(MapShowHex, QMRCGameWindows::PackHex(column, row));
+    }, state_.gameThread->stopRequested);
+}
