@@ -40,6 +40,12 @@ private:
     QMRCGameStarter& starter_;
 };
 
+// The marks the quick information shows for who may land on a hex: "○" yes, "×" no, and
+// on a building "全" (anyone's, by the rule) or "味" (an own or allied one).
+struct QuickLandingMarks {
+    const char* text[3] = {"", "", ""};
+};
+
 // Command modes of the click state machine.
 enum QMRCMapCommandMode {
     MapModeNone = 0,
@@ -110,6 +116,8 @@ public:
     bool IsQuickInfoShown() const { return quickShown_; }
     HWND QuickInfoWindow() const { return quickWindow_; }
     bool IsQuickInfoHex(int column, int row) const;
+    // The quick information's three marks of the hex: airborne drops, helicopters, VTOL aircraft.
+    QuickLandingMarks QuickLandingMarksAt(int column, int row) const;
 
     // Clicks (client pixels) and commands.
     void OnLeftClick(int x, int y);
