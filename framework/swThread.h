@@ -1,5 +1,6 @@
 // Worker threads and the events of their hand-shakes.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 class swCEvent {
@@ -29,11 +30,11 @@ public:
 
     unsigned int threadId = 0;
     swCEvent* doneEvent;
-    volatile bool stopRequested = false;
+    std::atomic<bool> stopRequested{false};
     HANDLE threadHandle = nullptr;
-    volatile bool abandoned = false;
+    std::atomic<bool> abandoned{false};
     bool started = false;
-    volatile bool finished = false;
+    std::atomic<bool> finished{false};
 
 protected:
     virtual void Run() = 0;

@@ -2,6 +2,7 @@
 // the state of the game in play. Reached through QMRCGameState::Current() (the document
 // of the application object), and deleted by the application object after the loop.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 #include <cstdint>
@@ -208,13 +209,13 @@ public:
     // ---- Game in play: progress thread and handshake ------------------------------------
     swCThread* gameThread = nullptr;
     QMRCHandshake phaseEnd, turnEnd, pause, campaignDeploy;
-    volatile bool gameRunning = false;
-    volatile bool waitingForUser = false;
-    volatile bool pauseRequested = false;
-    volatile bool mapClickBusy = false;
-    volatile bool mapDragBusy = false;
-    volatile bool attackRunning = false;
-    volatile bool inputAllowed = true;  // off while a file dialog asks for a name
+    std::atomic<bool> gameRunning{false};
+    std::atomic<bool> waitingForUser{false};
+    std::atomic<bool> pauseRequested{false};
+    std::atomic<bool> mapClickBusy{false};
+    std::atomic<bool> mapDragBusy{false};
+    std::atomic<bool> attackRunning{false};
+    std::atomic<bool> inputAllowed{true};  // off while a file dialog asks for a name
 
     QMRCGameOptions options;
 

@@ -1,7 +1,7 @@
 // The action history: one growable log of fixed 96-byte records, saved with the game and
 // in the history companion file. The records, their storage and their saving live with the
 // game data, which holds the log; the adders that fill a record from the game (through a
-// QMRCHistorySource) are the rules engine's and are defined in game/rules/QMRCHistoryLog.cpp.
+// QMRCHistorySource) are the rules engine's and are defined in game/rules/history/QMRCHistoryLog.cpp.
 #pragma once
 #include <cstdint>
 #include <cstring>

@@ -3,6 +3,7 @@
 // layers): the file headers, the turn-state block, the briefing pictures and the action
 // history.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 #include <cstdint>
@@ -53,7 +54,7 @@ struct QMRCLoadedGame {
     int16_t viewColumn = 0;
     int16_t viewRow = 0;
     int nextCampaignMap = -1;
-    volatile bool deployWindowOpen = false;  // the deployment step waits for its window
+    std::atomic<bool> deployWindowOpen{false};  // the deployment step waits for its window
     // The deployment step: altitudes that may be placed by hand (bit a), and the troop
     // allowance at its start and what is left of it.
     int deployClassMask = 8;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/ai/QMRCThinkContext.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void QMRCThinkContext::PostThinkProgress(int percent, bool wait) {
         return;
     }
     if (!world.state.gameRunning) return;
-    static const volatile bool kNeverStopped = false;
+    static const std::atomic<bool> kNeverStopped{false};
     QMRCGameWindows& windows = *world.windows;
     PublishPostAndWait(
         windows.progressEvent,

@@ -2,6 +2,7 @@
 // map, the deferred moves, the acting troop's return-base state, the progress counter and
 // the counts the computer-versus-computer harness prints.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -71,7 +72,7 @@ public:
     int sleepTime = 100;
     int finishedTroopPause = 50;
 
-    const volatile bool* stop = nullptr;  // the game thread's stop flag
+    const std::atomic<bool>* stop = nullptr;  // the game thread's stop flag
     // Brings the main window to the front (the window services); unset outside a game.
     std::function<void()> bringMainWindowToFront;
     void BringMainWindowToFront() {

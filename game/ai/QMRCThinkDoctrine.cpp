@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/ai/QMRCThinkDoctrine.h"
 
 #include <windows.h>
@@ -14,7 +15,7 @@
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 
-volatile unsigned char ThinkClickFlag = 0;
+std::atomic<unsigned char> ThinkClickFlag{0};
 
 namespace {
 const uint16_t kWeaponClearsLandMines = 0x0001;
@@ -82,7 +83,7 @@ void QMRCThinkDoctrine::Pace(int& counter) {
 void QMRCThinkDoctrine::CheckBetweenTroops(bool withCountryTest) {
     QMRCGameState& state = world_.state;
     if (state.pauseRequested) {
-        static const volatile bool notStopping = false;
+        static const std::atomic<bool> notStopping{false};
         const int answer = WaitForPauseAnswer(state.pause, context_.stop ? *context_.stop : notStopping);
         if (answer != 0) EndTurn(answer);
     }

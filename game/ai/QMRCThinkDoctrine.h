@@ -5,6 +5,7 @@
 // out and the stopping thread; a victory during an action ends it at once. An early end is
 // thrown as QMRCThinkProcActionExp with its result code.
 #pragma once
+#include <atomic>
 #include <memory>
 
 #include "game/ai/QMRCThinkContext.h"
@@ -13,7 +14,7 @@
 class QMRCMoveRange;
 
 // A left click the runner consumed, handed on to the progress window's animation thread.
-extern volatile unsigned char ThinkClickFlag;
+extern std::atomic<unsigned char> ThinkClickFlag;
 
 class QMRCThinkDoctrine {
 public:

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/ai/QMRCThinkPlayer.h"
 
 #include "game/ai/QMRCProductPlanner.h"
@@ -14,7 +15,7 @@ QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows*
     context_.bringMainWindowToFront = [owner] { owner->Windows().BringMainWindowToFront(); };
 }
 
-int QMRCThinkPlayer::PlayActionPhase(int side, const volatile bool* stop) {
+int QMRCThinkPlayer::PlayActionPhase(int side, const std::atomic<bool>* stop) {
     world_.commands = &host_.Commands();
     context_.stop = stop;
     QMRCThinkProc turn(context_, side);

@@ -4,6 +4,7 @@
 //     QMRCThinkPlayer player(starter.Host(), &windows);
 //     starter.Host().SetComputerPlayer(&player);
 #pragma once
+#include <atomic>
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkWorld.h"
@@ -16,7 +17,7 @@ class QMRCThinkPlayer : public QMRCComputerPlayer {
 public:
     QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows);
 
-    int PlayActionPhase(int side, const volatile bool* stop) override;
+    int PlayActionPhase(int side, const std::atomic<bool>* stop) override;
     void PlanProduction(int country) override;
     void UpdateStrategicMap(int side) override;
     int GetTargetCountry(int country) const override;

@@ -154,7 +154,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
     const bool atTarget = HexPos{fc, fr} == given;
 
-    int command = kCommandNone;
+    CommandKind command = kCommandNone;
     if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(fc, fr);
         if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;

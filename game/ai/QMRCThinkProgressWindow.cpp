@@ -157,7 +157,7 @@ void QMRCThinkProgressWindow::DrawProgress() {
     const int length = percent_ * 200 / 100;
     if (length > 0) Blit(dc, 80, 42, picture_->Handle(), 0, 88 + 16 * barRow_, length, 104 + 16 * barRow_);
     char text[16];
-    std::snprintf(text, sizeof text, "%3d%%", percent_);
+    std::snprintf(text, sizeof text, "%3d%%", percent_.load());
     HGDIOBJ oldFont = state_.fonts[kFont14] ? SelectObject(dc, state_.fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const POINT shadow[4] = {{168, 42}, {168, 44}, {167, 43}, {169, 43}};

@@ -5,6 +5,7 @@
 // mouse button. The main window creates it for request 1143, passes each step of 1145 on
 // with PostProgress, and destroys it for 1144.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 #include "framework/swThread.h"
@@ -63,8 +64,8 @@ private:
     QMRCGameWindows& windows_;
     swCBitmap* back_ = nullptr;
     swCBitmap* picture_ = nullptr;
-    volatile int percent_ = 0;
-    volatile bool active_ = true;
+    std::atomic<int> percent_{0};
+    std::atomic<bool> active_{true};
     int barRow_ = 0;
     QMRCThinkProgressThread* thread_ = nullptr;
     QMRCCommandState* commands_ = nullptr;

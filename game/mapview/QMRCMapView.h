@@ -4,6 +4,7 @@
 // from either thread. It keeps no pointer into a game's tables: every drawing reads the
 // game state afresh.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 #include <cstdint>
@@ -200,7 +201,7 @@ private:
     int backWidth_ = 0, backHeight_ = 0;
     bool nightTiles_ = false;
     int drawnOriginColumn_ = -1, drawnOriginRow_ = -1, drawnCell_ = -1;
-    volatile bool paintMayPresent_ = true;
+    std::atomic<bool> paintMayPresent_{true};
     int hiddenCode_ = -1, hiddenIndex_ = -1;
     QMRCMapViewOverlay* overlay_ = nullptr;
     int drawnHexCount_ = 0;

@@ -356,7 +356,7 @@ void QMRCMapWindow::StartBridgeTarget() {
     EnterTargetMode(MapModeBridgeHex, hexes, 0x0800);
 }
 
-void QMRCMapWindow::OnTroopCommand(int kind) {
+void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
     peers_.HideCommandWindow();
     if (!state_.gameRunning || !commandActive_) return;
     QMRCGameCommands& commands = Commands();
@@ -548,7 +548,7 @@ void QMRCMapWindow::OnTroopCommand(int kind) {
     }
 }
 
-void QMRCMapWindow::ExecuteCommand(int kind, int a, int b) {
+void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     commandActive_ = false;

@@ -421,7 +421,7 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
             return 1;
         case MapMsgTroopCommand:
-            OnTroopCommand(static_cast<int>(m.wParam));
+            OnTroopCommand(CommandKindFromNumber(static_cast<int>(m.wParam)));
             return 1;
         case MapMsgShowHex:
             FlashHex(LOWORD(m.wParam), HIWORD(m.wParam));

@@ -12,6 +12,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/rules/commands/CommandKind.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 
 class swCEvent;
@@ -122,7 +123,7 @@ public:
     // Clicks (client pixels) and commands.
     void OnLeftClick(int x, int y);
     void OnRightClick(int x, int y);
-    void OnTroopCommand(int kind);
+    void OnTroopCommand(CommandKind kind);
     void CancelCommand();
     void EndAction();
     bool IsCommandActive() const { return commandActive_; }
@@ -157,7 +158,7 @@ private:
     void PickAttackTarget(int column, int row);
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
-    void ExecuteCommand(int kind, int a, int b);
+    void ExecuteCommand(CommandKind kind, int a, int b);
     void EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark);
     void StepBackToRoute();
     void StartDropTarget();

@@ -11,7 +11,6 @@
 
 namespace {
 
-const uint16_t kMarkFlash = 0x0040;
 const uint16_t kMarkMoving = 0x0020;
 const int kFrames = 8;
 

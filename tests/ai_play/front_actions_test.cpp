@@ -1,6 +1,7 @@
 // Going to the front: a troop reinforces the block where the enemy gathers; with no enemy in
 // sight it heads for a building still to be won, never for its own; a troop approaches a
 // foreign building where its side is weak, as many troops per building as its attitude allows.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
@@ -21,7 +22,7 @@ const int kTurn = 10;
 // Country 0 has country 1 as its target; its searches measure toward country 1's capital.
 class TargetsCountryOne : public QMRCComputerPlayer {
 public:
-    int PlayActionPhase(int, const volatile bool*) override { return 0; }
+    int PlayActionPhase(int, const std::atomic<bool>*) override { return 0; }
     void PlanProduction(int) override {}
     void UpdateStrategicMap(int) override {}
     int GetTargetCountry(int country) const override { return country == 0 ? 1 : 0; }

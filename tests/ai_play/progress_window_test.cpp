@@ -95,7 +95,7 @@ protected:
         return done;
     }
 
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     QMRCGameWindows windows;
     QMRCThinkProgressRequests requests{*state, windows};
     std::unique_ptr<StandInMainWindow> main;

@@ -74,7 +74,7 @@ protected:
         return code;
     }
 
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     std::unique_ptr<QMRCGameStateThreadHost> host;
     std::unique_ptr<QMRCThinkPlayer> player;
     std::unique_ptr<QMRCThinkWorld> world;

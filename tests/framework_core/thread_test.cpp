@@ -1,3 +1,4 @@
+#include <atomic>
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,7 +19,7 @@ public:
         if (destroyed_) *destroyed_ = true;
     }
 
-    volatile int loops = 0;
+    std::atomic<int> loops{0};
     HANDLE running;
     HANDLE looped;  // set once the body has gone round its loop
 
@@ -37,7 +38,7 @@ private:
     bool* destroyed_;
 };
 
-bool WaitUntil(volatile bool& flag) {
+bool WaitUntil(std::atomic<bool>& flag) {
     for (int i = 0; i < 5000 && !flag; ++i) Sleep(1);
     return flag;
 }

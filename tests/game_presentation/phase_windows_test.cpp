@@ -206,7 +206,7 @@ TEST_F(PhaseWindowTest, TheGameThreadGetsTheUsersFillChoiceBack) {
         return 1;
     });
     QMRCFillRequest request = FillRequest(3, 2);  // the thread's own proposal: both
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
     bool answered = false;
     std::thread gameThread([&] {

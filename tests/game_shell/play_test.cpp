@@ -115,7 +115,7 @@ TEST_F(PlayTest, TheTurnEndsByMenuAndByAccelerator) {
     HACCEL accelerators = LoadAcceleratorsA(theApp.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
     ASSERT_NE(nullptr, accelerators);
     for (int way = 0; way < 2; ++way) {
-        ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; })) << "stuck at " << Position();
+        ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); })) << "stuck at " << Position();
         const int before = Position();
         if (way == 0) {
             SendMessageA(mainHwnd, WM_COMMAND, IDM_END_ACTION_PHASE, 0);
@@ -133,7 +133,7 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     TempFolder folder;
     OpenMainWindow();
     StartScenario();
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     const int saved = Position();
     const std::string path = folder.Path("round.") + state->GetSaveExtension();
     prompts.Push(AnswerFile(path));
@@ -145,14 +145,14 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     userEndsPhases = true;
     ASSERT_TRUE(PumpUntil([&] { return Position() != saved; }));
     userEndsPhases = false;
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     EXPECT_FALSE(main->IsGameSaved());
     prompts.Push(IDNO);  // the save question
     prompts.Push(AnswerFile(path));
     SendMessageA(mainHwnd, WM_COMMAND, IDM_LOAD_GAME, 0);
     ASSERT_TRUE(state->gameRunning);
     EXPECT_TRUE(main->IsGameSaved());
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     EXPECT_EQ(saved / 10, Position() / 10);  // the same turn and country
     char caption[256] = {};
     GetWindowTextA(mainHwnd, caption, sizeof caption);
@@ -163,7 +163,7 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
 TEST_F(PlayTest, AFailedSaveIsReportedAndLeavesTheGameUnsaved) {
     OpenMainWindow();
     StartScenario();
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     prompts.Push(AnswerFile("Z:\\no\\such\\folder\\here\\x." + std::string(state->GetSaveExtension())));
     prompts.Push(IDOK);  // the failure
     SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
@@ -177,7 +177,7 @@ TEST_F(PlayTest, AFailedSaveIsReportedAndLeavesTheGameUnsaved) {
 TEST_F(PlayTest, CancellingTheSaveQuestionKeepsTheGame) {
     OpenMainWindow();
     StartScenario();
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     prompts.Push(IDCANCEL);
     SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
     PumpOnce();
@@ -215,7 +215,7 @@ TEST_F(PlayTest, ClosingDuringEveryWaitOfTheThreadEndsWithinSeconds) {
         if (w.held) held.insert(w.held);
         userEndsPhases = w.held != 0;  // the income window comes from the second turn on
         ASSERT_TRUE(main->StartLoadedGame(2));
-        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser; }, 30000))
+        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser.load(); }, 30000))
             << "stuck at " << Position();
         userEndsPhases = false;
         if (state->gameRunning) prompts.Push(IDNO);  // the save question

@@ -106,7 +106,7 @@ TEST_F(RequestEventsTest, ProductionQuestionWritesTheButtonIntoItsAnswer) {
 TEST_F(RequestEventsTest, GameEndWritesTheAutomaticSave) {
     OpenMainWindow();
     StartScenario();
-    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser; }));
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     std::string autosave = GameFolder() + "save\\autosave\\gameend." + state->GetSaveExtension();
     DeleteFileA(autosave.c_str());
     // The thread stands parked for the user, so the window may save as the game end does.

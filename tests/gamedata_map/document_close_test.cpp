@@ -1,5 +1,6 @@
 // Closing the document while its game thread still runs: the thread is stopped before the
 // events it waits on are freed.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "framework/swThread.h"
@@ -9,8 +10,8 @@ namespace {
 
 // What the waiting thread saw; it outlives the thread object, which deletes itself.
 struct WaitLog {
-    volatile bool waitFailed = false;
-    volatile bool done = false;
+    std::atomic<bool> waitFailed{false};
+    std::atomic<bool> done{false};
 };
 
 // Waits on the phase-end event in short slices, as the game thread does, until asked to stop.

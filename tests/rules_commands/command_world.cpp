@@ -216,7 +216,7 @@ int CommandWorld::AddBuilding(int column, int row, int landType, int owner) {
     return static_cast<int>(map.buildings.size()) - 1;
 }
 
-void CommandWorld::Walk(int side, int index, std::vector<HexPos> route, int kind, int value1, int value2) {
+void CommandWorld::Walk(int side, int index, std::vector<HexPos> route, CommandKind kind, int value1, int value2) {
     state.actingCountry = side;
     state.actingIndex = index;
     const HexPos end = route.empty() ? HexPos{T(side, index).column, T(side, index).row} : route.back();

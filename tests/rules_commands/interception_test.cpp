@@ -44,7 +44,7 @@ TEST_F(Interception, InterceptorsFireInTurnUntilTheMoverIsGone) {
     const int unarmed = w->Add(1, kTruck, 4, 3);
     w->game.interceptors = {PackedTroopList::Pack(1, unarmed), PackedTroopList::Pack(1, first),
                             PackedTroopList::Pack(1, second)};
-    w->interception.TryIntercept(0, mover, 0);
+    w->interception.TryIntercept(0, mover, kCommandNone);
     EXPECT_EQ(0, w->T(0, mover).CountMembers());
     EXPECT_EQ(100, w->T(1, second).SumMemberStrength());  // never got to fire
     EXPECT_EQ(std::vector<uint32_t>{PackedTroopList::Pack(1, first)}, w->state.interceptorsUsed);
@@ -58,7 +58,7 @@ TEST_F(Interception, AnInterceptorFiresOnlyOncePerAction) {
     w->game.interceptors = {PackedTroopList::Pack(1, guard)};
     std::vector<uint32_t> found;
     EXPECT_TRUE(w->interception.FindInterceptors(0, mover, found));
-    w->interception.FightInterceptors(0, mover, 0, found);
+    w->interception.FightInterceptors(0, mover, kCommandNone, found);
     found.clear();
     EXPECT_FALSE(w->interception.FindInterceptors(0, mover, found));
 }
@@ -70,7 +70,7 @@ TEST_F(Interception, RefusedInterceptionIsStillRecorded) {
     const int mover = w->Add(0, kTank, 4, 4);
     const int guard = w->Add(1, kTank, 5, 4);
     w->game.interceptors = {PackedTroopList::Pack(1, guard)};
-    w->interception.TryIntercept(0, mover, 0);
+    w->interception.TryIntercept(0, mover, kCommandNone);
     EXPECT_EQ(100, w->T(0, mover).SumMemberStrength());
     EXPECT_TRUE(w->game.Shown("select 1"));
     EXPECT_EQ(1u, w->state.interceptorsUsed.size());

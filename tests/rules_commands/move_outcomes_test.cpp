@@ -89,7 +89,7 @@ TEST_F(MoveOutcomes, ARankGainedOnTheRoadShowsTheLevelEffectAtTheEnd) {
         w->game.lands[kPlain].flags |= 0x80;
         const int e = w->Add(0, kEngineer, 1, 1);
         w->T(0, e).experience = static_cast<uint16_t>(c.experience);
-        w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, 17);
+        w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, kCommandRoad);
         EXPECT_EQ(c.levels, w->game.levels) << c.experience;
         EXPECT_EQ(0, w->state.levelChanged) << c.experience;
     }
@@ -297,7 +297,7 @@ TEST_F(MoveOutcomes, TheSupplyCommandAsksTheSupplyRules) {
         RecordingSources sources;
         QMRCTroopResupply resupply(w->troops, w->occupancy, w->map, w->game, sources);
         w->move.SetResupply(&resupply);
-        w->Walk(0, tank, {}, 18, 1, supplier * 65536 + c.supplierCountry);
+        w->Walk(0, tank, {}, kCommandSupply, 1, supplier * 65536 + c.supplierCountry);
         EXPECT_EQ(c.supplied ? std::vector<std::string>{"troop " + std::to_string(supplier)}
                              : std::vector<std::string>{},
                   sources.calls)

@@ -41,7 +41,7 @@ TEST_F(TroopExecutors, JammingBlindsEnemiesInReachButNotSubmarines) {
 TEST_F(TroopExecutors, ARoadIsLaidAlongTheWalk) {
     w->game.lands[kPlain].flags |= 0x80;
     const int e = w->Add(0, kEngineer, 1, 1);
-    w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, 17);
+    w->Walk(0, e, {HexPos{2, 1}, HexPos{3, 1}}, kCommandRoad);
     EXPECT_EQ(1 << 3, w->Cell(1, 1).roadLinks);
     EXPECT_EQ((1 << 0) | (1 << 3), w->Cell(2, 1).roadLinks);
     EXPECT_EQ(1 << 0, w->Cell(3, 1).roadLinks);
@@ -83,14 +83,14 @@ TEST_F(TroopExecutors, ArmsPaidFromFundsNeedTheMoney) {
     {
         PromptAnswers answers;
         answers.Push(IDOK);
-        w->Walk(0, t, {}, 14, 1, 8);
+        w->Walk(0, t, {}, kCommandExchangeArms, 1, 8);
         ASSERT_EQ(1u, answers.Prompts().size());
         EXPECT_EQ("軍資金が不足しています。", answers.Prompts()[0].text);
         EXPECT_EQ("警告", answers.Prompts()[0].caption);
     }
     EXPECT_EQ(0, w->T(0, t).weaponMode);
     w->game.funds[0] = 60;
-    w->Walk(0, t, {}, 14, 1, 8);
+    w->Walk(0, t, {}, kCommandExchangeArms, 1, 8);
     EXPECT_EQ(1, w->T(0, t).weaponMode);
     EXPECT_EQ(3, w->T(0, t).ammo[0]);
     EXPECT_EQ(10u, w->game.funds[0]);
@@ -107,7 +107,7 @@ TEST_F(TroopExecutors, FireInPlaceLaunchesAMissile) {
     w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     const int launcher = w->Add(0, kGunner, 1, 1);
     w->T(0, launcher).ammo[1] = 1;
-    w->Walk(0, launcher, {}, 2, 6 | (1 << 16), 4500);
+    w->Walk(0, launcher, {}, kCommandFire, 6 | (1 << 16), 4500);
     EXPECT_EQ(1, w->map.troops.GetUsedCount(100));
     EXPECT_EQ(6, w->T(100, 0).missileTargetColumn);
 }

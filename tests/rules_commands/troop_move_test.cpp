@@ -124,7 +124,7 @@ TEST_F(TroopMove, AnAmbushAfterTheMoveSkipsTheCommand) {
     const int site = w->AddBuilding(2, 1, kPlain, 1);
     const int mover = w->Add(0, kInfantry, 1, 1);
     w->Add(1, kTank, 3, 1);  // unseen, next to (2, 1)
-    w->Walk(0, mover, East(2), 3);
+    w->Walk(0, mover, East(2), kCommandOccupy);
     EXPECT_TRUE(w->game.Shown("notice 6 0 0"));
     EXPECT_LT(w->T(0, mover).SumMemberStrength(), 100);
     EXPECT_EQ(2, w->map.buildings[site].owner);  // not taken
@@ -171,14 +171,14 @@ TEST_F(TroopMove, AnAircraftOutOfFuelCrashesWhereItCannotLand) {
 TEST_F(TroopMove, StoringAndLoadingTakeTheTroopOffItsHex) {
     const int site = w->AddBuilding(3, 1, kPlain, 0);
     const int a = w->Add(0, kInfantry, 1, 1);
-    w->Walk(0, a, East(3), 11);
+    w->Walk(0, a, East(3), kCommandStore);
     EXPECT_TRUE(w->T(0, a).HasFlag(TroopRecord::kStored));
     EXPECT_EQ(1, w->map.buildings[site].storage[0].side);
     EXPECT_FALSE(w->occupancy.HasHexTroop(3, 1, 3));
 
     const int truck = w->Add(0, kTruck, 5, 5);
     const int b = w->Add(0, kInfantry, 4, 5);
-    w->Walk(0, b, {HexPos{5, 5}}, 12, 0, truck);
+    w->Walk(0, b, {HexPos{5, 5}}, kCommandLoad, 0, truck);
     EXPECT_TRUE(w->T(0, b).HasFlag(TroopRecord::kCarried));
     EXPECT_EQ(truck + 1, w->T(0, b).carrierRef);
     EXPECT_TRUE(w->occupancy.SlotHoldsTroop(5, 5, 3, 0, truck));
@@ -193,20 +193,20 @@ TEST_F(TroopMove, CommandsInPlace) {
     w->game.human[0] = true;
     w->W(kTank).transformTarget = kInfantry + 1;
     const int t = w->Add(0, kTank, 1, 1);
-    w->Walk(0, t, {}, 4);
+    w->Walk(0, t, {}, kCommandTransform);
     EXPECT_EQ(kInfantry, w->T(0, t).weaponId);
     EXPECT_TRUE(w->game.Shown("event 2 0:0 1"));
 
     w->Cell(2, 1).mineKind = MapCellRecord::kLandMine;
     w->Cell(2, 1).mineCount = 3;
-    w->Walk(0, t, {}, 23, 2 | (1 << 16));
+    w->Walk(0, t, {}, kCommandClearMines, 2 | (1 << 16));
     EXPECT_EQ(MapCellRecord::kNoMine, w->Cell(2, 1).mineKind);
     EXPECT_TRUE(w->game.Shown("notice 11 0 0"));
     EXPECT_TRUE(w->game.Shown("mine removed 2,1"));
     EXPECT_EQ(5, w->T(0, t).fatigue);
     EXPECT_EQ(10, w->T(0, t).experience);
 
-    w->Walk(0, t, {}, 19);
+    w->Walk(0, t, {}, kCommandDisband);
     EXPECT_TRUE(w->T(0, t).IsEmpty());
     EXPECT_FALSE(w->occupancy.HasHexTroop(1, 1, 3));
     EXPECT_TRUE(w->game.Shown("event 17 0:0 0"));
@@ -253,7 +253,7 @@ TEST(MoveAnimation, ShowsOnlyVisibleStepsByTheSetting) {
         std::vector<HexPos> walked;
         for (int column = 0; column <= 5; ++column) walked.push_back(HexPos{column, 1});
         std::vector<int> shown;
-        for (const HexPos& h : w->move.AnimateMoveSteps(walked, 0)) shown.push_back(h.column);
+        for (const HexPos& h : w->move.AnimateMoveSteps(walked, kCommandNone)) shown.push_back(h.column);
         EXPECT_EQ(c.shown, shown) << c.mode;
     }
 }

@@ -86,7 +86,7 @@ TEST_F(CampaignPlay, AWonMapLoadsTheNextWithTheSurvivorsDeployed) {
 TEST_F(CampaignPlay, ADeclinedDeploymentEndsTheCampaignBeforeTheNextMapIsPlayed) {
     responder.deployAnswer = 0;
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 60000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 60000))
         << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
     responder.PumpOnce();
     EXPECT_EQ(1, responder.CountMain(MainOpenDeployment));

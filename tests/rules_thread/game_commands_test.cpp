@@ -189,7 +189,7 @@ TEST_F(GameCommands, TheVictoryCheckHandsALostCapitalToTheMissileOrTheLastAttack
 TEST_F(GameCommands, AttackAndDestroyChecksReachOnlyTargetsInRange) {
     struct Case {
         const char* what;
-        int kind;
+        CommandKind kind;
         int targetColumn;
         bool available;
     };
@@ -285,7 +285,7 @@ TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
     state->turn = 0;
     state->phase = 0;
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 30000))
         << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
 
     EXPECT_TRUE(state->GetTroop(missileTable, 0)->IsEmpty());  // it struck
@@ -302,7 +302,7 @@ TEST_F(GameCommands, TheInterceptionPassRunsAfterTheActionPhase) {
         AddTroop(1, 281, 5, 3);
         starter->Host().Turn().turnLimit = 1;
         ASSERT_TRUE(starter->StartGame());
-        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000)) << interception;
+        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 30000)) << interception;
 
         int fights = 0;
         for (int i = 0; i < state->loadedGame.history.Count(); ++i) {

@@ -111,7 +111,7 @@ TEST_F(GameStatePlay, UsersPlayTurnsToTheLimitAndTheGameResetsCleanly) {
     ASSERT_TRUE(starter->StartGame());
     ASSERT_TRUE(state->gameRunning);
 
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 30000))
         << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
     responder.PumpOnce();
     EXPECT_EQ(4, starter->Host().Turn().turn);  // one above the limit
@@ -136,7 +136,7 @@ TEST_F(GameStatePlay, AShortGameRunsThroughTheHeadlessWindowServicesThatStayAcro
     state->loadedGame.mapHeader.turnLimit = 2;
     responder.host = &starter->Host();
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 30000))
         << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
     responder.PumpOnce();
     EXPECT_EQ(3, starter->Host().Turn().turn);
@@ -161,7 +161,7 @@ TEST_F(GameStatePlay, ResetStopsAGameWaitingForTheUser) {
     ASSERT_TRUE(starter->StartGame());
     ASSERT_TRUE(responder.PumpUntil([&] { return starter->Host().Turn().turn >= 2; }, 30000));
     responder.userEndsPhases = false;
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 30000));
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 30000));
 
     DWORD start = GetTickCount();
     starter->ResetForNewGame();

@@ -1,5 +1,6 @@
 // The thread's waits for the windows and the user: each request is answered, a stop
 // releases every wait, and a late answer never ends a later wait.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -48,7 +49,7 @@ TEST_P(StopWhileWaiting, StopReleasesTheWaitAndTheThreadEnds) {
     ThreadRun run(host, responder, windows);
     // The thread has asked what it now waits for: the silent window's request, or the user.
     ASSERT_TRUE(responder.PumpUntil([&] {
-        return c.userPlays ? host.waiting
+        return c.userPlays ? host.waiting.load()
                            : (c.silentMain && responder.CountMain(c.silentMain) > 0) ||
                                  (c.silentMap && responder.CountMap(c.silentMap) > 0);
     })) << c.name;
@@ -91,7 +92,7 @@ TEST_F(HandshakeFixture, UserAnswerZeroRunsTheActionPhaseAgain) {
     host.turn.turnLimit = 1;
     responder.userEndsPhases = false;
     ThreadRun run(host, responder, windows);
-    ASSERT_TRUE(responder.PumpUntil([&] { return host.waiting; }));
+    ASSERT_TRUE(responder.PumpUntil([&] { return host.waiting.load(); }));
     ASSERT_EQ(PhaseAction, host.turn.phase);
     // Delegating answers 0: the phase runs again, now by the computer player.
     host.turn.delegated = true;
@@ -105,8 +106,8 @@ TEST_F(HandshakeFixture, UserAnswerZeroRunsTheActionPhaseAgain) {
 TEST_F(HandshakeFixture, AnswerWithoutAWaitIsDropped) {
     QMRCHandshake wait;
     wait.event = new swCEvent(false);
-    volatile bool waiting = false;
-    volatile bool stop = false;
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> stop{false};
     // Answers given before anyone waits; had either counted, the wait would end with 0.
     SignalUser(wait, waiting, 0);  // nobody waits: dropped
     wait.Release(0);               // even a raw release before the wait must not count
@@ -143,7 +144,7 @@ TEST_F(HandshakeFixture, DelegatedUserIsAskedBeforeProduction) {
         ThreadRun run(h, responder, windows);
         if (c.answer == IDYES) {
             // The user produces: the thread waits for the end of the turn.
-            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; }));
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting.load(); }));
             EXPECT_FALSE(h.turn.delegated);
             SignalUser(h.turnEnd, h.waiting, 1);
         }
@@ -221,7 +222,7 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
         QMRCGameRunner runner;
         ASSERT_TRUE(runner.Start(h, windows));
         if (c.user)
-            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting; })) << c.name;
+            ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting.load(); })) << c.name;
         else
             ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMap(c.silentMap) > 0; })) << c.name;
         DWORD start = GetTickCount();
@@ -285,7 +286,7 @@ namespace {
 
 // The supply and fill windows are asked from a thread that is not the window's.
 TEST_F(HandshakeFixture, FillAndSupplyWindowsAnswerOrTheStopReleasesTheAsk) {
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     QMRCFillRequest fill;
     fill.replenishCount = 3;
     fill.repairPoints = 5;
@@ -328,9 +329,9 @@ namespace {
 TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     QMRCHandshake pause;
     pause.event = new swCEvent(false);
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     pause.Release(2);  // an answer left from before the pause must not count
-    volatile int answer = -1;
+    std::atomic<int> answer{-1};
     std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
     // Answer until it is taken: an answer given before the wait began is put aside like
     // the old one. The wait ends only on an answer, so the one taken shows which counted.
@@ -343,7 +344,7 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
 
     // A stop ends the wait with the resume answer, whatever the event holds.
     answer = -1;
-    volatile bool started = false;
+    std::atomic<bool> started{false};
     std::thread stopped([&] {
         started = true;
         answer = WaitForPauseAnswer(pause, stop);

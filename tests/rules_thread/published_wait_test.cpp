@@ -1,5 +1,6 @@
 // The one way the game thread waits for a window's answer on a published event: it ends on
 // the answer or on a stop, and the event is freed by the waiter only once nobody can set it.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(PublishedWait, AnAnswerEndsTheWaitAndEmptiesTheSlot) {
     QMRCEventSlot slot{nullptr};
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     std::thread window;
     bool answered = PublishPostAndWait(slot, [&] {
         window = std::thread([&] { SetPublished(slot); });
@@ -24,7 +25,7 @@ TEST(PublishedWait, AnAnswerEndsTheWaitAndEmptiesTheSlot) {
 
 TEST(PublishedWait, AFailedPostDoesNotWaitAndTakesTheEventBack) {
     QMRCEventSlot slot{nullptr};
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     swCEvent* published = nullptr;
     EXPECT_FALSE(PublishPostAndWait(slot, [&] {
         published = slot.load();
@@ -37,7 +38,7 @@ TEST(PublishedWait, AFailedPostDoesNotWaitAndTakesTheEventBack) {
 
 TEST(PublishedWait, AStopWhileWaitingEndsTheWaitAndTakesTheEventBack) {
     QMRCEventSlot slot{nullptr};
-    volatile bool stop = false;
+    std::atomic<bool> stop{false};
     swCEvent posted(false);
     std::thread stopper([&] {
         WaitForSingleObject(posted.handle, INFINITE);  // the request is out
@@ -55,8 +56,8 @@ TEST(PublishedWait, AStopWhileWaitingEndsTheWaitAndTakesTheEventBack) {
 
 TEST(PublishedWait, AStopAfterTheWindowTookTheEventWaitsForItsSetBeforeFreeing) {
     QMRCEventSlot slot{nullptr};
-    volatile bool stop = false;
-    volatile bool setterRan = false;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> setterRan{false};
     std::thread window;
     bool answered = PublishPostAndWait(slot, [&] {
         // The window takes the event out of the slot; the game is stopped before it sets it.

@@ -83,7 +83,7 @@ TEST_F(GameSaving, AWholeGameOnTheBayWritesItsAutosavesAndEndsAtTheMapsTurnLimit
     ASSERT_TRUE(starter->StartGame());
     EXPECT_EQ(40, starter->Host().Turn().turnLimit);
     EXPECT_EQ(GameKindMap, starter->Host().Turn().gameKind);
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 600000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 600000))
         << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
     responder.PumpOnce();
 
@@ -130,7 +130,7 @@ TEST_F(GameSaving, AGameLoadedFromASavePlaysOnTheSameWayEveryTime) {
     MakeStarter();
     auto playToTheEnd = [&] {
         ASSERT_TRUE(starter->StartGame());
-        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 300000))
+        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 300000))
             << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
         responder.PumpOnce();
     };
@@ -163,7 +163,7 @@ TEST_F(GameSaving, WithASaveForEachCountryTheNamesCarryTheCountrysLetter) {
     state->options.autoSaveCountry = true;
     MakeStarter();
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 120000));
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 120000));
     responder.PumpOnce();
     const std::string folder = GameFolder() + "save\\autosave\\turn\\";
     for (const char* name : {"start001turn_b.v4m", "start001turn_r.v4m", "start002turn_b.v4m", "start002turn_r.v4m"}) {
@@ -180,7 +180,7 @@ TEST_F(GameSaving, TheBundledScenarioEndsAtItsTurnLimitAndSavesAsAScenario) {
     MakeStarter();
     ASSERT_TRUE(starter->StartGame());
     EXPECT_EQ(GameKindScenario, starter->Host().Turn().gameKind);
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 600000))
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 600000))
         << "stuck in turn " << starter->Host().Turn().turn << " phase " << starter->Host().Turn().phase;
     responder.PumpOnce();
     EXPECT_EQ(51, starter->Host().Turn().turn);
@@ -247,7 +247,7 @@ TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
     ASSERT_TRUE(starter->StartGame());
     TempFolder folder;
     const std::string path = folder.Path("user.v4m");
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 60000));
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
     EXPECT_EQ(Save::Saved, starter->Host().SaveGameFromWindows(path.c_str()));
     EXPECT_EQ(path, state->loadedGame.lastSavePath);
     state->waitingForUser = false;  // as if the thread were in a phase
@@ -263,7 +263,7 @@ TEST_F(GameSaving, OnlyAWrittenSaveMarksTheGameSavedAndPlayGoingOnClearsTheMark)
     MakeStarter();
     responder.userEndsPhases = false;
     ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser; }, 60000));
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
     QMRCGameStateThreadHost& host = starter->Host();
     EXPECT_FALSE(host.IsGameSaved());
     TempFolder folder;

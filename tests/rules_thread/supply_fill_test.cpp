@@ -90,7 +90,7 @@ protected:
     void PlayTo(int turnLimit) {
         state->loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);  // the thread reads the map's
         ASSERT_TRUE(starter->StartGame());
-        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished; }, 30000))
+        ASSERT_TRUE(responder.PumpUntil([&] { return state->gameThread->finished.load(); }, 30000))
             << "stuck in turn " << Host().Turn().turn << " phase " << Host().Turn().phase;
         responder.PumpOnce();
     }

@@ -196,13 +196,13 @@ ThreadRun::~ThreadRun() {
 }
 
 bool ThreadRun::RunToEnd(DWORD limitMs) {
-    if (!responder_.PumpUntil([this] { return thread->finished; }, limitMs)) return false;
+    if (!responder_.PumpUntil([this] { return thread->finished.load(); }, limitMs)) return false;
     responder_.PumpOnce();  // what the thread posted last
     return true;
 }
 
 bool ThreadRun::StopAndJoin(DWORD limitMs) {
     thread->RequestStop();
-    if (!responder_.PumpUntil([this] { return thread->finished; }, limitMs)) return false;
+    if (!responder_.PumpUntil([this] { return thread->finished.load(); }, limitMs)) return false;
     return WaitForSingleObject(thread->threadHandle, limitMs) == WAIT_OBJECT_0;
 }

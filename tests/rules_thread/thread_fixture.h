@@ -1,6 +1,7 @@
 // A game without a person: a fake game that logs what the thread asks of it, and hidden
 // main and map windows that answer the thread's requests the way the real windows do.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     int campaignLinkKind = 0, campaignLinkTarget = -1;
     bool nextMapLoads = true;
     bool playerWon = false, playerLost = false;
-    volatile int gameSavedCleared = 0;  // how often play went on without the user
+    std::atomic<int> gameSavedCleared{0};  // how often play went on without the user
 
     void AddCountry(int c, int player, int funds = 0);
     int AddTroop(int side, int column = 1, int row = 1);
@@ -61,7 +62,7 @@ public:
     QMRCHandshake& PhaseEndWait() override { return phaseEnd; }
     QMRCHandshake& TurnEndWait() override { return turnEnd; }
     QMRCHandshake& DeployWait() override { return deploy; }
-    volatile bool& WaitingFlag() override { return waiting; }
+    std::atomic<bool>& WaitingFlag() override { return waiting; }
     int CountBuildings(int c) override { return c + 1; }
     int CalcBuildingIncome(int c) override { return buildingIncome[c & 7]; }
     int CalcTroopValue(int c) override { return 100 * troops->CountTroops(c); }
@@ -76,7 +77,7 @@ public:
     void CountDownBuildingReloads(int) override {}
     void RunInterceptionPass(int c) override { Note("intercept " + std::to_string(c)); }
     void ConsumeIdleFuel(int c) override { Note("end " + std::to_string(c)); }
-    int RunComputerTurn(int side, const volatile bool*) override {
+    int RunComputerTurn(int side, const std::atomic<bool>*) override {
         Note("computer " + std::to_string(side));
         return computerResult;
     }
@@ -101,7 +102,7 @@ public:
     void MirrorTurn() override {}
 
     QMRCHandshake phaseEnd, turnEnd, deploy;
-    volatile bool waiting = false;
+    std::atomic<bool> waiting{false};
     HWND deployAnswerWindow = nullptr;  // the responder posts the deployment answer
 
 private:

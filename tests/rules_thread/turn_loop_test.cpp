@@ -1,4 +1,5 @@
 // Whole games run by the thread against the responder windows.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,7 +156,7 @@ TEST_F(GameFixture, CivilianSideActsAfterTheCountriesAndAnInterruptEndsTheThread
 
 TEST_F(GameFixture, DecidedGameEndsAfterTheActionPhase) {
     struct DecidingHost : FakeThreadHost {
-        int RunComputerTurn(int side, const volatile bool* stop) override {
+        int RunComputerTurn(int side, const std::atomic<bool>* stop) override {
             turn.gameOver = 2;
             return FakeThreadHost::RunComputerTurn(side, stop);
         }

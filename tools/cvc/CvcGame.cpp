@@ -1,3 +1,4 @@
+#include <atomic>
 #include "CvcGame.h"
 
 #include <windows.h>
@@ -39,7 +40,7 @@ public:
     TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn)
         : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)) {}
 
-    int PlayActionPhase(int side, const volatile bool* stop) override {
+    int PlayActionPhase(int side, const std::atomic<bool>* stop) override {
         const int turn = host_.Turn().turn;
         if (turn != line_.turn) CloseTurn(turn);
         const double start = Now();

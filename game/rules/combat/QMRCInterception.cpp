@@ -34,7 +34,7 @@ void QMRCInterception::RecordMovedTroop(int code, int index) {
     state_.interceptorsUsed.push_back(PackedTroopList::Pack(code, index));
 }
 
-void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, int commandKind,
+void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, CommandKind commandKind,
                                          const std::vector<uint32_t>& list) {
     QMRCCommandHost& host = values_.Host();
     for (uint32_t packed : list) {
@@ -88,7 +88,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, int comm
     }
 }
 
-void QMRCInterception::TryIntercept(int moverCode, int moverIndex, int commandKind) {
+void QMRCInterception::TryIntercept(int moverCode, int moverIndex, CommandKind commandKind) {
     std::vector<uint32_t> list;
     if (FindInterceptors(moverCode, moverIndex, list)) FightInterceptors(moverCode, moverIndex, commandKind, list);
 }

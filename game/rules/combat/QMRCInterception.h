@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/CommandKind.h"
 
 struct PackedTroopList {
     static uint32_t Pack(int code, int index) { return (uint32_t(index) << 16) | uint32_t(code & 0xFFFF); }
@@ -20,8 +21,8 @@ public:
         : values_(values), state_(state), attack_(attack) {}
 
     bool FindInterceptors(int moverCode, int moverIndex, std::vector<uint32_t>& list);
-    void FightInterceptors(int moverCode, int moverIndex, int commandKind, const std::vector<uint32_t>& list);
-    void TryIntercept(int moverCode, int moverIndex, int commandKind);
+    void FightInterceptors(int moverCode, int moverIndex, CommandKind commandKind, const std::vector<uint32_t>& list);
+    void TryIntercept(int moverCode, int moverIndex, CommandKind commandKind);
     bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
     void RecordMovedTroop(int code, int index);
     // The ambush check for the acting troop stopping at the hex.

@@ -16,7 +16,7 @@ const int kStartExperience = 50;
 }  // namespace
 
 void QMRCMissiles::SelectMissileBase(int building) {
-    state_.commandKind = 1;
+    state_.commandKind = kCommandAttack;
     state_.actingCountry = kBuildingActor;
     state_.actingIndex = building;
     state_.actingUnitSet = true;
@@ -98,7 +98,7 @@ int QMRCMissiles::DoFire(int column, int row, int missileWeapon) {
 }
 
 void QMRCMissiles::SetAttackingTroop(int country, int missile) {
-    state_.commandKind = 1;
+    state_.commandKind = kCommandAttack;
     state_.battleByMessage = 0;
     state_.attackedCountries = 0;
     state_.changeFlags = 0;
@@ -184,7 +184,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
                 if (interception_.FindInterceptors(code, index, found)) {
                     host.Windows().AnimateMove(walked, weapon.moveSound + 2);
                     walked.assign(1, h);
-                    interception_.FightInterceptors(code, index, 1, found);
+                    interception_.FightInterceptors(code, index, kCommandAttack, found);
                 }
                 if (missile->CountMembers() == 0 || missile->IsEmpty()) {
                     state_.interceptionStop = true;
@@ -261,7 +261,7 @@ void QMRCMissiles::RunInterceptionPass(int country) {
         state_.actingIndex = i;
         if (!probe.IsInterceptionHex(troop->column, troop->row, country, i)) continue;
         state_.battleByMessage = 1;
-        interception_.TryIntercept(country, i, 0);
+        interception_.TryIntercept(country, i, kCommandNone);
         state_.battleByMessage = 0;
         if (!troop->IsOnMap() || troop->HasFlag(TroopRecord::kProducing) || troop->CountMembers() == 0) {
             removal_.ClearHexSlotOf(country, i);
@@ -272,7 +272,7 @@ void QMRCMissiles::RunInterceptionPass(int country) {
         host.UpdateSearchAreas();
     }
     if (state_.changeFlags) {
-        state_.commandKind = 19;
+        state_.commandKind = kCommandDisband;
         state_.attackedCountries = 0;
         host.CheckVictory(1);
     }

@@ -22,7 +22,7 @@ const int kClassHeadquartersUnit = 39;
 
 }  // namespace
 
-const char* QMRCCommandAvailability::GetCommandName(int kind) {
+const char* QMRCCommandAvailability::GetCommandName(CommandKind kind) {
     return kind >= 1 && kind <= 25 ? kCommandNames[kind] : "";
 }
 
@@ -263,7 +263,7 @@ bool QMRCCommandAvailability::CanClearMines(int c, int i, int column, int row, b
                : targets_.ListLandMineHexes(list, c, column, row, false);
 }
 
-bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, int kind, bool moving) const {
+bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, CommandKind kind, bool moving) const {
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w)) return false;
@@ -332,16 +332,20 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, in
 
 CommandMask QMRCCommandAvailability::GetCommandMask(int c, int i, int column, int row, bool moving) const {
     CommandMask mask = 0;
-    for (int kind = 1; kind <= 25; ++kind)
-        if (CanDoCommand(c, i, column, row, kind, moving)) mask |= CommandMask(1) << kind;
-    if (mask & (1u << kCommandAirDrop)) mask &= 0x42800;
+    for (int k = kFirstCommandKind; k <= kLastCommandKind; ++k)
+        if (CanDoCommand(c, i, column, row, CommandKindFromNumber(k), moving)) mask |= CommandMaskOf(CommandKindFromNumber(k));
+    // A troop that may air-drop here is offered only storing, the drop and supplying.
+    if (mask & CommandMaskOf(kCommandAirDrop))
+        mask &= CommandMaskOf(kCommandStore) | CommandMaskOf(kCommandAirDrop) | CommandMaskOf(kCommandSupply);
     return mask;
 }
 
 CommandMask QMRCCommandAvailability::GetCommandMaskInPlace(int c, int i, int column, int row) const {
     CommandMask mask = 0;
-    for (int kind = 1; kind <= 25; ++kind)
-        if (kind != kCommandAirDrop && CanDoCommand(c, i, column, row, kind, true)) mask |= CommandMask(1) << kind;
-    mask &= ~(CommandMask(1) << kCommandLoad);
-    return mask | (CommandMask(1) << kCommandEndAction);
+    for (int k = kFirstCommandKind; k <= kLastCommandKind; ++k) {
+        const CommandKind kind = CommandKindFromNumber(k);
+        if (kind != kCommandAirDrop && CanDoCommand(c, i, column, row, kind, true)) mask |= CommandMaskOf(kind);
+    }
+    mask &= ~CommandMaskOf(kCommandLoad);
+    return mask | CommandMaskOf(kCommandEndAction);
 }

@@ -4,39 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "game/rules/commands/CommandKind.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 
-enum CommandKind {
-    kCommandNone = 0,
-    kCommandAttack = 1,
-    kCommandFire,
-    kCommandOccupy,
-    kCommandTransform,
-    kCommandDestroy,
-    kCommandJam,
-    kCommandRepair,
-    kCommandReinforce,
-    kCommandMerge,
-    kCommandSplit,
-    kCommandStore,
-    kCommandLoad,
-    kCommandAirDrop,
-    kCommandExchangeArms,
-    kCommandBridge,
-    kCommandPillbox,
-    kCommandRoad,
-    kCommandSupply,
-    kCommandDisband,
-    kCommandTakeInCivilians,
-    kCommandReleaseCivilians,
-    kCommandSelfDestruct,
-    kCommandClearMines,
-    kCommandSweepMines,
-    kCommandEndAction,
-    kCommandNoCommand = 26,
-};
-
 typedef uint32_t CommandMask;
+
+inline CommandMask CommandMaskOf(CommandKind kind) { return CommandMask(1) << kind; }
 
 class QMRCCommandAvailability {
 public:
@@ -46,13 +19,13 @@ public:
     void SetPhase(int phase) { phase_ = phase; }
 
     bool CanTroopAct(int country, int index, bool evenIfActed) const;
-    bool CanDoCommand(int country, int index, int column, int row, int kind, bool moving) const;
+    bool CanDoCommand(int country, int index, int column, int row, CommandKind kind, bool moving) const;
     CommandMask GetCommandMask(int country, int index, int column, int row, bool moving) const;
     CommandMask GetCommandMaskInPlace(int country, int index, int column, int row) const;
     bool CanDropFromCarrier(int country, int index) const;
 
     // The command button's tooltip of a kind ("" outside 1-25).
-    static const char* GetCommandName(int kind);
+    static const char* GetCommandName(CommandKind kind);
 
 private:
     bool Refused(int country, int index, int column, int row) const;  // another visible troop holds the layer

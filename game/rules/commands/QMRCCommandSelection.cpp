@@ -48,7 +48,7 @@ void QMRCCommandSelection::MarkTargetHex(int column, int row, int value1, int va
 
 // Selection --------------------------------------------------------------------------------------
 
-void QMRCCommandSelection::ResetCommandState(int commandKind) {
+void QMRCCommandSelection::ResetCommandState(CommandKind commandKind) {
     state_.commandKind = commandKind;
     state_.attackedCountries = 0;
     state_.changeFlags = 0;
@@ -280,7 +280,7 @@ bool QMRCCommandSelection::BuildWaypointRoute(std::vector<HexPos>& route, int co
     return range_.GetCost(column, row) >= 0;
 }
 
-void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, int kind, int value1,
+void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, CommandKind kind, int value1,
                                                  int value2, bool direct) {
     std::vector<HexPos> route;
     if (direct)

@@ -11,15 +11,20 @@
 enum HexMark : uint16_t {
     kMarkReachable = 0x0001,
     kMarkDanger = 0x0002,
+    kMarkTroopTarget = 0x0004,   // a troop or hex the chosen command may hit
     kMarkFuelReach = 0x0008,
     kMarkSelected = 0x0010,
     kMarkRouteStart = 0x0020,
+    kMarkFlash = 0x0040,
     kMarkTarget = 0x0100,
     kMarkRoute = 0x0200,
+    kMarkPartner = 0x0400,       // a troop to merge with, repair or reinforce, a split hex
+    kMarkCommandHex = 0x0800,    // a bridge, drop or launch hex
     kMarkMultiSelected = 0x2000,
     kMarkAutoLegEnd = 0x4000,
     kMarkAutoRoute = 0x8000,
     kMarkRangeBits = 0x000B,
+    kMarkCommandTargetBits = kMarkTroopTarget | kMarkPartner | kMarkCommandHex,
     kMarksAfterTroop = 0xCF3F,
     kMarksAfterMissile = 0xCFBF,
 };
@@ -37,7 +42,7 @@ public:
     void MarkTargetHex(int column, int row, int value1, int value2);
     uint16_t GetHexMark(int column, int row) const;
 
-    void ResetCommandState(int commandKind);
+    void ResetCommandState(CommandKind commandKind);
     void SelectTroop(int country, int index, bool takeFromSelection);
     void SetActingTroop(int country, int index);
     void SetMoveSelection(int country, int index);
@@ -62,12 +67,12 @@ public:
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
     // The map window's command on a hex: the route (or the hex alone when direct) is walked
     // and the command carried out.
-    void ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, int kind, int value1, int value2,
+    void ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, CommandKind kind, int value1, int value2,
                                bool direct);
     // Marks the route from the route start to the hex for the map window.
     void PickWaypoint(int column, int row, bool direct);
-    bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & 0x000B) != 0; }
-    bool HasHexMarkC04(int column, int row) const { return (GetHexMark(column, row) & 0x0C04) != 0; }
+    bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & kMarkRangeBits) != 0; }
+    bool HasHexMarkC04(int column, int row) const { return (GetHexMark(column, row) & kMarkCommandTargetBits) != 0; }
 
 private:
     TroopRecord* Acting() const;

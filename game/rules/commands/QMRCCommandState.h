@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/commands/CommandKind.h"
 #include "gamedata/HexGeometry.h"
 
 struct QMRCCommandState {
     int actingCountry = 0;      // 0-7, or 200 for a building launching a missile
     int actingIndex = 0;
     bool actingUnitSet = false;
-    int commandKind = 26;       // 1-25 a command kind, 26 none
+    CommandKind commandKind = kCommandNoCommand;
     uint16_t attackedCountries = 0;
     uint8_t lastAttacker = 255;
     uint8_t changeFlags = 0;    // ChangeFlag bits

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 
 #include <cstring>
@@ -31,7 +32,7 @@ QMRCGameStateThreadHost::QMRCGameStateThreadHost(QMRCGameState& state)
     CreatePhaseRules();
 }
 
-int QMRCGameStateThreadHost::RunComputerTurn(int side, const volatile bool* stop) {
+int QMRCGameStateThreadHost::RunComputerTurn(int side, const std::atomic<bool>* stop) {
     return computerPlayer_ ? computerPlayer_->PlayActionPhase(side, stop) : ThinkComplete;
 }
 
@@ -76,7 +77,7 @@ int QMRCGameStateThreadHost::DrawRandom(int lo, int hi) { return state_.Random(l
 QMRCHandshake& QMRCGameStateThreadHost::PhaseEndWait() { return state_.phaseEnd; }
 QMRCHandshake& QMRCGameStateThreadHost::TurnEndWait() { return state_.turnEnd; }
 QMRCHandshake& QMRCGameStateThreadHost::DeployWait() { return state_.campaignDeploy; }
-volatile bool& QMRCGameStateThreadHost::WaitingFlag() { return state_.waitingForUser; }
+std::atomic<bool>& QMRCGameStateThreadHost::WaitingFlag() { return state_.waitingForUser; }
 
 int QMRCGameStateThreadHost::CountBuildings(int country) {
     return ::CountBuildings(state_.mapContents, country);

@@ -3,6 +3,7 @@
 // funds), and the command and combat rules (missiles, the interception pass). The computer
 // player is installed by the program; without one a computer turn ends at once.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,7 +75,7 @@ public:
     QMRCHandshake& PhaseEndWait() override;
     QMRCHandshake& TurnEndWait() override;
     QMRCHandshake& DeployWait() override;
-    volatile bool& WaitingFlag() override;
+    std::atomic<bool>& WaitingFlag() override;
 
     int CountBuildings(int country) override;
     int CalcBuildingIncome(int country) override;
@@ -94,7 +95,7 @@ public:
     // The computer player; null: its turns end at once. Not owned.
     void SetComputerPlayer(QMRCComputerPlayer* player) { computerPlayer_ = player; }
     QMRCComputerPlayer* ComputerPlayer() const { return computerPlayer_; }
-    int RunComputerTurn(int side, const volatile bool* stop) override;
+    int RunComputerTurn(int side, const std::atomic<bool>* stop) override;
     void RunProductionPlanner(int country) override;
     void UpdateStrategicMap(int side) override;
 

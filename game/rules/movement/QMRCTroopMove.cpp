@@ -54,7 +54,7 @@ void QMRCTroopMove::ClearHexSlot(int code, int index) const { removal_.ClearHexS
 
 void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) { AnimateMoveSteps(walked, walkKind_); }
 
-std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, int kind) {
+std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, CommandKind kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     QMRCCommandHost& host = values_.Host();
     const int mode = kind == kCommandRoad ? 0 : host.GetOption(kOptionTroopMoveAnim);
@@ -184,7 +184,7 @@ bool QMRCTroopMove::IsInterceptionHex(int column, int row, int code, int index) 
 
 // The walk ------------------------------------------------------------------------------------
 
-void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind,
+void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind,
                                         int value1, int value2) {
     state_.selectedSlot = -1;
     TroopRecord* troop = Acting();
@@ -223,7 +223,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
 
 // Disband, transform, supply, a launch from where the troop stands and an exchange of arms
 // in place need no walk.
-bool QMRCTroopMove::ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, int kind, int value1,
+bool QMRCTroopMove::ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, CommandKind kind, int value1,
                                int value2) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     if (kind == kCommandDisband) {
@@ -263,7 +263,7 @@ bool QMRCTroopMove::MeetMine(TroopRecord& troop, Walk& walk, const HexPos& h) {
     return IsGone(troop);
 }
 
-bool QMRCTroopMove::MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& h, int kind) {
+bool QMRCTroopMove::MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& h, CommandKind kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     PlaceAt(troop, walk.lastFree);
     std::vector<uint32_t> found;
@@ -281,7 +281,7 @@ bool QMRCTroopMove::MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPo
 
 // A troop leaving a building or carrier meets the mine and the interceptors of its own hex
 // (not when it just boarded the carrier it was told to).
-void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kind, int value1, int value2) {
+void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, int value1, int value2) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     const HexPos start = walkStart_;
     const bool boarded = kind == kCommandLoad && troop.HasFlag(TroopRecord::kCarried) &&
@@ -295,7 +295,7 @@ void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kin
 // Hex by hex: pacts broken at borders, hexes shared with other troops passed over, mines
 // and interceptors met, and a stop in the first enemy zone of control.
 void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column,
-                              int row, int kind) {
+                              int row, CommandKind kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     int pass = 0;  // hexes held by other troops since the last free one
     bool whole = true;
@@ -347,7 +347,7 @@ void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<
 
 // The troop's start hex is given up: a carrier's cargo meets interceptors where the walk ends
 // (a split's new troop where it was put), and the start slot is emptied.
-void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, int kind, int value1) {
+void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, int value1) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     const HexPos start = walkStart_;
     PlaceAt(troop, start);
@@ -464,7 +464,7 @@ void QMRCTroopMove::Crash(int code, int index) {
     removal_.DestroyTroop(code, index);
 }
 
-void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, int kind, int value1,
+void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, CommandKind kind, int value1,
                                int value2, int cost) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     TroopRecord* troop;
@@ -550,7 +550,7 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, i
 
 // Executors -------------------------------------------------------------------------------------
 
-void QMRCTroopMove::RunExecutor(int kind, int column, int row, int value1, int value2) {
+void QMRCTroopMove::RunExecutor(CommandKind kind, int column, int row, int value1, int value2) {
     switch (kind) {
     case 1: return Attack();
     case 2:
@@ -655,7 +655,7 @@ void QMRCTroopMove::DoTransform() {
 
 void QMRCTroopMove::DisbandTroop() {
     const int code = state_.actingCountry, index = state_.actingIndex;
-    state_.commandKind = 19;
+    state_.commandKind = kCommandDisband;
     state_.friendlyKillMask = 0;
     values_.Host().AddTroopEvent(kHistoryDisband, code, index, 0);
     removal_.DetachAndDestroyTroop(code, index);
@@ -801,7 +801,7 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
     MineUnder(code, added, TroopRecord::kMaxMembers);
     TroopRecord* part = values_.Map().troops.GetTroop(code, added);
     if (part->CountMembers() > 0 && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(column, row, code, added))
-        interception_.TryIntercept(code, added, 10);
+        interception_.TryIntercept(code, added, kCommandSplit);
     if (part->CountMembers() > 0 && state_.ambushOfSplit) {
         const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
         if (ambusher) {
@@ -883,7 +883,7 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
         }
     }
     if (state_.changeFlags) {
-        state_.commandKind = 19;
+        state_.commandKind = kCommandDisband;
         host.CheckVictory(1);
     }
 }
@@ -1080,7 +1080,7 @@ bool QMRCTroopMove::LayRoad(const HexPos& a, const HexPos& b) {
 
 // The computer player's moves --------------------------------------------------------------------
 
-void QMRCTroopMove::MoveActingTroopTo(int column, int row, int kind, int value1, int value2) {
+void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     TroopRecord* troop;
     TroopWeapon weapon;
@@ -1131,6 +1131,6 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, int kind, int value1,
         pair.side[1].known = 1;
     }
     const HexPos end = cut.empty() ? HexPos{troop->column, troop->row} : cut.back();
-    if (!(end == destination)) kind = 0;
+    if (!(end == destination)) kind = kCommandNone;
     ExecuteTroopCommand(cut, column, row, kind, value1, value2);
 }

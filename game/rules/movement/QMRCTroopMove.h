@@ -15,18 +15,18 @@ public:
         : values_(values), state_(state), attack_(attack), interception_(interception),
           removal_(values, state), building_(values, state) {}
 
-    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, int kind, int value1,
+    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind, int value1,
                              int value2);
     // The computer player's entry: the route from the movement range, cut to where the troop
     // may stop within its move points, then the command.
-    void MoveActingTroopTo(int column, int row, int kind, int value1, int value2);
+    void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
     // False when an enemy zone of control covers the hex: the acting troop must stop there.
     bool IsZocHex(int column, int row) const;
     bool HitsMineAt(int column, int row, int code, int index) const;
     void DetonateMineOnTroop(int column, int row, int code, int index, int members);
     bool IsInterceptionHex(int column, int row, int code, int index) const;
     bool TestThinkMapAt(int code, int index, int column, int row) const;
-    void FinishMove(int endColumn, int endRow, int column, int row, int kind, int value1, int value2, int cost);
+    void FinishMove(int endColumn, int endRow, int column, int row, CommandKind kind, int value1, int value2, int cost);
 
     // Executors of the troop's own commands.
     void DoStoreInBuilding();
@@ -62,7 +62,7 @@ public:
     static bool MayActNextTurn(const TroopRecord& troop);
 
     // Thins the walked hexes to the steps the viewer may see and animates them.
-    std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, int kind);
+    std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, CommandKind kind);
 
     // The walk's results, for the tests.
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
@@ -79,13 +79,13 @@ private:
         HexPos zocStop{-1, -1};
         std::vector<int> pactOwners;
     };
-    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, int kind, int value1, int value2);
-    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, int kind, int value1, int value2);
-    void WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column, int row, int kind);
+    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, CommandKind kind, int value1, int value2);
+    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, int value1, int value2);
+    void WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column, int row, CommandKind kind);
     // True when the troop is gone (the walk ends there).
     bool MeetMine(TroopRecord& troop, Walk& walk, const HexPos& hex);
-    bool MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& hex, int kind);
-    void LeaveStartHex(TroopRecord& troop, const Walk& walk, int kind, int value1);
+    bool MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& hex, CommandKind kind);
+    void LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, int value1);
     int ChargeWalk(TroopRecord& troop, const Walk& walk);
     void FinishRoad(TroopRecord& troop, const std::vector<HexPos>& walked);
     TroopRecord* Acting() const;
@@ -96,11 +96,11 @@ private:
     void ClearHexSlot(int code, int index) const;
     void Animate(const std::vector<HexPos>& walked);
     std::vector<HexPos> redrawn_;  // hexes the walk changed
-    int walkKind_ = 0;
+    CommandKind walkKind_ = kCommandNone;
     bool roadBuilt_ = false;  // a road step was laid during this walk (animation included)
     void LeaveContainer(TroopRecord& troop, bool paint);
     void FightAmbush();
-    void RunExecutor(int kind, int column, int row, int value1, int value2);
+    void RunExecutor(CommandKind kind, int column, int row, int value1, int value2);
     void Attack();
     void SelfDestruct(int column, int row, int value1);
     bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;

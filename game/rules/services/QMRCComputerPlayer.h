@@ -4,6 +4,7 @@
 // The rules own this interface; the computer player (game/ai) implements it and the program
 // installs it on the game (QMRCGameStateThreadHost::SetComputerPlayer).
 #pragma once
+#include <atomic>
 
 // Result codes of a computer turn.
 enum QMRCThinkResult {
@@ -20,7 +21,7 @@ public:
 
     // Plays the side's action phase (0-7, or 8 the civilian side) on the calling thread;
     // `stop` is the game thread's stop flag. Answers a QMRCThinkResult.
-    virtual int PlayActionPhase(int side, const volatile bool* stop) = 0;
+    virtual int PlayActionPhase(int side, const std::atomic<bool>* stop) = 0;
     // The production phase of a computer-controlled (or delegated) country.
     virtual void PlanProduction(int country) = 0;
     // The strategic map for the side whose action or production phase begins (the civilian

@@ -1,10 +1,11 @@
+#include <atomic>
 #include "game/rules/services/QMRCPublishedWait.h"
 
 #include "framework/swThread.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 
 bool PublishPostAndWait(QMRCEventSlot& slot, const std::function<bool()>& post,
-                        const volatile bool& stop) {
+                        const std::atomic<bool>& stop) {
     swCEvent* event = new swCEvent(false);
     slot.store(event);
     bool answered = post() && WaitAnswered(*event, stop);

@@ -14,7 +14,7 @@ using QMRCEventSlot = std::atomic<swCEvent*>;
 // A window that took the event out of the slot sets it straight away, so after a stop the
 // waiter waits for that set before freeing the event; otherwise it takes the event back.
 bool PublishPostAndWait(QMRCEventSlot& slot, const std::function<bool()>& post,
-                        const volatile bool& stop);
+                        const std::atomic<bool>& stop);
 
 // A window's answer (any thread): takes the published event out of the slot and sets it.
 // Does nothing when no request is published.

@@ -2,6 +2,7 @@
 // in the turn's order, the civilian side and the end of the turn, asking the windows for
 // what the players see and waiting for their answers.
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "framework/swThread.h"
@@ -19,8 +20,8 @@ public:
     // Stop without waiting: every wait of the thread ends, and so does the loop.
     void RequestStop() { stopRequested = true; }
 
-    volatile bool startedPlay = false;  // the start handshake with the windows is done
-    volatile bool ended = false;        // the game-over step has run
+    std::atomic<bool> startedPlay{false};  // the start handshake with the windows is done
+    std::atomic<bool> ended{false};        // the game-over step has run
     bool announced[7] = {};
 
     // Phases, each on the current country, each leaving the next phase in the turn state.
@@ -69,5 +70,5 @@ private:
     QMRCTurnState& turn_;
     // Set by the game-over step: the loop ends, but unlike a stop from outside the
     // thread may go on with the follow-up campaign map.
-    volatile bool leaveLoop_ = false;
+    std::atomic<bool> leaveLoop_{false};
 };

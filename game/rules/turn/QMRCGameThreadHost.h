@@ -2,6 +2,7 @@
 // the pieces of the rules engine that act within a phase (missiles, interception, supply,
 // repair, reinforcements, the computer player), saving, and the window services. The game state answers; tests answer with a small fixture.
 #pragma once
+#include <atomic>
 #include "gamedata/RuleSwitchId.h"
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     virtual QMRCHandshake& PhaseEndWait() = 0;
     virtual QMRCHandshake& TurnEndWait() = 0;
     virtual QMRCHandshake& DeployWait() = 0;
-    virtual volatile bool& WaitingFlag() = 0;
+    virtual std::atomic<bool>& WaitingFlag() = 0;
 
     // ---- Counters of the statistics and the income ----------------------------------
     virtual int CountBuildings(int country) = 0;
@@ -52,7 +53,7 @@ public:
     virtual void RunInterceptionPass(int country) = 0;
     virtual void ConsumeIdleFuel(int side) = 0;
     // The computer player's turn for a side; 1-4 when it was interrupted or stopped.
-    virtual int RunComputerTurn(int side, const volatile bool* stop) = 0;
+    virtual int RunComputerTurn(int side, const std::atomic<bool>* stop) = 0;
     virtual void RunProductionPlanner(int country) = 0;
     // The computer player's strategic map, at the start of every action phase (also a
     // user's) and of the production phase when production is on.

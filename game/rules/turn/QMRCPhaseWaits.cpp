@@ -1,9 +1,10 @@
+#include <atomic>
 #include "game/rules/turn/QMRCPhaseWaits.h"
 
 #include "framework/swThread.h"
 #include "gamedata/QMRCGameState.h"
 
-bool WaitAnswered(swCEvent& event, const volatile bool& stop, DWORD sliceMs) {
+bool WaitAnswered(swCEvent& event, const std::atomic<bool>& stop, DWORD sliceMs) {
     for (;;) {
         DWORD r = WaitForSingleObject(event.handle, stop ? 0 : sliceMs);
         if (r == WAIT_OBJECT_0) return true;
@@ -12,7 +13,7 @@ bool WaitAnswered(swCEvent& event, const volatile bool& stop, DWORD sliceMs) {
     }
 }
 
-bool WaitForUser(QMRCHandshake& wait, volatile bool& waiting, const volatile bool& stop) {
+bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop) {
     if (!wait.event) wait.event = new swCEvent(false);
     // An answer given while nobody waited must not end this wait.
     ResetEvent(wait.event->handle);
@@ -23,12 +24,12 @@ bool WaitForUser(QMRCHandshake& wait, volatile bool& waiting, const volatile boo
     return answered && wait.answer == 1;
 }
 
-void SignalUser(QMRCHandshake& wait, const volatile bool& waiting, int answer) {
+void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answer) {
     if (!waiting || !wait.event) return;
     wait.Release(answer == 1 ? 1 : 0);
 }
 
-int WaitForPauseAnswer(QMRCHandshake& wait, const volatile bool& stop) {
+int WaitForPauseAnswer(QMRCHandshake& wait, const std::atomic<bool>& stop) {
     if (!wait.event) wait.event = new swCEvent(false);
     ResetEvent(wait.event->handle);
     if (!WaitAnswered(*wait.event, stop)) return 1;

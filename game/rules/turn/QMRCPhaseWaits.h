@@ -1,6 +1,7 @@
 // The waits of the game progress thread. Every wait also ends when the thread is told to
 // stop, so that stopping a game never hangs on a window that will not answer any more.
 #pragma once
+#include <atomic>
 #include <windows.h>
 
 class swCEvent;
@@ -12,14 +13,14 @@ const DWORD kStopPollMs = 100;
 const DWORD kUserPollMs = 500;
 
 // True when the event was set, false when the stop flag ended the wait.
-bool WaitAnswered(swCEvent& event, const volatile bool& stop, DWORD sliceMs = kStopPollMs);
+bool WaitAnswered(swCEvent& event, const std::atomic<bool>& stop, DWORD sliceMs = kStopPollMs);
 
 // Parks the thread in a user's phase (end of phase, end of turn) until a window answers or
 // the game stops. True when the answer was 1.
-bool WaitForUser(QMRCHandshake& wait, volatile bool& waiting, const volatile bool& stop);
+bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop);
 // A window's answer to the user wait; dropped when the thread is not waiting, so a late
 // answer can never end the next wait.
-void SignalUser(QMRCHandshake& wait, const volatile bool& waiting, int answer);
+void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answer);
 
 // The computer player's wait for the answer to an interrupt; the stop answer is 1.
-int WaitForPauseAnswer(QMRCHandshake& wait, const volatile bool& stop);
+int WaitForPauseAnswer(QMRCHandshake& wait, const std::atomic<bool>& stop);

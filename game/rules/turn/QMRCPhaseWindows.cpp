@@ -1,3 +1,4 @@
+#include <atomic>
 #include "game/rules/turn/QMRCPhaseWindows.h"
 
 #include "framework/swThread.h"
@@ -7,7 +8,7 @@
 namespace {
 
 template <class Request>
-bool Ask(QMRCGameWindows& windows, UINT message, Request& request, const volatile bool& stop) {
+bool Ask(QMRCGameWindows& windows, UINT message, Request& request, const std::atomic<bool>& stop) {
     // The window works on its own copy, which must outlive a request left in its queue.
     Request* copy = new Request(request);
     swCEvent* event = new swCEvent(false);
@@ -25,10 +26,10 @@ bool Ask(QMRCGameWindows& windows, UINT message, Request& request, const volatil
 
 }  // namespace
 
-bool AskFillWindow(QMRCGameWindows& windows, QMRCFillRequest& request, const volatile bool& stop) {
+bool AskFillWindow(QMRCGameWindows& windows, QMRCFillRequest& request, const std::atomic<bool>& stop) {
     return Ask(windows, MainFillWindow, request, stop);
 }
 
-bool AskSupplyWindow(QMRCGameWindows& windows, SupplyRequest& request, const volatile bool& stop) {
+bool AskSupplyWindow(QMRCGameWindows& windows, SupplyRequest& request, const std::atomic<bool>& stop) {
     return Ask(windows, MainSupplyWindow, request, stop);
 }

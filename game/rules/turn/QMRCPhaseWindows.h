@@ -2,6 +2,7 @@
 // window gets a copy of the request with an event, lets the user decide and sets the
 // event; the answer is copied back.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "gamedata/QMRCTroopRules.h"
@@ -21,5 +22,5 @@ struct QMRCFillRequest {
 
 // True when the window answered; false when there is no window or the game stopped first,
 // and the request is then left as it was.
-bool AskFillWindow(QMRCGameWindows& windows, QMRCFillRequest& request, const volatile bool& stop);
-bool AskSupplyWindow(QMRCGameWindows& windows, SupplyRequest& request, const volatile bool& stop);
+bool AskFillWindow(QMRCGameWindows& windows, QMRCFillRequest& request, const std::atomic<bool>& stop);
+bool AskSupplyWindow(QMRCGameWindows& windows, SupplyRequest& request, const std::atomic<bool>& stop);
