@@ -48,6 +48,7 @@ public:
     void VisibleRangeMoved() override {}
     int ChooseArmament(int, int) override { return -1; }
     void PlacementEnded(bool) override {}
+    void GameEdited() override {}
 };
 
 class Frame : public swCWindow {

@@ -124,7 +124,7 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         // A test (or another hook) answers in place of a person; its answer ends the run.
         if (swPromptHook hook = swGetPromptHook()) {
             swCPromptRequest request{swPromptModalDialog, WindowOf(dialog->parent), nullptr,
-                                     nullptr, 0, dialog->templateId, window};
+                                     nullptr, 0, dialog->templateId, window, nullptr};
             int answer = hook(request);
             if (IsWindow(window)) EndDialog(window, answer);
         }

@@ -6,6 +6,7 @@
 enum swPromptKind {
     swPromptMessageBox = 0,
     swPromptModalDialog = 1,
+    swPromptPopupMenu = 2,
 };
 
 struct swCPromptRequest {
@@ -17,6 +18,7 @@ struct swCPromptRequest {
     int templateId;       // modal dialog: its template
     HWND dialog;          // modal dialog: its window, initialised and ready for input (it
                           // may not be shown yet: the dialog manager shows it when idle)
+    HMENU menu;           // popup menu: the menu shown; the answer is the command chosen
 };
 
 // Returns the answer: the button id of a message box; for a modal dialog, the result its
@@ -30,3 +32,6 @@ swPromptHook swGetPromptHook();
 
 // MessageBoxA, or the hook's answer when a hook is installed.
 int swMessageBox(HWND owner, const char* text, const char* caption, UINT style);
+// A popup menu at a screen point, tracked with the left button: the command chosen, 0 for
+// none; or the hook's answer when a hook is installed.
+int swTrackPopupMenu(HWND owner, HMENU menu, int x, int y);

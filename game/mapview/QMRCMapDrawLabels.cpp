@@ -1,16 +1,21 @@
 // Labels over the drawn hexes, after all of them: map labels (plain ones, and victory
-// targets between star marks) and the names of the countries at their capitals. Each is
-// shadowed, centred on its hex and kept inside the map's width.
+// targets between star marks), the names of the countries at their capitals and, in a game,
+// the troops that victory conditions name and the transport goals. Each is shadowed,
+// centred on its hex and kept inside the map's width.
 #include <cstring>
 #include <string>
 
 #include "framework/swDirectDrawScreen.h"
 #include "game/mapview/QMRCMapView.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
 
 const int kCapitalKind = 12;
+const int kConditionBits = 0x07;        // a troop's victory-condition bits
+const uint16_t kMarkActingShown = 0x0010;  // the acting troop is drawn elsewhere
+const int kSides = 9;                   // countries 0-7 and the civilian side
 
 // The font of a label family: 12 or 14 pixels, larger at the 48-pixel size.
 HFONT LabelFont(const QMRCGameState& state, bool small, int cell) {
@@ -37,9 +42,16 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
         const bool small = state_.options.mapOnWinLabelSize;
         DrawLabelText(dc, x, y, row, state_.GetCountry(owner - 1).name, 0, LabelFont(state_, small, Cell()),
                       LabelHeight(small, Cell()), owner);
-        return;
+    } else {
+        DrawMapLabel(dc, column, row, x, y, owner);
     }
-    if (occupancy->label == 0) return;
+    DrawConditionLabels(dc, column, row, x, y);
+}
+
+void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner) {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
+    if (!occupancy || occupancy->label == 0) return;
     const MapLabelRecord* label = const_cast<QMRCMapPlanes&>(planes).GetMapLabel(occupancy->label - 1);
     if (!label || !label->text[0]) return;
     const bool objective = label->objective != 0;
@@ -51,10 +63,51 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
                   owner);
 }
 
+bool QMRCMapView::HasConditionLabels(int column, int row) const {
+    if (!state_.options.mapOnWinLabel || !board_.LabelsConditionTroops()) return false;
+    const HexOccupancyRecord* o = state_.mapContents.planes.Occupancy(column, row);
+    if (!o) return false;
+    if (o->transportGoalOf & ((1 << kSides) - 1)) return true;
+    for (int s = 0; s < 6; ++s)
+        if (o->slotSide[s] != 0) return true;
+    return false;
+}
+
+void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y) {
+    if (!HasConditionLabels(column, row)) return;
+    QMRCMapPlanes& planes = state_.mapContents.planes;
+    const HexOccupancyRecord& o = *planes.Occupancy(column, row);
+    const uint16_t mark = *planes.Mark(column, row);
+    const bool small = state_.options.mapOnWinLabelSize;
+    const HFONT font = LabelFont(state_, small, Cell());
+    const int size = LabelHeight(small, Cell());
+    int actingCode = -1, actingIndex = -1;
+    const bool acting = board_.GetActingUnit(actingCode, actingIndex);
+    const int slots = board_.RuleSwitch(RuleSwitchId::Stacking) ? 6 : 1;
+    // Last slot first, so that the first troop's name ends on top.
+    for (int s = slots - 1; s >= 0; --s) {
+        const int side = o.slotSide[s], index = o.slotIndex[s];
+        if (side == 0) continue;
+        const int code = side >= 100 ? side : side - 1;
+        const TroopRecord* troop = nullptr;
+        if (!TroopAt(code, index, troop) || !(troop->condition & kConditionBits)) continue;
+        if ((mark & kMarkActingShown) && acting && code == actingCode && index == actingIndex) continue;
+        if (!board_.IsTroopSeen(code, index, column, row)) continue;
+        char name[sizeof troop->name + 1] = {};
+        std::memcpy(name, troop->name, sizeof troop->name);
+        const int owner = code >= 100 ? code - 100 : code;
+        DrawLabelText(dc, x, y, row, name, 1, font, size, owner + 1);
+    }
+    for (int i = 0; i < kSides; ++i)
+        if (o.transportGoalOf & (1 << i)) DrawLabelText(dc, x, y, row, "輸送目標", 2, font, size, i == 8 ? 0 : i + 1);
+}
+
 void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                                 int colourIndex) {
-    const std::string plain = type == 1 ? std::string("　") + text + "　" : text;
-    const std::string marked = type == 1 ? std::string("★") + text + "★" : text;
+    // Type 1 sits between stars, type 2 between squares; only the marks keep the side colour.
+    const char* const mark = type == 1 ? "★" : "■";
+    const std::string plain = type != 0 ? std::string("　") + text + "　" : text;
+    const std::string marked = type != 0 ? std::string(mark) + text + mark : text;
     const int c = Cell();
     const int width = static_cast<int>(plain.size()) * (size / 2);
     int left = x + c / 2 - width / 2;
@@ -71,7 +124,7 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
     };
     draw(plain, 1, 1, RGB(32, 32, 32));
     draw(plain, -1, -1, RGB(32, 32, 32));
-    if (type == 1) draw(marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
+    if (type != 0) draw(marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
     draw(plain, 0, 0, RGB(255, 255, 255));
 }
 
@@ -86,7 +139,8 @@ void QMRCMapView::DrawAllLabels() {
         for (int vc = -1; vc < columns; ++vc) {
             const int column = geometry_.originColumn + vc, row = geometry_.originRow + vr;
             const HexOccupancyRecord* o = planes.IsOnMap(column, row) ? planes.Occupancy(column, row) : nullptr;
-            if (o && (o->label != 0 || o->building != 0)) labelled.push_back(HexPos{column, row});
+            if (o && (o->label != 0 || o->building != 0 || HasConditionLabels(column, row)))
+                labelled.push_back(HexPos{column, row});
         }
     if (labelled.empty() || !screen_) return;
     HDC dc = BackDC();

@@ -180,6 +180,10 @@ private:
     void DrawLayerDots(int x, int y, uint8_t layers);
     void DrawAllLabels();
     void DrawLabels(HDC dc, int column, int row, int x, int y);
+    void DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner);
+    // The names of troops that victory conditions name and the transport goals (a game only).
+    bool HasConditionLabels(int column, int row) const;
+    void DrawConditionLabels(HDC dc, int column, int row, int x, int y);
     void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                        int colourIndex);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);

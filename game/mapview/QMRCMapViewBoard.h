@@ -17,4 +17,7 @@ public:
     virtual bool IsNight() const = 0;
     // A rule switch of the game in play (0 off).
     virtual int RuleSwitch(RuleSwitchId id) const = 0;
+    // The victory-condition labels name the troops they concern and the transport goals:
+    // a game in play does; the editor's map shows its own marks for these instead.
+    virtual bool LabelsConditionTroops() const { return false; }
 };

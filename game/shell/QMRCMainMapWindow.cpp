@@ -72,7 +72,16 @@ public:
         if (mainWindow) mainWindow->InfoLists().DeploymentPlacementEnded(placed);
     }
 
+    void GameEdited() override {
+        if (main) main->MarkGameChanged();
+        if (!windows) return;
+        windows->PostPanel(PanelRedrawOverview);
+        windows->PostPanel(PanelRedrawTroop);
+        windows->PostPanel(PanelRedrawHex);
+    }
+
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
+    QMRCMainWindow* main = nullptr;      // hears that the game changed
     swCWindow* map = nullptr;            // owner of the questions asked over the map
     QMRCMainWindow* mainWindow = nullptr;  // its deployment window hears of placements
 };
@@ -101,6 +110,7 @@ swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     links.peers.mainWindow = &mainWindow;
     map->AttachGameWindows(&mainWindow.GameWindows());
     links.peers.windows = &mainWindow.GameWindows();
+    links.peers.main = &mainWindow;
     std::unique_ptr<QMRCMapWindowServices> services(new QMRCMapWindowServices(mainWindow.Services(), *map));
     mainWindow.Starter().SetWindowServices(services.get());
     links.services = std::move(services);

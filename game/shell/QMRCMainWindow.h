@@ -158,6 +158,8 @@ private:
     void OpenWinInfo();
     void CloseWinInfo(bool keepSetting);
     void ReopenWinInfo();
+    // The developer's editing of the running game's rule set (Shift + rule information).
+    void EditRunningRules();
     void OpenShownTroopDetail();
     void ChangePlayers();
 

@@ -15,6 +15,7 @@
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
@@ -47,6 +48,11 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     const bool waiting = state_.waitingForUser;
     const bool busy = state_.mapClickBusy || state_.mapDragBusy;
     const int phase = starter_->Host().Turn().phase;
+    if (id == IDM_RULE_INFO && running && state_.CanUserActNow() && IsDebugModeEnabled() &&
+        (GetKeyState(VK_SHIFT) & 0x8000)) {
+        EditRunningRules();
+        return 1;
+    }
     switch (id) {
     case IDM_NEW_GAME:
         NewGame(0);

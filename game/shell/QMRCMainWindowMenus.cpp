@@ -2,6 +2,7 @@
 #include "framework/swSettings.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -57,8 +58,6 @@ HMENU MakeAnalysisPopup(int mode) {
     if (mode >= 0 && mode < 26) CheckMenuItem(popup, 41000 + mode, MF_BYCOMMAND | MF_CHECKED);
     return popup;
 }
-
-bool IsDebugModeEnabled() { return swCSettings("DREAMS_COME").IsTrue(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/info/QMRCWeaponListWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
+#include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -122,4 +123,15 @@ void QMRCMainWindow::ReopenWinInfo() {
     if (!state_.options.showWinInfo) return;
     CloseWinInfo(true);  // the new game's conditions
     OpenWinInfo();
+}
+
+// The running game's rules edited on a copy; only OK puts the copy in force.
+void QMRCMainWindow::EditRunningRules() {
+    RuleSetRecord set;
+    set.rules = state_.GetActiveRules();
+    QMRCRuleSettingDialog dialog(this, state_, set, RuleDialogMode::Setting, state_.IsSimpleMode());
+    if (!dialog.ShowModal() || dialog.result != 1) return;
+    state_.GetActiveRules() = dialog.Working().rules;
+    MarkGameChanged();
+    RedrawMap();
 }

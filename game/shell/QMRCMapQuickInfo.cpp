@@ -165,6 +165,17 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
             // One line per stack slot: the troop's layer is its slot either way.
             const int line = weapon->GetAltitude();
             const int top = 18 * (line < 0 ? 0 : line > 5 ? 5 : line);
+            // The class icon in the owner's row of the sheet (row 0 for the civilians).
+            const int owner = e.code >= 100 ? e.code - 100 : e.code;
+            if (const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get()) {
+                HDC sheet = CreateCompatibleDC(dc);
+                HGDIOBJ old = SelectObject(sheet, icons->Handle());
+                const int iconRow = owner >= CountryCount ? 0 : owner + 1;
+                GdiTransparentBlt(dc, 13, top + 4, 16, 16, sheet, 16 * weapon->GetClassIconIndex(), 16 * iconRow, 16,
+                                  16, RGB(255, 0, 255));
+                SelectObject(sheet, old);
+                DeleteDC(sheet);
+            }
             const bool marked = e.code == current && troop->autoMove;
             Text(dc, Name(troop->name, sizeof troop->name), RECT{30, top + 8, 222, top + 20},
                  marked ? RGB(0, 255, 0) : RGB(255, 255, 255));
@@ -182,7 +193,15 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
         } else if (!building && cell && cell->HasRoad()) {
             name += "（道路）";
         }
+        if (cell) {
+            const int shownLand = building ? building->landType : cell->landType;
+            const int ownerRow = building && building->owner <= CountryCount ? building->owner : 0;
+            state_.DrawLandIcon(dc, 4, landTop, shownLand, ownerRow, view_.Settings().hexFrame, 16);
+        }
         Text(dc, name, RECT{22, landTop + 4, 118, landTop + 16}, RGB(255, 255, 255));
+        const QuickLandingMarks marks = QuickLandingMarksAt(column, row);
+        const int x[] = {34, 104, 194};
+        for (int i = 0; i < 3; ++i) Text(dc, marks.text[i], RECT{x[i], landTop + 21, x[i] + 12, landTop + 33}, RGB(255, 255, 255));
     }
     if (oldFont) SelectObject(dc, oldFont);
     SelectObject(dc, oldPicture);
@@ -222,4 +241,16 @@ void QMRCMapWindow::DestroyQuickInfo() {
     if (quickPicture_) DeleteObject(quickPicture_);
     quickPicture_ = nullptr;
     quickShown_ = false;
+}
+
+QuickLandingMarks QMRCMapWindow::QuickLandingMarksAt(int column, int row) const {
+    QuickLandingMarks marks;
+    const QMRCHexOccupancy& hexes = starter_.Host().Context().occupancy;
+    marks.text[0] = hexes.HexHasLandFlag10(column, row) ? "○" : "×";
+    const BuildingRecord* building = const_cast<QMRCMapContents&>(state_.mapContents).GetHexBuilding(column, row);
+    // On a building it depends on who holds it: anyone's with the rule, else an ally's.
+    const char* const open = !building ? "○" : state_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) ? "全" : "味";
+    marks.text[1] = hexes.IsLandingHexForClass2(column, row, -1) ? open : "×";
+    marks.text[2] = hexes.IsLandingHexForClass1(column, row, -1) ? open : "×";
+    return marks;
 }

@@ -398,6 +398,10 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case WM_RBUTTONDOWN:
             HideQuickInfo(false);
             if (!viewReady_) return 1;
+            if ((m.wParam & MK_SHIFT) && MayOpenDebugPopup()) {
+                OpenDebugPopup(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
+                return 1;
+            }
             OnRightClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
             return 1;
         case WM_RBUTTONUP:

@@ -34,10 +34,17 @@ public:
     bool GetActingUnit(int& code, int& index) const override;
     bool IsNight() const override;
     int RuleSwitch(RuleSwitchId id) const override;
+    bool LabelsConditionTroops() const override { return true; }
 
 private:
     QMRCGameState& state_;
     QMRCGameStarter& starter_;
+};
+
+// The marks the quick information shows for who may land on a hex: "○" yes, "×" no, and
+// on a building "全" (anyone's, by the rule) or "味" (an own or allied one).
+struct QuickLandingMarks {
+    const char* text[3] = {"", "", ""};
 };
 
 // Command modes of the click state machine.
@@ -110,6 +117,8 @@ public:
     bool IsQuickInfoShown() const { return quickShown_; }
     HWND QuickInfoWindow() const { return quickWindow_; }
     bool IsQuickInfoHex(int column, int row) const;
+    // The quick information's three marks of the hex: airborne drops, helicopters, VTOL aircraft.
+    QuickLandingMarks QuickLandingMarksAt(int column, int row) const;
 
     // Clicks (client pixels) and commands.
     void OnLeftClick(int x, int y);
@@ -126,6 +135,9 @@ public:
     HexPos CommandHex() const;
     // Where the troop command window opens for a hex (client point).
     POINT GetPopupPoint(int column, int row) const;
+    // The developer's editing popup (Shift + right click with the developer switch on).
+    bool MayOpenDebugPopup() const;
+    void OpenDebugPopup(int x, int y);
 
 private:
     QMRCGameCommands& Commands();
@@ -167,6 +179,15 @@ private:
     void LaunchFromBuilding(int column, int row);
     // The acting troop's country, or the owner of the acting missile base.
     int ActingCountry() const;
+
+    // The developer's edits on the hex under the popup's point.
+    bool DebugHex(int& column, int& row) const;
+    void OnDebugCommand(int id);
+    void DebugPlaceTroop(int country);
+    void DebugSetStrength(int members);
+    void DebugSetFuel(int tenths);
+    void DebugDestroyBuildingAtPoint();
+    void AfterDebugEdit(int column, int row);
 
     // Quick information.
     std::vector<HexStackEntry> SeenTroopsOnHex(int column, int row) const;
@@ -221,6 +242,10 @@ private:
     // Campaign placement.
     bool placing_ = false;
     int placementIndex_ = -1;
+
+    // The developer's editing popup while it is open, and where it was opened (client).
+    HMENU debugPopup_ = nullptr;
+    int debugX_ = 0, debugY_ = 0;
 };
 
 // A map window as a child of the parent, sized to its client area, with its pictures loaded.

@@ -32,4 +32,7 @@ public:
     virtual void VisibleRangeMoved() = 0;
     // A campaign placement ended; `placed` after a click on the map, not after a right click.
     virtual void PlacementEnded(bool placed) = 0;
+    // The developer changed the game outside any command: the info panel reads it again and
+    // the game counts as changed since its last save.
+    virtual void GameEdited() = 0;
 };

@@ -59,7 +59,7 @@ bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std:
     bool chosen;
     size_t nameOffset = std::string::npos;
     if (swPromptHook hook = swGetPromptHook()) {
-        swCPromptRequest prompt{swPromptModalDialog, request.owner, file, request.title, 0, request.promptId, nullptr};
+        swCPromptRequest prompt{swPromptModalDialog, request.owner, file, request.title, 0, request.promptId, nullptr, nullptr};
         chosen = hook(prompt) == IDOK;
         file[MAX_PATH - 1] = '\0';
         if (chosen && request.save) AppendDefaultExtension(file, request.defaultExtension);

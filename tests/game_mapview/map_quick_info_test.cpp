@@ -78,4 +78,53 @@ TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
     EXPECT_FALSE(map->IsQuickInfoShown());
 }
 
+// The three landing marks: airborne drop, helicopter and VTOL landing, answered by the
+// land's flags; on a building by whose it may be under the carrying rule.
+TEST_F(QuickInfoTest, LandingMarksFollowTheLandAndTheBuildingRule) {
+    const int kLandingFlags = kLandFlagAirborne | kLandFlagHelicopter | kLandFlagVtol;
+    auto landWith = [&](int flags, bool building) {
+        for (int t = 0; t < state->GetLandCount(); ++t) {
+            LandTraits land;
+            if (!state->GetLandTraits(t, land) || (land.kind >= 12) != building) continue;
+            if ((land.flags & kLandingFlags) == flags) return t;
+        }
+        return -1;
+    };
+    const int bare = landWith(0, false);
+    int airfield = landWith(kLandFlagHelicopter | kLandFlagVtol, true);
+    if (airfield < 0) airfield = landWith(kLandingFlags, true);
+    ASSERT_GE(bare, 0);
+    ASSERT_GE(airfield, 0);
+    AddBuilding(airfield, 1, 6, 6);
+    struct Case {
+        const char* name;
+        int column, row;
+        bool anyBuilding;
+        const char* helicopter;
+        const char* vtol;
+    };
+    const Case cases[] = {
+        {"land nobody lands on", 3, 3, false, "×", "×"},
+        {"an airfield, own or allied ones only", 6, 6, false, "味", "味"},
+        {"an airfield, anyone's by the rule", 6, 6, true, "全", "全"},
+    };
+    state->mapContents.planes.Cell(3, 3)->landType = static_cast<uint8_t>(bare);
+    ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->activeRules.Set(RuleSwitchId::CarryAtAnyBuilding, c.anyBuilding ? 1 : 0);
+        const QuickLandingMarks marks = map->QuickLandingMarksAt(c.column, c.row);
+        if (c.column == 3) EXPECT_STREQ("×", marks.text[0]) << "no airborne drops";
+        EXPECT_STREQ(c.helicopter, marks.text[1]);
+        EXPECT_STREQ(c.vtol, marks.text[2]);
+    }
+    const int drop = landWith(kLandFlagAirborne, false);
+    if (drop >= 0) {
+        state->mapContents.planes.Cell(3, 3)->landType = static_cast<uint8_t>(drop);
+        const QuickLandingMarks marks = map->QuickLandingMarksAt(3, 3);
+        EXPECT_STREQ("○", marks.text[0]);
+        EXPECT_STREQ("×", marks.text[1]);
+    }
+}
+
 }  // namespace

@@ -24,9 +24,11 @@ public:
         if (id == RuleSwitchId::Search) return fog;
         return state ? state->GetRuleOption(id) : 0;
     }
+    bool LabelsConditionTroops() const override { return conditionLabels; }
 
     std::set<std::pair<int, int>> hidden;
     int fog = 0;
+    bool conditionLabels = false;  // as a game in play; the editor leaves them out
     const QMRCGameState* state = nullptr;  // the other rule switches come from the game
 };
 

@@ -56,6 +56,7 @@ public:
         return real ? real->ChooseArmament(side, index) : armamentAnswer;
     }
     void PlacementEnded(bool placed) override { placementsEnded.push_back(placed); }
+    void GameEdited() override { ++gameEdits; }
 
     int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
     bool commandWindowMoved = false;
@@ -68,6 +69,7 @@ public:
     std::vector<std::pair<int, int>> armamentAsked;  // the troops the arm change was asked for
     int armamentAnswer = -1;
     std::vector<bool> placementsEnded;
+    int gameEdits = 0;
     // The real command window, chooser and dialogs, when a test wants them.
     QMRCMapWindowPeers* real = nullptr;
 };

@@ -30,6 +30,7 @@ public:
     void VisibleRangeMoved() override {}
     int ChooseArmament(int, int) override { return -1; }
     void PlacementEnded(bool) override {}
+    void GameEdited() override {}
 
 private:
     QMRCMapCommandWindows& windows_;
