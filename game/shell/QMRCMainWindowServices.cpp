@@ -139,8 +139,8 @@ void QMRCMainWindowServices::ShowNextMapBriefing() {
         AnswerNextMapBriefing(main_, nullptr);
         return;
     }
-    static const volatile bool kNeverStopped = false;
-    const volatile bool& stop = state.gameThread ? state.gameThread->stopRequested : kNeverStopped;
+    static const std::atomic<bool> kNeverStopped{false};
+    const std::atomic<bool>& stop = state.gameThread ? state.gameThread->stopRequested : kNeverStopped;
     PublishPostAndWait(nextMapBriefing_, [this] {
         return PostTo(main_.hwnd, QMRCMainMsg::NextMapBriefing, reinterpret_cast<WPARAM>(&nextMapBriefing_));
     }, stop);
