@@ -25,6 +25,14 @@ public:
     void PostMain(UINT message, WPARAM wParam, LPARAM) override {
         if (onPost) onPost(message, wParam);
     }
+    // No game runs in the editor: nothing is placed from a pool or disbanded from a list.
+    bool RequestTroopPlacement(int) override { return false; }
+    bool CanDisband(int, int) override { return false; }
+    bool MapCommandBusy(int& actingSide, int& actingIndex) override {
+        actingSide = actingIndex = -1;
+        return false;
+    }
+    void DisbandTroop(int, int) override {}
     QMRCDialogBuild Build() const override { return QMRCDialogBuild::Editor; }
     std::function<void(UINT message, WPARAM wParam)> onPost;
 
