@@ -335,11 +335,12 @@ COUNTRY_COLOURS = [rgb(60, 110, 220), rgb(210, 60, 60), rgb(60, 170, 80), rgb(22
 
 
 def draw_category():
-    """16 x 16 icons: row = country, column = class icon."""
-    cv = Canvas(256, 256, fill=rgb(0, 0, 0))
+    """16 x 16 icons: row = country, column = class icon (every class icon the weapon table
+    gives, up to 79)."""
+    cv = Canvas(16 * 80, 256, fill=rgb(0, 0, 0))
     for row in range(16):
         colour = COUNTRY_COLOURS[row] if row < len(COUNTRY_COLOURS) else rgb(90, 90, 90)
-        for col in range(16):
+        for col in range(80):
             x, y = col * 16, row * 16
             cv.rect(x + 1, y + 3, 14, 10, colour)
             cv.frame(x + 1, y + 3, 14, 10, rgb(250, 250, 250))
@@ -355,7 +356,7 @@ def draw_category():
                 cv.line(x + 3, y + 10, x + 8, y + 5, mark)
                 cv.line(x + 8, y + 5, x + 13, y + 10, mark)
             if col >= 4:
-                cv.rect(x + 3, y + 1, 2 * (col // 4), 2, colour)
+                cv.rect(x + 2, y + 1, min(12, col // 4), 2, colour)
     return cv
 
 
