@@ -58,7 +58,9 @@ TEST(BattleCanvas, SpritesLandMirroredAndClipped) {
         SCOPED_TRACE(c.name);
         Pane pane(500, c.mirror);
         BlitMaskedSprite(pane.canvas, &strip, c.x, 50, 10, 4, 0, 0, c.notMirrored);
-        if (c.screenX >= 0) EXPECT_EQ(c.notMirrored ? 1 : 10, pane.Screen(c.screenX, 50));
+        if (c.screenX >= 0) {
+            EXPECT_EQ(c.notMirrored ? 1 : 10, pane.Screen(c.screenX, 50));
+        }
         EXPECT_EQ(c.lastValue, pane.Screen(c.screenXLast, 53));
         EXPECT_EQ(0, pane.Screen(c.screenXLast, 54)) << "below the sprite";
         if (c.x == -4) {
@@ -287,7 +289,9 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
                 EXPECT_EQ(plan.CountFalls(s), d.Fallen(s)) << "side " << s;
                 const BattleSideState& shooter = d.plan.side[1 - s];
                 for (int i = 0; i < BattleSideState::kPlaces; ++i)
-                    if (!shooter.shotHits[i]) EXPECT_EQ(0, shooter.struck[i]) << "a miss struck, place " << i;
+                    if (!shooter.shotHits[i]) {
+                        EXPECT_EQ(0, shooter.struck[i]) << "a miss struck, place " << i;
+                    }
             }
             // Every strike sounds on the struck side, once per striking shot.
             for (int s = 0; s < 2; ++s) {
