@@ -323,6 +323,17 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
+# A route laid by real clicks: the window dragged off the troops by its caption, "選択", a
+# blue tank, "目的地" (its movement range), two waypoints in reach, then "設定".
+mark; xdotool mousemove 105 84 mousedown 1 sleep 1 mousemove 400 500 sleep 1 mousemove 700 860 sleep 1 mouseup 1; settle
+click 676 893                      # "選択"
+click 146 157                      # a blue tank
+click 676 920                      # "目的地"
+click 272 209                      # a waypoint
+click 397 272                      # the next
+shot e32-auto-move-route
+click 676 945                      # "設定": the route is written into the tank
+shot e33-auto-move-set
 key alt+f x
 key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
