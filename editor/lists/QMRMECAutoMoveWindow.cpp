@@ -56,7 +56,9 @@ QMRMECAutoMoveWindow::QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocum
 
 bool QMRMECAutoMoveWindow::Create() {
     style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    exStyle = WS_EX_TOOLWINDOW;
+    // Never activated by its buttons: the frame stays active, so the map clicks of the next
+    // step do not put the frame over this window (Wine does when an owned window was active).
+    exStyle = WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
     text = "オート移動";
     x = y = 0;
     width = height = 40;
