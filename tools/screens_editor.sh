@@ -279,8 +279,8 @@ echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png 
 # ---- Editor lists, second part ---------------------------------------------------------------
 # The editor again on the first bundled scenario: the battle comparison, a reinforcement put on
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
-# terrain and troop label lists and the auto-move window with a route laid by clicks
-# (files e25-e33).
+# terrain and troop label lists and the auto-move window
+# (files e25-e31).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
 for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
@@ -323,17 +323,6 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
-# A route laid by real clicks: the window dragged off the troops by its caption, "選択", a
-# blue tank, "目的地" (its movement range), two waypoints in reach, then "設定".
-mark; xdotool mousemove 105 84 mousedown 1 sleep 1 mousemove 400 500 sleep 1 mousemove 700 860 sleep 1 mouseup 1; settle
-click 676 893                      # "選択"
-click 146 157                      # a blue tank
-click 676 920                      # "目的地"
-click 272 209                      # a waypoint
-click 397 272                      # the next
-shot e32-auto-move-route
-click 676 945                      # "設定": the route is written into the tank
-shot e33-auto-move-set
 key alt+f x
 key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done

@@ -56,9 +56,7 @@ QMRMECAutoMoveWindow::QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocum
 
 bool QMRMECAutoMoveWindow::Create() {
     style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    // Never activated by its buttons: the frame stays active, so the map clicks of the next
-    // step do not put the frame over this window (Wine does when an owned window was active).
-    exStyle = WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    exStyle = WS_EX_TOOLWINDOW;
     text = "オート移動";
     x = y = 0;
     width = height = 40;

@@ -255,13 +255,7 @@ void QMRMECListWindows::ShowAutoMoveWindow(bool show) {
 }
 
 void QMRMECListWindows::RefreshAutoMove() {
-    if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) {
-        PostMessageA(w->hwnd, QMRMECAutoMoveWindow::Refresh, 0, 0);
-        // A click on the map activates the frame; the window that leads the steps stays in
-        // sight (Wine may put the activated owner over it).
-        if (IsWindowVisible(w->hwnd))
-            SetWindowPos(w->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) PostMessageA(w->hwnd, QMRMECAutoMoveWindow::Refresh, 0, 0);
     // The tool window's mode buttons are held off while a route is being set.
     frame_.Floating().PostToTool(kToolEnabling);
     frame_.Floating().PostToTool(kToolDescribeHexAgain);
