@@ -309,6 +309,14 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
             view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     }
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+    // How often a mine may still go off, where the cell is large enough for a digit.
+    const int c = view.Cell();
+    if (doc_.showMines && (cell->mineKind == 1 || cell->mineKind == 2) && cell->mineCount > 0 && c >= 32) {
+        const int n = std::min<int>(cell->mineCount, 10);
+        const bool large = c == 48;
+        const int top = large ? 10 : 0, height = large ? 12 : 10;
+        view.BlitClipped(x + (large ? 19 : 12), y + 2, kSlotDigits, RECT{10 * n - 10, top, 10 * n, top + height});
+    }
 }
 
 // ---- Messages ------------------------------------------------------------------------------------
