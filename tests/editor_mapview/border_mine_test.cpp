@@ -101,3 +101,31 @@ TEST_F(EditorMapTest, AMineShowsItsCountWhereTheCellHasRoomForIt) {
         doc->showMines = 1;
     }
 }
+
+// In border-line mode each hex is tinted with its owner's colour; elsewhere the map is plain.
+TEST_F(EditorMapTest, BorderLineModeTintsEachHexByItsOwner) {
+    map->ScrollTo(0, 0);
+    auto centre = [&](int owner, bool mode) {
+        doc->CellA(5, 5)->borderOwner = static_cast<uint8_t>(owner);
+        doc->borderLineMode = mode ? 1 : 0;
+        map->RedrawAll();
+        const int s = map->View().Cell();
+        const POINT p = map->CellToClient(5, 5);
+        const std::vector<uint32_t> all = map->View().ReadPixels();
+        const int w = map->View().Geometry().clientWidth;
+        std::vector<uint32_t> middle;
+        for (int y = p.y + s / 3; y < p.y + 2 * s / 3; ++y)
+            for (int x = p.x + s / 3; x < p.x + 2 * s / 3; ++x) middle.push_back(all[y * w + x]);
+        return middle;
+    };
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const std::vector<uint32_t> plain = centre(0, true);
+        EXPECT_EQ(centre(3, false), plain) << "no tint outside border-line mode, zoom " << zoom;
+        const std::vector<uint32_t> third = centre(3, true), fifth = centre(5, true), neutral = centre(9, true);
+        EXPECT_NE(third, plain) << zoom;
+        EXPECT_NE(third, fifth) << "each side its own colour, zoom " << zoom;
+        EXPECT_NE(neutral, plain) << zoom;
+    }
+}
