@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     SetWindowPos(troops->hwnd, HWND_TOP, 20, 380, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     land->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgLandSelection, 0, 0); };
     troops->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgTroopSelection, 0, 0); };
+    if (scene == "pane") SetWindowPos(land->hwnd, HWND_TOP, 640, 420, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     if (scene == "windows") {
         land->ShowTab(1);
         QMRMECBuildCountWindow* count = new QMRMECBuildCountWindow(frame.hwnd, doc);
@@ -196,6 +197,16 @@ int main(int argc, char** argv) {
                 static_cast<int>(to.y));
     const POINT popupCell = scene == "mine" ? screenPoint(10, 6) : scene == "border" ? screenPoint(16, 8) : screenPoint(12, 8);
     std::printf("popup %d %d\n", static_cast<int>(popupCell.x), static_cast<int>(popupCell.y));
+    // The tool window's button that opens its hex pane, and a hex with a troop to describe.
+    map->Listener().cursorCell = [tools](int col, int row) {
+        PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgDescribeHex, static_cast<WPARAM>(col), row);
+    };
+    RECT extend;
+    GetWindowRect(GetDlgItem(tools->hwnd, QMRMECToolWindow::ExtendButton), &extend);
+    const POINT troopCell = screenPoint(7, 11);
+    std::printf("pane %d %d %d %d\n", static_cast<int>((extend.left + extend.right) / 2),
+                static_cast<int>((extend.top + extend.bottom) / 2), static_cast<int>(troopCell.x),
+                static_cast<int>(troopCell.y));
     std::fflush(stdout);
     if (scene == "property") {
         const POINT at = map->CellToClient(7, 11);

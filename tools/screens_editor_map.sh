@@ -1,8 +1,9 @@
 #!/bin/sh
 # Screenshots of the editor's map window on a small made-up map, with its tool window and
 # the land and troop palettes: the map as drawn, after a real pen stroke of forest dragged
-# with the mouse (xdotool), at each cell size, the troop property dialog, and the build-count
-# window with the border-line and mine palettes.
+# with the mouse (xdotool), at each cell size, the troop property dialog, the build-count
+# window with the border-line and mine palettes, the tool window's hex pane, and the
+# territory tints of border-line mode.
 # Writes build/screens/editor_map_*.png.
 # Usage: tools/screens_editor_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
 set -eu
@@ -76,6 +77,18 @@ start windows 1
 shot editor_map_windows
 stop
 
+# The tool window's hex pane opened by its button, describing the hex under the mouse.
+start pane 1
+set -- $(grep -m1 '^pane ' "$log" | tr -d '\r' | cut -d' ' -f2-)
+xdotool mousemove "$1" "$2" click 1
+sleep 2
+xdotool mousemove "$3" "$4"
+sleep 1
+xdotool mousemove $(( $3 + 2 )) "$4"
+sleep 2
+shot editor_map_tool_pane
+stop
+
 # Cell popups reached by right clicks: the building's missile settings (terrain mode), the
 # mine and the border line (their modes), each with the headquarters overview beside the map.
 popup_shot() {
@@ -83,6 +96,7 @@ popup_shot() {
     set -- $(grep -m1 '^popup ' "$log" | tr -d '\r' | cut -d' ' -f2-) "$1" "$2"
     sleep 4  # the overview and the palettes are drawn
     [ "$3" = building ] && shot editor_map_hq
+    [ "$3" = border ] && shot editor_map_territory
     xdotool mousemove "$1" "$2" click 3
     sleep 2
     xdotool mousemove $(( $1 + 20 )) $(( $2 + 10 )) click 1

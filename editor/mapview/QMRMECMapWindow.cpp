@@ -2,10 +2,14 @@
 #include "editor/mapview/QMRMECMapWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
+#include "framework/swBitmap.h"
+#include "framework/swColorFilter.h"
 #include "framework/swError.h"
+#include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -43,10 +47,47 @@ QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& 
 
 QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
 
+// The territory tints of border-line mode: per side a hex of every other pixel in the
+// side's colour (the owner colour of the art turned by the side's hue), grey for neutral,
+// so that the map shows through.
+void QMRMECMapWindow::LoadTerritoryTints() {
+    const int c = view_.Cell();
+    HDC screen = GetDC(nullptr);
+    swCBitmap sheet(screen, c, 9 * c);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, sheet.Handle());
+    RECT whole = {0, 0, c, 9 * c};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &whole, magenta);
+    DeleteObject(magenta);
+    const QMRCCustomColorTable* colours = master_.GetCustomColors();
+    for (int row = 0; row < 9; ++row) {
+        RGBQUAD entry = {230, 80, 40, 0};  // the owner colour, blue first
+        COLORREF colour = RGB(150, 150, 150);
+        if (row < 8) {
+            swCColorFilter(colours ? colours->GetEntry(row + 4)[0] : 0, 0, 0, swCColorFilter::RotateHueKeyed)
+                .FilterEntry(entry);
+            colour = RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+        }
+        for (int y = 0; y < c; ++y)
+            for (int x = 0; x < c; ++x) {
+                // Inside the hex: its slanted edges fall by half a pixel per pixel from the middle.
+                const double dx = std::abs(x + 0.5 - c / 2.0), py = y + 0.5;
+                const bool inside = py >= c / 4.0 - dx / 2 && py <= 3 * c / 4.0 + dx / 2;
+                if (inside && ((x + y) & 1) == 0) SetPixelV(dc, x, row * c + y, colour);
+            }
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    view_.SetProgramSheet(sheet.Handle(), c, 9 * c);
+}
+
 void QMRMECMapWindow::CreateSurface(int width, int height) {
     view_.Settings().zoom = doc_.zoom;
     view_.CreateDevice(this, width, height);
     view_.LoadTileSets(false, true);
+    LoadTerritoryTints();
     hasSurface_ = true;
     RECT client;
     GetClientRect(hwnd, &client);
@@ -216,6 +257,7 @@ void QMRMECMapWindow::ReloadSets() {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.ReloadForZoom(doc_.zoom);
         view_.LoadTileSets(false, true);
+        LoadTerritoryTints();
     }
     UpdateScrollBars();
     RedrawAll();
@@ -302,6 +344,9 @@ void QMRMECMapWindow::ListNeighbours(int col, int row, bool borderLinks) {
 void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell) return;
+    // In border-line mode each hex shows whose territory it is.
+    if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
+        view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);
     const int labelSlot = doc_.GetCellLabel(column, row);
     if (labelSlot > 0 && labelSlot <= static_cast<int>(doc_.labels.size())) {
         const bool objective = doc_.labels[labelSlot - 1].objective != 0;
@@ -309,6 +354,14 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
             view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     }
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+    // How often a mine may still go off, where the cell is large enough for a digit.
+    const int c = view.Cell();
+    if (doc_.showMines && (cell->mineKind == 1 || cell->mineKind == 2) && cell->mineCount > 0 && c >= 32) {
+        const int n = std::min<int>(cell->mineCount, 10);
+        const bool large = c == 48;
+        const int top = large ? 10 : 0, height = large ? 12 : 10;
+        view.BlitClipped(x + (large ? 19 : 12), y + 2, kSlotDigits, RECT{10 * n - 10, top, 10 * n, top + height});
+    }
 }
 
 // ---- Messages ------------------------------------------------------------------------------------

@@ -79,6 +79,7 @@ public:
     // Drawing.
     void NewMap();
     void ReloadSets();
+    void LoadTerritoryTints();
     void RedrawAll();          // every hex taken afresh from the document and drawn
     void RedrawDirtyCells();   // the hexes the last edit changed
     void RedrawRow(int row);

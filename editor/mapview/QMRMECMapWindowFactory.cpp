@@ -24,6 +24,17 @@ HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& docume
     return window->hwnd;
 }
 
+void RebuildEditorMapSurface(HWND mapWindow, int width, int height) {
+    auto* window = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow));
+    if (!window || width <= 0 || height <= 0) return;
+    try {
+        window->CreateSurface(width, height);
+    } catch (swCError* error) {
+        error->Show(GetParent(mapWindow), nullptr);
+        delete error;
+    }
+}
+
 void RefreshEditorMapWindow(HWND mapWindow) {
     if (mapWindow) SendMessageA(mapWindow, EdMapMsgRefreshAll, 0, 0);
 }

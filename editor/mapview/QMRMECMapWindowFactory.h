@@ -7,5 +7,7 @@ class QMRMECDocument;
 
 // Creates the map window as a child of `parent` filling `area`; null if it could not be made.
 HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& document);
+// The display's size changed: the drawing surface is made again at the new size.
+void RebuildEditorMapSurface(HWND mapWindow, int width, int height);
 // The document changed in a way the map shows (a new map loaded, an undo): redraw it all.
 void RefreshEditorMapWindow(HWND mapWindow);

@@ -1,9 +1,12 @@
 #include "editor/mapview/QMRMECToolWindow.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECCellPreview.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
@@ -14,7 +17,8 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kClientWidth = 328, kClientHeight = 178;
+const int kClientWidth = 328, kClientHeight = 178, kExtendedHeight = 336;
+const COLORREF kAutoMoveGreen = PALETTERGB(0, 128, 0);
 const int kRowModes = 3, kRowWindows = 33, kRowDraw = 122, kRowBrush = 154;
 
 // The window buttons and the frame messages that open and close their windows.
@@ -111,6 +115,9 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
                                    frame.bottom - frame.top, owner, nullptr, theApp.instance, nullptr);
     if (!created) return;
     Attach(created);
+    frameWidth_ = frame.right - frame.left - kClientWidth;
+    frameHeight_ = frame.bottom - frame.top - kClientHeight;
+    for (int r = 0; r < kTroopRows; ++r) rowSide_[r] = -1, rowSlot_[r] = -1;
     tips_ = new swCToolTip(this);
     tips_->Create();
     const bool simple = doc_.Master().IsSimpleMode();
@@ -130,8 +137,23 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
         return s;
     };
     label(PaletteLabel, "", 9, 67, 60, 12, 0);
+    QMRCGameState& state = doc_.Master();
+    landPreview_ = new QMRMECTerrainPreview(this, LandPreview, 9, 80, state);
     label(LandName, "", 42, 90, 192, 12, 0);
+    troopPreview_ = new QMRMECUnitPreview(this, TroopPreview, 9, 80, state);
+    ShowWindow(troopPreview_->hwnd, SW_HIDE);
     label(WeaponName, "", 42, 90, 192, 12, 0);
+    AddButton(ExtendButton, "▼", "拡張情報を表示", 308, 158, 16);
+    ShowWindow(AddButton(ShrinkButton, "▲", "拡張情報を隠す", 308, 158, 16), SW_HIDE);
+    // The extended pane below the visible part: the hex under the mouse.
+    label(CoordinateText, "", 9, 180, 126, 12, 0);
+    hexPreview_ = new QMRMECTerrainPreview(this, HexLandPreview, 9, 194, state);
+    label(HexLandName, "", 42, 204, 192, 12, 0);
+    for (int r = 0; r < kTroopRows; ++r) {
+        rowPreviews_[r] = new QMRMECSideClassPreview(this, FirstTroopPreview + r, 9, 230 + 16 * r, r, state);
+        label(FirstTroopName + r, "", 43, 232 + 16 * r, 192, 12, 0);
+    }
+    DescribeHex(-1, -1);
     RestorePlacement(kClassName, false, false);
     RECT placed;
     GetWindowRect(hwnd, &placed);
@@ -191,7 +213,9 @@ void QMRMECToolWindow::RefreshPlacementMode() {
                                                           : mode == kPlaceReinforcement ? "増援ﾊﾟﾚｯﾄ:" : "";
     SetDlgItemTextA(hwnd, PaletteLabel, label);
     ShowWindow(GetDlgItem(hwnd, LandName), mode == kPlaceTerrain ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, LandPreview), mode == kPlaceTerrain ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(hwnd, WeaponName), troops ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, TroopPreview), troops ? SW_SHOW : SW_HIDE);
 }
 
 void QMRMECToolWindow::RefreshDrawKind() {
@@ -243,6 +267,61 @@ void QMRMECToolWindow::RefreshSelection() {
     SetDlgItemTextA(hwnd, LandName, land ? Name(land->name, sizeof land->name).c_str() : "");
     const WeaponRecord* weapon = doc_.Weapon(doc_.tool.weaponId);
     SetDlgItemTextA(hwnd, WeaponName, weapon ? Name(weapon->name, sizeof weapon->name).c_str() : "");
+    const EditToolState& t = doc_.tool;
+    if (landPreview_) landPreview_->SetCell(t.owner, t.land, t.value, t.destroyed != 0);
+    if (troopPreview_) troopPreview_->SetUnit(t.side, t.weaponId);
+}
+
+void QMRMECToolWindow::ShowExtendedPane(bool shown) {
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left,
+                 (shown ? kExtendedHeight : kClientHeight) + frameHeight_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(GetDlgItem(hwnd, ShrinkButton), shown ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, ExtendButton), shown ? SW_HIDE : SW_SHOW);
+}
+
+void QMRMECToolWindow::DescribeHex(int col, int row) {
+    shownCol_ = col, shownRow_ = row;
+    for (int r = 0; r < kTroopRows; ++r) rowSide_[r] = -1, rowSlot_[r] = -1;
+    const ScenarioCellRecord* cell = doc_.mapLoaded ? doc_.CellA(col, row) : nullptr;
+    if (!cell) {
+        SetDlgItemTextA(hwnd, CoordinateText, "座標(x,y) = (---,---)");
+        if (hexPreview_) hexPreview_->SetCell(0, 0, 0, false);
+        const LandRecord* land = doc_.Land(0);
+        SetDlgItemTextA(hwnd, HexLandName, land ? Name(land->name, sizeof land->name).c_str() : "");
+    } else {
+        char text[64];
+        std::snprintf(text, sizeof text, "座標(x,y) = (%3d,%3d)", col, row);
+        SetDlgItemTextA(hwnd, CoordinateText, text);
+        // A bridge keeps its variant apart from its tile number.
+        const int image = doc_.LandKind(cell->land) == LandKindBridge ? std::max(0, cell->attribute1 - 1) : cell->image;
+        if (hexPreview_) hexPreview_->SetCell(cell->owner, cell->land, image, cell->destroyed == 1);
+        const LandRecord* land = doc_.Land(cell->land);
+        SetDlgItemTextA(hwnd, HexLandName, land ? Name(land->name, sizeof land->name).c_str() : "");
+        for (const TroopRef& ref : doc_.CollectCellTroops(col, row)) {
+            const TroopRecord* troop = doc_.Troop(ref.side, ref.slot);
+            const WeaponRecord* weapon = troop ? doc_.Weapon(troop->weaponId) : nullptr;
+            if (!weapon) continue;
+            const int layer = weapon->GetAltitude();
+            if (layer < 0 || layer >= kTroopRows) continue;
+            rowSide_[layer] = ref.side, rowSlot_[layer] = ref.slot;
+            if (rowPreviews_[layer]) rowPreviews_[layer]->SetWeapon(ref.side, troop->weaponId);
+            SetDlgItemTextA(hwnd, FirstTroopName + layer, Name(troop->name, sizeof troop->name).c_str());
+        }
+    }
+    for (int r = 0; r < kTroopRows; ++r) {
+        if (rowSide_[r] >= 0) continue;
+        if (rowPreviews_[r]) rowPreviews_[r]->Clear();
+        SetDlgItemTextA(hwnd, FirstTroopName + r, "");
+    }
+}
+
+bool QMRMECToolWindow::TroopNameIsGreen(int row) const {
+    if (row < 0 || row >= kTroopRows || rowSide_[row] < 0 || !doc_.IsInside(shownCol_, shownRow_)) return false;
+    const TroopRecord* troop = doc_.Troop(rowSide_[row], rowSlot_[row]);
+    if (!troop) return false;
+    return troop->autoMove != 0 || (doc_.IsAutoMoveEditing() && doc_.IsAutoMoveTroop(rowSide_[row], rowSlot_[row]));
 }
 
 void QMRMECToolWindow::MapChanged(bool reloadGraphics) {
@@ -286,6 +365,10 @@ int QMRMECToolWindow::OnCommand(swCMessage& m, int id, int code) {
             return 1;
         }
     switch (id) {
+        case ExtendButton:
+        case ShrinkButton:
+            ShowExtendedPane(id == ExtendButton);
+            return 1;
         case PlaceTroopButton:
         case MoveTroopButton:
         case DeleteTroopButton:
@@ -354,7 +437,9 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
         case WM_CTLCOLORSTATIC: {  // the labels on the window's own face colour
             HDC dc = reinterpret_cast<HDC>(m.wParam);
             SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(m.lParam));
+            // Troops that move by themselves are named in green.
+            SetTextColor(dc, TroopNameIsGreen(id - FirstTroopName) ? kAutoMoveGreen : GetSysColor(COLOR_BTNTEXT));
             m.result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
             return 1;
         }
@@ -370,6 +455,12 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
             return 1;
         case ToolMsgEnabling:
             RefreshEnabling();
+            return 1;
+        case ToolMsgDescribeHex:
+            DescribeHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+            return 1;
+        case ToolMsgDescribeAgain:
+            DescribeHex(shownCol_, shownRow_);
             return 1;
         default:
             for (const MirrorOf& mirror : kMirrors)

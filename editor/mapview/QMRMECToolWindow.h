@@ -10,6 +10,9 @@
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
+class QMRMECSideClassPreview;
+class QMRMECTerrainPreview;
+class QMRMECUnitPreview;
 class swCToolTip;
 
 class QMRMECToolWindow : public swCWindow {
@@ -26,11 +29,16 @@ public:
         SingleHexButton = 1034, MegaHexButton = 1035, PaletteLabel = 1036, LandName = 1037, WeaponName = 1038,
         PreviewFrame = 1042, UnderlayOnlyButton = 1043, MapOnlyButton = 1044, SeeThroughButton = 1045,
         TroopsButton = 1062, TerrainLabelsButton = 1063, VictoryLabelsButton = 1064, BorderLinesButton = 1065,
+        CoordinateText = 1039, LandPreview = 1040, TroopPreview = 1041, ExtendButton = 1046, ShrinkButton = 1047,
+        HexLandPreview = 1048, HexLandName = 1049, FirstTroopName = 1050,  // 1050-1055: one per altitude row
+        FirstTroopPreview = 1056,                                          // 1056-1061
     };
+    static const int kTroopRows = 6;
     // Messages the frame and the map window post to it.
     enum Message : UINT {
         ToolMsgLandSelection = 1138, ToolMsgDrawKind = 1140, ToolMsgPlacementMode = 1143,
-        ToolMsgTroopSelection = 1144, ToolMsgEnabling = 1156,
+        ToolMsgTroopSelection = 1144, ToolMsgEnabling = 1156, ToolMsgDescribeHex = 1139,
+        ToolMsgDescribeAgain = 1154,
     };
 
     QMRMECToolWindow(HWND owner, QMRMECDocument& doc);
@@ -47,6 +55,9 @@ public:
     std::function<bool(int buttonId)> windowOpen;
     // Every window button held down exactly while its window exists.
     void RefreshWindowButtons();
+    // The extended pane: the hex under the mouse, its land and the troops on each layer.
+    void ShowExtendedPane(bool shown);
+    void DescribeHex(int col, int row);
 
 private:
     HWND AddButton(int id, const char* face, const char* tip, int x, int y, int size);
@@ -60,9 +71,17 @@ private:
     void RefreshSelection();
     void SetPlacementMode(int mode);
     void MapChanged(bool reloadGraphics);
+    bool TroopNameIsGreen(int row) const;
 
     QMRMECDocument& doc_;
     HWND owner_;
     HWND map_ = nullptr;
     swCToolTip* tips_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;  // what the window adds around its client area
+    int shownCol_ = -1, shownRow_ = -1;
+    int rowSide_[kTroopRows], rowSlot_[kTroopRows];  // the troop each row shows (side -1: none)
+    QMRMECTerrainPreview* landPreview_ = nullptr;
+    QMRMECUnitPreview* troopPreview_ = nullptr;
+    QMRMECTerrainPreview* hexPreview_ = nullptr;
+    QMRMECSideClassPreview* rowPreviews_[kTroopRows] = {};
 };

@@ -9,6 +9,8 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
+#include "framework/swBitmap.h"
+#include "framework/swDC.h"
 #include "framework/swPrompt.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
@@ -152,8 +154,11 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
         SendMessageA(members, CB_SETITEMDATA, i, n);
     }
     SendMessageA(members, CB_SETCURSEL, std::max(0, std::min(doc_.tool.members, 10) - 1), 0);
-    add("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | LBS_DISABLENOSCROLL | WS_TABSTOP | WS_BORDER, 0, WeaponList, 4, 150,
-        266, kClientHeight - 154);
+    HWND weapons = add("LISTBOX", "",
+                       LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                           LBS_DISABLENOSCROLL | WS_TABSTOP | WS_BORDER,
+                       0, WeaponList, 4, 150, 266, kClientHeight - 154);
+    SendMessageA(weapons, LB_SETITEMHEIGHT, 0, kWeaponItemHeight);
     initialising_ = false;
     ShowTurnControls();
     FillWeaponList(false);
@@ -268,6 +273,42 @@ int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
     }
 }
 
+// One weapon of the list: its class icon in the side's colours and its name, coloured by
+// where its id lies (user weapons apart from the built-in ones).
+void QMRMECTroopPaletteWindow::DrawWeaponItem(const DRAWITEMSTRUCT& item) {
+    if (item.itemID == static_cast<UINT>(-1)) return;
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HPEN grey = CreatePen(PS_SOLID, 1, PALETTERGB(128, 128, 128));
+    HGDIOBJ oldPen = SelectObject(dc, grey);
+    MoveToEx(dc, r.left, r.bottom - 1, nullptr);
+    LineTo(dc, r.right, r.bottom - 1);
+    SelectObject(dc, oldPen);
+    DeleteObject(grey);
+    const int weaponId = static_cast<int>(item.itemData);
+    const WeaponRecord* weapon = doc_.Weapon(weaponId);
+    const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const int side = SelectedData(SideList);
+    const int iconRow = side >= 0 && side < QMRMECDocument::kCountries ? side + 1 : 0;  // row 0: civilians
+    if (weapon && icons && icons->Handle()) {
+        const int column = weapon->GetClassIconIndex();
+        swCDC(dc).DrawBitmapKeyed(r.left, r.top, icons->Handle(),
+                                  RECT{16 * column, 16 * iconRow, 16 * column + 16, 16 * iconRow + 16},
+                                  RGB(255, 0, 255));
+    }
+    if (weapon) {
+        const std::string name(weapon->name, strnlen(weapon->name, sizeof weapon->name));
+        HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendDlgItemMessageA(hwnd, WeaponList, WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, weaponId >= 10000 ? PALETTERGB(244, 0, 0) : weaponId >= 5000 ? PALETTERGB(0, 200, 0) : RGB(0, 0, 0));
+        RECT text = {r.left + 17, r.top + 1, r.right, r.bottom};
+        DrawTextA(dc, name.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, oldFont);
+    }
+    if (item.itemState & ODS_SELECTED) InvertRect(dc, &r);
+}
+
 int QMRMECTroopPaletteWindow::OnMessage(swCMessage& m) {
     switch (m.msg) {
         case WM_DESTROY:
@@ -289,6 +330,13 @@ int QMRMECTroopPaletteWindow::OnMessage(swCMessage& m) {
             SelectSideProductionType();
             FillWeaponList(true);
             return 1;
+        case WM_DRAWITEM: {
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(m.lParam);
+            if (item->CtlID != WeaponList) return 0;
+            DrawWeaponItem(*item);
+            m.result = TRUE;
+            return 1;
+        }
         default:
             return 0;
     }

@@ -19,6 +19,7 @@ std::vector<int> FilterPaletteWeapons(const QMRMECDocument& doc, int side, int p
 class QMRMECTroopPaletteWindow : public swCWindow {
 public:
     static const char* const kClassName;
+    static constexpr int kWeaponItemHeight = 18;
     enum Control {
         SideLabel = 1000, ProductionLabel = 1001, TypeLabel = 1002, SideList = 1003, ProductionList = 1004,
         TypeList = 1005, FirstAltitudeButton = 1006, WeaponList = 1012, TurnLabel = 1013, TurnEdit = 1014,
@@ -36,6 +37,7 @@ private:
     int SelectedData(int id) const;
     void SelectSideProductionType();
     void ShowTurnControls();
+    void DrawWeaponItem(const DRAWITEMSTRUCT& item);
 
     QMRMECDocument& doc_;
     HWND owner_;

@@ -15,12 +15,13 @@
 namespace {
 // The old products' file patterns in the dialog's order; the format itself is always told
 // by the file's first bytes, whatever its name.
-const char* const kLegacyPatterns[14] = {"*.zq2;*.zm2", "*.zrm", "*.vhm", "*.zpm", "*.map", "*.kpx", "*.vfx",
+const int kLegacyFilterCount = 14;
+const char* const kLegacyPatterns[kLegacyFilterCount] = {"*.zq2;*.zm2", "*.zrm", "*.vhm", "*.zpm", "*.map", "*.kpx", "*.vfx",
                                          "*.vfx",       "*.mdx", "*.mdx", "*.mv4", "*.mv4", "*.mfx", "*.txm"};
 
 std::string LegacyFilter() {
     std::string filter;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kLegacyFilterCount; ++i) {
         filter += "旧形式ﾏｯﾌﾟ" + std::to_string(i + 1) + " (" + kLegacyPatterns[i] + ")";
         filter.push_back('\0');
         filter += kLegacyPatterns[i];
@@ -44,9 +45,14 @@ void QMRMECMainWindow::ImportLegacy() {
     request.filter = LegacyFilter();
     request.defaultExtension = "zq2";
     request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
+    // The file type the author chose last time; an entry the list lacks is the first.
+    const int remembered = swCSettings("FilterIndex").ReadInt(1);
+    request.filterIndex = remembered >= 1 && remembered <= kLegacyFilterCount ? remembered : 1;
     std::string path, folder;
-    if (!RunFileDialog(request, path, &folder)) return;
+    int filterIndex = request.filterIndex;
+    if (!RunFileDialog(request, path, &folder, &filterIndex)) return;
     swCSettings("OtherPath").WriteString(folder.c_str());
+    swCSettings("FilterIndex").WriteInt(filterIndex);
     // A file that is not an old map has been reported; the document stays as it was.
     if (!doc_.ImportLegacyFile(path.c_str())) return;
     doc_.changesSaved = 0;

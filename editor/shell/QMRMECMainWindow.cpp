@@ -112,11 +112,13 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     }
     case WM_DISPLAYCHANGE:
         if (mapWindow_) {
+            RebuildEditorMapSurface(mapWindow_, LOWORD(message.lParam), HIWORD(message.lParam));
             if (IsLoaded()) RedrawMap();
             RECT client;
             GetClientRect(hwnd, &client);
             MoveWindow(mapWindow_, 0, 0, client.right, client.bottom, TRUE);
         }
+        floating_->ViewMoved();  // the overview's frame of the view follows
         return 0;  // the default processing sees it too
     case WM_CLOSE:
         Exit();

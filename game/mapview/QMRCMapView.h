@@ -64,7 +64,8 @@ enum QMRCMapSlot {
     kSlotMines = 826,
     kSlotPillbox = 827,
     kSlotLevelIcons = 828,
-    kSlotCount = 829,
+    kSlotProgramSheet = 829,  // a sheet the program's overlay draws from; the game has none
+    kSlotCount = 830,
 };
 
 // The view's display switches (the main window's toggles and the zoom).
@@ -143,6 +144,9 @@ public:
     void SetOverlay(QMRCMapViewOverlay* overlay) { overlay_ = overlay; }
     // One cell of a picture sheet at a client pixel, cut to the view (for overlays).
     void DrawSheetCell(int x, int y, int slot, int cellColumn, int cellRow) { Cell(x, y, slot, cellColumn, cellRow); }
+    // The program's own sheet (kSlotProgramSheet), keyed on magenta; copied from the picture.
+    // A new device or zoom forgets it.
+    void SetProgramSheet(HBITMAP picture, int width, int height);
 
     // Hidden troop of an explosion: not drawn on its hex until another one replaces it.
     void SetHiddenTroop(int code, int index) { hiddenCode_ = code, hiddenIndex_ = index; }

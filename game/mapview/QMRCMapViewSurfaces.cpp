@@ -378,6 +378,18 @@ void QMRCMapView::LoadUnitImages() {
     CopyCanvasToSurface(slots_[kSlotClassIcons], canvas);
 }
 
+void QMRCMapView::SetProgramSheet(HBITMAP picture, int width, int height) {
+    if (!device_ || !picture) return;
+    QMRCMapDrawLock::Hold hold(lock_);
+    CreateBlank(kSlotProgramSheet, width, height, true);
+    swCSurface* surface = slots_[kSlotProgramSheet];
+    if (!surface) return;
+    if (surface->Surface())
+        CopyBitmapToSurface(surface->Surface(), picture, 0, 0, width, height);
+    else if (surface->Bitmap())
+        surface->Bitmap()->BlitFrom(0, 0, picture, Box(0, 0, width, height));
+}
+
 void QMRCMapView::ReloadForZoom(int zoom) {
     if (!device_) return;
     QMRCMapDrawLock::Hold hold(lock_);

@@ -21,7 +21,7 @@ void FillOpenFileName(OPENFILENAMEA& ofn, const QMRCFileDialogRequest& request, 
     ofn.hwndOwner = request.owner;
     ofn.hInstance = theApp.instance;
     ofn.lpstrFilter = request.filter.c_str();
-    ofn.nFilterIndex = 1;
+    ofn.nFilterIndex = request.filterIndex >= 1 ? static_cast<DWORD>(request.filterIndex) : 1;
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrInitialDir = request.folder.c_str();
@@ -53,11 +53,12 @@ void AppendDefaultExtension(char* file, const char* extension) {
 
 }  // namespace
 
-bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder) {
+bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder, int* chosenFilter) {
     char file[MAX_PATH] = {};
     if (request.fileName.size() < MAX_PATH) std::memcpy(file, request.fileName.c_str(), request.fileName.size() + 1);
     bool chosen;
     size_t nameOffset = std::string::npos;
+    int filter = request.filterIndex;
     if (swPromptHook hook = swGetPromptHook()) {
         swCPromptRequest prompt{swPromptModalDialog, request.owner, file, request.title, 0, request.promptId, nullptr, nullptr};
         chosen = hook(prompt) == IDOK;
@@ -68,10 +69,11 @@ bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std:
         FillOpenFileName(ofn, request, file);
         QMRCInputPause pause;
         chosen = (request.save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != 0;
-        if (chosen) nameOffset = ofn.nFileOffset;
+        if (chosen) nameOffset = ofn.nFileOffset, filter = static_cast<int>(ofn.nFilterIndex);
     }
     if (!chosen || !file[0]) return false;
     path = file;
+    if (chosenFilter) *chosenFilter = filter;
     if (folder) {
         if (nameOffset == std::string::npos || nameOffset > path.size()) {
             size_t slash = path.find_last_of("\\/");

@@ -18,6 +18,7 @@ struct QMRCFileDialogRequest {
     LPOFNHOOKPROC hook = nullptr;
     int templateId = 0;        // the program's template that extends the dialog (with a hook)
     std::string fileName;      // the name proposed at the start (none when empty)
+    int filterIndex = 1;       // the filter entry chosen at the start, from 1
 };
 
 // A filter of one entry: "label\0patterns\0\0".
@@ -29,4 +30,6 @@ void FillOpenFileName(OPENFILENAMEA& ofn, const QMRCFileDialogRequest& request, 
 // True with the chosen path and its folder part (what lies before the file name) when the
 // user confirmed a name. Through the prompt seam the hook's request carries the file-name
 // buffer of MAX_PATH bytes as its text and the prompt id as its template; IDOK takes the name.
-bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder = nullptr);
+// `chosenFilter` receives the filter entry (from 1) the user left chosen.
+bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std::string* folder = nullptr,
+                   int* chosenFilter = nullptr);

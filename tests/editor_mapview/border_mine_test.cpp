@@ -65,3 +65,67 @@ TEST_F(EditorMapTest, TheMinePaletteChoosesWhatTheMineToolLays) {
     EXPECT_EQ(doc->CellA(4, 4)->mineKind, 0);
     DestroyWindow(palette->hwnd);
 }
+
+// At 32 and 48 pixels a mine shows how often it may still go off; at 16 there is no room.
+TEST_F(EditorMapTest, AMineShowsItsCountWhereTheCellHasRoomForIt) {
+    map->ScrollTo(0, 0);
+    auto glyphPixels = [&](int count) {
+        ScenarioCellRecord* cell = doc->CellA(3, 3);
+        cell->mineKind = 1;
+        cell->mineCount = static_cast<uint8_t>(count);
+        cell->mineKnownBy = 0xFF;
+        map->RedrawAll();
+        const int s = map->View().Cell();
+        const POINT p = map->CellToClient(3, 3);
+        const int gx = p.x + (s == 48 ? 19 : 12), gy = p.y + 2;
+        const std::vector<uint32_t> all = map->View().ReadPixels();
+        const int w = map->View().Geometry().clientWidth;
+        std::vector<uint32_t> glyph;
+        for (int y = gy; y < gy + 10; ++y)
+            for (int x = gx; x < gx + 10; ++x) glyph.push_back(all[y * w + x]);
+        return glyph;
+    };
+    struct Case {
+        int zoom;
+        bool digits;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+        doc->zoom = static_cast<uint8_t>(c.zoom);
+        map->ReloadSets();
+        const std::vector<uint32_t> three = glyphPixels(3), seven = glyphPixels(7), many = glyphPixels(25),
+                                    ten = glyphPixels(10);
+        EXPECT_EQ(three != seven, c.digits) << "zoom " << c.zoom;
+        EXPECT_EQ(many, ten) << "counts above ten show as ten, zoom " << c.zoom;
+        doc->showMines = 0;
+        EXPECT_EQ(glyphPixels(3), glyphPixels(7)) << "hidden mines show no count, zoom " << c.zoom;
+        doc->showMines = 1;
+    }
+}
+
+// In border-line mode each hex is tinted with its owner's colour; elsewhere the map is plain.
+TEST_F(EditorMapTest, BorderLineModeTintsEachHexByItsOwner) {
+    map->ScrollTo(0, 0);
+    auto centre = [&](int owner, bool mode) {
+        doc->CellA(5, 5)->borderOwner = static_cast<uint8_t>(owner);
+        doc->borderLineMode = mode ? 1 : 0;
+        map->RedrawAll();
+        const int s = map->View().Cell();
+        const POINT p = map->CellToClient(5, 5);
+        const std::vector<uint32_t> all = map->View().ReadPixels();
+        const int w = map->View().Geometry().clientWidth;
+        std::vector<uint32_t> middle;
+        for (int y = p.y + s / 3; y < p.y + 2 * s / 3; ++y)
+            for (int x = p.x + s / 3; x < p.x + 2 * s / 3; ++x) middle.push_back(all[y * w + x]);
+        return middle;
+    };
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const std::vector<uint32_t> plain = centre(0, true);
+        EXPECT_EQ(centre(3, false), plain) << "no tint outside border-line mode, zoom " << zoom;
+        const std::vector<uint32_t> third = centre(3, true), fifth = centre(5, true), neutral = centre(9, true);
+        EXPECT_NE(third, plain) << zoom;
+        EXPECT_NE(third, fifth) << "each side its own colour, zoom " << zoom;
+        EXPECT_NE(neutral, plain) << zoom;
+    }
+}

@@ -143,3 +143,63 @@ TEST_F(EditorMapTest, TheTroopPaletteListsWeaponsThroughItsFilters) {
     }
     EXPECT_LT(typed.size(), country.size() + 1);
 }
+
+// Each weapon of the troop palette's list shows its class icon in the chosen side's colours.
+TEST_F(EditorMapTest, TheTroopPalettesWeaponsShowTheirClassIconsInTheSidesRow) {
+    using P = QMRMECTroopPaletteWindow;
+    P* palette = new P(parent->window.hwnd, *doc);
+    ASSERT_NE(palette->hwnd, nullptr);
+    HWND list = GetDlgItem(palette->hwnd, P::WeaponList);
+    ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), P::kWeaponItemHeight);
+    const int weaponId = static_cast<int>(SendMessageA(list, LB_GETITEMDATA, 0, 0));
+    const int column = doc->Weapon(weaponId)->GetClassIconIndex();
+    const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    ASSERT_TRUE(icons && icons->Handle());
+
+    HDC dc = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 266, P::kWeaponItemHeight);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, picture);
+    auto draw = [&](UINT state) {
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_LISTBOX;
+        item.CtlID = P::WeaponList;
+        item.itemID = 0;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = list;
+        item.hDC = dc;
+        item.rcItem = RECT{0, 0, 266, P::kWeaponItemHeight};
+        item.itemData = static_cast<ULONG_PTR>(weaponId);
+        SendMessageA(palette->hwnd, WM_DRAWITEM, P::WeaponList, reinterpret_cast<LPARAM>(&item));
+    };
+    // The icon's opaque pixels, row 1 + side of the class icons (side 0 is chosen first).
+    std::vector<std::pair<POINT, COLORREF>> opaque;
+    {
+        HDC sheet = CreateCompatibleDC(nullptr);
+        HGDIOBJ keep = SelectObject(sheet, icons->Handle());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const COLORREF c = GetPixel(sheet, 16 * column + x, 16 + y) & 0xFFFFFF;
+                if (c != RGB(255, 0, 255)) opaque.push_back({POINT{x, y}, c});
+            }
+        SelectObject(sheet, keep);
+        DeleteDC(sheet);
+    }
+    ASSERT_FALSE(opaque.empty());
+    draw(0);
+    int wrong = 0;
+    for (const auto& p : opaque)
+        if ((GetPixel(dc, p.first.x, p.first.y) & 0xFFFFFF) != p.second) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(GetPixel(dc, 200, P::kWeaponItemHeight - 1) & 0xFFFFFF, RGB(128, 128, 128)) << "the line below";
+    EXPECT_EQ(GetPixel(dc, 260, 8) & 0xFFFFFF, RGB(255, 255, 255));
+    draw(ODS_SELECTED);
+    EXPECT_EQ(GetPixel(dc, 260, 8) & 0xFFFFFF, RGB(0, 0, 0)) << "a chosen weapon is drawn inverted";
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    DestroyWindow(palette->hwnd);
+}

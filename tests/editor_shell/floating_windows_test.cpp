@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/mapview/QMRMECHqWindow.h"
+#include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
@@ -194,4 +195,24 @@ TEST_F(FloatingWindowsTest, TheTroopListButtonOpensTheListAndItsCloseReleasesThe
     Pump();
     EXPECT_EQ(main->Lists().TroopList(), nullptr);
     EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+}
+
+// A new display size makes the map's drawing surface again at that size, and back.
+TEST_F(FloatingWindowsTest, ADisplayChangeRebuildsTheMapSurfaceForTheNewSize) {
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(map, nullptr);
+    RECT client;
+    GetClientRect(map->hwnd, &client);
+    ASSERT_GT(client.right, 320);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        int width, height, shownWidth;
+    };
+    const Case cases[] = {{320, 240, 320}, {screenWidth, screenHeight, static_cast<int>(client.right)}};
+    for (const Case& c : cases) {
+        SendMessageA(hwnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(c.width, c.height));
+        Pump();
+        GetClientRect(map->hwnd, &client);
+        EXPECT_EQ(map->View().Geometry().clientWidth, std::min<int>(c.shownWidth, client.right)) << c.width;
+    }
 }

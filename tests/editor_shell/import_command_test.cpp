@@ -6,6 +6,7 @@
 #include "../editor_document/legacy_fixtures.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "framework/swSettings.h"
+#include "game/uikit/QMRCFileDialog.h"
 #include "resource.h"
 #include "shell_fixture.h"
 
@@ -62,4 +63,39 @@ TEST_F(ImportCommandTest, UnsavedWorkIsAskedAboutFirst) {
     Command(IDM_ED_IMPORT_LEGACY);
     EXPECT_TRUE(StillEdited());
     ASSERT_EQ(prompts.Prompts().size(), 1u) << "no file dialog after a cancel";
+}
+
+// The file type chosen in the dialog is remembered for the next import; an entry the list
+// does not have starts the dialog on the first one.
+TEST_F(ImportCommandTest, TheDialogStartsOnTheRememberedFileTypeAndKeepsTheConfirmedOne) {
+    folder.WriteFile("junk.zq2", "not an old map at all");
+    struct Case {
+        int stored;
+        bool confirmed;
+        int startsOn, storedAfter;
+    };
+    const Case cases[] = {{9, true, 9, 9}, {40, true, 1, 1}, {0, true, 1, 1}, {14, false, 14, 14}, {-3, false, 1, -3}};
+    for (const Case& c : cases) {
+        swCSettings("FilterIndex").WriteInt(c.stored);
+        doc->changesSaved = 1;
+        if (c.confirmed) {
+            prompts.Push(ChooseFile(folder.Path("junk.zq2")));
+            prompts.Push(IDOK);  // not an old map
+        } else {
+            prompts.Push(IDCANCEL);
+        }
+        Command(IDM_ED_IMPORT_LEGACY);
+        EXPECT_EQ(prompts.Pending(), 0u) << c.stored;
+        EXPECT_EQ(swCSettings("FilterIndex").ReadInt(99), c.storedAfter) << c.stored;
+    }
+    // The starting entry reaches the system's dialog.
+    for (const Case& c : cases) {
+        QMRCFileDialogRequest request;
+        request.filterIndex = c.startsOn;
+        OPENFILENAMEA ofn;
+        char file[MAX_PATH] = {};
+        FillOpenFileName(ofn, request, file);
+        EXPECT_EQ(static_cast<int>(ofn.nFilterIndex), c.startsOn);
+    }
+    swCSettings("FilterIndex").WriteInt(1);
 }
