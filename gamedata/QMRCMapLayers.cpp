@@ -1,6 +1,7 @@
 #include "gamedata/QMRCMapLayers.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -114,8 +115,15 @@ uint16_t* QMRCCountryMaskLayers::LayerData(int layer) {
 
 // Detection layers -------------------------------------------------------------------------
 
+namespace {
+uint32_t NextLayersSerial() {
+    static std::atomic<uint32_t> next{0};
+    return ++next;
+}
+}  // namespace
+
 QMRCDetectionLayers::QMRCDetectionLayers(int width, int height, int byteLayers)
-    : byteLayers_(byteLayers), first_(byteLayers), second_(byteLayers), width_(Clamped(width)),
+    : byteLayers_(byteLayers), serial_(NextLayersSerial()), first_(byteLayers), second_(byteLayers), width_(Clamped(width)),
       height_(Clamped(height)) {
     for (auto& layer : first_) layer.assign(width_ * height_, 0);
     for (auto& layer : second_) layer.assign(width_ * height_, 0);
@@ -141,6 +149,14 @@ void QMRCDetectionLayers::ClearAll() {
     for (auto& layer : first_) std::fill(layer.begin(), layer.end(), 0);
     for (auto& layer : second_) std::fill(layer.begin(), layer.end(), 0);
     for (auto& layer : ints_) std::fill(layer.begin(), layer.end(), 0);
+}
+
+void QMRCDetectionLayers::ClearHex(int column, int row) {
+    const int k = Index(column, row);
+    if (k < 0) return;
+    for (auto& layer : first_) layer[k] = 0;
+    for (auto& layer : second_) layer[k] = 0;
+    for (auto& layer : ints_) layer[k] = 0;
 }
 
 bool QMRCDetectionLayers::TestEnemy(uint16_t allyMask, int column, int row, int layer) const {

@@ -59,6 +59,10 @@ public:
     QMRCDetectionLayers(int width, int height, int byteLayers = 8);
     void Mark(int country, int column, int row, int layer, int alsoSecond, int value, int intLayer);
     void ClearAll();
+    void ClearHex(int column, int row);  // every layer of one hex
+    // Tells these layers from any made before or after: a memo of what was painted on them
+    // holds only for the layers it was made on.
+    uint32_t Serial() const { return serial_; }
     // allyMask: the countries that count as the country or its allies (as above).
     bool TestEnemy(uint16_t allyMask, int column, int row, int layer) const;
     uint8_t GetCombinedMask(int column, int row) const;
@@ -69,6 +73,7 @@ public:
 private:
     int Index(int column, int row) const;
     int byteLayers_;
+    uint32_t serial_;
     std::vector<std::vector<uint8_t>> first_;
     std::vector<std::vector<uint8_t>> second_;
     std::vector<int32_t> ints_[3];
@@ -83,6 +88,8 @@ public:
         layers_.Mark(country, column, row, 0, alsoSecond, value, intLayer);
     }
     void ClearAll() { layers_.ClearAll(); }
+    void ClearHex(int column, int row) { layers_.ClearHex(column, row); }
+    uint32_t Serial() const { return layers_.Serial(); }
     bool TestBit(int country, int column, int row) const {
         return country >= 0 && country < 8 && (layers_.GetLayerByte(column, row, 0) >> country) & 1;
     }

@@ -66,7 +66,17 @@ QMRCThinkRanges::~QMRCThinkRanges() {
     // Kept only when no command ran meanwhile and the troop is as it was (the key is taken
     // again); the cache itself refuses ranges of an older board.
     QMRCThinkRangeCache::Key now = KeyOf(context_, country_, troop_, restrictPlanning_, restrictFree_);
-    if (now == kept_.key) context_.ranges.Put(std::move(kept_), version_);
+    if (now == kept_.key) {
+        context_.ranges.Put(std::move(kept_), version_);
+        return;
+    }
+    // The troop changed although no command's after-step told the cache (an action marked it
+    // acted, which spots the mines beside it): the other troops' kept ranges may show a board
+    // that is gone. Deferring the troop is the computer player's own mark, not the board's.
+    QMRCThinkRangeCache::Key was = kept_.key;
+    was.flags &= ~kTroopThinkDeferred;
+    now.flags &= ~kTroopThinkDeferred;
+    if (!(now == was) && context_.ranges.Version() == version_) context_.ranges.BoardChanged();
 }
 
 void QMRCThinkRanges::Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict) {

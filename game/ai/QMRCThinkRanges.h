@@ -8,7 +8,8 @@
 //
 // A troop's ranges outlive the action and even the row: while no command has run since they
 // were built (the board is as it was) and the troop itself is unchanged, the next row that
-// asks for the same troop's ranges gets them again (QMRCThinkRangeCache).
+// asks for the same troop's ranges gets them again (QMRCThinkRangeCache). A use that ends with
+// its troop changed behind the cache's back drops every kept range.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -4,10 +4,13 @@
 
 #include "action_fixture.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "gamedata/MapCellRecord.h"
 
 namespace {
 
 const int kTank = 191;
+const int kSupplyVehicle = 361;
+const int kKindSupplyRun = 30;
 
 class RangeCache : public AiActionTest {
 protected:
@@ -55,6 +58,33 @@ TEST_F(RangeCache, AtMostSixteenTroopsAreKept) {
     EXPECT_EQ(built + 2, context->stats.rangesBuilt);
     UseRanges(troops.back());
     EXPECT_EQ(built + 2, context->stats.rangesBuilt);
+}
+
+TEST_F(RangeCache, ATroopMarkedActedWithoutACommandDropsTheKeptRanges) {
+    // A supply troop that stays by a needy tank is marked acted without a command, and so
+    // spots the land mine beside it: the mine lies on the way of another tank whose ranges
+    // were kept before.
+    const HexPos mine{3, 4};
+    MapCellRecord* cell = state->mapContents.planes.Cell(mine.column, mine.row);
+    cell->mineKind = MapCellRecord::kLandMine;
+    cell->mineKnownBy = 0;
+    const int needy = AddTroop(0, kTank, 5, 4, 10);
+    state->GetTroop(0, needy)->fuel = 10;
+    const int supplier = AddTroop(0, kSupplyVehicle, 4, 4, 3);
+    const int tank = AddTroop(0, kTank, 1, 4, 10);
+    map->Update(0);
+    {
+        QMRCThinkRanges ranges(*context, 0, tank);
+        ASSERT_GE(ranges.Planning().GetCost(mine.column, mine.row), 0);
+    }
+    RunKind(kKindSupplyRun, supplier);
+    ASSERT_TRUE(state->GetTroop(0, supplier)->HasFlag(TroopRecord::kActed));
+    ASSERT_NE(0, cell->mineKnownBy & 1);
+
+    const long built = context->stats.rangesBuilt;
+    QMRCThinkRanges ranges(*context, 0, tank);
+    EXPECT_LT(ranges.Planning().GetCost(mine.column, mine.row), 0);
+    EXPECT_EQ(built + 1, context->stats.rangesBuilt);
 }
 
 }  // namespace

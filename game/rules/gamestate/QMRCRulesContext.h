@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "gamedata/QMRCGameServices.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCTroopRules.h"
+
+struct QMRCSearchAreaMemo;
 
 struct QMRCRulesContext {
     QMRCRulesContext(QMRCMapContents& mapContents, QMRCGameServices& gameServices, QMRCRulesServices& rulesServices)
@@ -29,4 +32,7 @@ struct QMRCRulesContext {
     // Costs from each country's headquarters by movement type, built when first asked.
     mutable std::map<std::pair<int, int>, std::vector<int32_t>> capitalDistances;
     void ClearDistanceCache() { capitalDistances.clear(); }
+
+    // What the attack-area update painted last, troop by troop (QMRCFogOfWar).
+    std::shared_ptr<QMRCSearchAreaMemo> searchAreas;
 };

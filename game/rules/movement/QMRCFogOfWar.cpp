@@ -1,10 +1,15 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "game/rules/movement/QMRCSearchAreaMemo.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"
 
@@ -132,56 +137,186 @@ bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int c
     return probe.found;
 }
 
-void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
-    // The map's hex records are one array, row after row.
-    if (HexOccupancyRecord* hexes = Occupancy(game, 0, 0)) {
-        const int count = MapWidth(game) * MapHeight(game);
-        for (int i = 0; i < count; ++i) hexes[i].transportGoalOf = 0;
+namespace {
+// What the troop paints on the attack-area map as the viewer sees it.
+QMRCTroopAreas AreasOf(const QMRCRulesContext& game, int viewer, int country, int index) {
+    QMRCTroopAreas a;
+    const TroopRecord* troop = Troop(game, country, index);
+    if (!troop || !troop->IsOnMap() || (troop->flags & (kAwaitingCompletion | kNotOnOwnHex))) return a;
+    a.on = true;
+    a.column = troop->column;
+    a.row = troop->row;
+    a.relation = country == viewer ? 0 : IsAllied(game, viewer, country) ? 1 : 2;
+    a.seen = viewer < 8 && QMRCFogOfWar::IsTroopVisibleTo(game, viewer, country, index);
+    const WeaponSearchValues weapon = WeaponSearch(game, troop->weaponId);
+    // Target kinds 7 and 8 (paint layers 6 and 7) ride on the attack bytes of layers 0 and 2.
+    auto add = [&](int targetKind, int paintLayer, int attackByte) {
+        const int range = BestRangeAgainst(game, country, index, targetKind);
+        if (range <= 0) return;
+        QMRCTroopAreas::Range& r = a.ranges[a.rangeCount++];
+        r.paintLayer = static_cast<int8_t>(paintLayer);
+        r.canHit = CanAttackClass(game, country, index, targetKind);
+        r.radius = static_cast<int16_t>(range < attackByte ? range : attackByte);
+    };
+    for (int l = 0; l < kLayers; ++l) {
+        if (weapon.intercept[l] == 0) continue;
+        add(l, l, weapon.intercept[l]);
+        if (l == 0) add(7, 6, weapon.intercept[0]);
+        if (l == 2) add(8, 7, weapon.intercept[2]);
     }
-    game.extras.GetDetectionLayers().ClearAll();
-    game.extras.GetDetectionGrid().ClearAll();
-    for (int side = 0; side <= 8; ++side) {
-        if (side < 8 && !IsActiveCountry(game, side)) continue;
-        for (int index = 0; index < TroopSlotCount(game, side); ++index) PaintTroopAreas(game, viewer, side, index);
+    a.support = weapon.supportRange > 0 ? weapon.supportRange : 0;
+    if (troop->condition & TroopRecord::kConditionTransport) {
+        a.transport = true;
+        a.goalColumn = troop->goalColumn;
+        a.goalRow = troop->goalRow;
+    }
+    return a;
+}
+
+void PaintAreas(QMRCRulesContext& game, int country, const QMRCTroopAreas& a) {
+    if (!a.on) return;
+    const int width = MapWidth(game), height = MapHeight(game);
+    for (int k = 0; k < a.rangeCount; ++k) {
+        const QMRCTroopAreas::Range& r = a.ranges[k];
+        QMRCSearchRangePaint paint(width, height, game.extras.GetDetectionLayers(), country, r.paintLayer, a.seen,
+                                   r.canHit, a.relation);
+        paint.Run(a.column, a.row, r.radius);
+    }
+    if (a.support > 0) {
+        QMRCAttackAreaPaint paint(width, height, game.extras.GetDetectionGrid(), country, a.seen, a.relation);
+        paint.Run(a.column, a.row, a.support);
     }
 }
 
+void MarkTransportGoal(QMRCRulesContext& game, int country, const QMRCTroopAreas& a) {
+    if (!a.on || !a.transport) return;
+    if (HexOccupancyRecord* goal = Occupancy(game, a.goalColumn, a.goalRow))
+        goal->transportGoalOf = static_cast<uint16_t>(goal->transportGoalOf | (1 << country));
+}
+
+// Clears every layer of the attack-area map and the detection grid within a disc.
+class QMRCAttackAreaClear : public QMRCHexAreaSearch {
+public:
+    explicit QMRCAttackAreaClear(QMRCRulesContext& game)
+        : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), layers_(game.extras.GetDetectionLayers()),
+          grid_(game.extras.GetDetectionGrid()) {}
+
+protected:
+    void Visit(int column, int row) override {
+        layers_.ClearHex(column, row);
+        grid_.ClearHex(column, row);
+    }
+
+private:
+    QMRCDetectionLayers& layers_;
+    QMRCDetectionGrid& grid_;
+};
+
+struct Disc {
+    HexPos centre;
+    int radius;
+};
+
+bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
+    const int reach = a.Reach();
+    if (reach <= 0) return false;
+    for (const Disc& d : discs)
+        if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= reach + d.radius + 1) return true;
+    return false;
+}
+}  // namespace
+
+void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
+    const int kSides = QMRCSearchAreaMemo::kSides;
+    std::vector<QMRCTroopAreas> now[kSides];
+    for (int side = 0; side < kSides; ++side) {
+        if (side < 8 && !IsActiveCountry(game, side)) continue;
+        const int slots = TroopSlotCount(game, side);
+        now[side].resize(slots);
+        for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index);
+    }
+    if (!game.searchAreas) game.searchAreas = std::make_shared<QMRCSearchAreaMemo>();
+    QMRCSearchAreaMemo& memo = *game.searchAreas;
+    HexOccupancyRecord* hexes = Occupancy(game, 0, 0);
+    const bool same = memo.layersSerial == game.extras.GetDetectionLayers().Serial() &&
+                      memo.gridSerial == game.extras.GetDetectionGrid().Serial() && memo.hexes == hexes &&
+                      memo.width == MapWidth(game) && memo.height == MapHeight(game);
+
+    // The troops whose areas differ from what was painted.
+    static const QMRCTroopAreas kNone;
+    std::vector<std::pair<int, int>> changed;
+    int painted = 0;
+    for (int side = 0; side < kSides && same; ++side) {
+        const std::vector<QMRCTroopAreas>& was = memo.troops[side];
+        const size_t slots = std::max(was.size(), now[side].size());
+        for (size_t index = 0; index < slots; ++index) {
+            const QMRCTroopAreas& a = index < was.size() ? was[index] : kNone;
+            const QMRCTroopAreas& b = index < now[side].size() ? now[side][index] : kNone;
+            if (b.on) ++painted;
+            if (a != b) changed.emplace_back(side, static_cast<int>(index));
+        }
+    }
+
+    if (!same || 2 * changed.size() > static_cast<size_t>(painted)) {
+        // The map's hex records are one array, row after row.
+        if (hexes) {
+            const int count = MapWidth(game) * MapHeight(game);
+            for (int i = 0; i < count; ++i) hexes[i].transportGoalOf = 0;
+        }
+        game.extras.GetDetectionLayers().ClearAll();
+        game.extras.GetDetectionGrid().ClearAll();
+        for (int side = 0; side < kSides; ++side) {
+            for (const QMRCTroopAreas& a : now[side]) {
+                PaintAreas(game, side, a);
+                MarkTransportGoal(game, side, a);
+            }
+        }
+    } else if (!changed.empty()) {
+        std::vector<Disc> cleared;
+        std::vector<HexPos> goals;
+        for (const std::pair<int, int>& c : changed) {
+            const std::vector<QMRCTroopAreas>& was = memo.troops[c.first];
+            const QMRCTroopAreas& a = c.second < static_cast<int>(was.size()) ? was[c.second] : kNone;
+            const QMRCTroopAreas& b =
+                c.second < static_cast<int>(now[c.first].size()) ? now[c.first][c.second] : kNone;
+            if (a.Reach() > 0) {
+                cleared.push_back(Disc{HexPos{a.column, a.row}, a.Reach()});
+                QMRCAttackAreaClear clear(game);
+                clear.Run(a.column, a.row, a.Reach());
+            }
+            if (a.on && a.transport) goals.push_back(HexPos{a.goalColumn, a.goalRow});
+            if (b.on && b.transport) goals.push_back(HexPos{b.goalColumn, b.goalRow});
+        }
+        size_t next = 0;  // changed is in side and index order, as the walk below
+        for (int side = 0; side < kSides; ++side) {
+            for (size_t index = 0; index < now[side].size(); ++index) {
+                const bool isChanged = next < changed.size() && changed[next] == std::make_pair(side, static_cast<int>(index));
+                if (isChanged) ++next;
+                const QMRCTroopAreas& b = now[side][index];
+                if (isChanged || Reaches(b, cleared)) PaintAreas(game, side, b);
+            }
+            while (next < changed.size() && changed[next].first == side) ++next;  // slots that went away
+        }
+        for (const HexPos& g : goals)
+            if (HexOccupancyRecord* goal = Occupancy(game, g.column, g.row)) goal->transportGoalOf = 0;
+        for (int side = 0; side < kSides; ++side) {
+            for (const QMRCTroopAreas& b : now[side]) {
+                if (!b.on || !b.transport) continue;
+                if (std::find(goals.begin(), goals.end(), HexPos{b.goalColumn, b.goalRow}) != goals.end())
+                    MarkTransportGoal(game, side, b);
+            }
+        }
+    }
+    memo.layersSerial = game.extras.GetDetectionLayers().Serial();
+    memo.gridSerial = game.extras.GetDetectionGrid().Serial();
+    memo.hexes = hexes;
+    memo.width = MapWidth(game);
+    memo.height = MapHeight(game);
+    for (int side = 0; side < kSides; ++side) memo.troops[side] = std::move(now[side]);
+}
+
 void QMRCFogOfWar::PaintTroopAreas(QMRCRulesContext& game, int viewer, int country, int index) {
-    const TroopRecord* troop = Troop(game, country, index);
-    if (!troop || !troop->IsOnMap() || (troop->flags & (kAwaitingCompletion | kNotOnOwnHex))) return;
-    const int relation = country == viewer ? 0 : IsAllied(game, viewer, country) ? 1 : 2;
-    const bool seen = viewer < 8 && IsTroopVisibleTo(game, viewer, country, index);
-    const WeaponSearchValues weapon = WeaponSearch(game, troop->weaponId);
-    const int width = MapWidth(game), height = MapHeight(game);
-    // Target kinds 7 and 8 (paint layers 6 and 7) ride on the attack bytes of layers 0 and 2.
-    struct Paint {
-        int targetKind;
-        int paintLayer;
-        int attackByte;
-    };
-    Paint paints[kLayers + 2];  // at most one a layer and the two that ride along
-    int count = 0;
-    for (int l = 0; l < kLayers; ++l) {
-        if (weapon.intercept[l] == 0) continue;
-        paints[count++] = Paint{l, l, weapon.intercept[l]};
-        if (l == 0) paints[count++] = Paint{7, 6, weapon.intercept[0]};
-        if (l == 2) paints[count++] = Paint{8, 7, weapon.intercept[2]};
-    }
-    for (int k = 0; k < count; ++k) {
-        const Paint& p = paints[k];
-        const int range = BestRangeAgainst(game, country, index, p.targetKind);
-        if (range <= 0) continue;
-        const bool canHit = CanAttackClass(game, country, index, p.targetKind);
-        QMRCSearchRangePaint paint(width, height, game.extras.GetDetectionLayers(), country, p.paintLayer, seen,
-                                   canHit, relation);
-        paint.Run(troop->column, troop->row, range < p.attackByte ? range : p.attackByte);
-    }
-    if (weapon.supportRange > 0) {
-        QMRCAttackAreaPaint paint(width, height, game.extras.GetDetectionGrid(), country, seen, relation);
-        paint.Run(troop->column, troop->row, weapon.supportRange);
-    }
-    if (troop->condition & TroopRecord::kConditionTransport) {
-        if (HexOccupancyRecord* goal = Occupancy(game, troop->goalColumn, troop->goalRow))
-            goal->transportGoalOf = static_cast<uint16_t>(goal->transportGoalOf | (1 << country));
-    }
+    const QMRCTroopAreas a = AreasOf(game, viewer, country, index);
+    PaintAreas(game, country, a);
+    MarkTransportGoal(game, country, a);
 }

@@ -1,0 +1,130 @@
+// The attack-area map after a change repaints only around the troops that changed: whatever
+// changed, the result equals a repaint of the whole map.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/movement/QMRCSearchAreaMemo.h"
+#include "gamedata/QMRCMapLayers.h"
+#include "gamedata/TroopRecord.h"
+#include "rules_fixture.h"
+
+using namespace fixture;
+
+namespace {
+
+const int kWidth = 20, kHeight = 14;
+
+// Every value the update writes, hex by hex.
+std::vector<int> Painted(RulesWorld& world) {
+    std::vector<int> out;
+    const QMRCDetectionLayers& layers = world.DetectionLayers();
+    const QMRCDetectionGrid& grid = world.DetectionGrid();
+    for (int row = 0; row < kHeight; ++row) {
+        for (int column = 0; column < kWidth; ++column) {
+            for (int l = 0; l < 8; ++l) {
+                out.push_back(layers.GetLayerByte(column, row, l));
+                out.push_back(layers.GetSecondByte(column, row, l));
+            }
+            for (int k = 0; k < 3; ++k) out.push_back(layers.GetIntValue(column, row, k));
+            int bits = 0;
+            for (int c = 0; c < 8; ++c) bits |= grid.TestBit(c, column, row) ? 1 << c : 0;
+            out.push_back(bits);
+            out.push_back(grid.GetSecondByte(column, row));
+            for (int k = 0; k < 3; ++k) out.push_back(grid.GetIntValue(column, row, k));
+            out.push_back(rules::Occupancy(world.Game(), column, row)->transportGoalOf);
+        }
+    }
+    return out;
+}
+
+struct Troops {
+    int tank1, tank2, tank3, rifles;       // country 0
+    int enemy1, enemy2, enemyRifles, edge;  // country 1
+};
+
+TEST(SearchAreaUpdate, AfterEachChangeEqualsAWholeMapRepaint) {
+    struct Case {
+        const char* name;
+        std::function<void(RulesWorld&, const Troops&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](RulesWorld&, const Troops&) {}},
+        {"a tank moves away from the areas it overlapped",
+         [](RulesWorld& w, const Troops& t) { w.Troop(0, t.tank2).column = 17, w.Troop(0, t.tank2).row = 1; }},
+        {"a tank moves into another's area",
+         [](RulesWorld& w, const Troops& t) { w.Troop(0, t.tank3).column = 5, w.Troop(0, t.tank3).row = 4; }},
+        {"an enemy tank is destroyed",
+         [](RulesWorld& w, const Troops& t) { w.Troop(1, t.enemy1).SetState(TroopRecord::kEmpty); }},
+        {"a troop is added", [](RulesWorld& w, const Troops&) { w.AddTroop(1, kTank, 9, 3); }},
+        {"a troop boards a carrier",
+         [](RulesWorld& w, const Troops& t) { w.Troop(0, t.rifles).flags |= TroopRecord::kNotOnOwnHex; }},
+        {"the viewer loses sight of enemies",
+         [](RulesWorld& w, const Troops& t) {
+             w.Troop(0, t.tank3).column = 0, w.Troop(0, t.tank3).row = 13;
+             QMRCFogOfWar::RebuildFogOfWar(w.Game());
+         }},
+        {"one of two troops sharing a transport goal takes another",
+         [](RulesWorld& w, const Troops& t) { w.Troop(1, t.enemy2).goalColumn = 4; }},
+        {"a troop on the map's edge moves along it",
+         [](RulesWorld& w, const Troops& t) { w.Troop(1, t.edge).column = 1; }},
+        {"a troop's support area grows",
+         [](RulesWorld& w, const Troops& t) { w.Troop(1, t.enemyRifles).weaponId = kTank; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+        world.SetRule(RuleSwitchId::Search, true);
+        world.Arm(kTank, 3);
+        world.Arm(kRifles, 2);
+        world.WeaponSearch(kTank).intercept[3] = 3;
+        world.WeaponSearch(kTank).intercept[0] = 2;  // paints layer 0 and the kind that rides on it
+        world.WeaponSearch(kTank).supportRange = 2;
+        world.WeaponSearch(kRifles).intercept[3] = 2;
+        world.WeaponSearch(kRifles).supportRange = 1;
+        Troops t;
+        t.tank1 = world.AddTroop(0, kTank, 3, 3);
+        t.tank2 = world.AddTroop(0, kTank, 6, 4);
+        t.tank3 = world.AddTroop(0, kTank, 10, 6);
+        t.rifles = world.AddTroop(0, kRifles, 5, 8);
+        t.enemy1 = world.AddTroop(1, kTank, 12, 5);
+        t.enemy2 = world.AddTroop(1, kTank, 8, 8);
+        t.enemyRifles = world.AddTroop(1, kRifles, 13, 9);
+        t.edge = world.AddTroop(1, kRifles, 0, 0);
+        for (int e : {t.enemy1, t.enemy2}) {
+            world.Troop(1, e).condition |= TroopRecord::kConditionTransport;
+            world.Troop(1, e).goalColumn = 2;
+            world.Troop(1, e).goalRow = 2;
+        }
+        world.SetCurrentCountry(0);
+        QMRCFogOfWar::RebuildFogOfWar(world.Game());
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        ASSERT_TRUE(world.Game().searchAreas);
+
+        c.change(world, t);
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        const std::vector<int> updated = Painted(world);
+        world.Game().searchAreas.reset();  // forgets what was painted: the whole map again
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        EXPECT_TRUE(updated == Painted(world));
+    }
+}
+
+TEST(SearchAreaUpdate, NewLayersArePaintedWhole) {
+    // A memo of other layers (a new map, or layers cleared elsewhere) does not hold for these.
+    RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+    world.Arm(kTank, 3);
+    world.WeaponSearch(kTank).intercept[3] = 3;
+    world.AddTroop(1, kTank, 6, 6);
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    world.DetectionLayers().ClearAll();
+    world.Game().searchAreas->layersSerial = 0;
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    EXPECT_TRUE(world.DetectionLayers().GetLayerByte(6, 4, 3) & (1 << 1));
+}
+
+}  // namespace
