@@ -559,6 +559,63 @@ battle_screens() {
 }
 battle_screens
 
+# ---- Battle, a user's own attack -----------------------------------------------------------
+# The small border scenario again: in blue's second turn its tank (796,491) stands beside
+# the red tank (812,515). A click selects it, a second one opens its command window, whose
+# first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
+# attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
+# the two-sided animation, caught in mid-play.
+user_attack_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\nSelArms=1\r\n' >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Up                         # one file up: ridge_skirmish.v2s
+    key Return
+    sleep 2
+    key Return                     # past the briefing
+    sleep 3
+    key F12
+    sleep 2
+    key F12                        # red's tank drives up beside the blue one
+    key Return
+    sleep 4
+    key Return                     # turn two's income window
+    sleep 3
+    mark
+    xdotool mousemove 796 491 click 1   # the blue tank
+    settle
+    mark
+    xdotool click 1                     # its command window
+    settle
+    mark
+    xdotool mousemove 859 465 click 1   # 攻撃
+    settle
+    xdotool mousemove 812 515 click 1   # the red tank
+    sleep 3
+    shot 49b-user-attack-selection
+    for _ in 1 2 3; do
+        xdotool mousemove 794 715 click 1   # 決定
+        for _ in 1 2 3 4 5 6 7 8; do
+            sleep 0.5
+            xdotool search --onlyvisible --name "攻撃側" >/dev/null 2>&1 && break
+        done
+        xdotool search --onlyvisible --name "攻撃側" >/dev/null 2>&1 && break
+    done
+    sleep 2                            # the tanks fire during the first 2.5 seconds
+    shot 49c-user-battle-animation
+    sleep 8
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+user_attack_screens
+
 # ---- Information windows, third part: the destroyed-troop list and the arm change ---------
 # A new game on the bundled scenario: the destroyed-troop list from the Information menu;
 # then the production phase (F12), where a click on the capital (in the middle of the

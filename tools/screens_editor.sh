@@ -279,8 +279,8 @@ echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png 
 # ---- Editor lists, second part ---------------------------------------------------------------
 # The editor again on the first bundled scenario: the battle comparison, a reinforcement put on
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
-# terrain and troop label lists and the auto-move window with a route laid by clicks
-# (files e25-e33).
+# terrain and troop label lists and the auto-move window
+# (files e25-e31).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
 for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done

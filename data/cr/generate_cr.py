@@ -16,19 +16,35 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from artgen import files, sounds, text  # noqa: E402
-from artgen.canvas import MAGENTA, Canvas, rgb  # noqa: E402
+from artgen.canvas import MAGENTA, Canvas, in_cell, mix, rgb  # noqa: E402
 
 UNIT_MAGIC = b"CLASHREELDATA2  "
 FIGURE_BASE = 9000  # image number of unit class c: FIGURE_BASE + c
 
 # Armament kind -> armament code of the animation (0: the armament fires nothing to show).
-CODE_OF_KIND = {"通常": 1, "大砲": 6, "対空": 36, "ﾐｻｲﾙ": 40, "巡航ﾐｻｲﾙ": 38, "弾道ﾐｻｲﾙ": 44,
+CODE_OF_KIND = {"通常": 1, "大砲": 6, "対空": 36, "ﾐｻｲﾙ": 40, "巡航ﾐｻｲﾙ": 38, "弾道ﾐｻｲﾙ": 51,
                 "魚雷": 13, "爆弾": 11, "弾頭": 53, "自爆": 33, "補給": 0, "ECM": 0, "工作": 0}
+# What a family fires differently: submarines launch from below the surface, ships and
+# aircraft carry no cluster warheads.
+CODE_OF_FAMILY_KIND = {("sub", "魚雷"): 76, ("sub", "ﾐｻｲﾙ"): 74, ("sub", "巡航ﾐｻｲﾙ"): 74,
+                       ("ship", "弾道ﾐｻｲﾙ"): 44, ("plane", "弾道ﾐｻｲﾙ"): 44}
 # Weapon sheet of each code used above (the engine's table of sheet names).
 SHEET_OF_CODE = {1: "wp01.dat", 6: "wp07.dat", 36: "wp08.dat", 40: "wp10.dat", 38: "wp09.dat",
-                 44: "wp33.dat", 13: "wp16.dat", 11: "wp05.dat", 53: "wp32.dat"}
-EFFECT_SHEETS = ["ef04a.dat", "ef04b.dat", "ef04c.dat", "ef05a.dat", "ef06.dat", "ef07.dat",
-                 "ef08a.dat", "ef08b.dat"]
+                 44: "wp33.dat", 13: "wp16.dat", 11: "wp05.dat", 53: "wp32.dat", 51: "wp13.dat",
+                 74: "wp37.dat", 76: "wp15.dat"}
+# Burst sheets: an 8-cell column each, cells of the size the scene that uses the sheet cuts.
+BURST_SHEETS = {"ef04a.dat": (140, 160, "fire"), "ef04b.dat": (110, 120, "fire"), "ef04c.dat": (70, 70, "fire"),
+                "ef08a.dat": (200, 120, "fire"), "ef08b.dat": (152, 95, "fire"), "ef05a.dat": (156, 88, "water"),
+                "ef06.dat": (76, 105, "column"), "ef07.dat": (136, 110, "water"), "ef09a.dat": (138, 48, "fire"),
+                "ef03g.dat": (58, 60, "fire"), "ef10b.dat": (100, 47, "column")}
+# Smoke trails behind shots and missiles (strips cut from their right end).
+TRAIL_SHEETS = {"ef02a.dat": rgb(235, 225, 200), "ef02c.dat": rgb(230, 230, 230), "ef02d.dat": rgb(225, 225, 235),
+                "ef02e.dat": rgb(240, 235, 225), "ef02f.dat": rgb(220, 220, 220)}
+# Cell proportions of the standard layout a drawing kind stretches its figure into, and the
+# muzzle of each family in its own picture.
+CELL_OF_KIND = {0: (160, 80), 10: (160, 80), 14: (220, 80), 7: (320, 120), 21: (360, 160), 22: (360, 160)}
+MUZZLE_OF_FAMILY = {"infantry": (0, 19), "tank": (0, 14), "gun": (4, 9), "truck": (4, 18), "plane": (2, 14),
+                    "heli": (10, 18), "ship": (10, 43), "sub": (60, 8), "warhead": (0, 10)}
 BACKGROUND_FILES = [0, 3, 1, 2, 59, 5, 58, 4, 6, 39, 7, 8, 9, 10, 41, 11, 12, 15, 13, 14, 16, 17, 18, 19,
                     40, 20, 21, 22, 61, 23, 24, 25, 26, 27, 29, 30, 33, 34, 31, 32, 35, 44, 48, 47, 43,
                     42, 45, 46, 36, 38, 28, 37, 36, 49, 50, 51, 52, 53, 54, 55, 56, 57, 60, 62]
@@ -162,44 +178,185 @@ def draw_figure(fam, seed):
 
 # ---- Weapon and effect sheets -----------------------------------------------------------------
 
-def draw_projectile(code):
-    if code in (1, 6):  # shell: a hot streak
-        cv = Canvas(28, 6)
-        cv.rect(0, 1, 8, 4, rgb(255, 240, 160))
-        cv.rect(8, 2, 20, 2, rgb(255, 170, 60))
+def shell(cv, x, y, length, flicker):
+    """A shell flying left: hot nose, glowing tail."""
+    h = max(2, length // 6)
+    cv.rect(x, y - h // 2, length // 3, h, rgb(255, 250, 200))
+    cv.rect(x + length // 3, y - h // 4 - 1, length * 2 // 3, max(1, h // 2) + 1,
+            rgb(255, 190, 80) if flicker else rgb(255, 140, 50))
+
+
+def missile(cv, x, y, length, flicker, up=False):
+    """A missile pointing left (or up), its exhaust flame flickering."""
+    body, flame = rgb(235, 235, 235), rgb(255, 210, 80) if flicker else rgb(255, 140, 40)
+    t = max(2, length // 8)
+    if up:
+        cv.poly([(x, y + t), (x + t // 2, y), (x + t, y + t)], rgb(200, 60, 50))
+        cv.rect(x, y + t, t, length - t, body)
+        cv.rect(x + 1, y + length, t - 2, length // 3, flame)
+        return
+    cv.poly([(x, y), (x + t, y - t // 2), (x + t, y + t // 2)], rgb(200, 60, 50))
+    cv.rect(x + t, y - t // 2, length - t, t, body)
+    cv.poly([(x + length - t, y - t // 2), (x + length, y - t), (x + length, y - t // 2)], rgb(150, 150, 160))
+    cv.rect(x + length, y - t // 4, length // 3, max(1, t // 2), flame)
+
+
+def muzzle_flash(cv, x, y, r, step):
+    cv.disc(x, y, r, rgb(255, 220, 90))
+    cv.disc(x, y, max(1, r * (2 + step % 2) // 5), rgb(255, 255, 230))
+
+
+def draw_weapon_sheet(code):
+    """The sheet of an armament code, cut by the effects into cells (see the engine's effects)."""
+    if code == 1:  # gun: columns by figure size, rows 0-3 muzzle, 4-5 the shell
+        cv = Canvas(240, 96)
+        for col, scale in enumerate((100, 85, 70, 55)):
+            for row in range(6):
+                if row < 4:
+                    in_cell(cv, col * 60, row * 16, 60, 16,
+                            lambda c, r=row, s=scale: muzzle_flash(c, 52, 8, max(2, 7 * s // 100 - r), r), True)
+                else:
+                    in_cell(cv, col * 60, row * 16, 60, 16,
+                            lambda c, r=row, s=scale: shell(c, 2, 8, 36 * s // 100, r == 4), True)
         return cv
-    if code == 13:  # torpedo
-        cv = Canvas(34, 8)
-        cv.poly([(0, 4), (6, 1), (30, 1), (34, 4), (30, 7), (6, 7)], rgb(60, 60, 60))
+    if code == 6:  # howitzer: row 0 the shell, rows 1-4 the firing
+        cv = Canvas(240, 280)
+        for col, scale in enumerate((100, 85, 70, 55)):
+            in_cell(cv, col * 60, 0, 60, 56, lambda c, s=scale: shell(c, 4, 28, 40 * s // 100, True), True)
+            for row in range(1, 5):
+                def fire(c, r=row, s=scale):
+                    muzzle_flash(c, 50, 28, max(3, (14 - 2 * r) * s // 100), r)
+                    c.disc(40 - 4 * r, 24 - 2 * r, 3 + 2 * r, rgb(170, 165, 160))
+                in_cell(cv, col * 60, row * 56, 60, 56, fire, True)
         return cv
-    if code == 11:  # bomb
-        cv = Canvas(20, 10)
-        cv.disc(8, 5, 4, rgb(60, 64, 60))
-        cv.rect(8, 2, 12, 6, rgb(60, 64, 60))
+    if code in (36, 38, 40, 44, 53):  # missiles: rows 0-1 and 4-5 upward, 2-3 flying left
+        cv = Canvas(160, 480)
+        for col, scale in enumerate((100, 80)):
+            for row in range(6):
+                if row in (2, 3):
+                    in_cell(cv, col * 80, row * 80, 80, 80,
+                            lambda c, r=row, s=scale: missile(c, 4, 40, 56 * s // 100, r == 2), True)
+                elif code == 53 and row == 0:  # a warhead falling
+                    in_cell(cv, col * 80, 0, 80, 80, lambda c: missile(c, 36, 4, 50, True, up=True), True)
+                else:
+                    in_cell(cv, col * 80, row * 80, 80, 80,
+                            lambda c, r=row, s=scale: missile(c, 36, 4, 56 * s // 100, r % 2 == 0, up=True), True)
         return cv
-    cv = Canvas(44, 10)  # missiles and warheads: body and flame
-    cv.poly([(0, 5), (6, 2), (30, 2), (30, 8), (6, 8)], rgb(230, 230, 230))
-    cv.rect(30, 3, 6, 4, rgb(255, 200, 60))
-    cv.rect(36, 4, 8, 2, rgb(255, 120, 40))
+    if code == 51:  # cluster missile 80 x 40, rows 0 and 1
+        cv = Canvas(80, 80)
+        for row in range(2):
+            in_cell(cv, 0, row * 40, 80, 40, lambda c, r=row: missile(c, 4, 20, 52, r == 0), True)
+        return cv
+    if code == 13:  # torpedo at (0, 360)
+        cv = Canvas(40, 376)
+        cv.poly([(0, 368), (6, 364), (34, 364), (38, 368), (34, 372), (6, 372)], rgb(60, 60, 64))
+        cv.rect(36, 365, 4, 6, rgb(90, 90, 90))
+        return cv
+    if code == 76:  # torpedo at (0, 0)
+        cv = Canvas(40, 16)
+        cv.poly([(0, 8), (6, 4), (34, 4), (38, 8), (34, 12), (6, 12)], rgb(60, 60, 64))
+        return cv
+    if code == 11:  # bomb: rows 0-2 tipping over at x 0, falling bombs at x 120 and 180 row 132
+        cv = Canvas(240, 176)
+        for row in range(3):
+            def bomb(c, r=row):
+                c.poly([(10 + r * 4, 20 - r * 6), (44, 18), (44, 26), (10 + r * 4, 24 + r * 6)], rgb(70, 74, 68))
+                c.disc(12, 22, 6, rgb(70, 74, 68))
+            in_cell(cv, 0, row * 44, 60, 44, bomb, True)
+        for x in (120, 180):
+            in_cell(cv, x, 132, 60, 44, lambda c: (c.disc(30, 30, 8, rgb(70, 74, 68)),
+                                                  c.rect(26, 6, 8, 22, rgb(70, 74, 68))), True)
+        return cv
+    if code == 74:  # submarine-launched missile: flying at 120/180, arriving at 240, under water at 480
+        cv = Canvas(540, 44)
+        for x, flicker in ((120, True), (180, False), (240, True)):
+            in_cell(cv, x, 0, 60, 44, lambda c, f=flicker: missile(c, 4, 22, 44, f), True)
+        in_cell(cv, 480, 0, 60, 44, lambda c: (missile(c, 4, 22, 44, False),
+                                              c.disc(50, 22, 5, rgb(200, 220, 240))), True)
+        return cv
+    cv = Canvas(60, 16)
+    shell(cv, 2, 8, 36, True)
     return cv
 
 
-def draw_burst_strip(kind):
-    """Four square cells of a strike: flash, fire ball, smoke and its end (or a splash)."""
-    size = 56
-    cv = Canvas(size * 4, size)
-    water = kind in ("ef05a.dat", "ef06.dat", "ef07.dat")
-    for cell in range(4):
-        cx, cy = cell * size + size // 2, size // 2
-        r = 8 + cell * 6
-        if water:
-            cv.disc(cx, cy, r, rgb(200, 230, 255))
-            cv.disc(cx, cy, max(r - 6, 2), rgb(120, 170, 220))
+def draw_trail(colour):
+    """A smoke strip 800 long: fresh and dense at its left end (next to the shot), thin at the right."""
+    cv = Canvas(800, 32)
+    for x in range(800):
+        t = x / 799.0
+        h = int(2 + 7 * t)
+        shade_ = mix(colour, rgb(170, 170, 175), t)
+        for y in range(6 - h // 2, 6 + (h + 1) // 2):
+            if (x * 7 + y * 13) % 5 or t < 0.2:  # thinning smoke: gaps show the sky through it
+                cv.set(x, y, shade_)
+    return cv
+
+
+def draw_burst_column(w, h, look):
+    """Eight cells of a strike from top to bottom: flash, fire ball, smoke, its end."""
+    cv = Canvas(w, h * 8)
+    for cell in range(8):
+        cx, cy = w // 2, cell * h + h // 2
+        r = max(3, min(w, h) // 2 * (cell + 2) // 10)
+        if look == "water":
+            cv.disc(cx, cy + h // 4, r, rgb(210, 235, 255))
+            cv.rect(cx - r // 3, cy + h // 4 - r * 2, max(2, r * 2 // 3), r * 2, rgb(190, 220, 250))
+            cv.disc(cx, cy + h // 4, max(2, r - 5), rgb(120, 170, 220))
+        elif look == "column":
+            top = cy + h // 2 - (h - 6) * min(cell + 1, 5) // 5
+            cv.rect(cx - w // 5, top, w * 2 // 5, cy + h // 2 - top - 1, rgb(220, 240, 255))
+            cv.disc(cx, top + 4, w // 5, rgb(240, 250, 255))
         else:
-            outer = [rgb(255, 250, 200), rgb(255, 180, 60), rgb(150, 120, 100), rgb(90, 90, 90)][cell]
+            outer = [rgb(255, 255, 220), rgb(255, 230, 120), rgb(255, 170, 60), rgb(230, 110, 40),
+                     rgb(170, 110, 80), rgb(130, 110, 100), rgb(110, 105, 100), rgb(95, 95, 95)][cell]
             cv.disc(cx, cy, r, outer)
-            if cell < 2:
-                cv.disc(cx, cy, max(r - 7, 3), rgb(255, 255, 230))
+            if cell < 4:
+                cv.disc(cx, cy, max(2, r * 2 // 3), rgb(255, 250, 200))
+            for k in range(5):
+                ang = k * 1.3 + cell
+                cv.disc(cx + int(math.cos(ang) * r * 0.8), cy + int(math.sin(ang) * r * 0.6), max(2, r // 3), outer)
+    return cv
+
+
+def fit(cv, cell):
+    """The picture on a canvas of the cell's proportions, standing on its bottom edge."""
+    cw, ch = cell
+    w = max(cv.w, (cv.h * cw + ch - 1) // ch)
+    h = max(cv.h, (w * ch + cw - 1) // cw)
+    out = Canvas(w, h)
+    out.blit(cv, 0, 0, cv.w, cv.h, 0, h - cv.h, key=MAGENTA)
+    return out
+
+
+# Country colours of the category icons (rows 0-7; 8 and 9 grey).
+COUNTRY_COLOURS = [rgb(60, 110, 220), rgb(210, 60, 60), rgb(60, 170, 80), rgb(220, 190, 40),
+                   rgb(160, 80, 200), rgb(230, 130, 40), rgb(60, 190, 200), rgb(200, 120, 160),
+                   rgb(140, 140, 140), rgb(110, 110, 110)]
+
+
+def draw_category():
+    """16 x 16 icons: row = country, column = class icon (every class icon the weapon table
+    gives, up to 79)."""
+    cv = Canvas(16 * 80, 256, fill=rgb(0, 0, 0))
+    for row in range(16):
+        colour = COUNTRY_COLOURS[row] if row < len(COUNTRY_COLOURS) else rgb(90, 90, 90)
+        for col in range(80):
+            x, y = col * 16, row * 16
+            cv.rect(x + 1, y + 3, 14, 10, colour)
+            cv.frame(x + 1, y + 3, 14, 10, rgb(250, 250, 250))
+            mark = rgb(250, 250, 250)
+            if col % 4 == 0:
+                cv.line(x + 2, y + 4, x + 14, y + 12, mark)
+                cv.line(x + 14, y + 4, x + 2, y + 12, mark)
+            elif col % 4 == 1:
+                cv.frame(x + 4, y + 6, 8, 4, mark)
+            elif col % 4 == 2:
+                cv.disc(x + 8, y + 8, 2, mark)
+            else:
+                cv.line(x + 3, y + 10, x + 8, y + 5, mark)
+                cv.line(x + 8, y + 5, x + 13, y + 10, mark)
+            if col >= 4:
+                cv.rect(x + 2, y + 1, min(12, col // 4), 2, colour)
     return cv
 
 
@@ -226,7 +383,17 @@ def draw_background(number, lands):
             cv.rect(0, y, 960, 1, rgb(10, 40 + y // 10, 90 - y // 6))
         cv.rect(0, 280, 960, 20, rgb(70, 60, 40))
         return cv
-    if number in SEA or number == SPECIAL:
+    if number in SEA:  # three phases of 500 pixels, the waves moving between them
+        cv = Canvas(1500, 300)
+        for y in range(300):
+            cv.rect(0, y, 1500, 1, rgb(110, 160, 220) if y < 120 else rgb(30, 70 + (y - 120) // 6, 140))
+        for phase in range(3):
+            for x in range(0, 500, 48):
+                for band in range(5):
+                    wx = phase * 500 + (x + phase * 16 + band * 23) % 500
+                    cv.rect(wx, 132 + band * 34 + phase * 3, 22, 2, rgb(180, 210, 240))
+        return cv
+    if number == SPECIAL:
         for y in range(300):
             cv.rect(0, y, 960, 1, rgb(110, 160, 220) if y < 120 else rgb(30, 70 + (y - 120) // 6, 140))
         for x in range(0, 960, 48):
@@ -348,24 +515,35 @@ def main():
     for w in weapons:
         c = classes.index(w["unit_class"])
         fam = family(w["unit_class"], w["altitude"])
+        kind = KIND_OF_FAMILY[fam]
         entries = []
-        figure = draw_figure(fam, c)
+        figure = fit(draw_figure(fam, c), CELL_OF_KIND[kind])
+        raw = draw_figure(fam, c)
+        cw, ch = CELL_OF_KIND[kind]
+        # The muzzle in the figure's full-size cell (the picture stands on the cell's bottom).
+        mx = MUZZLE_OF_FAMILY[fam][0] * cw // figure.w
+        my = (MUZZLE_OF_FAMILY[fam][1] + figure.h - raw.h) * ch // figure.h
         for s in range(5):
             arm = slots.get(int(w["id"]), {}).get(s)
-            code = CODE_OF_KIND.get(kind_of_armament.get(arm, ""), 0) if arm else 0
-            entries.append(struct.pack("<hii", code, 0, figure.h // 3))
-        records.append(struct.pack("<hBB", int(w["id"]), KIND_OF_FAMILY[fam], 0) + b"".join(entries) +
+            arm_kind = kind_of_armament.get(arm, "") if arm else ""
+            code = CODE_OF_FAMILY_KIND.get((fam, arm_kind), CODE_OF_KIND.get(arm_kind, 0))
+            entries.append(struct.pack("<hii", code, mx, my))
+        records.append(struct.pack("<hBB", int(w["id"]), kind, 1) + b"".join(entries) +
                        struct.pack("<i", FIGURE_BASE + c))
     with open(os.path.join(out, "unitdata.dat"), "wb") as f:
         f.write(UNIT_MAGIC + b"".join(records))
 
     for c, name in enumerate(classes):
         fam = next(family(w["unit_class"], w["altitude"]) for w in weapons if w["unit_class"] == name)
-        write_mvcr(os.path.join(out, "%04d.dat" % (FIGURE_BASE + c)), draw_figure(fam, c))
+        write_mvcr(os.path.join(out, "%04d.dat" % (FIGURE_BASE + c)),
+                   fit(draw_figure(fam, c), CELL_OF_KIND[KIND_OF_FAMILY[fam]]))
     for code, name in SHEET_OF_CODE.items():
-        write_mvcr(os.path.join(out, name), draw_projectile(code))
-    for name in EFFECT_SHEETS:
-        write_mvcr(os.path.join(out, name), draw_burst_strip(name))
+        write_mvcr(os.path.join(out, name), draw_weapon_sheet(code))
+    for name, (w, h, look) in BURST_SHEETS.items():
+        write_mvcr(os.path.join(out, name), draw_burst_column(w, h, look))
+    for name, colour in TRAIL_SHEETS.items():
+        write_mvcr(os.path.join(out, name), draw_trail(colour))
+    files.write_bmp(os.path.join(out, "category.dat"), draw_category())
 
     lands = land_kinds(args.master)
     drawn = {}

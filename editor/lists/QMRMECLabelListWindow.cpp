@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/lists/QMRMECListFrame.h"
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
-#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -333,27 +333,9 @@ int QMRMECLabelListWindow::OnMessage(swCMessage& m) {
         info->ptMinTrackSize.y = frameHeight_ + ListChrome();
         return 1;
     }
-    case WM_SIZING: {
-        RECT* r = reinterpret_cast<RECT*>(m.lParam);
-        const int extra = frameHeight_ + ListChrome();
-        const int rows = std::max<int>((r->bottom - r->top - extra) / kRowHeight, 0);
-        const int h = kRowHeight * rows + extra;
-        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
-        else r->bottom = r->top + h;
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        m.result = TRUE;
-        return 1;
-    case WM_CTLCOLORSTATIC:
-        SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-        return 1;
     case WM_DESTROY:
         SavePlacement(className.c_str());
         return 0;
     }
-    return 0;
+    return HandleListFrameMessage(m, frameHeight_ + ListChrome(), kRowHeight) ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/lists/QMRMECListFrame.h"
 #include "editor/lists/QMRMECListHost.h"
 #include "editor/lists/QMRMECReinforcementTurnDialogs.h"
 #include "editor/lists/QMRMECTroopDetails.h"
@@ -18,7 +19,6 @@
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopListWindow.h"
 #include "game/uikit/QMRCMessageBox.h"
-#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
@@ -546,29 +546,12 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
         info->ptMaxSize.y = info->ptMaxTrackSize.y = base + kTroopListRowHeight * std::max(limit, 0);
         return 1;
     }
-    case WM_SIZING: {
-        RECT* r = reinterpret_cast<RECT*>(m.lParam);
-        const int extra = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
-        const int rows = std::max<int>((r->bottom - r->top - extra) / kTroopListRowHeight, 0);
-        const int h = kTroopListRowHeight * rows + extra;
-        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
-        else r->bottom = r->top + h;
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        m.result = TRUE;
-        return 1;
-    case WM_CTLCOLORSTATIC:
-        SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-        return 1;
     case WM_DESTROY:
         SavePlacement(QMRCTroopListWindow::kClassName);
         return 0;
     }
-    return 0;
+    const int fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
+    return HandleListFrameMessage(m, fixedHeight, kTroopListRowHeight) ? 1 : 0;
 }
 
 // ---- Option window -----------------------------------------------------------------------------

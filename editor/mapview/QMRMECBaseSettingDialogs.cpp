@@ -40,21 +40,6 @@ HWND AddSignedNumberEdit(HWND dialog, int id, int x, int y, int width, int heigh
     return edit;
 }
 
-int HandleClose(swCDialog& dialog, swCMessage& m) {
-    if (m.msg == WM_CLOSE) {
-        dialog.result = 0;
-        dialog.EndModal();
-        return 1;
-    }
-    if (ClampWhileMoving(m)) return 1;
-    return -1;
-}
-
-void PlaceAtCursor(HWND dialog) {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    PlaceDialog(dialog, kClientWidth, kClientHeight, cursor);
-}
 }  // namespace
 
 int ProductTierFlags(bool airBase, bool first, bool second) {
@@ -67,7 +52,7 @@ int ProductTierFlags(bool airBase, bool first, bool second) {
 // ---- Missile settings ----------------------------------------------------------------------
 
 QMRMECMissileSettingDialog::QMRMECMissileSettingDialog(HWND owner, QMRMECDocument& doc, int col, int row)
-    : swCDialog(kTemplate, swCWindow::FromHandle(owner)), doc_(doc), col_(col), row_(row) {}
+    : QMRMECCellDialog(kTemplate, owner, doc, col, row, OkButton, CancelButton) {}
 
 int QMRMECMissileSettingDialog::OnInitDialog() {
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
@@ -98,29 +83,13 @@ int QMRMECMissileSettingDialog::OnInitDialog() {
     }
     AddControl(hwnd, "BUTTON", "OK", child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton, 14, 86, 96, 24);
     AddControl(hwnd, "BUTTON", "ｷｬﾝｾﾙ", child | WS_TABSTOP, 0, CancelButton, 118, 86, 96, 24);
-    PlaceAtCursor(hwnd);
+    PlaceAtCursor(kClientWidth, kClientHeight);
     return 1;
-}
-
-int QMRMECMissileSettingDialog::OnMessage(swCMessage& m) {
-    const int handled = HandleClose(*this, m);
-    return handled >= 0 ? handled : swCDialog::OnMessage(m);
-}
-
-int QMRMECMissileSettingDialog::OnCommand(swCMessage& m, int id, int code) {
-    if (id == IDOK || id == OkButton) return ExchangeData(1);
-    if (id == IDCANCEL || id == CancelButton) {
-        result = 0;
-        EndModal();
-        return 1;
-    }
-    return swCDialog::OnCommand(m, id, code);
 }
 
 int QMRMECMissileSettingDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
-    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
-    if (!cell) return 1;
+    if (!doc_.CellA(col_, row_)) return 1;
     HWND kinds = GetDlgItem(hwnd, KindList);
     const LRESULT selected = SendMessageA(kinds, CB_GETCURSEL, 0, 0);
     const int kind = selected == CB_ERR ? 0 : static_cast<int>(SendMessageA(kinds, CB_GETITEMDATA, selected, 0));
@@ -133,21 +102,17 @@ int QMRMECMissileSettingDialog::ExchangeData(int direction) {
         if (!intervalOk) ShowCaution(hwnd, "ミサイル発射間隔は0～255の値を設定してください。");
         if (!countOk || !intervalOk) return 1;
     }
-    doc_.BeginUndoGroup();
-    doc_.PushUndoCell(col_, row_);
+    ScenarioCellRecord* cell = BeginCellChange();
     cell->product = static_cast<uint16_t>(kind);
     cell->attribute2 = static_cast<uint8_t>(count);
     cell->attribute1 = static_cast<uint8_t>(interval);
-    doc_.MarkChanged();
-    result = 1;
-    EndModal();
-    return 1;
+    return FinishCellChange();
 }
 
 // ---- Production tiers ----------------------------------------------------------------------
 
 QMRMECProductTierDialog::QMRMECProductTierDialog(HWND owner, QMRMECDocument& doc, int col, int row)
-    : swCDialog(kTemplate, swCWindow::FromHandle(owner)), doc_(doc), col_(col), row_(row) {}
+    : QMRMECCellDialog(kTemplate, owner, doc, col, row, OkButton, CancelButton) {}
 
 bool QMRMECProductTierDialog::AirBase() const {
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
@@ -168,29 +133,13 @@ int QMRMECProductTierDialog::OnInitDialog() {
     SetChecked(hwnd, SecondTier, flags == 0 || (flags & (air ? kLayerLow : kLayerUnderwater)));
     AddControl(hwnd, "BUTTON", "OK", child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton, 14, 86, 96, 24);
     AddControl(hwnd, "BUTTON", "ｷｬﾝｾﾙ", child | WS_TABSTOP, 0, CancelButton, 118, 86, 96, 24);
-    PlaceAtCursor(hwnd);
+    PlaceAtCursor(kClientWidth, kClientHeight);
     return 1;
-}
-
-int QMRMECProductTierDialog::OnMessage(swCMessage& m) {
-    const int handled = HandleClose(*this, m);
-    return handled >= 0 ? handled : swCDialog::OnMessage(m);
-}
-
-int QMRMECProductTierDialog::OnCommand(swCMessage& m, int id, int code) {
-    if (id == IDOK || id == OkButton) return ExchangeData(1);
-    if (id == IDCANCEL || id == CancelButton) {
-        result = 0;
-        EndModal();
-        return 1;
-    }
-    return swCDialog::OnCommand(m, id, code);
 }
 
 int QMRMECProductTierDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
-    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
-    if (!cell) return 1;
+    if (!doc_.CellA(col_, row_)) return 1;
     const bool air = AirBase();
     const int flags = ProductTierFlags(air, IsChecked(hwnd, FirstTier), IsChecked(hwnd, SecondTier));
     if (flags < 0) {
@@ -198,24 +147,13 @@ int QMRMECProductTierDialog::ExchangeData(int direction) {
                               : "海上または海中どちらか１つは選択してください。");
         return 1;
     }
-    doc_.BeginUndoGroup();
-    doc_.PushUndoCell(col_, row_);
-    cell->attribute3 = static_cast<uint8_t>(flags);
-    doc_.MarkChanged();
-    result = 1;
-    EndModal();
-    return 1;
+    BeginCellChange()->attribute3 = static_cast<uint8_t>(flags);
+    return FinishCellChange();
 }
 
 bool RunBaseSettingDialog(HWND owner, QMRMECDocument& doc, int col, int row) {
     const ScenarioCellRecord* cell = doc.CellA(col, row);
     if (!cell) return false;
-    if (doc.LandKind(cell->land) == LandKindMissileBase) {
-        QMRMECMissileSettingDialog dialog(owner, doc, col, row);
-        dialog.ShowModal();
-        return dialog.result == 1;
-    }
-    QMRMECProductTierDialog dialog(owner, doc, col, row);
-    dialog.ShowModal();
-    return dialog.result == 1;
+    if (doc.LandKind(cell->land) == LandKindMissileBase) return QMRMECMissileSettingDialog(owner, doc, col, row).Run();
+    return QMRMECProductTierDialog(owner, doc, col, row).Run();
 }

@@ -4,11 +4,11 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/swDialog.h"
+#include "editor/mapview/QMRMECCellDialog.h"
 
 class QMRMECDocument;
 
-class QMRMECMissileSettingDialog : public swCDialog {
+class QMRMECMissileSettingDialog : public QMRMECCellDialog {
 public:
     static constexpr int kTemplate = 152;
     enum Control {
@@ -17,29 +17,19 @@ public:
     };
     QMRMECMissileSettingDialog(HWND owner, QMRMECDocument& doc, int col, int row);
     int OnInitDialog() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
     int ExchangeData(int direction) override;
-
-private:
-    QMRMECDocument& doc_;
-    int col_, row_;
 };
 
-class QMRMECProductTierDialog : public swCDialog {
+class QMRMECProductTierDialog : public QMRMECCellDialog {
 public:
     static constexpr int kTemplate = 158;
     enum Control { OkButton = 1006, CancelButton = 1007, TierLabel = 1011, FirstTier = 1014, SecondTier = 1015 };
     QMRMECProductTierDialog(HWND owner, QMRMECDocument& doc, int col, int row);
     int OnInitDialog() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
     int ExchangeData(int direction) override;
 
 private:
     bool AirBase() const;
-    QMRMECDocument& doc_;
-    int col_, row_;
 };
 
 // The production-tier flags the two boxes stand for (0: both tiers of the base), or -1 when

@@ -36,11 +36,6 @@ std::string Picture(const char* name) {
     QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
     return path;
 }
-int EndWith(swCDialog& dialog, int result) {
-    dialog.result = result;
-    dialog.EndModal();
-    return 1;
-}
 }  // namespace
 
 int CellBorderKind(const ScenarioCellRecord& cell, int side) {
@@ -56,12 +51,10 @@ void SetCellBorderKind(ScenarioCellRecord& cell, int side, int kind) {
 // ---- Border line ---------------------------------------------------------------------------
 
 QMRMECBorderLinePropertyDialog::QMRMECBorderLinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row)
-    : swCDialog(kTemplate, swCWindow::FromHandle(owner)), doc_(doc), col_(col), row_(row) {}
+    : QMRMECCellDialog(kTemplate, owner, doc, col, row, OkButton, CancelButton) {}
 
 int QMRMECBorderLinePropertyDialog::OnInitDialog() {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    PlaceDialog(hwnd, 224, 120, cursor);
+    PlaceAtCursor(224, 120);
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     const ExtendedCellRecord* links = doc_.CellB(col_, row_);
     const DWORD list = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
@@ -129,8 +122,6 @@ void QMRMECBorderLinePropertyDialog::DrawPreview() {
 
 int QMRMECBorderLinePropertyDialog::OnMessage(swCMessage& m) {
     switch (m.msg) {
-        case WM_CLOSE:
-            return EndWith(*this, 0);
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC target = BeginPaint(hwnd, &paint);
@@ -143,46 +134,38 @@ int QMRMECBorderLinePropertyDialog::OnMessage(swCMessage& m) {
             return 1;
         }
         default:
-            if (ClampWhileMoving(m)) return 1;
-            return swCDialog::OnMessage(m);
+            return QMRMECCellDialog::OnMessage(m);
     }
 }
 
 int QMRMECBorderLinePropertyDialog::OnCommand(swCMessage& m, int id, int code) {
-    if (id == IDOK || id == OkButton) return ExchangeData(1);
-    if (id == IDCANCEL || id == CancelButton) return EndWith(*this, 0);
     if (id >= FirstSideList && id < FirstSideList + 6 && code == CBN_SELCHANGE) {
         DrawPreview();
         const RECT area = {kPreviewX, kPreviewY, kPreviewX + kTile, kPreviewY + kTile};
         InvalidateRect(hwnd, &area, FALSE);
         return 1;
     }
-    return swCDialog::OnCommand(m, id, code);
+    return QMRMECCellDialog::OnCommand(m, id, code);
 }
 
 int QMRMECBorderLinePropertyDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
-    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     const ExtendedCellRecord* links = doc_.CellB(col_, row_);
-    if (!cell || !links) return EndWith(*this, 0);
-    doc_.BeginUndoGroup();
-    doc_.PushUndoCell(col_, row_);
+    if (!doc_.CellA(col_, row_) || !links) return End(0);
+    ScenarioCellRecord* cell = BeginCellChange();
     for (int side = 0; side < 6; ++side)
         if ((links->borderEdges >> side) & 1)
             SetCellBorderKind(*cell, side, SelectedData(GetDlgItem(hwnd, FirstSideList + side), CellBorderKind(*cell, side)));
-    doc_.MarkChanged();
-    return EndWith(*this, 1);
+    return FinishCellChange();
 }
 
 // ---- Mine ----------------------------------------------------------------------------------
 
 QMRMECMinePropertyDialog::QMRMECMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row)
-    : swCDialog(kTemplate, swCWindow::FromHandle(owner)), doc_(doc), col_(col), row_(row) {}
+    : QMRMECCellDialog(kTemplate, owner, doc, col, row, OkButton, CancelButton) {}
 
 int QMRMECMinePropertyDialog::OnInitDialog() {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    PlaceDialog(hwnd, 196, 114, cursor);
+    PlaceAtCursor(196, 114);
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     const DWORD child = WS_CHILD | WS_VISIBLE;
     AddControl(hwnd, "STATIC", "発動回数：", child, 0, CountLabel, 8, 11, 70, 14, 14);
@@ -205,41 +188,22 @@ int QMRMECMinePropertyDialog::OnInitDialog() {
     return 1;
 }
 
-int QMRMECMinePropertyDialog::OnMessage(swCMessage& m) {
-    if (m.msg == WM_CLOSE) return EndWith(*this, 0);
-    if (ClampWhileMoving(m)) return 1;
-    return swCDialog::OnMessage(m);
-}
-
-int QMRMECMinePropertyDialog::OnCommand(swCMessage& m, int id, int code) {
-    if (id == IDOK || id == OkButton) return ExchangeData(1);
-    if (id == IDCANCEL || id == CancelButton) return EndWith(*this, 0);
-    return swCDialog::OnCommand(m, id, code);
-}
-
 int QMRMECMinePropertyDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
-    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
-    if (!cell) return EndWith(*this, 0);
-    doc_.BeginUndoGroup();
-    doc_.PushUndoCell(col_, row_);
+    ScenarioCellRecord* cell = BeginCellChange();
+    if (!cell) return End(0);
     cell->mineCount = static_cast<uint8_t>(SelectedData(GetDlgItem(hwnd, CountList), cell->mineCount));
     uint8_t known = 0;
     for (int i = 0; i < 8; ++i)
         if (IsChecked(hwnd, FirstSide + i)) known = static_cast<uint8_t>(known | (1 << i));
     cell->mineKnownBy = known;
-    doc_.MarkChanged();
-    return EndWith(*this, 1);
+    return FinishCellChange();
 }
 
 bool RunBorderLinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row) {
-    QMRMECBorderLinePropertyDialog dialog(owner, doc, col, row);
-    dialog.ShowModal();
-    return dialog.result == 1;
+    return QMRMECBorderLinePropertyDialog(owner, doc, col, row).Run();
 }
 
 bool RunMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row) {
-    QMRMECMinePropertyDialog dialog(owner, doc, col, row);
-    dialog.ShowModal();
-    return dialog.result == 1;
+    return QMRMECMinePropertyDialog(owner, doc, col, row).Run();
 }

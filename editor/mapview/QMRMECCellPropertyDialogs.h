@@ -4,11 +4,11 @@
 #include <windows.h>
 
 #include "framework/swBitmap.h"
-#include "framework/swDialog.h"
+#include "editor/mapview/QMRMECCellDialog.h"
 
 class QMRMECDocument;
 
-class QMRMECBorderLinePropertyDialog : public swCDialog {
+class QMRMECBorderLinePropertyDialog : public QMRMECCellDialog {
 public:
     static constexpr int kTemplate = 177;
     enum Control { FirstSideList = 1003, OkButton = 1009, CancelButton = 1010 };
@@ -20,12 +20,10 @@ public:
 
 private:
     void DrawPreview();
-    QMRMECDocument& doc_;
-    int col_, row_;
     swCBitmap preview_;
 };
 
-class QMRMECMinePropertyDialog : public swCDialog {
+class QMRMECMinePropertyDialog : public QMRMECCellDialog {
 public:
     static constexpr int kTemplate = 178;
     enum Control {
@@ -33,13 +31,7 @@ public:
     };
     QMRMECMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);
     int OnInitDialog() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
     int ExchangeData(int direction) override;
-
-private:
-    QMRMECDocument& doc_;
-    int col_, row_;
 };
 
 // The 4-bit border kind of hex side `side` (0 west .. 5 north-west) of a cell, and its change.

@@ -229,7 +229,8 @@ void QMRMECToolWindow::RefreshSwitches() {
 }
 
 void QMRMECToolWindow::RefreshEnabling() {
-    const bool free = !doc_.tool.troopPicked && !doc_.tool.copyHeld;
+    // No mode change while a troop is picked, a copy is held or an auto-move route is set.
+    const bool free = !doc_.tool.troopPicked && !doc_.tool.copyHeld && !doc_.IsAutoMoveEditing();
     for (int m = 0; m <= kPlaceArea; ++m) EnableWindow(GetDlgItem(hwnd, FirstModeButton + m), free);
     if (doc_.tool.placementMode == kPlaceTerrain)
         for (const auto& k : kDrawKindOf) EnableWindow(GetDlgItem(hwnd, k[0]), !doc_.tool.copyHeld);

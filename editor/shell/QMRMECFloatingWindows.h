@@ -48,6 +48,8 @@ public:
     void ViewMoved();
     // Asks the tool window to re-read one of its window buttons.
     void MirrorToolButton(UINT mirrorMessage) const { Post(Tool, mirrorMessage); }
+    // Tells the tool window what changed elsewhere (its own message numbers).
+    void PostToTool(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { Post(Tool, message, wParam, lParam); }
     // Which of the frame's other windows exist, by the tool window's button id.
     std::function<bool(int buttonId)> otherWindowOpen;
 

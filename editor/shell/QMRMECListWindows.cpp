@@ -10,6 +10,7 @@
 #include "editor/lists/QMRMECTroopListWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "resource.h"
 
@@ -32,6 +33,28 @@ const TerrainCommand* FindTerrainCommand(int id) {
         if (c.id == id) return &c;
     return nullptr;
 }
+
+// Each list the tool window has a button for: its menu command, the frame messages that
+// open and close it, the button, and the message that makes the tool window re-read it.
+struct ToolListEntry {
+    int command;
+    UINT show, hide;
+    int button;
+    UINT mirror;
+};
+const ToolListEntry kToolLists[] = {
+    {IDM_ED_LAND_LIST, 1130, 1131, 1010, 1130},
+    {IDM_ED_LAND_MOVE_LIST, 1132, 1133, 1015, 1132},
+    {IDM_ED_LAND_TRANSPORT_LIST, 1152, 1153, 1017, 1147},
+    {IDM_ED_LAND_AVOID_LIST, 1160, 1161, 1016, 1133},
+    {IDM_ED_TROOP_LIST, 1150, 1151, 1006, 1146},
+    {IDM_ED_LABEL_LIST, 1154, 1155, 1008, 1148},
+    {IDM_ED_TROOP_LABEL_LIST, 1156, 1157, 1009, 1149},
+};
+// The weapon list is not built in the editor: its button is released again at once.
+const UINT kWeaponListShow = 1146, kWeaponListHide = 1147, kWeaponListMirror = 1145;
+// Tool window messages: which buttons are enabled; describe the shown hex again.
+const UINT kToolEnabling = 1156, kToolDescribeHexAgain = 1154;
 }  // namespace
 
 QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc)
@@ -62,12 +85,21 @@ bool QMRMECListWindows::IsEnabled(int id, bool free) const {
     return free;
 }
 
-bool QMRMECListWindows::IsChecked(int id) const {
-    return (id == IDM_ED_TROOP_LIST && TroopList()) || (id == IDM_ED_AUTO_MOVE && AutoMoveWindow()) ||
-           (id == IDM_ED_LABEL_LIST && LabelList(QMRMECLabelListKind::Terrain)) ||
-           (id == IDM_ED_TROOP_LABEL_LIST && LabelList(QMRMECLabelListKind::Troop)) ||
-           (id == IDM_ED_LAND_LIST && terrain_->LandList()) ||
-           (FindTerrainCommand(id) && FindTerrainCommand(id)->table >= 0 && terrain_->LandTable(FindTerrainCommand(id)->table));
+bool QMRMECListWindows::IsChecked(int id) const { return WindowOf(id) != nullptr; }
+
+HWND QMRMECListWindows::WindowOf(int id) const {
+    const swCWindow* window = nullptr;
+    switch (id) {
+    case IDM_ED_TROOP_LIST: window = TroopList(); break;
+    case IDM_ED_AUTO_MOVE: window = AutoMoveWindow(); break;
+    case IDM_ED_LABEL_LIST: window = LabelList(QMRMECLabelListKind::Terrain); break;
+    case IDM_ED_TROOP_LABEL_LIST: window = LabelList(QMRMECLabelListKind::Troop); break;
+    case IDM_ED_LAND_LIST: window = terrain_->LandList(); break;
+    default:
+        if (const TerrainCommand* c = FindTerrainCommand(id)) window = terrain_->LandTable(c->table);
+        break;
+    }
+    return window && IsWindow(window->hwnd) ? window->hwnd : nullptr;
 }
 
 QMRMECTroopListWindow* QMRMECListWindows::TroopList() const {
@@ -224,7 +256,18 @@ void QMRMECListWindows::ShowAutoMoveWindow(bool show) {
 
 void QMRMECListWindows::RefreshAutoMove() {
     if (QMRMECAutoMoveWindow* w = AutoMoveWindow()) PostMessageA(w->hwnd, QMRMECAutoMoveWindow::Refresh, 0, 0);
+    // The tool window's mode buttons are held off while a route is being set.
+    frame_.Floating().PostToTool(kToolEnabling);
+    frame_.Floating().PostToTool(kToolDescribeHexAgain);
     DocumentReplaced();
+}
+
+void QMRMECListWindows::ShowForMode() {
+    QMRMECAutoMoveWindow* w = AutoMoveWindow();
+    if (!w) return;  // the mode alone never makes the window
+    const int mode = doc_.tool.placementMode;
+    ShowWindow(w->hwnd, mode == kPlaceTroop || mode == kPlaceReinforcement ? SW_SHOWNOACTIVATE : SW_HIDE);
+    PostMessageA(w->hwnd, QMRMECAutoMoveWindow::Refresh, 0, 0);
 }
 
 void QMRMECListWindows::AutoMoveStep(QMRMECAutoMoveStep step) {
@@ -305,4 +348,44 @@ void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
             return;
         }
     if (message == QMRCMainMsg::ToggleLandListOption) terrain_->ToggleLandListOption();
+}
+
+// ---- The tool window's list buttons ------------------------------------------------------------
+
+void QMRMECListWindows::SetOpen(int command, bool open) {
+    if (IsChecked(command) == open) return;
+    if (open && !IsEnabled(command, true)) return;  // as greyed in the menu
+    Run(command);
+}
+
+bool QMRMECListWindows::OnFrameMessage(UINT message, WPARAM wParam) {
+    if (message == kWeaponListShow || message == kWeaponListHide) {
+        frame_.Floating().MirrorToolButton(kWeaponListMirror);
+        return true;
+    }
+    for (const ToolListEntry& e : kToolLists) {
+        if (message == e.show) {
+            SetOpen(e.command, true);
+            // Also when the list could not open: the button shows what is there.
+            frame_.Floating().MirrorToolButton(e.mirror);
+            return true;
+        }
+        if (message == e.hide) {
+            SetOpen(e.command, false);
+            if (wParam == 1) frame_.Floating().MirrorToolButton(e.mirror);  // the tool window did not ask
+            return true;
+        }
+    }
+    return false;
+}
+
+void QMRMECListWindows::MirrorCommand(int id) const {
+    for (const ToolListEntry& e : kToolLists)
+        if (e.command == id) frame_.Floating().MirrorToolButton(e.mirror);
+}
+
+bool QMRMECListWindows::IsOpenForToolButton(int button) const {
+    for (const ToolListEntry& e : kToolLists)
+        if (e.button == button) return IsChecked(e.command);
+    return false;
 }

@@ -25,6 +25,8 @@ public:
     static bool Handles(int id);
     bool IsEnabled(int id, bool free) const;
     bool IsChecked(int id) const;
+    // The window a menu command opens and closes, null while it is closed.
+    HWND WindowOf(int id) const;
     void Run(int id);
     // The map window tells the lists when its tools changed troops.
     void AttachMap(HWND mapWindow);
@@ -60,7 +62,19 @@ public:
     // The game's terrain list and tables, built over the document.
     void OnInfoRequest(UINT message, WPARAM wParam);
 
+    // The frame's messages that open and close the lists (the tool window's buttons, a
+    // list's own close box with 1); true when handled. The tool window's button follows.
+    bool OnFrameMessage(UINT message, WPARAM wParam);
+    // After a menu command: the tool window's button of that list follows.
+    void MirrorCommand(int id) const;
+    // Whether the list of a tool window button exists (false for buttons of other windows).
+    bool IsOpenForToolButton(int button) const;
+    // The placement mode changed: the auto-move window is shown only in the troop modes.
+    void ShowForMode();
+
 private:
+    void SetOpen(int command, bool open);
+
     QMRMECMainWindow& frame_;
     QMRMECDocument& doc_;
     HWND troopList_ = nullptr;

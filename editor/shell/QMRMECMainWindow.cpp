@@ -54,9 +54,7 @@ bool QMRMECMainWindow::Open() {
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
         floating_->AttachMap(mapWindow_);
-        floating_->otherWindowOpen = [this](int button) {
-            return button == 1006 && lists_->TroopList() != nullptr;  // the troop list
-        };
+        floating_->otherWindowOpen = [this](int button) { return lists_->IsOpenForToolButton(button); };
         floating_->OpenRemembered();
         PostMessageA(hwnd, QMRMECMainMsg::ShowPalettesForMode, 0, 0);  // the mode's palette is shown
     } catch (swCError* error) {
@@ -94,6 +92,11 @@ void QMRMECMainWindow::RedrawMap() {
     floating_->DocumentReplaced();
 }
 
+void QMRMECMainWindow::ShowWindowsForMode() {
+    floating_->ShowPalettesForMode();
+    lists_->ShowForMode();
+}
+
 void QMRMECMainWindow::RefreshAfterDocumentChange() {
     RedrawMap();
     UpdateTitle();
@@ -126,21 +129,15 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case QMRMECMainMsg::UpdateTitle:
         UpdateTitle();
         return 1;
-    case QMRMECMainMsg::ShowTroopList:
-        lists_->ShowTroopList(true);
-        return 1;
-    case QMRMECMainMsg::CloseTroopList:
-        lists_->ShowTroopList(false);
-        if (message.wParam == 1) floating_->MirrorToolButton(1146);  // its own close box
-        return 1;
     case QMRMECMainMsg::ToggleTroopListOption:
         lists_->ShowTroopListOption(!lists_->IsOptionShown());
         return 1;
     case QMRMECMainMsg::ShowPalettesForMode:
-        floating_->ShowPalettesForMode();
+        ShowWindowsForMode();
         RedrawMap();
         return 1;
     default:
+        if (lists_->OnFrameMessage(message.msg, message.wParam)) return 1;  // editor lists
         return floating_->OnFrameMessage(message.msg, message.wParam) ? 1 : 0;
     }
 }

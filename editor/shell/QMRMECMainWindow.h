@@ -77,6 +77,8 @@ private:
     void RedrawMap();
     void Undo(bool redo);
     void SetPlacementMode(int mode);
+    // The palette and the auto-move window of the placement mode shown, the others hidden.
+    void ShowWindowsForMode();
     void SetZoom(int zoom);
     void FlipDisplay(unsigned char& flag);
     void SetUnitIconStyle(int style);

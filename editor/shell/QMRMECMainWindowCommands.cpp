@@ -15,7 +15,7 @@
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
-#include "game/uikit/QMRCAboutDialog.h"
+#include "game/dialogs/QMRCAboutDialog.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/ScenarioFileFormat.h"
@@ -159,7 +159,7 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     if (!IsCommandEnabled(id)) return 1;  // greyed: a key or a late message does nothing
     if (QMRMECListWindows::Handles(id)) {  // editor lists
         lists_->Run(id);
-        if (id == IDM_ED_TROOP_LIST) floating_->MirrorToolButton(1146);  // the tool window's button
+        lists_->MirrorCommand(id);  // the tool window's button
         return 1;
     }
     if (QMRMECFloatingWindows::Handles(id)) {
@@ -262,7 +262,7 @@ void QMRMECMainWindow::SetPlacementMode(int mode) {
         return;
     }
     doc_.SetPlacementMode(mode);
-    floating_->ShowPalettesForMode();
+    ShowWindowsForMode();
     if (HWND tool = floating_->Window(QMRMECFloatingWindows::Tool)) PostMessageA(tool, 1143, 0, 0);
     RedrawMap();
 }

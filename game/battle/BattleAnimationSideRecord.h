@@ -32,5 +32,5 @@ struct BattleAnimationSideRecord {
 // Drawing kinds and armament codes the play set-up treats specially.
 namespace BattleCodes {
 const int kSky = 60, kSkyVariant = 59, kUnderwater = 58, kSeaDefault = 55, kHiddenSide = 9;
-const int kBurstStrike = 64, kBeam = 82, kScreenEffect = 83, kGroundHarbourBoom = 63;
+const int kBurstStrike = 64, kBeam = 82, kScreenEffect = 83, kGroundHarbourBoom = 63, kFlashWeapon = 33;
 }  // namespace BattleCodes

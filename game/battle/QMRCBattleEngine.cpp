@@ -34,16 +34,6 @@ LRESULT CALLBACK PaneEntry(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return engine->PaneProc(Pane, window, message, wParam, lParam);
 }
 
-uint16_t Rgb15(int r, int g, int b) { return static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)); }
-
-// The colour of a background drawn without its picture: sky, sea, underwater or land.
-uint16_t PlainBackground(int number) {
-    if (number == BattleCodes::kSky || number == BattleCodes::kSkyVariant) return Rgb15(90, 140, 210);
-    if (number == BattleCodes::kUnderwater) return Rgb15(10, 40, 90);
-    if (number >= 53) return Rgb15(30, 80, 150);
-    return Rgb15(90, 120, 60);
-}
-
 }  // namespace
 
 QMRCBattleEngine::QMRCBattleEngine() { random_ = [] { return std::rand(); }; }
@@ -211,8 +201,6 @@ bool QMRCBattleEngine::Play(const BattleAnimationSideRecord records[2], bool sou
         Lock lock(lock_);
         StopLocked();
         MakeBattlePlan(records, random_, plan_);
-        for (int s = 0; s < 2; ++s)
-            std::copy(std::begin(plan_.side[s].hitPoints), std::end(plan_.side[s].hitPoints), slots_[s].hitPoints);
         LoadPlayImages();
         soundOn_ = sound;
         volume_ = volume;
@@ -242,14 +230,11 @@ void QMRCBattleEngine::StopLocked() {
     if (frameEvent_) SetEvent(frameEvent_);
     for (CachedImage& image : images_) image = CachedImage();
     imageCount_ = 0;
-    for (Background& b : backgrounds_) {
-        if (b.bitmap) DeleteObject(b.bitmap);
-        b = Background();
-    }
-    if (hiddenFrame_) DeleteObject(hiddenFrame_);
-    hiddenFrame_ = nullptr;
+    for (Background& b : backgrounds_) b = Background();
+    hiddenFrame_ = ClashreelImage();
+    category_ = ClashreelImage();
     sound_.ReleaseAll();
-    for (SideSlots& s : slots_) s = SideSlots();
+    for (BattleSideSlots& s : slots_) s = BattleSideSlots();
 }
 
 void QMRCBattleEngine::End() {
@@ -276,7 +261,7 @@ int QMRCBattleEngine::LastDrawnFrame() const {
 
 // ---- Pictures and sounds of a play ------------------------------------------------------
 
-int QMRCBattleEngine::LoadSheet(int kind, int key, const std::string& file) {
+int QMRCBattleEngine::LoadSheet(int kind, int key, const std::string& file, int stretchKind) {
     for (int i = 0; i < imageCount_; ++i)
         if (images_[i].kind == kind && images_[i].key == key) return i;
     if (imageCount_ >= kImageSlots) return -1;
@@ -287,6 +272,7 @@ int QMRCBattleEngine::LoadSheet(int kind, int key, const std::string& file) {
         slot = CachedImage();
         return -1;
     }
+    if (stretchKind >= 0) slot.image = StretchImageCells(slot.image, stretchKind);
     if (plan_.night) {
         const size_t n = static_cast<size_t>(slot.image.width) * slot.image.height;
         for (size_t i = 0; i < n; ++i)
@@ -304,40 +290,85 @@ int QMRCBattleEngine::LoadBackground(int number) {
     if (!file) return -1;
     for (int i = 0; i < kBackgroundSlots; ++i) {
         if (backgrounds_[i].number != -1) continue;
-        HBITMAP bitmap = static_cast<HBITMAP>(
-            ::LoadImageA(nullptr, (folder_ + file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-        if (!bitmap) return -1;
+        if (!LoadBitmapPicture(file, backgrounds_[i].picture)) return -1;
         backgrounds_[i].number = number;
-        backgrounds_[i].bitmap = bitmap;
         return i;
     }
     return -1;
 }
 
+bool QMRCBattleEngine::LoadBitmapPicture(const std::string& file, ClashreelImage& out) {
+    out = ClashreelImage();
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        ::LoadImageA(nullptr, (folder_ + file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!bitmap) return false;
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    const int width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    bool ok = width > 0 && height > 0 && width <= ClashreelLimits::kMaxImageSide &&
+              height <= ClashreelLimits::kMaxImageSide;
+    if (ok) {
+        BITMAPINFO want = {};
+        want.bmiHeader.biSize = sizeof want.bmiHeader;
+        want.bmiHeader.biWidth = width;
+        want.bmiHeader.biHeight = -height;  // top-down rows
+        want.bmiHeader.biPlanes = 1;
+        want.bmiHeader.biBitCount = 16;
+        want.bmiHeader.biCompression = BI_RGB;
+        out.width = width;
+        out.height = height;
+        out.pixels.assign(static_cast<size_t>(width) * height * 2, 0);  // mask plane 0: opaque
+        HDC screen = GetDC(nullptr);
+        ok = GetDIBits(screen, bitmap, 0, height, out.pixels.data(), &want, DIB_RGB_COLORS) == height;
+        ReleaseDC(nullptr, screen);
+    }
+    DeleteObject(bitmap);
+    if (!ok) {
+        out = ClashreelImage();
+        return false;
+    }
+    if (plan_.night)
+        for (size_t i = 0; i < static_cast<size_t>(out.width) * out.height; ++i) out.pixels[i] = DarkenPixel(out.pixels[i]);
+    return true;
+}
+
 void QMRCBattleEngine::LoadPlayImages() {
     for (int s = 0; s < 2; ++s) {
         const BattleSideState& st = plan_.side[s];
-        SideSlots& slots = slots_[s];
-        if (st.sideCode == BattleCodes::kHiddenSide && !hiddenFrame_)
-            hiddenFrame_ = static_cast<HBITMAP>(::LoadImageA(nullptr, (folder_ + "frame2.dat").c_str(), IMAGE_BITMAP, 0,
-                                                           0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        BattleSideSlots& slots = slots_[s];
+        if (st.sideCode == BattleCodes::kHiddenSide && hiddenFrame_.pixels.empty())
+            LoadBitmapPicture("frame2.dat", hiddenFrame_);
         int background = st.background;
         const int kind = st.drawingKind;
         if (background == BattleCodes::kSky && (kind == 5 || kind == 38 || kind == 39) && !plan_.joined[s])
             background = BattleCodes::kSkyVariant;
-        slots.background = LoadBackground(background);
+        slots.background[0] = LoadBackground(background);
         int variant = 0;
         if (kind == 5 || kind == 38 || kind == 39) variant = s + 1;
         if (kind == 23) variant = s == 0 ? 2 : 1;
         const bool separateFile = variant != 0 && !st.layoutFlag;
         slots.figure = LoadSheet(1, st.imageNumber + (separateFile ? variant * 10001 : 0),
-                                 FigureFileName(st.imageNumber, variant, st.layoutFlag != 0));
-        if (const char* sheet = WeaponSheetFile(st.armamentCode)) slots.weapon = LoadSheet(2, st.armamentCode, sheet);
+                                 FigureFileName(st.imageNumber, variant, st.layoutFlag != 0),
+                                 st.layoutFlag ? kind : -1);
+        if (st.armamentCode != 0) {
+            ClashreelSheetRef extra[4];
+            int extraBackgrounds[2];
+            const int count = ExtraSheetsOfCode(st.armamentCode, plan_.side[1 - s].background, extra, extraBackgrounds);
+            for (int k = 0; k < 2; ++k)
+                if (extraBackgrounds[k] >= 0) slots.background[k + 1] = LoadBackground(extraBackgrounds[k]);
+            if (const char* sheet = WeaponSheetFile(st.armamentCode)) slots.weapon = LoadSheet(2, st.armamentCode, sheet);
+            for (int k = 0; k < count; ++k) {
+                const char* file = extra[k].kind == 2 ? WeaponSheetFile(extra[k].key) : EffectSheetFile(extra[k].key);
+                if (!file) continue;
+                slots.extra[k] = LoadSheet(extra[k].kind, extra[k].key, file);
+            }
+        }
         const char *e0, *e1;
         EffectSheetsOfKind(kind, plan_.side[1 - s].armamentCode, e0, e1);
-        if (e0) slots.effect[0] = LoadSheet(3, 1000 + e0[3] * 256 + e0[4], e0);
-        if (e1) slots.effect[1] = LoadSheet(3, 1000 + e1[3] * 256 + e1[4], e1);
+        if (e0) slots.effect[0] = LoadSheet(3, EffectSheetNumber(e0), e0);
+        if (e1) slots.effect[1] = LoadSheet(3, EffectSheetNumber(e1), e1);
     }
+    LoadBitmapPicture("category.dat", category_);
 }
 
 void QMRCBattleEngine::LoadPlaySounds() {
@@ -538,213 +569,79 @@ void QMRCBattleEngine::DrawLoop() {
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-const QMRCBattleEngine::CachedImage* QMRCBattleEngine::Image(int slot) const {
-    return slot >= 0 && slot < imageCount_ ? &images_[slot] : nullptr;
-}
-
-void QMRCBattleEngine::FillRect(Buffer& b, bool mirror, int x, int y, int w, int h, uint16_t colour) {
-    for (int row = std::max(y, 0); row < std::min(y + h, kPaneHeight); ++row)
-        for (int col = std::max(x, 0); col < std::min(x + w, b.width); ++col) {
-            const int bx = mirror ? b.width - 1 - col : col;
-            b.bits[(kPaneHeight - 1 - row) * b.width + bx] = colour;
-        }
-}
-
-void QMRCBattleEngine::DrawImage(Buffer& b, bool mirror, const CachedImage* image, int x, int y, bool dark) {
-    if (!image) return;
-    const ClashreelImage& im = image->image;
-    const uint16_t* colour = im.Colour();
-    const uint16_t* mask = im.Mask();
-    for (int row = 0; row < im.height; ++row) {
-        const int py = y + row;
-        if (py < 0 || py >= kPaneHeight) continue;
-        uint16_t* line = b.bits + (kPaneHeight - 1 - py) * b.width;
-        for (int col = 0; col < im.width; ++col) {
-            const int px = x + col;
-            if (px < 0 || px >= b.width) continue;
-            const size_t i = static_cast<size_t>(row) * im.width + col;
-            if (mask[i] == 0xFFFF) continue;
-            uint16_t& d = line[mirror ? b.width - 1 - px : px];
-            const uint16_t c = dark ? DarkenPixel(DarkenPixel(colour[i])) : colour[i];
-            d = static_cast<uint16_t>((d & mask[i]) + c);
-        }
-    }
-}
-
-void QMRCBattleEngine::DrawBackground(Buffer& b, int s) {
-    const int slot = slots_[s].background;
-    if (slot >= 0 && backgrounds_[slot].bitmap) {
-        HDC source = CreateCompatibleDC(b.dc);
-        HGDIOBJ old = SelectObject(source, backgrounds_[slot].bitmap);
-        BitBlt(b.dc, 0, 0, b.width, kPaneHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-        GdiFlush();
-    } else {
-        std::fill(b.bits, b.bits + b.width * kPaneHeight, PlainBackground(plan_.side[s].background));
-    }
-    if (plan_.night)
-        for (int i = 0; i < b.width * kPaneHeight; ++i) b.bits[i] = DarkenPixel(b.bits[i]);
-}
-
-void QMRCBattleEngine::FigurePlace(int s, int place, int width, int& x, int& y) const {
-    const BattleSideState& st = plan_.side[s];
-    const bool air = st.altitude <= 2;
-    if (IsSingleFigureKind(st.drawingKind)) {
-        x = width - 180;
-        y = air ? 110 : 170;
-        return;
-    }
-    const int col = place % 5, row = place / 5;
-    x = width - 70 - col * 74 - row * 36;
-    y = (air ? 90 : 160) + row * 62 - col * 6;
-}
-
 void QMRCBattleEngine::DrawCaptions(Buffer& b, int s, int frame) {
     const BattleSideState& st = plan_.side[s];
-    // Text is never mirrored: it is written where it reads left to right on the screen.
-    TextOutA(b.dc, 12, 8, st.troopName, static_cast<int>(std::strlen(st.troopName)));
-    TextOutA(b.dc, 12, 30, st.weaponName, static_cast<int>(std::strlen(st.weaponName)));
-    const int otherCritical = plan_.side[1 - s].criticalMoment;
-    if (otherCritical > 0 && frame >= otherCritical - 1 && (frame / 8) % 2 == 0) {
-        SetTextColor(b.dc, RGB(255, 80, 40));
-        static const char kCritical[] = "クリティカル！";
-        TextOutA(b.dc, b.width - 160, 8, kCritical, sizeof kCritical - 1);
-        SetTextColor(b.dc, RGB(255, 255, 255));
+    const int x0 = plan_.joined[s] ? 340 : 150;
+    GdiFlush();
+    // The class icon: row = country, column = class, 16 x 16 each.
+    if (!category_.pixels.empty() && st.sideCode >= 0) {
+        const int sx = 16 * st.classIcon, sy = 16 * st.sideCode;
+        if (sx >= 0 && sx + 16 <= category_.width && sy + 16 <= category_.height)
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    b.bits[(kPaneHeight - 1 - (26 + y)) * b.width + x0 - 20 + x] =
+                        category_.pixels[static_cast<size_t>(sy + y) * category_.width + sx + x];
     }
+    const int weaponLength = static_cast<int>(std::strlen(st.weaponName));
+    const int troopLength = static_cast<int>(std::strlen(st.troopName));
+    SetTextColor(b.dc, RGB(16, 16, 16));
+    for (int d = 1; d <= 2; ++d) {
+        TextOutA(b.dc, x0 + d, 256 + d, st.weaponName, weaponLength);
+        TextOutA(b.dc, x0 + d, 25 + d, st.troopName, troopLength);
+    }
+    // Red blinks once the other side's critical hit has landed here.
+    COLORREF colour = RGB(255, 255, 255);
+    const int moment = plan_.side[1 - s].criticalMoment;
+    if (moment >= 1) {
+        const int a = (frame - moment) / 2;
+        if (a >= 0 && a < 16 && a % 2 == 0) colour = RGB(255, 0, 0);
+    }
+    SetTextColor(b.dc, colour);
+    TextOutA(b.dc, x0, 256, st.weaponName, weaponLength);
+    TextOutA(b.dc, x0, 25, st.troopName, troopLength);
+    SetTextColor(b.dc, RGB(255, 255, 255));
     GdiFlush();
 }
 
 void QMRCBattleEngine::DrawFrame(int frame) {
     if (frame < 0) return;
+    BattleDrawContext context;
+    context.plan = &plan_;
+    context.slots = slots_;
+    for (int i = 0; i < kImageSlots; ++i) context.images[i] = i < imageCount_ ? &images_[i].image : nullptr;
+    for (int i = 0; i < kBackgroundSlots; ++i) {
+        context.backgrounds[i] = backgrounds_[i].number >= 0 ? &backgrounds_[i].picture : nullptr;
+        context.backgroundNumbers[i] = backgrounds_[i].number;
+    }
     for (int s = 0; s < 2; ++s) {
-        // With a joined view the joined pane is drawn last, so the other side's pane keeps its own.
-        DrawSide(s, frame);
+        Buffer& b = BufferOf(s);
+        context.canvas[s].bits = b.bits;
+        context.canvas[s].width = b.width;
+        context.canvas[s].mirror = s == 0;
     }
-}
-
-void QMRCBattleEngine::DrawSide(int s, int frame) {
-    Buffer& b = BufferOf(s);
-    if (!b.bits) return;
-    const BattleSideState& st = plan_.side[s];
-    BattleSideState& other = plan_.side[1 - s];
+    context.sound = [this](int side, int slot) { PlaySound(side, slot); };
     const int scene = BattlePlan::SceneOf(frame);
-    const int entry = plan_.script[s][scene];
-    const int t = frame - scene * BattlePlan::kSceneFrames;
-    const bool mirror = s == 0;
-    if (entry == SceneStatic) {
-        if (hiddenFrame_) {
-            HDC source = CreateCompatibleDC(b.dc);
-            HGDIOBJ old = SelectObject(source, hiddenFrame_);
-            BitBlt(b.dc, 0, 0, b.width, kPaneHeight, source, 0, 0, SRCCOPY);
-            SelectObject(source, old);
-            DeleteDC(source);
-        } else {
-            std::fill(b.bits, b.bits + b.width * kPaneHeight, Rgb15(40, 40, 40));
-            static const char kUnknown[] = "？？？？？？";
-            TextOutA(b.dc, b.width / 2 - 54, 140, kUnknown, sizeof kUnknown - 1);
-        }
+    for (int s = 0; s < 2; ++s) {
+        Buffer& b = BufferOf(s);
+        if (!b.bits) continue;
         GdiFlush();
-        return;
-    }
-    DrawBackground(b, s);
-    const CachedImage* figure = Image(slots_[s].figure);
-    const int fw = figure ? figure->image.width : 48, fh = figure ? figure->image.height : 24;
-    const int places = IsSingleFigureKind(st.drawingKind) ? (st.figureCount > 0 ? 1 : 0) : st.figureCount;
-
-    // Strikes of the other side's shots, decided before the figures are drawn.
-    if (entry == SceneStruck) {
-        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
-            const int target = other.target[k];
-            if (target < 0 || !other.shotHits[k] || other.struck[k]) continue;
-            const int start = other.jitterA[k] % 25;
-            int tx, ty;
-            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : target, b.width, tx, ty);
-            const int x = -60 + 30 * (t - start);
-            if (t < start || x < tx - fw / 2) continue;
-            other.struck[k] = 1;
-            plan_.side[s].hitFrame[target] = frame;
-            --slots_[s].hitPoints[target];
-            PlaySound(s, 4);
-            if (plan_.side[1 - s].criticalMoment == 0) plan_.side[1 - s].criticalMoment = frame + 1;
-        }
-    }
-
-    for (int place = places - 1; place >= 0; --place) {
-        int x, y;
-        FigurePlace(s, place, b.width, x, y);
-        const int hit = st.hitFrame[place];
-        const bool fallen = slots_[s].hitPoints[place] <= 0 && hit >= 0 && frame >= hit + 6;
-        if (figure)
-            DrawImage(b, mirror, figure, x - fw / 2, y - fh / 2 + (fallen ? 6 : 0), fallen);
-        else
-            FillRect(b, mirror, x - fw / 2, y - fh / 2, fw, fh, fallen ? Rgb15(40, 40, 40) : Rgb15(200, 200, 200));
-        if (hit >= 0 && frame - hit < 12) {
-            const CachedImage* burst = Image(slots_[s].effect[0]);
-            if (burst) {
-                const int cells = std::max(1, burst->image.width / burst->image.height);
-                const int cell = std::min((frame - hit) / 3, cells - 1);
-                const int size = burst->image.height;
-                // One square cell of the strip, cut out by drawing through a narrowed copy.
-                CachedImage piece;
-                piece.image.width = size;
-                piece.image.height = size;
-                piece.image.pixels.resize(static_cast<size_t>(size) * size * 2);
-                for (int r = 0; r < size; ++r)
-                    for (int c = 0; c < size; ++c) {
-                        const size_t from = static_cast<size_t>(r) * burst->image.width + cell * size + c;
-                        piece.image.pixels[r * size + c] = burst->image.Colour()[from];
-                        piece.image.pixels[size * size + r * size + c] = burst->image.Mask()[from];
-                    }
-                DrawImage(b, mirror, &piece, x - size / 2, y - size / 2, false);
+        const int entry = plan_.script[s][scene];
+        if (entry == SceneStatic) {
+            if (!hiddenFrame_.pixels.empty()) {
+                CopyBackground(context.canvas[s], hiddenFrame_, -1, frame, false, false, false, s, 0);
             } else {
-                FillRect(b, mirror, x - 10, y - 10, 20, 20, Rgb15(255, 200, 40));
+                std::fill(b.bits, b.bits + b.width * kPaneHeight, 0x1084);
+                static const char kUnknown[] = "？？？";
+                TextOutA(b.dc, b.width / 2 - 27, 140, kUnknown, sizeof kUnknown - 1);
+                GdiFlush();
             }
+            continue;
         }
+        DrawSideScene(context, s, frame);  // a kind without a renderer keeps its previous picture
+        DrawCaptions(b, s, frame);
+        if (plan_.side[1 - s].armamentCode == BattleCodes::kScreenEffect && entry == SceneStruck)
+            DrawScreenEffect(context, frame - scene * BattlePlan::kSceneFrames, s);
     }
-
-    const CachedImage* shell = Image(slots_[s].weapon);
-    const CachedImage* otherShell = Image(slots_[1 - s].weapon);
-    if (entry == SceneFire && st.armamentCode > 0) {
-        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
-            if (st.target[k] < 0) continue;
-            const int start = st.jitterA[k] % 25;
-            if (t < start) continue;
-            if (!(slots_[s].effectFlags[k] & 1)) {
-                slots_[s].effectFlags[k] |= 1;
-                PlaySound(s, 1);
-            }
-            int x, y;
-            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : k % std::max(places, 1), b.width, x, y);
-            const int mx = x - fw / 2, my = y - fh / 4;
-            if (t - start < 3) FillRect(b, mirror, mx - 8, my - 4, 10, 8, Rgb15(255, 230, 120));
-            const int px = mx - 24 * (t - start);
-            if (shell)
-                DrawImage(b, mirror, shell, px - shell->image.width, my - shell->image.height / 2, false);
-            else
-                FillRect(b, mirror, px - 12, my - 1, 12, 3, Rgb15(255, 255, 160));
-        }
-    }
-    if (entry == SceneStruck && other.armamentCode > 0) {
-        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
-            const int target = other.target[k];
-            if (target < 0) continue;
-            const int start = other.jitterA[k] % 25;
-            if (t < start) continue;
-            int tx, ty;
-            FigurePlace(s, IsSingleFigureKind(st.drawingKind) ? 0 : target, b.width, tx, ty);
-            const int x = -60 + 30 * (t - start);
-            if (other.shotHits[k] && other.struck[k] && x >= tx - fw / 2) continue;  // burst instead
-            const int y = ty + (other.shotHits[k] ? 0 : (other.jitterB[k] % 40) - 20);
-            if (otherShell) {
-                // Arriving shots come from the left: the other side's sheet drawn turned round.
-                DrawImage(b, mirror, otherShell, x, y - otherShell->image.height / 2, false);
-            } else {
-                FillRect(b, mirror, x, y - 1, 12, 3, Rgb15(255, 255, 160));
-            }
-        }
-    }
-    DrawCaptions(b, s, frame);
 }
 
 // ---- The program's engine ------------------------------------------------------------------

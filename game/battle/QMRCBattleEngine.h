@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/battle/QMRCBattlePlan.h"
+#include "game/battle/QMRCBattleScenes.h"
 #include "game/battle/QMRCBattleSound.h"
 #include "game/battle/QMRCClashreelFiles.h"
 
@@ -85,7 +86,7 @@ private:
     };
     struct Background {
         int number = -1;
-        HBITMAP bitmap = nullptr;
+        ClashreelImage picture;  // 15-bit, opaque
     };
 
     static DWORD WINAPI ThreadEntry(void* self);
@@ -100,21 +101,17 @@ private:
 
     // Per-play pictures and sounds (under the lock).
     void LoadPlayImages();
-    int LoadSheet(int kind, int key, const std::string& file);
+    int LoadSheet(int kind, int key, const std::string& file, int stretchKind = -1);
     int LoadBackground(int number);
+    // A bitmap of the data folder as a 15-bit picture (darkened at night); false when missing.
+    bool LoadBitmapPicture(const std::string& file, ClashreelImage& out);
     void LoadPlaySounds();
 
     // Drawing (under the lock, draw thread).
     void DrawFrame(int frame);
-    void DrawSide(int s, int frame);
     Buffer& BufferOf(int s) { return plan_.joined[s] ? joined_ : buffers_[s]; }
-    void FillRect(Buffer& b, bool mirror, int x, int y, int w, int h, uint16_t colour);
-    void DrawImage(Buffer& b, bool mirror, const CachedImage* image, int x, int y, bool dark);
-    void DrawBackground(Buffer& b, int s);
     void DrawCaptions(Buffer& b, int s, int frame);
     void PlaySound(int s, int slot);
-    const CachedImage* Image(int slot) const;
-    void FigurePlace(int s, int place, int width, int& x, int& y) const;
 
     std::string folder_;
     std::string error_;
@@ -141,15 +138,9 @@ private:
     CachedImage images_[kImageSlots];
     int imageCount_ = 0;
     Background backgrounds_[kBackgroundSlots];
-    struct SideSlots {
-        int figure = -1, weapon = -1, effect[2] = {-1, -1};
-        int background = -1;
-        int sound[5] = {-1, -1, -1, -1, -1};
-        int effectFlags[10] = {};
-        int hitPoints[10] = {};
-    } slots_[2];
+    BattleSideSlots slots_[2];
     BattlePanePlacement placement_ = {};
-    HBITMAP hiddenFrame_ = nullptr;
+    ClashreelImage hiddenFrame_, category_;
     QMRCBattleSound sound_;
     bool soundOn_ = false;
     int volume_ = 0;

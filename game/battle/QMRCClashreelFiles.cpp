@@ -1,5 +1,7 @@
 #include "game/battle/QMRCClashreelFiles.h"
 
+#include "game/battle/BattleAnimationSideRecord.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -187,6 +189,53 @@ const char* BackgroundFile(int number) {
     if (number < 0 || number >= 64) return nullptr;
     if (!names[number][0]) std::snprintf(names[number], sizeof names[number], "bg%02d.dat", kFiles[number]);
     return names[number];
+}
+
+int EffectSheetNumber(const char* file) {
+    if (!file) return -1;
+    for (int i = 0; i < 28; ++i)
+        if (std::strcmp(EffectSheetFile(i), file) == 0) return i;
+    return -1;
+}
+
+int ExtraSheetsOfCode(int code, int otherBackground, ClashreelSheetRef (&sheets)[4], int (&backgrounds)[2]) {
+    backgrounds[0] = backgrounds[1] = -1;
+    int n = 0;
+    auto effect = [&](std::initializer_list<int> numbers) {
+        for (int k : numbers) sheets[n++] = {3, k};
+    };
+    enum { A = 0, B = 1, C = 2, D = 3, G = 4, E = 5, F = 6, E3b = 8, E3d = 10, E3e = 11, E3g = 12, E7 = 19,
+           E9a = 22, E10b = 24, E11 = 25, Wp16 = 26, Wp34 = 27 };
+    switch (code) {
+    case 1: case 2: case 3: case 6: case 7: case 8: case 31: case 57: case 59: effect({A}); break;
+    case 9: effect({A, E3b}); break;
+    case 21: effect({Wp34}); break;
+    case 32: effect({G}); break;
+    case 36: effect({D}); break;
+    case 37: case 39: case 41: case 43: case 45: case 54: effect({B}); break;
+    case 38: case 42: effect({F}); break;
+    case 40: case 53: case 58: effect({E}); break;
+    case 44: case 56: effect({C}); break;
+    case 51: effect({E, E9a, E3g}); break;
+    case 52: effect({G, E9a, E3g}); break;
+    case 62: effect({C, E3e, otherBackground == BattleCodes::kUnderwater ? E7 : E11}); break;
+    case 66: case 68: case 70: effect({C, E3e}); break;
+    case 67: case 69: case 71: effect({B, E3d}); break;
+    case 72: effect({C, E3e, E11, Wp16}); backgrounds[0] = 61; break;
+    case 73: effect({B, E3d, E11, Wp16}); backgrounds[0] = 61; break;
+    case 74: case 75: case 78: case 79:
+        sheets[n++] = {2, code == 78 ? 68 : code == 79 ? 70 : code};
+        if (code == 75)
+            effect({E10b, E11, Wp16});
+        else
+            effect({E10b});
+        backgrounds[0] = BattleCodes::kSeaDefault;
+        if (code == 75) backgrounds[1] = 61;
+        break;
+    case 80: effect({E10b}); backgrounds[0] = BattleCodes::kSeaDefault; break;
+    default: break;
+    }
+    return n;
 }
 
 void EffectSheetsOfKind(int kind, int other, const char*& s0, const char*& s1) {

@@ -48,6 +48,14 @@ const char* EffectSheetFile(int sheet);         // 0-27
 const char* BackgroundFile(int number);         // 0-63
 // The two effect sheets of a drawing kind (null: none).
 void EffectSheetsOfKind(int kind, int otherArmamentCode, const char*& sheet0, const char*& sheet1);
+// The pictures a side's armament code needs beside its weapon sheet: up to four extra sheets
+// (kind 2: the weapon sheet of code `key`; kind 3: effect sheet number `key`) and up to two
+// extra backgrounds (-1: none). Returns the number of extra sheets.
+struct ClashreelSheetRef {
+    int kind, key;
+};
+int ExtraSheetsOfCode(int armamentCode, int otherBackground, ClashreelSheetRef (&sheets)[4], int (&backgrounds)[2]);
+int EffectSheetNumber(const char* file);  // -1 for a name that is no effect sheet
 // The sound numbers of a side's five slots (-1: none).
 void SoundNumbers(int kind, int armamentCode, int otherArmamentCode, int otherBackground, int (&numbers)[5]);
 std::string SoundFileName(int number, int side);

@@ -6,6 +6,7 @@
 
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/uikit/QMRCListSizing.h"
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "game/info/QMRCTroopListDisband.h"
 #include "game/info/QMRCTroopListBox.h"
@@ -457,12 +458,8 @@ int QMRCTroopListWindow::OnMessage(swCMessage& m) {
         return 1;
     }
     case WM_SIZING: {
-        RECT* r = reinterpret_cast<RECT*>(m.lParam);
-        const int extra = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
-        const int rows = std::max<int>((r->bottom - r->top - extra) / kTroopListRowHeight, 0);
-        const int h = kTroopListRowHeight * rows + extra;
-        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
-        else r->bottom = r->top + h;
+        const int fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
+        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, fixedHeight, kTroopListRowHeight);
         m.result = TRUE;
         return 1;
     }

@@ -289,4 +289,32 @@ TEST(ComputerMove, AnAttackMovesFirstAndThenFires) {
     EXPECT_EQ(9, w->T(0, t).ammo[0]);
 }
 
+// A user's attack from the troop's own hex names only its target: the combat is set up for
+// that troop and that target, even when an older combat of the same troop is still recorded.
+TEST(UserMove, AnAttackFromTheOwnHexStrikesTheNamedTarget) {
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "after an older combat" : "first combat");
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        w->W(kTank).slots[0].targetValue[3] = 250;
+        const int t = w->Add(0, kTank, 3, 1);
+        const int enemy = w->Add(1, kTank, 4, 1);
+        const int other = w->Add(1, kTank, 2, 1);
+        w->state.actingCountry = 0;
+        w->state.actingIndex = t;
+        if (stale) {
+            w->state.pair.SetAttackerAt(w->values, 0, t, 3, 1, false);
+            w->state.pair.SetDefender(w->values, 1, other);
+        }
+        w->move.ExecuteTroopCommand({HexPos{3, 1}}, 3, 1, kCommandAttack, 1 | (enemy << 16), 0);
+        EXPECT_LT(w->T(1, enemy).SumMemberStrength(), 100);
+        EXPECT_EQ(100, w->T(1, other).SumMemberStrength());
+        EXPECT_EQ(0, w->state.pair.side[0].owner);
+        EXPECT_EQ(t, w->state.pair.side[0].index);
+        EXPECT_EQ(1, w->state.pair.side[1].owner);
+        EXPECT_EQ(enemy, w->state.pair.side[1].index);
+        EXPECT_EQ(0, w->state.pair.side[0].moving);
+        EXPECT_EQ(w->T(0, t).weaponId, w->state.pair.side[0].weaponId);
+    }
+}
+
 }  // namespace

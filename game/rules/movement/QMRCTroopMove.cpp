@@ -552,7 +552,9 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, C
 
 void QMRCTroopMove::RunExecutor(CommandKind kind, int column, int row, int value1, int value2) {
     switch (kind) {
-    case 1: return Attack();
+    case 1:
+        PrepareAttackPair(column, row, value1);
+        return Attack();
     case 2:
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
@@ -575,6 +577,25 @@ void QMRCTroopMove::RunExecutor(CommandKind kind, int column, int row, int value
     case 24: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kSeaMine);
     default: return;
     }
+}
+
+// A user's attack names only its target: the pair is made here, for the hex the troop fires
+// from. The computer player's attack arrives with its pair made; its weapon stays chosen.
+void QMRCTroopMove::PrepareAttackPair(int column, int row, int target) {
+    QMRCCombatantPair& pair = state_.pair;
+    const int code = static_cast<int16_t>(target & 0xFFFF), index = (target >> 16) & 0xFFFF;
+    const bool made = pair.side[0].owner == state_.actingCountry && pair.side[0].index == state_.actingIndex &&
+                      pair.side[0].column == column && pair.side[0].row == row && pair.side[1].owner == code &&
+                      pair.side[1].index == index;
+    const int16_t slot = made ? pair.side[0].slot : -1;
+    const bool moving = made ? pair.side[0].moving != 0 : !(walkStart_ == HexPos{column, row});
+    pair = QMRCCombatantPair();
+    pair.SetAttackerAt(values_, state_.actingCountry, state_.actingIndex, column, row, moving);
+    pair.SetDefender(values_, code, index);
+    pair.ChooseWeapons(values_);
+    if (slot >= 0) pair.side[0].slot = slot;
+    pair.EstimateResults(values_);
+    pair.side[1].known = 1;
 }
 
 void QMRCTroopMove::Attack() {

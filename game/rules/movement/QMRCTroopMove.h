@@ -101,6 +101,7 @@ private:
     void LeaveContainer(TroopRecord& troop, bool paint);
     void FightAmbush();
     void RunExecutor(CommandKind kind, int column, int row, int value1, int value2);
+    void PrepareAttackPair(int column, int row, int target);
     void Attack();
     void SelfDestruct(int column, int row, int value1);
     bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;

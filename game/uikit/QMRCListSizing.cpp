@@ -1,0 +1,12 @@
+#include "game/uikit/QMRCListSizing.h"
+
+#include <algorithm>
+
+void SnapSizingToRows(RECT& rect, WPARAM edge, int fixedHeight, int rowHeight) {
+    const int rows = std::max<int>((rect.bottom - rect.top - fixedHeight) / rowHeight, 0);
+    const int height = rowHeight * rows + fixedHeight;
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
+        rect.top = rect.bottom - height;
+    else
+        rect.bottom = rect.top + height;
+}

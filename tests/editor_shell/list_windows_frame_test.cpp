@@ -1,0 +1,151 @@
+// The frame and the editor's list windows: the tool window's list buttons open and close
+// the lists and stay held exactly while a list exists, whichever way it opened or closed;
+// the auto-move window follows the placement mode and holds the tool window's mode buttons
+// off while a route is set.
+#include <gtest/gtest.h>
+
+#include "editor/lists/QMRMECAutoMoveWindow.h"
+#include "editor/mapview/QMRMECToolWindow.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
+#include "editor/shell/QMRMECListWindows.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+using F = QMRMECFloatingWindows;
+
+struct ListCase {
+    const char* name;
+    int command;
+    int toolButton;
+};
+const ListCase kLists[] = {
+    {"troop list", IDM_ED_TROOP_LIST, QMRMECToolWindow::TroopListButton},
+    {"terrain label list", IDM_ED_LABEL_LIST, QMRMECToolWindow::LabelListButton},
+    {"troop label list", IDM_ED_TROOP_LABEL_LIST, QMRMECToolWindow::TroopLabelListButton},
+    {"terrain list", IDM_ED_LAND_LIST, QMRMECToolWindow::LandInfoButton},
+    {"movement table", IDM_ED_LAND_MOVE_LIST, QMRMECToolWindow::LandMoveButton},
+    {"evasion table", IDM_ED_LAND_AVOID_LIST, QMRMECToolWindow::LandAvoidButton},
+    {"transport table", IDM_ED_LAND_TRANSPORT_LIST, QMRMECToolWindow::TransportLandButton},
+};
+
+class ListWindowsFrameTest : public EditorShellTest {
+protected:
+    void SetUp() override {
+        swCSettings("ShowToolWin").WriteBool(false);
+        EditorShellTest::SetUp();
+        Command(IDM_ED_TOOL_WINDOW);
+        ASSERT_NE(Tool(), nullptr);
+    }
+    void TearDown() override {
+        EditorShellTest::TearDown();
+        swCSettings("ShowToolWin").WriteBool(false);
+    }
+    QMRMECToolWindow* Tool() {
+        return dynamic_cast<QMRMECToolWindow*>(swCWindow::FromHandle(main->Floating().Window(F::Tool)));
+    }
+    void Click(HWND window, int button) {
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        Pump();
+    }
+    bool ModeButtonEnabled(int mode) {
+        return IsWindowEnabled(GetDlgItem(Tool()->hwnd, QMRMECToolWindow::FirstModeButton + mode)) != 0;
+    }
+    HWND AutoMove() { return main->Lists().WindowOf(IDM_ED_AUTO_MOVE); }
+};
+}  // namespace
+
+TEST_F(ListWindowsFrameTest, TheToolButtonFollowsEveryWayAListOpensAndCloses) {
+    for (const ListCase& c : kLists) {
+        // The tool window's button opens it and closes it.
+        Click(Tool()->hwnd, c.toolButton);
+        HWND list = main->Lists().WindowOf(c.command);
+        ASSERT_NE(list, nullptr) << c.name;
+        EXPECT_TRUE(Tool()->IsHeldDown(c.toolButton)) << c.name;
+        EXPECT_TRUE(main->IsCommandChecked(c.command)) << c.name;
+        Click(Tool()->hwnd, c.toolButton);
+        EXPECT_FALSE(IsWindow(list)) << c.name;
+        EXPECT_FALSE(Tool()->IsHeldDown(c.toolButton)) << c.name;
+
+        // The menu opens it; its own close box closes it.
+        Command(c.command);
+        list = main->Lists().WindowOf(c.command);
+        ASSERT_NE(list, nullptr) << c.name;
+        EXPECT_TRUE(Tool()->IsHeldDown(c.toolButton)) << c.name << ": opened by the menu";
+        SendMessageA(list, WM_CLOSE, 0, 0);
+        Pump();
+        EXPECT_FALSE(IsWindow(list)) << c.name;
+        EXPECT_EQ(main->Lists().WindowOf(c.command), nullptr) << c.name;
+        EXPECT_FALSE(Tool()->IsHeldDown(c.toolButton)) << c.name << ": closed by its close box";
+
+        // The menu opens and closes it.
+        Command(c.command);
+        EXPECT_TRUE(Tool()->IsHeldDown(c.toolButton)) << c.name;
+        Command(c.command);
+        EXPECT_EQ(main->Lists().WindowOf(c.command), nullptr) << c.name;
+        EXPECT_FALSE(Tool()->IsHeldDown(c.toolButton)) << c.name << ": closed by the menu";
+    }
+}
+
+TEST_F(ListWindowsFrameTest, AListThatCannotOpenLeavesItsButtonReleased) {
+    // Without a map the map's lists stay shut, as their greyed menu items say.
+    doc->mapLoaded = 0;
+    Click(Tool()->hwnd, QMRMECToolWindow::TroopListButton);
+    EXPECT_EQ(main->Lists().WindowOf(IDM_ED_TROOP_LIST), nullptr);
+    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+    doc->mapLoaded = 1;
+    // The editor has no weapon list of its own.
+    Click(Tool()->hwnd, QMRMECToolWindow::WeaponListButton);
+    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::WeaponListButton));
+}
+
+TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsShownOnlyInTheTroopModes) {
+    Command(IDM_ED_MODE_TROOP);
+    EXPECT_EQ(AutoMove(), nullptr) << "the mode alone makes no window";
+    Command(IDM_ED_AUTO_MOVE);
+    HWND window = AutoMove();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window));
+    doc->mapHeader.turnLimit = 10;  // reinforcements can be placed
+    struct ModeCase {
+        int command;
+        bool shown;
+    } cases[] = {
+        {IDM_ED_MODE_TERRAIN, false}, {IDM_ED_MODE_REINFORCEMENT, true}, {IDM_ED_MODE_LABEL, false},
+        {IDM_ED_MODE_MINE, false},    {IDM_ED_MODE_TROOP, true},
+    };
+    for (const ModeCase& c : cases) {
+        Command(c.command);
+        EXPECT_EQ(AutoMove(), window) << c.command << ": hidden, not closed";
+        EXPECT_EQ(IsWindowVisible(window) != 0, c.shown) << c.command;
+    }
+    // A mode chosen in the tool window reaches the frame the same way.
+    Click(Tool()->hwnd, QMRMECToolWindow::FirstModeButton + kPlaceTerrain);
+    EXPECT_FALSE(IsWindowVisible(window));
+    Click(Tool()->hwnd, QMRMECToolWindow::FirstModeButton + kPlaceTroop);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(ListWindowsFrameTest, TheToolWindowsModesWaitWhileARouteIsSet) {
+    Command(IDM_ED_MODE_TROOP);
+    Command(IDM_ED_AUTO_MOVE);
+    ASSERT_NE(AutoMove(), nullptr);
+    ASSERT_TRUE(ModeButtonEnabled(kPlaceTerrain));
+    Click(AutoMove(), QMRMECAutoMoveWindow::SelectButton);
+    ASSERT_TRUE(doc->IsAutoMoveEditing());
+    for (int mode = kPlaceTerrain; mode <= kPlaceArea; ++mode) EXPECT_FALSE(ModeButtonEnabled(mode)) << mode;
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Tool()->hwnd, QMRMECToolWindow::PlaceTroopButton)));
+    Click(AutoMove(), QMRMECAutoMoveWindow::CancelButton);
+    ASSERT_FALSE(doc->IsAutoMoveEditing());
+    for (int mode = kPlaceTerrain; mode <= kPlaceArea; ++mode) EXPECT_TRUE(ModeButtonEnabled(mode)) << mode;
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Tool()->hwnd, QMRMECToolWindow::PlaceTroopButton)));
+
+    // Closing the window ends the selection and frees the modes too.
+    Click(AutoMove(), QMRMECAutoMoveWindow::SelectButton);
+    ASSERT_FALSE(ModeButtonEnabled(kPlaceTerrain));
+    SendMessageA(AutoMove(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(AutoMove(), nullptr);
+    EXPECT_FALSE(doc->IsAutoMoveEditing());
+    EXPECT_TRUE(ModeButtonEnabled(kPlaceTerrain));
+}
