@@ -23,7 +23,7 @@ const int kNoDistance = -1;
 int MoveValue(const WeaponRecord& w) { return w.modes[w.defaultMode].move; }
 }  // namespace
 
-int QMRCThinkActionEmplace::Turn() const { return world_.turn ? world_.turn->turn : 0; }
+int QMRCThinkActionEmplace::Turn() const { return world_.turn ? world_.turn->turn.load() : 0; }
 
 int QMRCThinkActionEmplace::LongestRangeSlot() const {
     const WeaponRecord* weapon = Weapon();

@@ -18,7 +18,7 @@ const int kQuietTurns = 6;       // turns without an enemy aircraft in sight bef
 const int kPostRadius = 4;
 }  // namespace
 
-int QMRCThinkActionRadarPost::Turn() const { return world_.turn ? world_.turn->turn : 0; }
+int QMRCThinkActionRadarPost::Turn() const { return world_.turn ? world_.turn->turn.load() : 0; }
 
 bool QMRCThinkActionRadarPost::SeesEnemyAircraft() const {
     const TroopRecord* self = Self();

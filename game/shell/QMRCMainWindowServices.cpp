@@ -4,6 +4,7 @@
 
 #include "framework/swThread.h"
 #include "game/presentation/QMRCEventPopups.h"
+#include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainSound.h"
@@ -71,6 +72,32 @@ void QMRCMainWindowServices::ReportError(const std::string& text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
     if (!PostTo(main_.hwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy))) delete[] copy;
+}
+
+// ---- The game thread's steps: posted to the main, map and panel windows ----
+void QMRCMainWindowServices::RestartDisplays(const std::atomic<bool>& stop) {
+    PostRestartDisplays(main_.GameWindows(), stop);
+}
+void QMRCMainWindowServices::AnnounceGameStarted() { main_.GameWindows().PostMain(MainGameStarted); }
+void QMRCMainWindowServices::ReportNextMapFailed() { main_.GameWindows().PostMain(MainStopGameWhenEnded2); }
+void QMRCMainWindowServices::ReportGameThreadEnded() { main_.GameWindows().PostMain(MainGameThreadEnded); }
+void QMRCMainWindowServices::StopMusic() { main_.GameWindows().PostMain(MainStopMusic); }
+void QMRCMainWindowServices::ShowPhaseAnnouncement(const std::atomic<bool>& stop) {
+    PostPhaseAnnouncement(main_.GameWindows(), stop);
+}
+void QMRCMainWindowServices::ShowIncomeWindow(int income, const std::atomic<bool>& stop) {
+    PostIncomeWindow(main_.GameWindows(), income, stop);
+}
+void QMRCMainWindowServices::ShowGameEnd(const std::atomic<bool>& stop) { PostGameEnd(main_.GameWindows(), stop); }
+bool QMRCMainWindowServices::OpenCampaignDeployment() { return main_.GameWindows().PostMain(MainOpenDeployment); }
+QMRCProductionAnswer QMRCMainWindowServices::AskProductionByUser(const std::atomic<bool>& stop) {
+    return PostProductionQuestion(main_.GameWindows(), stop);
+}
+void QMRCMainWindowServices::CentreMapOn(HexPos hex, const std::atomic<bool>& stop) {
+    PostCentreMap(main_.GameWindows(), hex, stop);
+}
+void QMRCMainWindowServices::ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) {
+    PostShowHex(main_.GameWindows(), hex, stop);
 }
 
 void QMRCMainWindowServices::RequestBgm(int track, bool loop) { main_.RequestBgm(track, loop); }

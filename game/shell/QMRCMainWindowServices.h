@@ -28,6 +28,20 @@ public:
     void RepostCloseRequest() override;
     void RefreshAfterSurrender() override;
     void ReportError(const std::string& text) override;
+
+    // The game thread's steps, posted to the windows through their handles.
+    void RestartDisplays(const std::atomic<bool>& stop) override;
+    void AnnounceGameStarted() override;
+    void ReportNextMapFailed() override;
+    void ReportGameThreadEnded() override;
+    void StopMusic() override;
+    void ShowPhaseAnnouncement(const std::atomic<bool>& stop) override;
+    void ShowIncomeWindow(int income, const std::atomic<bool>& stop) override;
+    void ShowGameEnd(const std::atomic<bool>& stop) override;
+    bool OpenCampaignDeployment() override;
+    QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) override;
+    void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) override;
+    void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) override;
     void RequestBgm(int track, bool loop) override;
     void PlayChime() override;
     bool IsChimePlaying() override;

@@ -72,3 +72,21 @@ void QMRCMapWindowServices::ShowNextMapBriefing() { others_.ShowNextMapBriefing(
 void QMRCMapWindowServices::ShowPanelTroop(int country, int index) { others_.ShowPanelTroop(country, index); }
 
 void QMRCMapWindowServices::RefreshAutoMoveWindow() { others_.RefreshAutoMoveWindow(); }
+
+// ---- The game thread's steps: the other windows' ----
+void QMRCMapWindowServices::RestartDisplays(const std::atomic<bool>& stop) { others_.RestartDisplays(stop); }
+void QMRCMapWindowServices::AnnounceGameStarted() { others_.AnnounceGameStarted(); }
+void QMRCMapWindowServices::ReportNextMapFailed() { others_.ReportNextMapFailed(); }
+void QMRCMapWindowServices::ReportGameThreadEnded() { others_.ReportGameThreadEnded(); }
+void QMRCMapWindowServices::StopMusic() { others_.StopMusic(); }
+void QMRCMapWindowServices::ShowPhaseAnnouncement(const std::atomic<bool>& stop) { others_.ShowPhaseAnnouncement(stop); }
+void QMRCMapWindowServices::ShowIncomeWindow(int income, const std::atomic<bool>& stop) {
+    others_.ShowIncomeWindow(income, stop);
+}
+void QMRCMapWindowServices::ShowGameEnd(const std::atomic<bool>& stop) { others_.ShowGameEnd(stop); }
+bool QMRCMapWindowServices::OpenCampaignDeployment() { return others_.OpenCampaignDeployment(); }
+QMRCProductionAnswer QMRCMapWindowServices::AskProductionByUser(const std::atomic<bool>& stop) {
+    return others_.AskProductionByUser(stop);
+}
+void QMRCMapWindowServices::CentreMapOn(HexPos hex, const std::atomic<bool>& stop) { others_.CentreMapOn(hex, stop); }
+void QMRCMapWindowServices::ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) { others_.ShowHexOnMap(hex, stop); }

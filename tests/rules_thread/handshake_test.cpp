@@ -220,8 +220,9 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
         if (c.silentMap) responder.silentMap.insert(c.silentMap);
         responder.userEndsPhases = false;
         responder.host = &h;
+        h.attached = &windows;
         QMRCGameRunner runner;
-        ASSERT_TRUE(runner.Start(h, windows));
+        ASSERT_TRUE(runner.Start(h));
         if (c.user)
             ASSERT_TRUE(responder.PumpUntil([&] { return h.waiting.load(); })) << c.name;
         else

@@ -180,7 +180,8 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // ---- ThreadRun ------------------------------------------------------------------------
 
 ThreadRun::ThreadRun(FakeThreadHost& host, Responder& responder, QMRCGameWindows& windows)
-    : thread(new QMRCGameThread(host, windows)), responder_(responder) {
+    : thread(new QMRCGameThread(host)), responder_(responder) {
+    host.attached = &windows;
     responder.host = &host;
     host.deployAnswerWindow = responder.main;
     thread->Start();

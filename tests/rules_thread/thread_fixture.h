@@ -14,7 +14,7 @@
 #include "game/rules/turn/QMRCGameThread.h"
 #include "game/rules/turn/QMRCGameThreadHost.h"
 #include "game/rules/services/QMRCGameWindows.h"
-#include "game/rules/services/QMRCHeadlessWindowServices.h"
+#include "game/rules/services/QMRCPostedWindowServices.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -96,8 +96,14 @@ public:
     bool HasPlayerCountryWon() override { return playerWon; }
     bool HasPlayerCountryLost() override { return playerLost; }
     void GetCampaignLink(int outcome, int& kind, int& target) override;
-    // No window: the headless services answer, and keep the error reports.
-    QMRCHeadlessWindowServices windows;
+    // The services over the responder's window handles (attached by ThreadRun; none: they
+    // answer headless). Every call is counted and error reports are kept, not shown.
+    struct Services : QMRCPostedWindowServices {
+        using QMRCPostedWindowServices::QMRCPostedWindowServices;
+        void ReportError(const std::string& text) override { QMRCHeadlessWindowServices::ReportError(text); }
+    };
+    QMRCGameWindows* attached = nullptr;
+    Services windows{attached};
     QMRCWindowServices& Windows() override { return windows; }
     // The phase the windows were last shown.
     void MirrorTurn() override { mirroredPhase = turn.phase; }

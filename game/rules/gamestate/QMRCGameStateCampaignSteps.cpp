@@ -60,8 +60,7 @@ void QMRCGameStateThreadHost::BeginCampaignDeploy() {
     QMRCCampaignDeployment(state_, state_.loadedGame, rules).Begin();
     // The deployment window answers through the deploy wait; with no window to ask, the
     // deployment is declined and the map does not start.
-    QMRCGameWindows* windows = UserAsk().windows;
-    if (!windows || !windows->PostMain(MainOpenDeployment)) state_.campaignDeploy.Release(0);
+    if (!Windows().OpenCampaignDeployment()) state_.campaignDeploy.Release(0);
 }
 
 bool QMRCGameStateThreadHost::HasPlayerCountryWon() {

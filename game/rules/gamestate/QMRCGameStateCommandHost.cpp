@@ -204,7 +204,7 @@ void QMRCGameStateCommandHost::EndActionAndWait() {
 
 void QMRCGameStateCommandHost::UpdateSearchAreas() {
     if (!state_.sightingMap) return;  // the layers come with a loaded map
-    const int viewer = turn_.viewingCountry >= 0 && turn_.viewingCountry < CountryCount ? turn_.viewingCountry : 0;
+    const int viewer = turn_.viewingCountry >= 0 && turn_.viewingCountry < CountryCount ? turn_.viewingCountry.load() : 0;
     QMRCFogOfWar::UpdateSearchAreas(context_, viewer);
 }
 

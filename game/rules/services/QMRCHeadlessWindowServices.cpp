@@ -43,6 +43,28 @@ void QMRCHeadlessWindowServices::ReportError(const std::string& text) {
 // ---- Sounds: none play ----
 void QMRCHeadlessWindowServices::RequestBgm(int, bool) { Count("RequestBgm"); }
 void QMRCHeadlessWindowServices::PlayChime() { Count("PlayChime"); }
+// ---- The game thread's steps: nobody to wait for ----
+void QMRCHeadlessWindowServices::RestartDisplays(const std::atomic<bool>&) { Count("RestartDisplays"); }
+void QMRCHeadlessWindowServices::AnnounceGameStarted() { Count("AnnounceGameStarted"); }
+void QMRCHeadlessWindowServices::ReportNextMapFailed() { Count("ReportNextMapFailed"); }
+void QMRCHeadlessWindowServices::ReportGameThreadEnded() { Count("ReportGameThreadEnded"); }
+void QMRCHeadlessWindowServices::StopMusic() { Count("StopMusic"); }
+void QMRCHeadlessWindowServices::ShowPhaseAnnouncement(const std::atomic<bool>&) { Count("ShowPhaseAnnouncement"); }
+void QMRCHeadlessWindowServices::ShowIncomeWindow(int, const std::atomic<bool>&) { Count("ShowIncomeWindow"); }
+void QMRCHeadlessWindowServices::ShowGameEnd(const std::atomic<bool>&) { Count("ShowGameEnd"); }
+// No deployment window: the campaign's deployment is declined.
+bool QMRCHeadlessWindowServices::OpenCampaignDeployment() {
+    Count("OpenCampaignDeployment");
+    return false;
+}
+// Nobody to ask: the computer produces for the delegated user.
+QMRCProductionAnswer QMRCHeadlessWindowServices::AskProductionByUser(const std::atomic<bool>&) {
+    Count("AskProductionByUser");
+    return QMRCProductionAnswer::ByComputer;
+}
+void QMRCHeadlessWindowServices::CentreMapOn(HexPos, const std::atomic<bool>&) { Count("CentreMapOn"); }
+void QMRCHeadlessWindowServices::ShowHexOnMap(HexPos, const std::atomic<bool>&) { Count("ShowHexOnMap"); }
+
 bool QMRCHeadlessWindowServices::IsChimePlaying() {
     Count("IsChimePlaying");
     return false;

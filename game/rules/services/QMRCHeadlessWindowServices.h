@@ -27,6 +27,18 @@ public:
     void RepostCloseRequest() override;
     void RefreshAfterSurrender() override;
     void ReportError(const std::string& text) override;
+    void RestartDisplays(const std::atomic<bool>& stop) override;
+    void AnnounceGameStarted() override;
+    void ReportNextMapFailed() override;
+    void ReportGameThreadEnded() override;
+    void StopMusic() override;
+    void ShowPhaseAnnouncement(const std::atomic<bool>& stop) override;
+    void ShowIncomeWindow(int income, const std::atomic<bool>& stop) override;
+    void ShowGameEnd(const std::atomic<bool>& stop) override;
+    bool OpenCampaignDeployment() override;
+    QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) override;
+    void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) override;
+    void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) override;
 
     void RequestBgm(int track, bool loop) override;
     void PlayChime() override;

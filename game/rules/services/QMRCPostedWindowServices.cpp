@@ -2,6 +2,7 @@
 
 #include "framework/swPrompt.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCThreadRequests.h"
 
 bool QMRCPostedWindowServices::IsMainWindowShown() const {
     Count("IsMainWindowShown");
@@ -22,4 +23,55 @@ void QMRCPostedWindowServices::RequestMapRefresh() {
 void QMRCPostedWindowServices::ReportError(const std::string& text) {
     QMRCHeadlessWindowServices::ReportError(text);
     swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// ---- The game thread's steps: through the handles, headless when there are none ----
+void QMRCPostedWindowServices::RestartDisplays(const std::atomic<bool>& stop) {
+    Count("RestartDisplays");
+    if (windows_) PostRestartDisplays(*windows_, stop);
+}
+void QMRCPostedWindowServices::AnnounceGameStarted() {
+    Count("AnnounceGameStarted");
+    if (windows_) windows_->PostMain(MainGameStarted);
+}
+void QMRCPostedWindowServices::ReportNextMapFailed() {
+    Count("ReportNextMapFailed");
+    if (windows_) windows_->PostMain(MainStopGameWhenEnded2);
+}
+void QMRCPostedWindowServices::ReportGameThreadEnded() {
+    Count("ReportGameThreadEnded");
+    if (windows_) windows_->PostMain(MainGameThreadEnded);
+}
+void QMRCPostedWindowServices::StopMusic() {
+    Count("StopMusic");
+    if (windows_) windows_->PostMain(MainStopMusic);
+}
+void QMRCPostedWindowServices::ShowPhaseAnnouncement(const std::atomic<bool>& stop) {
+    Count("ShowPhaseAnnouncement");
+    if (windows_) PostPhaseAnnouncement(*windows_, stop);
+}
+void QMRCPostedWindowServices::ShowIncomeWindow(int income, const std::atomic<bool>& stop) {
+    Count("ShowIncomeWindow");
+    if (windows_) PostIncomeWindow(*windows_, income, stop);
+}
+void QMRCPostedWindowServices::ShowGameEnd(const std::atomic<bool>& stop) {
+    Count("ShowGameEnd");
+    if (windows_) PostGameEnd(*windows_, stop);
+}
+bool QMRCPostedWindowServices::OpenCampaignDeployment() {
+    Count("OpenCampaignDeployment");
+    return windows_ && windows_->PostMain(MainOpenDeployment);
+}
+QMRCProductionAnswer QMRCPostedWindowServices::AskProductionByUser(const std::atomic<bool>& stop) {
+    if (!windows_) return QMRCHeadlessWindowServices::AskProductionByUser(stop);
+    Count("AskProductionByUser");
+    return PostProductionQuestion(*windows_, stop);
+}
+void QMRCPostedWindowServices::CentreMapOn(HexPos hex, const std::atomic<bool>& stop) {
+    Count("CentreMapOn");
+    if (windows_) PostCentreMap(*windows_, hex, stop);
+}
+void QMRCPostedWindowServices::ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) {
+    Count("ShowHexOnMap");
+    if (windows_) PostShowHex(*windows_, hex, stop);
 }

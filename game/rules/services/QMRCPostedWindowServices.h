@@ -17,6 +17,20 @@ public:
     void RequestMapRefresh() override;
     void ReportError(const std::string& text) override;  // a message box on the desktop
 
+    // The game thread's steps, posted to the windows through their handles.
+    void RestartDisplays(const std::atomic<bool>& stop) override;
+    void AnnounceGameStarted() override;
+    void ReportNextMapFailed() override;
+    void ReportGameThreadEnded() override;
+    void StopMusic() override;
+    void ShowPhaseAnnouncement(const std::atomic<bool>& stop) override;
+    void ShowIncomeWindow(int income, const std::atomic<bool>& stop) override;
+    void ShowGameEnd(const std::atomic<bool>& stop) override;
+    bool OpenCampaignDeployment() override;
+    QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) override;
+    void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) override;
+    void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) override;
+
 private:
     QMRCGameWindows* const& windows_;
 };

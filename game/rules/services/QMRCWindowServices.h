@@ -7,6 +7,7 @@
 //
 // The members are grouped by the window that will answer them.
 #pragma once
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ enum QMRCRefresh {
     RefreshMap,
 };
 
+// The user's answer to the question whether to produce himself after delegating his turn.
+enum class QMRCProductionAnswer {
+    ByUser,      // he produces: his delegation ends
+    ByComputer,  // the computer produces for him (also when nobody could ask)
+    Stopped,     // the game was stopped while the question was open
+};
+
 class QMRCWindowServices {
 public:
     virtual ~QMRCWindowServices() = default;
@@ -57,6 +65,32 @@ public:
     virtual void RefreshAfterSurrender() = 0;
     // Tells the user something went wrong (a failed automatic save).
     virtual void ReportError(const std::string& text) = 0;
+
+    // ---- The game thread's steps that the windows follow --------------------------------
+    // Calls that wait return once the window has answered, at once when no window can take
+    // the request, or when `stop` is raised meanwhile.
+    // A game (re)starts: the info windows reopen, the music stops, the displays, the map
+    // window and the info panel restart; waits until the map window has reset.
+    virtual void RestartDisplays(const std::atomic<bool>& stop) = 0;
+    virtual void AnnounceGameStarted() = 0;     // the next map of a campaign is running
+    virtual void ReportNextMapFailed() = 0;     // the next map could not be loaded
+    virtual void ReportGameThreadEnded() = 0;   // the thread's last word
+    virtual void StopMusic() = 0;
+    // Simple mode's notice of the phase that begins; waits until it is closed.
+    virtual void ShowPhaseAnnouncement(const std::atomic<bool>& stop) = 0;
+    // The income of the user's country this turn; waits until the window is closed.
+    virtual void ShowIncomeWindow(int income, const std::atomic<bool>& stop) = 0;
+    // The game has ended: its end screens; waits until they are done.
+    virtual void ShowGameEnd(const std::atomic<bool>& stop) = 0;
+    // A campaign map's deployment window opens; it answers through the game's deploy wait.
+    // False when no window can open it.
+    virtual bool OpenCampaignDeployment() = 0;
+    // Asks a user who delegated his turn whether he produces himself.
+    virtual QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) = 0;
+    // A country's turn opens on its capital: the map centres on the hex; waits until it has.
+    virtual void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) = 0;
+    // Brings the hex into the map's view (an arriving reinforcement); waits until it has.
+    virtual void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) = 0;
 
     // ---- Sounds (the main window's sound player) ----------------------------------------
     virtual void RequestBgm(int track, bool loop) = 0;  // country + 1; 0 the title music

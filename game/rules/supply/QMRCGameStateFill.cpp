@@ -148,7 +148,7 @@ void QMRCGameStateFill::FillTroop(int country, int troop, bool replenish, bool r
     const int experience = t->experience;
     if (request.doRepair && points > 0) ApplyRepair(country, troop, points, carried);
     if (request.doReplenish && count > 0) ApplyReplenish(country, troop, count);
-    const int viewer = turn_ ? turn_->viewingCountry : -1;
+    const int viewer = turn_ ? turn_->viewingCountry.load() : -1;
     if (viewer >= 0 && viewer < 8 && state_.IsAllied(viewer, country))
         ask_.Windows().ShowStrengthChange(country, troop, experience, t->experience);
 }

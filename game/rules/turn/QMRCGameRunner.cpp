@@ -6,10 +6,10 @@
 
 QMRCGameRunner::~QMRCGameRunner() { Reset(); }
 
-bool QMRCGameRunner::Start(QMRCGameThreadHost& host, QMRCGameWindows& windows) {
+bool QMRCGameRunner::Start(QMRCGameThreadHost& host) {
     if (thread_) return true;
     host_ = &host;
-    thread_ = new QMRCGameThread(host, windows);
+    thread_ = new QMRCGameThread(host);
     return thread_->Start();
 }
 

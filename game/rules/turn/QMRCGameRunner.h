@@ -4,7 +4,6 @@
 
 class QMRCGameThread;
 class QMRCGameThreadHost;
-struct QMRCGameWindows;
 
 class QMRCGameRunner {
 public:
@@ -14,7 +13,7 @@ public:
     QMRCGameRunner& operator=(const QMRCGameRunner&) = delete;
 
     // Creates and starts the thread unless one exists; false when the system refused it.
-    bool Start(QMRCGameThreadHost& host, QMRCGameWindows& windows);
+    bool Start(QMRCGameThreadHost& host);
     // The close handshake: asks the thread to stop and answers every user wait with the
     // stopping answer, without waiting. True when the thread has ended (or never ran).
     bool RequestStop();

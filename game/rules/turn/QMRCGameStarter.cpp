@@ -46,7 +46,7 @@ bool QMRCGameStarter::StartGame() {
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
     if (state_.gameThread) return true;
     host_->Commands();  // built here, not first in the thread's missile phase
-    QMRCGameThread* thread = new QMRCGameThread(*host_, windows_);
+    QMRCGameThread* thread = new QMRCGameThread(*host_);
     state_.gameThread = thread;
     state_.gameRunning = true;
     if (thread->Start()) return true;

@@ -9,8 +9,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopTables.h"
 
-QMRCGameThread::QMRCGameThread(QMRCGameThreadHost& host, QMRCGameWindows& windows)
-    : host_(host), windows_(windows), turn_(host.Turn()) {}
+QMRCGameThread::QMRCGameThread(QMRCGameThreadHost& host) : host_(host), turn_(host.Turn()) {}
 
 QMRCGameThread::~QMRCGameThread() = default;
 
@@ -22,41 +21,10 @@ bool QMRCGameThread::IsUserCountry(int country) {
     return country >= 0 && country < 8 && host_.Country(country).player == PlayerUser;
 }
 
-// ---- Waiting for the windows ----------------------------------------------------------
-
-void QMRCGameThread::PostAndWaitPublished(QMRCEventSlot& slot, bool toMap, UINT message,
-                                          WPARAM wParam, LPARAM lParam) {
-    PublishPostAndWait(slot, [&] {
-        return toMap ? windows_.PostMap(message, wParam, lParam)
-                     : windows_.PostMain(message, wParam, lParam);
-    }, stopRequested);
-}
-
-void QMRCGameThread::PostAndWait(UINT message, bool withEventInWParam) {
-    swCEvent* event = new swCEvent(false);
-    LPARAM ref = reinterpret_cast<LPARAM>(event);
-    bool posted = withEventInWParam ? windows_.PostMain(message, static_cast<WPARAM>(ref), 0)
-                                    : windows_.PostMain(message, 0, ref);
-    if (!posted) {
-        delete event;
-        return;
-    }
-    // A stop leaves the request in the window's queue; its event must outlive it.
-    if (WaitAnswered(*event, stopRequested)) delete event;
-}
-
 // ---- The thread body --------------------------------------------------------------------
 
 bool QMRCGameThread::StartHandshake() {
-    PublishPostAndWait(windows_.mapResetEvent, [this] {
-        windows_.PostMain(MainReopenInfoWindows);
-        windows_.PostMain(MainStopMusic);
-        windows_.PostMain(MainRestartDisplays);
-        bool posted = windows_.PostMap(MapReset);
-        windows_.PostPanel(PanelRestart);
-        windows_.PostMain(MainGameStarted);
-        return posted;
-    }, stopRequested);
+    host_.Windows().RestartDisplays(stopRequested);
     return !stopRequested;
 }
 
@@ -101,17 +69,17 @@ void QMRCGameThread::Run() {
             // the next map of a campaign.
             if (stopRequested || turn_.nextMapIndex == -1) break;
             if (!host_.LoadNextCampaignMap(turn_.nextMapIndex)) {
-                windows_.PostMain(MainStopGameWhenEnded2);
+                host_.Windows().ReportNextMapFailed();
                 break;
             }
-            windows_.PostMain(MainGameStarted);
+            host_.Windows().AnnounceGameStarted();
             leaveLoop_ = false;
         }
     } catch (swCError* error) {
         // Already reported where it was raised; the game cannot go on.
         delete error;
     }
-    windows_.PostMain(MainGameThreadEnded);
+    host_.Windows().ReportGameThreadEnded();
 }
 
 void QMRCGameThread::StartNewGame() {
@@ -171,7 +139,7 @@ void QMRCGameThread::AutosaveTurnStart() {
 void QMRCGameThread::EndCountryTurn() {
     turn_.delegated = false;
     host_.ConsumeIdleFuel(turn_.currentCountry);
-    windows_.PostMain(MainStopMusic);
+    host_.Windows().StopMusic();
     if (turn_.gameOver) {
         RefreshLatestTurnStats();
         GameOver();
@@ -225,7 +193,7 @@ bool QMRCGameThread::RunCivilianActionPhase() {
         turn_.phase = PhaseEnd;
     else if (result >= 1 && result <= 4)
         goOn = false;
-    windows_.PostMain(MainStopMusic);
+    host_.Windows().StopMusic();
     return goOn;
 }
 
@@ -261,7 +229,7 @@ void QMRCGameThread::GameOver() {
         if (turn_.nextMapIndex != -1) host_.PoolPlayerTroops();
     }
     ended = true;
-    PostAndWaitPublished(windows_.pendingUiEvent, false, MainGameEnd, 0, 0);
+    host_.Windows().ShowGameEnd(stopRequested);
     leaveLoop_ = true;
 }
 
@@ -278,7 +246,7 @@ void QMRCGameThread::AnnouncePhase(int phase) {
     if (!host_.IsSettingOn(keys[phase]) || !IsUserCountry(turn_.currentCountry)) return;
     if (announced[phase]) return;
     announced[phase] = true;
-    PostAndWait(MainPhaseAnnouncement, true);
+    host_.Windows().ShowPhaseAnnouncement(stopRequested);
 }
 
 void QMRCGameThread::Autosave(const std::string& relativePath) {

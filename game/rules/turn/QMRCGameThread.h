@@ -6,7 +6,6 @@
 #include <string>
 
 #include "framework/swThread.h"
-#include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCGameThreadHost;
@@ -14,7 +13,8 @@ struct QMRCTurnState;
 
 class QMRCGameThread : public swCThread {
 public:
-    QMRCGameThread(QMRCGameThreadHost& host, QMRCGameWindows& windows);
+    // Every request to the windows goes through the host's window services.
+    explicit QMRCGameThread(QMRCGameThreadHost& host);
     ~QMRCGameThread() override;
 
     // Stop without waiting: every wait of the thread ends, and so does the loop.
@@ -55,18 +55,11 @@ private:
     void StartNewGame();
     void RunCurrentPhase();
     bool ShouldLeaveLoop() const { return stopRequested || leaveLoop_; }
-    // Posts a request whose answer comes on an event published in a window slot, and
-    // waits for it unless nobody can answer.
-    void PostAndWaitPublished(QMRCEventSlot& slot, bool toMap, UINT message,
-                              WPARAM wParam, LPARAM lParam);
-    // Posts a request that carries its event, and waits for it.
-    void PostAndWait(UINT message, bool withEventInWParam);
     void Autosave(const std::string& relativePath);
     bool IsUserCountry(int country);
     bool IsActive(int country);
 
     QMRCGameThreadHost& host_;
-    QMRCGameWindows& windows_;
     QMRCTurnState& turn_;
     // Set by the game-over step: the loop ends, but unlike a stop from outside the
     // thread may go on with the follow-up campaign map.

@@ -32,10 +32,9 @@ void QMRCGameThread::RunStartPhase() {
     ClearJamming(troops, country);
     host_.PrepareCountryTurn(country);
     RefreshWindows(RefreshAllDisplays);
-    int column = 0, row = 0;
-    host_.GetCapitalHex(country, column, row);
-    PostAndWaitPublished(windows_.mapRequestEvent, true, MapCentreHex,
-                         static_cast<WPARAM>(column), static_cast<LPARAM>(row));
+    HexPos capital = {0, 0};
+    host_.GetCapitalHex(country, capital.column, capital.row);
+    host_.Windows().CentreMapOn(capital, stopRequested);
     while (!stopRequested && host_.Windows().IsChimePlaying()) Sleep(10);
     host_.Windows().RequestBgm(country + 1, true);
     turn_.phase = PhaseMissile;
@@ -63,11 +62,9 @@ void QMRCGameThread::RunIncomePhase() {
     CreditIncome(host_.Country(country), income, host_.GetRuleOption(RuleSwitchId::MarketPrices) != 0, turn_.turn);
     AnnouncePhase(PhaseIncome);
     RefreshWindows(RefreshCountryInfo);
-    if (windows_.IsMainWindowShown() && host_.IsSettingOn("ShowIncome") &&
-        IsUserCountry(country)) {
-        windows_.incomeValue = income;
-        PostAndWaitPublished(windows_.pendingUiEvent, false, MainIncomeWindow, 0, 0);
-    }
+    if (host_.Windows().IsMainWindowShown() && host_.IsSettingOn("ShowIncome") &&
+        IsUserCountry(country))
+        host_.Windows().ShowIncomeWindow(income, stopRequested);
     turn_.phase = PhaseSupply;
 }
 
@@ -136,17 +133,9 @@ void QMRCGameThread::RunProductionPhase() {
         } else {
             bool asUser = IsUserCountry(country);
             if (asUser && turn_.delegated) {
-                // The window fills the record in: on a stop it must outlive the request.
-                QMRCHandshake* question = new QMRCHandshake;
-                question->event = new swCEvent(false);
-                bool posted = windows_.PostMain(MainProductionQuestion,
-                                                reinterpret_cast<WPARAM>(question), 0);
-                bool answered = posted && WaitAnswered(*question->event, stopRequested);
-                if (posted && !answered) return;
-                int answer = question->answer;
-                delete question->event;
-                delete question;
-                if (answer == IDYES)
+                const QMRCProductionAnswer answer = host_.Windows().AskProductionByUser(stopRequested);
+                if (answer == QMRCProductionAnswer::Stopped) return;
+                if (answer == QMRCProductionAnswer::ByUser)
                     turn_.delegated = false;
                 else
                     asUser = false;

@@ -1,6 +1,7 @@
 // Where a game stands: turn, phase, whose turn it is and the order the countries act in.
 // Only the game progress thread changes it; the windows read it at any time.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -24,17 +25,18 @@ const int NoCurrentCountry = 9;  // between two turns
 enum QMRCGameKind { GameKindMap = 0, GameKindCampaign = 1, GameKindScenario = 2 };
 
 struct QMRCTurnState {
-    volatile int turn = 0;  // 0 before the first turn; one above the limit after a time-out end
-    volatile int phase = 0;
-    volatile int currentCountry = NoCurrentCountry;  // 0-7, 8 the civilian side, 9 none
-    volatile int viewingCountry = 0;
-    volatile int gameOver = 0;  // 1 capital loss, 2 annihilation, 3 victory conditions
+    // Written by the game thread, read by the windows at any time.
+    std::atomic<int> turn{0};  // 0 before the first turn; one above the limit after a time-out end
+    std::atomic<int> phase{0};
+    std::atomic<int> currentCountry{NoCurrentCountry};  // 0-7, 8 the civilian side, 9 none
+    std::atomic<int> viewingCountry{0};
+    std::atomic<int> gameOver{0};  // 1 capital loss, 2 annihilation, 3 victory conditions
     int gameKind = GameKindMap;
     int turnLimit = 0;
     bool buildingIncome = true;  // the map's building-income switch
     uint8_t currentOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     uint8_t nextOrder[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    volatile bool delegated = false;
+    std::atomic<bool> delegated{false};
     bool simpleMode = false;
 
     // The campaign around this map.

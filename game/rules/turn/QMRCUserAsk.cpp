@@ -31,10 +31,7 @@ bool QMRCUserAsk::AskFill(QMRCFillRequest& request) { return Ask(request, &QMRCW
 
 void QMRCUserAsk::ShowHex(int column, int row) {
     // Only the game thread centres the map this way; the window thread scrolls it itself.
-    if (!windows || !OnGameThread() || Stopping()) return;
+    if (!OnGameThread() || Stopping()) return;
     if (!state_.gameRunning) return;
-    QMRCGameWindows& to = *windows;
-    PublishPostAndWait(to.mapRequestEvent, [&] {
-        return to.PostMap(MapShowHex, QMRCGameWindows::PackHex(column, row));
-    }, state_.gameThread->stopRequested);
+    Windows().ShowHexOnMap({column, row}, state_.gameThread->stopRequested);
 }

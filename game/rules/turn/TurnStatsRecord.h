@@ -1,6 +1,7 @@
 // Per-turn counters of the eight countries: one record at the start of the game and one at
 // the opening of every turn; the latest is kept up to date as the turn goes on.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     // Troop count and value of each country (inactive countries get 0).
     void RefreshTroops(const int troops[8], const int values[8]);
 
-    volatile bool changed = false;
+    std::atomic<bool> changed{false};  // set by the game thread, taken by the windows
 
 private:
     TurnStatsCountry* Latest(int country);  // with the lock held

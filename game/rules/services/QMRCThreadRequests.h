@@ -1,0 +1,18 @@
+// The game thread's requests to the main and map windows through their handles: how the
+// window services over the handles (the running game's and the posted ones) answer the
+// thread's steps. Each waiting request returns once the window has answered, at once when
+// no window can take it, or when `stop` is raised meanwhile.
+#pragma once
+#include <atomic>
+
+#include "game/rules/services/QMRCWindowServices.h"
+
+struct QMRCGameWindows;
+
+void PostRestartDisplays(QMRCGameWindows& windows, const std::atomic<bool>& stop);
+void PostPhaseAnnouncement(QMRCGameWindows& windows, const std::atomic<bool>& stop);
+void PostIncomeWindow(QMRCGameWindows& windows, int income, const std::atomic<bool>& stop);
+void PostGameEnd(QMRCGameWindows& windows, const std::atomic<bool>& stop);
+QMRCProductionAnswer PostProductionQuestion(QMRCGameWindows& windows, const std::atomic<bool>& stop);
+void PostCentreMap(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
+void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
