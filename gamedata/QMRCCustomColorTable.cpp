@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/swFile.h"
+#include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 
 const char* const QMRCCustomColorTable::FileName = "cstmcl.dat";
@@ -30,10 +31,9 @@ void QMRCCustomColorTable::Load(const char* folder) {
 }
 
 void QMRCCustomColorTable::Save() {
-    std::string path = GetDataFolder() + FileName;
-    swCFile file(path.c_str(), swCFile::ModeCreate);
-    file.Write(entries_, sizeof entries_);
-    file.Close();
+    // Written beside the old file first, so a failed write keeps the colours saved before.
+    const std::string path = GetDataFolder() + FileName;
+    WriteWholeFile(path.c_str(), entries_, sizeof entries_);
 }
 
 void QMRCCustomColorTable::SetEntry(int n, const int16_t* entry) {

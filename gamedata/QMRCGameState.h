@@ -119,6 +119,8 @@ public:
     void BuildProducibleWeaponList(int number);
     void SortProducibleWeaponList(int key, bool reverse);
     const std::vector<int>& GetProducibleWeapons() const { return producibleWeapons; }
+    // Writes type `number` as an exchange file; false (told to the user) when it could not be
+    // written, and an older file of that name is then kept whole.
     bool ExportProductionType(const char* fileName, int number);
     int ImportProductionType(const char* fileName, int number);
     static int IdentifyUpdMagic(const char* magic16);

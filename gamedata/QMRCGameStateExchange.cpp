@@ -24,10 +24,10 @@ const struct {
     {"QUILLMOO2UPD0001", 4}, {"QUILLMOO2UPD0002", 5}, {"VH2004UPD0000001", 11},
 };
 
-void WriteInt(swCFile& file, int32_t value) { file.Write(&value, sizeof value); }
+void WriteInt(QMRCByteWriter& file, int32_t value) { file.WriteInt32(value); }
 
 // An embedded file: its size and bytes, or 0 when it cannot be read.
-void WriteEmbeddedFile(swCFile& out, const std::string& path) {
+void WriteEmbeddedFile(QMRCByteWriter& out, const std::string& path) {
     if (!FileExists(path.c_str())) {
         WriteInt(out, 0);
         return;
@@ -44,7 +44,7 @@ void WriteEmbeddedFile(swCFile& out, const std::string& path) {
         bytes.clear();
     }
     WriteInt(out, static_cast<int32_t>(bytes.size()));
-    if (!bytes.empty()) out.Write(bytes.data(), static_cast<int>(bytes.size()));
+    if (!bytes.empty()) out.Write(bytes.data(), bytes.size());
 }
 }  // namespace
 
@@ -55,97 +55,92 @@ int QMRCGameState::IdentifyUpdMagic(const char* magic16) {
 }
 
 bool QMRCGameState::ExportProductionType(const char* fileName, int number) {
-    try {
-        swCFile file(fileName, swCFile::ModeCreate);
-        file.Write(CurrentMagic, MagicSize);
-        std::vector<int> userWeapons;
-        if (number < FirstUserProductionType) {
-            if (number >= 0 && number < static_cast<int>(productionTypes.size())) {
-                WriteInt(file, sizeof(ProductionTypeRecord));
-                file.Write(&productionTypes[number], sizeof(ProductionTypeRecord));
+    // Built in memory and written whole, so a failed write leaves the old file as it was.
+    QMRCByteWriter file;
+    file.Write(CurrentMagic, MagicSize);
+    std::vector<int> userWeapons;
+    if (number < FirstUserProductionType) {
+        if (number >= 0 && number < static_cast<int>(productionTypes.size())) {
+            WriteInt(file, sizeof(ProductionTypeRecord));
+            file.Write(&productionTypes[number], sizeof(ProductionTypeRecord));
+        } else {
+            WriteInt(file, 0);
+        }
+    } else {
+        ProductionTypeRecord* record = GetProductionType(number);
+        ProductionTypeRecord empty;
+        std::memset(&empty, 0, sizeof empty);
+        WriteInt(file, sizeof(ProductionTypeRecord));
+        file.Write(record ? record : &empty, sizeof(ProductionTypeRecord));
+        if (record) {
+            for (int id = 10000; id < WeaponIdCount; ++id) {
+                if (!record->Has(id)) continue;
+                userWeapons.push_back(id);
+                const WeaponRecord* w = FindWeapon(id);
+                if (w && w->transformTarget) userWeapons.push_back(w->transformTarget - 1);
+            }
+            std::vector<int> missilesOf;
+            for (int id : userWeapons) {
+                const WeaponRecord* w = FindWeapon(id);
+                if (!w) continue;
+                for (int k = 0; k < ArmamentSlotCount; ++k) {
+                    int missile = w->GetArmamentMissileWeapon(k);
+                    if (!w->IsMissileSlot(k) || missile < 5000) continue;
+                    bool known = false;
+                    for (int seen : userWeapons) known |= seen == missile;
+                    for (int seen : missilesOf) known |= seen == missile;
+                    if (!known) missilesOf.push_back(missile);
+                }
+            }
+            userWeapons.insert(userWeapons.end(), missilesOf.begin(), missilesOf.end());
+        }
+    }
+    file.Write("QMRWPN01", 8);
+    // The game keeps no user weapons, so an entry lists only what the game has.
+    std::vector<const WeaponRecord*> entries;
+    for (int id : userWeapons)
+        if (const WeaponRecord* w = FindWeapon(id)) entries.push_back(w);
+    WriteInt(file, static_cast<int32_t>(entries.size()));
+    for (const WeaponRecord* w : entries) {
+        WriteInt(file, sizeof(WeaponRecord));
+        file.Write(w, sizeof(WeaponRecord));
+        WriteInt(file, sizeof(ArmamentRecord));
+        for (int k = 0; k < ArmamentSlotCount; ++k) {
+            const ArmamentRecord* a = w->GetSlotArmament(k);
+            if (a && w->slots[k].armament >= 20000) {
+                WriteInt(file, 1);
+                file.Write(a, sizeof(ArmamentRecord));
             } else {
                 WriteInt(file, 0);
             }
-        } else {
-            ProductionTypeRecord* record = GetProductionType(number);
-            ProductionTypeRecord empty;
-            std::memset(&empty, 0, sizeof empty);
-            WriteInt(file, sizeof(ProductionTypeRecord));
-            file.Write(record ? record : &empty, sizeof(ProductionTypeRecord));
-            if (record) {
-                for (int id = 10000; id < WeaponIdCount; ++id) {
-                    if (!record->Has(id)) continue;
-                    userWeapons.push_back(id);
-                    const WeaponRecord* w = FindWeapon(id);
-                    if (w && w->transformTarget) userWeapons.push_back(w->transformTarget - 1);
-                }
-                std::vector<int> missilesOf;
-                for (int id : userWeapons) {
-                    const WeaponRecord* w = FindWeapon(id);
-                    if (!w) continue;
-                    for (int k = 0; k < ArmamentSlotCount; ++k) {
-                        int missile = w->GetArmamentMissileWeapon(k);
-                        if (!w->IsMissileSlot(k) || missile < 5000) continue;
-                        bool known = false;
-                        for (int seen : userWeapons) known |= seen == missile;
-                        for (int seen : missilesOf) known |= seen == missile;
-                        if (!known) missilesOf.push_back(missile);
-                    }
-                }
-                userWeapons.insert(userWeapons.end(), missilesOf.begin(), missilesOf.end());
-            }
         }
-        file.Write("QMRWPN01", 8);
-        // The game keeps no user weapons, so an entry lists only what the game has.
-        std::vector<const WeaponRecord*> entries;
-        for (int id : userWeapons)
-            if (const WeaponRecord* w = FindWeapon(id)) entries.push_back(w);
-        WriteInt(file, static_cast<int32_t>(entries.size()));
-        for (const WeaponRecord* w : entries) {
-            WriteInt(file, sizeof(WeaponRecord));
-            file.Write(w, sizeof(WeaponRecord));
-            WriteInt(file, sizeof(ArmamentRecord));
-            for (int k = 0; k < ArmamentSlotCount; ++k) {
-                const ArmamentRecord* a = w->GetSlotArmament(k);
-                if (a && w->slots[k].armament >= 20000) {
-                    WriteInt(file, 1);
-                    file.Write(a, sizeof(ArmamentRecord));
-                } else {
+        WriteInt(file, 0);  // unit picture: user pictures are not kept by the game
+        WriteInt(file, 58);
+        unsigned char unitRecord[58] = {};
+        file.Write(unitRecord, sizeof unitRecord);
+        WriteInt(file, 0);  // animation data
+        WriteInt(file, 1);
+        static const int sizes[] = {16, 32, 48};
+        for (const char* prefix : {"ewt", "emi"}) {
+            for (int size : sizes) {
+                int picture = 0;
+                if (prefix[1] == 'w')
+                    picture = size == 16 ? w->wtPicture16 : size == 32 ? w->wtPicture32 : w->wtPicture48;
+                else
+                    picture = size == 16 ? w->miPicture16 : size == 32 ? w->miPicture32 : w->miPicture48;
+                if (picture < 20000) {
                     WriteInt(file, 0);
+                    continue;
                 }
-            }
-            WriteInt(file, 0);  // unit picture: user pictures are not kept by the game
-            WriteInt(file, 58);
-            unsigned char unitRecord[58] = {};
-            file.Write(unitRecord, sizeof unitRecord);
-            WriteInt(file, 0);  // animation data
-            WriteInt(file, 1);
-            static const int sizes[] = {16, 32, 48};
-            for (const char* prefix : {"ewt", "emi"}) {
-                for (int size : sizes) {
-                    int picture = 0;
-                    if (prefix[1] == 'w')
-                        picture = size == 16 ? w->wtPicture16 : size == 32 ? w->wtPicture32 : w->wtPicture48;
-                    else
-                        picture = size == 16 ? w->miPicture16 : size == 32 ? w->miPicture32 : w->miPicture48;
-                    if (picture < 20000) {
-                        WriteInt(file, 0);
-                        continue;
-                    }
-                    char name[64];
-                    std::snprintf(name, sizeof name, "%s%d_%d.bmp", prefix, picture, size);
-                    std::string path;
-                    MakeDataPath(path, name, DataKindUnit);
-                    WriteEmbeddedFile(file, path);
-                }
+                char name[64];
+                std::snprintf(name, sizeof name, "%s%d_%d.bmp", prefix, picture, size);
+                std::string path;
+                MakeDataPath(path, name, DataKindUnit);
+                WriteEmbeddedFile(file, path);
             }
         }
-        file.Close();
-    } catch (swCError* error) {
-        error->Show(theApp.mainWindow ? theApp.mainWindow->hwnd : nullptr, nullptr);
-        delete error;
     }
-    return true;
+    return WriteWholeFileOrReport(fileName, file.Bytes());
 }
 
 int QMRCGameState::ImportProductionType(const char* fileName, int number) {

@@ -229,3 +229,6 @@
 #define IDD_PRODUCT_TYPE_EDIT IDD_PRODUCT_TYPE_LIST
 #define IDD_RULE_INFO 125
 #define IDD_VICTORY_INFO IDD_RULE_INFO
+
+// Setup and presentation, fourth part
+#define IDD_CUSTOM_COLOR 145

@@ -71,8 +71,8 @@ ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int sl
     return ProductTypeImport::Stored;
 }
 
-void ExportUserProductType(HWND, QMRCGameState& state, int slot, const char* path) {
-    state.ExportProductionType(path, FirstUserProductionType + slot);
+bool ExportUserProductType(HWND, QMRCGameState& state, int slot, const char* path) {
+    return state.ExportProductionType(path, FirstUserProductionType + slot);
 }
 
 std::string FolderOfPath(const std::string& path) {

@@ -22,8 +22,9 @@ enum class ProductTypeImport { Stored, NotExchangeFile, UnknownWeapons, NotSaved
 // slot keeps what it had.
 ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path);
 
-// Writes user slot `slot` (0-99) as an exchange file; file errors are shown by the writer.
-void ExportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path);
+// Writes user slot `slot` (0-99) as an exchange file; false when it could not be written
+// (the writer has told the user, and an older file of that name is kept).
+bool ExportUserProductType(HWND owner, QMRCGameState& state, int slot, const char* path);
 
 // The folder part of a chosen file's path, as remembered in "UserProductPath".
 std::string FolderOfPath(const std::string& path);

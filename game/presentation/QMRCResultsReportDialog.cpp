@@ -7,6 +7,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/presentation/QMRCCrossFade.h"
 #include "game/rules/history/QMRCResultQueries.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -181,6 +182,7 @@ void QMRCResultsReportDialog::StartTimer(int id, UINT ms) {
 }
 
 void QMRCResultsReportDialog::StopTimers() {
+    evaluationStep_ = 0;  // an animation stops with its page
     for (int id = 0; id < 5; ++id) {
         if (timers_[id]) KillTimer(hwnd, id);
         timers_[id] = false;
@@ -401,32 +403,116 @@ void QMRCResultsReportDialog::RevealStep() {
 
 // ---- Page 8: the evaluation -----------------------------------------------------------------
 
-void QMRCResultsReportDialog::DrawEvaluation() {
+void QMRCResultsReportDialog::DrawEvaluationBackground() {
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
     DrawPicture(BackgroundOf(resultKind_, 1), 0, 0, nullptr, false);
+}
+
+void QMRCResultsReportDialog::DrawEvaluationItem(int category, int item) {
     const QMRCEvaluation& e = evaluation_;
     const int64_t figures[4][3] = {{e.turnLimit, e.turnsPlayed, e.turnsLeft},
                                    {e.fundsReceived, e.fundsSpent, e.balance},
                                    {e.membersFielded, e.membersLost, e.membersNow},
                                    {e.buildings, e.buildingsNotHeld, e.buildingsHeld}};
     const int64_t shares[4] = {e.turnsShare, e.fundsShare, e.troopsShare, e.territoryShare};
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i < 3; ++i) {
-            const int y = 126 + 100 * k + 20 * i;
-            WriteText(FormatEvaluationFigure(figures[k][i]), RECT{152, y, 232, y + 16}, DT_LEFT, kFont16);
-        }
-        if (shares[k] < 0) continue;
-        const int level = LevelOfShare(shares[k]);
+    if (item < 3) {
+        const int y = 126 + 100 * category + 20 * item;
+        WriteText(FormatEvaluationFigure(figures[category][item]), RECT{152, y, 232, y + 16}, DT_LEFT, kFont16);
+    } else if (item == 3 && shares[category] >= 0) {
+        const int level = LevelOfShare(shares[category]);
         const RECT cell = {0, 64 * level, 64, 64 * level + 64};
-        DrawPicture("rank.bmp", 232, 112 + 100 * k, &cell, true);
+        DrawPicture("rank.bmp", 232, 112 + 100 * category, &cell, true);
     }
-    if (e.score >= 0) {
-        const RECT title = {0, 0, 320, 64};
-        DrawPicture("evaluation.bmp", 320, 136, &title, true);
-        const int level = LevelOfShare(e.score);
-        const RECT emblem = {0, 240 * level, 320, 240 * level + 240};
-        DrawPicture("emblem.bmp", 320, 200, &emblem, true);
+}
+
+void QMRCResultsReportDialog::DrawEvaluationRank() {
+    if (evaluation_.score < 0) return;
+    const RECT title = {0, 0, 320, 64};
+    DrawPicture("evaluation.bmp", 320, 136, &title, true);
+    const int level = LevelOfShare(evaluation_.score);
+    const RECT emblem = {0, 240 * level, 320, 240 * level + 240};
+    DrawPicture("emblem.bmp", 320, 200, &emblem, true);
+}
+
+void QMRCResultsReportDialog::DrawEvaluation() {
+    evaluationStep_ = 0;
+    fade_.Forget();
+    if (!animateEvaluation_) {
+        DrawEvaluationBackground();
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 4; ++i) DrawEvaluationItem(k, i);
+        DrawEvaluationRank();
+        return;
     }
+    // Built up from the page before: the background fades in, then each category's figures
+    // and icon one by one, then the overall rank fades in.
+    HDC dc = ScreenDC();
+    swCBitmap previous(dc, kWidth, kHeight);
+    {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, previous.Handle());
+        BitBlt(memory, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
+        DrawEvaluationBackground();
+        fade_.Take(memory, POINT{0, 0}, dc, POINT{0, 0}, kWidth, kHeight);
+        BitBlt(dc, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);  // the page before stays shown
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    evaluationStep_ = 1;
+    evaluationCounter_ = 0;
+    StartTimer(EvaluationTimer, 50);
+}
+
+void QMRCResultsReportDialog::EvaluationStep() {
+    if (pages_.Current() != 8 || evaluationStep_ == 0) return;
+    int next = evaluationStep_;
+    const int counter = evaluationCounter_;
+    if (evaluationStep_ == 1) {
+        if (counter <= QMRCCrossFade::kLevels) {
+            fade_.Draw(ScreenDC(), 0, 0, counter);
+            Present();
+        } else {
+            next = 2;
+        }
+    } else if (evaluationStep_ <= 5) {
+        if (counter < 10) {
+            if (counter % 2 == 0) DrawEvaluationItem(evaluationStep_ - 2, counter / 2);
+            Present();
+        } else {
+            next = evaluationStep_ + 1;
+        }
+    } else if (evaluationStep_ == 6) {
+        const RECT area = {320, 136, 640, 440};
+        const int w = area.right - area.left, h = area.bottom - area.top;
+        if (evaluation_.score < 0) {
+            next = 7;
+        } else if (counter == 0) {
+            HDC dc = ScreenDC();
+            swCBitmap plain(dc, w, h);
+            HDC memory = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(memory, plain.Handle());
+            BitBlt(memory, 0, 0, w, h, dc, area.left, area.top, SRCCOPY);
+            DrawEvaluationRank();
+            fade_.Take(memory, POINT{0, 0}, dc, POINT{area.left, area.top}, w, h);
+            BitBlt(dc, area.left, area.top, w, h, memory, 0, 0, SRCCOPY);  // shown as it was
+            SelectObject(memory, old);
+            DeleteDC(memory);
+        } else if (counter <= QMRCCrossFade::kLevels + 1) {
+            fade_.Draw(ScreenDC(), area.left, area.top, counter - 1);
+            Present();
+        } else {
+            next = 7;
+        }
+    } else {
+        // The page is whole: what it drew stays on the screen.
+        evaluationStep_ = 0;
+        fade_.Forget();
+        KillTimer(hwnd, EvaluationTimer);
+        timers_[EvaluationTimer] = false;
+        return;
+    }
+    evaluationCounter_ = next == evaluationStep_ ? counter + 1 : 0;
+    evaluationStep_ = next;
 }
 
 // ---- Page 10: the staff roll ----------------------------------------------------------------
@@ -514,33 +600,82 @@ void QMRCResultsReportDialog::CampaignListStep() {
 
 void QMRCResultsReportDialog::StartCredits() {
     creditsStep_ = 0;
+    creditsState_ = 0;
     if (!staff_) staff_ = LoadPicture("staff.bmp");
-    PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
-    DrawPicture("end1_bg1.bmp", 0, 0, nullptr, false);
+    if (!creditsBackground_) creditsBackground_ = LoadPicture("end1_bg1.bmp");
+    // The page before (as it is shown) fades into the background; black where there is none.
+    HDC dc = ScreenDC();
+    swCBitmap background(dc, kWidth, kHeight);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, background.Handle());
+    PatBlt(memory, 0, 0, kWidth, kHeight, BLACKNESS);
+    if (creditsBackground_) swCDC(memory).DrawBitmap(0, 0, creditsBackground_->Handle(), RECT{0, 0, kWidth, kHeight});
+    fade_.Take(dc, POINT{0, 0}, memory, POINT{0, 0}, kWidth, kHeight);
+    SelectObject(memory, old);
+    DeleteDC(memory);
     if (music_.play) {
         music_.play(12, true);
         endingMusic_ = true;
     }
-    StartTimer(2, 50);
+    StartTimer(CreditsTimer, 100);
 }
 
 void QMRCResultsReportDialog::CreditsStep() {
+    if (pages_.Current() != 10) return;
+    HDC dc = ScreenDC();
+    if (creditsState_ == 0) {
+        // One step after 100 ms, fifteen more at 80 ms, then the roll at 50 ms a step.
+        if (creditsStep_ == QMRCCrossFade::kLevels) {
+            creditsState_ = 1;
+            creditsStep_ = 0;
+            fade_.Forget();
+            StartTimer(CreditsTimer, 50);
+            return;
+        }
+        fade_.Draw(dc, 0, 0, ++creditsStep_);
+        Present();
+        if (creditsStep_ == 1) StartTimer(CreditsTimer, 80);
+        return;
+    }
+    if (creditsState_ == 2) {
+        // The end mark fades in over the background's middle in 65 steps.
+        if (creditsStep_ > 4 * QMRCCrossFade::kLevels) {
+            creditsState_ = 3;
+            fade_.Forget();
+            return;
+        }
+        fade_.Draw(dc, 160, 200, creditsStep_ / 4);
+        Present();
+        ++creditsStep_;
+        return;
+    }
+    if (creditsState_ != 1) return;
     ++creditsStep_;
     const int p = 2 * creditsStep_;
     const int rows = staff_ ? std::min<int>(kStaffRows, staff_->GetSize().cy) : 0;
     if (p > rows + kHeight) {
-        // The roll has passed: the end mark stays in the middle.
-        if (creditsStep_ == (rows + kHeight) / 2 + 1) {
-            const RECT mark = {0, 0, 320, 120};
-            DrawPicture("end.bmp", 160, 200, &mark, true);
-            Present();
-        }
+        // The roll has passed: the end mark's fade, from the background to the mark over it.
+        creditsState_ = 2;
+        creditsStep_ = 0;
+        const RECT middle = {160, 200, 480, 320};
+        const int w = middle.right - middle.left, h = middle.bottom - middle.top;
+        swCBitmap plain(dc, w, h), marked(dc, w, h);
+        HDC first = CreateCompatibleDC(dc), second = CreateCompatibleDC(dc);
+        HGDIOBJ oldFirst = SelectObject(first, plain.Handle()), oldSecond = SelectObject(second, marked.Handle());
+        PatBlt(first, 0, 0, w, h, BLACKNESS);
+        if (creditsBackground_) swCDC(first).DrawBitmap(0, 0, creditsBackground_->Handle(), middle);
+        BitBlt(second, 0, 0, w, h, first, 0, 0, SRCCOPY);
+        if (std::unique_ptr<swCBitmap> mark = LoadPicture("end.bmp"))
+            swCDC(second).DrawBitmapKeyed(0, 0, mark->Handle(), RECT{0, 0, w, h}, RGB(255, 0, 255));
+        fade_.Take(first, POINT{0, 0}, second, POINT{0, 0}, w, h);
+        SelectObject(first, oldFirst);
+        SelectObject(second, oldSecond);
+        DeleteDC(first);
+        DeleteDC(second);
         return;
     }
-    std::unique_ptr<swCBitmap> background = LoadPicture("end1_bg1.bmp");
-    HDC dc = ScreenDC();
-    if (background)
-        swCDC(dc).DrawBitmap(80, 0, background->Handle(), RECT{80, 0, 80 + kRollWidth, kHeight});
+    if (creditsBackground_)
+        swCDC(dc).DrawBitmap(80, 0, creditsBackground_->Handle(), RECT{80, 0, 80 + kRollWidth, kHeight});
     else
         PatBlt(dc, 80, 0, kRollWidth, kHeight, BLACKNESS);
     if (staff_) {
@@ -570,6 +705,9 @@ int QMRCResultsReportDialog::OnCommand(swCMessage&, int id, int) {
     if (id == ResultsBack) {
         StopTimers();
         const bool fromCredits = pages_.Current() == 10;
+        // Back from the list or the credits the evaluation is shown whole; going forward
+        // again from an earlier page it builds up once more.
+        animateEvaluation_ = pages_.Current() != 9 && pages_.Current() != 10;
         if (pages_.Back()) {
             if (fromCredits && endingMusic_ && music_.play) {
                 music_.play(resultKind_ == 0 ? 9 : 10, true);
@@ -618,6 +756,7 @@ int QMRCResultsReportDialog::OnMessage(swCMessage& message) {
         if (message.wParam == 1) RevealStep();
         if (message.wParam == 2) CreditsStep();
         if (message.wParam == 3) CampaignListStep();
+        if (message.wParam == EvaluationTimer) EvaluationStep();
         return 1;
     case WM_CLOSE:
     case WM_RBUTTONUP:

@@ -9,6 +9,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
 #include "game/presentation/QMRCCampaignResultList.h"
+#include "game/presentation/QMRCCrossFade.h"
 #include "game/presentation/QMRCResultsFigures.h"
 #include "game/rules/turn/QMRCTurnState.h"
 
@@ -56,6 +57,10 @@ public:
     const std::vector<QMRCCampaignRow>& CampaignRows() const { return campaignRows_; }
     // The colour of the drawn page (640 x 520) at a point, as the window is shown it.
     COLORREF PagePixel(int x, int y) const { return screenDC_ ? GetPixel(screenDC_, x, y) : CLR_INVALID; }
+    // Timer ids of the animated pages.
+    enum Timer { RevealTimer = 1, CreditsTimer = 2, CampaignListTimer = 3, EvaluationTimer = 4 };
+    int CreditsState() const { return creditsState_; }
+    bool EvaluationAnimating() const { return evaluationStep_ != 0; }
 
     // The figures the evaluation rates, as the game left them.
     static QMRCEvaluationInput EvaluationInputOf(const QMRCGameState& state, const QMRCTurnState& turn, int country);
@@ -66,6 +71,10 @@ private:
     void DrawGraph(bool fromStart);
     void RevealStep();
     void DrawEvaluation();
+    void DrawEvaluationBackground();
+    void DrawEvaluationItem(int category, int item);  // items 0-2 the figures, 3 the rank icon
+    void DrawEvaluationRank();
+    void EvaluationStep();
     void StartCampaignList();
     void DrawCampaignListPage(bool first);
     void CampaignListStep();
@@ -94,6 +103,12 @@ private:
     HGDIOBJ screenOld_ = nullptr;
     bool timers_[5] = {};
     int creditsStep_ = 0;
+    int creditsState_ = 0;  // 0 fading in, 1 the roll, 2 the end mark fading in, 3 done
+    std::unique_ptr<swCBitmap> creditsBackground_;
+    QMRCCrossFade fade_;
+    // The evaluation builds up when entered going forward: a step and its tick counter.
+    bool animateEvaluation_ = true;
+    int evaluationStep_ = 0, evaluationCounter_ = 0;
     // The campaign's surviving troops (page 9), drawn a page at a time into a surface of two.
     std::vector<QMRCCampaignRow> campaignRows_;
     std::unique_ptr<swCBitmap> listSurface_;

@@ -1,5 +1,6 @@
 // The settings commands. The environment dialog previews volumes on the main window's
 // players; a cancelled dialog puts them back, an accepted one has its options applied.
+#include "game/dialogs/QMRCCustomColorDialog.h"
 #include "game/dialogs/QMRCEnvironmentDialog.h"
 #include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/dialogs/QMRCRuleInfoWindow.h"
@@ -10,6 +11,8 @@
 #include "game/shell/QMRCMainPanels.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "framework/swError.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -30,8 +33,26 @@ void QMRCMainWindow::OpenEnvironmentSettings() {
     const int music = options.waveVolume, effects = options.seVolume;
     const bool bgm = options.playBgm;
     MainWindowVolumes volumes(*this);
-    QMRCEnvironmentDialog dialog(this, state_, volumes, nullptr);
+    auto customColours = [this](HWND owner) {
+        if (!state_.customColors) return false;
+        swCWindow* settings = swCWindow::FromHandle(owner);
+        try {
+            QMRCCustomColorDialog colours(settings ? settings : this, *state_.customColors);
+            return colours.ShowModal() && colours.result == 1;
+        } catch (swCError* error) {  // a sample picture that cannot be read
+            error->Show(hwnd, nullptr);
+            delete error;
+            return false;
+        }
+    };
+    QMRCEnvironmentDialog dialog(this, state_, volumes, customColours);
     dialog.ShowModal();
+    // New side colours are in force (and saved) even when the settings are cancelled: the
+    // map's pictures are recoloured by reloading them at the same size.
+    if (dialog.CustomColoursChanged() && mapWindow && mapWindow->hwnd) {
+        SendMessageA(mapWindow->hwnd, MapMsgZoom, static_cast<WPARAM>(display_.scaleIndex), 0);
+        RedrawMap();
+    }
     if (dialog.result != 1) {
         options.waveVolume = music;
         options.seVolume = effects;

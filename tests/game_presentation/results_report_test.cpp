@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "game/presentation/QMRCResultsReportDialog.h"
@@ -19,6 +20,35 @@ void Click(HWND dialog, int id) {
 }
 
 bool Shown(HWND dialog, int id) { return (GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Timer ticks sent by hand: each runs one step of the page's animation, whatever the clock.
+void Tick(HWND dialog, int timer, int count) {
+    for (int i = 0; i < count; ++i) SendMessageA(dialog, WM_TIMER, static_cast<WPARAM>(timer), 0);
+}
+
+// The page's colours in a rectangle, every `step` pixels.
+std::vector<COLORREF> Shot(const QMRCResultsReportDialog& report, RECT area = {0, 0, 640, 520}, int step = 8) {
+    std::vector<COLORREF> colours;
+    for (int y = area.top; y < area.bottom; y += step)
+        for (int x = area.left; x < area.right; x += step) colours.push_back(report.PagePixel(x, y));
+    return colours;
+}
+
+// Where the two pictures differ clearly, the blend lies between them in every such channel;
+// returns how many such places were checked.
+int CountBetween(const std::vector<COLORREF>& from, const std::vector<COLORREF>& mid, const std::vector<COLORREF>& to) {
+    int checked = 0;
+    for (size_t i = 0; i < from.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            const int a = (from[i] >> shift) & 255, m = (mid[i] >> shift) & 255, b = (to[i] >> shift) & 255;
+            if (std::abs(a - b) < 96) continue;
+            ++checked;
+            EXPECT_TRUE(m > std::min(a, b) + 8 && m < std::max(a, b) - 8)
+                << "place " << i << ": " << a << " " << m << " " << b;
+        }
+    }
+    return checked;
+}
 
 class ResultsReportTest : public LoadedGameTest {
 protected:
@@ -120,6 +150,100 @@ TEST_F(ResultsReportTest, TheTablesBoxHidesTheGraphPanelOfItsBackground) {
         return 1;
     });
     report.ShowModal();
+}
+
+TEST_F(ResultsReportTest, TheEvaluationBuildsUpGoingForwardAndIsDrawnWholeGoingBack) {
+    EndWith(5, 101);
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    const RECT firstFigure = {152, 126, 232, 142}, secondFigure = {152, 146, 232, 162};
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        for (int i = 0; i < 7; ++i) Click(d, ResultsNext);
+        const std::vector<COLORREF> before = Shot(report);
+        Click(d, ResultsNext);
+        EXPECT_EQ(8, report.Page());
+        EXPECT_TRUE(report.EvaluationAnimating());
+        EXPECT_EQ(before, Shot(report)) << "nothing drawn before the first tick";
+        Tick(d, QMRCResultsReportDialog::EvaluationTimer, 9);  // the background half faded in
+        const std::vector<COLORREF> half = Shot(report);
+        const std::vector<COLORREF> firstAtFade = Shot(report, firstFigure, 1);
+        Tick(d, QMRCResultsReportDialog::EvaluationTimer, 9);  // faded in; no figure yet
+        const std::vector<COLORREF> faded = Shot(report);
+        const std::vector<COLORREF> noFigure = Shot(report, firstFigure, 1);
+        Tick(d, QMRCResultsReportDialog::EvaluationTimer, 1);  // the turn limit
+        const std::vector<COLORREF> oneFigure = Shot(report, firstFigure, 1);
+        const std::vector<COLORREF> secondMissing = Shot(report, secondFigure, 1);
+        Tick(d, QMRCResultsReportDialog::EvaluationTimer, 300);
+        EXPECT_FALSE(report.EvaluationAnimating());
+        const std::vector<COLORREF> whole = Shot(report);
+        EXPECT_GT(CountBetween(before, half, faded), 50);
+        EXPECT_NE(noFigure, oneFigure);
+        EXPECT_EQ(oneFigure, Shot(report, firstFigure, 1)) << "the first figure stays as drawn";
+        EXPECT_NE(secondMissing, Shot(report, secondFigure, 1)) << "the second figure came later";
+        EXPECT_NE(firstAtFade, oneFigure);
+
+        Click(d, ResultsNext);  // the credits
+        Click(d, ResultsBack);  // the evaluation at once, as the build-up left it
+        EXPECT_EQ(8, report.Page());
+        EXPECT_FALSE(report.EvaluationAnimating());
+        EXPECT_EQ(whole, Shot(report));
+        Click(d, ResultsBack);
+        Click(d, ResultsNext);  // forward again: built up once more
+        EXPECT_TRUE(report.EvaluationAnimating());
+        Click(d, ResultsNext);
+        Click(d, ResultsEnd);
+        return 1;
+    });
+    report.ShowModal();
+    EXPECT_EQ(1, report.result);
+}
+
+TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
+    EndWith(5, 101);
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    const RECT middle = {160, 200, 480, 320};
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        for (int i = 0; i < 8; ++i) Click(d, ResultsNext);
+        Tick(d, QMRCResultsReportDialog::EvaluationTimer, 300);
+        const std::vector<COLORREF> before = Shot(report);
+        Click(d, ResultsNext);
+        EXPECT_EQ(10, report.Page());
+        EXPECT_EQ(0, report.CreditsState());
+        EXPECT_EQ(before, Shot(report)) << "the page before is the fade's start";
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 8);
+        const std::vector<COLORREF> half = Shot(report);
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 8);
+        const std::vector<COLORREF> background = Shot(report);
+        const std::vector<COLORREF> backgroundMiddle = Shot(report, middle, 2);
+        EXPECT_GT(CountBetween(before, half, background), 100);
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
+        EXPECT_EQ(1, report.CreditsState());
+        int ticks = 0;
+        while (report.CreditsState() == 1 && ticks < 5000) {
+            Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
+            ++ticks;
+        }
+        EXPECT_EQ(1841, ticks) << "two pixels a step through the roll and the screen";
+        EXPECT_EQ(2, report.CreditsState());
+        const std::vector<COLORREF> bare = Shot(report, middle, 2);
+        EXPECT_EQ(backgroundMiddle, bare) << "the roll has left the screen";
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 32);
+        const std::vector<COLORREF> halfMark = Shot(report, middle, 2);
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 40);
+        EXPECT_EQ(3, report.CreditsState());
+        const std::vector<COLORREF> mark = Shot(report, middle, 2);
+        EXPECT_NE(bare, mark);
+        EXPECT_GT(CountBetween(bare, halfMark, mark), 20);
+
+        Click(d, ResultsBack);
+        Click(d, ResultsNext);  // entered again: from the fade once more
+        EXPECT_EQ(0, report.CreditsState());
+        Click(d, ResultsEnd);
+        return 1;
+    });
+    report.ShowModal();
+    EXPECT_EQ(1, report.result);
 }
 
 }  // namespace

@@ -176,6 +176,22 @@ TEST_F(ProductionFixture, ExportWritesTheRecordAndAnEmptyWeaponBlock) {
     EXPECT_EQ(bytes, std::string("VH2004UPD0000001") + Int32(0) + "QMRWPN01" + Int32(0));
 }
 
+TEST_F(ProductionFixture, AnExportThatCannotBeWrittenFailsAndKeepsTheOldFile) {
+    state_.SetProductionType(0, Type("輸出", {10, 30}));
+    folder_.Write("out.upd", "older");
+    const std::string path = folder_.Path() + "out.upd";
+    // The file is written beside itself first: a folder in that place makes the write fail.
+    ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+    PromptAnswers prompts;
+    prompts.Push(IDOK);
+    const bool written = state_.ExportProductionType(path.c_str(), 0);
+    RemoveDirectoryA((path + ".tmp").c_str());
+    EXPECT_FALSE(written);
+    EXPECT_EQ("older", folder_.Read("out.upd"));
+    ASSERT_EQ(1u, prompts.Prompts().size());  // the failure is told once
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
 TEST(LegacyExchange, OldNumbersBecomeWeaponsOfTheBundledSet) {
     ClearSettingsFile();
     swCSettings("SimpleMode").WriteInt(0);

@@ -43,6 +43,7 @@ def pictures():
             p[("bmp", "ecmint%d_%d.bmp" % (c, e))] = lambda c=c, e=e: effects.ecmint(c, e)
     for name, fn in _variants("hex_mask.bmp", 8, overlays.hex_mask_sheet).items():
         p[("bmp", name)] = fn
+    p[("bmp", "ecmcc.bmp")] = effects.ecmcc
     p[("bmp", "unit16_e.bmp")] = lambda: units.icon_sheet(16, acted)
     p[("bmp", "minkan16_e.bmp")] = lambda: units.minkan_sheet(16, acted)
     p[("bmp", "category.bmp")] = units.category_sheet

@@ -196,3 +196,22 @@ def ecmint(c, entry):
                 if hit:
                     cv.set(i * c + x, y, OWNER if style != 1 else OWNER_LIGHT)
     return cv
+
+
+def ecmcc():
+    """The sample the custom colour dialog recolours for the range overlays: one 48-pixel hex
+    with the rim marks and the hatching the zone marks use, in the owner blue."""
+    c = 48
+    cv = Canvas(c, c)
+    m = hexes.mask(c)
+    for y in range(c):
+        for x in range(c):
+            k = y * c + x
+            if not m[k]:
+                continue
+            rim = min(hexes.side_distance(c, d)[k] for d in range(6))
+            if rim < 4:
+                cv.set(x, y, OWNER)
+            elif rim < c / 3 and (x + y) % 4 == 0:
+                cv.set(x, y, OWNER_LIGHT)
+    return cv

@@ -1,0 +1,54 @@
+// A campaign's later map is introduced before it starts: by its briefing when the map has
+// briefing text, else by the map settings list of what the map prescribes. Either way the
+// game thread waiting for it is let go once the window closes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "framework/swThread.h"
+#include "game/dialogs/QMRCMapSettingListDialog.h"
+#include "game/presentation/QMRCPhaseDialogs.h"
+#include "game/rules/services/QMRCPublishedWait.h"
+#include "game/shell/QMRCMainPhaseWindows.h"
+#include "gamedata/QMRCLoadedGame.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class NextMapListTest : public ShellTest {};
+
+TEST_F(NextMapListTest, ALaterMapIsIntroducedByItsBriefingOrElseByTheMapSettingsList) {
+    OpenMainWindow();
+    ASSERT_TRUE(state->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
+    const ScenarioHeader withText = state->loadedGame.scenarioHeader;
+    const struct {
+        const char* what;
+        bool briefingText;
+        int shown;
+    } cases[] = {
+        {"briefing text", true, kPhaseWindowTemplate},
+        {"no briefing text", false, QMRCMapSettingListDialog::kTemplate},
+    };
+    for (const auto& c : cases) {
+        ScenarioHeader& h = state->loadedGame.scenarioHeader;
+        h = withText;
+        if (!c.briefingText)
+            for (char* field : {h.briefingHeadline, h.briefingSubheading, h.briefingBody, h.orderName, h.orderBody,
+                                h.conditions, h.participants})
+                field[0] = '\0';
+        state->loadedGame.gameHeader.campaignMap = 2;
+        std::vector<int> shown;
+        prompts.Push([&](const swCPromptRequest& request) {
+            shown.push_back(request.templateId);
+            return 1;
+        });
+        swCEvent event(true);
+        QMRCEventSlot slot{&event};
+        AnswerNextMapBriefing(*main, &slot);
+        EXPECT_EQ(std::vector<int>{c.shown}, shown) << c.what;
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event.handle, 0)) << c.what << ": the thread is let go";
+    }
+}
+
+}  // namespace
