@@ -11,6 +11,7 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "game/ai/QMRCRegionMap.h"
 
 namespace {
 const int kWeaponCanCapture = 0x0080;
@@ -476,4 +477,84 @@ bool QMRCThinkProcAction::IsBuildingTargetAllowed(int buildingPlusOne) const {
     const int owner = b->owner - 1;
     if (world_.HasPact(owner, country_)) return !strict;
     return world_.IsHostile(owner, country_);
+}
+
+// ---- Distant drop targets ------------------------------------------------------------------
+
+namespace {
+const int kTaskDistantDrop = 26;
+const int kTaskCaptureKey = 3;
+const int kNearRegionDistance = 20;  // buildings nearer than this in the own region are no goal
+const int kNearAirportDistance = 10;
+const int kAirportLandKind = 16;
+const int kDropRadius = 6;
+const int kFarthestDropRing = 20;
+}  // namespace
+
+void QMRCThinkProcAction::PlanDistantBuildingTarget() {
+    TroopRecord* self = Self();
+    if (!self) return;
+    const HexPos here{self->column, self->row};
+    const QMRCRegionMap& regions = context_.map.Regions();
+    const int ownRegion = regions.GetRegion(here.column, here.row);
+    struct Candidate {
+        int building;
+        int distance;
+    };
+    std::vector<Candidate> candidates;
+    const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
+    for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
+        const BuildingRecord& building = buildings[b];
+        if (!world_.OnMap(building.column, building.row)) continue;
+        if (building.owner != 0 && building.owner - 1 != country_ && !world_.IsAllied(country_, building.owner - 1))
+            continue;
+        if (OtherTroopHasTask(kTaskCaptureKey, b + 1)) continue;
+        const int d = GetHexDistance(here, HexPos{building.column, building.row});
+        LandTraits land;
+        const bool airport = rules::Land(world_.game, building.landType, land) && land.kind == kAirportLandKind;
+        if (ownRegion != 0 && regions.GetRegion(building.column, building.row) == ownRegion &&
+            d < (airport ? kNearAirportDistance : kNearRegionDistance))
+            continue;
+        candidates.push_back(Candidate{b, d});
+    }
+    // Nearest first; among equal distances the later building first.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.building > b.building;
+    });
+    const int fuel = self->fuel;
+    auto dropAllowed = [this](int c, int r) { return world_.game.occupancy.HexHasLandFlag10(c, r); };
+    auto random = [this](int lo, int hi) { return world_.Random(lo, hi); };
+    QMRCThinkTask task;
+    task.kind = kTaskDistantDrop;
+    if (!candidates.empty()) {
+        // One of the nearest; on a map with few buildings the nearest half, at least one.
+        const int count = static_cast<int>(candidates.size());
+        const int k = std::max(1, std::min((count + 1) / 2, static_cast<int>(buildings.size()) / 10));
+        const Candidate& pick = candidates[world_.Random(0, std::min(k, count) - 1)];
+        const BuildingRecord& building = buildings[pick.building];
+        if (Planning().GetCost(building.column, building.row) < fuel / 2) {
+            QMRCDropHexSearch nearDrop(Planning(), fuel / 2, dropAllowed);
+            nearDrop.SetRandom(random);
+            nearDrop.SetMinimumRing(1);
+            nearDrop.Run(building.column, building.row, kDropRadius);
+            if (nearDrop.GetHitCount() > 0) {
+                const HexSearchHit& hit = nearDrop.GetHit(0);
+                task.column = hit.column, task.row = hit.row;
+                task.key = hit.row * 256 + hit.column;
+                task.value = pick.building + 1;
+                task.Write(*self);
+                return;
+            }
+        }
+    }
+    QMRCDropHexSearch farDrop(Planning(), fuel / 2, dropAllowed);
+    farDrop.SetRandom(random);
+    farDrop.SetMinimumRing(std::min(fuel / 3, kFarthestDropRing));
+    farDrop.Run(here.column, here.row, fuel / 2);
+    HexPos drop = here;
+    if (farDrop.GetHitCount() > 0) drop = HexPos{farDrop.GetHit(0).column, farDrop.GetHit(0).row};
+    task.column = drop.column, task.row = drop.row;
+    task.key = drop.row * 256 + drop.column;
+    task.value = 1;
+    task.Write(*self);
 }

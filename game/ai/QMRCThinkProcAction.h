@@ -85,6 +85,9 @@ protected:
     bool OtherTroopHasTask(int kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
     void RebuildPlanningRange();
+    // Writes task 26: a drop hex near a distant neutral, own or allied building, or else one
+    // far out within half the fuel, or at worst the troop's own hex.
+    void PlanDistantBuildingTarget();
 
     TroopRecord* Self() const { return world_.Troop(country_, troop_); }
     const WeaponRecord* Weapon() const;
