@@ -441,6 +441,9 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
 }
 
 void QMRCThinkActionCaptureInReach::Execute() {
+    // An own troop standing on the building steps aside first.
+    const WeaponRecord* weapon = Weapon();
+    if (!Planning().IsMarked(column_, row_) && weapon) MakeRoomAt(HexPos{column_, row_}, weapon->altitude);
     if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
 }
 

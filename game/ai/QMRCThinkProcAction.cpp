@@ -7,6 +7,7 @@
 
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
@@ -115,7 +116,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             const int cost = source->GetCost(h.column, h.row);
             if (cost < 0 || cost > points) continue;
             const bool free = !world_.game.occupancy.HasHexTroop(h.column, h.row, weapon->altitude);
-            if (free || (goal == kGoalBoard && h == given)) {
+            if (free || (goal == kGoalBoard && h == given) || MakeRoomAt(h, weapon->altitude)) {
                 column = h.column;
                 row = h.row;
                 break;
@@ -188,6 +189,14 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
     context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                    weapon->GetRoleGroup());
+}
+
+bool QMRCThinkProcAction::MakeRoomAt(HexPos hex, int layer) {
+    rules::HexTroopRef entry;
+    if (!rules::HexTroopInSlot(world_.game, hex.column, hex.row, layer, entry) || entry.code != country_) return false;
+    if (entry.index == troop_ || !MakeRoom(entry.index)) return false;
+    RebuildPlanningRange();
+    return !world_.game.occupancy.HasHexTroop(hex.column, hex.row, layer);
 }
 
 bool QMRCThinkProcAction::IsPortBlocked() {
@@ -557,4 +566,57 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
     task.key = drop.row * 256 + drop.column;
     task.value = 1;
     task.Write(*self);
+}
+
+// ---- Making room -------------------------------------------------------------------------------
+
+bool QMRCThinkProcAction::MakeRoom(int other) {
+    TroopRecord* t = world_.Troop(country_, other);
+    const WeaponRecord* weapon = t ? world_.WeaponOf(*t) : nullptr;
+    if (other == troop_ || !QMRCThinkWorld::IsActive(t) || !weapon || !world_.commands) return false;
+    if (t->HasFlag(TroopRecord::kActed)) return false;
+    if (weapon->flags & kWeaponCanCapture) {
+        const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(t->column, t->row);
+        if (b && (b->owner == 0 || !world_.IsAllied(country_, b->owner - 1))) return false;
+    }
+    const HexPos from{t->column, t->row};
+    HexPos to = from;
+    CommandKind command = kCommandNone;
+    if (!t->HasFlag(TroopRecord::kStored) && world_.RuleSwitch(RuleSwitchId::Storage) != 0 &&
+        rules::CanStoreInBuilding(world_.game, country_, other, from.column, from.row)) {
+        command = kCommandStore;
+    } else {
+        QMRCMoveRange range(world_.game);
+        {
+            QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+            range.InitForTroop(country_, other);
+            range.movePoints = world_.game.troopRules.GetMovePoints(country_, other);
+            range.markTroops = 1;
+            range.safePass = 1;
+            range.minesBlock = 1;
+            const QMRCStrategicMap& map = context_.map;
+            range.permissionTest = 1;
+            range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+            range.Compute();
+            range.MarkDestinations(false);
+        }
+        ++context_.stats.rangesBuilt;
+        QMRCSafeDestinationSearch search(world_.game, country_, range);
+        search.SetMinimumRing(1);
+        search.Run(from.column, from.row, t->fuel);
+        if (search.GetHitCount() == 0) return false;
+        to = HexPos{search.GetHit(0).column, search.GetHit(0).row};
+    }
+    const int oldSize = world_.GetCarrySize(country_, other);
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Selection().SetMoveSelection(country_, other);
+    commands.Move().MoveActingTroopTo(to.column, to.row, command, 0, 0);
+    ++context_.stats.moves;
+    commands.EndComputerAction();
+    context_.StepThinkProgress();
+    context_.map.MoveTroopStrength(country_, other, from.column, from.row, oldSize, weapon->altitude,
+                                   weapon->GetRoleGroup());
+    if (!Self()) return false;
+    const TroopRecord* moved = world_.Troop(country_, other);
+    return moved && (moved->HasFlag(TroopRecord::kActed) || !(HexPos{moved->column, moved->row} == from));
 }

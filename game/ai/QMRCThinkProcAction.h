@@ -81,6 +81,13 @@ protected:
     // (-1, -1) when the route's first hex is not permitted.
     void ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column, int& row) const;
     bool CanReturnToBase(int column, int row, int fuelLeft);
+    // Moves an own troop that stands in the way (stored in its building, or to the nearest
+    // safe hex); answers whether it acted. A done troop, or one holding a building still to
+    // be won, stays.
+    bool MakeRoom(int troop);
+    // Makes room on the hex's layer when an own troop stands there; the planning range is
+    // then built anew.
+    bool MakeRoomAt(HexPos hex, int layer);
     // Whether another troop of the country than this one has a task of the kind and key.
     bool OtherTroopHasTask(int kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
