@@ -72,6 +72,9 @@ public:
     QMRCRegionMap& Regions() { return regions_; }
     const QMRCRegionMap& Regions() const { return regions_; }
 
+    // The sight coverage alone, after a scout moved, so that the next scout sees it.
+    void RefreshSightCoverage(int country) { UpdateSightCoverage(country); }
+
 private:
     int ByteIndex(int bx, int by) const { return by * blocksWide_ + bx; }
     int GetNibble(const uint8_t* map, int bx, int by) const;

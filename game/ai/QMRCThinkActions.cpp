@@ -7,10 +7,12 @@
 #include "game/ai/QMRCThinkActionsAreaFire.h"
 #include "game/ai/QMRCThinkActionsBridges.h"
 #include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/QMRCThinkActionsCarry.h"
 #include "game/ai/QMRCThinkActionsCivilians.h"
 #include "game/ai/QMRCThinkActionsEmplace.h"
 #include "game/ai/QMRCThinkActionsEscort.h"
 #include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/QMRCThinkActionsScout.h"
 #include "game/ai/QMRCThinkActionsJam.h"
 #include "game/ai/QMRCThinkActionsMerge.h"
 #include "game/ai/QMRCThinkActionsMines.h"
@@ -28,16 +30,20 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
+#include "game/rules/commands/QMRCCommandTargets.h"
+#include "gamedata/TroopWeapon.h"
 
 namespace {
 const int kTaskCapture = 3;
 const int kTaskWaitForTransport = 23;
 const int kNoTurns = 999;
 const int kAdvanceBudget = 1000;
+const int kGroundLayer = 3;
 }  // namespace
 
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
     switch (kind) {
+    case 1: return new QMRCThinkActionScout(context, country, troop, attitude);
     case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
     case 3: return new QMRCThinkActionFerryInfantry(context, country, troop, attitude);
     case 4: return new QMRCThinkActionEscortInfantry(context, country, troop, attitude);
@@ -61,6 +67,10 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 22: return new QMRCThinkActionEmplace(context, country, troop, attitude);
     case 24: return new QMRCThinkActionBuildBridge(context, country, troop, attitude);
     case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
+    case 25: return new QMRCThinkActionChooseLanding(context, country, troop, attitude);
+    case 26: return new QMRCThinkActionBoardTransport(context, country, troop, attitude);
+    case 27: return new QMRCThinkActionCarryTroops(context, country, troop, attitude);
+    case 28: return new QMRCThinkActionReturnTransport(context, country, troop, attitude);
     case 29: return new QMRCThinkActionJam(context, country, troop, attitude);
     case 30: return new QMRCThinkActionSupplyRun(context, country, troop, attitude);
     case 31: return new QMRCThinkActionDemolishBuilding(context, country, troop, attitude);
@@ -77,14 +87,14 @@ QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int 
     case 43: return new QMRCThinkActionAreaFireNearEnemy(context, country, troop, attitude);
     case 44: return new QMRCThinkActionDemolishBridge(context, country, troop, attitude);
     case 45: return new QMRCThinkActionBombBridge(context, country, troop, attitude);
-    default: return nullptr;  // kind 34 has no action; the others are not built yet
+    default: return nullptr;  // kind 34 has no action
     }
 }
 
 bool HasThinkAction(int kind) {
     switch (kind) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
-    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 35: case 36: case 37:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 35: case 36: case 37:
     case 29: case 30: case 31: case 32: case 33: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
         return true;
     default: return false;
@@ -293,8 +303,17 @@ HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, Hex
 bool QMRCThinkActionAdvance::PlanB() {
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
-    if (!weapon || self->HasFlag(TroopRecord::kCarried)) return false;
+    if (!weapon) return false;
+    // A troop aboard leaves its carrier only when the carrier runs short of fuel.
+    if (self->HasFlag(TroopRecord::kCarried)) return PlanLeaveCarrier();
     const HexPos here{self->column, self->row};
+    const int supplyGoal = weapon->HasSupplyArmament() ? kGoalStore : kGoalMoveSupplyStop;
+    goal_ = kGoalMoveSupplyStop;
+    // A ground troop holding a victory point on a building not yet its side's stays there.
+    if (weapon->altitude == kGroundLayer && HoldsVictoryPoint(here)) {
+        column_ = here.column, row_ = here.row;
+        return true;
+    }
     // An enemy building within reach.
     QMRCEnemyBuildingSearch buildings(world_.game, country_, troop_, &Planning());
     buildings.mode = 1;
@@ -302,7 +321,7 @@ bool QMRCThinkActionAdvance::PlanB() {
     if (buildings.GetHitCount() > 0) {
         column_ = buildings.GetHit(0).column;
         row_ = buildings.GetHit(0).row;
-        goal_ = kGoalMoveSupplyStop;
+        goal_ = supplyGoal;
         return true;
     }
     // Toward the nearest enemy capital, first around the enemy's troops, then through them.
@@ -326,10 +345,76 @@ bool QMRCThinkActionAdvance::PlanB() {
                 if (cost >= 0 && cost < best) best = cost, enemy = c;
             }
         if (enemy < 0) continue;
-        const HexPos pick = PickHexAlongRoute(range, world_.CapitalHex(enemy), enemy);
+        HexPos target = world_.CapitalHex(enemy);
+        // A fighting troop heads for a hex no enemy reaches on the way; an observer for one
+        // no other observer of its kind watches.
+        if (weapon->CanAttackAnyLayer()) {
+            QMRCIsolatedHexSearch isolated(world_.game, country_, troop_, range);
+            isolated.Run(here.column, here.row, MovePoints());
+            if (isolated.GetHitCount() > 0) target = HexPos{isolated.GetHit(0).column, isolated.GetHit(0).row};
+        } else if (IsObserverClass(weapon->unitClass)) {
+            QMRCCapitalDistanceSearch watch(world_.game, country_, troop_, range);
+            watch.Run(here.column, here.row, MovePoints());
+            if (watch.GetHitCount() > 0) target = HexPos{watch.GetHit(0).column, watch.GetHit(0).row};
+        }
+        const HexPos pick = PickHexAlongRoute(range, target, enemy);
         if (pick.column < 0 || pick == here) continue;
         column_ = pick.column;
         row_ = pick.row;
+        goal_ = supplyGoal;
+        return true;
+    }
+    // No capital within reach: toward the hexes that come nearer the target country's one.
+    QMRCApproachHexSearch approach(world_.game, country_, troop_, &Planning());
+    approach.RunFromTroop();
+    if (approach.GetHitCount() > 0) {
+        const HexPos pick =
+            PickHexAlongRoute(Planning(), HexPos{approach.GetHit(0).column, approach.GetHit(0).row}, -1);
+        if (pick.column >= 0 && !(pick == here)) {
+            column_ = pick.column;
+            row_ = pick.row;
+            goal_ = supplyGoal;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QMRCThinkActionAdvance::HoldsVictoryPoint(HexPos here) const {
+    const int label = world_.game.occupancy.GetHexLabelIndex(here.column, here.row);
+    if (label <= 0) return false;
+    const MapLabelRecord* record = world_.state.mapContents.planes.GetMapLabel(label - 1);
+    if (!record || !record->objective) return false;
+    const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(here.column, here.row);
+    return b && (b->owner == 0 || !world_.IsAllied(country_, b->owner - 1));
+}
+
+bool QMRCThinkActionAdvance::PlanLeaveCarrier() {
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    if (!self->carrierSide || !self->carrierRef) return false;
+    const int carrierSide = self->carrierSide - 1, carrierIndex = self->carrierRef - 1;
+    const TroopRecord* carrier = world_.Troop(carrierSide, carrierIndex);
+    const WeaponRecord* carrierWeapon = carrier ? world_.WeaponOf(*carrier) : nullptr;
+    if (!carrierWeapon || !world_.commands->Availability().CanTroopAct(country_, troop_, false)) return false;
+    const int mode = carrier->weaponMode < kWeaponModes ? carrier->weaponMode : 0;
+    if (carrier->fuel > 2 * carrierWeapon->modes[mode].move) return false;
+    const HexPos here{self->column, self->row};
+    if (carrierWeapon->altitude <= 1 && (weapon->flags & WeaponAirborne)) {
+        std::vector<HexPos> drops;
+        world_.commands->Targets().ListDropHexes(country_, troop_, here.column, here.row, drops);
+        if (drops.empty()) return false;
+        const HexPos pick = drops[world_.Random(0, static_cast<int>(drops.size()) - 1)];
+        column_ = pick.column, row_ = pick.row;
+        goal_ = kGoalMoveSupplyStop;
+        return true;
+    }
+    if (carrierWeapon->altitude == 2) {
+        const int points = MovePoints();
+        QMRCFreeHexInRangeSearch free(world_.game, Planning(), points);
+        free.Run(here.column, here.row, points);
+        if (free.GetHitCount() == 0) return false;
+        column_ = free.GetHit(0).column, row_ = free.GetHit(0).row;
         goal_ = kGoalMoveSupplyStop;
         return true;
     }
@@ -356,6 +441,9 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
 }
 
 void QMRCThinkActionCaptureInReach::Execute() {
+    // An own troop standing on the building steps aside first.
+    const WeaponRecord* weapon = Weapon();
+    if (!Planning().IsMarked(column_, row_) && weapon) MakeRoomAt(HexPos{column_, row_}, weapon->altitude);
     if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
 }
 

@@ -62,6 +62,10 @@ protected:
     HexPos PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry);
 
 private:
+    // The troop stands on a building marked as a victory point that its side does not hold.
+    bool HoldsVictoryPoint(HexPos here) const;
+    // A troop aboard a carrier short of fuel jumps from a high flyer or gets off a low one.
+    bool PlanLeaveCarrier();
     int column_ = -1, row_ = -1, goal_ = kGoalMoveSupplyStop;
 };
 

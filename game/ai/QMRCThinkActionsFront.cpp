@@ -97,15 +97,14 @@ namespace {
 const int kApproachLimit[3] = {2, 4, 6};
 const int kApproachDuration[3] = {4, 6, 8};
 const int kWeakStrength = 10;
+}  // namespace
 
-// Scouts and patrols watch from a distance rather than close in.
 bool IsObserverClass(int unitClass) {
     switch (unitClass) {
     case 7: case 8: case 9: case 16: case 17: case 18: case 22: return true;
     default: return false;
     }
 }
-}  // namespace
 
 int QMRCThinkActionApproachBuilding::Limit(int attitude) { return kApproachLimit[std::min(std::max(attitude, 0), 2)]; }
 

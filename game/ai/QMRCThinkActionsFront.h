@@ -41,3 +41,5 @@ private:
 
 // A troop aboard may leave its carrier unless it is an aircraft, which stays with it.
 bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop);
+// Scouts, early warning aircraft and patrols watch from a distance rather than close in.
+bool IsObserverClass(int unitClass);

@@ -7,10 +7,12 @@
 
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "game/ai/QMRCRegionMap.h"
 
 namespace {
 const int kWeaponCanCapture = 0x0080;
@@ -114,7 +116,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             const int cost = source->GetCost(h.column, h.row);
             if (cost < 0 || cost > points) continue;
             const bool free = !world_.game.occupancy.HasHexTroop(h.column, h.row, weapon->altitude);
-            if (free || (goal == kGoalBoard && h == given)) {
+            if (free || (goal == kGoalBoard && h == given) || MakeRoomAt(h, weapon->altitude)) {
                 column = h.column;
                 row = h.row;
                 break;
@@ -187,6 +189,14 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
     context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                    weapon->GetRoleGroup());
+}
+
+bool QMRCThinkProcAction::MakeRoomAt(HexPos hex, int layer) {
+    rules::HexTroopRef entry;
+    if (!rules::HexTroopInSlot(world_.game, hex.column, hex.row, layer, entry) || entry.code != country_) return false;
+    if (entry.index == troop_ || !MakeRoom(entry.index)) return false;
+    RebuildPlanningRange();
+    return !world_.game.occupancy.HasHexTroop(hex.column, hex.row, layer);
 }
 
 bool QMRCThinkProcAction::IsPortBlocked() {
@@ -476,4 +486,137 @@ bool QMRCThinkProcAction::IsBuildingTargetAllowed(int buildingPlusOne) const {
     const int owner = b->owner - 1;
     if (world_.HasPact(owner, country_)) return !strict;
     return world_.IsHostile(owner, country_);
+}
+
+// ---- Distant drop targets ------------------------------------------------------------------
+
+namespace {
+const int kTaskDistantDrop = 26;
+const int kTaskCaptureKey = 3;
+const int kNearRegionDistance = 20;  // buildings nearer than this in the own region are no goal
+const int kNearAirportDistance = 10;
+const int kAirportLandKind = 16;
+const int kDropRadius = 6;
+const int kFarthestDropRing = 20;
+}  // namespace
+
+void QMRCThinkProcAction::PlanDistantBuildingTarget() {
+    TroopRecord* self = Self();
+    if (!self) return;
+    const HexPos here{self->column, self->row};
+    const QMRCRegionMap& regions = context_.map.Regions();
+    const int ownRegion = regions.GetRegion(here.column, here.row);
+    struct Candidate {
+        int building;
+        int distance;
+    };
+    std::vector<Candidate> candidates;
+    const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
+    for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
+        const BuildingRecord& building = buildings[b];
+        if (!world_.OnMap(building.column, building.row)) continue;
+        if (building.owner != 0 && building.owner - 1 != country_ && !world_.IsAllied(country_, building.owner - 1))
+            continue;
+        if (OtherTroopHasTask(kTaskCaptureKey, b + 1)) continue;
+        const int d = GetHexDistance(here, HexPos{building.column, building.row});
+        LandTraits land;
+        const bool airport = rules::Land(world_.game, building.landType, land) && land.kind == kAirportLandKind;
+        if (ownRegion != 0 && regions.GetRegion(building.column, building.row) == ownRegion &&
+            d < (airport ? kNearAirportDistance : kNearRegionDistance))
+            continue;
+        candidates.push_back(Candidate{b, d});
+    }
+    // Nearest first; among equal distances the later building first.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.building > b.building;
+    });
+    const int fuel = self->fuel;
+    auto dropAllowed = [this](int c, int r) { return world_.game.occupancy.HexHasLandFlag10(c, r); };
+    auto random = [this](int lo, int hi) { return world_.Random(lo, hi); };
+    QMRCThinkTask task;
+    task.kind = kTaskDistantDrop;
+    if (!candidates.empty()) {
+        // One of the nearest; on a map with few buildings the nearest half, at least one.
+        const int count = static_cast<int>(candidates.size());
+        const int k = std::max(1, std::min((count + 1) / 2, static_cast<int>(buildings.size()) / 10));
+        const Candidate& pick = candidates[world_.Random(0, std::min(k, count) - 1)];
+        const BuildingRecord& building = buildings[pick.building];
+        if (Planning().GetCost(building.column, building.row) < fuel / 2) {
+            QMRCDropHexSearch nearDrop(Planning(), fuel / 2, dropAllowed);
+            nearDrop.SetRandom(random);
+            nearDrop.SetMinimumRing(1);
+            nearDrop.Run(building.column, building.row, kDropRadius);
+            if (nearDrop.GetHitCount() > 0) {
+                const HexSearchHit& hit = nearDrop.GetHit(0);
+                task.column = hit.column, task.row = hit.row;
+                task.key = hit.row * 256 + hit.column;
+                task.value = pick.building + 1;
+                task.Write(*self);
+                return;
+            }
+        }
+    }
+    QMRCDropHexSearch farDrop(Planning(), fuel / 2, dropAllowed);
+    farDrop.SetRandom(random);
+    farDrop.SetMinimumRing(std::min(fuel / 3, kFarthestDropRing));
+    farDrop.Run(here.column, here.row, fuel / 2);
+    HexPos drop = here;
+    if (farDrop.GetHitCount() > 0) drop = HexPos{farDrop.GetHit(0).column, farDrop.GetHit(0).row};
+    task.column = drop.column, task.row = drop.row;
+    task.key = drop.row * 256 + drop.column;
+    task.value = 1;
+    task.Write(*self);
+}
+
+// ---- Making room -------------------------------------------------------------------------------
+
+bool QMRCThinkProcAction::MakeRoom(int other) {
+    TroopRecord* t = world_.Troop(country_, other);
+    const WeaponRecord* weapon = t ? world_.WeaponOf(*t) : nullptr;
+    if (other == troop_ || !QMRCThinkWorld::IsActive(t) || !weapon || !world_.commands) return false;
+    if (t->HasFlag(TroopRecord::kActed)) return false;
+    if (weapon->flags & kWeaponCanCapture) {
+        const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(t->column, t->row);
+        if (b && (b->owner == 0 || !world_.IsAllied(country_, b->owner - 1))) return false;
+    }
+    const HexPos from{t->column, t->row};
+    HexPos to = from;
+    CommandKind command = kCommandNone;
+    if (!t->HasFlag(TroopRecord::kStored) && world_.RuleSwitch(RuleSwitchId::Storage) != 0 &&
+        rules::CanStoreInBuilding(world_.game, country_, other, from.column, from.row)) {
+        command = kCommandStore;
+    } else {
+        QMRCMoveRange range(world_.game);
+        {
+            QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+            range.InitForTroop(country_, other);
+            range.movePoints = world_.game.troopRules.GetMovePoints(country_, other);
+            range.markTroops = 1;
+            range.safePass = 1;
+            range.minesBlock = 1;
+            const QMRCStrategicMap& map = context_.map;
+            range.permissionTest = 1;
+            range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+            range.Compute();
+            range.MarkDestinations(false);
+        }
+        ++context_.stats.rangesBuilt;
+        QMRCSafeDestinationSearch search(world_.game, country_, range);
+        search.SetMinimumRing(1);
+        search.Run(from.column, from.row, t->fuel);
+        if (search.GetHitCount() == 0) return false;
+        to = HexPos{search.GetHit(0).column, search.GetHit(0).row};
+    }
+    const int oldSize = world_.GetCarrySize(country_, other);
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Selection().SetMoveSelection(country_, other);
+    commands.Move().MoveActingTroopTo(to.column, to.row, command, 0, 0);
+    ++context_.stats.moves;
+    commands.EndComputerAction();
+    context_.StepThinkProgress();
+    context_.map.MoveTroopStrength(country_, other, from.column, from.row, oldSize, weapon->altitude,
+                                   weapon->GetRoleGroup());
+    if (!Self()) return false;
+    const TroopRecord* moved = world_.Troop(country_, other);
+    return moved && (moved->HasFlag(TroopRecord::kActed) || !(HexPos{moved->column, moved->row} == from));
 }

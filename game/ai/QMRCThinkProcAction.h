@@ -81,10 +81,20 @@ protected:
     // (-1, -1) when the route's first hex is not permitted.
     void ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column, int& row) const;
     bool CanReturnToBase(int column, int row, int fuelLeft);
+    // Moves an own troop that stands in the way (stored in its building, or to the nearest
+    // safe hex); answers whether it acted. A done troop, or one holding a building still to
+    // be won, stays.
+    bool MakeRoom(int troop);
+    // Makes room on the hex's layer when an own troop stands there; the planning range is
+    // then built anew.
+    bool MakeRoomAt(HexPos hex, int layer);
     // Whether another troop of the country than this one has a task of the kind and key.
     bool OtherTroopHasTask(int kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
     void RebuildPlanningRange();
+    // Writes task 26: a drop hex near a distant neutral, own or allied building, or else one
+    // far out within half the fuel, or at worst the troop's own hex.
+    void PlanDistantBuildingTarget();
 
     TroopRecord* Self() const { return world_.Troop(country_, troop_); }
     const WeaponRecord* Weapon() const;

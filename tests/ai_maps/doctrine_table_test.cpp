@@ -52,6 +52,11 @@ TEST(DoctrineTable, KindsWithoutAnActionCreateNothing) {
     for (int kind : {2, 7, 9, 12, 23}) EXPECT_TRUE(HasThinkAction(kind)) << kind;
 }
 
+TEST(DoctrineTable, EveryKindTheRowsUseHasAnAction) {
+    for (int kind = 1; kind <= 45; ++kind)
+        EXPECT_EQ(kind != kActionKindWithoutAction, HasThinkAction(kind)) << "kind " << kind;
+}
+
 // Scripted draws of the game's random pool; every draw is recorded.
 struct ScriptedRandom {
     std::vector<int> values;

@@ -64,7 +64,10 @@ protected:
     }
     void TearDown() override {
         requests.Close();
-        if (main && main->hwnd) DestroyWindow(main->hwnd);
+        if (main && main->hwnd) {
+            DestroyWindow(main->hwnd);
+            main.release();  // a window made with new deletes itself with its handle
+        }
         context.reset();
         map.reset();
         world.reset();

@@ -1,0 +1,79 @@
+// The action kinds of sea and air transport: a transport chooses a landing hex (kind 25),
+// troops board it (kind 26), it carries them there (kind 27) and stays while they get off
+// before it returns to a base (kind 28). Passengers and transport agree through their tasks:
+// the transport's task 22 (landing hex) or 26 (drop hex near a building), the passengers'
+// task 23 naming the transport, the transport's task 31 once it has arrived.
+#pragma once
+#include "game/ai/QMRCThinkActionsSupply.h"
+#include "game/ai/QMRCThinkProcAction.h"
+
+enum QMRCCarryTask {
+    kTaskLanding = 22,        // key: the landing hex as row x 256 + column
+    kTaskBoardTransport = 23, // key: the transport, value: its hex (row x 256 + column) when chosen
+    kTaskDropNearBuilding = 26,
+    kTaskArrived = 31,
+};
+
+// Kind 25.
+class QMRCThinkActionChooseLanding : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    // The region terrain bits a landing hex of this transport must lie in; 0 none.
+    int FacilityMask() const;
+    bool atLanding_ = false;
+};
+
+// Kind 26.
+class QMRCThinkActionBoardTransport : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    bool PlanB() override;
+    void Execute() override;
+
+private:
+    bool IsCandidate(int index, int weaponClass, bool drops);
+    bool waiting_ = false;
+};
+
+// Kind 27.
+class QMRCThinkActionCarryTroops : public QMRCThinkProcAction {
+public:
+    using QMRCThinkProcAction::QMRCThinkProcAction;
+
+protected:
+    bool PlanA() override;
+    void Execute() override;
+
+private:
+    // An own troop waits to board this transport and is not aboard yet.
+    bool PassengerStillComing() const;
+};
+
+// Kind 28.
+class QMRCThinkActionReturnTransport : public QMRCThinkActionReturnToBase {
+public:
+    using QMRCThinkActionReturnToBase::QMRCThinkActionReturnToBase;
+
+protected:
+    bool PlanA() override;
+    void Execute() override;
+
+private:
+    bool idle_ = false;
+};
+
+// Own troops other than `except` with a task 23 for the transport, of the unit class (57 any).
+int CountBoardingTroops(const QMRCThinkWorld& world, int country, int transport, int unitClass, int except);
+// The hex of a 16-bit packed task field (row x 256 + column).
+inline HexPos UnpackTaskHex(int packed) { return HexPos{packed & 0xFF, (packed >> 8) & 0xFF}; }
+inline int PackTaskHex(int column, int row) { return row * 256 + column; }

@@ -1,0 +1,81 @@
+// Advances: a ground troop holding an enemy's victory point stays on it, and a troop aboard a
+// carrier that runs short of fuel gets off (a paratrooper jumps from a high flyer).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "action_fixture.h"
+#include "gamedata/LandRecord.h"
+
+namespace {
+
+const int kInfantry = 371, kPersonnelCarrier = 211, kTank = 191;
+const int kAirTransport = 101, kTransportHelicopter = 141;
+const int kKindAdvance = 12;
+
+class AdvanceActions : public AiActionTest {
+protected:
+    void PutAboard(int troop, int carrier) {
+        TroopRecord* t = state->GetTroop(0, troop);
+        const WeaponRecord* w = state->FindWeapon(t->weaponId);
+        host->Context().occupancy.SetHexTroop(t->column, t->row, w->altitude, 0, 0);
+        ASSERT_TRUE(host->Context().troopRules.LoadTroop(0, carrier, 0, troop));
+        host->Context().troopRules.BoardCarrier(0, troop, 0, carrier);
+        t->column = state->GetTroop(0, carrier)->column;
+        t->row = state->GetTroop(0, carrier)->row;
+    }
+    void AddObjectiveLabel(int column, int row) {
+        MapLabelRecord label = {};
+        std::strcpy(label.text, "goal");
+        label.column = static_cast<uint8_t>(column);
+        label.row = static_cast<uint8_t>(row);
+        label.objective = 1;
+        const int slot = state->mapContents.planes.AddMapLabel(label);
+        state->mapContents.planes.Occupancy(column, row)->label = static_cast<uint16_t>(slot + 1);
+    }
+};
+
+TEST_F(AdvanceActions, GroundTroopHoldsAVictoryPointItsSideHasNot) {
+    for (bool label : {true, false}) {
+        SCOPED_TRACE(label ? "victory point" : "plain city");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(14, 8, 1, FindLandOfKind(LandKindCapital));
+        AddBuilding(4, 8, -1, FindLandOfKind(LandKindSmallCity));
+        if (label) AddObjectiveLabel(4, 8);
+        const int tank = AddTroop(0, kTank, 4, 8, 10);
+        RunKind(kKindAdvance, tank);
+        EXPECT_EQ(label, At(tank) == (HexPos{4, 8}));
+        EXPECT_TRUE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+    }
+}
+
+TEST_F(AdvanceActions, TroopAboardLeavesACarrierShortOfFuel) {
+    struct Case {
+        const char* name;
+        int carrier;
+        int passenger;
+        bool shortOfFuel;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"paratrooper, high flyer short of fuel", kAirTransport, kInfantry, true, true},
+        {"paratrooper, high flyer with fuel to spare", kAirTransport, kInfantry, false, false},
+        {"vehicle, high flyer short of fuel", kAirTransport, kPersonnelCarrier, true, false},
+        {"infantry, helicopter short of fuel", kTransportHelicopter, kInfantry, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int carrier = AddTroop(0, c.carrier, 8, 8, 1);
+        const WeaponRecord* w = state->FindWeapon(c.carrier);
+        TroopRecord* carrierRecord = state->GetTroop(0, carrier);
+        const int move = w->modes[carrierRecord->weaponMode].move;
+        carrierRecord->fuel = static_cast<uint16_t>(c.shortOfFuel ? 2 * move : 2 * move + 1);
+        const int passenger = AddTroop(0, c.passenger, 8, 8, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
+        RunKind(kKindAdvance, passenger);
+        EXPECT_EQ(!c.leaves, state->GetTroop(0, passenger)->HasFlag(TroopRecord::kCarried));
+    }
+}
+
+}  // namespace

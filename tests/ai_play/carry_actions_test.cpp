@@ -1,0 +1,147 @@
+// Sea and air transport: a transport picks a landing hex far from home, troops board it, it
+// flies them there and stays while they get off.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "game/ai/QMRCThinkActionsCarry.h"
+#include "gamedata/LandRecord.h"
+
+namespace {
+
+const int kInfantry = 371, kPersonnelCarrier = 211, kAirTransport = 101;
+const int kKindLanding = 25, kKindBoard = 26, kKindCarry = 27, kKindReturn = 28;
+const int kNone = -1;
+
+class CarryActions : public AiActionTest {
+protected:
+    void Give(int troop, int kind, int key = 0, int value = 0) {
+        QMRCThinkTask task;
+        task.kind = kind, task.key = key, task.value = value;
+        task.Write(*state->GetTroop(0, troop));
+    }
+    bool Aboard(int troop, int carrier) {
+        const TroopRecord* t = state->GetTroop(0, troop);
+        return t->HasFlag(TroopRecord::kCarried) && t->carrierSide == 1 && t->carrierRef == carrier + 1;
+    }
+    // Puts the troop aboard the carrier as the load command leaves it.
+    void PutAboard(int troop, int carrier) {
+        TroopRecord* t = state->GetTroop(0, troop);
+        const WeaponRecord* w = state->FindWeapon(t->weaponId);
+        host->Context().occupancy.SetHexTroop(t->column, t->row, w->altitude, 0, 0);
+        ASSERT_TRUE(host->Context().troopRules.LoadTroop(0, carrier, 0, troop));
+        host->Context().troopRules.BoardCarrier(0, troop, 0, carrier);
+        t->column = state->GetTroop(0, carrier)->column;
+        t->row = state->GetTroop(0, carrier)->row;
+    }
+    bool Acted(int troop) { return state->GetTroop(0, troop)->HasFlag(TroopRecord::kActed); }
+    int Airport() { return FindLandOfKind(LandKindAirport); }
+};
+
+// Who boards which transport: a transport with a landing hex takes any troop; a paratrooper
+// also takes a faster empty aircraft, and the first one aboard an aircraft makes its flight a
+// drop; infantry shares a transport two by two, other troops go alone.
+TEST_F(CarryActions, TroopsChooseATransportToBoard) {
+    struct Case {
+        const char* name;
+        int weapon;
+        bool landingChosen;
+        int alreadyBoarding;  // weapon of another troop already waiting for the transport
+        bool boards;
+        int transportTask;    // the transport's task afterwards
+    };
+    const Case cases[] = {
+        {"first paratrooper turns a landing into a drop", kInfantry, true, kNone, true, kTaskDropNearBuilding},
+        {"paratrooper, no plan yet", kInfantry, false, kNone, true, kTaskDropNearBuilding},
+        {"vehicle, no plan yet", kPersonnelCarrier, false, kNone, false, 0},
+        {"second infantry troop", kInfantry, true, kInfantry, true, kTaskLanding},
+        {"second vehicle", kPersonnelCarrier, true, kPersonnelCarrier, false, kTaskLanding},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_GE(Airport(), 0);
+        AddBuilding(6, 8, 0, Airport());  // troops board an aircraft where it can land
+        const int transport = AddTroop(0, kAirTransport, 6, 8, 1);
+        if (c.landingChosen) Give(transport, kTaskLanding, PackTaskHex(14, 8));
+        if (c.alreadyBoarding != kNone) {
+            const int other = AddTroop(0, c.alreadyBoarding, 6, 12, 10);
+            Give(other, kTaskBoardTransport, transport, PackTaskHex(6, 8));
+        }
+        const int troop = AddTroop(0, c.weapon, 5, 8, 10);
+        RunKind(kKindBoard, troop);
+        EXPECT_EQ(c.boards ? kTaskBoardTransport : 0, Task(troop).kind);
+        EXPECT_EQ(c.boards, Aboard(troop, transport));
+        EXPECT_EQ(c.transportTask, Task(transport).kind);
+    }
+}
+
+TEST_F(CarryActions, TransportChoosesAFarAirfieldInARegionWithBuildingsToWin) {
+    for (bool farAirfield : {true, false}) {
+        SCOPED_TRACE(farAirfield ? "own airfield far away" : "own airfields near home only");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_GE(Airport(), 0);
+        AddBuilding(1, 8, 0, Airport());
+        AddBuilding(farAirfield ? 13 : 4, 8, 0, Airport());
+        AddBuilding(10, 2, -1, FindLandOfKind(LandKindSmallCity));
+        const int transport = AddTroop(0, kAirTransport, 1, 8, 1);
+        RunKind(kKindLanding, transport);
+        if (farAirfield) {
+            EXPECT_EQ(kTaskLanding, Task(transport).kind);
+            EXPECT_EQ(PackTaskHex(13, 8), Task(transport).key);
+        } else {
+            EXPECT_EQ(0, Task(transport).kind);
+        }
+        EXPECT_EQ((HexPos{1, 8}), At(transport));  // it waits for its troops
+    }
+}
+
+// The transport flies its passenger to the landing hex and stays there while the passenger
+// gets off; once empty it gives the landing up.
+TEST_F(CarryActions, TransportCarriesItsPassengerAndStaysWhileItGetsOff) {
+    ASSERT_GE(Airport(), 0);
+    AddBuilding(2, 8, 0, Airport());
+    AddBuilding(10, 8, 0, Airport());
+    const int transport = AddTroop(0, kAirTransport, 2, 8, 1);
+    Give(transport, kTaskLanding, PackTaskHex(10, 8));
+    const int infantry = AddTroop(0, kInfantry, 2, 8, 10);
+    ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, transport));
+    Give(infantry, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+
+    RunKind(kKindBoard, infantry);  // the trip has not begun: it rides on
+    EXPECT_EQ(kTaskBoardTransport, Task(infantry).kind);
+    EXPECT_TRUE(Aboard(infantry, transport));
+
+    RunKind(kKindCarry, transport);
+    EXPECT_EQ((HexPos{10, 8}), At(transport));
+    EXPECT_EQ(kTaskArrived, Task(transport).kind);
+    EXPECT_TRUE(Aboard(infantry, transport));
+
+    state->GetTroop(0, transport)->flags &= ~TroopRecord::kActed;
+    state->GetTroop(0, infantry)->flags &= ~TroopRecord::kActed;
+    RunKind(kKindBoard, infantry);  // arrived: its task ends and the row's next kinds take it off
+    EXPECT_EQ(0, Task(infantry).kind);
+    EXPECT_FALSE(Acted(infantry));
+
+    RunKind(kKindReturn, transport);  // still carrying: it stays
+    EXPECT_TRUE(Acted(transport));
+    EXPECT_EQ(kTaskArrived, Task(transport).kind);
+    EXPECT_EQ((HexPos{10, 8}), At(transport));
+}
+
+TEST_F(CarryActions, TransportWaitsForAPassengerStillOnItsWay) {
+    ASSERT_GE(Airport(), 0);
+    AddBuilding(2, 8, 0, Airport());
+    AddBuilding(10, 8, 0, Airport());
+    const int transport = AddTroop(0, kAirTransport, 2, 8, 1);
+    Give(transport, kTaskLanding, PackTaskHex(10, 8));
+    const int aboard = AddTroop(0, kInfantry, 2, 8, 10);
+    ASSERT_NO_FATAL_FAILURE(PutAboard(aboard, transport));
+    Give(aboard, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+    const int coming = AddTroop(0, kInfantry, 2, 12, 10);
+    Give(coming, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+    RunKind(kKindCarry, transport);
+    EXPECT_EQ((HexPos{2, 8}), At(transport));
+    EXPECT_EQ(kTaskLanding, Task(transport).kind);
+}
+
+}  // namespace
