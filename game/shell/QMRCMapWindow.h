@@ -95,6 +95,8 @@ public:
     void ScrollTo(int column, int row);
     void ScrollByKey(int key);
     void RedrawView();
+    // Takes the main window's display switches; true (and every hex stale) when they changed.
+    bool ApplyDisplaySwitches();
     void SetDayNight(bool refresh);
     void SetMapResetEvent(swCEvent* event) { resetEvent_ = event; }
     // The game's request events that the window sets once it has answered.

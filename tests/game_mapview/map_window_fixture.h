@@ -57,6 +57,7 @@ public:
     }
     void PlacementEnded(bool placed) override { placementsEnded.push_back(placed); }
     void GameEdited() override { ++gameEdits; }
+    QMRCMapDisplaySwitches DisplaySwitches() const override { return switches; }
 
     int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
     bool commandWindowMoved = false;
@@ -70,6 +71,7 @@ public:
     int armamentAnswer = -1;
     std::vector<bool> placementsEnded;
     int gameEdits = 0;
+    QMRCMapDisplaySwitches switches;  // what the View menu would have set
     // The real command window, chooser and dialogs, when a test wants them.
     QMRCMapWindowPeers* real = nullptr;
 };
