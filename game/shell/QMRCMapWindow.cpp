@@ -490,6 +490,16 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             CentreOnHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
             AckRequest();
             return 1;
+        case MapMsgStartTroopSelection:
+            StartTroopSelection();
+            return 1;
+        case MapMsgFinishAutoMove:
+            FinishAutoMoveSetting(m.wParam != 0, static_cast<int16_t>(m.lParam & 0xFFFF),
+                                  static_cast<int>(static_cast<uint32_t>(m.lParam) >> 16));
+            return 1;
+        case MapMsgCancelAutoMove:
+            CancelAutoMoveSetting();
+            return 1;
         case MapMsgStartPlacement:
             StartPlacement(static_cast<int>(m.wParam));
             return 1;

@@ -129,6 +129,13 @@ public:
     void CancelCommand();
     void EndAction();
     bool IsCommandActive() const { return commandActive_; }
+    // Auto-move orders: the troops picked by clicks while the main window's selection mode
+    // is on, then a route stage like a move's, whose destination asks for a receiving troop
+    // (the main window hears which and answers with FinishAutoMoveSetting).
+    void StartTroopSelection();
+    void FinishAutoMoveSetting(bool receiverIsTroop, int side, int index);
+    void CancelAutoMoveSetting();
+    bool IsSettingAutoMoveRoute() const { return autoMoveRoute_; }
     // Campaign placement of one troop of the carried-over pool (its index in the pool).
     void StartPlacement(int poolIndex);
     void EndPlacement(bool placed);
@@ -153,10 +160,13 @@ private:
     void OnProductionClick(int column, int row);
     void OnPlacementClick(int column, int row);
     void OnModeClick(int column, int row);
-    bool PickOwnTroop(int column, int row, int& code, int& index);
+    // forAutoMove: picking troops for an auto-move order (no missile bases, chooser mode 1).
+    bool PickOwnTroop(int column, int row, int& code, int& index, bool forAutoMove = false);
     void SelectActingTroop(int code, int index);
     void OnRouteClick(int column, int row);
     void ChooseDestination(int column, int row);
+    void AddToAutoMoveSelection(int column, int row);
+    void PickWaypointTroop(int column, int row);
     void PickAttackTarget(int column, int row);
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
@@ -240,6 +250,9 @@ private:
     bool quickShown_ = false;
     HWND quickWindow_ = nullptr;
     HBITMAP quickPicture_ = nullptr;
+
+    // The route stage of an auto-move order.
+    bool autoMoveRoute_ = false;
 
     // Campaign placement.
     bool placing_ = false;
