@@ -80,6 +80,9 @@ public:
         windows->PostPanel(PanelRedrawHex);
     }
 
+    void PlaySoundEffect(int slot) override {
+        if (main) main->PlaySoundEffect(slot);
+    }
     QMRCMapDisplaySwitches DisplaySwitches() const override {
         QMRCMapDisplaySwitches shown;
         if (!main) return shown;

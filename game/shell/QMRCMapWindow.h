@@ -218,6 +218,10 @@ private:
     void AckRequest();
     bool BringIntoView(int column, int row);
     void AfterEffect(int column, int row);
+    // The effect sounds of the main window's player, when the user wants them.
+    enum EffectSound { kSoundBombardment = 12, kSoundExplosion = 13, kSoundAreaExplosion = 14, kSoundRankUp = 19,
+                       kSoundRankDown = 20 };
+    void PlayEffectSound(int slot);
 
     QMRCGameState& state_;
     QMRCGameStarter& starter_;

@@ -44,6 +44,8 @@ public:
     // The developer changed the game outside any command: the info panel reads it again and
     // the game counts as changed since its last save.
     virtual void GameEdited() = 0;
+    // A sound of the main window's effect slots (from any thread).
+    virtual void PlaySoundEffect(int slot) = 0;
     // The switches as the user last set them; read before every full redraw.
     virtual QMRCMapDisplaySwitches DisplaySwitches() const = 0;
 };
