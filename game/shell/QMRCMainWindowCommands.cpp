@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/swSettings.h"
+#include "game/dialogs/QMRCProductionDesk.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -187,7 +188,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     case IDM_NEXT_TROOP:
         if (running && waiting) {
-            const int picked = state_.SelectNextTroop([](int, int) { return true; });
+            // Only troops that may still act this turn, as the command rules judge them.
+            QMRCCommandAvailability& may = starter_->Host().Commands().Availability();
+            const int picked = state_.SelectNextTroop(
+                [&may](int side, int index) { return may.CanTroopAct(side, index, false); });
             RedrawMap();
             // Info panel: the picked troop and its hex.
             const int side = starter_->Host().Turn().currentCountry;
@@ -203,7 +207,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     case IDM_NEXT_BUILDING:
         if (running && waiting) {
-            state_.SelectNextBuilding([](const BuildingRecord&, int) { return true; });
+            // In the production phase only the buildings where a click would offer something.
+            state_.SelectNextBuilding([this](const BuildingRecord& building, int) {
+                return QMRCProductionDesk(state_, building.column, building.row).CanProduceHere();
+            });
             RedrawMap();
         }
         break;

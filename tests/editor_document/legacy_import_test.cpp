@@ -214,7 +214,7 @@ TEST_F(LegacyImportTest, ScenarioFormats) {
     EXPECT_EQ(21, doc->CellA(0, 0)->land);         // land 21 + river: 17, then mapped back to 21
     EXPECT_EQ(2, doc->CellA(0, 0)->river >> 6);
     EXPECT_EQ(kCapital, doc->CellA(1, 0)->land);
-    EXPECT_EQ(342 + 1, doc->CellA(1, 0)->product);
+    EXPECT_EQ(4342 + 1, doc->CellA(1, 0)->product);
     EXPECT_EQ(1, doc->sides[0].buildingVictory);  // an objective label
     EXPECT_EQ(1, doc->sides[1].troopVictory);     // side 0 has a goal troop
     EXPECT_EQ(191, doc->troopTables[0][0].weaponId);

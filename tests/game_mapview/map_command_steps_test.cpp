@@ -290,7 +290,7 @@ TEST_F(ArmExchangeTest, SuppliersAreOwnStockHoldersOnTheHexOrBesideIt) {
 
 class MissileBaseTest : public MapStepsTest {
 protected:
-    const int kMissile = 342;
+    const int kMissile = 4342;
     const int kBaseMissile = 4500;  // missile bases name weapons from 4000 on
 
     int AddBase(int column, int row) {

@@ -1,10 +1,13 @@
 // The main window's commands on the map view during play: the zoom commands change the map
-// window's cell size, F1 brings the next troop into view, and the tool window's troop list
+// window's cell size, F1 brings the next troop that may act into view, and the tool window's troop list
 // toggle follows the list.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/swApplication.h"
 #include "game/panels/QMRCToolWindow.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
@@ -75,6 +78,30 @@ TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
     PumpOnce();
     EXPECT_EQ(picked, state->lastSelectedTroop);
     EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
+    Leave();
+}
+
+TEST_F(MapViewCommandsTest, F1PassesOverTroopsThatHaveActed) {
+    ASSERT_NE(nullptr, StartPlaying());
+    const int side = main->Starter().Host().Turn().currentCountry;
+    QMRCCommandAvailability& may = main->Starter().Host().Commands().Availability();
+    std::vector<int> ready;
+    for (int i = 0; i < state->mapContents.troops.GetUsedCount(side); ++i)
+        if (may.CanTroopAct(side, i, false)) ready.push_back(i);
+    ASSERT_GE(ready.size(), 2u) << "the scenario gives the user troops that may act";
+    // All but the last ready troop have acted: F1 goes to it from anywhere, every time.
+    for (size_t k = 0; k + 1 < ready.size(); ++k) state->GetTroop(side, ready[k])->flags |= TroopRecord::kActed;
+    for (int round = 0; round < 2; ++round) {
+        state->lastSelectedTroop = ready.front();
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_NEXT_TROOP, 0);
+        EXPECT_EQ(ready.back(), state->lastSelectedTroop);
+    }
+    // When none may act any more, F1 picks nothing and keeps the last choice.
+    state->GetTroop(side, ready.back())->flags |= TroopRecord::kActed;
+    state->lastSelectedTroop = ready.front();
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEXT_TROOP, 0);
+    EXPECT_EQ(ready.front(), state->lastSelectedTroop);
+    for (int index : ready) state->GetTroop(side, index)->flags &= ~TroopRecord::kActed;
     Leave();
 }
 

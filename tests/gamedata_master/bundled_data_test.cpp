@@ -11,6 +11,7 @@
 #include "framework/swSettings.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/TroopRecord.h"
 #include "support/prompt_answers.h"
 
 namespace {
@@ -185,6 +186,33 @@ TEST_F(BundledData, IdMapsAndArmamentNamesResolve) {
     EXPECT_TRUE(prompts_.Prompts().empty());
 }
 
+TEST_F(BundledData, EveryWarheadAnAuthorMayGiveAMissileBaseIsOneItCanLaunch) {
+    // A base stores its missile as weapon id + 1 and reads it back only from 4000 on: a
+    // warhead numbered below would leave an author's missile base unable to fire.
+    Load();
+    int warheads = 0;
+    for (const WeaponRecord& w : state_.weapons) {
+        if (w.available != 1 || w.unitClass != UnitClassWarhead) continue;
+        ++warheads;
+        BuildingRecord base = {};
+        base.weapon = static_cast<uint16_t>(w.id + 1);
+        EXPECT_EQ(w.id + 1, base.GetProductId()) << w.name;
+    }
+    EXPECT_GE(warheads, 1);
+}
+
+TEST_F(BundledData, JammingReachesBeyondTheJammersOwnHex) {
+    // Jamming blinds the enemies within the armament's range: at 0 it would blind nobody.
+    Load();
+    int jammers = 0;
+    for (const ArmamentRecord& a : state_.armaments) {
+        if (a.kind != ArmamentEcm) continue;
+        ++jammers;
+        EXPECT_GE(a.range, 1) << a.name;
+    }
+    EXPECT_GE(jammers, 1);
+}
+
 TEST_F(BundledData, ProductionTypesTogetherCoverEveryClass) {
     Load();
     std::set<int> classes;
@@ -251,7 +279,7 @@ TEST_F(BundledData, ValuesForTheMapAndTroopRules) {
     EXPECT_EQ(launcher.craftCategory, CraftGround);
     EXPECT_TRUE(launcher.slots[0].present);
     EXPECT_EQ(launcher.slots[0].kind, ArmamentBallisticMissile);
-    EXPECT_EQ(launcher.slots[0].usable, 342);  // the missile it launches
+    EXPECT_EQ(launcher.slots[0].usable, 4342);  // the missile it launches
     EXPECT_EQ(launcher.slots[1].kind, 13);     // empty, no second form
     EXPECT_EQ(launcher.carriedBy, 0x10);
     EXPECT_FALSE(state_.GetTroopWeapon(14999, launcher));

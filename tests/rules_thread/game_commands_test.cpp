@@ -15,8 +15,8 @@ namespace {
 // Bundled weapons and terrain the tests use.
 const int kTank = 191;      // direct fire at range 1
 const int kInfantry = 371;  // may occupy buildings
-const int kLauncher = 331;  // fires the ballistic missile 342
-const int kMissile = 342;
+const int kLauncher = 331;  // fires the ballistic missile 4342
+const int kMissile = 4342;
 const int kMapWidth = 12, kMapHeight = 8;
 
 class GameCommands : public PlayableGameTest {
