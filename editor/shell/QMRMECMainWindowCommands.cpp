@@ -15,7 +15,7 @@
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
-#include "game/uikit/QMRCAboutDialog.h"
+#include "game/dialogs/QMRCAboutDialog.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/ScenarioFileFormat.h"

@@ -37,6 +37,14 @@ HWND AddNumberEdit(HWND dialog, int id, int x, int y, int width, int height, int
     return edit;
 }
 
+void SetClientSize(HWND window, int width, int height) {
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin) {
     RECT r = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,

@@ -18,6 +18,8 @@ HWND AddControl(HWND dialog, const char* windowClass, const char* text, DWORD st
 // A number field: digits only, right-aligned, sunken edge, at most `digits` digits.
 HWND AddNumberEdit(HWND dialog, int id, int x, int y, int width, int height, int digits);
 
+// Gives the window a client area of the size, keeping its position.
+void SetClientSize(HWND window, int width, int height);
 // Gives the dialog a client area of the size, puts its top-left at `origin` (screen) and
 // keeps the whole window inside the desktop work area.
 void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin);

@@ -117,18 +117,11 @@ int QMRCChangePlayerDialog::OnCommand(swCMessage&, int id, int) {
 }
 
 int QMRCChangePlayerDialog::OnMessage(swCMessage& m) {
+    if (AnswerCanvasMessage(hwnd, m, picture_.get())) return 1;
     switch (m.msg) {
     case WM_DESTROY:
         SavePlacement("ChangePlayer");
         return 0;
-    case WM_PAINT:
-        if (!picture_) return 0;
-        PaintCanvas(hwnd, picture_.get());
-        return 1;
-    case WM_ERASEBKGND:
-        if (!EraseFromCanvas(hwnd, reinterpret_cast<HDC>(m.wParam), picture_.get())) return 0;
-        m.result = 1;
-        return 1;
     case WM_CLOSE:
     case WM_RBUTTONDOWN:
         result = 0;

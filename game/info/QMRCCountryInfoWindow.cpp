@@ -136,18 +136,11 @@ int QMRCCountryInfoWindow::OnCommand(swCMessage& message, int id, int code) {
 }
 
 int QMRCCountryInfoWindow::OnMessage(swCMessage& m) {
+    if (AnswerCanvasMessage(hwnd, m, drawing_.get())) return 1;
     switch (m.msg) {
     case WM_DESTROY:
         SavePlacement(kClassName);
         return 0;
-    case WM_PAINT:
-        if (!drawing_) return 0;
-        PaintCanvas(hwnd, drawing_.get());
-        return 1;
-    case WM_ERASEBKGND:
-        if (!EraseFromCanvas(hwnd, reinterpret_cast<HDC>(m.wParam), drawing_.get())) return 0;
-        m.result = 1;
-        return 1;
     case WM_CLOSE:
     case WM_RBUTTONDOWN:
         host_.PostMain(QMRCMainMsg::CloseCountryInfo);

@@ -104,6 +104,18 @@ bool EraseFromCanvas(HWND window, HDC dc, swCBitmap* canvas) {
     return true;
 }
 
+bool AnswerCanvasMessage(HWND window, swCMessage& m, swCBitmap* canvas) {
+    if (m.msg == WM_PAINT && canvas) {
+        PaintCanvas(window, canvas);
+        return true;
+    }
+    if (m.msg == WM_ERASEBKGND && EraseFromCanvas(window, reinterpret_cast<HDC>(m.wParam), canvas)) {
+        m.result = 1;
+        return true;
+    }
+    return false;
+}
+
 QMRCCanvasDC::QMRCCanvasDC(swCBitmap& canvas) {
     HDC screen = GetDC(nullptr);
     dc_ = CreateCompatibleDC(screen);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/swBitmap.h"
+#include "framework/swWindow.h"
 
 // The bitmap of a file of the bitmap folder, or null when it is missing or unreadable.
 std::unique_ptr<swCBitmap> LoadBitmapFolderPicture(const char* fileName);
@@ -26,6 +27,9 @@ void PaintCanvas(HWND window, swCBitmap* canvas);
 // WM_ERASEBKGND: the update rectangle copied from the canvas into the given DC; false when
 // there is nothing to copy.
 bool EraseFromCanvas(HWND window, HDC dc, swCBitmap* canvas);
+// WM_PAINT and WM_ERASEBKGND of a window drawn from its canvas: true when answered (the
+// message's result set); false leaves the message to the default handling (no canvas yet).
+bool AnswerCanvasMessage(HWND window, swCMessage& m, swCBitmap* canvas);
 
 // A memory DC on a bitmap, with a transparent background, for drawing into the canvas.
 class QMRCCanvasDC {

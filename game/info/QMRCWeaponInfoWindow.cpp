@@ -183,18 +183,11 @@ int QMRCWeaponInfoWindow::OnCommand(swCMessage&, int id, int) {
 }
 
 int QMRCWeaponInfoWindow::OnMessage(swCMessage& m) {
+    if (AnswerCanvasMessage(hwnd, m, canvas_.get())) return 1;
     switch (m.msg) {
     case WM_DESTROY:
         SavePlacement("WeaponInfo");
         return 0;
-    case WM_PAINT:
-        if (!canvas_) return 0;
-        PaintCanvas(hwnd, canvas_.get());
-        return 1;
-    case WM_ERASEBKGND:
-        if (!EraseFromCanvas(hwnd, reinterpret_cast<HDC>(m.wParam), canvas_.get())) return 0;
-        m.result = 1;
-        return 1;
     case WM_CLOSE:
     case WM_RBUTTONDOWN:
         host_.PostMain(QMRCMainMsg::CloseWeaponInfo, static_cast<WPARAM>(slot_));

@@ -1,43 +1,10 @@
 #include "game/shell/QMRCShellDialogs.h"
 
 #include "framework/swSettings.h"
+#include "game/dialogs/QMRCDialogKit.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
-
-namespace {
-
-HFONT StandardFont() {
-    QMRCGameState* state = QMRCGameState::Current();
-    if (state && state->fonts[6]) return state->fonts[6];  // 12 pixels, normal
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-HWND MakeControl(HWND dialog, const char* className, const char* text, DWORD style, int id, int x, int y, int width,
-                 int height) {
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(StandardFont()), FALSE);
-    return control;
-}
-
-// Gives the window a client area of the size, keeping its position.
-void SetClientSize(HWND window, int width, int height) {
-    RECT frame = {0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-bool ClampMoving(swCMessage& message) {
-    if (message.msg != WM_MOVING) return false;
-    ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
-    message.result = TRUE;
-    return true;
-}
-
-}  // namespace
 
 void CentreOverMainWindow(HWND window, HWND mainWindow) {
     RECT own;
@@ -66,7 +33,7 @@ int QMRCSaveConfirmDialog::OnInitDialog() {
 
 int QMRCSaveConfirmDialog::OnMessage(swCMessage& message) {
     if (message.msg == WM_CLOSE) return 1;  // only the three buttons end the question
-    if (ClampMoving(message)) return 1;
+    if (ClampWhileMoving(message)) return 1;
     return swCDialog::OnMessage(message);
 }
 
@@ -110,9 +77,9 @@ const char* QMRCPhaseAnnounceDialog::SettingKey(int phase) {
 
 int QMRCPhaseAnnounceDialog::OnInitDialog() {
     SetWindowTextA(hwnd, Caption(phase_));
-    MakeControl(hwnd, "Static", Text(phase_), SS_LEFT, IDC_ANNOUNCE_TEXT, 8, 8, 392, 56);
-    HWND ok = MakeControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDC_ANNOUNCE_OK, 304, 72, 96, 24);
-    MakeControl(hwnd, "Button", "以後このメッセージを表示しない", BS_AUTOCHECKBOX | WS_TABSTOP, IDC_ANNOUNCE_HIDE, 8,
+    AddControl(hwnd, "Static", Text(phase_), SS_LEFT, 0, IDC_ANNOUNCE_TEXT, 8, 8, 392, 56);
+    HWND ok = AddControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDC_ANNOUNCE_OK, 304, 72, 96, 24);
+    AddControl(hwnd, "Button", "以後このメッセージを表示しない", BS_AUTOCHECKBOX | WS_TABSTOP, 0, IDC_ANNOUNCE_HIDE, 8,
                 72, 238, 14);
     SetClientSize(hwnd, 408, 104);
     CentreOverMainWindow(hwnd, parent ? parent->hwnd : nullptr);
@@ -126,7 +93,7 @@ int QMRCPhaseAnnounceDialog::OnMessage(swCMessage& message) {
         EndModal();
         return 1;
     }
-    if (ClampMoving(message)) return 1;
+    if (ClampWhileMoving(message)) return 1;
     return swCDialog::OnMessage(message);
 }
 

@@ -2,7 +2,7 @@
 // version information and simple mode's phase announcement.
 #pragma once
 #include "framework/swDialog.h"
-#include "game/uikit/QMRCAboutDialog.h"
+#include "game/dialogs/QMRCAboutDialog.h"
 
 // "このゲームを保存しますか？": its result is the button pressed (IDYES, IDNO or IDCANCEL).
 // Only the buttons end it; it sits centred over the main window.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/shell/QMRMECShellDialogs.h"
-#include "game/uikit/QMRCAboutDialog.h"
+#include "game/dialogs/QMRCAboutDialog.h"
 #include "resource.h"
 #include "shell_fixture.h"
 

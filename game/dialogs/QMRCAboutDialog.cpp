@@ -1,34 +1,8 @@
-#include "game/uikit/QMRCAboutDialog.h"
+#include "game/dialogs/QMRCAboutDialog.h"
 
+#include "game/dialogs/QMRCDialogKit.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
-
-namespace {
-
-HFONT StandardFont() {
-    QMRCGameState* state = QMRCGameState::Current();
-    if (state && state->fonts[6]) return state->fonts[6];  // 12 pixels, normal
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-HWND MakeControl(HWND dialog, const char* className, const char* text, DWORD style, int id, int x, int y, int width,
-                 int height) {
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(StandardFont()), FALSE);
-    return control;
-}
-
-// Gives the window a client area of the size, keeping its position.
-void SetClientSize(HWND window, int width, int height) {
-    RECT frame = {0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-}  // namespace
 
 const char* const QMRCAboutDialog::ProductName = "Hexfront";
 const char* const QMRCAboutDialog::VersionText = "Version 1.02";
@@ -44,10 +18,10 @@ int QMRCAboutDialog::OnInitDialog() {
     SetClientSize(hwnd, 308, 98);
     GetWindowRect(hwnd, &own);
     MoveInWorkArea(own.left, own.top, own.right - own.left, own.bottom - own.top, FALSE, 1);
-    MakeControl(hwnd, "Static", ProductName, SS_LEFT, AboutNameText, 48, 8, 308 - 56, 14);
-    MakeControl(hwnd, "Static", VersionText, SS_LEFT, AboutVersionText, 48, 26, 308 - 56, 14);
-    MakeControl(hwnd, "Static", NoticeText, SS_LEFT, AboutNoticeText, 48, 44, 308 - 56, 14);
-    HWND ok = MakeControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, AboutOkButton, 204, 66, 96, 24);
+    AddControl(hwnd, "Static", ProductName, SS_LEFT, 0, AboutNameText, 48, 8, 308 - 56, 14);
+    AddControl(hwnd, "Static", VersionText, SS_LEFT, 0, AboutVersionText, 48, 26, 308 - 56, 14);
+    AddControl(hwnd, "Static", NoticeText, SS_LEFT, 0, AboutNoticeText, 48, 44, 308 - 56, 14);
+    HWND ok = AddControl(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, AboutOkButton, 204, 66, 96, 24);
     SetFocus(ok);
     return 0;
 }
