@@ -1,6 +1,6 @@
 // Shows a bundled scenario in the game's map window, as the blue country sees it in its
 // action phase, for looking at the map by hand and for the screenshots of
-// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night|place] [game folder]
+// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night|place|zones] [game folder]
 // It prints the screen point of the blue troop to click on. With `place` a copy of that
 // troop waits in a campaign pool to be placed near a blue building that could store it,
 // whose screen point it prints too ("building x y"): a click there asks place or store.
@@ -49,6 +49,9 @@ public:
     int ChooseArmament(int, int) override { return -1; }
     void PlacementEnded(bool) override {}
     void GameEdited() override {}
+    void PlaySoundEffect(int) override {}
+    QMRCMapDisplaySwitches DisplaySwitches() const override { return switches; }
+    QMRCMapDisplaySwitches switches;
 };
 
 class Frame : public swCWindow {
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     const int zoom = argc > 1 ? std::atoi(argv[1]) : 1;
     const bool night = argc > 2 && std::strcmp(argv[2], "night") == 0;
     const bool place = argc > 2 && std::strcmp(argv[2], "place") == 0;
+    const bool zones = argc > 2 && std::strcmp(argv[2], "zones") == 0;
     const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
     swCSettings("SimpleMode").WriteInt(0);
     QMRCGameState* state = new QMRCGameState;
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
         state->dayNightPeriod = 1000;
         state->options.stageNight = true;
     }
+    if (zones) state->activeRules.Set(RuleSwitchId::Interception, 1);
     host.PrepareCountryTurn(0);
     state->gameRunning = true;
     state->waitingForUser = true;
@@ -111,6 +116,10 @@ int main(int argc, char** argv) {
     frame.x = 0, frame.y = 0, frame.width = kWidth, frame.height = kHeight;
     frame.Create();
     MapOnlyPeers peers;
+    if (zones) {  // every zone of control and interception zone the blue country sees
+        peers.switches.zoc = 7;
+        peers.switches.intercept = 7;
+    }
     QMRCMapWindow* map = CreateMapWindow(frame.hwnd, *state, starter, peers);
     if (!map) return 1;
     windows.mapWindow = map->hwnd;

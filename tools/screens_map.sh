@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screenshots of the map window on a bundled scenario at each cell size, by day and by
 # night, each with the blue tank's movement range shown: the tank is selected by a real
-# click (xdotool) as a user would. Writes build/screens/map_<cell>_<day|night>.png.
+# click (xdotool) as a user would. Writes build/screens/map_<cell>_<day|night>.png, and
+# map_32_zones.png with every zone of control and interception zone the blue side sees.
 # Usage: tools/screens_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +13,11 @@ mkdir -p "$out"
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
-for zoom in 0 1 2; do
+for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones"; do
+    zoom=${run% *}
+    light=${run#* }
     cell=$((16 + 16 * zoom))
-    for light in day night; do
+    {
         log="$out/map_show.log"
         "$build/wine-run.sh" "$build/bench/map_show.exe" "$zoom" "$light" >"$log" 2>/dev/null &
         pid=$!
@@ -41,5 +44,5 @@ for zoom in 0 1 2; do
         # Ends the program (and nothing else: the build's prefix is its own).
         WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-    done
+    }
 done

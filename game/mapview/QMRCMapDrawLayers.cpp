@@ -1,5 +1,5 @@
 // The layers of one hex, bottom to top: terrain, river, road and supply, building marks,
-// mines, troop, hex marks, border lines. Hexes outside what the viewer detects (fog of
+// mines, zones, troop, hex marks, border lines. Hexes outside what the viewer detects (fog of
 // war) take the dark variant of every tile.
 #include <algorithm>
 
@@ -96,6 +96,7 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     DrawRoadAndSupplyLayer(column, row, x, y, hidden);
     DrawBuildingMarks(column, row, x, y, hidden);
     DrawMineLayer(column, row, x, y);
+    DrawZoneLayer(column, row, x, y);
     DrawTroopLayer(column, row, x, y);
     DrawMarkLayer(column, row, x, y);
     DrawBorderLayer(column, row, x, y);
@@ -333,7 +334,7 @@ void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {
     else if (mark & 0x0002)
         Cell(x, y, kSlotEffects, 6, 0);
     static const MarkCell cells[] = {{0x0004, 2, 0}, {0x0040, 4, 0}, {0x0400, 1, 3}, {0x0800, 0, 3},
-                                     {0x8000, 9, 0}, {0x4000, 9, 1}, {0x2000, 8, 0}, {0x0200, 8, 0}};
+                                     {0x8000, 9, 0}, {0x4000, 9, 1}, {0x2000, 8, 0}};
     for (const MarkCell& m : cells)
         if (mark & m.bits) Cell(x, y, kSlotEffects, m.column, m.row);
 }

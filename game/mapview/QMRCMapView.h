@@ -178,6 +178,11 @@ private:
     void DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden);
     void DrawBuildingMarks(int column, int row, int x, int y, bool hidden);
     void DrawMineLayer(int column, int row, int x, int y);
+    // Zones of control (sheet rows 2, 3) and interception zones (rows 0, 1), own or allied
+    // then enemy, and the highlight mark the rules set with them.
+    void DrawZoneLayer(int column, int row, int x, int y);
+    void DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column, int row,
+                         bool interception);
     void DrawTroopLayer(int column, int row, int x, int y);
     void DrawMarkLayer(int column, int row, int x, int y);
     void DrawBorderLayer(int column, int row, int x, int y);

@@ -34,7 +34,10 @@ bool FlagE(const WeaponRecord& w, int bit) { return (w.flags >> 8 & (1 << bit)) 
 bool FlagF(const WeaponRecord& w, int bit) { return (w.flags & (1 << bit)) != 0; }
 bool FlagG(const WeaponRecord& w, int bit) { return (w.supplyFlags & (1 << bit)) != 0; }
 
-// A badge cell counted through the info sheet's rows of twelve 60 x 24 cells.
+// A badge cell counted through the info sheet's rows of twelve 60 x 24 cells, which end
+// where the armament highlight bars begin.
+const int kInfoSheetWidth = 720;
+const int kBadgeRowsBottom = 264;
 RECT LinearBadge(int n) { return CellAt(60 * (n % 12), 144 + 24 * (n / 12), 60, 24); }
 
 // Terrain types of the movement panel, in display order.
@@ -109,7 +112,17 @@ void QMRCDetailPainter::DrawWeaponSpecPanel(const WeaponRecord& weapon, int side
 void QMRCDetailPainter::DrawWeaponStats(const WeaponRecord& weapon) {
     const int xs[7] = {14, 74, 134, 194, 254, 314, 374};
     const int ys[4] = {354, 378, 402, 426};
-    auto badge = [&](int column, int row, const RECT& cell) { canvas_.Cell(Sheet::InfoButtons, cell, xs[column], ys[row], false); };
+    auto badge = [&](int column, int row, const RECT& cell) {
+        // A level too large for the sheet has no badge: nothing is copied from past its cells.
+        if (cell.right > kInfoSheetWidth || cell.bottom > kBadgeRowsBottom) return;
+        canvas_.Cell(Sheet::InfoButtons, cell, xs[column], ys[row], false);
+    };
+    // The four level badges: night sight in tens of percent, then three levels counted on
+    // through the sheet (a value past its nine cells runs into the next badge's, as stored).
+    if (weapon.nightPercent > 0) badge(0, 0, CellAt(60 * std::max(weapon.nightPercent / 10 - 1, 0), 144, 60, 24));
+    if (weapon.detectRadius > 0) badge(1, 0, LinearBadge(9 + weapon.detectRadius));
+    if (weapon.concealedDetectRadius > 0) badge(2, 0, LinearBadge(18 + weapon.concealedDetectRadius));
+    if (weapon.secondDetectRadius > 0) badge(3, 0, LinearBadge(27 + weapon.secondDetectRadius));
     if (weapon.GetAltitude() == 3)
         badge(4, 0, CellAt(FlagE(weapon, 5) ? 60 : 120, 216, 60, 24));
     bool carries = false;

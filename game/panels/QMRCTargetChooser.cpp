@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/panels/QMRCProductionBar.h"
+
 namespace {
 
 // The popup the mouse hook serves: one at a time; a nested popup takes it over.
@@ -132,8 +134,14 @@ int QMRCTargetChooserPopup::OnInitDialog() {
             QMRCPromptBar* bar = new QMRCPromptBar(this, rowId + i, 0, y, entry, context_);
             EnableWindow(bar->hwnd, IsCandidateEnabled(context_, mode_, kind, value));
             const bool cascade = HasCargoCascade(context_, mode_, kind, value);
-            swCControl* status = new swCControl("Button", this, statusId + i, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON);
-            status->CreateWithText(cascade ? "→" : "", QMRCPromptBar::kWidth, y, c, row);
+            // The row's state this turn and, when it carries troops, the arrow to their chooser.
+            const bool troop = IsTroopKind(kind);
+            QMRCProductionBar* status = new QMRCProductionBar(this, statusId + i, QMRCPromptBar::kWidth, y,
+                                                              troop ? kind : -1, troop ? value : -1,
+                                                              kind == kChooserPrompt);
+            MoveWindow(status->hwnd, QMRCPromptBar::kWidth, y, c, row, FALSE);
+            status->autoMoveSetting = mode_ == 1 || mode_ == 4;  // choosing troops or a receiver for an order
+            status->inAutoMoveSelection = troop && context_.IsInMultiSelection(kind, value);
             status->focusOnHover = status->notifyFocus = cascade;  // the cargo opens under the mouse
             EnableWindow(status->hwnd, cascade && !(promptFlag && kind == kChooserPrompt));
         }

@@ -80,6 +80,21 @@ public:
         windows->PostPanel(PanelRedrawHex);
     }
 
+    void PlaySoundEffect(int slot) override {
+        if (main) main->PlaySoundEffect(slot);
+    }
+    QMRCMapDisplaySwitches DisplaySwitches() const override {
+        QMRCMapDisplaySwitches shown;
+        if (!main) return shown;
+        const QMRCMapDisplay& display = main->MapDisplay();
+        shown.hexFrame = display.hexFrames;
+        shown.borderLines = display.borderLines;
+        shown.troopLayers = static_cast<uint8_t>(display.troopLayerMask & 0x3F);
+        shown.zoc = static_cast<uint8_t>(display.zocMask & 7);
+        shown.intercept = static_cast<uint8_t>(display.interceptMask & 7);
+        return shown;
+    }
+
     QMRCGameWindows* windows = nullptr;  // info panel: where its requests go
     QMRCMainWindow* main = nullptr;      // hears that the game changed
     swCWindow* map = nullptr;            // owner of the questions asked over the map

@@ -93,6 +93,10 @@ void QMRCMapWindow::OnActionClick(int column, int row) {
         OnModeClick(column, row);
         return;
     }
+    if (Commands().State().autoMoveSelectionMode) {
+        AddToAutoMoveSelection(column, row);
+        return;
+    }
     int code, index;
     if (!PickOwnTroop(column, row, code, index)) return;
     if (code == kSideBuilding)
@@ -101,7 +105,7 @@ void QMRCMapWindow::OnActionClick(int column, int row) {
         SelectActingTroop(code, index);
 }
 
-bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
+bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, bool forAutoMove) {
     const int current = Turn().currentCountry;
     QMRCGameCommands& commands = Commands();
     std::vector<uint32_t> candidates;
@@ -121,8 +125,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
     }
     // The hex's missile base, when it is the current country's and has a missile to fire.
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
-    if (building && building->owner == current + 1 && building->IsIntact() && building->GetProductId() > 0 &&
-        building->missileStock > 0)
+    if (!forAutoMove && building && building->owner == current + 1 && building->IsIntact() &&
+        building->GetProductId() > 0 && building->missileStock > 0)
         candidates.push_back(Reference(kSideBuilding, buildingIndex));
     occupancy.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
@@ -133,7 +137,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index) {
     if (candidates.size() > 1) {
         const bool before = state_.inputAllowed;
         state_.inputAllowed = false;
-        const int64_t choice = peers_.ChooseTarget(candidates, 0);
+        const int64_t choice = peers_.ChooseTarget(candidates, forAutoMove ? 1 : 0);
         state_.inputAllowed = before;
         if (choice < 0) return false;
         picked = static_cast<uint32_t>(choice);
@@ -289,6 +293,10 @@ void QMRCMapWindow::OnRouteClick(int column, int row) {
         ChooseDestination(column, row);
         return;
     }
+    if (autoMoveRoute_ && command.waypoints.size() > 8) {
+        Ask("オート移動では移動経由地点は８地点までしか設定できません。", "注意", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     commands.Selection().PickWaypoint(column, row, false);
     commands.Selection().SetRouteTarget(column, row);
     view_.MarkAllStale();
@@ -296,6 +304,10 @@ void QMRCMapWindow::OnRouteClick(int column, int row) {
 }
 
 void QMRCMapWindow::ChooseDestination(int column, int row) {
+    if (autoMoveRoute_) {
+        PickWaypointTroop(column, row);
+        return;
+    }
     commandColumn_ = column, commandRow_ = row;
     const bool moved = MovedFromTroopHex();
     peers_.OpenCommandWindow(GetPopupPoint(column, row), column, row, moved, false);
@@ -552,6 +564,7 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     commandActive_ = false;
+    autoMoveRoute_ = false;
     peers_.CloseCommandWindow();
     TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex);
     if (!troop) return;
@@ -629,6 +642,7 @@ void QMRCMapWindow::CancelCommand() {
                 } else {
                     commands.Selection().EndTroopAction();
                     commandActive_ = false;
+                    autoMoveRoute_ = false;
                     commandMode_ = MapModeNone;
                     state_.mapClickBusy = false;
                     peers_.CommandEnded();
@@ -647,6 +661,7 @@ void QMRCMapWindow::CancelCommand() {
             ClearMarks(kMarksTarget);
             commands.EndBuildingAction();
             commandActive_ = false;
+            autoMoveRoute_ = false;
             commandMode_ = MapModeNone;
             state_.mapClickBusy = false;
             break;

@@ -112,6 +112,7 @@ bool QMRCMapWindow::StartMissileLaunch(int buildingIndex) {
 void QMRCMapWindow::LaunchFromBuilding(int column, int row) {
     QMRCGameCommands& commands = Commands();
     commandActive_ = false;
+    autoMoveRoute_ = false;
     commands.Missiles().LaunchMissileFromBuilding(column, row);
     commands.EndBuildingAction();
     commandMode_ = MapModeNone;

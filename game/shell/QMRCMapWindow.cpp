@@ -228,7 +228,24 @@ void QMRCMapWindow::UpdateScrollBars() {
     peers_.VisibleRangeMoved();  // the info panel's overview frame follows the view
 }
 
+bool QMRCMapWindow::ApplyDisplaySwitches() {
+    const QMRCMapDisplaySwitches shown = peers_.DisplaySwitches();
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    QMRCMapViewSettings& s = view_.Settings();
+    if (s.hexFrame == shown.hexFrame && s.borderLines == shown.borderLines && s.troopLayerMask == shown.troopLayers &&
+        s.zoneDisplayMask == shown.zoc && s.interceptDisplayMask == shown.intercept)
+        return false;
+    s.hexFrame = shown.hexFrame;
+    s.borderLines = shown.borderLines;
+    s.troopLayerMask = shown.troopLayers;
+    s.zoneDisplayMask = shown.zoc;
+    s.interceptDisplayMask = shown.intercept;
+    view_.MarkAllStale();
+    return true;
+}
+
 void QMRCMapWindow::RedrawView() {
+    ApplyDisplaySwitches();
     UpdateScrollBars();
     view_.DrawAll();
     view_.Present();
@@ -370,6 +387,8 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             PAINTSTRUCT paint;
             BeginPaint(hwnd, &paint);
             EndPaint(hwnd, &paint);
+            // A switch flipped in the View menu or the info panel shows at the next paint.
+            if (view_.HasDevice() && viewReady_ && ApplyDisplaySwitches()) view_.DrawAll();
             if (view_.HasDevice() && view_.PresentAllowed()) view_.Present();
             return 1;
         }
@@ -470,6 +489,16 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case MapMsgCentreHex:
             CentreOnHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
             AckRequest();
+            return 1;
+        case MapMsgStartTroopSelection:
+            StartTroopSelection();
+            return 1;
+        case MapMsgFinishAutoMove:
+            FinishAutoMoveSetting(m.wParam != 0, static_cast<int16_t>(m.lParam & 0xFFFF),
+                                  static_cast<int>(static_cast<uint32_t>(m.lParam) >> 16));
+            return 1;
+        case MapMsgCancelAutoMove:
+            CancelAutoMoveSetting();
             return 1;
         case MapMsgStartPlacement:
             StartPlacement(static_cast<int>(m.wParam));

@@ -95,6 +95,8 @@ public:
     void ScrollTo(int column, int row);
     void ScrollByKey(int key);
     void RedrawView();
+    // Takes the main window's display switches; true (and every hex stale) when they changed.
+    bool ApplyDisplaySwitches();
     void SetDayNight(bool refresh);
     void SetMapResetEvent(swCEvent* event) { resetEvent_ = event; }
     // The game's request events that the window sets once it has answered.
@@ -127,6 +129,13 @@ public:
     void CancelCommand();
     void EndAction();
     bool IsCommandActive() const { return commandActive_; }
+    // Auto-move orders: the troops picked by clicks while the main window's selection mode
+    // is on, then a route stage like a move's, whose destination asks for a receiving troop
+    // (the main window hears which and answers with FinishAutoMoveSetting).
+    void StartTroopSelection();
+    void FinishAutoMoveSetting(bool receiverIsTroop, int side, int index);
+    void CancelAutoMoveSetting();
+    bool IsSettingAutoMoveRoute() const { return autoMoveRoute_; }
     // Campaign placement of one troop of the carried-over pool (its index in the pool).
     void StartPlacement(int poolIndex);
     void EndPlacement(bool placed);
@@ -151,10 +160,13 @@ private:
     void OnProductionClick(int column, int row);
     void OnPlacementClick(int column, int row);
     void OnModeClick(int column, int row);
-    bool PickOwnTroop(int column, int row, int& code, int& index);
+    // forAutoMove: picking troops for an auto-move order (no missile bases, chooser mode 1).
+    bool PickOwnTroop(int column, int row, int& code, int& index, bool forAutoMove = false);
     void SelectActingTroop(int code, int index);
     void OnRouteClick(int column, int row);
     void ChooseDestination(int column, int row);
+    void AddToAutoMoveSelection(int column, int row);
+    void PickWaypointTroop(int column, int row);
     void PickAttackTarget(int column, int row);
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
@@ -206,6 +218,10 @@ private:
     void AckRequest();
     bool BringIntoView(int column, int row);
     void AfterEffect(int column, int row);
+    // The effect sounds of the main window's player, when the user wants them.
+    enum EffectSound { kSoundBombardment = 12, kSoundExplosion = 13, kSoundAreaExplosion = 14, kSoundRankUp = 19,
+                       kSoundRankDown = 20 };
+    void PlayEffectSound(int slot);
 
     QMRCGameState& state_;
     QMRCGameStarter& starter_;
@@ -238,6 +254,9 @@ private:
     bool quickShown_ = false;
     HWND quickWindow_ = nullptr;
     HBITMAP quickPicture_ = nullptr;
+
+    // The route stage of an auto-move order.
+    bool autoMoveRoute_ = false;
 
     // Campaign placement.
     bool placing_ = false;

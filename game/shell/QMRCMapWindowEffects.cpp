@@ -7,6 +7,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -86,6 +87,10 @@ void QMRCMapWindow::FlashHex(int column, int row) {
     }
 }
 
+void QMRCMapWindow::PlayEffectSound(int slot) {
+    if (state_.options.playSe) peers_.PlaySoundEffect(slot);
+}
+
 void QMRCMapWindow::PlayExplosion(int column, int row, int code, int index) {
     if (!view_.HasDevice()) return;
     QMRCMapDrawLock::Hold hold(view_.Lock());
@@ -94,6 +99,7 @@ void QMRCMapWindow::PlayExplosion(int column, int row, int code, int index) {
     const int c = view_.Cell();
     const Strip strip = ExplosionStrip(c);
     const POINT p = view_.Geometry().HexToPoint(column, row);
+    PlayEffectSound(kSoundExplosion);
     for (int k = 0; k < kFrames; ++k) {
         if (k == 2) {
             // The troop is gone from its hex from here on.
@@ -109,7 +115,7 @@ void QMRCMapWindow::PlayExplosion(int column, int row, int code, int index) {
     view_.Present();
 }
 
-void QMRCMapWindow::PlayBombardment(int column, int row, bool, bool explosion) {
+void QMRCMapWindow::PlayBombardment(int column, int row, bool sound, bool explosion) {
     if (!view_.HasDevice()) return;
     QMRCMapDrawLock::Hold hold(view_.Lock());
     QuietPaint quiet(view_);
@@ -118,6 +124,7 @@ void QMRCMapWindow::PlayBombardment(int column, int row, bool, bool explosion) {
     const Strip strip = explosion ? ExplosionStrip(c) : BombardmentStrip(c);
     const POINT p = view_.Geometry().HexToPoint(column, row);
     view_.SaveBackBuffer(0, 0, kSlotWorkCell, Box(p.x, p.y, c, c));
+    if (sound) PlayEffectSound(kSoundBombardment);
     for (int k = 0; k < kFrames; ++k) {
         view_.BlitClipped(p.x, p.y, kSlotWorkCell, Box(0, 0, c, c));
         view_.BlitClipped(p.x, p.y, kSlotExplosion, Box(strip.x + k * c, strip.y, c, c));
@@ -185,6 +192,7 @@ void QMRCMapWindow::PlayAreaExplosion(int column, int row) {
         at[i] = view_.Geometry().HexToPoint(cells[i].column, cells[i].row);
         view_.SaveBackBuffer(i * c, 0, kSlotWorkSevenCells, Box(at[i].x, at[i].y, c, c));
     }
+    PlayEffectSound(kSoundAreaExplosion);
     for (int k = 0; k < kFrames; ++k) {
         for (int i = 0; i < 7; ++i)
             if (onMap[i]) view_.BlitClipped(at[i].x, at[i].y, kSlotWorkSevenCells, Box(i * c, 0, c, c));
@@ -205,6 +213,7 @@ void QMRCMapWindow::PlayLevelChange(bool rise, int code, int index, int column, 
     if (!BringIntoView(column, row)) return;
     const int c = view_.Cell();
     const POINT p = view_.Geometry().HexToPoint(column, row);
+    PlayEffectSound(rise ? kSoundRankUp : kSoundRankDown);
     view_.DrawTroop(p.x, p.y, code, index, false);
     const int top = rise ? p.y - 8 : p.y;
     view_.SaveBackBuffer(0, 0, kSlotWorkTwoCells, Box(p.x, top, c, c + 8));

@@ -23,7 +23,7 @@ enum QMRCMapWindowMessage : UINT {
     MapMsgCentreHex = MapCentreHex,      // wParam column, lParam row; acknowledged
     MapMsgDayNight = WM_USER + 120,       // wParam: refresh flag
     MapMsgStartTroopSelection = WM_USER + 121,
-    MapMsgFinishAutoMove = WM_USER + 122,
+    MapMsgFinishAutoMove = WM_USER + 122,   // wParam: 1 the receiver is a troop; lParam: its reference
     MapMsgCancelAutoMove = WM_USER + 123,
     MapMsgStartPlacement = WM_USER + 124,
     MapMsgReloadEffects = WM_USER + 125,

@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+// The display switches of the game's View menu and info panel that the map draws by.
+struct QMRCMapDisplaySwitches {
+    bool hexFrame = false;
+    bool borderLines = true;
+    uint8_t troopLayers = 0x3F;  // altitude layers whose troops are shown
+    uint8_t zoc = 0;             // zones of control: bit 0 own, 1 allied, 2 enemy
+    uint8_t intercept = 0;       // interception zones, the same bits
+};
+
 class QMRCMapWindowPeers {
 public:
     virtual ~QMRCMapWindowPeers() = default;
@@ -35,4 +44,8 @@ public:
     // The developer changed the game outside any command: the info panel reads it again and
     // the game counts as changed since its last save.
     virtual void GameEdited() = 0;
+    // A sound of the main window's effect slots (from any thread).
+    virtual void PlaySoundEffect(int slot) = 0;
+    // The switches as the user last set them; read before every full redraw.
+    virtual QMRCMapDisplaySwitches DisplaySwitches() const = 0;
 };

@@ -121,3 +121,52 @@ TEST(CarryClassTest, TheHighestBitOfAMaskNamesThePlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The four level badges of the ability grid take their cells by value, counted on through
+// the sheet's rows of twelve; a value with no cell on the sheet draws no badge.
+TEST_F(PaintersTest, LevelBadgesPickTheirCellsByValue) {
+    struct Case {
+        const char* name;
+        int night, search, conceal, detect;
+        int x;               // the badge's place in the first row
+        int sourceX, sourceY;  // -1: no badge there
+    } const cases[] = {
+        {"night sight 10 %", 10, 0, 0, 0, 14, 0, 144},
+        {"night sight 5 % shows the first cell", 5, 0, 0, 0, 14, 0, 144},
+        {"night sight 100 %", 100, 0, 0, 0, 14, 540, 144},
+        {"no night sight", 0, 0, 0, 0, 14, -1, -1},
+        {"search 1", 0, 1, 0, 0, 74, 600, 144},
+        {"search 3 on the next row", 0, 3, 0, 0, 74, 0, 168},
+        {"concealment 9", 0, 0, 9, 0, 134, 180, 192},
+        {"detection 9", 0, 0, 0, 9, 194, 0, 216},
+        {"detection 11 runs on into the next badge's cells", 0, 0, 0, 11, 194, 120, 216},
+        {"search 60 lies past the sheet", 0, 60, 0, 0, 74, -1, -1},
+        {"night sight 250 lies past the sheet", 250, 0, 0, 0, 14, -1, -1},
+    };
+    WeaponRecord weapon = *WeaponsByClass(1).begin()->second;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        weapon.nightPercent = static_cast<uint8_t>(c.night);
+        weapon.detectRadius = static_cast<uint8_t>(c.search);
+        weapon.concealedDetectRadius = static_cast<uint8_t>(c.conceal);
+        weapon.secondDetectRadius = static_cast<uint8_t>(c.detect);
+        RecordingCanvas canvas;
+        QMRCDetailPainter(canvas, *state).DrawWeaponStats(weapon);
+        for (int x : {14, 74, 134, 194}) {
+            const RecordingCanvas::DrawnCell* cell = canvas.CellAt(x, 354);
+            if (x != c.x || c.sourceX < 0) {
+                EXPECT_EQ(nullptr, cell) << "at " << x;
+                continue;
+            }
+            ASSERT_NE(nullptr, cell);
+            EXPECT_EQ(c.sourceX, cell->source.left);
+            EXPECT_EQ(c.sourceY, cell->source.top);
+            EXPECT_EQ(60, cell->source.right - cell->source.left);
+            EXPECT_EQ(24, cell->source.bottom - cell->source.top);
+        }
+    }
+}
+
+}  // namespace

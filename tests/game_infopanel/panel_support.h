@@ -24,7 +24,10 @@ public:
     void Text(const RECT& box, const std::string& text, COLORREF colour, QMRCTextAlign) override {
         texts.push_back({box, text, colour});
     }
-    void Cell(QMRCPanelSheet, const RECT&, int, int, bool) override { ++cells; }
+    void Cell(QMRCPanelSheet, const RECT& source, int x, int y, bool) override {
+        ++cells;
+        cellsDrawn.push_back({source, x, y});
+    }
     void UnitIcon(int, int, int, int) override { ++icons; }
     void HexPicture(int, int, int, int) override { ++hexes; }
     void Picture(const std::string&, const RECT&) override { ++pictures; }
@@ -42,7 +45,19 @@ public:
     }
     bool Empty() const { return texts.empty() && cells == 0 && icons == 0 && hexes == 0; }
 
+    struct DrawnCell {
+        RECT source;
+        int x, y;
+    };
+    // The source of the sheet cell drawn with its top-left corner at (x, y); null when none.
+    const DrawnCell* CellAt(int x, int y) const {
+        for (const DrawnCell& c : cellsDrawn)
+            if (c.x == x && c.y == y) return &c;
+        return nullptr;
+    }
+
     std::vector<DrawnText> texts;
+    std::vector<DrawnCell> cellsDrawn;
     int cells = 0, icons = 0, hexes = 0, pictures = 0;
 };
 

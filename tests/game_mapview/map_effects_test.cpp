@@ -96,3 +96,38 @@ TEST_F(MapWindowTest, TheWindowServicesDrawMapEffectsWithTheMapWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each effect plays its sound from the main window's effect slots, and none while the user
+// has switched effect sounds off; the two-hex fire is silent.
+TEST_F(MapWindowTest, EffectsPlayTheirSoundsOnlyWhenSoundEffectsAreOn) {
+    const int tank = AddTroop(0, kTank, 3, 3);
+    const int target = AddTroop(1, kTank, 5, 4);
+    ActionPhase();
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {"bombardment", [&] { map->PlayBombardment(3, 3, true, false); }, {12}},
+        {"bombardment asked to be silent", [&] { map->PlayBombardment(3, 3, false, true); }, {}},
+        {"explosion", [&] { map->PlayExplosion(5, 4, 1, target); }, {13}},
+        {"area explosion", [&] { map->PlayAreaExplosion(8, 6); }, {14}},
+        {"rank up", [&] { map->PlayLevelChange(true, 0, tank, 3, 3); }, {19}},
+        {"rank down", [&] { map->PlayLevelChange(false, 0, tank, 3, 3); }, {20}},
+        {"fire between two hexes", [&] { map->PlayLineEffect(2, 2, 12, 9); }, {}},
+    };
+    for (bool on : {true, false}) {
+        state->options.playSe = on;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (on ? ", sounds on" : ", sounds off"));
+            peers.sounds.clear();
+            c.play();
+            EXPECT_EQ(on ? c.sounds : std::vector<int>(), peers.Sounds());
+        }
+    }
+}
+
+}  // namespace

@@ -15,7 +15,7 @@
 
 class TestBoard : public QMRCMapViewBoard {
 public:
-    int ViewingCountry() const override { return 0; }
+    int ViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
@@ -27,6 +27,7 @@ public:
     bool LabelsConditionTroops() const override { return conditionLabels; }
 
     std::set<std::pair<int, int>> hidden;
+    int viewer = 0;
     int fog = 0;
     bool conditionLabels = false;  // as a game in play; the editor leaves them out
     const QMRCGameState* state = nullptr;  // the other rule switches come from the game

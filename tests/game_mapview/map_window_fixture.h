@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "game/rules/commands/QMRCGameCommands.h"
@@ -57,6 +58,15 @@ public:
     }
     void PlacementEnded(bool placed) override { placementsEnded.push_back(placed); }
     void GameEdited() override { ++gameEdits; }
+    QMRCMapDisplaySwitches DisplaySwitches() const override { return switches; }
+    void PlaySoundEffect(int slot) override {
+        std::lock_guard<std::mutex> lock(soundMutex);  // effects play on the game thread too
+        sounds.push_back(slot);
+    }
+    std::vector<int> Sounds() {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        return sounds;
+    }
 
     int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
     bool commandWindowMoved = false;
@@ -70,6 +80,9 @@ public:
     int armamentAnswer = -1;
     std::vector<bool> placementsEnded;
     int gameEdits = 0;
+    QMRCMapDisplaySwitches switches;  // what the View menu would have set
+    std::mutex soundMutex;
+    std::vector<int> sounds;  // the effect slots played, in order
     // The real command window, chooser and dialogs, when a test wants them.
     QMRCMapWindowPeers* real = nullptr;
 };

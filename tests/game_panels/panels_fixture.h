@@ -31,6 +31,8 @@ public:
     int ChooseArmament(int, int) override { return -1; }
     void PlacementEnded(bool) override {}
     void GameEdited() override {}
+    void PlaySoundEffect(int) override {}
+    QMRCMapDisplaySwitches DisplaySwitches() const override { return {}; }
 
 private:
     QMRCMapCommandWindows& windows_;

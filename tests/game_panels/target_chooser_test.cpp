@@ -161,6 +161,9 @@ TEST(TargetChooser, ACarriersCargoIsChosenInANestedChooser) {
     run.Run(0, {kPrompt, kEnemy, carrier}, {}, [&](QMRCTargetChooserPopup& popup) {
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(popup.hwnd, 1304))) << "an enemy's cargo stays hidden";
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(popup.hwnd, 1305)));
+        // The status column is the owner-drawn bar with the arrow picture, one per row.
+        EXPECT_EQ(BS_OWNERDRAW, GetWindowLongA(GetDlgItem(popup.hwnd, 1305), GWL_STYLE) & BS_TYPEMASK);
+        EXPECT_EQ(BS_OWNERDRAW, GetWindowLongA(GetDlgItem(popup.hwnd, 1303), GWL_STYLE) & BS_TYPEMASK);
         // The nested chooser closed without a choice: this one stays open.
         run.prompts.Push([&](const swCPromptRequest& request) {
             EXPECT_NE(nullptr, GetDlgItem(request.dialog, 1202)) << "the cargo is the second list";

@@ -169,7 +169,7 @@ def bridgemask():
 
 
 def ecmint(c, entry):
-    """Zone marks: 28 kinds, cell i marks kind i along the hex rim; drawn in the owner blue and
+    """Zone marks: 28 kinds, cell 0 the inside of a zone, cell i > 0 marks kind i along the hex rim; drawn in the owner blue and
     turned per overlay by its own custom colour entry."""
     cv = Canvas(28 * c, c)
     m = hexes.mask(c)
@@ -183,7 +183,9 @@ def ecmint(c, entry):
                     continue
                 rim = min(hexes.side_distance(c, d)[k] for d in range(6))
                 hit = False
-                if style == 0:
+                if i == 0:  # the inside of a zone: a sparse screen over the whole hex
+                    hit = x % 4 == 0 and y % 4 == 0
+                elif style == 0:
                     hit = dist[k] < max(2, c / 10)
                 elif style == 1:
                     hit = rim < max(2, c / 12) and (x + y) % 2 == 0

@@ -123,7 +123,7 @@ def env_btn():
 
 
 def info_btn():
-    cv = Canvas(536, 144, fill=PANEL)
+    cv = Canvas(720, 344, fill=PANEL)
     for i in range(3):
         strip(cv, 80 * i, 80, 24, [(0, 0), (24, 1), (48, 2)], words.INFO_PAGING[i])
     for i in range(4):
@@ -132,7 +132,64 @@ def info_btn():
     for i in range(4):
         strip(cv, 56 + 72 * i, 72, 24, [(72, 0), (96, 1)], words.INFO_VIEWS[i])
     rank_marks(cv, 240, 54, 16, reverse=True)
+    for k, lab in enumerate(words.CARRY_CLASSES):                   # carry-class plates
+        plate(cv, 240 + 56 * k, 0, 56, 18, lab, rgb(60, 110, 170))   # the weapon's own class
+        plate(cv, 240 + 56 * k, 18, 56, 18, lab, rgb(70, 140, 80))   # what a slot takes
+    plate(cv, 240, 36, 56, 18, words.JAMMING[0], rgb(50, 150, 80))   # jammed mark off, on
+    plate(cv, 296, 36, 56, 18, words.JAMMING[1], rgb(190, 50, 40))
+    for a, lab in enumerate(words.LAYERS):                           # altitude marks
+        plate(cv, 352 + 56 * a, 36, 56, 18, lab, rgb(90, 90, 150))
+    cv.rect(344, 86, 80, 10, rgb(250, 200, 60))                      # experience bar: full, empty
+    cv.rect(344, 96, 80, 10, rgb(40, 40, 46))
+    for y in (86, 96):
+        cv.frame(344, y, 80, 10, rgb(20, 20, 20))
+    for n, (lab, colour) in enumerate(ability_badges()):             # ability badges
+        if lab:
+            badge(cv, 60 * (n % 12), 144 + 24 * (n // 12), lab, colour)
+    for (x, y), lab in zip(((540, 72), (600, 72), (660, 72), (540, 96)), words.ENGINEER_WORKS):
+        badge(cv, x, y, lab, BADGE_WORK)
+    for (x, y), lab in zip(((600, 96), (660, 96), (540, 120), (600, 120), (660, 120)), words.FIELD_WORKS):
+        badge(cv, x, y, lab, BADGE_WORK)
+    for i in range(5):                                               # armament row highlights
+        y = 264 + 16 * i
+        cv.rect(0, y + 1, 704, 14, rgb(30, 70, 120))
+        cv.rect(0, y + 1, 704, 1, rgb(80, 140, 210))
+        cv.rect(0, y + 14, 704, 1, rgb(16, 36, 64))
     return cv
+
+
+BADGE_LEVEL = [rgb(60, 90, 150), rgb(50, 120, 90), rgb(120, 80, 150), rgb(150, 100, 50)]
+BADGE_ABILITY = rgb(140, 60, 60)
+BADGE_WORK = rgb(110, 110, 60)
+
+
+def plate(cv, x, y, w, h, label, colour):
+    cv.rect(x, y, w, h, colour)
+    cv.frame(x, y, w, h, rgb(20, 20, 20))
+    cv.rect(x + 1, y + 1, w - 2, 1, shade(colour, 1.4))
+    text.draw_centred(cv, x + 1, y + 1, w - 2, h - 2, label, rgb(255, 255, 255))
+
+
+def badge(cv, x, y, label, colour):
+    plate(cv, x + 1, y + 1, 58, 22, label, colour)
+
+
+def ability_badges():
+    """The 60 badge cells of the weapon grid in their linear order (12 a row): the four level
+    values, then the abilities; empty labels are cells no badge uses."""
+    cells = [("", None)] * 60
+    for n, lab in enumerate(words.NIGHT_BADGES):                    # night sight 10 % to 100 %
+        cells[n] = (lab, BADGE_LEVEL[0])
+    for level, base in ((1, 9), (2, 18), (3, 27)):                  # the other three, 1 to 9
+        for v in range(1, 10):
+            cells[base + v] = ((words.SEARCH_BADGES, words.CONCEAL_BADGES, words.DETECT_BADGES)[level - 1][v - 1], BADGE_LEVEL[level])
+    for n, lab in zip(range(37, 42), words.ABILITIES_A):
+        cells[n] = (lab, BADGE_ABILITY)
+    for d in range(1, 10):                                           # support range 1 to 9
+        cells[41 + d] = (words.SUPPORT_BADGES[d - 1], BADGE_ABILITY)
+    for n, lab in zip(range(51, 60), words.ABILITIES_B):
+        cells[n] = (lab, BADGE_ABILITY)
+    return cells
 
 
 RANK_COLOURS = [rgb(150, 150, 150), rgb(120, 200, 120), rgb(90, 170, 250), rgb(250, 200, 60), rgb(250, 120, 40), rgb(255, 230, 80)]

@@ -172,3 +172,14 @@ PRODUCT_COUNT_SHORT = "数"
 PRODUCT_PRICE_SHORT = "価"
 PRODUCT_CANDIDATES = "追加できる兵器"
 PRODUCT_MEMBERS = "生産タイプの兵器"
+
+# The weapon detail sheet: carry classes (mask bit 0x80 first), level badges, abilities.
+CARRY_CLASSES = ["艦載機", "VTOL", "ヘリ", "重車両", "車両", "軽車両", "歩兵", "ホバー"]
+NIGHT_BADGES = ["夜間%d%%" % (10 * n) for n in range(1, 11)]
+_LEVEL_BADGES = [[word + str(v) for v in range(1, 10)] for word in ("索敵", "隠蔽", "探知")]
+SEARCH_BADGES, CONCEAL_BADGES, DETECT_BADGES = _LEVEL_BADGES
+SUPPORT_BADGES = ["支援%d" % d for d in range(1, 10)]
+ABILITIES_A = ["装甲", "非装甲", "輸送", "揚陸", "迎撃"]
+ABILITIES_B = ["電子戦", "能動", "自爆", "変形", "空挺", "補給", "占領", "工兵", "爆撃"]
+ENGINEER_WORKS = ["架橋", "建設", "破壊", "修復"]
+FIELD_WORKS = ["地雷除去", "掃海", "給油", "陸補給", "海補給"]
