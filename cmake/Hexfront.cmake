@@ -54,8 +54,13 @@ function(hexfront_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # A program that dies under Wine can end with exit code 0 before its last test ran: it
+    # passes only when GoogleTest's closing summary is there, and never with a failed test
+    # or a crash report in its output.
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "HEXFRONT_GAME_DIR=${HEXFRONT_GAME_DIR};HEXFRONT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
+        FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];Unhandled exception;Unhandled page fault;Unhandled illegal"
         TIMEOUT 900)
 endfunction()
 
