@@ -157,15 +157,13 @@ void FireUnderwater(Fx& f, int t, int mx, int my, int fromY, int speedTenths) {
 void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
     const int code = f.st.armamentCode;
     if (t < surfaceAt) {
-        if (code == 74) {
-            const int d = Tenths(t, 104);
+        if (code == 74 || code == 80) {
+            // Rising toward the surface, growing as it nears the viewer.
+            const int d = Tenths(t, code == 74 ? 104 : 91);
             const int w = std::min(60, 12 + t * 2), h = std::min(44, 8 + t * 2);
             BlitMaskedSprite(f.cv, f.Weapon(), mx - d - w, my - d - h, w, h, 480, 0);
         } else if (code == 75) {
             FireUnderwater(f, t, mx, my, 60, 156);
-        } else if (code == 80) {
-            const int d = Tenths(t, 91);
-            BlitMaskedSprite(f.cv, f.Weapon(), mx - d - 40, my - d - 16, 40, 16, 0, 0);
         } else {
             FireUnderwater(f, t, mx, my, 0, 104);
         }
@@ -335,20 +333,47 @@ bool Fly(Fx& f, const ClashreelImage* sheet, int t, int tx, int ty, bool hits, c
     return hits && frontPassed;
 }
 
-// Fragments raining on the target, then a wide burst; strikes once the burst's fourth cell shows.
-bool Cluster(Fx& shooter, BattleCanvas& cv, int t, int tx, int ty, int type, bool hits, const ClashreelImage* burst,
-             int burstW, int burstH, int fragments) {
-    for (int j = 0; j < fragments; ++j) {
+// Thirty grey fragments raining on the target in three staggered groups, each for 20 frames.
+void Fragments(BattleCanvas& cv, int t, int tx, int ty) {
+    for (int j = 0; j < 30; ++j) {
         const int u = t - (j % 3) * 4;
         if (u < 0 || u >= 20) continue;
         const int x = tx - 180 + (j * 37) % 180 + u * 9, y = ty - 400 + (j * 13) % 40 + u * 20;
         FillPaneRect(cv, x, y, x + 2, y + 2, 0x6318);
     }
+}
+
+// Fragments, then a wide burst; strikes once the burst's fourth cell shows.
+bool Cluster(BattleCanvas& cv, int t, int tx, int ty, int type, bool hits, const ClashreelImage* burst) {
+    Fragments(cv, t, tx, ty);
     if (t < 20) return false;
     const int dx = type == 0 ? 80 : 55;
-    Sequence(cv, burst, t - 20, 3, tx - dx, ty - 10, burstW, burstH);
-    (void)shooter;
+    Sequence(cv, burst, t - 20, 3, tx - dx, ty - 10, 138, 48);
     return hits && (t - 20) / 3 >= 3;
+}
+
+// Fragments bursting in the air above the sea: three small bursts side by side at height 240,
+// two frames a cell; strikes once they show their fourth cell.
+bool AirBursts(BattleCanvas& cv, int t, int tx, int ty, bool hits, const ClashreelImage* burst) {
+    Fragments(cv, t, tx, ty);
+    if (t < 20) return false;
+    for (int k = 0; k < 3; ++k) Sequence(cv, burst, t - 20, 2, tx - 42 + 28 * k, 240 - 14, 28, 28);
+    return hits && (t - 20) / 2 >= 3;
+}
+
+// A charge sinking from above the pane onto the target, where it strikes and bursts. One that
+// misses sinks on past its target without a burst. (The strike comes as the burst begins, not
+// as it ends: a slow charge would otherwise outlast the struck scene and its fall never show.)
+bool SinkThenBurst(Fx& f, int t, int tx, int ty, bool hits, int w, int h, int speedTenths,
+                   const ClashreelImage* burst) {
+    const int top = -h + t * speedTenths / 10;
+    const int arrival = ((ty + h / 2) * 10 + speedTenths - 1) / speedTenths;
+    if (!hits || t < arrival) {
+        BlitMaskedSprite(f.cv, f.Weapon(), tx - w / 2, top, w, h, 0, 0, false);
+        return false;
+    }
+    Sequence(f.cv, burst, t - arrival, 3, tx - 68, ty - 55, 136, 110);
+    return true;
 }
 
 }  // namespace
@@ -403,9 +428,7 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
         impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, (2 + t % 2) * 80, 234, 78});
         break;
     case 44: case 45: impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, (2 + t % 2) * 80, 234, 234}); break;
-    case 51: case 52:
-        impact = Cluster(f, f.cv, t, tx, ty, sizeType, hits, f.Extra(1), 138, 48, 30);
-        break;
+    case 51: case 52: impact = Cluster(f.cv, t, tx, ty, sizeType, hits, f.Extra(1)); break;
     case 53: case 54: {
         Flight fall = {80, 80, 0, 0, 0, 260, true};
         impact = Fly(f, weapon, t, tx, ty, hits, fall);
@@ -414,26 +437,12 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
     case 56: case 57: impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, 0, 260, 130}); break;
     case 58: case 59: impact = Fly(f, weapon, t, tx, ty - 40, hits, {80, 80, 0, 0, 208, 208}); break;
     case 62:
-        if (underwater) {
-            Flight sink = {60, 44, 0, 0, 0, 78, true};
-            if (t < 30) {
-                Fly(f, weapon, t, tx, ty, false, sink);
-            } else {
-                const bool more = Sequence(f.cv, f.Extra(2), t - 30, 3, tx - 68, ty - 55, 136, 110);
-                impact = hits && !more;
-            }
-        } else {
-            impact = Cluster(f, f.cv, t, tx, ty, sizeType, hits, f.Extra(2), 28, 28, 30);
-        }
+        impact = underwater ? SinkThenBurst(f, t, tx, ty, hits, 60, 44, 78, f.Extra(2))
+                            : AirBursts(f.cv, t, tx, ty, hits, f.Extra(2));
         break;
-    case 64:
-        if (underwater) {
-            if (t < 20) {
-                Fly(f, weapon, t, tx, ty, false, {16, 16, 0, 0, 0, 52, true});
-            } else {
-                impact = hits && !Sequence(f.cv, f.Extra(2), t - 20, 3, tx - 68, ty - 55, 136, 110);
-            }
-        }
+    case 64:  // a depth charge: its burst is the struck side's own underwater burst
+        if (underwater)
+            impact = SinkThenBurst(f, t, tx, ty, hits, 16, 16, 52, context.Image(context.slots[struckSide].effect[0]));
         break;
     case 66: case 67: impact = Fly(f, weapon, t, tx, ty, hits, {60, 44, 240, 0, 130, -130}); break;
     case 68: case 69: case 70: case 71: case 74: case 78: case 79: case 80: {

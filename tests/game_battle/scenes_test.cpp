@@ -203,6 +203,7 @@ TEST(BattleEffects, WhenEachWeaponStrikes) {
         bool hits;
         int target;    // target x in the struck pane
         int firstImpact;  // first t with an impact, -1: never within 120 frames
+        int background = 3;  // of the struck side
     };
     const Case cases[] = {
         {"machine gun flash: 10 frames, no flight", 19, true, 300, 10},
@@ -214,12 +215,17 @@ TEST(BattleEffects, WhenEachWeaponStrikes) {
         {"shell from the left edge", 1, true, 300, 10},
         {"shell to a nearer target", 1, true, 60, 2},
         {"a code without an incoming effect", 0, true, 300, -1},
+        {"depth charge under water: strikes on reaching its target", 62, true, 300, 23, BattleCodes::kUnderwater},
+        {"a depth charge that misses sinks on", 62, false, 300, -1, BattleCodes::kUnderwater},
+        {"fragments over the sea: the air bursts' fourth cell", 62, true, 300, 26, 55},
+        {"slow charge under water", 64, true, 300, 31, BattleCodes::kUnderwater},
+        {"the slow charge is only seen under water", 64, true, 300, -1, 55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BattlePlan plan;
         plan.side[0].armamentCode = c.code;
-        plan.side[1].background = 3;
+        plan.side[1].background = c.background;
         Drawn d(plan);
         int first = -1;
         for (int t = 0; t < 120 && first < 0; ++t)
@@ -278,6 +284,10 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
         {"a submarine's missiles on a ship", side(21, 74, 10, 10, 5, 5), side(20, 1, 10, 5, 0, 4), false, -1},
         {"aircraft group struck by guns", side(0, 1, 10, 10, 4), side(11, 36, 6, 3, 0, 1), false, -1},
         {"fixed figure", side(0, 1, 10, 10, 3), side(30, 1, 10, 7, 0), false, -1},
+        {"depth charges on a submarine", side(7, 62, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
+        {"slow charges on a submarine", side(7, 64, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
+        {"beams cut down a missile salvo", side(0, 82, 10, 10, 6), side(31, 81, 10, 4, 0, 1), false, -1},
+        {"a salvo meets the beams of the defender", side(31, 81, 10, 7, 0, 1), side(0, 82, 10, 10, 3), false, -1},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
