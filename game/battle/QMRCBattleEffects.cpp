@@ -413,8 +413,11 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
     }
     case 13: case 72: case 73: case 75: case 76: case 77:
         if (underwater) {
-            const ClashreelImage* sheet = code == 13 ? weapon : f.Extra(3);
-            impact = Fly(f, sheet ? sheet : weapon, t, tx, ty + 8, hits, {40, 16, 0, code == 13 ? 360 : 0, 104, 0});
+            // Codes 13, 72, 73 and 75 take the torpedo of the torpedo sheet (its row 360, below
+            // the object dropped on ships); 76 and 77 their own weapon sheet's first row.
+            const bool torpedoSheet = code != 76 && code != 77;
+            const ClashreelImage* sheet = code == 13 || !torpedoSheet ? weapon : f.Extra(3);
+            impact = Fly(f, sheet, t, tx, ty + 8, hits, {40, 16, 0, torpedoSheet ? 360 : 0, 104, 0});
         } else {
             impact = hits && t >= 10;
         }
