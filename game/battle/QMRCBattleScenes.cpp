@@ -330,9 +330,11 @@ void DrawLargeFigure(Scene& sc) {
             DrawFireEffect(sc.c, sc.f - BattlePlan::kSceneFrames * sc.scene - st.jitterA[k] % 30, sc.s, fx, fy, 0, k);
         }
     }
-    if (sc.entry != SceneStruck) return;
+    // A play against a beam is one scene long and never reaches the struck entry: the beams
+    // cut the figure down while it fires.
     const bool beamOnShip = sc.other.armamentCode == BattleCodes::kBeam && st.drawingKind == 8;
-    if (sc.Struck()) {
+    if (sc.entry != SceneStruck && !(beamOnShip && sc.entry == SceneFire)) return;
+    if (sc.Struck() || beamOnShip) {
         int ax[10], ay[10];
         for (int i = 0; i < BattleSideState::kPlaces; ++i) {
             ax[i] = x + 150 + st.jitterB[i] % 20;

@@ -287,6 +287,7 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
         {"depth charges on a submarine", side(7, 62, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
         {"slow charges on a submarine", side(7, 64, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
         {"beams cut down a missile salvo", side(0, 82, 10, 10, 6), side(31, 81, 10, 4, 0, 1), false, -1},
+        {"beams on a single large figure", side(0, 82, 10, 10, 3), side(8, 1, 10, 7, 0, 4), false, -1},
         {"a salvo meets the beams of the defender", side(31, 81, 10, 7, 0, 1), side(0, 82, 10, 10, 3), false, -1},
     };
     for (const Case& c : cases) {
