@@ -102,7 +102,7 @@ const MissileLook* MissileOf(int code) {
     return nullptr;
 }
 
-void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type) {
+void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type, bool launchBurst = true) {
     const int dx = Tenths(t, m.vx), dy = Tenths(t, m.vy);
     const int grow = std::min(m.cellW, 10 + t * 8);
     const int sx = m.cellH == 80 ? std::min(type, 1) * 80 : (m.codes[0] == 62 || m.codes[0] == 72 ? 120 + 60 * (t % 2) : 0);
@@ -116,7 +116,7 @@ void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type) {
         StraightTrail(f, mx - dx + m.cellW / 2, my - dy - 6, dx, FadeA(t));
     }
     BlitMaskedSprite(f.cv, f.Weapon(), mx - dx - grow, my - dy - m.cellH / 2, grow, m.cellH, sx, sy);
-    if (m.burstSheet >= 0) {
+    if (launchBurst && m.burstSheet >= 0) {
         const int ox = type == 0 ? m.burstDx : m.burstDx - 7, oy = type == 0 ? m.burstDy : m.burstDy - 7;
         Sequence(f.cv, f.Extra(m.burstSheet), t, 3, mx + ox, my + oy, m.burstW, m.burstH);
     }
@@ -173,7 +173,9 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
     if (code == 75 && u >= 22) return;
     const ClashreelImage* sheet = code == 80 || code == 75 ? f.Weapon() : f.Extra(0);
     const int d = code == 75 ? u * 14 : Tenths(u, 143);
-    BlitMaskedSprite(f.cv, sheet, 230 - d - 60, 240 - d - 44, 60, 44, 120 + 60 * (u % 2), 0);
+    // The heavier missile leaves the water as a square cell growing to its full size.
+    const int w = code == 75 ? std::min(60, 12 + 6 * u) : 60, h = code == 75 ? w : 44;
+    BlitMaskedSprite(f.cv, sheet, 230 - d - w, 240 - d - h, w, h, 120 + 60 * (u % 2), 0);
     Sequence(f.cv, code == 80 ? f.Extra(0) : f.Extra(1), u, 3, 180, 195, 100, 47);
     int& flags = f.c.slots[f.side].effectFlags[place];
     if (!(flags & BattleSideSlots::kSecondSound)) {
@@ -183,6 +185,11 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
 }
 
 }  // namespace
+
+int LaunchSalvoBurstCell(int t) {
+    static const int kCells[14] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7};
+    return t >= 0 && t / 3 < 14 ? kCells[t / 3] : -1;
+}
 
 void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, int sizeType, int place) {
     if (t < 0) return;
@@ -270,12 +277,18 @@ void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, i
         FireVertical(f, t, mx, my, sizeType, 60, 44, 208, 0);
         Sequence(f.cv, f.Extra(1), t, 3, mx - 28, my - 40, 70, 48);
         break;
-    case 52:
-        for (int k = 0; k < 3; ++k) {
-            static const int kStart[3] = {0, 9, 15};
-            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my - 6 * k, sizeType);
+    case 52: {
+        // Three missiles in quick succession under one launch cloud that flares with each.
+        static const int kStart[3] = {0, 9, 15};
+        for (int k = 0; k < 3; ++k)
+            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my - 6 * k, sizeType, false);
+        const int cell = LaunchSalvoBurstCell(t);
+        if (cell >= 0) {
+            const int ox = sizeType == 0 ? -36 : -43, oy = sizeType == 0 ? -43 : -50;
+            BlitMaskedSprite(f.cv, f.Extra(2), mx + ox, my + oy, 58, 60, 0, cell * 60);
         }
         break;
+    }
     case 74: case 78: case 79: case 80: FireSurfacing(f, t, mx, my, place, 40); break;
     case 75: FireSurfacing(f, t, mx, my, place, 22); break;
     case 76: case 77: FireUnderwater(f, t, mx, my, 0, 104); break;

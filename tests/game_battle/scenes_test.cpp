@@ -255,6 +255,25 @@ TEST(BattleEffects, FlightSoundOncePerShooterAndSecondSoundOnSurfacing) {
     EXPECT_EQ(0, (before.sounds[{1, 2}])) << "not while still under water";
 }
 
+TEST(BattleEffects, ThreeMissileLaunchCloudFlaresWithEachMissile) {
+    // A cloud sheet whose eight cells are plain colours 1 to 8, so the pixel tells the cell.
+    ClashreelImage cloud = Picture(58, 480, false);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 58; ++x) cloud.pixels[static_cast<size_t>(y) * 58 + x] = static_cast<uint16_t>(y / 60 + 1);
+    BattlePlan plan;
+    plan.side[1].armamentCode = 52;
+    const int kFrames[][2] = {{0, 1}, {2, 1}, {3, 2}, {9, 4}, {12, 2}, {21, 2}, {27, 4}, {30, 5}, {39, 8}, {41, 8}, {42, 0}};
+    for (const auto& frame : kFrames) {
+        SCOPED_TRACE("t = " + std::to_string(frame[0]));
+        Drawn d(plan);
+        d.context.images[0] = &cloud;
+        d.slots[1].extra[2] = 0;
+        DrawFireEffect(d.context, frame[0], 1, 300, 150, 0, 0);
+        EXPECT_EQ(frame[1], d.panes[1].Screen(300 - 36 + 29, 150 - 43 + 30)) << "one cloud at the muzzle";
+        EXPECT_EQ(0, d.panes[1].Screen(300 - 36 + 29, 150 - 43 - 6)) << "not one per missile";
+    }
+}
+
 TEST(BattleEffects, ScreenEffectGreyRisesThenFades) {
     const int expected[][2] = {{0, 0}, {38, 0}, {39, 2}, {45, 18}, {50, 31}, {62, 16}, {73, 2}, {74, -1}};
     for (const auto& e : expected) EXPECT_EQ(e[1], ScreenEffectGrey(e[0])) << "u = " << e[0];
