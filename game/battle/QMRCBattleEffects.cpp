@@ -21,6 +21,13 @@ int Accelerated(int t, double k) {
 }
 int FadeA(int t) { return t < 16 ? 16 : std::max(0, (15 - t) * 2 / 3 + 12); }
 int FadeB(int t) { return t < 16 ? 16 : std::max(0, 27 - t); }
+// The trail fades of the missiles: B, A, or the short fade of the long missile.
+enum { kFadeB, kFadeA, kFadeShort };
+int TrailFade(int fade, int t) {
+    if (fade == kFadeA) return FadeA(t);
+    if (fade == kFadeShort) return t < 13 ? 16 : std::max(0, 24 - t);
+    return FadeB(t);
+}
 
 struct Fx {
     BattleDrawContext& c;
@@ -76,23 +83,23 @@ struct MissileLook {
     int codes[4];
     int vx, vy;  // tenths of a pixel a frame, left and up
     int cellW, cellH, rowA, rowB;
-    int pieceWidth, pieceRise, trailHeight, sourceWidth;
-    bool fadeA;
+    int pieceWidth, pieceRise, trailHeight, sourceWidth;  // segmented trail (width 0: straight)
+    int fade;                                             // TrailFade of the trail
     int burstSheet, burstW, burstH, burstDx, burstDy;  // launch burst (-1: none)
 };
 
 const MissileLook kMissiles[] = {
-    {{32, -1, -1, -1}, 221, 130, 80, 40, 0, 1, 17, 10, 25, 425, false, -1, 0, 0, 0, 0},
-    {{36, -1, -1, -1}, 195, 130, 80, 80, 2, 3, 20, 14, 26, 640, false, -1, 0, 0, 0, 0},
-    {{40, -1, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, false, -1, 0, 0, 0, 0},
-    {{38, 42, -1, -1}, 234, 78, 80, 80, 2, 3, 24, 8, 20, 744, false, -1, 0, 0, 0, 0},
-    {{44, -1, -1, -1}, 234, 234, 80, 80, 2, 3, 14, 14, 26, 560, false, -1, 0, 0, 0, 0},
-    {{51, -1, -1, -1}, 221, 117, 80, 40, 0, 1, 20, 10, 24, 480, false, 2, 58, 60, -36, -43},
-    {{53, 58, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, false, -1, 0, 0, 0, 0},
-    {{56, -1, -1, -1}, 208, 208, 80, 80, 2, 3, 20, 14, 24, 700, false, -1, 0, 0, 0, 0},
-    {{57, 59, -1, -1}, 208, 13, 80, 80, 0, 1, 0, 0, 0, 0, true, -1, 0, 0, 0, 0},
-    {{62, 66, 68, 70}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, false, 1, 72, 75, -36, -43},
-    {{72, -1, -1, -1}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, false, 1, 72, 75, -36, -43},
+    {{32, -1, -1, -1}, 221, 130, 80, 40, 0, 1, 17, 10, 25, 425, kFadeShort, -1, 0, 0, 0, 0},
+    {{36, -1, -1, -1}, 195, 130, 80, 80, 2, 3, 20, 14, 26, 640, kFadeB, -1, 0, 0, 0, 0},
+    {{40, -1, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{38, 42, -1, -1}, 234, 78, 80, 80, 2, 3, 24, 8, 20, 744, kFadeB, -1, 0, 0, 0, 0},
+    {{44, -1, -1, -1}, 234, 234, 80, 80, 2, 3, 14, 14, 26, 560, kFadeB, -1, 0, 0, 0, 0},
+    {{51, -1, -1, -1}, 221, 117, 80, 40, 0, 1, 20, 10, 24, 480, kFadeB, 2, 58, 60, -36, -43},
+    {{53, 58, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{56, -1, -1, -1}, 208, 208, 80, 80, 2, 3, 20, 14, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{57, 59, -1, -1}, 208, 13, 80, 80, 0, 1, 0, 0, 0, 0, kFadeA, -1, 0, 0, 0, 0},
+    {{62, 66, 68, 70}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, kFadeB, 1, 72, 75, -36, -43},
+    {{72, -1, -1, -1}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, kFadeB, 1, 72, 75, -36, -43},
 };
 
 const MissileLook* MissileOf(int code) {
@@ -110,14 +117,20 @@ void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type, b
     const int sy = m.cellH == 44 ? 0 : row * m.cellH;
     if (m.pieceWidth > 0) {
         const int steps = std::max(1, dx / std::max(1, m.pieceWidth));
-        SegmentedTrail(f, mx, my, std::min(steps, 40), m.pieceWidth, m.pieceWidth, m.pieceRise * dy / std::max(1, dx + 1),
-                       m.trailHeight, m.sourceWidth, FadeB(t));
-    } else {
-        StraightTrail(f, mx - dx + m.cellW / 2, my - dy - 6, dx, FadeA(t));
+        // Each piece one width further and its rise higher: the trail keeps to the missile's path.
+        SegmentedTrail(f, mx, my, std::min(steps, 40), m.pieceWidth, m.pieceWidth, m.pieceRise, m.trailHeight,
+                       m.sourceWidth, TrailFade(m.fade, t));
     }
-    BlitMaskedSprite(f.cv, f.Weapon(), mx - dx - grow, my - dy - m.cellH / 2, grow, m.cellH, sx, sy);
+    const int x = mx - dx - grow, y = my - dy - m.cellH / 2;
+    if (m.pieceWidth == 0) {
+        const int offsetY = m.codes[0] == 57 && f.st.armamentCode == 59 ? 26 : 8;
+        StraightTrail(f, x + 80, y + offsetY, dx, TrailFade(m.fade, t));
+    }
+    BlitMaskedSprite(f.cv, f.Weapon(), x, y, grow, m.cellH, sx, sy);
     if (launchBurst && m.burstSheet >= 0) {
-        const int ox = type == 0 ? m.burstDx : m.burstDx - 7, oy = type == 0 ? m.burstDy : m.burstDy - 7;
+        // Only the cluster missile's cloud sits further out from a smaller figure's muzzle.
+        const int shift = type != 0 && m.codes[0] == 51 ? 7 : 0;
+        const int ox = m.burstDx - shift, oy = m.burstDy - shift;
         Sequence(f.cv, f.Extra(m.burstSheet), t, 3, mx + ox, my + oy, m.burstW, m.burstH);
     }
 }
@@ -128,8 +141,10 @@ void FireVertical(Fx& f, int t, int mx, int my, int type, int cellW, int cellH, 
     const int h = std::min(cellH, 10 + t * 10);
     const int sx = cellW == 80 ? std::min(type, 1) * 80 : 0;
     const int y = my - rise - h;
-    const int trail = std::min(rise, 300);
-    if (trail > 0) BlitBlendedSprite(f.cv, f.Extra(0), mx - 7, y + h, 14, trail, 0, 0, FadeB(t));
+    // The large missile's smoke starts at its middle, 42 below its top, behind its flame.
+    const int top = cellH == 80 ? y + std::min(h, 42) : y + h;
+    const int trail = std::min(my - top, 300);
+    if (trail > 0) BlitBlendedSprite(f.cv, f.Extra(0), mx - 7, top, 14, trail, 0, 0, FadeB(t));
     BlitMaskedSprite(f.cv, f.Weapon(), mx - cellW / 2, y, cellW, h, sx, (row0 + t % 2) * cellH);
 }
 

@@ -274,6 +274,35 @@ TEST(BattleEffects, ThreeMissileLaunchCloudFlaresWithEachMissile) {
     }
 }
 
+TEST(BattleEffects, MissileTrailsKeepToThePathAndFade) {
+    const uint16_t smoke = 0x7C00;
+    const ClashreelImage trail = Picture(800, 32, false, smoke);
+    struct Case {
+        const char* name;
+        int code, t;
+        int dx, dy;  // the probe, from the muzzle
+        int mode;    // the blend the trail shows there, 0: no trail
+    };
+    const Case cases[] = {
+        {"long missile: the sixth piece is 50 higher than the first", 32, 14, -94, -50, 10},
+        {"long missile: nothing below its path", 32, 14, -94, -25, 0},
+        {"long missile: opaque while fresh", 32, 12, -94, -50, 16},
+        {"level missile: trail 8 below its top (53 above the muzzle)", 57, 10, -100, -40, 16},
+        {"the other level missile: 26 below", 59, 10, -100, -22, 16},
+        {"the other level missile: not 8 below", 59, 10, -100, -40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattlePlan plan;
+        plan.side[1].armamentCode = c.code;
+        Drawn d(plan);
+        d.context.images[0] = &trail;
+        d.slots[1].extra[0] = 0;
+        DrawFireEffect(d.context, c.t, 1, 400, 250, 0, 0);
+        EXPECT_EQ(c.mode ? BlendPixel(smoke, 0, c.mode) : 0, d.panes[1].Screen(400 + c.dx, 250 + c.dy));
+    }
+}
+
 TEST(BattleEffects, ScreenEffectGreyRisesThenFades) {
     const int expected[][2] = {{0, 0}, {38, 0}, {39, 2}, {45, 18}, {50, 31}, {62, 16}, {73, 2}, {74, -1}};
     for (const auto& e : expected) EXPECT_EQ(e[1], ScreenEffectGrey(e[0])) << "u = " << e[0];
