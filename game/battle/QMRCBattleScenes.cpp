@@ -486,8 +486,9 @@ void DrawFixedFigure(Scene& sc) {
 // ---- Missile salvo ------------------------------------------------------------------------------
 
 // A missile hit by shot k of the other side: the shot's hit points come off, the missile
-// tumbles from this frame on, the strike sounds.
+// tumbles from this frame on, the strike sounds and this pane's captions blink.
 void StrikeMissile(Scene& sc, int i, int k) {
+    if (sc.other.criticalMoment == 0) sc.other.criticalMoment = sc.f + 1;
     sc.other.struck[k] = 1;
     if (sc.st.hitPoints[i] > 0) {
         sc.st.hitPoints[i] -= sc.other.shotHits[k];

@@ -362,6 +362,26 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
     }
 }
 
+TEST(BattleScenes, StruckMissilesMakeTheCaptionsBlink) {
+    struct Case {
+        const char* name;
+        int code;
+    };
+    const Case cases[] = {{"beams", 82}, {"guns", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Side shooter = With(1, 0, c.code, 10, 10, 6), salvo = With(2, 31, 81, 10, 4, 0);
+        salvo.altitude = 1;
+        Battle battle(shooter, salvo, false);
+        battle.records[0].critical = 1;
+        const BattlePlan plan = battle.Plan();
+        ASSERT_EQ(0, plan.side[0].criticalMoment);
+        Drawn d(plan);
+        d.PlayAll();
+        EXPECT_GT(d.plan.side[0].criticalMoment, 0) << "the salvo's captions blink from the first strike";
+    }
+}
+
 TEST(BattleScenes, KindWithoutRendererKeepsThePicture) {
     const BattlePlan plan = Battle(With(1, 0, 1, 10, 10, 0), With(2, 34, 1, 10, 10, 0), false).Plan();
     Drawn d(plan);
