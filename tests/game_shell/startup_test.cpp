@@ -1,9 +1,11 @@
-// The real program refuses to start beside the weapon editor, with its message.
+// The real program refuses to start beside the weapon editor and on a screen smaller than
+// 800 x 600, each with its message, and opens no window of its own.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "support/game_folder.h"
 
@@ -61,4 +63,69 @@ TEST(Startup, TheGameRefusesToStartWhileTheWeaponEditorRuns) {
     CloseHandle(editor);
 }
 
+struct WindowSearch {
+    const char* caption;
+    const char* windowClass;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    char text[64] = {};
+    if (search->caption) GetWindowTextA(window, text, sizeof text);
+    else GetClassNameA(window, text, sizeof text);
+    if (std::string(text) == (search->caption ? search->caption : search->windowClass)) {
+        search->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The top-level window with that caption (or, with none, that class) on the named desktop.
+HWND FindOnDesktop(const char* desktopName, const char* caption, const char* windowClass) {
+    HDESK desktop = OpenDesktopA(desktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+    if (!desktop) return nullptr;
+    WindowSearch search{caption, windowClass};
+    EnumDesktopWindows(desktop, FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    CloseDesktop(desktop);
+    return search.window;
+}
+
+// Started on a desktop of 640 x 480 (a screen of that size for the program), the game
+// says why it cannot run, opens no main window and ends when the message is answered.
+TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
+    const char* const desktop = "HexfrontSmallScreen";
+    std::string commandLine = "explorer.exe /desktop=" + std::string(desktop) + ",640x480 \"" + GameFolder() +
+                              "vhgame.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, GameFolder().c_str(),
+                               &startup, &process))
+        << commandLine;
+    HWND box = nullptr;
+    for (int i = 0; i < 600 && !box; ++i) {
+        Sleep(100);
+        box = FindOnDesktop(desktop, "警告", nullptr);
+    }
+    ASSERT_NE(nullptr, box) << "no warning on the small screen";
+    std::string text;
+    EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(std::string::npos, text.find(kScreenTooSmallText)) << text;
+    EXPECT_EQ(nullptr, FindOnDesktop(desktop, nullptr, QMRCMainWindow::ClassName)) << "the game window opened";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        Sleep(100);
+        gone = !IsWindow(box);
+    }
+    EXPECT_TRUE(gone) << "the warning stayed";
+    EXPECT_EQ(nullptr, FindOnDesktop(desktop, nullptr, QMRCMainWindow::ClassName)) << "the game went on";
+    // The desktop's own process goes with its last program; it is ended here if it lingers.
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 }  // namespace
+
