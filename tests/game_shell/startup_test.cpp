@@ -91,6 +91,18 @@ HWND FindOnDesktop(const char* desktopName, const char* caption, const char* win
     return search.window;
 }
 
+BOOL CALLBACK ClickIfLabelled(HWND child, LPARAM label) {
+    char text[64] = {};
+    GetWindowTextA(child, text, sizeof text);
+    if (std::string(text) != reinterpret_cast<const char*>(label)) return TRUE;
+    PostMessageA(child, BM_CLICK, 0, 0);
+    return FALSE;
+}
+
+void ClickButtonLabelled(HWND dialog, const char* label) {
+    EnumChildWindows(dialog, ClickIfLabelled, reinterpret_cast<LPARAM>(label));
+}
+
 // Started on a desktop of 640 x 480 (a screen of that size for the program), the game
 // says why it cannot run, opens no main window and ends when the message is answered.
 TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
@@ -106,6 +118,11 @@ TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
     HWND box = nullptr;
     for (int i = 0; i < 600 && !box; ++i) {
         Sleep(100);
+        // Without a settings file the game first asks for its mode, as a player is asked.
+        if (HWND question = FindOnDesktop(desktop, "設定確認", nullptr)) {
+            ClickButtonLabelled(question, "通常モード");
+            continue;
+        }
         box = FindOnDesktop(desktop, "警告", nullptr);
     }
     ASSERT_NE(nullptr, box) << "no warning on the small screen";
