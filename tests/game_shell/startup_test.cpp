@@ -105,8 +105,26 @@ void ClickButtonLabelled(HWND dialog, const char* label) {
 
 // Started on a desktop of 640 x 480 (a screen of that size for the program), the game
 // says why it cannot run, opens no main window and ends when the message is answered.
+// The game folder's settings file as it was before the test, put back afterwards (the
+// start-mode answer is stored at once).
+class KeptSettingsFile {
+public:
+    KeptSettingsFile() : path_(GameFolder() + "vhgame.ini") {
+        had_ = CopyFileA(path_.c_str(), (path_ + ".kept").c_str(), FALSE) != FALSE;
+    }
+    ~KeptSettingsFile() {
+        if (had_) MoveFileExA((path_ + ".kept").c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        else DeleteFileA(path_.c_str());
+    }
+
+private:
+    std::string path_;
+    bool had_;
+};
+
 TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
     const char* const desktop = "HexfrontSmallScreen";
+    KeptSettingsFile settings;
     std::string commandLine = "explorer.exe /desktop=" + std::string(desktop) + ",640x480 \"" + GameFolder() +
                               "vhgame.exe\"";
     STARTUPINFOA startup = {};
