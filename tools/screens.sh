@@ -110,6 +110,11 @@ wait_game_end() {
     return 1
 }
 
+# An item of the File menu, opened by a click on the menu.
+file_item() {
+    mark; xdotool mousemove 30 34 click 1; settle
+    key "$1"
+}
 # Starts the game in normal mode (with the settings lines given, if any) and clicks past the
 # sound notice and the title to the main screen.
 open_main_screen() {
@@ -323,27 +328,24 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
-# ---- A new game on a plain map: the map settings list -----------------------------------
+# ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
 # picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
-# map; Return shows what it prescribes. Escape closes the list, then the new-game dialog.
+# map, Up the one above it, continent128 (six countries); Return shows what it prescribes.
+# The list (648 x 690) is centred over the main window's client area, its top-left near
+# (317, 186): its "設定変更" button opens the settings dialog (648 x 478, top-left near
+# (317, 292)), which shows the countries on two pages; its second tab stands near (415, 468).
+# Escape closes the settings dialog, the list, then the new-game dialog.
 map_setting_list_screens() {
     open_main_screen
     key alt+f n
     sleep 1
     key Tab Right Right space
     key shift+Tab shift+Tab shift+Tab
-    key Return
-    sleep 2
-    shot 28-map-setting-list
-    # One map up, continent128 has six countries: the settings dialog shows them on two
-    # pages. The list (648 x 690) is centred over the main window's client area, its
-    # top-left near (317, 186): its "設定変更" button opens the settings dialog (648 x 478,
-    # top-left near (317, 292)), whose second tab stands near (415, 468).
-    key Escape
     key Up
     key Return
     sleep 2
+    shot 28-map-setting-list
     mark
     xdotool mousemove 373 860 click 1
     settle
@@ -352,12 +354,10 @@ map_setting_list_screens() {
     xdotool mousemove 415 468 click 1
     settle
     shot 28c-map-settings-second-page
-    key Escape                     # the settings dialog, then the list
+    key Escape                     # the settings dialog, the list, the new-game dialog
     key Escape
     key Escape
-    mark
-    xdotool key alt+f x
-    sleep 2
+    file_item x                    # the keyboard focus may have stayed in a closed dialog
     wait_game_end
 }
 map_setting_list_screens
