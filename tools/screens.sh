@@ -6,7 +6,9 @@
 # the target chooser, the info panel reading out a troop and the tool window, the turn-end
 # question, the save dialog, the save question on leaving, a restart and the switch to simple
 # mode; then a second game to the income window of its second turn and the surrender
-# question; last the results report of a won game, shown by bench/results_show.exe.
+# question; the results report of a won game, shown by bench/results_show.exe; then the
+# setup dialogs (map settings and their pages, environment and custom colours, rules,
+# production types), the map window, the information and battle windows.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -106,6 +108,36 @@ wait_game_end() {
     done
     echo "screens: the game did not end" >&2
     return 1
+}
+
+# An item of the File menu, opened by a click on the menu.
+file_item() {
+    mark; xdotool mousemove 30 34 click 1; settle
+    key "$1"
+}
+# Starts the game in normal mode (with the settings lines given, if any) and clicks past the
+# sound notice and the title to the main screen.
+open_main_screen() {
+    printf '[Environment]\r\nSimpleMode=0\r\n%b' "${1:-}" >"$ini"
+    start_game
+    key Return                     # the sound notice
+    mark
+    xdotool mousemove 640 700 click 1
+    settle
+}
+# A new game from the main screen: the new-game dialog opens with the focus on its first
+# button (Cancel); Tab goes to the kind buttons, Space picks the scenario kind, Shift+Tab back
+# through Cancel and Browse lands on the list's last file (strait_crisis.v2s), "up" one file
+# above it; Return starts it and a second Return passes its briefing.
+start_scenario() {
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    [ "${1:-}" = up ] && key Up
+    key Return
+    sleep 2
+    key Return
 }
 
 # ---- First start: title, main screen, menus, About -------------------------------------
@@ -258,19 +290,8 @@ key alt+f x
 wait_game_end
 
 # ---- Turn two's income window, a surrender and the results report ------------------------
-printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-start_game
-key Return                         # the sound notice
-mark
-xdotool mousemove 640 700 click 1
-settle
-key alt+f n
-sleep 1
-key Tab space
-key shift+Tab shift+Tab shift+Tab
-key Return
-sleep 2
-key Return                         # past the briefing
+open_main_screen
+start_scenario
 sleep 3
 key F12                            # ends the action phase
 sleep 2
@@ -307,45 +328,53 @@ shot 27-results-credits
 key space                          # the last page closes the report
 for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 
-# ---- A new game on a plain map: the map settings list -----------------------------------
+# ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
 # picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
-# map; Return shows what it prescribes. Escape closes the list, then the new-game dialog.
+# map, Up the one above it, continent128 (six countries); Return shows what it prescribes.
+# The list (648 x 690) is centred over the main window's client area, its top-left near
+# (317, 186): its "設定変更" button opens the settings dialog (648 x 478, top-left near
+# (317, 292)), which shows the countries on two pages; its second tab stands near (415, 468).
+# Escape closes the settings dialog, the list, then the new-game dialog.
 map_setting_list_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-    start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
+    open_main_screen
     key alt+f n
     sleep 1
     key Tab Right Right space
     key shift+Tab shift+Tab shift+Tab
+    key Up
     key Return
     sleep 2
     shot 28-map-setting-list
-    key Escape
-    key Escape
     mark
-    xdotool key alt+f x
-    sleep 2
+    xdotool mousemove 373 860 click 1
+    settle
+    shot 28b-map-settings-first-page
+    mark
+    xdotool mousemove 415 468 click 1
+    settle
+    shot 28c-map-settings-second-page
+    key Escape                     # the settings dialog, the list, the new-game dialog
+    key Escape
+    key Escape
+    file_item x                    # the keyboard focus may have stayed in a closed dialog
     wait_game_end
 }
 map_setting_list_screens
 
 # ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
-printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-start_game
-key Return                         # the sound notice
-mark
-xdotool mousemove 640 700 click 1
-settle
+open_main_screen
 key alt+f t                        # File > environment settings
 sleep 1
 shot 30-environment-settings
 # The dialog (456 x 600) is centred over the main window's client area, its top-left corner
-# near (413, 231); a right click on its picture, below the battle boxes, cancels it.
+# near (413, 231). Its colour button opens the custom colour dialog, which Escape closes
+# unchanged; a right click on its picture, below the battle boxes, cancels it.
+mark
+xdotool mousemove 751 765 click 1
+settle
+shot 30b-custom-colour-dialog
+key Escape
 mark
 xdotool mousemove 563 801 click 3
 settle
@@ -403,19 +432,8 @@ map_window_screens
 # ---- End of map window screens ---------------------------------------------------------------
 
 # ---- Info and presentation windows, second part: the status graph and a popup ----------
-printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-start_game
-key Return                         # the sound notice
-mark
-xdotool mousemove 640 700 click 1
-settle
-key alt+f n
-sleep 1
-key Tab space
-key shift+Tab shift+Tab shift+Tab
-key Return
-sleep 2
-key Return                         # past the briefing
+open_main_screen
+start_scenario
 sleep 3
 key F12                            # ends the action phase
 sleep 2
@@ -455,19 +473,8 @@ info_item() {
     key "$1"
 }
 detail_windows_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-    start_game
-    key Return                         # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
-    key alt+f n
-    sleep 1
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Return
-    sleep 2
-    key Return                         # past the briefing
+    open_main_screen
+    start_scenario
     sleep 6                            # the game waits for the player after its phase notices
     key F1                             # the next own troop into the info panel
     key F8                             # its detail window
@@ -521,20 +528,8 @@ detail_windows_screens
 # two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
 # window, which never holds still: fixed waits here instead of settle.)
 battle_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\nSelArms=1\r\n' >"$ini"
-    start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
-    key alt+f n
-    sleep 1
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Up                         # one file up: ridge_skirmish.v2s
-    key Return
-    sleep 2
-    key Return                     # past the briefing
+    open_main_screen 'SelArms=1\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
     sleep 3
     key F12                        # ends the action phase
     sleep 2
@@ -566,20 +561,8 @@ battle_screens
 # attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
 # the two-sided animation, caught in mid-play.
 user_attack_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\nSelArms=1\r\n' >"$ini"
-    start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
-    key alt+f n
-    sleep 1
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Up                         # one file up: ridge_skirmish.v2s
-    key Return
-    sleep 2
-    key Return                     # past the briefing
+    open_main_screen 'SelArms=1\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
     sleep 3
     key F12
     sleep 2
@@ -623,19 +606,8 @@ user_attack_screens
 # with two armament packs) adds a production, and "Pack選択" on it opens the arm change
 # dialog. A right click closes that dialog and the production is cancelled.
 production_arm_change_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-    start_game
-    key Return                         # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
-    key alt+f n
-    sleep 1
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Return
-    sleep 2
-    key Return                         # past the briefing
+    open_main_screen
+    start_scenario
     sleep 6                            # the game waits for the player after its phase notices
     info_item d                        # the destroyed-troop list
     shot 47b-destroyed-troop-list
@@ -678,12 +650,7 @@ production_arm_change_screens
 product_type_screens() {
     local types="$game/productutype.dat"
     [ -f "$types" ] && cp "$types" "$work/productutype.dat.saved"
-    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-    start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
+    open_main_screen
     key alt+f p e                  # File > production types > edit
     sleep 1
     shot 50-product-type-list
@@ -729,12 +696,7 @@ product_type_screens
 # scenario started as in the first game; the Information menu opens the rule information
 # window and the read-only victory conditions beside the map.
 setup_window_screens() {
-    printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
-    start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
+    open_main_screen
     key alt+f n
     sleep 1
     key Tab space

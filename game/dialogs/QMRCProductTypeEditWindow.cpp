@@ -12,6 +12,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCPictureWindow.h"
 #include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/info/QMRCWeaponComparators.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -461,7 +462,6 @@ void ProductTypeEditWindow::DrawRow(int list, const DRAWITEMSTRUCT& item) {
 }
 
 int ProductTypeEditWindow::OnMessage(swCMessage& m) {
-    if (ClampWhileMoving(m)) return 1;
     switch (m.msg) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -488,21 +488,6 @@ int ProductTypeEditWindow::OnMessage(swCMessage& m) {
         m.result = 0;
         return 1;
     }
-    case WM_ERASEBKGND: {
-        if (!background_) return 0;
-        RECT update;
-        if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
-        swCDC(reinterpret_cast<HDC>(m.wParam)).DrawBitmap(update.left, update.top, background_->Handle(), update);
-        m.result = 1;
-        return 1;
-    }
-    case WM_NCHITTEST:
-        m.result = HTCAPTION;
-        return 1;
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        return 1;
     case WM_CTLCOLOREDIT: {
         // The name sits on the picture: white text on the field's dark face.
         HDC dc = reinterpret_cast<HDC>(m.wParam);
@@ -512,13 +497,13 @@ int ProductTypeEditWindow::OnMessage(swCMessage& m) {
         m.result = reinterpret_cast<LRESULT>(face);
         return 1;
     }
-    case WM_CLOSE:
-        Close(0);
-        return 1;
-    case WM_DESTROY:
-        SavePlacement(kPlacement);
-        return 0;
-    default:
-        return 0;
+    default: {
+        QMRCPictureWindowParts parts;
+        parts.picture = background_.get();
+        parts.placement = kPlacement;
+        parts.seeThroughLists = true;
+        parts.close = [this] { Close(0); };
+        return AnswerPictureWindowMessage(*this, m, parts) ? 1 : 0;
+    }
     }
 }

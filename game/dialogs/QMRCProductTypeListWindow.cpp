@@ -9,6 +9,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCPictureWindow.h"
 #include "game/dialogs/QMRCProductTypeEditWindow.h"
 #include "game/dialogs/QMRCProductTypeExchange.h"
 #include "game/uikit/QMRCFileDialog.h"
@@ -351,47 +352,15 @@ int QMRCProductTypeListWindow::OnCommand(swCMessage&, int id, int code) {
 }
 
 int QMRCProductTypeListWindow::OnMessage(swCMessage& m) {
-    if (ClampWhileMoving(m)) return 1;
-    switch (m.msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(hwnd, &paint);
-        if (background_) swCDC(dc).DrawBitmap(0, 0, background_->Handle(), RECT{0, 0, kWidth, kHeight});
-        EndPaint(hwnd, &paint);
-        m.result = 0;
-        return 1;
-    }
-    case WM_ERASEBKGND: {
-        if (!background_) return 0;
-        RECT update;
-        if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
-        swCDC(reinterpret_cast<HDC>(m.wParam)).DrawBitmap(update.left, update.top, background_->Handle(), update);
-        m.result = 1;
-        return 1;
-    }
-    case WM_NCHITTEST:
-        m.result = HTCAPTION;
-        return 1;
-    case WM_CTLCOLORBTN:
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        return 1;
-    case WM_CLOSE:
+    QMRCPictureWindowParts parts;
+    parts.picture = background_.get();
+    parts.placement = kPlacement;
+    parts.closeOnRightClick = QMRCPictureWindowParts::RightClick::OnChild;
+    parts.close = [this] {
         result = 0;
         EndModal();
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
-            result = 0;
-            EndModal();
-            return 1;
-        }
-        return 0;
-    case WM_DESTROY:
-        SavePlacement(kPlacement);
-        return 0;
-    default:
-        return 0;
-    }
+    };
+    return AnswerPictureWindowMessage(*this, m, parts) ? 1 : 0;
 }
 
 ProductTypeCopyDialog::ProductTypeCopyDialog(swCWindow* parent, QMRCGameState& state)

@@ -9,6 +9,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCPictureWindow.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCByteStream.h"
@@ -168,51 +169,14 @@ int QMRCRuleListWindow::OnCommand(swCMessage&, int id, int code) {
 }
 
 int QMRCRuleListWindow::OnMessage(swCMessage& m) {
-    switch (m.msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(hwnd, &paint);
-        if (background_) swCDC(dc).DrawBitmap(0, 0, background_->Handle(), RECT{0, 0, kWidth, kHeight});
-        EndPaint(hwnd, &paint);
-        m.result = 0;
-        return 1;
-    }
-    case WM_ERASEBKGND: {
-        if (!background_) return 0;
-        RECT update;
-        if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
-        swCDC(reinterpret_cast<HDC>(m.wParam)).DrawBitmap(update.left, update.top, background_->Handle(), update);
-        InvalidateRect(hwnd, &update, FALSE);
-        m.result = 1;
-        return 1;
-    }
-    case WM_NCHITTEST:
-        m.result = HTCAPTION;
-        return 1;
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        m.result = TRUE;
-        return 1;
-    case WM_CTLCOLORBTN:
-        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        return 1;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
+    QMRCPictureWindowParts parts;
+    parts.picture = background_.get();
+    parts.placement = kPlacement;
+    parts.closeOnRightClick = QMRCPictureWindowParts::RightClick::Anywhere;
+    parts.repaintAfterErase = true;
+    parts.close = [this] {
         result = 0;
         EndModal();
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
-            result = 0;
-            EndModal();
-            return 1;
-        }
-        return 0;
-    case WM_DESTROY:
-        SavePlacement(kPlacement);
-        return 0;
-    default:
-        return 0;
-    }
+    };
+    return AnswerPictureWindowMessage(*this, m, parts) ? 1 : 0;
 }

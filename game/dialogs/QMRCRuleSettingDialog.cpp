@@ -183,6 +183,7 @@ int QMRCRuleSettingDialog::OnCommand(swCMessage&, int id, int code) {
         }
         return 1;
     case CancelButton:
+    case IDCANCEL:  // Escape, as the player expects of a dialog that changes nothing on cancel
         result = 0;
         EndModal();
         return 1;

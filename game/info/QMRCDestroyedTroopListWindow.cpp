@@ -9,6 +9,7 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
 int DestroyedTroopSortMode = DestroyedBySlot;
@@ -210,12 +211,7 @@ int QMRCDestroyedTroopListWindow::OnMessage(swCMessage& m) {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 1;
     case WM_SIZING: {
-        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
-        const int n = std::max(0, (static_cast<int>(r.bottom - r.top) - border - frameHeight_ - 20) / kRowHeight);
-        const int h = frameHeight_ + border + 20 + kRowHeight * n;
-        const bool top = m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT;
-        if (top) r.top = r.bottom - h;
-        else r.bottom = r.top + h;
+        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + border + 20, kRowHeight);
         m.result = TRUE;
         return 1;
     }

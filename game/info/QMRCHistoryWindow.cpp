@@ -10,6 +10,7 @@
 #include "framework/swControlListView.h"
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCHistoryExport.h"
+#include "game/info/QMRCHistoryRowPainter.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -147,13 +148,12 @@ bool QMRCHistoryWindow::Create() {
     FillTurnRanges();
 
     swEnsureCommonControls();
-    list_ = new swCListView(this, kListId, LVS_REPORT | LVS_OWNERDATA | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS |
-                                               LVS_SINGLESEL | WS_TABSTOP);
+    list_ = new swCListView(this, kListId, LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER |
+                                               LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP);
     list_->CreateAt(0, kBar, client.right, std::max<LONG>(client.bottom - kBar, 0));
     SetFont(list_, font);
     list_->SetHeaderFont(state.fonts[kFont12Bold]);
-    SendMessageA(list_->hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
-                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    SendMessageA(list_->hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     const QMRCGameOptions& o = state.options;
     const int widths[4] = {o.historyWinTimeWidth, o.historyWinPosWidth, o.historyWinActionWidth,
                            o.historyWinResultWidth};
@@ -310,8 +310,54 @@ int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
     return swCWindow::OnNotify(message, id, header);
 }
 
+void QMRCHistoryWindow::DrawRow(const DRAWITEMSTRUCT& item) {
+    const int row = static_cast<int>(item.itemID);
+    const int record = RecordAtRow(row), below = RecordAtRow(row + 1);
+    if (record < 0 || !list_ || !list_->hwnd) return;
+    // Drawn off screen first, in the list's client coordinates, so a row never flickers.
+    const int width = std::max<LONG>(item.rcItem.right, 1);
+    HDC buffer = CreateCompatibleDC(item.hDC);
+    HBITMAP picture = CreateCompatibleBitmap(item.hDC, width, kRow);
+    HGDIOBJ old = SelectObject(buffer, picture);
+    QMRCHistoryRowCells cells;
+    for (int c = 0; c < 4; ++c) {
+        RECT& cell = cells.cell[c];
+        cell = RECT{c == 0 ? LVIR_LABEL : LVIR_BOUNDS, c, 0, 0};  // what to measure, which column
+        SendMessageA(list_->hwnd, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+        cell.top = 0;
+        cell.bottom = kRow;
+    }
+    QMRCGameState& state = host_.State();
+    state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
+        const HistoryRecord* r = log.Get(record);
+        if (!r) return;
+        const HistoryRecord* next = below >= 0 ? log.Get(below) : nullptr;
+        QMRCHistoryRowPainter(buffer, state, *r, host_.ViewingCountry())
+            .DrawRow(cells, width, next && next->turn != r->turn);
+    });
+    const int left = std::max<LONG>(item.rcItem.left, 0);
+    BitBlt(item.hDC, left, item.rcItem.top, width - left, kRow, buffer, left, 0, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(picture);
+    DeleteDC(buffer);
+}
+
 int QMRCHistoryWindow::OnMessage(swCMessage& m) {
     switch (m.msg) {
+    case WM_MEASUREITEM: {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(m.lParam);
+        if (measure->CtlID != kListId) return 0;
+        measure->itemHeight = kRow;
+        m.result = TRUE;
+        return 1;
+    }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
+        if (item->CtlID != kListId) return 0;
+        DrawRow(*item);
+        m.result = TRUE;
+        return 1;
+    }
     case WM_DESTROY:
         SavePlacement(kClassName);
         if (list_ && list_->hwnd) {

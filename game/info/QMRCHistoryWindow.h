@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "framework/swWindow.h"
 
 class QMRCInfoWindowHost;
@@ -51,6 +53,8 @@ public:
     int Page() const { return page_; }
 
 private:
+    void DrawRow(const DRAWITEMSTRUCT& item);
+
     QMRCInfoWindowHost& host_;
     int viewerMask_ = 0;
     int nextRecord_ = 0;

@@ -8,6 +8,7 @@
 #include "game/info/QMRCLandColumns.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const QMRCLandListWindow::kClassName = "QMRC_LANDLISTWINDOW_CNAME";
@@ -260,11 +261,8 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 1;
     case WM_SIZING: {
-        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
-        const int rows = std::max<int>(0, (r.bottom - r.top) - frameHeight_ - kHeaderHeight) / QMRCLandListBox::kRowHeight;
-        const int height = frameHeight_ + kHeaderHeight + QMRCLandListBox::kRowHeight * rows;
-        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r.top = r.bottom - height;
-        else r.bottom = r.top + height;
+        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + kHeaderHeight,
+                         QMRCLandListBox::kRowHeight);
         m.result = TRUE;
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "game/info/QMRCLandColumns.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -245,11 +246,8 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 1;
     case WM_SIZING: {
-        RECT& r = *reinterpret_cast<RECT*>(m.lParam);
-        const int columns = std::max<int>(0, (r.right - r.left) - frameWidth_ - kCaptionWidth) / QMRCLandTableList::kColumnWidth;
-        const int width = frameWidth_ + kCaptionWidth + QMRCLandTableList::kColumnWidth * columns;
-        if (m.wParam == WMSZ_LEFT || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_BOTTOMLEFT) r.left = r.right - width;
-        else r.right = r.left + width;
+        SnapSizingToColumns(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameWidth_ + kCaptionWidth,
+                            QMRCLandTableList::kColumnWidth);
         m.result = TRUE;
         return 1;
     }

@@ -11,6 +11,7 @@
 #include "game/info/QMRCWeaponComparators.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -281,10 +282,7 @@ int QMRCWeaponListWindow::OnMessage(swCMessage& m) {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 1;
     case WM_SIZING: {
-        RECT* r = reinterpret_cast<RECT*>(m.lParam);
-        const int h = frameHeight_ + kTop + kRow * std::max<int>((r->bottom - r->top - frameHeight_ - kTop) / kRow, 0);
-        if (m.wParam == WMSZ_TOP || m.wParam == WMSZ_TOPLEFT || m.wParam == WMSZ_TOPRIGHT) r->top = r->bottom - h;
-        else r->bottom = r->top + h;
+        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + kTop, kRow);
         m.result = TRUE;
         return 1;
     }

@@ -613,10 +613,6 @@ void QMRCResultsReportDialog::StartCredits() {
     fade_.Take(dc, POINT{0, 0}, memory, POINT{0, 0}, kWidth, kHeight);
     SelectObject(memory, old);
     DeleteDC(memory);
-    if (music_.play) {
-        music_.play(12, true);
-        endingMusic_ = true;
-    }
     StartTimer(CreditsTimer, 100);
 }
 
@@ -634,7 +630,15 @@ void QMRCResultsReportDialog::CreditsStep() {
         }
         fade_.Draw(dc, 0, 0, ++creditsStep_);
         Present();
-        if (creditsStep_ == 1) StartTimer(CreditsTimer, 80);
+        if (creditsStep_ == 1) {
+            // The results music fades out under the first step, then the ending music starts.
+            if (music_.fadeOut) music_.fadeOut();
+            StartTimer(CreditsTimer, 80);
+            if (music_.play) {
+                music_.play(12, true);
+                endingMusic_ = true;
+            }
+        }
         return;
     }
     if (creditsState_ == 2) {

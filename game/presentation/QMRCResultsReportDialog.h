@@ -34,9 +34,11 @@ enum QMRCResultsCommand {
 };
 
 // The music the report asks for (track 9 victory, 10 defeat, 12 ending); null: silence.
+// `fadeOut` lowers the music playing before the ending music starts.
 struct QMRCResultsMusic {
     std::function<void(int track, bool loop)> play;
     std::function<void()> stop;
+    std::function<void()> fadeOut;
 };
 
 class QMRCResultsReportDialog : public swCDialog {

@@ -77,6 +77,9 @@ void RunGameEndScreens(QMRCMainWindow& main) {
     QMRCResultsMusic music;
     music.play = [&main](int track, bool loop) { main.RequestBgm(track, loop); };
     music.stop = [&main]() { main.StopBgm(); };
+    music.fadeOut = [&main, state]() {
+        if (state->options.playBgm) main.FadeOutBgm();
+    };
     QMRCResultsReportDialog report(&main, *state, main.Starter().Host().Turn(), music);
     report.ShowModal();
 }

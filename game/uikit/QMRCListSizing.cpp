@@ -10,3 +10,12 @@ void SnapSizingToRows(RECT& rect, WPARAM edge, int fixedHeight, int rowHeight) {
     else
         rect.bottom = rect.top + height;
 }
+
+void SnapSizingToColumns(RECT& rect, WPARAM edge, int fixedWidth, int columnWidth) {
+    const int columns = std::max<int>((rect.right - rect.left - fixedWidth) / columnWidth, 0);
+    const int width = columnWidth * columns + fixedWidth;
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
+        rect.left = rect.right - width;
+    else
+        rect.right = rect.left + width;
+}

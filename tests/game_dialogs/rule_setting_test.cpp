@@ -105,6 +105,39 @@ TEST_F(RuleSettingTest, AnEditedSetNeedsANameWithoutTrailingBlanks) {
     EXPECT_EQ("ルール名を設定してください。", prompts.Prompts()[1].text);
 }
 
+// Every way out but OK ends the dialog at once with result 0 (a dialog that stays would hold
+// the game); Escape goes through the dialog manager as a key press does.
+TEST_F(RuleSettingTest, EveryWayOfCancellingEndsTheDialog) {
+    const struct {
+        const char* how;
+        std::function<void(HWND)> end;
+    } ways[] = {
+        {"cancel button", [](HWND d) { driver::Click(d, D::CancelButton); }},
+        {"close box", [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); }},
+        {"right click", [](HWND d) { SendMessageA(d, WM_RBUTTONDOWN, 0, MAKELPARAM(4, 4)); }},
+        {"escape key", [](HWND d) {
+             SetFocus(GetDlgItem(d, D::NameEdit));
+             MSG key = {GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
+             IsDialogMessageA(d, &key);
+         }},
+    };
+    for (const auto& way : ways) {
+        const RuleSetRecord source = state->GetRuleSet(5);
+        D dialog(nullptr, *state, source, RuleDialogMode::Edit);
+        dialog.result = -1;  // not ended yet
+        int ended = -1;
+        prompts.Push([&](const swCPromptRequest& request) {
+            const HWND d = request.dialog;
+            driver::Type(d, D::NameEdit, "Changed");
+            way.end(d);
+            ended = dialog.result;  // what the dialog itself ended with, before this answer
+            return 0;
+        });
+        ASSERT_TRUE(dialog.ShowModal()) << way.how;
+        EXPECT_EQ(0, ended) << way.how;
+    }
+}
+
 // Shift-JIS bytes: 0x81 0x40 is the full-width blank; 0x81 0x40 inside a character
 // (0x88 0x81 then 0x40) is not.
 TEST(RuleName, TrailingBlanksGoAndDoubleByteCharactersStayWhole) {

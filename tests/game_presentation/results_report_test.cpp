@@ -73,10 +73,12 @@ protected:
         QMRCResultsMusic music;
         music.play = [this](int track, bool) { tracks.push_back(track); };
         music.stop = [this]() { tracks.push_back(0); };
+        music.fadeOut = [this]() { tracks.push_back(int{kFadeOut}); };
         return music;
     }
+    static constexpr int kFadeOut = -1;  // recorded where the music fades out
     QMRCTurnState turn;
-    std::vector<int> tracks;
+    std::vector<int> tracks;  // tracks started, 0 for a stop
 };
 
 TEST_F(ResultsReportTest, AWonGamePagesToTheCreditsAndEndsThere) {
@@ -103,15 +105,18 @@ TEST_F(ResultsReportTest, AWonGamePagesToTheCreditsAndEndsThere) {
         }
         EXPECT_TRUE(Shown(d, ResultsEnd));
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, ResultsBack)));
+        // The victory music fades and the ending music starts with the credits' first step.
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
         Click(d, ResultsBack);  // back from the credits: the victory music again
         EXPECT_EQ(8, report.Page());
         Click(d, ResultsNext);
+        Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
         Click(d, ResultsEnd);
         return 1;
     });
     report.ShowModal();
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}), pages);
-    EXPECT_EQ((std::vector<int>{9, 12, 9, 12, 0}), tracks);
+    EXPECT_EQ((std::vector<int>{9, kFadeOut, 12, 9, kFadeOut, 12, 0}), tracks);
     EXPECT_EQ(1, report.result);
     EXPECT_EQ(0, report.Evaluation().score % 5) << "a score in steps of 5";
 }

@@ -1,9 +1,11 @@
-// The real program refuses to start beside the weapon editor, with its message.
+// The real program refuses to start beside the weapon editor and on a screen smaller than
+// 800 x 600, each with its message, and opens no window of its own.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "support/game_folder.h"
 
@@ -61,4 +63,104 @@ TEST(Startup, TheGameRefusesToStartWhileTheWeaponEditorRuns) {
     CloseHandle(editor);
 }
 
+struct WindowSearch {
+    const char* caption;
+    const char* windowClass;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    char text[64] = {};
+    if (search->caption) GetWindowTextA(window, text, sizeof text);
+    else GetClassNameA(window, text, sizeof text);
+    if (std::string(text) == (search->caption ? search->caption : search->windowClass)) {
+        search->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The top-level window with that caption (or, with none, that class) on the named desktop.
+HWND FindOnDesktop(const char* desktopName, const char* caption, const char* windowClass) {
+    HDESK desktop = OpenDesktopA(desktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+    if (!desktop) return nullptr;
+    WindowSearch search{caption, windowClass};
+    EnumDesktopWindows(desktop, FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    CloseDesktop(desktop);
+    return search.window;
+}
+
+BOOL CALLBACK ClickIfLabelled(HWND child, LPARAM label) {
+    char text[64] = {};
+    GetWindowTextA(child, text, sizeof text);
+    if (std::string(text) != reinterpret_cast<const char*>(label)) return TRUE;
+    PostMessageA(child, BM_CLICK, 0, 0);
+    return FALSE;
+}
+
+void ClickButtonLabelled(HWND dialog, const char* label) {
+    EnumChildWindows(dialog, ClickIfLabelled, reinterpret_cast<LPARAM>(label));
+}
+
+// Started on a desktop of 640 x 480 (a screen of that size for the program), the game
+// says why it cannot run, opens no main window and ends when the message is answered.
+// The game folder's settings file as it was before the test, put back afterwards (the
+// start-mode answer is stored at once).
+class KeptSettingsFile {
+public:
+    KeptSettingsFile() : path_(GameFolder() + "vhgame.ini") {
+        had_ = CopyFileA(path_.c_str(), (path_ + ".kept").c_str(), FALSE) != FALSE;
+    }
+    ~KeptSettingsFile() {
+        if (had_) MoveFileExA((path_ + ".kept").c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        else DeleteFileA(path_.c_str());
+    }
+
+private:
+    std::string path_;
+    bool had_;
+};
+
+TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
+    const char* const desktop = "HexfrontSmallScreen";
+    KeptSettingsFile settings;
+    std::string commandLine = "explorer.exe /desktop=" + std::string(desktop) + ",640x480 \"" + GameFolder() +
+                              "vhgame.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, GameFolder().c_str(),
+                               &startup, &process))
+        << commandLine;
+    HWND box = nullptr;
+    for (int i = 0; i < 600 && !box; ++i) {
+        Sleep(100);
+        // Without a settings file the game first asks for its mode, as a player is asked.
+        if (HWND question = FindOnDesktop(desktop, "設定確認", nullptr)) {
+            ClickButtonLabelled(question, "通常モード");
+            continue;
+        }
+        box = FindOnDesktop(desktop, "警告", nullptr);
+    }
+    ASSERT_NE(nullptr, box) << "no warning on the small screen";
+    std::string text;
+    EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(std::string::npos, text.find(kScreenTooSmallText)) << text;
+    EXPECT_EQ(nullptr, FindOnDesktop(desktop, nullptr, QMRCMainWindow::ClassName)) << "the game window opened";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        Sleep(100);
+        gone = !IsWindow(box);
+    }
+    EXPECT_TRUE(gone) << "the warning stayed";
+    EXPECT_EQ(nullptr, FindOnDesktop(desktop, nullptr, QMRCMainWindow::ClassName)) << "the game went on";
+    // The desktop's own process goes with its last program; it is ended here if it lingers.
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 }  // namespace
+
