@@ -103,6 +103,7 @@ TEST(SightUpdate, KeptPaintingsGiveWhatAWholeRepaintGives) {
         {"an enemy still being produced",
          [](SightWorld& w) { w.world.Troop(1, w.neighbour).flags |= TroopRecord::kProducing; }, false},
         {"an aircraft moved to the map edge", [](SightWorld& w) { w.world.Troop(1, w.fighter).column = 13; }, false},
+        {"an enemy jammed", [](SightWorld& w) { w.world.Troop(1, w.neighbour).jammedBy = 1 << 0; }, false},
         {"a building captured", [](SightWorld& w) { w.world.Building(w.city).owner = 1; }, false},
         {"a building destroyed", [](SightWorld& w) { w.world.Building(w.city).destroyed = 1; }, false},
         {"an allied troop moved", [](SightWorld& w) { w.world.Troop(2, w.ally).row = 5; }, false},

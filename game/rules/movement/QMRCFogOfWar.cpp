@@ -68,7 +68,7 @@ void ListTroopSources(const QMRCRulesContext& game, QMRCSightPainting::SourceTab
                     s.owner = OwnerOf(code);
                     s.column = troop->column;
                     s.row = troop->row;
-                    for (int l = 0; l < kLayers; ++l) s.radius[l] = SightRange(game, code, index, l);
+                    game.troopRules.GetSightRanges(code, index, s.radius);
                 }
                 out.push_back(s);
             }
