@@ -273,6 +273,8 @@ int main(int argc, char** argv) {
     }
     std::printf("map %dx%d, %d sides x %d troops\n", kSize, kSize, kSides, troopsPerSide);
 
+    // The sight map keeps what each building and troop painted: between updates one enemy
+    // troop steps a hex, so that each update repaints around it.
     Timing fog{"fog of war rebuild"}, fogMove{"fog of war update after a move"};
     for (int i = 0; i < 5; ++i) {
         Clock clock;
@@ -280,6 +282,10 @@ int main(int argc, char** argv) {
         fog.microseconds += clock.Microseconds();
         fog.runs++;
         fog.hexes += kSize * kSize;
+        if (kSides > 1 && troopsPerSide > 0) {
+            TroopRecord& enemy = world.Troop(1, troops[troopsPerSide].second);
+            enemy.column = static_cast<uint8_t>(enemy.column + (i % 2 ? -1 : 1));
+        }
         Clock clock2;
         QMRCFogOfWar::UpdateSearchAfterMove(world.Game());
         fogMove.microseconds += clock2.Microseconds();

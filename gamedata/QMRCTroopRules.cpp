@@ -175,6 +175,27 @@ int QMRCTroopRules::GetSightRange(int side, int index, int layer) const {
     return sight;
 }
 
+void QMRCTroopRules::GetSightRanges(int side, int index, int (&out)[6]) const {
+    const Troop t = Find(side, index);
+    const bool layered = game_.GetRuleOption(RuleSwitchId::LayeredSearch) != 0;
+    const bool night = game_.IsNight();
+    for (int layer = 0; layer < 6; ++layer) {
+        int sight = 0;
+        if (!t) {
+            sight = 0;
+        } else if (t.record->jammedBy != 0) {
+            sight = 1;
+        } else {
+            sight = layered ? t.weapon.sight[layer] : t.weapon.MaxSight();
+            if (night) {
+                sight = sight * t.weapon.nightPercent / 100;
+                if (sight <= 0) sight = 1;
+            }
+        }
+        out[layer] = sight;
+    }
+}
+
 int QMRCTroopRules::GetAttackValue(int side, int index, int slot, int targetClass) const {
     const Troop t = Find(side, index);
     if (!t || slot < 0 || slot >= kArmamentSlots || targetClass < 0 ||

@@ -58,6 +58,8 @@ public:
 
     // ---- Sight and movement -------------------------------------------------------------
     int GetSightRange(int side, int index, int layer) const;
+    // GetSightRange of layers 0-5 at once, reading the troop and its weapon once.
+    void GetSightRanges(int side, int index, int (&out)[6]) const;
     int GetAttackValue(int side, int index, int slot, int targetClass) const;
     int GetMovePoints(int side, int index) const;
     int GetHalfFuelMove(int side, int index) const;

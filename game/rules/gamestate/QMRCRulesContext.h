@@ -15,6 +15,7 @@
 #include "gamedata/QMRCTroopRules.h"
 
 struct QMRCSearchAreaMemo;
+struct QMRCSightMemo;
 
 struct QMRCRulesContext {
     QMRCRulesContext(QMRCMapContents& mapContents, QMRCGameServices& gameServices, QMRCRulesServices& rulesServices)
@@ -35,4 +36,6 @@ struct QMRCRulesContext {
 
     // What the attack-area update painted last, troop by troop (QMRCFogOfWar).
     std::shared_ptr<QMRCSearchAreaMemo> searchAreas;
+    // What the sight map's buildings and troops painted last (QMRCFogOfWar).
+    std::shared_ptr<QMRCSightMemo> sightMemo;
 };

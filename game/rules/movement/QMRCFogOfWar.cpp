@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCSearchAreaMemo.h"
+#include "game/rules/movement/QMRCSightMemo.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
@@ -29,10 +30,95 @@ void SetAllSeen(QMRCRulesContext& game) {
 void PrepareLayers(QMRCRulesContext& game) { SearchMap(game).SetLayered(RuleOn(game, RuleSwitchId::LayeredSearch)); }
 }  // namespace
 
+namespace {
+// The sight sources as they stand: every building's, then every troop's (table by table).
+void ListBuildingSources(const QMRCRulesContext& game, QMRCSightPainting::SourceTables& tables) {
+    tables.assign(1, {});
+    std::vector<QMRCSightSource>& out = tables[0];
+    for (int b = 0; b < BuildingCount(game); ++b) {
+        QMRCSightSource s;
+        const BuildingRecord* building = Building(game, b);
+        if (building && building->owner != 0 && building->destroyed != 1) {
+            const LandSearchValues land = LandSearch(game, building->landType);
+            s.on = true;
+            s.owner = building->owner - 1;
+            s.column = building->column;
+            s.row = building->row;
+            for (int l = 0; l < kLayers; ++l) s.radius[l] = land.searchRange[l];
+        }
+        out.push_back(s);
+    }
+}
+
+void ListTroopSources(const QMRCRulesContext& game, QMRCSightPainting::SourceTables& sources) {
+    sources.clear();
+    for (int side = 0; side <= 8; ++side) {
+        const int tables = side < 8 ? 2 : 1;
+        for (int table = 0; table < tables; ++table) {
+            const int code = table == 0 ? side : 100 + side;
+            const int slots = TroopSlotCount(game, code);
+            sources.emplace_back();
+            std::vector<QMRCSightSource>& out = sources.back();
+            out.reserve(slots);
+            for (int index = 0; index < slots; ++index) {
+                QMRCSightSource s;
+                const TroopRecord* troop = Troop(game, code, index);
+                if (troop && troop->GetState() == 1 && !(troop->flags & (kAwaitingCompletion | kNotOnOwnHex))) {
+                    s.on = true;
+                    s.owner = OwnerOf(code);
+                    s.column = troop->column;
+                    s.row = troop->row;
+                    game.troopRules.GetSightRanges(code, index, s.radius);
+                }
+                out.push_back(s);
+            }
+        }
+    }
+}
+
+// Brings the kept paintings up to date; null when the search map is not of the map's size.
+QMRCSightMemo* UpdatedSightMemo(QMRCRulesContext& game) {
+    const int width = MapWidth(game), height = MapHeight(game);
+    QMRCCountryMaskLayers& map = SearchMap(game);
+    if (width <= 0 || height <= 0 || map.EntryCount() != width * height) return nullptr;
+    const bool layered = RuleOn(game, RuleSwitchId::LayeredSearch);
+    std::shared_ptr<QMRCSightMemo>& memo = game.sightMemo;
+    if (!memo || memo->width != width || memo->height != height || memo->layered != layered)
+        memo = std::make_shared<QMRCSightMemo>(width, height, layered);
+    QMRCSightPainting::SourceTables sources;
+    ListBuildingSources(game, sources);
+    memo->lastPainted = memo->buildings.Update(sources);
+    ListTroopSources(game, sources);
+    memo->lastPainted += memo->troops.Update(sources);
+    return memo.get();
+}
+
+// The search map becomes its kept bits, every building's sight, and the sight of the troops
+// of the sides not in repaintSkip.
+void ComposeSearchMap(QMRCRulesContext& game, QMRCSightMemo& m, uint16_t keep, uint16_t repaintSkip) {
+    QMRCCountryMaskLayers& map = SearchMap(game);
+    const int entries = map.EntryCount();
+    const uint16_t troopBits = static_cast<uint16_t>(~repaintSkip);
+    for (int l = 0; l < kLayers; ++l) {
+        uint16_t* out = map.LayerData(l);
+        const uint16_t* buildings = m.buildings.Layers().LayerData(l);
+        const uint16_t* troops = m.troops.Layers().LayerData(l);
+        for (int k = 0; k < entries; ++k)
+            out[k] = static_cast<uint16_t>((out[k] & keep) | buildings[k] | (troops[k] & troopBits));
+    }
+}
+
+uint16_t SideBit(int side) { return side >= 0 && side <= 8 ? static_cast<uint16_t>(1u << side) : 0; }
+}  // namespace
+
 void QMRCFogOfWar::RebuildFogOfWar(QMRCRulesContext& game) {
     PrepareLayers(game);
     if (!RuleOn(game, RuleSwitchId::Search)) {
         SetAllSeen(game);
+        return;
+    }
+    if (QMRCSightMemo* memo = UpdatedSightMemo(game)) {
+        ComposeSearchMap(game, *memo, 0, 0);
         return;
     }
     for (int l = 0; l < kLayers; ++l) SearchMap(game).ZeroLayer(l);
@@ -47,6 +133,12 @@ void QMRCFogOfWar::UpdateSearchAfterMove(QMRCRulesContext& game) {
         return;
     }
     const int current = CurrentCountry(game);
+    if (QMRCSightMemo* memo = UpdatedSightMemo(game)) {
+        // What the current country has seen this turn stays: its bit is kept (countries
+        // 0-7 only) and its troops are not repainted.
+        ComposeSearchMap(game, *memo, current >= 0 && current < 8 ? SideBit(current) : 0, SideBit(current));
+        return;
+    }
     SearchMap(game).KeepOnlyCountry(current);
     PaintBuildingSearchAreas(game);
     for (int side = 0; side <= 8; ++side)
@@ -57,7 +149,15 @@ void QMRCFogOfWar::UpdateSearchForCurrent(QMRCRulesContext& game) {
     if (!RuleOn(game, RuleSwitchId::Search)) return;
     PrepareLayers(game);
     const int current = CurrentCountry(game);
-    SearchMap(game).RemoveNonAllies(AllyMask(game, current));
+    const uint16_t allies = AllyMask(game, current);
+    if (QMRCSightMemo* memo = UpdatedSightMemo(game)) {
+        uint16_t skip = 0;
+        for (int side = 0; side <= 8; ++side)
+            if (side == current || IsAllied(game, current, side)) skip |= SideBit(side);
+        ComposeSearchMap(game, *memo, static_cast<uint16_t>(~(0x1FF & ~allies)), skip);
+        return;
+    }
+    SearchMap(game).RemoveNonAllies(allies);
     PaintBuildingSearchAreas(game);
     for (int side = 0; side <= 8; ++side)
         if (side != current && !IsAllied(game, current, side)) PaintSideSearchAreas(game, side);
