@@ -99,16 +99,18 @@ TEST_F(AuthoredCampaign, TwoMapsMadeInTheEditorArePlayedToTheCampaignsEnd) {
     EXPECT_STREQ(first.briefing, state->loadedGame.scenarioHeader.briefingBody);
     MakeStarter();
     ASSERT_TRUE(starter->StartGame());
-    // The user ends every phase at once; what each map showed is read while the thread plays.
+    // The user ends every phase at once; what each map showed is read while the thread waits
+    // for the user in its action phase.
     int authorTroopsInFirstMapTurnTwo = 0;
     std::string secondHeadline;
-    auto watch = [&] {
-        if (Turn().campaignMap == 1 && Turn().turn == 2 && Turn().phase == PhaseAction)
+    responder.beforeUserEndsPhase = [&] {
+        if (Turn().phase != PhaseAction) return;
+        if (Turn().campaignMap == 1 && Turn().turn == 2)
             authorTroopsInFirstMapTurnTwo = state->mapContents.troops.CountTroopsOnMap(kAuthor);
-        if (Turn().campaignMap == 2 && Turn().turn == 1 && Turn().phase == PhaseAction && secondHeadline.empty())
+        if (Turn().campaignMap == 2 && Turn().turn == 1 && secondHeadline.empty())
             secondHeadline = state->loadedGame.scenarioHeader.briefingHeadline;
-        return state->gameThread && state->gameThread->finished;
     };
+    auto watch = [&] { return state->gameThread && state->gameThread->finished; };
     ASSERT_TRUE(responder.PumpUntil(watch, 300000))
         << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
     responder.PumpOnce();

@@ -114,6 +114,7 @@ void Responder::PumpOnce() {
         DispatchMessageA(&msg);
     }
     if (userEndsPhases && host && host->WaitingFlag()) {
+        if (beforeUserEndsPhase) beforeUserEndsPhase();
         if (host->Turn().phase == PhaseAction)
             SignalUser(host->PhaseEndWait(), host->WaitingFlag(), 1);
         else

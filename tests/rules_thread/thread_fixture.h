@@ -133,6 +133,8 @@ public:
     bool fillRepairs = true;  // the user's choice in the fill window
     // The user ends each action and production phase as soon as the thread waits.
     bool userEndsPhases = true;
+    // Called as the user is about to end a phase the thread waits in (the board is still).
+    std::function<void()> beforeUserEndsPhase;
     QMRCGameThreadHost* host = nullptr;  // the fake or the real game's
 
     std::vector<UINT> mainRequests;  // in arrival order
