@@ -304,7 +304,11 @@ void QMRMECMapWindow::RedrawRow(int row) {
 }
 
 void QMRMECMapWindow::Present() {
-    if (hasSurface_) view_.Present();
+    if (!hasSurface_) return;
+    if (ShowsUnderlay())
+        PresentWithUnderlay();
+    else
+        view_.Present();
 }
 
 void QMRMECMapWindow::FlashCell(int col, int row) {
@@ -387,7 +391,7 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             EndPaint(hwnd, &paint);
             if (hasSurface_) {
                 try {
-                    view_.Present();
+                    Present();
                 } catch (swCError* error) {
                     delete error;
                 }
@@ -457,6 +461,9 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             return 1;
         case EdMapMsgRedrawRow:
             RedrawRow(static_cast<int>(m.wParam));
+            return 1;
+        case EdMapMsgClearUnderlay:
+            ClearUnderlay();
             return 1;
         default:
             return 0;

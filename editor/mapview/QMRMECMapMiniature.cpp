@@ -1,0 +1,54 @@
+#include "editor/mapview/QMRMECMapMiniature.h"
+
+#include "editor/document/QMRMECDocument.h"
+#include "framework/swBitmap.h"
+#include "gamedata/LandRecord.h"
+#include "gamedata/QMRCGameState.h"
+
+namespace {
+const int kShallowRiverLand = 14, kDeepRiverLand = 15, kFrozenRiverLand = 26;
+}  // namespace
+
+void DrawMiniatureCell(HDC target, const QMRMECMiniatureStrips& strips, const QMRMECDocument& doc, int column,
+                       int row, int scale, int style) {
+    const ScenarioCellRecord* cell = doc.CellA(column, row);
+    if (!cell || !strips.terrain || !strips.owners) return;
+    int landType = cell->land;
+    if (cell->river & 0x3F) {
+        const int kind = cell->river >> 6;
+        landType = kind == 1 ? kDeepRiverLand : kind == 2 ? kFrozenRiverLand : kShallowRiverLand;
+    }
+    const LandRecord* land = doc.Land(landType);
+    const int s = scale;
+    if (land && land->kind >= LandKindCapital) {
+        const int owner = cell->owner >= 1 && cell->owner <= 8 ? cell->owner - 1 : 8;
+        BitBlt(target, s * column, s * row, s, s, strips.owners, owner * s, 0, SRCCOPY);
+    } else {
+        BitBlt(target, s * column, s * row, s, s, strips.terrain, (land ? land->previewTile : 0) * s, style * s,
+               SRCCOPY);
+    }
+}
+
+bool DrawMapMiniature(HDC target, const QMRMECDocument& doc, int scale, int style) {
+    const RECT all = {0, 0, scale * doc.Width(), scale * doc.Height()};
+    FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const QMRCGameState& master = doc.Master();
+    const bool large = scale == 2;
+    const swCBitmap* terrain = master.sharedBitmaps[large ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    const swCBitmap* owners =
+        master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+    if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return false;
+    QMRMECMiniatureStrips strips;
+    strips.terrain = CreateCompatibleDC(nullptr);
+    strips.owners = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldTerrain = SelectObject(strips.terrain, terrain->Handle());
+    HGDIOBJ oldOwners = SelectObject(strips.owners, owners->Handle());
+    for (int row = 0; row < doc.Height(); ++row)
+        for (int column = 0; column < doc.Width(); ++column)
+            DrawMiniatureCell(target, strips, doc, column, row, scale, style);
+    SelectObject(strips.terrain, oldTerrain);
+    SelectObject(strips.owners, oldOwners);
+    DeleteDC(strips.terrain);
+    DeleteDC(strips.owners);
+    return true;
+}

@@ -1,0 +1,18 @@
+// The whole map in miniature at one or two pixels a cell (the overview's colour strips):
+// terrain in its preview colour, rivers as water, buildings in their owner's colour.
+#pragma once
+#include <windows.h>
+
+class QMRMECDocument;
+
+// The picture sources of one scale; both are null when the strips are missing.
+struct QMRMECMiniatureStrips {
+    HDC terrain = nullptr, owners = nullptr;
+};
+
+// One cell's block at (scale * column, scale * row) of `target`; `style` is the terrain
+// strip's row (0 terrain colours, 1 muted colours).
+void DrawMiniatureCell(HDC target, const QMRMECMiniatureStrips& strips, const QMRMECDocument& doc, int column,
+                       int row, int scale, int style);
+// Every cell into `target` (black first); false when the strips are missing.
+bool DrawMapMiniature(HDC target, const QMRMECDocument& doc, int scale, int style);
