@@ -1,6 +1,6 @@
-// The preview beside the editor's save dialogs: the map being saved, in miniature (terrain
-// or buildings by owner), with its name, size and turn limit, so that the author sees what
-// goes into the file whatever name is chosen.
+// The preview beside the editor's save dialogs: the thumbnail of the map being saved (in the
+// overview's plain or muted colours), with its name, size and turn limit, so that the author
+// sees what goes into the file whatever name is chosen.
 #pragma once
 #include <windows.h>
 
@@ -12,8 +12,8 @@ enum QMRMECSavePreviewControl {
     SavePreviewName = 1000,
     SavePreviewThumbnail = 1001,
     SavePreviewModeLabel = 1002,
-    SavePreviewTerrain = 1003,
-    SavePreviewOwners = 1004,
+    SavePreviewPlain = 1003,  // the overview's plain colours
+    SavePreviewMuted = 1004,   // its muted colours, against which buildings stand out
     SavePreviewSizeLabel = 1005,
     SavePreviewSize = 1006,
     SavePreviewTurnsLabel = 1007,
