@@ -332,7 +332,8 @@ echo "screens_editor: editor lists done"
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
 # The editor again on the first bundled scenario: an underlay picture opened from the File
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
-# map and alone; then the scenario save dialog with its preview of the map (files e60-e64).
+# map and alone; the scenario save dialog with its preview of the map; the tool window's
+# strip buttons (files e60-e65).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 python3 - "$work/trace.bmp" <<'PY'
 import struct, sys
@@ -385,6 +386,9 @@ key alt+f y                        # save as a scenario: the preview shows the m
 sleep 2
 shot e64-save-dialog-preview
 key Escape
+key alt+w o                        # the tool window: its toggles drawn from their strips
+sleep 1
+shot e65-tool-window
 key alt+f x
 key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
