@@ -31,7 +31,7 @@ struct WindowButton {
     UINT open, close;
 };
 const WindowButton kWindowButtons[] = {
-    {1000, "HQ", "HQﾏｯﾌﾟ", 3, 1134, 1135},
+    {1000, "本", "HQﾏｯﾌﾟ", 3, 1134, 1135},
     {1001, "地", "地形ﾊﾟﾚｯﾄ", 23, 1140, 1141},
     {1002, "部", "部隊ﾊﾟﾚｯﾄ", 43, 1142, 1143},
     {1003, "国", "国境線ﾊﾟﾚｯﾄ", 63, 1169, 1170},
@@ -150,8 +150,8 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     troopPreview_ = new QMRMECUnitPreview(this, TroopPreview, 9, 80, state);
     ShowWindow(troopPreview_->hwnd, SW_HIDE);
     label(WeaponName, "", 42, 90, 192, 12, 0);
-    AddButton(ExtendButton, 0, "▼", "拡張情報を表示", 308, 158, 16);
-    ShowWindow(AddButton(ShrinkButton, 1, "▲", "拡張情報を隠す", 308, 158, 16), SW_HIDE);
+    AddButton(ExtendButton, 0, "拡", "拡張情報を表示", 308, 158, 16);
+    ShowWindow(AddButton(ShrinkButton, 1, "縮", "拡張情報を隠す", 308, 158, 16), SW_HIDE);
     // The extended pane below the visible part: the hex under the mouse.
     label(CoordinateText, "", 9, 180, 126, 12, 0);
     hexPreview_ = new QMRMECTerrainPreview(this, HexLandPreview, 9, 194, state);
