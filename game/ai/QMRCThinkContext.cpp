@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "framework/swThread.h"
-#include "game/rules/services/QMRCGameWindows.h"
-#include "game/rules/services/QMRCPublishedWait.h"
+#include "game/rules/services/QMRCWindowServices.h"
 
 namespace {
 long long Ticks() {
@@ -44,42 +43,19 @@ void QMRCThinkContext::StepThinkProgress() {
 }
 
 void QMRCThinkContext::PostThinkProgress(int percent, bool wait) {
-    if (!world.windows) return;
-    if (!wait) {
-        world.windows->PostThinkProgress(percent, nullptr, world.state.gameRunning);
-        return;
-    }
-    if (!world.state.gameRunning) return;
-    static const std::atomic<bool> kNeverStopped{false};
-    QMRCGameWindows& windows = *world.windows;
-    PublishPostAndWait(
-        windows.progressEvent,
-        [&] { return windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0); },
-        stop ? *stop : kNeverStopped);
+    if (!world.windows || !world.state.gameRunning) return;
+    world.windows->PostThinkProgress(percent, wait, StopFlag());
 }
 
 void QMRCThinkContext::OpenProgressWindow() {
-    if (world.windows) world.windows->PostMain(MainThinkOpen, 1, 0);
+    if (world.windows) world.windows->OpenThinkProgress();
 }
 
 void QMRCThinkContext::CloseProgressWindow(bool wait) {
-    if (!world.windows) return;
-    if (!wait) {
-        world.windows->PostMain(MainThinkClose, 0, 0);
-        return;
-    }
-    swCEvent* done = new swCEvent(false);
-    if (!world.windows->PostMain(MainThinkClose, reinterpret_cast<WPARAM>(done), 0)) {
-        delete done;  // nobody will answer
-        return;
-    }
-    // The event travels in the message: after a stop it is left to the window.
-    for (;;) {
-        const DWORD r = WaitForSingleObject(done->handle, 100);
-        if (r == WAIT_OBJECT_0) {
-            delete done;
-            return;
-        }
-        if (r != WAIT_TIMEOUT || Stopping()) return;
-    }
+    if (world.windows) world.windows->CloseThinkProgress(wait, StopFlag());
+}
+
+const std::atomic<bool>& QMRCThinkContext::StopFlag() const {
+    static const std::atomic<bool> kNeverStopped{false};
+    return stop ? *stop : kNeverStopped;
 }

@@ -92,6 +92,7 @@ public:
     void PostThinkProgress(int percent, bool wait);
 
     bool Stopping() const { return stop && *stop; }
+    const std::atomic<bool>& StopFlag() const;  // never raised without a stop flag
 
 private:
     int progressTotal_ = 0;

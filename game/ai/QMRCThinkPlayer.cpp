@@ -7,7 +7,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 
-QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows)
+QMRCThinkPlayer::QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCWindowServices* windows)
     : host_(host), world_(host.State(), host.Context()), map_(world_), context_(world_, map_) {
     world_.turn = &host.Turn();
     world_.windows = windows;

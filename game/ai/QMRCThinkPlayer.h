@@ -1,7 +1,7 @@
 // The computer player installed on a game: it owns the strategic map and plays the action
 // phases the game progress thread hands it. The program (or the harness) creates it for the
 // game's thread host and installs it there:
-//     QMRCThinkPlayer player(starter.Host(), &windows);
+//     QMRCThinkPlayer player(starter.Host(), &windowServices);
 //     starter.Host().SetComputerPlayer(&player);
 #pragma once
 #include <atomic>
@@ -11,11 +11,11 @@
 #include "game/rules/services/QMRCComputerPlayer.h"
 
 class QMRCGameStateThreadHost;
-struct QMRCGameWindows;
+class QMRCWindowServices;
 
 class QMRCThinkPlayer : public QMRCComputerPlayer {
 public:
-    QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCGameWindows* windows);
+    QMRCThinkPlayer(QMRCGameStateThreadHost& host, QMRCWindowServices* windows);
 
     int PlayActionPhase(int side, const std::atomic<bool>* stop) override;
     void PlanProduction(int country) override;

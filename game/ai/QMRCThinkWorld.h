@@ -9,7 +9,7 @@
 #include "gamedata/QMRCGameState.h"
 
 class QMRCGameCommands;
-struct QMRCGameWindows;
+class QMRCWindowServices;
 struct QMRCRulesContext;
 struct QMRCTurnState;
 struct TroopWeapon;
@@ -22,7 +22,7 @@ public:
     QMRCRulesContext& game;
     QMRCTurnState* turn = nullptr;          // null outside a running game
     QMRCGameCommands* commands = nullptr;   // null outside a running game
-    QMRCGameWindows* windows = nullptr;     // null: nobody shows the progress
+    QMRCWindowServices* windows = nullptr;  // null: nobody shows the progress
 
     int Width() const;
     int Height() const;

@@ -51,7 +51,7 @@ QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     starter_->SetWindowServices(&services_);
     // Every computer-controlled country (and the civilian side) is played by the doctrine player.
     starter_->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
-        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &windows_));
+        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &services_));
     });
     savedScreenSaver_ = TurnScreenSaverOff();
     screenSaverChanged_ = true;

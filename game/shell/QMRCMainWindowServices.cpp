@@ -5,6 +5,7 @@
 #include "framework/swThread.h"
 #include "game/presentation/QMRCEventPopups.h"
 #include "game/rules/services/QMRCThreadRequests.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainSound.h"
@@ -98,6 +99,21 @@ void QMRCMainWindowServices::CentreMapOn(HexPos hex, const std::atomic<bool>& st
 }
 void QMRCMainWindowServices::ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) {
     PostShowHex(main_.GameWindows(), hex, stop);
+}
+// The supply and fill windows asked from the game thread: posted, answered modally here.
+bool QMRCMainWindowServices::AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) {
+    return ::AskSupplyWindow(main_.GameWindows(), request, stop);
+}
+bool QMRCMainWindowServices::AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) {
+    return ::AskFillWindow(main_.GameWindows(), request, stop);
+}
+// The computer's progress window, opened and fed by the main window's requests.
+void QMRCMainWindowServices::OpenThinkProgress() { PostThinkOpen(main_.GameWindows()); }
+void QMRCMainWindowServices::PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) {
+    PostThinkStep(main_.GameWindows(), percent, wait, stop);
+}
+void QMRCMainWindowServices::CloseThinkProgress(bool wait, const std::atomic<bool>& stop) {
+    PostThinkClose(main_.GameWindows(), wait, stop);
 }
 
 void QMRCMainWindowServices::RequestBgm(int track, bool loop) { main_.RequestBgm(track, loop); }

@@ -56,6 +56,24 @@ bool QMRCMapWindowServices::RunSupplyWindow(SupplyRequest& request) { return oth
 
 bool QMRCMapWindowServices::RunFillWindow(QMRCFillRequest& request) { return others_.RunFillWindow(request); }
 
+bool QMRCMapWindowServices::AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) {
+    return others_.AskSupplyWindow(request, stop);
+}
+
+bool QMRCMapWindowServices::AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) {
+    return others_.AskFillWindow(request, stop);
+}
+
+void QMRCMapWindowServices::OpenThinkProgress() { others_.OpenThinkProgress(); }
+
+void QMRCMapWindowServices::PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) {
+    others_.PostThinkProgress(percent, wait, stop);
+}
+
+void QMRCMapWindowServices::CloseThinkProgress(bool wait, const std::atomic<bool>& stop) {
+    others_.CloseThinkProgress(wait, stop);
+}
+
 void QMRCMapWindowServices::ShowEventNotice(int kind, int value1, int value2) { others_.ShowEventNotice(kind, value1, value2); }
 
 void QMRCMapWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) { others_.ShowBuildingNotice(historyKind, landType, after, before); }

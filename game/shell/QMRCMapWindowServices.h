@@ -40,6 +40,11 @@ public:
     bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
     bool RunSupplyWindow(SupplyRequest& request) override;
     bool RunFillWindow(QMRCFillRequest& request) override;
+    bool AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) override;
+    bool AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) override;
+    void OpenThinkProgress() override;
+    void PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) override;
+    void CloseThinkProgress(bool wait, const std::atomic<bool>& stop) override;
     void ShowEventNotice(int kind, int value1, int value2) override;
     void ShowBuildingNotice(int historyKind, int landType, int after, int before) override;
     void ShowGameEndNotice(int country, int reason) override;

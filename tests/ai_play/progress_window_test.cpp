@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/ai/QMRCThinkProc.h"
@@ -16,6 +18,7 @@
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCPostedWindowServices.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
 
@@ -57,7 +60,7 @@ protected:
         world.reset(new QMRCThinkWorld(*state, host->Context()));
         world->turn = &host->Turn();
         world->commands = &host->Commands();
-        world->windows = &windows;
+        world->windows = &posted;
         map.reset(new QMRCStrategicMap(*world));
         context.reset(new QMRCThinkContext(*world, *map));
         context->stop = &stop;
@@ -100,6 +103,8 @@ protected:
 
     std::atomic<bool> stop{false};
     QMRCGameWindows windows;
+    QMRCGameWindows* windowsShown = &windows;
+    QMRCPostedWindowServices posted{windowsShown};  // the steps reach the window through these
     QMRCThinkProgressRequests requests{*state, windows};
     std::unique_ptr<StandInMainWindow> main;
     std::unique_ptr<QMRCGameStateThreadHost> host;
@@ -153,6 +158,41 @@ TEST_F(ProgressWindow, ATurnCutShortClosesTheWindowToo) {
     }));
     EXPECT_EQ(ThinkThreadStopped, result);
     EXPECT_EQ(nullptr, requests.Window());
+}
+
+// The computer's turn talks to its progress window only through the window services: what
+// stands behind them (here services that record) gets every step, in order, and the steps
+// only while a game runs.
+struct RecordingProgress : QMRCHeadlessWindowServices {
+    std::vector<std::string> steps;
+    void OpenThinkProgress() override { steps.push_back("open"); }
+    void PostThinkProgress(int percent, bool wait, const std::atomic<bool>&) override {
+        steps.push_back(std::to_string(percent) + (wait ? " waited" : ""));
+    }
+    void CloseThinkProgress(bool wait, const std::atomic<bool>&) override {
+        steps.push_back(wait ? "close waited" : "close");
+    }
+};
+
+TEST_F(ProgressWindow, TheTurnsStepsReachTheWindowServices) {
+    struct Case {
+        const char* name;
+        bool running;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"a running game", true, {"open", "0 waited", "100 waited", "close waited"}},
+        {"no game running", false, {"open", "close waited"}},
+    };
+    for (const Case& c : cases) {
+        RecordingProgress services;
+        world->windows = &services;
+        state->gameRunning = c.running;
+        QMRCThinkProc turn(*context, 1);  // no troops: the turn is complete at once
+        EXPECT_EQ(ThinkComplete, turn.Run()) << c.name;
+        EXPECT_EQ(c.steps, services.steps) << c.name;
+        EXPECT_EQ(nullptr, requests.Window()) << c.name;  // nothing went round the services
+    }
+    world->windows = &posted;
 }
 
 }  // namespace

@@ -223,4 +223,59 @@ TEST_F(UserAskShowsHex, OnlyTheRunningGameThreadAsksTheServicesToShowAHex) {
     }
 }
 
+// The supply and fill questions reach the services by the thread they are asked on: from the
+// running game's thread as the posted questions it waits for, from the window thread as the
+// modal windows; the services' answer comes back in the request.
+struct AnsweringServices : QMRCHeadlessWindowServices {
+    bool RunSupplyWindow(SupplyRequest& r) override { return Answer("RunSupplyWindow", r); }
+    bool RunFillWindow(QMRCFillRequest& r) override { return Answer("RunFillWindow", r); }
+    bool AskSupplyWindow(SupplyRequest& r, const std::atomic<bool>&) override { return Answer("AskSupplyWindow", r); }
+    bool AskFillWindow(QMRCFillRequest& r, const std::atomic<bool>&) override { return Answer("AskFillWindow", r); }
+
+private:
+    bool Answer(const char* member, SupplyRequest& r) {
+        Count(member);
+        r.fuel.chosen = false;
+        return true;
+    }
+    bool Answer(const char* member, QMRCFillRequest& r) {
+        Count(member);
+        r.doRepair = 0;
+        return true;
+    }
+};
+
+TEST_F(UserAskShowsHex, SupplyAndFillQuestionsReachTheServicesOfTheAskingThread) {
+    struct Case {
+        const char* name;
+        bool onGameThread;
+        const char* supplyMember;
+        const char* fillMember;
+    } cases[] = {{"the game thread", true, "AskSupplyWindow", "AskFillWindow"},
+                 {"the window thread", false, "RunSupplyWindow", "RunFillWindow"}};
+    RunningThread thread;
+    for (const Case& c : cases) {
+        AnsweringServices services;
+        QMRCUserAsk ask(*state);
+        ask.SetWindowServices(&services);
+        state->gameThread = c.onGameThread ? &thread : nullptr;
+        state->gameRunning = true;
+        SupplyRequest supply;
+        supply.fuel.chosen = true;
+        QMRCFillRequest fill;
+        fill.doRepair = 1;
+        const bool supplyAnswered = ask.AskSupply(supply);
+        const bool fillAnswered = ask.AskFill(fill);
+        state->gameThread = nullptr;
+        state->gameRunning = false;
+        EXPECT_TRUE(supplyAnswered) << c.name;
+        EXPECT_TRUE(fillAnswered) << c.name;
+        EXPECT_FALSE(supply.fuel.chosen) << c.name;
+        EXPECT_EQ(0, fill.doRepair) << c.name;
+        EXPECT_EQ(1, services.CallCount(c.supplyMember)) << c.name;
+        EXPECT_EQ(1, services.CallCount(c.fillMember)) << c.name;
+        EXPECT_EQ(2, services.TotalCalls()) << c.name;
+    }
+}
+
 }  // namespace

@@ -31,27 +31,11 @@ WPARAM QMRCGameWindows::PackHex(int column, int row) {
                                (static_cast<uint32_t>(column) & 0xFFFFu));
 }
 
-void QMRCGameWindows::Request(QMRCEventSlot& slot, bool toMap, UINT message, WPARAM wParam,
-                              LPARAM lParam, swCEvent* event, bool gameRunning) {
+void QMRCGameWindows::RequestShowHex(int column, int row, swCEvent* event, bool gameRunning) {
     if (!gameRunning) {
         if (event) SetEvent(event->handle);
         return;
     }
-    slot.store(event);
-    bool posted = toMap ? PostMap(message, wParam, lParam) : PostMain(message, wParam, lParam);
-    if (!posted) SetPublished(slot);
-}
-
-void QMRCGameWindows::RequestShowHex(int column, int row, swCEvent* event, bool gameRunning) {
-    Request(mapRequestEvent, true, MapShowHex, PackHex(column, row), 0, event, gameRunning);
-}
-
-void QMRCGameWindows::RequestMapViewUpdate(WPARAM wParam, LPARAM lParam, swCEvent* event,
-                                           bool gameRunning) {
-    Request(mapRequestEvent, true, MapCentreHex, wParam, lParam, event, gameRunning);
-}
-
-void QMRCGameWindows::PostThinkProgress(int percent, swCEvent* event, bool gameRunning) {
-    Request(progressEvent, false, MainThinkProgress, static_cast<WPARAM>(percent), 0, event,
-            gameRunning);
+    mapRequestEvent.store(event);
+    if (!PostMap(MapShowHex, PackHex(column, row), 0)) SetPublished(mapRequestEvent);
 }

@@ -84,6 +84,23 @@ bool QMRCHeadlessWindowServices::RunFillWindow(QMRCFillRequest&) {
     Count("RunFillWindow");
     return false;
 }
+bool QMRCHeadlessWindowServices::AskSupplyWindow(SupplyRequest&, const std::atomic<bool>&) {
+    Count("AskSupplyWindow");
+    return false;
+}
+bool QMRCHeadlessWindowServices::AskFillWindow(QMRCFillRequest&, const std::atomic<bool>&) {
+    Count("AskFillWindow");
+    return false;
+}
+
+// ---- The computer's progress: nothing shown, nothing to wait for ----
+void QMRCHeadlessWindowServices::OpenThinkProgress() { Count("OpenThinkProgress"); }
+void QMRCHeadlessWindowServices::PostThinkProgress(int, bool, const std::atomic<bool>&) {
+    Count("PostThinkProgress");
+}
+void QMRCHeadlessWindowServices::CloseThinkProgress(bool, const std::atomic<bool>&) {
+    Count("CloseThinkProgress");
+}
 
 // ---- Notices and effects: none shown ----
 void QMRCHeadlessWindowServices::ShowEventNotice(int, int, int) { Count("ShowEventNotice"); }

@@ -3,6 +3,7 @@
 #include "framework/swPrompt.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/services/QMRCThreadRequests.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 
 bool QMRCPostedWindowServices::IsMainWindowShown() const {
     Count("IsMainWindowShown");
@@ -74,4 +75,24 @@ void QMRCPostedWindowServices::CentreMapOn(HexPos hex, const std::atomic<bool>& 
 void QMRCPostedWindowServices::ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) {
     Count("ShowHexOnMap");
     if (windows_) PostShowHex(*windows_, hex, stop);
+}
+bool QMRCPostedWindowServices::AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) {
+    Count("AskSupplyWindow");
+    return windows_ && ::AskSupplyWindow(*windows_, request, stop);
+}
+bool QMRCPostedWindowServices::AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) {
+    Count("AskFillWindow");
+    return windows_ && ::AskFillWindow(*windows_, request, stop);
+}
+void QMRCPostedWindowServices::OpenThinkProgress() {
+    Count("OpenThinkProgress");
+    if (windows_) PostThinkOpen(*windows_);
+}
+void QMRCPostedWindowServices::PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) {
+    Count("PostThinkProgress");
+    if (windows_) PostThinkStep(*windows_, percent, wait, stop);
+}
+void QMRCPostedWindowServices::CloseThinkProgress(bool wait, const std::atomic<bool>& stop) {
+    Count("CloseThinkProgress");
+    if (windows_) PostThinkClose(*windows_, wait, stop);
 }

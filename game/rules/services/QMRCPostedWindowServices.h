@@ -30,6 +30,11 @@ public:
     QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) override;
     void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) override;
     void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) override;
+    bool AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) override;
+    bool AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) override;
+    void OpenThinkProgress() override;
+    void PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) override;
+    void CloseThinkProgress(bool wait, const std::atomic<bool>& stop) override;
 
 private:
     QMRCGameWindows* const& windows_;

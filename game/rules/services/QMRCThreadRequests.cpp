@@ -54,6 +54,34 @@ void PostCentreMap(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>
     }, stop);
 }
 
+void PostThinkOpen(QMRCGameWindows& windows) { windows.PostMain(MainThinkOpen, 1, 0); }
+
+void PostThinkStep(QMRCGameWindows& windows, int percent, bool wait, const std::atomic<bool>& stop) {
+    if (!wait) {
+        // Nobody waits: a step still waiting for its acknowledgement is let go.
+        windows.progressEvent.store(nullptr);
+        windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0);
+        return;
+    }
+    PublishPostAndWait(windows.progressEvent,
+                       [&] { return windows.PostMain(MainThinkProgress, static_cast<WPARAM>(percent), 0); },
+                       stop);
+}
+
+void PostThinkClose(QMRCGameWindows& windows, bool wait, const std::atomic<bool>& stop) {
+    if (!wait) {
+        windows.PostMain(MainThinkClose, 0, 0);
+        return;
+    }
+    swCEvent* done = new swCEvent(false);
+    if (!windows.PostMain(MainThinkClose, reinterpret_cast<WPARAM>(done), 0)) {
+        delete done;  // nobody will answer
+        return;
+    }
+    // The event travels in the message: after a stop it is left to the window.
+    if (WaitAnswered(*done, stop)) delete done;
+}
+
 void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop) {
     PublishPostAndWait(windows.mapRequestEvent, [&] {
         return windows.PostMap(MapShowHex, QMRCGameWindows::PackHex(hex.column, hex.row));

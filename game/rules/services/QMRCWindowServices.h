@@ -105,6 +105,19 @@ public:
     // true when a window answered (the request may have changed).
     virtual bool RunSupplyWindow(SupplyRequest& request) = 0;
     virtual bool RunFillWindow(QMRCFillRequest& request) = 0;
+    // The same windows asked from the game thread: the main window gets a copy of the
+    // request, the thread waits for the answer, which is copied back. False when no window
+    // answered (none can, or `stop` was raised first): the request stands.
+    virtual bool AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) = 0;
+    virtual bool AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) = 0;
+
+    // ---- The computer player's progress window (game/ai) --------------------------------
+    // Steps are posted only while a game runs. With `wait` the call returns once the window
+    // has drawn the step or closed (at once when no window can, or when `stop` is raised
+    // meanwhile).
+    virtual void OpenThinkProgress() = 0;
+    virtual void PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) = 0;
+    virtual void CloseThinkProgress(bool wait, const std::atomic<bool>& stop) = 0;
 
     // ---- Notices and effects (game/presentation) ----------------------------------------
     virtual void ShowEventNotice(int kind, int value1, int value2) = 0;

@@ -34,8 +34,8 @@ public:
     void ShowHex(int column, int row);
 
 private:
-    template <class Request, class Modal, class Post>
-    bool Ask(Request& request, Modal modal, Post post);
+    template <class Request, class Modal, class Posted>
+    bool Ask(Request& request, Modal modal, Posted posted);
 
     QMRCGameState& state_;
     QMRCPostedWindowServices posted_{windows};
