@@ -328,3 +328,69 @@ key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: editor lists done"
+
+# ---- Underlay picture and the save dialogs' preview ----------------------------------------
+# The editor again on the first bundled scenario: an underlay picture opened from the File
+# menu, placed with the position dialog by a click in its miniature, shown blended with the
+# map and alone; the scenario save dialog with its preview of the map; the tool window's
+# strip buttons (files e60-e65).
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+python3 - "$work/trace.bmp" <<'PY'
+import struct, sys
+w, h = 640, 480  # a drawn "scan": a grid of roads over green fields, a blue lake
+rows = []
+for y in range(h - 1, -1, -1):
+    row = bytearray()
+    for x in range(w):
+        if x % 80 < 4 or y % 60 < 4: b, g, r = 40, 40, 40
+        elif (x - 320) ** 2 + (y - 240) ** 2 < 90 ** 2: b, g, r = 200, 120, 40
+        else: b, g, r = 90, 170, 110
+        row += bytes((b, g, r))
+    rows.append(bytes(row))
+image = b''.join(rows)
+head = b'BM' + struct.pack('<IHHI', 54 + len(image), 0, 0, 54)
+info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(image), 0, 0, 0, 0)
+open(sys.argv[1], 'wb').write(head + info + image)
+PY
+trace=$("$build/wine-run.sh" winepath -w "$work/trace.bmp" 2>/dev/null | tr -d '\r')
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor5.log" 2>&1 &)
+settle
+sleep 2
+caption_colour=sample
+caption_colour=$(dialog_origin)
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+key alt+f d                        # "下絵を開く": the system's open dialog
+sleep 1
+xdotool type --delay 20 "$trace"
+key Return
+sleep 1
+shot e60-underlay-position
+click_in_dialog 40 40              # the picture's centre there, in the miniature
+shot e61-underlay-placed
+key Return                         # OK
+key alt+t m t                      # shown see-through over the map
+sleep 1
+shot e62-underlay-blended
+key alt+t m u                      # the underlay alone
+sleep 1
+shot e63-underlay-only
+key alt+t m m                      # the map again
+key alt+f y                        # save as a scenario: the preview shows the map being saved
+sleep 2
+shot e64-save-dialog-preview
+key Escape
+key alt+w o                        # the tool window: its toggles drawn from their strips
+sleep 1
+shot e65-tool-window
+key alt+f x
+key Tab space                      # "いいえ": leave without saving
+for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+echo "screens_editor: underlay and save preview done"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECMapMiniature.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "framework/swApplication.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -11,7 +12,6 @@
 
 namespace {
 const int kMinimumWidth = 108, kButtonWidth = 48, kButtonHeight = 20;
-const int kShallowRiverLand = 14, kDeepRiverLand = 15, kFrozenRiverLand = 26;
 int g_style = 0;  // kept while the window is closed and opened again
 }  // namespace
 
@@ -113,46 +113,10 @@ void QMRMECHqWindow::Layout(bool first) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-// Rivers show as water whatever land they run through; buildings in their owner's colour.
-void QMRMECHqWindow::DrawCell(HDC target, HDC terrain, HDC owners, int column, int row) {
-    const ScenarioCellRecord* cell = doc_.CellA(column, row);
-    if (!cell) return;
-    int landType = cell->land;
-    if (cell->river & 0x3F) {
-        const int kind = cell->river >> 6;
-        landType = kind == 1 ? kDeepRiverLand : kind == 2 ? kFrozenRiverLand : kShallowRiverLand;
-    }
-    const LandRecord* land = doc_.Land(landType);
-    const int s = geometry_.scale;
-    if (land && land->kind >= LandKindCapital) {
-        const int owner = cell->owner >= 1 && cell->owner <= 8 ? cell->owner - 1 : 8;
-        BitBlt(target, s * column, s * row, s, s, owners, owner * s, 0, SRCCOPY);
-    } else {
-        BitBlt(target, s * column, s * row, s, s, terrain, (land ? land->previewTile : 0) * s, g_style * s, SRCCOPY);
-    }
-}
-
 void QMRMECHqWindow::DrawMap() {
-    const QMRCGameState& master = doc_.Master();
-    const bool large = geometry_.scale == 2;
-    const swCBitmap* terrain = master.sharedBitmaps[large ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
-    const swCBitmap* owners =
-        master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
     HDC target = CreateCompatibleDC(nullptr);
     HGDIOBJ oldTarget = SelectObject(target, mapPicture_.Handle());
-    const RECT all = {0, 0, geometry_.scale * geometry_.columns, geometry_.scale * geometry_.rows};
-    FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    if (terrain && owners && terrain->Handle() && owners->Handle()) {
-        HDC terrainDC = CreateCompatibleDC(nullptr), ownersDC = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldTerrain = SelectObject(terrainDC, terrain->Handle());
-        HGDIOBJ oldOwners = SelectObject(ownersDC, owners->Handle());
-        for (int row = 0; row < geometry_.rows; ++row)
-            for (int column = 0; column < geometry_.columns; ++column) DrawCell(target, terrainDC, ownersDC, column, row);
-        SelectObject(terrainDC, oldTerrain);
-        SelectObject(ownersDC, oldOwners);
-        DeleteDC(terrainDC);
-        DeleteDC(ownersDC);
-    }
+    DrawMapMiniature(target, doc_, geometry_.scale, g_style);
     SelectObject(target, oldTarget);
     DeleteDC(target);
 }
@@ -165,13 +129,14 @@ void QMRMECHqWindow::RedrawCell(int column, int row) {
     const swCBitmap* owners =
         master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
     if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
-    HDC target = CreateCompatibleDC(nullptr), terrainDC = CreateCompatibleDC(nullptr),
-        ownersDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ a = SelectObject(target, mapPicture_.Handle()), b = SelectObject(terrainDC, terrain->Handle()),
-            c = SelectObject(ownersDC, owners->Handle());
-    DrawCell(target, terrainDC, ownersDC, column, row);
-    SelectObject(target, a), SelectObject(terrainDC, b), SelectObject(ownersDC, c);
-    DeleteDC(target), DeleteDC(terrainDC), DeleteDC(ownersDC);
+    QMRMECMiniatureStrips strips;
+    HDC target = CreateCompatibleDC(nullptr);
+    strips.terrain = CreateCompatibleDC(nullptr), strips.owners = CreateCompatibleDC(nullptr);
+    HGDIOBJ a = SelectObject(target, mapPicture_.Handle()), b = SelectObject(strips.terrain, terrain->Handle()),
+            c = SelectObject(strips.owners, owners->Handle());
+    DrawMiniatureCell(target, strips, doc_, column, row, geometry_.scale, g_style);
+    SelectObject(target, a), SelectObject(strips.terrain, b), SelectObject(strips.owners, c);
+    DeleteDC(target), DeleteDC(strips.terrain), DeleteDC(strips.owners);
     Compose();
     const int s = geometry_.scale;
     const RECT square = {geometry_.originX + s * column, geometry_.originY + s * row,

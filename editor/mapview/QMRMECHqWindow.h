@@ -54,7 +54,6 @@ public:
 private:
     void Layout(bool first);
     void DrawMap();
-    void DrawCell(HDC target, HDC terrain, HDC owners, int column, int row);
     void Compose();
     void RedrawCell(int column, int row);
     void ViewRect(int& column, int& row, int& columns, int& rows) const;

@@ -9,6 +9,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swColorFilter.h"
 #include "framework/swError.h"
+#include "game/mapview/QMRCMapScrollBars.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -149,23 +150,7 @@ void QMRMECMapWindow::UpdateScrollBars() {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.ClampOrigin();
     }
-    const QMRCMapViewGeometry& g = view_.Geometry();
-    int columns, rows;
-    g.GetVisibleCount(columns, rows);
-    const int extents[2] = {doc_.Height(), doc_.Width()};
-    const int visible[2] = {rows, columns};
-    const int positions[2] = {g.originRow, g.originColumn};
-    const int bars[2] = {SB_VERT, SB_HORZ};
-    for (int axis = 0; axis < 2; ++axis) {
-        SCROLLINFO info = {};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-        if (extents[axis] < visible[axis])
-            info.nMin = 0, info.nMax = 1, info.nPage = 2, info.nPos = 0;
-        else
-            info.nMin = 0, info.nMax = extents[axis] - 1, info.nPage = visible[axis], info.nPos = positions[axis];
-        SetScrollInfo(hwnd, bars[axis], &info, TRUE);
-    }
+    SetMapScrollBars(hwnd, view_.Geometry(), doc_.Width(), doc_.Height());
     updating = false;
 }
 
@@ -175,18 +160,7 @@ void QMRMECMapWindow::OnScroll(bool horizontal, int request) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(hwnd, horizontal ? SB_HORZ : SB_VERT, &info);
-    int position = info.nPos;
-    const int page = static_cast<int>(info.nPage);
-    switch (LOWORD(request)) {
-        case SB_LINEUP: position -= 1; break;
-        case SB_LINEDOWN: position += 1; break;
-        case SB_PAGEUP: position -= page * 3 / 4; break;
-        case SB_PAGEDOWN: position += page * 3 / 4; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: position = HIWORD(request); break;
-        default: break;
-    }
-    position = position < info.nMin ? info.nMin : std::min(position, info.nMax - page + 1);
+    const int position = ScrollRequestPosition(info, request);
     if (position == info.nPos) return;
     QMRCMapViewGeometry& g = view_.Geometry();
     if (horizontal)
@@ -304,7 +278,11 @@ void QMRMECMapWindow::RedrawRow(int row) {
 }
 
 void QMRMECMapWindow::Present() {
-    if (hasSurface_) view_.Present();
+    if (!hasSurface_) return;
+    if (ShowsUnderlay())
+        PresentWithUnderlay();
+    else
+        view_.Present();
 }
 
 void QMRMECMapWindow::FlashCell(int col, int row) {
@@ -387,7 +365,7 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             EndPaint(hwnd, &paint);
             if (hasSurface_) {
                 try {
-                    view_.Present();
+                    Present();
                 } catch (swCError* error) {
                     delete error;
                 }
@@ -457,6 +435,9 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             return 1;
         case EdMapMsgRedrawRow:
             RedrawRow(static_cast<int>(m.wParam));
+            return 1;
+        case EdMapMsgClearUnderlay:
+            ClearUnderlay();
             return 1;
         default:
             return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/mapview/QMRMECMapImage.h"
+#include "editor/mapview/QMRMECUnderlay.h"
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 
@@ -28,6 +29,7 @@ enum QMRMECMapWindowMessage : UINT {
     EdMapMsgRedraw = 1140,       // redraw everything
     EdMapMsgReloadSets = 1141,   // zoom, unit-icon style or side colours changed
     EdMapMsgRedrawRow = 1142,    // wParam: row
+    EdMapMsgClearUnderlay = 1143,  // the underlay picture is removed
 };
 
 // What the map window tells the windows around it; unset members are not told.
@@ -149,6 +151,17 @@ public:
     // view by view, then puts the view back where it was. False without a drawing surface.
     bool RenderWholeMap(HDC target);
 
+    // The underlay picture, shown by the document's underlay mode: a new picture with its
+    // placement, another placement of the same one, or none.
+    void SetUnderlay(QMRMECUnderlayPicture picture, const QMRMECUnderlayPlacement& placement);
+    void PlaceUnderlay(const QMRMECUnderlayPlacement& placement);
+    void ClearUnderlay();
+    const QMRMECUnderlayPicture& Underlay() const { return underlay_; }
+    const QMRMECUnderlayPlacement& UnderlayPlacement() const { return underlayPlacement_; }
+    // What the window shows (0xRRGGBB, row by row): the map's picture with the underlay put
+    // in as the mode says.
+    std::vector<uint32_t> ShownPixels();
+
     // Drag state (for tests).
     bool IsDragActive() const { return dragActive_; }
     bool IsCarryingCopy() const { return copyCarry_; }
@@ -176,6 +189,9 @@ private:
     void AfterTroopEdit(int row);
     void TellCellsDrawn();
     int CellSize() const { return view_.Cell(); }
+    // The underlay changes what the window shows (the map view's picture stays the map's).
+    bool ShowsUnderlay() const;
+    void PresentWithUnderlay();
 
     QMRMECDocument& doc_;
     QMRCGameState& master_;
@@ -201,4 +217,6 @@ private:
     int popupCol_ = -1, popupRow_ = -1;  // the cell of the label popup
     DWORD popupClosedAt_ = 0;
     std::vector<POINT> takenCells_;  // cells the last redraw took afresh
+    QMRMECUnderlayPicture underlay_;
+    QMRMECUnderlayPlacement underlayPlacement_;
 };

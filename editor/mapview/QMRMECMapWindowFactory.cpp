@@ -38,3 +38,7 @@ void RebuildEditorMapSurface(HWND mapWindow, int width, int height) {
 void RefreshEditorMapWindow(HWND mapWindow) {
     if (mapWindow) SendMessageA(mapWindow, EdMapMsgRefreshAll, 0, 0);
 }
+
+void ClearEditorMapUnderlay(HWND mapWindow) {
+    if (mapWindow) SendMessageA(mapWindow, EdMapMsgClearUnderlay, 0, 0);
+}

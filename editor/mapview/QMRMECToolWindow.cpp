@@ -9,6 +9,7 @@
 #include "editor/mapview/QMRMECCellPreview.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "framework/swApplication.h"
+#include "framework/swFourStateStripButton.h"
 #include "framework/swPrompt.h"
 #include "framework/swToolTip.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -30,7 +31,7 @@ struct WindowButton {
     UINT open, close;
 };
 const WindowButton kWindowButtons[] = {
-    {1000, "HQ", "HQﾏｯﾌﾟ", 3, 1134, 1135},
+    {1000, "本", "HQﾏｯﾌﾟ", 3, 1134, 1135},
     {1001, "地", "地形ﾊﾟﾚｯﾄ", 23, 1140, 1141},
     {1002, "部", "部隊ﾊﾟﾚｯﾄ", 43, 1142, 1143},
     {1003, "国", "国境線ﾊﾟﾚｯﾄ", 63, 1169, 1170},
@@ -121,12 +122,18 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     tips_ = new swCToolTip(this);
     tips_->Create();
     const bool simple = doc_.Master().IsSimpleMode();
+    // Each size's strip holds the buttons' pictures in the order the tables list them, the
+    // window buttons first among the 20-pixel ones.
+    const int kWindowButtonCount = sizeof kWindowButtons / sizeof kWindowButtons[0];
+    int next20 = kWindowButtonCount, next26 = 0;
     for (const FaceButton& b : kButtons) {
-        HWND button = AddButton(b.id, b.face, b.tip, b.left, b.top, b.size);
+        const int index = b.size == 26 ? next26++ : next20++;
+        HWND button = AddButton(b.id, index, b.face, b.tip, b.left, b.top, b.size);
         if (simple && (b.id == 1020 || b.id == 1024 || b.id == 1064)) ShowWindow(button, SW_HIDE);
     }
-    for (const WindowButton& b : kWindowButtons) {
-        HWND button = AddButton(b.id, b.face, b.tip, b.left, kRowWindows, 20);
+    for (int i = 0; i < kWindowButtonCount; ++i) {
+        const WindowButton& b = kWindowButtons[i];
+        HWND button = AddButton(b.id, i, b.face, b.tip, b.left, kRowWindows, 20);
         if (simple && b.id == 1009) ShowWindow(button, SW_HIDE);
     }
     HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -143,8 +150,8 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     troopPreview_ = new QMRMECUnitPreview(this, TroopPreview, 9, 80, state);
     ShowWindow(troopPreview_->hwnd, SW_HIDE);
     label(WeaponName, "", 42, 90, 192, 12, 0);
-    AddButton(ExtendButton, "▼", "拡張情報を表示", 308, 158, 16);
-    ShowWindow(AddButton(ShrinkButton, "▲", "拡張情報を隠す", 308, 158, 16), SW_HIDE);
+    AddButton(ExtendButton, 0, "拡", "拡張情報を表示", 308, 158, 16);
+    ShowWindow(AddButton(ShrinkButton, 1, "縮", "拡張情報を隠す", 308, 158, 16), SW_HIDE);
     // The extended pane below the visible part: the hex under the mouse.
     label(CoordinateText, "", 9, 180, 126, 12, 0);
     hexPreview_ = new QMRMECTerrainPreview(this, HexLandPreview, 9, 194, state);
@@ -162,22 +169,29 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
-HWND QMRMECToolWindow::AddButton(int id, const char* face, const char* tip, int x, int y, int size) {
-    HWND button = CreateWindowExA(0, "BUTTON", face, WS_CHILD | WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE, x, y, size,
-                                  size, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), theApp.instance,
-                                  nullptr);
-    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (tips_) tips_->AddTool(button, tip);
-    return button;
+// The toggles are four-state strip buttons: a switch that cannot be changed now still shows
+// whether it is on.
+HWND QMRMECToolWindow::AddButton(int id, int index, const char* face, const char* tip, int x, int y, int size) {
+    swCFourStateStripButton* button;
+    if (size == 16)
+        button = new swCButton16x16(this, index, id, x, y);
+    else if (size == 26)
+        button = new swCButton26x26(this, index, id, x, y);
+    else
+        button = new swCButton20x20(this, index, id, x, y);
+    SetWindowTextA(button->hwnd, face);  // its name for screen readers; the picture shows it
+    if (tips_) tips_->AddTool(button->hwnd, tip);
+    return button->hwnd;
 }
 
 void QMRMECToolWindow::Hold(int id, bool down) {
-    SendDlgItemMessageA(hwnd, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (auto* button = dynamic_cast<swCFourStateStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id))))
+        button->SetHeldDown(down);
 }
 
 bool QMRMECToolWindow::IsHeldDown(int id) const {
-    return SendDlgItemMessageA(hwnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const auto* button = dynamic_cast<swCFourStateStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id)));
+    return button && button->HeldDown();
 }
 
 void QMRMECToolWindow::RefreshWindowButtons() {

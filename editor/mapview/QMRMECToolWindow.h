@@ -60,7 +60,8 @@ public:
     void DescribeHex(int col, int row);
 
 private:
-    HWND AddButton(int id, const char* face, const char* tip, int x, int y, int size);
+    // A toggle of the strip of its size (16, 20 or 26 pixels), at the strip column `index`.
+    HWND AddButton(int id, int index, const char* face, const char* tip, int x, int y, int size);
     void Hold(int id, bool down);
     void RefreshPlacementMode();
     void RefreshDrawKind();

@@ -1,5 +1,7 @@
 #include "editor/shell/QMRMECFileDialogs.h"
 
+#include "editor/shell/QMRMECSavePreview.h"
+
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "game/uikit/QMRCFileDialog.h"
@@ -7,7 +9,7 @@
 namespace {
 
 bool AskSave(HWND owner, int promptId, const char* title, const std::string& folder, const QMRMECFileType& type,
-             QMRMECFileChoice& choice) {
+             const QMRMECDocument* preview, QMRMECFileChoice& choice) {
     QMRCFileDialogRequest request;
     request.owner = owner;
     request.promptId = promptId;
@@ -17,6 +19,11 @@ bool AskSave(HWND owner, int promptId, const char* title, const std::string& fol
     request.defaultExtension = type.extension;
     request.save = true;
     request.flags = OFN_NOTESTFILECREATE;
+    if (preview) {
+        request.hook = SavePreviewHook;
+        request.templateId = kSavePreviewTemplate;
+        request.hookData = reinterpret_cast<LPARAM>(preview);
+    }
     std::string path, chosenFolder;
     if (!RunFileDialog(request, path, &chosenFolder)) return false;
     if (FileExists(path.c_str()) &&
@@ -46,12 +53,14 @@ QMRMECFileType IntermediateFileType(bool simple) {
     return {"Varnhold2004中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"};
 }
 
-bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice) {
+bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
+                         const QMRMECDocument* preview) {
     return AskSave(owner, ScenarioSavePrompt, ScenarioSaveTitle(kind, simple), folder, ScenarioFileType(kind, simple),
-                   choice);
+                   preview, choice);
 }
 
-bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice) {
+bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
+                             const QMRMECDocument* preview) {
     return AskSave(owner, IntermediateSavePrompt, "中間ﾌｧｲﾙで名前を付けて保存", folder, IntermediateFileType(simple),
-                   choice);
+                   preview, choice);
 }

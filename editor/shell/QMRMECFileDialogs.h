@@ -5,6 +5,8 @@
 
 #include <string>
 
+class QMRMECDocument;
+
 // One file type of a dialog: the filter's text, its pattern and the plain extension that
 // the dialog appends to a name typed without one.
 struct QMRMECFileType {
@@ -20,7 +22,7 @@ QMRMECFileType IntermediateFileType(bool simple);
 
 // The prompt ids under which a test answers these dialogs (see RunFileDialog).
 enum QMRMECFilePrompt { ScenarioSavePrompt = 0x7201, IntermediateSavePrompt = 0x7202, LegacyOpenPrompt = 0x7203,
-                        BitmapExportPrompt = 0x7204 };
+                        BitmapExportPrompt = 0x7204, UnderlayOpenPrompt = 0x7205 };
 
 // The chosen file and its folder (what the dialog reports before the file name).
 struct QMRMECFileChoice {
@@ -28,6 +30,9 @@ struct QMRMECFileChoice {
     std::string folder;
 };
 
-// True when a name was chosen and, for an existing file, overwriting was confirmed.
-bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice);
-bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice);
+// True when a name was chosen and, for an existing file, overwriting was confirmed. With a
+// document the dialog shows a preview of its map (the map being saved).
+bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
+                         const QMRMECDocument* preview = nullptr);
+bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
+                             const QMRMECDocument* preview = nullptr);

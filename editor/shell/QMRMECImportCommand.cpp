@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
@@ -56,6 +57,7 @@ void QMRMECMainWindow::ImportLegacy() {
     // A file that is not an old map has been reported; the document stays as it was.
     if (!doc_.ImportLegacyFile(path.c_str())) return;
     doc_.changesSaved = 0;
+    ClearEditorMapUnderlay(mapWindow_);
     RefreshAfterDocumentChange();
     if (doc_.importDroppedTroops) {
         swMessageBox(hwnd, "仕様の変更に伴い、一部の初期配置部隊が変更されました。", "注意", MB_OK | MB_ICONWARNING);

@@ -54,6 +54,11 @@ public:
     void ImportLegacy();
     // The whole map written as a bitmap file at the current zoom.
     void ExportBitmap();
+    // The underlay picture: read from a file or taken from the clipboard, placed with the
+    // underlay position dialog and handed to the map window; or placed anew.
+    void OpenEbauche();
+    void PasteEbauche();
+    void MoveEbauche();
 
     // The title the frame shows now.
     std::string MakeTitle() const;
@@ -73,6 +78,7 @@ public:
 private:
     bool IsLoaded() const;
     bool IsFree() const;
+    bool HasUnderlay() const;  // the map window holds a picture to move
     void RefreshAfterDocumentChange();
     void RedrawMap();
     void Undo(bool redo);

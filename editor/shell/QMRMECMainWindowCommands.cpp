@@ -6,6 +6,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/mapview/QMRMECUnderlay.h"
 #include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
@@ -70,6 +71,7 @@ const int kBuiltCommands[] = {
     IDM_ED_DRAW_FILL, IDM_ED_DRAW_COPY, IDM_ED_DRAW_ERASE, IDM_ED_PEN_SINGLE, IDM_ED_PEN_MEGA, IDM_ED_TROOP_PLACE,
     IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE, IDM_ED_UNDERLAY_ONLY, IDM_ED_MAP_ONLY, IDM_ED_UNDERLAY_BLEND,
     IDM_ED_HELP, IDM_ED_ABOUT, IDM_ED_IMPORT_LEGACY, IDM_ED_EXPORT_BITMAP,
+    IDM_ED_UNDERLAY_OPEN, IDM_ED_UNDERLAY_PASTE, IDM_ED_UNDERLAY_MOVE,
 };
 
 bool EndsWith(const std::string& text, const char* tail) {
@@ -121,6 +123,8 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
         return free && doc_.changesSaved == 0 && !doc_.fileName.empty() && FileExists(doc_.fileName.c_str()) &&
                EndsWith(doc_.fileName, IntermediateFileType(simple).extension);
     }
+    case IDM_ED_UNDERLAY_PASTE: return free && ClipboardHasBitmap();
+    case IDM_ED_UNDERLAY_MOVE: return free && HasUnderlay();
     case IDM_ED_UNDO: return free && doc_.CanUndo();
     case IDM_ED_REDO: return free && doc_.CanRedo();
     case IDM_ED_HEX_FRAME: case IDM_ED_SHOW_TROOPS: case IDM_ED_SHOW_LAND_LABELS:
@@ -211,6 +215,9 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_ED_OPEN: OpenMap(); break;
     case IDM_ED_IMPORT_LEGACY: ImportLegacy(); break;
     case IDM_ED_EXPORT_BITMAP: ExportBitmap(); break;
+    case IDM_ED_UNDERLAY_OPEN: OpenEbauche(); break;
+    case IDM_ED_UNDERLAY_PASTE: PasteEbauche(); break;
+    case IDM_ED_UNDERLAY_MOVE: MoveEbauche(); break;
     case IDM_ED_SAVE_TEMP: SaveIntermediate(); break;
     case IDM_ED_SAVE_TEMP_AS: SaveIntermediateAs(); break;
     case IDM_ED_SAVE_MAP: SaveAsScenario(0); break;

@@ -47,6 +47,7 @@ void QMRMECMainWindow::NewMap() {
     if (!AskSaveChanges()) return;
     doc_.NewMap();
     doc_.changesSaved = 1;
+    ClearEditorMapUnderlay(mapWindow_);
     RefreshAfterDocumentChange();
 }
 
@@ -66,6 +67,7 @@ void QMRMECMainWindow::OpenMap() {
     doc_.fileName = dialog.SelectedPath();
     doc_.changesSaved = 1;
     if (doc_.tool.placementMode == kPlaceReinforcement) doc_.RebuildReinforcementPlane();
+    ClearEditorMapUnderlay(mapWindow_);
     RefreshAfterDocumentChange();
 }
 
@@ -98,7 +100,8 @@ void QMRMECMainWindow::SaveIntermediate() {
 
 bool QMRMECMainWindow::SaveIntermediateAs() {
     QMRMECFileChoice choice;
-    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice)) return false;
+    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice, &doc_))
+        return false;
     swCSettings("TmpPath").WriteString(choice.folder.c_str());
     if (!doc_.SaveIntermediate(choice.path.c_str())) return false;  // reported; nothing is lost
     doc_.changesSaved = 1;
@@ -127,7 +130,7 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
     }
     if (doc_.PrepareMapSave()) RedrawMap();
     QMRMECFileChoice choice;
-    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice)) return;
+    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice, &doc_)) return;
     swCSettings("MapPath").WriteString(choice.folder.c_str());
     if (!doc_.SaveScenario(choice.path.c_str(), kind == 1)) return;
     UpdateTitle();  // the saved state is left as it was: only intermediate saves count

@@ -5,6 +5,7 @@
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "framework/swThread.h"
+#include "game/mapview/QMRCMapScrollBars.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -206,24 +207,7 @@ void QMRCMapWindow::UpdateScrollBars() {
         return;
     }
     updatingScrollBars_ = true;
-    const QMRCMapViewGeometry& g = view_.Geometry();
-    int columns, rows;
-    g.GetVisibleCount(columns, rows);
-    const int extents[2] = {state_.mapContents.planes.Height(), state_.mapContents.planes.Width()};
-    const int visible[2] = {rows, columns};
-    const int positions[2] = {g.originRow, g.originColumn};
-    const int bars[2] = {SB_VERT, SB_HORZ};
-    for (int axis = 0; axis < 2; ++axis) {
-        SCROLLINFO info = {};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-        if (extents[axis] < visible[axis]) {
-            info.nMin = 0, info.nMax = 1, info.nPage = 2, info.nPos = 0;
-        } else {
-            info.nMin = 0, info.nMax = extents[axis] - 1, info.nPage = visible[axis], info.nPos = positions[axis];
-        }
-        SetScrollInfo(hwnd, bars[axis], &info, TRUE);
-    }
+    SetMapScrollBars(hwnd, view_.Geometry(), state_.mapContents.planes.Width(), state_.mapContents.planes.Height());
     updatingScrollBars_ = false;
     peers_.VisibleRangeMoved();  // the info panel's overview frame follows the view
 }
@@ -301,18 +285,7 @@ void QMRCMapWindow::OnScroll(bool horizontal, int request) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(hwnd, horizontal ? SB_HORZ : SB_VERT, &info);
-    int position = info.nPos;
-    const int page = static_cast<int>(info.nPage);
-    switch (LOWORD(request)) {
-        case SB_LINEUP: position -= 1; break;
-        case SB_LINEDOWN: position += 1; break;
-        case SB_PAGEUP: position -= page * 3 / 4; break;
-        case SB_PAGEDOWN: position += page * 3 / 4; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: position = HIWORD(request); break;
-        default: break;
-    }
-    position = std::max(info.nMin, std::min(position, info.nMax - page + 1));
+    const int position = ScrollRequestPosition(info, request);
     QMRCMapViewGeometry& g = view_.Geometry();
     int& origin = horizontal ? g.originColumn : g.originRow;
     if (position == origin) return;

@@ -31,6 +31,7 @@ void FillOpenFileName(OPENFILENAMEA& ofn, const QMRCFileDialogRequest& request, 
     if (request.hook) {
         ofn.Flags |= OFN_ENABLEHOOK;
         ofn.lpfnHook = request.hook;
+        ofn.lCustData = request.hookData;
     }
     if (request.hook && request.templateId) {
         ofn.Flags |= OFN_ENABLETEMPLATE;

@@ -17,6 +17,7 @@ struct QMRCFileDialogRequest {
     DWORD flags = 0;           // OFN_* flags beyond those of the kind
     LPOFNHOOKPROC hook = nullptr;
     int templateId = 0;        // the program's template that extends the dialog (with a hook)
+    LPARAM hookData = 0;       // handed to the hook with the dialog's start (lCustData)
     std::string fileName;      // the name proposed at the start (none when empty)
     int filterIndex = 1;       // the filter entry chosen at the start, from 1
 };

@@ -79,7 +79,8 @@ TEST_F(MenuTest, OpeningAPopupSetsItsItemsAndLeavesTheSystemMenuAlone) {
     EXPECT_FALSE(greyed(file, IDM_ED_NEW));
     EXPECT_FALSE(greyed(file, IDM_ED_SAVE_TEMP_AS));
     EXPECT_TRUE(greyed(file, IDM_ED_SAVE_TEMP));      // no file yet
-    EXPECT_TRUE(greyed(file, IDM_ED_UNDERLAY_OPEN));  // not carried out by this build
+    EXPECT_FALSE(greyed(file, IDM_ED_UNDERLAY_OPEN));
+    EXPECT_TRUE(greyed(file, IDM_ED_UNDERLAY_MOVE));  // no picture to move yet
     HMENU view = GetSubMenu(GetMenu(hwnd), 3);
     SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), MAKELPARAM(3, FALSE));
     EXPECT_TRUE(GetMenuState(view, IDM_ED_ZOOM_32, MF_BYCOMMAND) & MF_CHECKED);  // a new map's zoom

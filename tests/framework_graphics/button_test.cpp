@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/swColorSwatchButton.h"
+#include "framework/swFourStateStripButton.h"
 #include "framework/swStripButtonFamily.h"
 #include "support/prompt_answers.h"
 #include "test_files.h"
@@ -378,4 +379,48 @@ TEST_F(Buttons, ColourSwatchShowsTheHexPictureOnBlack) {
     swCColorSwatchButton blank(parent, 401, 50, 20, 0, 0);
     EXPECT_EQ(ImagePixel(blank.NormalImage(), 2, 30), RGB(0, 0, 0));
     blank.Destroy();
+}
+
+// The editor's toggles: a disabled button held down shows its fourth picture, and each size
+// cuts its column of four rows from its own strip.
+TEST_F(Buttons, FourStateTogglesShowTheHeldDisabledPicture) {
+    for (const char* name : {"btn16x16.bmp", "btn20x20.bmp", "btn26x26.bmp"}) Write(*folder, name, CodedStrip(720, 150));
+    typedef swCFourStateStripButton B;
+    struct Case {
+        const char* name;
+        UINT state;
+        bool held;
+        B::Picture picture;
+        int row;
+    } cases[] = {
+        {"normal", 0, false, B::NormalPicture, 0},
+        {"selected", ODS_SELECTED, false, B::PushedPicture, 1},
+        {"held down", 0, true, B::PushedPicture, 1},
+        {"disabled", ODS_DISABLED, false, B::DisabledPicture, 2},
+        {"disabled and held down", ODS_DISABLED, true, B::DisabledHeldPicture, 3},
+        {"disabled and selected", ODS_DISABLED | ODS_SELECTED, false, B::DisabledHeldPicture, 3},
+    };
+    struct Size {
+        std::function<B*()> make;
+        int size, index;
+    } sizes[] = {
+        {[] { return new swCButton16x16(parent, 1, 401, 0, 0); }, 16, 1},
+        {[] { return new swCButton20x20(parent, 5, 402, 0, 0); }, 20, 5},
+        {[] { return new swCButton26x26(parent, 2, 403, 0, 0); }, 26, 2},
+    };
+    ItemCanvas canvas;
+    for (const Size& s : sizes) {
+        B* button = s.make();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(s.size));
+            EXPECT_EQ(B::PictureFor((c.state & ODS_DISABLED) != 0, (c.state & ODS_SELECTED) != 0, c.held), c.picture);
+            button->SetHeldDown(c.held);
+            EXPECT_EQ(button->HeldDown(), c.held);
+            canvas.Clear();
+            canvas.Draw(*button, c.state, s.size);
+            EXPECT_EQ(button->LastPicture(), c.picture);
+            EXPECT_EQ(canvas.At(3, 2), Coded(s.size * s.index + 3, s.size * c.row + 2));
+        }
+        DestroyWindow(button->hwnd);
+    }
 }

@@ -13,9 +13,9 @@ PANEL_L = rgb(70, 80, 92)
 
 
 def button(cv, x, y, w, h, state, label="", size=12):
-    """state: 0 normal, 1 pushed, 2 disabled, 3 focused."""
-    face = {0: FACE, 1: shade(FACE, 0.75), 2: rgb(96, 100, 104), 3: FACE}[state]
-    hi, lo = (FACE_L, FACE_D) if state != 1 else (FACE_D, FACE_L)
+    """state: 0 normal, 1 pushed, 2 disabled, 3 focused, 4 disabled while held down."""
+    face = {0: FACE, 1: shade(FACE, 0.75), 2: rgb(96, 100, 104), 3: FACE, 4: rgb(78, 82, 86)}[state]
+    hi, lo = (FACE_L, FACE_D) if state not in (1, 4) else (FACE_D, FACE_L)
     cv.rect(x, y, w, h, face)
     cv.rect(x, y, w, 1, hi)
     cv.rect(x, y, 1, h, hi)
@@ -24,10 +24,10 @@ def button(cv, x, y, w, h, state, label="", size=12):
     if state == 3:
         cv.frame(x + 2, y + 2, w - 4, h - 4, rgb(250, 210, 80))
     if label:
-        col = TEXT if state != 2 else rgb(150, 154, 158)
-        off = 1 if state == 1 else 0
+        col = TEXT if state not in (2, 4) else rgb(150, 154, 158)
+        off = 1 if state in (1, 4) else 0
         text.draw_centred(cv, x + 1 + off, y + 1 + off, w - 2, h - 2, label, col, size,
-                          None if state == 2 else FACE_D)
+                          None if state in (2, 4) else FACE_D)
 
 
 def strip(cv, x, w, h, rows, label="", size=12):
@@ -83,8 +83,14 @@ GENERIC = [
     ("btn228x20.bmp", 4, 228, 20, (0, 1)),
     ("btn272x20.bmp", 4, 272, 20, (0, 1)),
     ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
+    # The editor's tool window toggles: normal, pushed, disabled, disabled while held down.
+    ("btn16x16.bmp", len(words.ED_TOOL_16), 16, 16, (0, 1, 2, 4)),
+    ("btn20x20.bmp", len(words.ED_TOOL_20), 20, 20, (0, 1, 2, 4)),
+    ("btn26x26.bmp", len(words.ED_TOOL_26), 26, 26, (0, 1, 2, 4)),
 ]
-GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14)}
+GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14),
+                  "btn16x16.bmp": (words.ED_TOOL_16, 12), "btn20x20.bmp": (words.ED_TOOL_20, 14),
+                  "btn26x26.bmp": (words.ED_TOOL_26, 16)}
 
 
 def country_marks():

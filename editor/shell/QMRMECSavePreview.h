@@ -1,0 +1,26 @@
+// The preview beside the editor's save dialogs: the thumbnail of the map being saved (in the
+// overview's plain or muted colours), with its name, size and turn limit, so that the author
+// sees what goes into the file whatever name is chosen.
+#pragma once
+#include <windows.h>
+
+class QMRMECDocument;
+
+// The template the save dialogs extend, and the preview's controls on it.
+enum QMRMECSavePreviewControl {
+    kSavePreviewTemplate = 105,
+    SavePreviewName = 1000,
+    SavePreviewThumbnail = 1001,
+    SavePreviewModeLabel = 1002,
+    SavePreviewPlain = 1003,  // the overview's plain colours
+    SavePreviewMuted = 1004,   // its muted colours, against which buildings stand out
+    SavePreviewSizeLabel = 1005,
+    SavePreviewSize = 1006,
+    SavePreviewTurnsLabel = 1007,
+    SavePreviewTurns = 1008,
+};
+
+// The hook of the save dialogs; the dialog's custom data is the document being saved.
+UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The preview's picture at (x, y) as 0xRRGGBB (for tests); 0 without a preview.
+unsigned SavePreviewPixel(HWND dialog, int x, int y);
