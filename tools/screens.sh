@@ -193,13 +193,13 @@ import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "scr
 # ---- Auto-move set window -------------------------------------------------------------------
 # F6 opens it over the map's top left corner, beside the info panel (its client area from
 # about 219,61 of the screen); its first button starts picking troops. The helicopter and
-# the tank below the capital share a hex: a click there asks which, and the first row picks
-# the helicopter (its name and the count show). The cancel button drops the selection and
-# F6 closes the window again.
+# the infantry vehicle below the capital share a hex: a click there asks which, and the
+# second row picks the vehicle (the helicopter has acted already); its name and the count
+# show. The cancel button drops the selection and F6 closes the window again.
 key F6
 mark; xdotool mousemove 263 85 click 1; settle
 mark; xdotool mousemove 1015 875 click 1; settle
-mark; xdotool mousemove 940 885 click 1; settle
+mark; xdotool mousemove 940 904 click 1; settle
 shot 09f-auto-move-window
 mark; xdotool mousemove 459 137 click 1; settle
 key F6
