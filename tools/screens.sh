@@ -222,6 +222,20 @@ key F1
 sleep 1
 shot 09d-info-panel-troop
 import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
+# ---- Auto-move set window -------------------------------------------------------------------
+# F6 opens it over the map's top left corner, beside the info panel (its client area from
+# about 219,61 of the screen); its first button starts picking troops. The helicopter and
+# the infantry vehicle below the capital share a hex: a click there asks which, and the
+# second row picks the vehicle (the helicopter has acted already); its name and the count
+# show. The cancel button drops the selection and F6 closes the window again.
+key F6
+mark; xdotool mousemove 263 85 click 1; settle
+mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool mousemove 940 904 click 1; settle
+shot 09f-auto-move-window
+mark; xdotool mousemove 459 137 click 1; settle
+key F6
+# ---- End of auto-move set window -------------------------------------------------------------
 key alt+g
 shot 10-game-menu
 key Escape Escape

@@ -5,6 +5,7 @@
 
 #include "gamedata/HexGeometry.h"
 
+#include "game/rules/supply/QMRCServeNeighbour.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCHexListSearches.h"
@@ -92,6 +93,16 @@ void QMRCThinkProcAction::RebuildPlanningRange() {
 
 // ---- The common executor ------------------------------------------------------------------
 
+QMRCSupplyStop QMRCThinkProcAction::SupplyStopFor(int goal) const {
+    if (goal == kGoalMove || goal == kGoalCapture || goal == kGoalStore || goal == kGoalMoveRouteScan)
+        return QMRCSupplyStop::None;
+    const TroopRecord* troop = Self();
+    if (!troop) return QMRCSupplyStop::None;
+    if (world_.game.troopRules.GetSupplyStock(country_, troop_) <= 0) return QMRCSupplyStop::WithoutStock;
+    if (!world_.state.mapContents.GetHexBuilding(troop->column, troop->row)) return QMRCSupplyStop::AwayFromBuilding;
+    return QMRCSupplyStop::None;
+}
+
 void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, int second) {
     TroopRecord* troop = Self();
     const WeaponRecord* weapon = Weapon();
@@ -99,6 +110,10 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return;
     const int points = MovePoints();
     const HexPos given{column, row};
+
+    // Supply stop: a troop with stock away from a building keeps off hexes where it could
+    // serve a neighbour, one without stock off hexes where a neighbour could serve it.
+    const QMRCSupplyStop supplyStop = SupplyStopFor(goal);
 
     // Route scan: the farthest hex of the route within reach this turn where the troop may
     // stand.
@@ -115,6 +130,12 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             const HexPos& h = route[i];
             const int cost = source->GetCost(h.column, h.row);
             if (cost < 0 || cost > points) continue;
+            if (supplyStop == QMRCSupplyStop::AwayFromBuilding &&
+                rules::CanServeNeighbour(world_.game, h.column, h.row, country_, troop_))
+                continue;
+            if (supplyStop == QMRCSupplyStop::WithoutStock &&
+                rules::HasServingNeighbour(world_.game, h.column, h.row, country_, troop_))
+                continue;
             const bool free = !world_.game.occupancy.HasHexTroop(h.column, h.row, weapon->altitude);
             if (free || (goal == kGoalBoard && h == given) || MakeRoomAt(h, weapon->altitude)) {
                 column = h.column;

@@ -44,6 +44,9 @@ struct QMRCThinkTask {
     void Write(TroopRecord& troop) const;
 };
 
+// What a troop keeps off on its way (the executor's supply stop).
+enum class QMRCSupplyStop { None, AwayFromBuilding, WithoutStock };
+
 class QMRCThinkProcAction {
 public:
     QMRCThinkProcAction(QMRCThinkContext& context, int country, int troop, int attitude);
@@ -66,6 +69,7 @@ protected:
 
     // ---- Shared operations ---------------------------------------------------------------
     void MoveAndAct(int column, int row, int goal, int first, int second);
+    QMRCSupplyStop SupplyStopFor(int goal) const;
     // A ship stored in a harbour whose every way out is closed by sea mines it knows of and
     // cannot sweep stays in port.
     bool IsPortBlocked();

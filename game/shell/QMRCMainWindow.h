@@ -16,6 +16,7 @@
 #include "game/info/QMRCDetailWindows.h"
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/shell/QMRCMainAutoMovePeers.h"
 #include "game/shell/QMRCMainInfoHost.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/shell/QMRCMainWindowServices.h"
@@ -85,6 +86,7 @@ public:
     bool IsGameSaved() const { return saved_; }
     QMRCGameStarter& Starter() { return *starter_; }
     QMRCGameWindows& GameWindows() { return windows_; }
+    QMRCAutoMoveSetRequests& AutoMoveSet() { return autoMoveSet_; }
     QMRCMainWindowServices& Services() { return services_; }
     QMRCMapDisplay& MapDisplay() { return display_; }
     QMRCGameState& State() { return state_; }
@@ -176,6 +178,9 @@ private:
     std::unique_ptr<QMRCGameStarter> starter_;
     // The computer turn's progress window (open, step, close requests of the game thread).
     QMRCThinkProgressRequests thinkProgress_{state_, windows_};
+    // The auto-move set window and its requests.
+    QMRCMainAutoMovePeers autoMovePeers_{*this};
+    QMRCAutoMoveSetRequests autoMoveSet_{state_, autoMovePeers_};
     QMRCMainSound sound_;
     QMRCMapDisplay display_;
     // The troop list and history windows.

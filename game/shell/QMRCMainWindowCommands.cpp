@@ -185,6 +185,10 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             starter_->Host().Commands().RunAutoMoves();
             RedrawMap();
         }
+        autoMoveSet_.PostRefresh();
+        break;
+    case IDM_AUTO_MOVE_WINDOW:
+        if (running || autoMoveSet_.IsOpen()) autoMoveSet_.Toggle(this);
         break;
     case IDM_NEXT_TROOP:
         if (running && waiting) {

@@ -163,6 +163,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     CloseRuleInfo(true);  // reopened with the next game when it was open
     CloseWinInfo(true);
+    autoMoveSet_.Close();  // a selection in progress is dropped with the game
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

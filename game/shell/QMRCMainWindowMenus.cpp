@@ -130,7 +130,7 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
         Grey(popup, IDM_TOOL_WINDOW, !running);
         Grey(popup, IDM_AUTO_MOVE_WINDOW, !running);
         Check(popup, IDM_TOOL_WINDOW, toolWindow != nullptr);
-        Check(popup, IDM_AUTO_MOVE_WINDOW, false);
+        Check(popup, IDM_AUTO_MOVE_WINDOW, autoMoveSet_.IsOpen());
         break;
     case 4:
         PrepareViewMenu(popup);

@@ -98,10 +98,12 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::EndActionPhase:
         EndActionPhase();
         PostToToolWindow(*this, ToolPhaseButtons);  // also when the user kept the phase
+        autoMoveSet_.PostIdle();
         break;
     case M::EndTurn:
         EndTurn();
         PostToToolWindow(*this, ToolPhaseButtons);
+        autoMoveSet_.PostIdle();
         break;
     case M::NextTroop:
         OnCommand(message, IDM_NEXT_TROOP, 0);
@@ -165,7 +167,9 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::AutoMoveDestination:
     case M::AutoMoveChosen:
     case M::AutoMoveClear:
-        break;  // the auto-move window is not built yet
+    case M::ToggleAutoMoveWindow:
+        autoMoveSet_.Handle(this, message.msg, message.wParam, message.lParam);
+        break;
     case M::OpenDeployment:
         // The deployment window answers through DeploymentDone; without one the
         // carried-over troops stay in the pool and the campaign goes on.

@@ -163,7 +163,7 @@ void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experie
 void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
     PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
 }
-void QMRCMainWindowServices::RefreshAutoMoveWindow() { headless_.RefreshAutoMoveWindow(); }
+void QMRCMainWindowServices::RefreshAutoMoveWindow() { main_.AutoMoveSet().PostTroopAdded(); }
 void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
     headless_.AnimateMove(hexes, sound);
 }

@@ -168,3 +168,29 @@ TEST_F(BuildingWork, ABridgeTakesTheShapeOfItsCrossing) {
 }
 
 }  // namespace
+
+// The hex keeps its label's number (slot + 1): taking or wrecking a building tells the
+// victory check that a condition changed exactly when its own label is a victory label,
+// whatever the labels in the slots beside it are.
+TEST_F(BuildingWork, OnlyTheBuildingsOwnVictoryLabelFlagsTheConditions) {
+    for (bool destroy : {false, true}) {
+        for (bool objective : {false, true}) {
+            w = MakeWorld();
+            const MapLabelRecord labels[] = {{"手前の丘", 1, 1, static_cast<uint8_t>(!objective)},
+                                             {"中央駅", 4, 4, static_cast<uint8_t>(objective)},
+                                             {"奥の港", 7, 7, static_cast<uint8_t>(!objective)}};
+            for (int slot = 0; slot < 3; ++slot) ASSERT_EQ(slot, w->map.planes.AddMapLabel(labels[slot]));
+            w->map.planes.Occupancy(4, 4)->label = 2;  // slot 1
+            const int b = w->AddBuilding(4, 4, kPlain, 1);
+            w->map.buildings[b].durability = 1;
+            const int troop = w->Add(0, destroy ? kTank : kInfantry, destroy ? 5 : 4, 4);
+            Act(0, troop);
+            if (destroy)
+                w->building.DoDestroy(4, 4, false);
+            else
+                w->building.DoOccupy();
+            EXPECT_EQ(objective, (w->state.changeFlags & kChangeConditionTroopLost) != 0)
+                << (destroy ? "destroyed" : "captured") << ", own label a victory label: " << objective;
+        }
+    }
+}

@@ -81,6 +81,12 @@ void QMRCBuildingWork::UseAmmunition(bool missile) {
     if (troop && slot >= 0 && troop->ammo[slot] > 0) --troop->ammo[slot];
 }
 
+bool QMRCBuildingWork::IsObjectiveLabelAt(int column, int row) const {
+    const int number = values_.Occupancy().GetHexLabelIndex(column, row);
+    const MapLabelRecord* record = number > 0 ? values_.Map().planes.GetMapLabel(number - 1) : nullptr;
+    return record && record->objective;
+}
+
 void QMRCBuildingWork::Diplomacy(int formerOwner, int column, int row) {
     const int acting = state_.actingCountry;
     QMRCGameServices& game = values_.Game();
@@ -136,9 +142,7 @@ void QMRCBuildingWork::TakeBuilding(BuildingRecord& building, int column, int ro
     }
     DestroyPendingStrangers(column, row);
     if (building.IsIntact()) host.PaintBuildingSearchArea(values_.Map().GetHexBuildingIndex(column, row));
-    const int label = values_.Occupancy().GetHexLabelIndex(column, row);
-    const MapLabelRecord* record = label >= 0 ? values_.Map().planes.GetMapLabel(label) : nullptr;
-    if (record && record->objective) state_.changeFlags |= kChangeConditionTroopLost;
+    if (IsObjectiveLabelAt(column, row)) state_.changeFlags |= kChangeConditionTroopLost;
     if (LandKind(building.landType) == kKindCapital) {
         state_.changeFlags |= kChangeBuildingOwner;
         TurnCapitalIntoCity(building, cell);
@@ -251,9 +255,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
             host.UpdateStatsBuildingOwner(building->owner, 0, building->landType, false);
             building->owner = 0;
         }
-        const int label = values_.Occupancy().GetHexLabelIndex(column, row);
-        const MapLabelRecord* record = label >= 0 ? values_.Map().planes.GetMapLabel(label) : nullptr;
-        if (record && record->objective) state_.changeFlags |= kChangeConditionTroopLost;
+        if (IsObjectiveLabelAt(column, row)) state_.changeFlags |= kChangeConditionTroopLost;
         if (kind == kKindCapital) {
             state_.changeFlags |= kChangeBuildingOwner;
             TurnCapitalIntoCity(*building, *cell);

@@ -28,6 +28,8 @@ private:
     TroopRecord* Acting(bool missile) const;
     bool NoticeFor(int country) const;
     void Diplomacy(int formerOwner, int column, int row);
+    // The hex's map label is a victory objective (the hex keeps the label's number, slot + 1).
+    bool IsObjectiveLabelAt(int column, int row) const;
     void TakeBuilding(BuildingRecord& building, int column, int row);
     void TurnCapitalIntoCity(BuildingRecord& building, MapCellRecord& cell);
     void DestroyPendingStrangers(int column, int row);

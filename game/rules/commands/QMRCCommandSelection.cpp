@@ -246,6 +246,7 @@ void QMRCCommandSelection::ClearTroopSelection() {
     state_.selection.clear();
     ClearHexMarks(kMarkMultiSelected);
     state_.autoMoveSelectionMode = 0;
+    state_.autoMoveStep = 0;
 }
 
 bool QMRCCommandSelection::IsTroopInSelection(int index) const {

@@ -1,0 +1,303 @@
+#include "game/ai/QMRCAutoMoveSetWindow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/swBitmap.h"
+#include "framework/swError.h"
+#include "framework/swStripButtonFamily.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+
+const char* const QMRCAutoMoveSetWindow::kClassName = "QMRC_AUTOMOVESETWINDOW_CNAME";
+
+namespace {
+
+const int kFont12 = 6;  // the game state's 12-pixel regular font
+const RECT kNameBox = {88, 16, 282, 30};
+const RECT kNameText = {89, 17, 281, 29};
+const RECT kCountBox = {239, 38, 257, 50};
+const RECT kWhole = {0, 0, QMRCAutoMoveSetWindow::kClientWidth, QMRCAutoMoveSetWindow::kClientHeight};
+const UINT_PTR kIdleTimer = 1;
+const UINT kIdleTimerMs = 400;
+
+swCBitmap* LoadPicture() {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, "automove.bmp", DataKindBitmap);
+    swCBitmap* picture = new swCBitmap;
+    try {
+        picture->LoadFile(path.c_str(), 0);
+    } catch (swCError* error) {
+        delete error;  // without pictures the window still works, plain
+        delete picture;
+        return nullptr;
+    }
+    return picture;
+}
+
+// Draws on a bitmap through a memory DC for the life of the object.
+class BitmapDc {
+public:
+    explicit BitmapDc(HBITMAP bitmap) : dc(CreateCompatibleDC(nullptr)), old_(SelectObject(dc, bitmap)) {}
+    ~BitmapDc() {
+        SelectObject(dc, old_);
+        DeleteDC(dc);
+    }
+    BitmapDc(const BitmapDc&) = delete;
+    BitmapDc& operator=(const BitmapDc&) = delete;
+    HDC dc;
+
+private:
+    HGDIOBJ old_;
+};
+
+void Copy(swCBitmap& to, swCBitmap& from, const RECT& r) {
+    BitmapDc target(to.Handle()), source(from.Handle());
+    BitBlt(target.dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
+}
+
+bool MayStartSelection(const QMRCAutoMoveFacts& f) { return f.actionPhase && f.waitingForUser && !f.mapBusy; }
+
+}  // namespace
+
+QMRCAutoMoveSetWindow::QMRCAutoMoveSetWindow(swCWindow* parent, QMRCGameState& state,
+                                             const QMRCAutoMoveFactSource& facts)
+    : swCWindow(kClassName, parent), state_(state), facts_(facts) {
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    back_ = LoadPicture();
+    picture_ = back_ ? LoadPicture() : nullptr;
+}
+
+QMRCAutoMoveSetWindow::~QMRCAutoMoveSetWindow() {
+    delete back_;
+    delete picture_;
+}
+
+bool QMRCAutoMoveSetWindow::Create() {
+    style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+    exStyle = WS_EX_TOOLWINDOW;
+    text = "オート移動";
+    x = state_.options.leftInfoPanel ? state_.GetInfoPanelWidth() : GetSystemMetrics(SM_CXVSCROLL);
+    y = 0;
+    width = kClientWidth;
+    height = kClientHeight;
+    if (!swCWindow::Create()) return false;
+    RestorePlacement(kClassName, false, false);
+    RECT window, client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    SetWindowPos(hwnd, nullptr, 0, 0, kClientWidth + (window.right - window.left) - client.right,
+                 kClientHeight + (window.bottom - window.top) - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+    RestoreBackBuffer();
+    DrawNameAndCount(facts);
+    for (swCStripButton* b : {
+             static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 0, SelectButton, 12, 12)),
+             static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 1, DestinationButton, 12, 38)),
+             static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 2, ConfirmButton, 12, 64)),
+             static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 3, RunButton, 96, 64)),
+             static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 4, CancelButton, 196, 64))})
+        b->latch = false;  // the held-down look follows the game's step
+    SetRunButton(facts);
+    SetButton(CancelButton, false, false);
+    SetIdleButtons(facts);
+    if (facts.selecting) RefreshByStep(facts);  // reopened during a selection
+    // The game thread begins and ends its waits for the user without telling the windows:
+    // the idle states are looked at now and then while no selection is being made.
+    SetTimer(hwnd, kIdleTimer, kIdleTimerMs, nullptr);
+    ShowWindow(hwnd, SW_SHOWNA);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+swCStripButton* QMRCAutoMoveSetWindow::Button(int id) const {
+    if (!hwnd) return nullptr;
+    return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id)));
+}
+
+void QMRCAutoMoveSetWindow::SetButton(int id, bool enabled, bool held) {
+    swCStripButton* b = Button(id);
+    if (!b) return;
+    const bool changed = b->alwaysPushed != held || (IsWindowEnabled(b->hwnd) != FALSE) != enabled;
+    b->alwaysPushed = held;
+    EnableWindow(b->hwnd, enabled ? TRUE : FALSE);
+    if (changed) {
+        InvalidateRect(b->hwnd, nullptr, FALSE);
+        UpdateWindow(b->hwnd);
+    }
+}
+
+bool QMRCAutoMoveSetWindow::IsButtonEnabled(int id) const {
+    swCStripButton* b = Button(id);
+    return b && IsWindowEnabled(b->hwnd);
+}
+
+bool QMRCAutoMoveSetWindow::IsButtonHeld(int id) const {
+    swCStripButton* b = Button(id);
+    return b && b->alwaysPushed;
+}
+
+void QMRCAutoMoveSetWindow::SetIdleButtons(const QMRCAutoMoveFacts& facts) {
+    SetButton(SelectButton, MayStartSelection(facts), false);
+    SetButton(DestinationButton, false, false);
+    SetButton(ConfirmButton, false, false);
+}
+
+void QMRCAutoMoveSetWindow::SetRunButton(const QMRCAutoMoveFacts& facts) {
+    SetButton(RunButton, facts.actionPhase && facts.pending && !facts.mapBusy && !facts.selecting, false);
+}
+
+void QMRCAutoMoveSetWindow::RefreshByStep(const QMRCAutoMoveFacts& facts) {
+    enum { None, Selecting = SelectButton, Choosing = DestinationButton, Confirming = ConfirmButton };
+    int step = !facts.selecting ? Selecting : facts.step == 0 ? Choosing : Confirming;
+    if (!facts.selecting) {
+        SetButton(CancelButton, false, false);
+        SetIdleButtons(facts);
+        if (!IsButtonEnabled(SelectButton)) step = None;
+    } else {
+        SetButton(CancelButton, true, false);
+    }
+    if (step == None) return;
+    SetButton(SelectButton, step == Selecting, step == Choosing);
+    // Going on to the destination needs a troop: the troop-added refresh enables it.
+    SetButton(DestinationButton, step == Choosing && facts.count > 0, step == Confirming);
+    SetButton(ConfirmButton, step == Confirming, false);
+}
+
+void QMRCAutoMoveSetWindow::RestoreBackBuffer() {
+    if (!back_ || !picture_) return;
+    Copy(*back_, *picture_, kWhole);
+    if (hwnd) {
+        InvalidateRect(hwnd, &kNameBox, FALSE);
+        InvalidateRect(hwnd, &kCountBox, FALSE);
+    }
+}
+
+void QMRCAutoMoveSetWindow::DrawNameAndCount(const QMRCAutoMoveFacts& facts) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%3d", facts.count);
+    shownCount_ = number;
+    shownName_ = facts.count > 0 ? facts.firstName : std::string();
+    if (!back_ || !picture_) return;
+    Copy(*back_, *picture_, kCountBox);
+    BitmapDc canvas(back_->Handle());
+    SetTextColor(canvas.dc, PALETTERGB(255, 255, 255));
+    SetBkMode(canvas.dc, TRANSPARENT);
+    HGDIOBJ oldFont = state_.fonts[kFont12] ? SelectObject(canvas.dc, state_.fonts[kFont12]) : nullptr;
+    FillRect(canvas.dc, &kNameBox, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (!shownName_.empty()) {
+        RECT r = kNameText;
+        DrawTextA(canvas.dc, shownName_.c_str(), static_cast<int>(shownName_.size()), &r,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    RECT r = kCountBox;
+    DrawTextA(canvas.dc, number, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (oldFont) SelectObject(canvas.dc, oldFont);
+    if (hwnd) {
+        InvalidateRect(hwnd, &kNameBox, FALSE);
+        InvalidateRect(hwnd, &kCountBox, FALSE);
+    }
+}
+
+void QMRCAutoMoveSetWindow::PostToMain(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND main = GetParent(hwnd);
+    if (main) PostMessageA(main, message, wParam, lParam);
+}
+
+int QMRCAutoMoveSetWindow::OnCommand(swCMessage&, int id, int code) {
+    if (code != BN_CLICKED) return 0;
+    const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+    switch (id) {
+    case SelectButton:
+        // The user's wait may have ended between the refresh and the click.
+        if (facts.actionPhase && facts.waitingForUser) PostToMain(QMRCMainMsg::AutoMoveSelect);
+        return 1;
+    case DestinationButton: PostToMain(QMRCMainMsg::AutoMoveDestination); return 1;
+    case ConfirmButton: PostToMain(QMRCMainMsg::AutoMoveChosen, 0, 0); return 1;
+    case RunButton:
+        SetButton(RunButton, false, false);  // one run per press
+        if (facts.actionPhase && facts.waitingForUser) PostToMain(QMRCMainMsg::RunAutoMoves);
+        return 1;
+    case CancelButton: PostToMain(QMRCMainMsg::AutoMoveClear); return 1;
+    }
+    return 0;
+}
+
+int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
+    switch (m.msg) {
+    case AutoMoveSetRefresh: {
+        const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+        RefreshByStep(facts);
+        RestoreBackBuffer();
+        DrawNameAndCount(facts);
+        SetRunButton(facts);
+        UpdateWindow(hwnd);
+        return 1;
+    }
+    case AutoMoveSetTroopAdded: {
+        const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+        if (facts.selecting && facts.step == 0) SetButton(DestinationButton, facts.count > 0, false);
+        DrawNameAndCount(facts);
+        UpdateWindow(hwnd);
+        return 1;
+    }
+    case AutoMoveSetIdle: {
+        const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+        SetIdleButtons(facts);
+        SetRunButton(facts);
+        return 1;
+    }
+    case AutoMoveSetDisable:
+        for (int id : {SelectButton, DestinationButton, RunButton, ConfirmButton, CancelButton})
+            SetButton(id, false, false);
+        return 1;
+    case WM_TIMER:
+        if (m.wParam == kIdleTimer) {
+            const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
+            if (!facts.selecting) {
+                SetIdleButtons(facts);
+                SetRunButton(facts);
+            }
+            return 1;
+        }
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (back_) {
+            BitmapDc source(back_->Handle());
+            BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
+        }
+        EndPaint(hwnd, &ps);
+        return 1;
+    }
+    case WM_ERASEBKGND: {
+        if (back_) {
+            HDC dc = reinterpret_cast<HDC>(m.wParam);
+            RECT r;
+            GetClipBox(dc, &r);
+            BitmapDc source(back_->Handle());
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
+            InvalidateRect(hwnd, &r, FALSE);
+        }
+        m.result = 1;
+        return 1;
+    }
+    case WM_CLOSE:
+        PostToMain(QMRCMainMsg::ToggleAutoMoveWindow);  // the main window cancels a selection first
+        m.result = 0;
+        return 1;
+    case WM_CTLCOLORBTN:
+        m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        return 1;
+    case WM_DESTROY:
+        KillTimer(hwnd, kIdleTimer);
+        SavePlacement(kClassName);
+        return 0;
+    }
+    return 0;
+}

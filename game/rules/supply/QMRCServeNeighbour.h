@@ -1,0 +1,16 @@
+// Serving from beside: whether a troop standing on a hex could supply one of its own side's
+// troops on a neighbour, or be supplied by one of them. A move that may stop early asks
+// this of the hexes of its route.
+#pragma once
+#include "game/rules/gamestate/QMRCRulesContext.h"
+
+namespace rules {
+
+// The troop (code, index), standing at (column, row), can supply another troop of its side
+// on one of the six neighbours (the supplier's landing checks read the given hex).
+bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index);
+// Another troop of the side on one of the six neighbours can supply the troop (code, index)
+// standing at (column, row).
+bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index);
+
+}  // namespace rules
