@@ -17,6 +17,7 @@
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCDebugSwitch.h"
+#include "game/shell/QMRCMainAutoMove.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
@@ -128,6 +129,9 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         else if (running)
             OpenToolWindow(*this);
         break;
+    case IDM_AUTO_MOVE_WINDOW:
+        ToggleAutoMoveWindow(*this);
+        break;
     case IDM_SEARCH_TOP:
     case IDM_SEARCH_HIGH:
     case IDM_SEARCH_LOW:
@@ -184,6 +188,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             MarkGameChanged();
             starter_->Host().Commands().RunAutoMoves();
             RedrawMap();
+            PostToAutoMoveWindow(*this, WM_USER + 105);
         }
         break;
     case IDM_NEXT_TROOP:

@@ -11,6 +11,7 @@
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/shell/QMRCMainAutoMove.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
@@ -163,6 +164,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     CloseRuleInfo(true);  // reopened with the next game when it was open
     CloseWinInfo(true);
+    CloseAutoMoveWindow(*this);
     windows_.SetPendingUi();
     if (withMusic) {
         StopBgm();

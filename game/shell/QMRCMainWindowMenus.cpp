@@ -3,6 +3,7 @@
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCDebugSwitch.h"
+#include "game/shell/QMRCMainAutoMove.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -130,7 +131,7 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
         Grey(popup, IDM_TOOL_WINDOW, !running);
         Grey(popup, IDM_AUTO_MOVE_WINDOW, !running);
         Check(popup, IDM_TOOL_WINDOW, toolWindow != nullptr);
-        Check(popup, IDM_AUTO_MOVE_WINDOW, false);
+        Check(popup, IDM_AUTO_MOVE_WINDOW, AutoMoveWindow(*this) != nullptr);
         break;
     case 4:
         PrepareViewMenu(popup);
@@ -190,7 +191,7 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
     const bool running = state_.gameRunning;
     const bool waiting = state_.waitingForUser;
     const bool busy = state_.mapClickBusy || state_.mapDragBusy;
-    const bool selecting = false;  // the auto-move selection arrives with its window
+    const bool selecting = IsPickingAutoMoveTroops(*this);
     const bool paused = running && state_.pauseRequested;
     const QMRCTurnState& turn = starter_->Host().Turn();
     const bool action = turn.phase == PhaseAction;

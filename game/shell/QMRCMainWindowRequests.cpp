@@ -8,6 +8,7 @@
 #include "game/battle/QMRCBattleEngine.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
+#include "game/shell/QMRCMainAutoMove.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/rules/supply/QMRCFillPhase.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -165,7 +166,9 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::AutoMoveDestination:
     case M::AutoMoveChosen:
     case M::AutoMoveClear:
-        break;  // the auto-move window is not built yet
+    case M::ToggleAutoMoveWindow:
+        AnswerAutoMoveRequest(*this, message.msg, message.wParam, message.lParam);
+        break;
     case M::OpenDeployment:
         // The deployment window answers through DeploymentDone; without one the
         // carried-over troops stay in the pool and the campaign goes on.

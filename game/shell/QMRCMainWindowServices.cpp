@@ -7,6 +7,7 @@
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
+#include "game/shell/QMRCMainAutoMove.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/shell/QMRCMainWindow.h"
@@ -47,6 +48,8 @@ void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
     // The troop list and history windows: a new turn or game refreshes them fully.
     main_.InfoLists().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
     main_.DetailWindows().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
+    if (what == RefreshTurnDisplays) PostToAutoMoveWindow(main_, WM_USER + 107);
+    if (what == RefreshSelectionDisplays) PostToAutoMoveWindow(main_, WM_USER + 108);
 }
 
 // Info panel: the status and the shown troop and hex drawn again from the changed game.
@@ -147,7 +150,7 @@ void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experie
 void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
     PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
 }
-void QMRCMainWindowServices::RefreshAutoMoveWindow() { headless_.RefreshAutoMoveWindow(); }
+void QMRCMainWindowServices::RefreshAutoMoveWindow() { PostToAutoMoveWindow(main_, WM_USER + 106); }
 void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
     headless_.AnimateMove(hexes, sound);
 }

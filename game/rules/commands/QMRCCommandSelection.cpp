@@ -246,7 +246,15 @@ void QMRCCommandSelection::ClearTroopSelection() {
     state_.selection.clear();
     ClearHexMarks(kMarkMultiSelected);
     state_.autoMoveSelectionMode = 0;
+    state_.autoMoveStep = 0;
 }
+
+void QMRCCommandSelection::BeginAutoMoveSelection() {
+    state_.autoMoveSelectionMode = 1;
+    state_.autoMoveStep = 0;
+}
+
+void QMRCCommandSelection::BeginAutoMoveRoute() { state_.autoMoveStep = 1; }
 
 bool QMRCCommandSelection::IsTroopInSelection(int index) const {
     return std::find(state_.selection.begin(), state_.selection.end(), index) != state_.selection.end();

@@ -56,6 +56,9 @@ public:
     // Draws the acting troop's stored auto-move order: each leg's route 0x8000, its end 0x4000.
     void MarkFuelReach();
 
+    // An auto-move order: choosing its troops (selection mode on, step 0), then its destination.
+    void BeginAutoMoveSelection();
+    void BeginAutoMoveRoute();
     void AddTroopSelection(int country, int index);
     void ClearTroopSelection();
     bool IsTroopInSelection(int index) const;

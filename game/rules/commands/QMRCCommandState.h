@@ -52,6 +52,7 @@ struct QMRCCommandState {
     std::vector<Waypoint> waypoints;
     std::vector<int> selection;  // troops of the acting country picked for an auto-move order
     uint8_t autoMoveSelectionMode = 0;
+    int32_t autoMoveStep = 0;  // 0 choosing troops, 1 choosing the destination
     uint8_t gameSaved = 0;
     int targetValue1 = 0, targetValue2 = 0;  // of the marked target hex
 
