@@ -190,6 +190,23 @@ key F1
 sleep 1
 shot 09d-info-panel-troop
 import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
+# Auto-move order: F6 opens the auto-move window over the tool window (both start at the
+# info panel's right edge); its first button starts picking troops, a click on the blue tank
+# picks it; the cancel button drops the order and F6 closes the window again.
+mark
+key F6
+settle
+shot 09f-auto-move-window
+xdotool mousemove 261 82 click 1
+sleep 1
+mark
+xdotool mousemove 1015 875 click 1
+settle
+shot 09g-auto-move-troop-picked
+xdotool mousemove 457 134 click 1
+sleep 1
+key F6
+sleep 1
 key alt+g
 shot 10-game-menu
 key Escape Escape
