@@ -1,6 +1,9 @@
 // Plays the battle animation of two weapons of the game's tables over and over, for looking
-// at it by hand. Usage: battle_show.exe [attacker weapon id] [defender weapon id] [game folder]
-// (defaults: a main battle tank against a frigate, as a blue and a red troop).
+// at it by hand. Usage: battle_show.exe [attacker weapon id] [defender weapon id] [game folder
+// or -] [attacker armament code] [defender armament code] [attacker drawing kind] [defender
+// drawing kind] (defaults: a main battle tank against a frigate, as a blue and a red troop;
+// the codes and kinds, when given, replace the weapons' own, to look at shots no weapon of
+// our tables fires).
 #include <windows.h>
 
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/battle/QMRCBattleEngine.h"
+#include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -27,7 +31,9 @@ std::string DefaultGameFolder() {
 int main(int argc, char** argv) {
     const int attackerId = argc > 1 ? std::atoi(argv[1]) : 0;
     const int defenderId = argc > 2 ? std::atoi(argv[2]) : 0;
-    const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
+    const std::string folder = argc > 3 && std::string(argv[3]) != "-" ? argv[3] : DefaultGameFolder();
+    const int codes[2] = {argc > 4 ? std::atoi(argv[4]) : -1, argc > 5 ? std::atoi(argv[5]) : -1};
+    const int kinds[2] = {argc > 6 ? std::atoi(argv[6]) : -1, argc > 7 ? std::atoi(argv[7]) : -1};
     swCSettings("SimpleMode").WriteInt(0);
     QMRCGameState* state = new QMRCGameState;
     theApp.document = state;
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string names[2];
+    ClashreelUnitRecord units[2] = {};
     BattleAnimationSideRecord records[2] = {};
     for (int s = 0; s < 2; ++s) {
         names[s].assign(weapons[s]->name, strnlen(weapons[s]->name, sizeof weapons[s]->name));
@@ -66,6 +73,12 @@ int main(int argc, char** argv) {
         r.hits = s == 0 ? 5 : 2;
         r.critical = s == 0;
         r.unit = state->clashreelUnits->Find(weapons[s]->id);
+        if (r.unit && (codes[s] >= 0 || kinds[s] >= 0)) {
+            units[s] = *r.unit;
+            if (codes[s] >= 0) units[s].entries[0].a = static_cast<int16_t>(codes[s]);
+            if (kinds[s] >= 0) units[s].byte2 = static_cast<uint8_t>(kinds[s]);
+            r.unit = &units[s];
+        }
     }
     engine.Play(records, true);
     MSG msg;

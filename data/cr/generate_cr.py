@@ -17,6 +17,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from artgen import files, sounds, text  # noqa: E402
 from artgen.canvas import MAGENTA, Canvas, in_cell, mix, rgb  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import more_sheets  # noqa: E402
 
 UNIT_MAGIC = b"CLASHREELDATA2  "
 FIGURE_BASE = 9000  # image number of unit class c: FIGURE_BASE + c
@@ -543,6 +545,14 @@ def main():
         write_mvcr(os.path.join(out, name), draw_burst_column(w, h, look))
     for name, colour in TRAIL_SHEETS.items():
         write_mvcr(os.path.join(out, name), draw_trail(colour))
+    # Every other sheet the animation knows, for weapons a scenario author gives such codes.
+    for name, draw in more_sheets.WEAPON_SHEETS.items():
+        write_mvcr(os.path.join(out, name), draw())
+    for name, (w, h, look) in more_sheets.MORE_BURSTS.items():
+        write_mvcr(os.path.join(out, name), draw_burst_column(w, h, look))
+    for name, colour in more_sheets.MORE_TRAILS.items():
+        write_mvcr(os.path.join(out, name), draw_trail(colour))
+    write_mvcr(os.path.join(out, "ef02b.dat"), more_sheets.vertical_trail())
     files.write_bmp(os.path.join(out, "category.dat"), draw_category())
 
     lands = land_kinds(args.master)

@@ -21,6 +21,13 @@ int Accelerated(int t, double k) {
 }
 int FadeA(int t) { return t < 16 ? 16 : std::max(0, (15 - t) * 2 / 3 + 12); }
 int FadeB(int t) { return t < 16 ? 16 : std::max(0, 27 - t); }
+// The trail fades of the missiles: B, A, or the short fade of the long missile.
+enum { kFadeB, kFadeA, kFadeShort };
+int TrailFade(int fade, int t) {
+    if (fade == kFadeA) return FadeA(t);
+    if (fade == kFadeShort) return t < 13 ? 16 : std::max(0, 24 - t);
+    return FadeB(t);
+}
 
 struct Fx {
     BattleDrawContext& c;
@@ -76,23 +83,23 @@ struct MissileLook {
     int codes[4];
     int vx, vy;  // tenths of a pixel a frame, left and up
     int cellW, cellH, rowA, rowB;
-    int pieceWidth, pieceRise, trailHeight, sourceWidth;
-    bool fadeA;
+    int pieceWidth, pieceRise, trailHeight, sourceWidth;  // segmented trail (width 0: straight)
+    int fade;                                             // TrailFade of the trail
     int burstSheet, burstW, burstH, burstDx, burstDy;  // launch burst (-1: none)
 };
 
 const MissileLook kMissiles[] = {
-    {{32, -1, -1, -1}, 221, 130, 80, 40, 0, 1, 17, 10, 25, 425, false, -1, 0, 0, 0, 0},
-    {{36, -1, -1, -1}, 195, 130, 80, 80, 2, 3, 20, 14, 26, 640, false, -1, 0, 0, 0, 0},
-    {{40, -1, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, false, -1, 0, 0, 0, 0},
-    {{38, 42, -1, -1}, 234, 78, 80, 80, 2, 3, 24, 8, 20, 744, false, -1, 0, 0, 0, 0},
-    {{44, -1, -1, -1}, 234, 234, 80, 80, 2, 3, 14, 14, 26, 560, false, -1, 0, 0, 0, 0},
-    {{51, -1, -1, -1}, 221, 117, 80, 40, 0, 1, 20, 10, 24, 480, false, 2, 58, 60, -36, -43},
-    {{53, 58, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, false, -1, 0, 0, 0, 0},
-    {{56, -1, -1, -1}, 208, 208, 80, 80, 2, 3, 20, 14, 24, 700, false, -1, 0, 0, 0, 0},
-    {{57, 59, -1, -1}, 208, 13, 80, 80, 0, 1, 0, 0, 0, 0, true, -1, 0, 0, 0, 0},
-    {{62, 66, 68, 70}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, false, 1, 72, 75, -36, -43},
-    {{72, -1, -1, -1}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, false, 1, 72, 75, -36, -43},
+    {{32, -1, -1, -1}, 221, 130, 80, 40, 0, 1, 17, 10, 25, 425, kFadeShort, -1, 0, 0, 0, 0},
+    {{36, -1, -1, -1}, 195, 130, 80, 80, 2, 3, 20, 14, 26, 640, kFadeB, -1, 0, 0, 0, 0},
+    {{40, -1, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{38, 42, -1, -1}, 234, 78, 80, 80, 2, 3, 24, 8, 20, 744, kFadeB, -1, 0, 0, 0, 0},
+    {{44, -1, -1, -1}, 234, 234, 80, 80, 2, 3, 14, 14, 26, 560, kFadeB, -1, 0, 0, 0, 0},
+    {{51, -1, -1, -1}, 221, 117, 80, 40, 0, 1, 20, 10, 24, 480, kFadeB, 2, 58, 60, -36, -43},
+    {{53, 58, -1, -1}, 208, 104, 80, 80, 2, 3, 20, 10, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{56, -1, -1, -1}, 208, 208, 80, 80, 2, 3, 20, 14, 24, 700, kFadeB, -1, 0, 0, 0, 0},
+    {{57, 59, -1, -1}, 208, 13, 80, 80, 0, 1, 0, 0, 0, 0, kFadeA, -1, 0, 0, 0, 0},
+    {{62, 66, 68, 70}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, kFadeB, 1, 72, 75, -36, -43},
+    {{72, -1, -1, -1}, 143, 143, 60, 44, 0, 1, 14, 14, 32, 560, kFadeB, 1, 72, 75, -36, -43},
 };
 
 const MissileLook* MissileOf(int code) {
@@ -102,7 +109,7 @@ const MissileLook* MissileOf(int code) {
     return nullptr;
 }
 
-void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type) {
+void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type, bool launchBurst = true) {
     const int dx = Tenths(t, m.vx), dy = Tenths(t, m.vy);
     const int grow = std::min(m.cellW, 10 + t * 8);
     const int sx = m.cellH == 80 ? std::min(type, 1) * 80 : (m.codes[0] == 62 || m.codes[0] == 72 ? 120 + 60 * (t % 2) : 0);
@@ -110,14 +117,20 @@ void FireMissile(Fx& f, const MissileLook& m, int t, int mx, int my, int type) {
     const int sy = m.cellH == 44 ? 0 : row * m.cellH;
     if (m.pieceWidth > 0) {
         const int steps = std::max(1, dx / std::max(1, m.pieceWidth));
-        SegmentedTrail(f, mx, my, std::min(steps, 40), m.pieceWidth, m.pieceWidth, m.pieceRise * dy / std::max(1, dx + 1),
-                       m.trailHeight, m.sourceWidth, FadeB(t));
-    } else {
-        StraightTrail(f, mx - dx + m.cellW / 2, my - dy - 6, dx, FadeA(t));
+        // Each piece one width further and its rise higher: the trail keeps to the missile's path.
+        SegmentedTrail(f, mx, my, std::min(steps, 40), m.pieceWidth, m.pieceWidth, m.pieceRise, m.trailHeight,
+                       m.sourceWidth, TrailFade(m.fade, t));
     }
-    BlitMaskedSprite(f.cv, f.Weapon(), mx - dx - grow, my - dy - m.cellH / 2, grow, m.cellH, sx, sy);
-    if (m.burstSheet >= 0) {
-        const int ox = type == 0 ? m.burstDx : m.burstDx - 7, oy = type == 0 ? m.burstDy : m.burstDy - 7;
+    const int x = mx - dx - grow, y = my - dy - m.cellH / 2;
+    if (m.pieceWidth == 0) {
+        const int offsetY = m.codes[0] == 57 && f.st.armamentCode == 59 ? 26 : 8;
+        StraightTrail(f, x + 80, y + offsetY, dx, TrailFade(m.fade, t));
+    }
+    BlitMaskedSprite(f.cv, f.Weapon(), x, y, grow, m.cellH, sx, sy);
+    if (launchBurst && m.burstSheet >= 0) {
+        // Only the cluster missile's cloud sits further out from a smaller figure's muzzle.
+        const int shift = type != 0 && m.codes[0] == 51 ? 7 : 0;
+        const int ox = m.burstDx - shift, oy = m.burstDy - shift;
         Sequence(f.cv, f.Extra(m.burstSheet), t, 3, mx + ox, my + oy, m.burstW, m.burstH);
     }
 }
@@ -128,8 +141,10 @@ void FireVertical(Fx& f, int t, int mx, int my, int type, int cellW, int cellH, 
     const int h = std::min(cellH, 10 + t * 10);
     const int sx = cellW == 80 ? std::min(type, 1) * 80 : 0;
     const int y = my - rise - h;
-    const int trail = std::min(rise, 300);
-    if (trail > 0) BlitBlendedSprite(f.cv, f.Extra(0), mx - 7, y + h, 14, trail, 0, 0, FadeB(t));
+    // The large missile's smoke starts at its middle, 42 below its top, behind its flame.
+    const int top = cellH == 80 ? y + std::min(h, 42) : y + h;
+    const int trail = std::min(my - top, 300);
+    if (trail > 0) BlitBlendedSprite(f.cv, f.Extra(0), mx - 7, top, 14, trail, 0, 0, FadeB(t));
     BlitMaskedSprite(f.cv, f.Weapon(), mx - cellW / 2, y, cellW, h, sx, (row0 + t % 2) * cellH);
 }
 
@@ -157,15 +172,13 @@ void FireUnderwater(Fx& f, int t, int mx, int my, int fromY, int speedTenths) {
 void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
     const int code = f.st.armamentCode;
     if (t < surfaceAt) {
-        if (code == 74) {
-            const int d = Tenths(t, 104);
+        if (code == 74 || code == 80) {
+            // Rising toward the surface, growing as it nears the viewer.
+            const int d = Tenths(t, code == 74 ? 104 : 91);
             const int w = std::min(60, 12 + t * 2), h = std::min(44, 8 + t * 2);
             BlitMaskedSprite(f.cv, f.Weapon(), mx - d - w, my - d - h, w, h, 480, 0);
         } else if (code == 75) {
             FireUnderwater(f, t, mx, my, 60, 156);
-        } else if (code == 80) {
-            const int d = Tenths(t, 91);
-            BlitMaskedSprite(f.cv, f.Weapon(), mx - d - 40, my - d - 16, 40, 16, 0, 0);
         } else {
             FireUnderwater(f, t, mx, my, 0, 104);
         }
@@ -175,7 +188,9 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
     if (code == 75 && u >= 22) return;
     const ClashreelImage* sheet = code == 80 || code == 75 ? f.Weapon() : f.Extra(0);
     const int d = code == 75 ? u * 14 : Tenths(u, 143);
-    BlitMaskedSprite(f.cv, sheet, 230 - d - 60, 240 - d - 44, 60, 44, 120 + 60 * (u % 2), 0);
+    // The heavier missile leaves the water as a square cell growing to its full size.
+    const int w = code == 75 ? std::min(60, 12 + 6 * u) : 60, h = code == 75 ? w : 44;
+    BlitMaskedSprite(f.cv, sheet, 230 - d - w, 240 - d - h, w, h, 120 + 60 * (u % 2), 0);
     Sequence(f.cv, code == 80 ? f.Extra(0) : f.Extra(1), u, 3, 180, 195, 100, 47);
     int& flags = f.c.slots[f.side].effectFlags[place];
     if (!(flags & BattleSideSlots::kSecondSound)) {
@@ -185,6 +200,11 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
 }
 
 }  // namespace
+
+int LaunchSalvoBurstCell(int t) {
+    static const int kCells[14] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7};
+    return t >= 0 && t / 3 < 14 ? kCells[t / 3] : -1;
+}
 
 void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, int sizeType, int place) {
     if (t < 0) return;
@@ -272,12 +292,18 @@ void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, i
         FireVertical(f, t, mx, my, sizeType, 60, 44, 208, 0);
         Sequence(f.cv, f.Extra(1), t, 3, mx - 28, my - 40, 70, 48);
         break;
-    case 52:
-        for (int k = 0; k < 3; ++k) {
-            static const int kStart[3] = {0, 9, 15};
-            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my - 6 * k, sizeType);
+    case 52: {
+        // Three missiles in quick succession under one launch cloud that flares with each.
+        static const int kStart[3] = {0, 9, 15};
+        for (int k = 0; k < 3; ++k)
+            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my - 6 * k, sizeType, false);
+        const int cell = LaunchSalvoBurstCell(t);
+        if (cell >= 0) {
+            const int ox = sizeType == 0 ? -36 : -43, oy = sizeType == 0 ? -43 : -50;
+            BlitMaskedSprite(f.cv, f.Extra(2), mx + ox, my + oy, 58, 60, 0, cell * 60);
         }
         break;
+    }
     case 74: case 78: case 79: case 80: FireSurfacing(f, t, mx, my, place, 40); break;
     case 75: FireSurfacing(f, t, mx, my, place, 22); break;
     case 76: case 77: FireUnderwater(f, t, mx, my, 0, 104); break;
@@ -335,20 +361,47 @@ bool Fly(Fx& f, const ClashreelImage* sheet, int t, int tx, int ty, bool hits, c
     return hits && frontPassed;
 }
 
-// Fragments raining on the target, then a wide burst; strikes once the burst's fourth cell shows.
-bool Cluster(Fx& shooter, BattleCanvas& cv, int t, int tx, int ty, int type, bool hits, const ClashreelImage* burst,
-             int burstW, int burstH, int fragments) {
-    for (int j = 0; j < fragments; ++j) {
+// Thirty grey fragments raining on the target in three staggered groups, each for 20 frames.
+void Fragments(BattleCanvas& cv, int t, int tx, int ty) {
+    for (int j = 0; j < 30; ++j) {
         const int u = t - (j % 3) * 4;
         if (u < 0 || u >= 20) continue;
         const int x = tx - 180 + (j * 37) % 180 + u * 9, y = ty - 400 + (j * 13) % 40 + u * 20;
         FillPaneRect(cv, x, y, x + 2, y + 2, 0x6318);
     }
+}
+
+// Fragments, then a wide burst; strikes once the burst's fourth cell shows.
+bool Cluster(BattleCanvas& cv, int t, int tx, int ty, int type, bool hits, const ClashreelImage* burst) {
+    Fragments(cv, t, tx, ty);
     if (t < 20) return false;
     const int dx = type == 0 ? 80 : 55;
-    Sequence(cv, burst, t - 20, 3, tx - dx, ty - 10, burstW, burstH);
-    (void)shooter;
+    Sequence(cv, burst, t - 20, 3, tx - dx, ty - 10, 138, 48);
     return hits && (t - 20) / 3 >= 3;
+}
+
+// Fragments bursting in the air above the sea: three small bursts side by side at height 240,
+// two frames a cell; strikes once they show their fourth cell.
+bool AirBursts(BattleCanvas& cv, int t, int tx, int ty, bool hits, const ClashreelImage* burst) {
+    Fragments(cv, t, tx, ty);
+    if (t < 20) return false;
+    for (int k = 0; k < 3; ++k) Sequence(cv, burst, t - 20, 2, tx - 42 + 28 * k, 240 - 14, 28, 28);
+    return hits && (t - 20) / 2 >= 3;
+}
+
+// A charge sinking from above the pane onto the target, where it strikes and bursts. One that
+// misses sinks on past its target without a burst. (The strike comes as the burst begins, not
+// as it ends: a slow charge would otherwise outlast the struck scene and its fall never show.)
+bool SinkThenBurst(Fx& f, int t, int tx, int ty, bool hits, int w, int h, int speedTenths,
+                   const ClashreelImage* burst) {
+    const int top = -h + t * speedTenths / 10;
+    const int arrival = ((ty + h / 2) * 10 + speedTenths - 1) / speedTenths;
+    if (!hits || t < arrival) {
+        BlitMaskedSprite(f.cv, f.Weapon(), tx - w / 2, top, w, h, 0, 0, false);
+        return false;
+    }
+    Sequence(f.cv, burst, t - arrival, 3, tx - 68, ty - 55, 136, 110);
+    return true;
 }
 
 }  // namespace
@@ -388,8 +441,11 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
     }
     case 13: case 72: case 73: case 75: case 76: case 77:
         if (underwater) {
-            const ClashreelImage* sheet = code == 13 ? weapon : f.Extra(3);
-            impact = Fly(f, sheet ? sheet : weapon, t, tx, ty + 8, hits, {40, 16, 0, code == 13 ? 360 : 0, 104, 0});
+            // Codes 13, 72, 73 and 75 take the torpedo of the torpedo sheet (its row 360, below
+            // the object dropped on ships); 76 and 77 their own weapon sheet's first row.
+            const bool torpedoSheet = code != 76 && code != 77;
+            const ClashreelImage* sheet = code == 13 || !torpedoSheet ? weapon : f.Extra(3);
+            impact = Fly(f, sheet, t, tx, ty + 8, hits, {40, 16, 0, torpedoSheet ? 360 : 0, 104, 0});
         } else {
             impact = hits && t >= 10;
         }
@@ -403,9 +459,7 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
         impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, (2 + t % 2) * 80, 234, 78});
         break;
     case 44: case 45: impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, (2 + t % 2) * 80, 234, 234}); break;
-    case 51: case 52:
-        impact = Cluster(f, f.cv, t, tx, ty, sizeType, hits, f.Extra(1), 138, 48, 30);
-        break;
+    case 51: case 52: impact = Cluster(f.cv, t, tx, ty, sizeType, hits, f.Extra(1)); break;
     case 53: case 54: {
         Flight fall = {80, 80, 0, 0, 0, 260, true};
         impact = Fly(f, weapon, t, tx, ty, hits, fall);
@@ -414,26 +468,12 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
     case 56: case 57: impact = Fly(f, weapon, t, tx, ty, hits, {80, 80, 0, 0, 260, 130}); break;
     case 58: case 59: impact = Fly(f, weapon, t, tx, ty - 40, hits, {80, 80, 0, 0, 208, 208}); break;
     case 62:
-        if (underwater) {
-            Flight sink = {60, 44, 0, 0, 0, 78, true};
-            if (t < 30) {
-                Fly(f, weapon, t, tx, ty, false, sink);
-            } else {
-                const bool more = Sequence(f.cv, f.Extra(2), t - 30, 3, tx - 68, ty - 55, 136, 110);
-                impact = hits && !more;
-            }
-        } else {
-            impact = Cluster(f, f.cv, t, tx, ty, sizeType, hits, f.Extra(2), 28, 28, 30);
-        }
+        impact = underwater ? SinkThenBurst(f, t, tx, ty, hits, 60, 44, 78, f.Extra(2))
+                            : AirBursts(f.cv, t, tx, ty, hits, f.Extra(2));
         break;
-    case 64:
-        if (underwater) {
-            if (t < 20) {
-                Fly(f, weapon, t, tx, ty, false, {16, 16, 0, 0, 0, 52, true});
-            } else {
-                impact = hits && !Sequence(f.cv, f.Extra(2), t - 20, 3, tx - 68, ty - 55, 136, 110);
-            }
-        }
+    case 64:  // a depth charge: its burst is the struck side's own underwater burst
+        if (underwater)
+            impact = SinkThenBurst(f, t, tx, ty, hits, 16, 16, 52, context.Image(context.slots[struckSide].effect[0]));
         break;
     case 66: case 67: impact = Fly(f, weapon, t, tx, ty, hits, {60, 44, 240, 0, 130, -130}); break;
     case 68: case 69: case 70: case 71: case 74: case 78: case 79: case 80: {

@@ -330,9 +330,11 @@ void DrawLargeFigure(Scene& sc) {
             DrawFireEffect(sc.c, sc.f - BattlePlan::kSceneFrames * sc.scene - st.jitterA[k] % 30, sc.s, fx, fy, 0, k);
         }
     }
-    if (sc.entry != SceneStruck) return;
+    // A play against a beam is one scene long and never reaches the struck entry: the beams
+    // cut the figure down while it fires.
     const bool beamOnShip = sc.other.armamentCode == BattleCodes::kBeam && st.drawingKind == 8;
-    if (sc.Struck()) {
+    if (sc.entry != SceneStruck && !(beamOnShip && sc.entry == SceneFire)) return;
+    if (sc.Struck() || beamOnShip) {
         int ax[10], ay[10];
         for (int i = 0; i < BattleSideState::kPlaces; ++i) {
             ax[i] = x + 150 + st.jitterB[i] % 20;
@@ -483,34 +485,66 @@ void DrawFixedFigure(Scene& sc) {
 
 // ---- Missile salvo ------------------------------------------------------------------------------
 
+// A missile hit by shot k of the other side: the shot's hit points come off, the missile
+// tumbles from this frame on, the strike sounds and this pane's captions blink.
+void StrikeMissile(Scene& sc, int i, int k) {
+    if (sc.other.criticalMoment == 0) sc.other.criticalMoment = sc.f + 1;
+    sc.other.struck[k] = 1;
+    if (sc.st.hitPoints[i] > 0) {
+        sc.st.hitPoints[i] -= sc.other.shotHits[k];
+        sc.st.hitFrame[i] = sc.f;
+    }
+    sc.c.PlaySlot(sc.s, 4);
+}
+
+// The first of the other side's places aiming at missile i, -1 when none does.
+int FirstShooterAt(const Scene& sc, int i) {
+    for (int k = 0; k < BattleSideState::kPlaces; ++k)
+        if (sc.other.target[k] == i) return k;
+    return -1;
+}
+
 void DrawMissileSalvo(Scene& sc) {
     static const int kStart[10][2] = {{360, 0}, {280, 0}, {320, 0}, {240, 0}, {420, 0},
                                       {200, 0}, {480, 0}, {120, 0}, {160, 0}, {480, 60}};
     static const int kMeet[10] = {3, 5, 4, 4, 4, 4, 3, 2, 3, 2};
+    // Against a beam the missiles are still coming in while the beams cut them down: each
+    // reaches its beam's height d' frames into its flight.
+    static const int kBeamMeet[10] = {6, 3, 4, 4, 4, 4, 3, 2, 3, 2};
     BattleSideState& st = sc.st;
     sc.Background(true, false);
     const bool unarmedOther = sc.other.armamentCode == 0;
-    const bool flying = (unarmedOther && sc.entry == SceneFire) || (!unarmedOther && sc.entry == SceneStruck);
-    if (!flying || sc.other.armamentCode == BattleCodes::kBeam) return;
+    const bool beam = sc.other.armamentCode == BattleCodes::kBeam;
+    const bool flying = beam ? sc.entry == SceneFire
+                             : (unarmedOther && sc.entry == SceneFire) || (!unarmedOther && sc.entry == SceneStruck);
+    if (!flying) return;
     const ClashreelImage* figure = sc.Figure();
+    const int sceneStart = BattlePlan::kSceneFrames * sc.scene;
     for (int i = BattleSideState::kPlaces - 1; i >= 0; --i) {
-        const int u = unarmedOther ? sc.f - st.jitterA[i] % 30
-                                   : sc.f - BattlePlan::kSceneFrames * sc.scene - st.jitterA[i] % 20 - 10;
+        int u;
+        if (beam) {
+            const int k = FirstShooterAt(sc, i);
+            u = kBeamMeet[i] + sc.f - sceneStart - st.jitterA[k >= 0 ? k : i] % 30 - 16;
+        } else {
+            u = unarmedOther ? sc.f - st.jitterA[i] % 30 : sc.f - sceneStart - st.jitterA[i] % 20 - 10;
+        }
         int x = kStart[i][0] - 24 * u, y = kStart[i][1] + 24 * u;
         if (st.hitPoints[i] > 0 && y > 0) BlitMaskedSprite(sc.cv, figure, x, y, 18, 18, 0, 0);
-        if (!unarmedOther) {
+        if (beam) {
+            const int beamY = kStart[i][1] + 24 * kBeamMeet[i];
+            for (int k = 0; k < BattleSideState::kPlaces; ++k) {
+                if (sc.other.target[k] != i) continue;
+                const int t = sc.f - sceneStart - st.jitterA[k] % 30;
+                if (DrawIncomingEffect(sc.c, t, sc.s, 0, beamY, 3, sc.other.shotHits[k], k) && !sc.other.struck[k])
+                    StrikeMissile(sc, i, k);
+            }
+        } else if (!unarmedOther) {
             const int mx = kStart[i][0] - 24 * kMeet[i], my = kStart[i][1] + 24 * kMeet[i];
             for (int k = 0; k < BattleSideState::kPlaces; ++k) {
                 if (sc.other.target[k] != i) continue;
-                if (!DrawIncomingEffect(sc.c, u - kMeet[i] + 1, sc.s, mx, my, 3, sc.other.shotHits[k], k) ||
-                    sc.other.struck[k])
-                    continue;
-                sc.other.struck[k] = 1;
-                if (st.hitPoints[i] > 0) {
-                    st.hitPoints[i] -= sc.other.shotHits[k];
-                    st.hitFrame[i] = sc.f;
-                }
-                sc.c.PlaySlot(sc.s, 4);
+                if (DrawIncomingEffect(sc.c, u - kMeet[i] + 1, sc.s, mx, my, 3, sc.other.shotHits[k], k) &&
+                    !sc.other.struck[k])
+                    StrikeMissile(sc, i, k);
             }
         }
         const int h = st.hitFrame[i];

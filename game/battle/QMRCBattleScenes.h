@@ -56,6 +56,9 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
 void DrawScreenEffect(BattleDrawContext& context, int u, int struckSide);
 // Its grey level at u: 0-31, or -1 once it has ended (it starts at u = 39).
 int ScreenEffectGrey(int u);
+// The cell of the launch cloud under code 52's three missiles at t (fourteen steps of three
+// frames); -1 before and after.
+int LaunchSalvoBurstCell(int t);
 // The frame, counted from t = 0, at which a hitting shot of `code` strikes when it needs no
 // flight to its target; -1 for codes whose strike depends on the picture's flight.
 int FixedImpactFrame(int code);

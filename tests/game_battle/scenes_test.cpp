@@ -203,6 +203,7 @@ TEST(BattleEffects, WhenEachWeaponStrikes) {
         bool hits;
         int target;    // target x in the struck pane
         int firstImpact;  // first t with an impact, -1: never within 120 frames
+        int background = 3;  // of the struck side
     };
     const Case cases[] = {
         {"machine gun flash: 10 frames, no flight", 19, true, 300, 10},
@@ -214,12 +215,17 @@ TEST(BattleEffects, WhenEachWeaponStrikes) {
         {"shell from the left edge", 1, true, 300, 10},
         {"shell to a nearer target", 1, true, 60, 2},
         {"a code without an incoming effect", 0, true, 300, -1},
+        {"depth charge under water: strikes on reaching its target", 62, true, 300, 23, BattleCodes::kUnderwater},
+        {"a depth charge that misses sinks on", 62, false, 300, -1, BattleCodes::kUnderwater},
+        {"fragments over the sea: the air bursts' fourth cell", 62, true, 300, 26, 55},
+        {"slow charge under water", 64, true, 300, 31, BattleCodes::kUnderwater},
+        {"the slow charge is only seen under water", 64, true, 300, -1, 55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BattlePlan plan;
         plan.side[0].armamentCode = c.code;
-        plan.side[1].background = 3;
+        plan.side[1].background = c.background;
         Drawn d(plan);
         int first = -1;
         for (int t = 0; t < 120 && first < 0; ++t)
@@ -247,6 +253,54 @@ TEST(BattleEffects, FlightSoundOncePerShooterAndSecondSoundOnSurfacing) {
     Drawn before(early);
     for (int t = 0; t < 40; ++t) DrawFireEffect(before.context, t, 1, 200, 100, 0, 4);
     EXPECT_EQ(0, (before.sounds[{1, 2}])) << "not while still under water";
+}
+
+TEST(BattleEffects, ThreeMissileLaunchCloudFlaresWithEachMissile) {
+    // A cloud sheet whose eight cells are plain colours 1 to 8, so the pixel tells the cell.
+    ClashreelImage cloud = Picture(58, 480, false);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 58; ++x) cloud.pixels[static_cast<size_t>(y) * 58 + x] = static_cast<uint16_t>(y / 60 + 1);
+    BattlePlan plan;
+    plan.side[1].armamentCode = 52;
+    const int kFrames[][2] = {{0, 1}, {2, 1}, {3, 2}, {9, 4}, {12, 2}, {21, 2}, {27, 4}, {30, 5}, {39, 8}, {41, 8}, {42, 0}};
+    for (const auto& frame : kFrames) {
+        SCOPED_TRACE("t = " + std::to_string(frame[0]));
+        Drawn d(plan);
+        d.context.images[0] = &cloud;
+        d.slots[1].extra[2] = 0;
+        DrawFireEffect(d.context, frame[0], 1, 300, 150, 0, 0);
+        EXPECT_EQ(frame[1], d.panes[1].Screen(300 - 36 + 29, 150 - 43 + 30)) << "one cloud at the muzzle";
+        EXPECT_EQ(0, d.panes[1].Screen(300 - 36 + 29, 150 - 43 - 6)) << "not one per missile";
+    }
+}
+
+TEST(BattleEffects, MissileTrailsKeepToThePathAndFade) {
+    const uint16_t smoke = 0x7C00;
+    const ClashreelImage trail = Picture(800, 32, false, smoke);
+    struct Case {
+        const char* name;
+        int code, t;
+        int dx, dy;  // the probe, from the muzzle
+        int mode;    // the blend the trail shows there, 0: no trail
+    };
+    const Case cases[] = {
+        {"long missile: the sixth piece is 50 higher than the first", 32, 14, -94, -50, 10},
+        {"long missile: nothing below its path", 32, 14, -94, -25, 0},
+        {"long missile: opaque while fresh", 32, 12, -94, -50, 16},
+        {"level missile: trail 8 below its top (53 above the muzzle)", 57, 10, -100, -40, 16},
+        {"the other level missile: 26 below", 59, 10, -100, -22, 16},
+        {"the other level missile: not 8 below", 59, 10, -100, -40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattlePlan plan;
+        plan.side[1].armamentCode = c.code;
+        Drawn d(plan);
+        d.context.images[0] = &trail;
+        d.slots[1].extra[0] = 0;
+        DrawFireEffect(d.context, c.t, 1, 400, 250, 0, 0);
+        EXPECT_EQ(c.mode ? BlendPixel(smoke, 0, c.mode) : 0, d.panes[1].Screen(400 + c.dx, 250 + c.dy));
+    }
 }
 
 TEST(BattleEffects, ScreenEffectGreyRisesThenFades) {
@@ -278,6 +332,11 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
         {"a submarine's missiles on a ship", side(21, 74, 10, 10, 5, 5), side(20, 1, 10, 5, 0, 4), false, -1},
         {"aircraft group struck by guns", side(0, 1, 10, 10, 4), side(11, 36, 6, 3, 0, 1), false, -1},
         {"fixed figure", side(0, 1, 10, 10, 3), side(30, 1, 10, 7, 0), false, -1},
+        {"depth charges on a submarine", side(7, 62, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
+        {"slow charges on a submarine", side(7, 64, 10, 10, 4, 4), side(21, 76, 10, 6, 0, 5), false, -1},
+        {"beams cut down a missile salvo", side(0, 82, 10, 10, 6), side(31, 81, 10, 4, 0, 1), false, -1},
+        {"beams on a single large figure", side(0, 82, 10, 10, 3), side(8, 1, 10, 7, 0, 4), false, -1},
+        {"a salvo meets the beams of the defender", side(31, 81, 10, 7, 0, 1), side(0, 82, 10, 10, 3), false, -1},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -300,6 +359,26 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
                 EXPECT_EQ(struck, (d.sounds[{s, 4}])) << "side " << s;
             }
         }
+    }
+}
+
+TEST(BattleScenes, StruckMissilesMakeTheCaptionsBlink) {
+    struct Case {
+        const char* name;
+        int code;
+    };
+    const Case cases[] = {{"beams", 82}, {"guns", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Side shooter = With(1, 0, c.code, 10, 10, 6), salvo = With(2, 31, 81, 10, 4, 0);
+        salvo.altitude = 1;
+        Battle battle(shooter, salvo, false);
+        battle.records[0].critical = 1;
+        const BattlePlan plan = battle.Plan();
+        ASSERT_EQ(0, plan.side[0].criticalMoment);
+        Drawn d(plan);
+        d.PlayAll();
+        EXPECT_GT(d.plan.side[0].criticalMoment, 0) << "the salvo's captions blink from the first strike";
     }
 }
 
