@@ -58,6 +58,8 @@ public:
 
     QMRCTroopListWindow* TroopList() const { return troopList_; }
     QMRCHistoryWindow* History() const { return history_; }
+    QMRCWeaponListWindow* WeaponList() const { return weaponList_; }
+    QMRCConditionInfoWindow* ConditionInfo() const { return conditionInfo_; }
     bool IsTroopListOptionVisible() const;
     bool IsHistoryOptionVisible() const;
 

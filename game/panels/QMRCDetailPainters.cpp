@@ -155,6 +155,7 @@ void QMRCDetailPainter::DrawWeaponStats(const WeaponRecord& weapon) {
 }
 
 void QMRCDetailPainter::DrawWeaponMovePanel(const WeaponRecord& weapon) {
+    canvas_.Picture("info_move.bmp", Box(8, 348, 440, 452));  // the terrain captions over the costs
     for (int e = 0; e < 53; ++e) {
         int x, y;
         if (e < 18) {

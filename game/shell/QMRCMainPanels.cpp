@@ -85,8 +85,10 @@ public:
         case QMRCToolInfoWindow::LandList: return main_.DetailWindows().LandList() != nullptr;
         case QMRCToolInfoWindow::CountryInfo: return main_.DetailWindows().CountryInfo() != nullptr;
         case QMRCToolInfoWindow::RuleInfo: return main_.RuleInfo() != nullptr;
-        default: return false;  // the other information windows report themselves later
+        case QMRCToolInfoWindow::WeaponList: return main_.InfoLists().WeaponList() != nullptr;
+        case QMRCToolInfoWindow::ConditionTable: return main_.InfoLists().ConditionInfo() != nullptr;
         }
+        return false;
     }
     int Phase() const override { return main_.Starter().Host().Turn().phase; }
     bool IsCommandActive() const override {

@@ -281,6 +281,8 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         // The troop list and history windows.
         if (infoLists_.OnCommand(id)) {
             PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            PostToToolWindow(*this, ToolWeaponList);
+            PostToToolWindow(*this, ToolConditionTable);
             break;
         }
         // The weapon detail, country information and terrain windows.

@@ -190,7 +190,7 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
     const bool running = state_.gameRunning;
     const bool waiting = state_.waitingForUser;
     const bool busy = state_.mapClickBusy || state_.mapDragBusy;
-    const bool selecting = false;  // the auto-move selection arrives with its window
+    const bool selecting = autoMoveSet_.AutoMoveFacts().selecting;
     const bool paused = running && state_.pauseRequested;
     const QMRCTurnState& turn = starter_->Host().Turn();
     const bool action = turn.phase == PhaseAction;

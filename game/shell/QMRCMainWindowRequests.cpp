@@ -217,6 +217,8 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         // The troop list and history windows.
         if (infoLists_.OnRequest(message.msg, message.wParam)) {
             PostToToolWindow(*this, ToolTroopList);  // its toggle shows whether the list is open
+            PostToToolWindow(*this, ToolWeaponList);
+            PostToToolWindow(*this, ToolConditionTable);
             break;
         }
         // The weapon detail, country information and terrain windows.

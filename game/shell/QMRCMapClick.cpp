@@ -13,6 +13,7 @@
 #include "game/rules/search/QMRCMissileSearches.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -641,11 +642,16 @@ void QMRCMapWindow::CancelCommand() {
                     commands.Selection().RecomputeActingRange(0);
                 } else {
                     commands.Selection().EndTroopAction();
+                    const bool wasRoute = autoMoveRoute_;
                     commandActive_ = false;
                     autoMoveRoute_ = false;
                     commandMode_ = MapModeNone;
                     state_.mapClickBusy = false;
-                    peers_.CommandEnded();
+                    // Backing out of an order's route drops the whole order.
+                    if (wasRoute)
+                        PostMessageA(GetParent(hwnd), QMRCMainMsg::AutoMoveClear, 0, 0);
+                    else
+                        peers_.CommandEnded();
                 }
             } else {
                 const HexPos back = commands.Selection().UndoWaypoint();

@@ -82,6 +82,7 @@ TEST_F(PaintersTest, MovePanelShowsDashesForAWeaponThatCannotMove) {
     QMRCDetailPainter(canvas, *state).DrawWeaponMovePanel(weapon);
     ASSERT_EQ(53u, canvas.texts.size());
     for (const DrawnText& t : canvas.texts) EXPECT_EQ(" -", t.text);
+    EXPECT_EQ(1, canvas.pictures) << "the captions' background";
 }
 
 TEST_F(PaintersTest, AmmunitionOfATroopIsColouredAgainstTheMode) {

@@ -3,9 +3,13 @@
 // toggle follows the list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/swApplication.h"
+#include "game/info/QMRCConditionInfoWindow.h"
+#include "game/info/QMRCTroopListWindow.h"
+#include "game/info/QMRCWeaponListWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -116,6 +120,51 @@ TEST_F(MapViewCommandsTest, TheToolWindowsTroopListToggleFollowsTheList) {
         PumpOnce();
         ASSERT_EQ(open, main->InfoLists().TroopList() != nullptr);
         EXPECT_EQ(open, main->toolWindow->IsPressed(kTroopListButton));
+    }
+    Leave();
+}
+
+// Each information toggle of the tool window is held down exactly while its window is open,
+// whether the menu, the button itself or the window's own close box changed it.
+TEST_F(MapViewCommandsTest, TheToolWindowsInformationTogglesFollowTheirWindows) {
+    ASSERT_NE(nullptr, StartPlaying());
+    if (!main->toolWindow) SendMessageA(mainHwnd, WM_COMMAND, IDM_TOOL_WINDOW, 0);
+    ASSERT_NE(nullptr, main->toolWindow);
+    struct Case {
+        const char* name;
+        int command, button;
+        std::function<swCWindow*()> window;
+    };
+    const Case cases[] = {
+        {"weapon list", IDM_WEAPON_LIST, 1009,
+         [&] { return static_cast<swCWindow*>(main->InfoLists().WeaponList()); }},
+        {"condition table", IDM_CONDITION_INFO, 1004,
+         [&] { return static_cast<swCWindow*>(main->InfoLists().ConditionInfo()); }},
+        {"troop list", IDM_TROOP_LIST, 1002,
+         [&] { return static_cast<swCWindow*>(main->InfoLists().TroopList()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);  // opened by the menu
+        PumpOnce();
+        ASSERT_NE(nullptr, c.window());
+        EXPECT_TRUE(main->toolWindow->IsPressed(c.button));
+        const HWND button = GetDlgItem(main->toolWindow->hwnd, c.button);
+        SendMessageA(main->toolWindow->hwnd, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));  // closed by the button
+        PumpOnce();
+        EXPECT_EQ(nullptr, c.window());
+        EXPECT_FALSE(main->toolWindow->IsPressed(c.button));
+        SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);
+        PumpOnce();
+        swCWindow* window = c.window();
+        ASSERT_NE(nullptr, window);
+        EXPECT_TRUE(main->toolWindow->IsPressed(c.button));
+        SendMessageA(window->hwnd, WM_CLOSE, 0, 0);  // closed by its own close box
+        PumpOnce();
+        PumpOnce();
+        EXPECT_EQ(nullptr, c.window());
+        EXPECT_FALSE(main->toolWindow->IsPressed(c.button));
     }
     Leave();
 }

@@ -112,6 +112,7 @@ def pictures():
     p[("bmp", "edit_bg.bmp")] = producttypes.edit_background
     # Detail and terrain windows.
     p[("bmp", "info_heiki.bmp")] = details.weapon_detail
+    p[("bmp", "info_move.bmp")] = details.move_panel
     p[("bmp", "info_butai.bmp")] = details.troop_detail
     p[("bmp", "info_carry.bmp")] = details.cargo_panel
     p[("bmp", "change_bg.bmp")] = details.arm_change

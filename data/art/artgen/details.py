@@ -50,6 +50,25 @@ def weapon_detail():
     return cv
 
 
+def move_panel():
+    """The captions of the movement-cost table over the 53 terrain types; the window writes
+    each cost into the dark box under its caption."""
+    cv = Canvas(432, 104, fill=BOX)
+    cv.frame(0, 0, 432, 104, FACE_L)
+    for e, name in enumerate(words.MOVE_TERRAIN):
+        if e < 18:
+            x, y = 14 + 24 * e, 370
+        elif e < 35:
+            x, y = 24 * e - 406, 404
+        else:
+            x, y = 24 * e - 826, 438
+        x, y = x - 8, y - 348                     # the value's box inside the panel
+        cv.rect(x - 6, y - 19, 23, 33, PANEL)
+        text.draw_centred(cv, x - 6, y - 18, 24, 14, name, CAPTION, 12)
+        cv.rect(x - 2, y - 1, 16, 14, BOX)
+    return cv
+
+
 def troop_detail():
     cv = _face(720, 608)
     _weapon_panels(cv)

@@ -168,35 +168,52 @@ def bridgemask():
     return cv
 
 
+# The hex sides (0 west, 1 south-west, 2 south-east, 3 east, 4 north-east, 5 north-west) that
+# each zone-mark kind outlines. An area's rim is walked ring side by ring side (side s runs
+# from one corner to the next, counter-clockwise from the south-west corner); the rules mark
+# each rim hex with the kind of the sides facing out of (or, for a band, into) the area.
+def _zone_sides(kind):
+    if kind == 0:
+        return ()                                        # inside: no rim
+    if kind <= 6:                                        # a rim hex between two corners
+        s = kind % 6
+        return ((1 - s) % 6, -s % 6)
+    if kind <= 12:                                       # a band's inner corner
+        return ((3 - (kind - 7)) % 6,)
+    if kind <= 18:                                       # a rim corner
+        s = (kind - 12) % 6
+        return ((1 - s) % 6, -s % 6, (5 - s) % 6)
+    if kind <= 21:                                       # a one-ring band between corners
+        open_sides = {19: (1, 4), 20: (0, 3), 21: (2, 5)}[kind]
+        return tuple(d for d in range(6) if d not in open_sides)
+    s = (kind - 21) % 6                                  # a one-ring band's corner
+    return ((1 - s) % 6, -s % 6, (5 - s) % 6, (3 - s) % 6)
+
+
 def ecmint(c, entry):
-    """Zone marks: 28 kinds, cell 0 the inside of a zone, cell i > 0 marks kind i along the hex rim; drawn in the owner blue and
-    turned per overlay by its own custom colour entry."""
+    """Zone marks: 28 kinds. Kind 0 is the inside of a zone, a sparse screen over the hex;
+    every other kind draws the zone's edge along the hex sides it names (_zone_sides): a solid
+    line with a lighter line inside it, so that neighbouring zones of one colour still read
+    as one outline. Drawn in the owner blue; each overlay turns it by its own colour entry."""
     cv = Canvas(28 * c, c)
     m = hexes.mask(c)
+    width = max(2, c // 12)
     for i in range(28):
-        side, style = i % 6, i // 6
-        dist = hexes.side_distance(c, side)
+        sides = [hexes.side_distance(c, d) for d in _zone_sides(i)]
         for y in range(c):
             for x in range(c):
                 k = y * c + x
                 if not m[k]:
                     continue
-                rim = min(hexes.side_distance(c, d)[k] for d in range(6))
-                hit = False
-                if i == 0:  # the inside of a zone: a sparse screen over the whole hex
-                    hit = x % 4 == 0 and y % 4 == 0
-                elif style == 0:
-                    hit = dist[k] < max(2, c / 10)
-                elif style == 1:
-                    hit = rim < max(2, c / 12) and (x + y) % 2 == 0
-                elif style == 2:
-                    hit = (x + y) % 4 == 0 and rim < c / 3
-                elif style == 3:
-                    hit = (x - y) % 4 == 0 and rim < c / 3
-                else:
-                    hit = ((x // 2 + y // 2) % 2 == 0) and dist[k] < c / 4
-                if hit:
-                    cv.set(i * c + x, y, OWNER if style != 1 else OWNER_LIGHT)
+                if i == 0:
+                    if x % 4 == 0 and y % 4 == 0:
+                        cv.set(x, y, OWNER)
+                    continue
+                near = min((dist[k] for dist in sides), default=c)
+                if near < width:
+                    cv.set(i * c + x, y, OWNER)
+                elif near < width + 1:
+                    cv.set(i * c + x, y, OWNER_LIGHT)
     return cv
 
 
