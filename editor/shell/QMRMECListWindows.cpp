@@ -53,6 +53,8 @@ const ToolListEntry kToolLists[] = {
 };
 // The weapon list is not built in the editor: its button is released again at once.
 const UINT kWeaponListShow = 1146, kWeaponListHide = 1147, kWeaponListMirror = 1145;
+// The weapon detail windows (at most two): open one for a weapon id, close one by its slot.
+const UINT kOpenWeaponDetail = 1148, kCloseWeaponDetail = 1149;
 // Tool window messages: which buttons are enabled; describe the shown hex again.
 const UINT kToolEnabling = 1156, kToolDescribeHexAgain = 1154;
 }  // namespace
@@ -339,7 +341,7 @@ void QMRMECListWindows::RefreshLabelLists() {
 
 // ---- Terrain list and tables -------------------------------------------------------------------
 
-void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
+void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM wParam) {
     // A window asking to be closed goes through the frame's own command, as its menu does;
     // posted, so that the window is not destroyed inside its own message.
     for (const TerrainCommand& c : kTerrainCommands)
@@ -348,6 +350,9 @@ void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
             return;
         }
     if (message == QMRCMainMsg::ToggleLandListOption) terrain_->ToggleLandListOption();
+    // A weapon detail window closing itself: posted as the frame's own message, so that the
+    // window is not destroyed inside its own message.
+    if (message == QMRCMainMsg::CloseWeaponInfo) PostMessageA(frame_.hwnd, kCloseWeaponDetail, wParam, 0);
 }
 
 // ---- The tool window's list buttons ------------------------------------------------------------
@@ -359,6 +364,14 @@ void QMRMECListWindows::SetOpen(int command, bool open) {
 }
 
 bool QMRMECListWindows::OnFrameMessage(UINT message, WPARAM wParam) {
+    if (message == kOpenWeaponDetail) {
+        terrain_->OpenWeaponInfo(static_cast<int>(wParam));
+        return true;
+    }
+    if (message == kCloseWeaponDetail) {
+        terrain_->CloseWeaponInfo(static_cast<int>(wParam));
+        return true;
+    }
     if (message == kWeaponListShow || message == kWeaponListHide) {
         frame_.Floating().MirrorToolButton(kWeaponListMirror);
         return true;

@@ -59,8 +59,9 @@ public:
     void CloseLabelList(QMRMECLabelListKind kind) override;
     void RefreshLabelLists();
 
-    // The game's terrain list and tables, built over the document.
+    // The game's terrain list and tables and its weapon detail windows, built over the document.
     void OnInfoRequest(UINT message, WPARAM wParam);
+    QMRCDetailWindows& Details() const { return *terrain_; }
 
     // The frame's messages that open and close the lists (the tool window's buttons, a
     // list's own close box with 1); true when handled. The tool window's button follows.
