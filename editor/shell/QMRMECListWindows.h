@@ -34,6 +34,7 @@ public:
     void DocumentReplaced();
     void ShowTroopList(bool show);
     void ShowTroopListOption(bool show);
+    void ShowWeaponList(bool show);
     bool IsOptionShown() const { return option_ && IsWindow(option_); }
     QMRMECTroopListWindow* TroopList() const;
 
@@ -59,7 +60,8 @@ public:
     void CloseLabelList(QMRMECLabelListKind kind) override;
     void RefreshLabelLists();
 
-    // The game's terrain list and tables and its weapon detail windows, built over the document.
+    // The game's terrain list and tables, weapon list and weapon detail windows, built over
+    // the document.
     void OnInfoRequest(UINT message, WPARAM wParam);
     QMRCDetailWindows& Details() const { return *terrain_; }
 
@@ -84,4 +86,5 @@ private:
     HWND labelLists_[2] = {nullptr, nullptr};  // terrain, troop
     std::unique_ptr<QMRMECInfoHost> infoHost_;
     std::unique_ptr<QMRCDetailWindows> terrain_;
+    HWND weaponList_ = nullptr;  // the game's weapon list
 };

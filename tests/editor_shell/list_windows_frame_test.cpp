@@ -29,6 +29,7 @@ const ListCase kLists[] = {
     {"movement table", IDM_ED_LAND_MOVE_LIST, QMRMECToolWindow::LandMoveButton},
     {"evasion table", IDM_ED_LAND_AVOID_LIST, QMRMECToolWindow::LandAvoidButton},
     {"transport table", IDM_ED_LAND_TRANSPORT_LIST, QMRMECToolWindow::TransportLandButton},
+    {"weapon list", IDM_ED_WEAPON_LIST, QMRMECToolWindow::WeaponListButton},
 };
 
 class ListWindowsFrameTest : public EditorShellTest {
@@ -97,9 +98,6 @@ TEST_F(ListWindowsFrameTest, AListThatCannotOpenLeavesItsButtonReleased) {
     EXPECT_EQ(main->Lists().WindowOf(IDM_ED_TROOP_LIST), nullptr);
     EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
     doc->mapLoaded = 1;
-    // The editor has no weapon list of its own.
-    Click(Tool()->hwnd, QMRMECToolWindow::WeaponListButton);
-    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::WeaponListButton));
 }
 
 TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsShownOnlyInTheTroopModes) {
@@ -198,4 +196,25 @@ TEST_F(ListWindowsFrameTest, WeaponDetailOpensFromTheTroopPaletteAndClosesByItsC
     EXPECT_FALSE(IsWindow(first));
     ASSERT_EQ(details.WeaponInfoCount(), 1);
     EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), secondWeapon);
+}
+
+TEST_F(ListWindowsFrameTest, ADoubleClickInTheWeaponListOpensThatWeaponsDetail) {
+    state->BuildProducibleWeaponList(0);  // as the editor's start-up does
+    state->SortProducibleWeaponList(0, false);
+    Command(IDM_ED_WEAPON_LIST);
+    HWND window = main->Lists().WindowOf(IDM_ED_WEAPON_LIST);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window));
+    const int kListId = 1000;
+    HWND list = GetDlgItem(window, kListId);
+    const std::vector<int> weapons = state->GetProducibleWeapons();
+    ASSERT_GE(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    ASSERT_EQ(static_cast<size_t>(SendMessageA(list, LB_GETCOUNT, 0, 0)), weapons.size());
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(kListId, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    Pump();
+    QMRCDetailWindows& details = main->Lists().Details();
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), weapons[1]);
+    details.CloseWeaponInfo(details.WeaponInfoAt(0)->Slot());
 }
