@@ -394,3 +394,28 @@ key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: underlay and save preview done"
+# ---- Editor lists and map, fifth part ------------------------------------------------------------
+# The editor on the first bundled scenario: the weapon list from the window menu, and a weapon's
+# detail window opened by a double click on the list's first row (files e66-e67).
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor5.log" 2>&1 &)
+settle
+sleep 2
+key ctrl+o
+key Down
+sleep 1
+key Return
+sleep 2
+key alt+w w                        # the weapon list
+shot e66-weapon-list
+mark
+xdotool mousemove 313 118 click --repeat 2 --delay 80 1  # the first weapon, double clicked
+settle
+shot e67-weapon-detail
+key alt+f x
+key Tab space                      # "いいえ": leave without saving
+for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+echo "screens_editor: weapon list done"

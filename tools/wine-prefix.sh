@@ -6,7 +6,10 @@ prefix="$1"
 mkdir -p "$prefix"
 exec 9>"$prefix.lock"
 flock 9
-[ -f "$prefix/.hexfront-ready" ] && exit 0
+# The mark names the set-up's version: a prefix made by an older set-up is brought up to
+# date (every step below may run again on a made prefix).
+ready="$prefix/.hexfront-ready-2"
+[ -f "$ready" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -25,5 +28,8 @@ done
 run wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 # DirectDraw through GDI works on any X server, Xvfb included.
 run wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /t REG_SZ /d gdi /f >/dev/null 2>&1
+# Title bars drawn by Wine itself: the test display has no window manager to draw them, and
+# a dialog's caption would show whatever lies beneath it.
+run wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver -w
-touch "$prefix/.hexfront-ready"
+touch "$ready"

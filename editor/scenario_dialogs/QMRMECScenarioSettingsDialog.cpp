@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECCellPreview.h"
 #include "editor/scenario_dialogs/QMRMECScenarioTexts.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
@@ -29,6 +30,7 @@ struct Item {
     DWORD style;
     int x, y, w, h;
 };
+const char* const kImageButton = "image button";  // a picture button, made in place in the tab order
 const DWORD kLabel = SS_LEFT, kRight = SS_RIGHT;
 const DWORD kLine = WS_TABSTOP | ES_AUTOHSCROLL;
 const DWORD kBody = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
@@ -44,7 +46,7 @@ const Item kItems[] = {
     {D::SubheadEdit, "EDIT", "", kLine, 76, 68, 280, 24},
     {1007, "STATIC", "本文：", kLabel, 12, 101, 60, 14},
     {D::BriefingEdit, "EDIT", "", kBody, 76, 96, 280, 80},
-    {D::BriefingPicture, "BUTTON", "", WS_TABSTOP | BS_BITMAP, 364, 18, kPictureWidth, kPictureHeight},
+    {D::BriefingPicture, kImageButton, "", 0, 364, 18, kPictureWidth, kPictureHeight},
     {1009, "BUTTON", "作戦指令書", BS_GROUPBOX, 8, 187, 574, 134},
     {D::OrderShown, "BUTTON", "作戦指令書を表示する", kCheck, 12, 204, 168, 16},
     {D::OrderPages, "BUTTON", "ページ", WS_TABSTOP | BS_AUTORADIOBUTTON | WS_GROUP, 180, 204, 72, 16},
@@ -64,7 +66,7 @@ const Item kItems[] = {
     {D::EndingHeadlineEdit, "EDIT", "", kLine, 64, 487, 290, 24},
     {1024, "STATIC", "本文：", kLabel, 12, 521, 48, 14},
     {D::EndingEdit, "EDIT", "", kBody, 64, 516, 290, 80},
-    {D::EndingPicture, "BUTTON", "", WS_TABSTOP | BS_BITMAP, 364, 454, kPictureWidth, kPictureHeight},
+    {D::EndingPicture, kImageButton, "", 0, 364, 454, kPictureWidth, kPictureHeight},
     {D::BriefingPreview, "BUTTON", "ブリーフィング", WS_TABSTOP, 142, 622, 104, 24},
     {D::EndingPreview, "BUTTON", "エンディング", WS_TABSTOP, 254, 622, 104, 24},
     {D::OkButton, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 366, 622, 104, 24},
@@ -103,14 +105,18 @@ const int QMRMECScenarioSettingsDialog::kTextEdits[9] = {
 QMRMECScenarioSettingsDialog::QMRMECScenarioSettingsDialog(swCWindow* owner, QMRMECDocument& doc)
     : swCDialog(kTemplate, owner), doc_(doc) {}
 
-QMRMECScenarioSettingsDialog::~QMRMECScenarioSettingsDialog() {
-    for (HBITMAP& b : shown_)
-        if (b) DeleteObject(b);
-}
+QMRMECScenarioSettingsDialog::~QMRMECScenarioSettingsDialog() = default;
 
 int QMRMECScenarioSettingsDialog::OnInitDialog() {
     PlaceDialog(hwnd, kWidth, kHeight, CentreOver(parent ? parent->hwnd : nullptr, hwnd, kWidth, kHeight));
     for (const Item& item : kItems) {
+        if (item.kind == kImageButton) {
+            const std::vector<uint8_t>& image = doc_.pictures[item.id == BriefingPicture ? 0 : 1];
+            auto* button = new QMRMECImageButton(this, item.id);  // goes with its window
+            button->Create(item.x, item.y, image.empty() ? nullptr : image.data(), image.size(), 0);
+            pictureButtons_[item.id == BriefingPicture ? 0 : 1] = button;
+            continue;
+        }
         const bool edit = std::strcmp(item.kind, "EDIT") == 0;
         const bool bottom = item.y >= 600 && item.id != EndingEdit;
         AddControl(hwnd, item.kind, item.text, kChild | item.style, edit ? WS_EX_CLIENTEDGE : 0, item.id, item.x, item.y,
@@ -118,33 +124,7 @@ int QMRMECScenarioSettingsDialog::OnInitDialog() {
     }
     for (int i = 0; i < kScenarioTextCount; ++i)
         SendDlgItemMessageA(hwnd, kTextEdits[i], EM_LIMITTEXT, kScenarioTextFields[i].editLimit, 0);
-    ShowPicture(BriefingPicture, doc_.pictures[0]);
-    ShowPicture(EndingPicture, doc_.pictures[1]);
     return 1;
-}
-
-void QMRMECScenarioSettingsDialog::ShowPicture(int button, const std::vector<uint8_t>& image) {
-    HBITMAP& slot = shown_[button == BriefingPicture ? 0 : 1];
-    HBITMAP fitted = nullptr;
-    if (HBITMAP picture = image.empty() ? nullptr : MakePictureFromImage(image)) {
-        BITMAP info;
-        GetObject(picture, sizeof info, &info);
-        HDC screen = GetDC(nullptr);
-        HDC from = CreateCompatibleDC(screen), to = CreateCompatibleDC(screen);
-        fitted = CreateCompatibleBitmap(screen, kPictureWidth - 8, kPictureHeight - 8);
-        HGDIOBJ oldFrom = SelectObject(from, picture), oldTo = SelectObject(to, fitted);
-        SetStretchBltMode(to, HALFTONE);
-        StretchBlt(to, 0, 0, kPictureWidth - 8, kPictureHeight - 8, from, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-        SelectObject(from, oldFrom);
-        SelectObject(to, oldTo);
-        DeleteDC(from);
-        DeleteDC(to);
-        ReleaseDC(nullptr, screen);
-        DeleteObject(picture);
-    }
-    SendDlgItemMessageA(hwnd, button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(fitted));
-    if (slot) DeleteObject(slot);
-    slot = fitted;
 }
 
 int QMRMECScenarioSettingsDialog::ExchangeData(int direction) {
@@ -203,9 +183,13 @@ void QMRMECScenarioSettingsDialog::ChoosePicture(int button) {
     request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     std::string path, folder;
     if (!RunFileDialog(request, path, &folder)) return;
-    (briefing ? briefingPicturePath : endingPicturePath) = path;
-    ShowPicture(button, ReadPictureFile(path));
     swCSettings("BriefingBmpPath").WriteString(folder.c_str());
+    // A file that is no picture would be stored as one on OK: refused, the last choice kept.
+    if (!pictureButtons_[briefing ? 0 : 1]->SetPicture(path.c_str())) {
+        swMessageBox(hwnd, (path + "\nはビットマップとして読み込めません。").c_str(), "警告", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    (briefing ? briefingPicturePath : endingPicturePath) = path;
 }
 
 void QMRMECScenarioSettingsDialog::Preview(bool ending) {

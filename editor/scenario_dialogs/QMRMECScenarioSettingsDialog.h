@@ -10,6 +10,7 @@
 #include "framework/swDialog.h"
 #include "gamedata/ScenarioFileFormat.h"
 
+class QMRMECImageButton;
 class QMRMECDocument;
 
 class QMRMECScenarioSettingsDialog : public swCDialog {
@@ -43,13 +44,12 @@ private:
     bool CheckAndStore(bool pictures);
     void Enable();
     void ChoosePicture(int button);
-    void ShowPicture(int button, const std::vector<uint8_t>& image);
     void Preview(bool ending);
     void Cancel();
 
     QMRMECDocument& doc_;
     ScenarioHeader saved_ = {};
-    HBITMAP shown_[2] = {};
+    QMRMECImageButton* pictureButtons_[2] = {};  // briefing, ending; owned by their windows
 };
 
 bool RunScenarioSettingsDialog(swCWindow* owner, QMRMECDocument& doc);

@@ -4,6 +4,7 @@
 #include "editor/lists/QMRMECBattleComparisonDialog.h"
 #include "editor/lists/QMRMECTroopDetails.h"
 #include "game/info/QMRCDetailWindows.h"
+#include "game/info/QMRCWeaponListWindow.h"
 #include "game/info/QMRCLandListWindow.h"
 #include "game/info/QMRCLandTableWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -50,9 +51,10 @@ const ToolListEntry kToolLists[] = {
     {IDM_ED_TROOP_LIST, 1150, 1151, 1006, 1146},
     {IDM_ED_LABEL_LIST, 1154, 1155, 1008, 1148},
     {IDM_ED_TROOP_LABEL_LIST, 1156, 1157, 1009, 1149},
+    {IDM_ED_WEAPON_LIST, 1146, 1147, 1007, 1145},
 };
-// The weapon list is not built in the editor: its button is released again at once.
-const UINT kWeaponListShow = 1146, kWeaponListHide = 1147, kWeaponListMirror = 1145;
+// The weapon detail windows (at most two): open one for a weapon id, close one by its slot.
+const UINT kOpenWeaponDetail = 1148, kCloseWeaponDetail = 1149;
 // Tool window messages: which buttons are enabled; describe the shown hex again.
 const UINT kToolEnabling = 1156, kToolDescribeHexAgain = 1154;
 }  // namespace
@@ -69,17 +71,18 @@ QMRMECListWindows::~QMRMECListWindows() {
     ShowLabelList(QMRMECLabelListKind::Terrain, false);
     ShowLabelList(QMRMECLabelListKind::Troop, false);
     terrain_->DestroyAll();
+    ShowWeaponList(false);
     doc_.onAutoMoveTroopAdded = nullptr;
 }
 
 bool QMRMECListWindows::Handles(int id) {
     return id == IDM_ED_TROOP_LIST || id == IDM_ED_BATTLE_COMPARE || id == IDM_ED_AUTO_MOVE || id == IDM_ED_LABEL_LIST ||
-           id == IDM_ED_TROOP_LABEL_LIST || FindTerrainCommand(id);
+           id == IDM_ED_TROOP_LABEL_LIST || id == IDM_ED_WEAPON_LIST || FindTerrainCommand(id);
 }
 
 bool QMRMECListWindows::IsEnabled(int id, bool free) const {
     if (id == IDM_ED_TROOP_LIST || id == IDM_ED_LABEL_LIST || id == IDM_ED_TROOP_LABEL_LIST) return doc_.mapLoaded == 1;
-    if (FindTerrainCommand(id)) return true;
+    if (FindTerrainCommand(id) || id == IDM_ED_WEAPON_LIST) return true;
     if (id == IDM_ED_AUTO_MOVE)
         return doc_.mapLoaded == 1 && (doc_.tool.placementMode == kPlaceTroop || doc_.tool.placementMode == kPlaceReinforcement);
     return free;
@@ -95,6 +98,7 @@ HWND QMRMECListWindows::WindowOf(int id) const {
     case IDM_ED_LABEL_LIST: window = LabelList(QMRMECLabelListKind::Terrain); break;
     case IDM_ED_TROOP_LABEL_LIST: window = LabelList(QMRMECLabelListKind::Troop); break;
     case IDM_ED_LAND_LIST: window = terrain_->LandList(); break;
+    case IDM_ED_WEAPON_LIST: return weaponList_ && IsWindow(weaponList_) ? weaponList_ : nullptr;
     default:
         if (const TerrainCommand* c = FindTerrainCommand(id)) window = terrain_->LandTable(c->table);
         break;
@@ -129,6 +133,9 @@ void QMRMECListWindows::Run(int id) {
         if (terrain_->LandList()) terrain_->CloseLandList();
         else terrain_->OpenLandList();
         break;
+    case IDM_ED_WEAPON_LIST:
+        ShowWeaponList(!WindowOf(id));
+        break;
     case IDM_ED_LAND_MOVE_LIST:
     case IDM_ED_LAND_AVOID_LIST:
     case IDM_ED_LAND_TRANSPORT_LIST: {
@@ -157,6 +164,24 @@ void QMRMECListWindows::ShowTroopList(bool show) {
         return;
     }
     troopList_ = list->hwnd;
+}
+
+void QMRMECListWindows::ShowWeaponList(bool show) {
+    if (!show) {
+        if (weaponList_ && IsWindow(weaponList_)) DestroyWindow(weaponList_);  // the object goes with it
+        weaponList_ = nullptr;
+        return;
+    }
+    if (WindowOf(IDM_ED_WEAPON_LIST)) return;
+    auto* list = new QMRCWeaponListWindow(*infoHost_);  // self-owned
+    if (!list->Create()) {
+        if (list->hwnd) DestroyWindow(list->hwnd);
+        else delete list;
+        return;
+    }
+    weaponList_ = list->hwnd;
+    ShowWindow(weaponList_, SW_SHOWNA);
+    UpdateWindow(weaponList_);
 }
 
 void QMRMECListWindows::ShowTroopListOption(bool show) {
@@ -339,7 +364,7 @@ void QMRMECListWindows::RefreshLabelLists() {
 
 // ---- Terrain list and tables -------------------------------------------------------------------
 
-void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
+void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM wParam) {
     // A window asking to be closed goes through the frame's own command, as its menu does;
     // posted, so that the window is not destroyed inside its own message.
     for (const TerrainCommand& c : kTerrainCommands)
@@ -347,7 +372,12 @@ void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM) {
             PostMessageA(frame_.hwnd, WM_COMMAND, c.id, 0);
             return;
         }
+    if (message == QMRCMainMsg::CloseWeaponList) PostMessageA(frame_.hwnd, WM_COMMAND, IDM_ED_WEAPON_LIST, 0);
+    if (message == QMRCMainMsg::OpenWeaponInfo) PostMessageA(frame_.hwnd, kOpenWeaponDetail, wParam, 0);
     if (message == QMRCMainMsg::ToggleLandListOption) terrain_->ToggleLandListOption();
+    // A weapon detail window closing itself: posted as the frame's own message, so that the
+    // window is not destroyed inside its own message.
+    if (message == QMRCMainMsg::CloseWeaponInfo) PostMessageA(frame_.hwnd, kCloseWeaponDetail, wParam, 0);
 }
 
 // ---- The tool window's list buttons ------------------------------------------------------------
@@ -359,8 +389,12 @@ void QMRMECListWindows::SetOpen(int command, bool open) {
 }
 
 bool QMRMECListWindows::OnFrameMessage(UINT message, WPARAM wParam) {
-    if (message == kWeaponListShow || message == kWeaponListHide) {
-        frame_.Floating().MirrorToolButton(kWeaponListMirror);
+    if (message == kOpenWeaponDetail) {
+        terrain_->OpenWeaponInfo(static_cast<int>(wParam));
+        return true;
+    }
+    if (message == kCloseWeaponDetail) {
+        terrain_->CloseWeaponInfo(static_cast<int>(wParam));
         return true;
     }
     for (const ToolListEntry& e : kToolLists) {

@@ -34,6 +34,7 @@ public:
     void DocumentReplaced();
     void ShowTroopList(bool show);
     void ShowTroopListOption(bool show);
+    void ShowWeaponList(bool show);
     bool IsOptionShown() const { return option_ && IsWindow(option_); }
     QMRMECTroopListWindow* TroopList() const;
 
@@ -59,8 +60,10 @@ public:
     void CloseLabelList(QMRMECLabelListKind kind) override;
     void RefreshLabelLists();
 
-    // The game's terrain list and tables, built over the document.
+    // The game's terrain list and tables, weapon list and weapon detail windows, built over
+    // the document.
     void OnInfoRequest(UINT message, WPARAM wParam);
+    QMRCDetailWindows& Details() const { return *terrain_; }
 
     // The frame's messages that open and close the lists (the tool window's buttons, a
     // list's own close box with 1); true when handled. The tool window's button follows.
@@ -83,4 +86,5 @@ private:
     HWND labelLists_[2] = {nullptr, nullptr};  // terrain, troop
     std::unique_ptr<QMRMECInfoHost> infoHost_;
     std::unique_ptr<QMRCDetailWindows> terrain_;
+    HWND weaponList_ = nullptr;  // the game's weapon list
 };

@@ -1,11 +1,13 @@
 // The scenario settings dialog: what OK stores, that a stored text that fits is never
 // refused, and that previewing then cancelling leaves the scenario as it was.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSettingsDialog.h"
 #include "editor_document/document_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 using D = QMRMECScenarioSettingsDialog;
@@ -107,6 +109,96 @@ TEST_F(ScenarioSettingsTest, PreviewingThenCancellingLeavesTheScenarioAsItWas) {
     EXPECT_TRUE(previewed);
     EXPECT_EQ(Header(), before);
     EXPECT_EQ(doc->changesSaved, 1);
+}
+
+// A BMP file image of width x height in one colour (24 bits, bottom-up rows).
+std::string SolidBmp(int width, int height, COLORREF colour) {
+    const int row = (width * 3 + 3) & ~3;
+    const uint32_t pixels = static_cast<uint32_t>(row * height), size = 54 + pixels;
+    std::string bmp(size, '\0');
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, width, 4), put(22, height, 4);
+    put(26, 1, 2), put(28, 24, 2), put(34, pixels, 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t at = 54 + static_cast<size_t>(y) * row + x * 3;
+            bmp[at] = static_cast<char>(GetBValue(colour));
+            bmp[at + 1] = static_cast<char>(GetGValue(colour));
+            bmp[at + 2] = static_cast<char>(GetRValue(colour));
+        }
+    return bmp;
+}
+
+// What the picture button draws at a point of its face (drawn into memory: the dialog is
+// not on the screen yet while the test drives it).
+COLORREF ButtonPixel(HWND dialog, int id, int x, int y) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP face = CreateCompatibleBitmap(screen, 216, 160);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, face);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = GetDlgItem(dialog, id);
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 216, 160};
+    SendMessageA(dialog, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(face);
+    DeleteDC(dc);
+    return colour;
+}
+
+TEST_F(ScenarioSettingsTest, ThePictureButtonsShowTheChosenPictureAndRefuseOtherFiles) {
+    TempFolder files;
+    files.WriteFile("red.bmp", SolidBmp(400, 300, RGB(255, 0, 0)));
+    files.WriteFile("blue.bmp", SolidBmp(64, 48, RGB(0, 0, 255)));
+    files.WriteFile("notes.bmp", "not a picture");
+    const std::string green = SolidBmp(40, 30, RGB(0, 255, 0));
+    doc->pictures[0].assign(green.begin(), green.end());
+    doc->pictures[1].clear();
+    auto choose = [&](const char* name) {
+        return [path = files.Path(name)](const swCPromptRequest& r) {
+            EXPECT_EQ(r.templateId, D::kPicturePrompt);
+            std::snprintf(const_cast<char*>(r.text), MAX_PATH, "%s", path.c_str());
+            return IDOK;
+        };
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int result = Run([&](HWND d) {
+        // The scenario's own pictures first: a small one unscaled in the middle, none at all.
+        EXPECT_EQ(ButtonPixel(d, D::BriefingPicture, 108, 80), RGB(0, 255, 0));
+        EXPECT_EQ(ButtonPixel(d, D::BriefingPicture, 20, 20), face);
+        EXPECT_EQ(ButtonPixel(d, D::EndingPicture, 108, 80), face);
+        // 400 x 300 fills the face's width; 64 x 48 is not enlarged.
+        prompts.Push(choose("red.bmp"));
+        Click(d, D::BriefingPicture);
+        EXPECT_EQ(ButtonPixel(d, D::BriefingPicture, 20, 20), RGB(255, 0, 0));
+        prompts.Push(choose("blue.bmp"));
+        Click(d, D::EndingPicture);
+        EXPECT_EQ(ButtonPixel(d, D::EndingPicture, 108, 80), RGB(0, 0, 255));
+        EXPECT_EQ(ButtonPixel(d, D::EndingPicture, 20, 20), face);
+        // A file that is no picture: said so, the last choice kept.
+        prompts.Push(choose("notes.bmp"));
+        prompts.Push(IDOK);
+        Click(d, D::EndingPicture);
+        EXPECT_EQ(ButtonPixel(d, D::EndingPicture, 108, 80), RGB(0, 0, 255));
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(prompts.Prompts().size(), 5u);
+    EXPECT_EQ(prompts.Prompts()[4].caption, "警告");
+    EXPECT_NE(prompts.Prompts()[4].text.find("notes.bmp"), std::string::npos);
+    // OK stores the chosen files whole.
+    const std::string red = files.ReadFile("red.bmp"), blue = files.ReadFile("blue.bmp");
+    EXPECT_EQ(std::string(doc->pictures[0].begin(), doc->pictures[0].end()), red);
+    EXPECT_EQ(std::string(doc->pictures[1].begin(), doc->pictures[1].end()), blue);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "editor/lists/QMRMECAutoMoveWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
+#include "editor/mapview/QMRMECTroopPalette.h"
+#include "game/info/QMRCDetailWindows.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "resource.h"
@@ -27,6 +29,7 @@ const ListCase kLists[] = {
     {"movement table", IDM_ED_LAND_MOVE_LIST, QMRMECToolWindow::LandMoveButton},
     {"evasion table", IDM_ED_LAND_AVOID_LIST, QMRMECToolWindow::LandAvoidButton},
     {"transport table", IDM_ED_LAND_TRANSPORT_LIST, QMRMECToolWindow::TransportLandButton},
+    {"weapon list", IDM_ED_WEAPON_LIST, QMRMECToolWindow::WeaponListButton},
 };
 
 class ListWindowsFrameTest : public EditorShellTest {
@@ -40,6 +43,7 @@ protected:
     void TearDown() override {
         EditorShellTest::TearDown();
         swCSettings("ShowToolWin").WriteBool(false);
+        swCSettings("ShowTroopPaletteWin").WriteBool(false);
     }
     QMRMECToolWindow* Tool() {
         return dynamic_cast<QMRMECToolWindow*>(swCWindow::FromHandle(main->Floating().Window(F::Tool)));
@@ -94,9 +98,6 @@ TEST_F(ListWindowsFrameTest, AListThatCannotOpenLeavesItsButtonReleased) {
     EXPECT_EQ(main->Lists().WindowOf(IDM_ED_TROOP_LIST), nullptr);
     EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
     doc->mapLoaded = 1;
-    // The editor has no weapon list of its own.
-    Click(Tool()->hwnd, QMRMECToolWindow::WeaponListButton);
-    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::WeaponListButton));
 }
 
 TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsShownOnlyInTheTroopModes) {
@@ -148,4 +149,72 @@ TEST_F(ListWindowsFrameTest, TheToolWindowsModesWaitWhileARouteIsSet) {
     EXPECT_EQ(AutoMove(), nullptr);
     EXPECT_FALSE(doc->IsAutoMoveEditing());
     EXPECT_TRUE(ModeButtonEnabled(kPlaceTerrain));
+}
+
+TEST_F(ListWindowsFrameTest, WeaponDetailOpensFromTheTroopPaletteAndClosesByItsCloseBox) {
+    state->BuildProducibleWeaponList(state->producibleType);
+    const std::vector<int> weapons = state->GetProducibleWeapons();
+    ASSERT_GE(weapons.size(), 3u);
+    QMRCDetailWindows& details = main->Lists().Details();
+
+    // A double click in the troop palette's weapon list asks the frame for that weapon.
+    doc->tool.placementMode = kPlaceTroop;
+    Command(IDM_ED_TROOP_PALETTE);
+    HWND palette = main->Floating().Window(F::TroopPalette);
+    ASSERT_NE(palette, nullptr);
+    HWND list = GetDlgItem(palette, QMRMECTroopPaletteWindow::WeaponList);
+    ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(palette, WM_COMMAND, MAKEWPARAM(QMRMECTroopPaletteWindow::WeaponList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    SendMessageA(palette, WM_COMMAND, MAKEWPARAM(QMRMECTroopPaletteWindow::WeaponList, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+    Pump();
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), static_cast<int>(SendMessageA(list, LB_GETITEMDATA, 0, 0)));
+    EXPECT_TRUE(IsWindowVisible(details.WeaponInfoAt(0)->hwnd));
+    details.CloseWeaponInfo(details.WeaponInfoAt(0)->Slot());
+
+    // The frame's own message: the same weapon raises its window, a third is refused.
+    for (int weapon : {weapons[0], weapons[0], weapons[1]}) {
+        PostMessageA(hwnd, 1148, static_cast<WPARAM>(weapon), 0);
+        Pump();
+    }
+    ASSERT_EQ(details.WeaponInfoCount(), 2);
+    prompts.Push(IDOK);
+    PostMessageA(hwnd, 1148, static_cast<WPARAM>(weapons[2]), 0);
+    Pump();
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].text, "これ以上兵器詳細ウィンドウを開くことはできません。");
+    EXPECT_EQ(details.WeaponInfoCount(), 2);
+
+    // Its close box goes through the frame, which closes it and frees its slot.
+    HWND first = details.WeaponInfoAt(0)->hwnd;
+    const int secondWeapon = details.WeaponInfoAt(1)->ShownWeapon();
+    SendMessageA(first, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(first));
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), secondWeapon);
+}
+
+TEST_F(ListWindowsFrameTest, ADoubleClickInTheWeaponListOpensThatWeaponsDetail) {
+    state->BuildProducibleWeaponList(0);  // as the editor's start-up does
+    state->SortProducibleWeaponList(0, false);
+    Command(IDM_ED_WEAPON_LIST);
+    HWND window = main->Lists().WindowOf(IDM_ED_WEAPON_LIST);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window));
+    const int kListId = 1000;
+    HWND list = GetDlgItem(window, kListId);
+    const std::vector<int> weapons = state->GetProducibleWeapons();
+    ASSERT_GE(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    ASSERT_EQ(static_cast<size_t>(SendMessageA(list, LB_GETCOUNT, 0, 0)), weapons.size());
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(kListId, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    Pump();
+    QMRCDetailWindows& details = main->Lists().Details();
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), weapons[1]);
+    details.CloseWeaponInfo(details.WeaponInfoAt(0)->Slot());
 }

@@ -2,6 +2,8 @@
 // give the same pixels on both paths.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/swDirectDraw.h"
 #include "framework/swDirectDrawScreen.h"
 #include "framework/swError.h"
@@ -187,6 +189,65 @@ TEST_P(DrawingDevice, PresentShowsTheBackBufferStretchedOverTheWindow) {
     EXPECT_EQ(window.Pixel(15, 15), kRed);
 }
 
+// A window laid over part of the drawing window (a dialog over the map): presenting the
+// picture must not paint over it.
+class CoveringWindow {
+public:
+    CoveringWindow(HWND owner, int x, int y, int size, COLORREF colour = kBlue, DWORD style = 0) {
+        char name[40];
+        std::snprintf(name, sizeof name, "HexfrontCoveringTest%06lX", static_cast<unsigned long>(colour));
+        WNDCLASSA type = {};
+        type.lpfnWndProc = DefWindowProcA;
+        type.hInstance = GetModuleHandleA(nullptr);
+        type.hbrBackground = CreateSolidBrush(colour);  // the class's for the program's life
+        type.lpszClassName = name;
+        if (!RegisterClassA(&type)) DeleteObject(type.hbrBackground);  // registered before
+        hwnd = CreateWindowExA(owner ? 0 : WS_EX_TOPMOST, name, "", WS_POPUP | WS_VISIBLE | style, x, y, size,
+                               size, owner, nullptr, type.hInstance, nullptr);
+        UpdateWindow(hwnd);
+    }
+    ~CoveringWindow() { DestroyWindow(hwnd); }
+    HWND hwnd;
+};
+
+// What the display shows at a screen point (not what a window's own DC holds).
+COLORREF OnScreen(int x, int y) {
+    HDC dc = GetDC(nullptr);
+    COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(nullptr, dc);
+    return colour;
+}
+
+// Waits, handling messages, until the display shows the colour at the point; false after 5 s.
+bool ScreenShows(int x, int y, COLORREF colour) {
+    for (int round = 0; round < 250; ++round) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        if (OnScreen(x, y) == colour) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+// A frame at screen (200, 40) with a 32 x 32 drawing child, as the map sits in its frame.
+class FramedChild {
+public:
+    FramedChild() {
+        frame.style = WS_POPUP | WS_VISIBLE;
+        frame.exStyle = WS_EX_TOPMOST;
+        frame.x = 200;
+        frame.y = 40;
+        frame.width = frame.height = 32;
+        frame.Create();
+        child.style = WS_CHILD | WS_VISIBLE;
+        child.width = child.height = 32;
+        child.Create();
+        UpdateWindow(frame.hwnd);
+    }
+    ~FramedChild() { frame.Destroy(); }
+    swCWindow frame{"HexfrontGraphicsFrame", nullptr, 0};
+    swCWindow child{"HexfrontGraphicsChild", &frame, 1};
+};
 TEST_P(DrawingDevice, BlendsMixSixteenStepsWithDirectDrawOnly) {
     EXPECT_NO_SW_ERROR(device->LoadSurface(Write(folder, "d.bmp", MakeBmp(Solid(0x643214))).c_str(), 1));
     BmpPicture source = Solid(0xC86428);
@@ -228,6 +289,57 @@ TEST_P(DrawingDevice, ScreenLocksOnlyWithDirectDraw) {
         EXPECT_EQ(result, DD_OK);
         screen->Unlock();
     }
+}
+
+TEST_P(DrawingDevice, PresentLeavesWindowsLaidOverItAlone) {
+    // The test window spans screen 40..56: a window over its lower right quarter.
+    {
+        CoveringWindow cover(nullptr, 48, 48, 16);
+        ASSERT_TRUE(ScreenShows(52, 52, kBlue));
+        Fill(0, 0, 16, 16, kRed);
+        device->Present(0);
+        ASSERT_TRUE(ScreenShows(42, 42, kRed));  // the picture has reached the display
+        EXPECT_EQ(OnScreen(52, 52), kBlue);
+        EXPECT_EQ(OnScreen(49, 55), kBlue);
+    }
+    // A drawing child of a frame, with a popup of the frame (a dialog) over its lower half.
+    FramedChild framed;
+    swCDirectDraw* childDevice = nullptr;
+    EXPECT_NO_SW_ERROR(childDevice = new swCDirectDraw(&framed.child, false));
+    ASSERT_NE(childDevice, nullptr);
+    childDevice->AddScreen(&framed.child, 0, 32, 32);
+    CoveringWindow dialog(framed.frame.hwnd, 200, 56, 32);
+    ASSERT_TRUE(ScreenShows(210, 60, kBlue));
+    HDC dc = childDevice->GetScreenDC(0);
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 32, 32};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    childDevice->ReleaseScreenDC(0, dc);
+    childDevice->Present(0);
+    EXPECT_TRUE(ScreenShows(210, 44, kRed));
+    EXPECT_EQ(OnScreen(210, 60), kBlue);
+    EXPECT_EQ(OnScreen(230, 70), kBlue);
+    delete childDevice;
+}
+
+// The test display has no window manager: the programs' own title bars must still be drawn
+// (a dialog's caption showing the map beneath it would hide every dialog's title in the
+// screenshots).
+TEST(TestDisplay, TitleBarsAreDrawn) {
+    CoveringWindow under(nullptr, 300, 40, 120, kBlue);
+    ASSERT_TRUE(ScreenShows(310, 50, kBlue));
+    CoveringWindow dialog(nullptr, 320, 60, 80, kRed, WS_CAPTION | WS_SYSMENU);
+    RECT client;
+    GetClientRect(dialog.hwnd, &client);
+    POINT corner = {0, 0};
+    ClientToScreen(dialog.hwnd, &corner);
+    ASSERT_GT(corner.y, 65) << "the window has a caption";
+    ASSERT_TRUE(ScreenShows(corner.x + 10, corner.y + 10, kRed));
+    const COLORREF caption = OnScreen(corner.x + 30, 60 + (corner.y - 60) / 2);
+    EXPECT_NE(caption, kBlue) << "the window beneath shows through the title bar";
+    EXPECT_NE(caption, kRed);
 }
 
 TEST_P(DrawingDevice, EmulationOnlyDrawsTheSame) {
