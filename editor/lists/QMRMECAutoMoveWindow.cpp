@@ -8,6 +8,7 @@
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/uikit/QMRCBitmapDc.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -33,20 +34,6 @@ std::unique_ptr<swCBitmap> LoadPicture(HWND owner, bool report) {
     }
     return picture;
 }
-
-// Draws on a bitmap through a memory DC for the life of the object.
-class BitmapDc {
-public:
-    explicit BitmapDc(HBITMAP bitmap) : dc(CreateCompatibleDC(nullptr)), old_(SelectObject(dc, bitmap)) {}
-    ~BitmapDc() {
-        SelectObject(dc, old_);
-        DeleteDC(dc);
-    }
-    HDC dc;
-
-private:
-    HGDIOBJ old_;
-};
 }  // namespace
 
 QMRMECAutoMoveWindow::QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocument& doc)
@@ -108,9 +95,9 @@ void QMRMECAutoMoveWindow::RefreshButtons() {
 
 void QMRMECAutoMoveWindow::DrawSelection() {
     if (!picture_) return;
-    BitmapDc canvas(picture_->Handle());
+    QMRCBitmapDc canvas(picture_->Handle());
     if (clean_) {
-        BitmapDc clean(clean_->Handle());
+        QMRCBitmapDc clean(clean_->Handle());
         BitBlt(canvas.dc, 0, 0, kClientWidth, kClientHeight, clean.dc, 0, 0, SRCCOPY);
     }
     FillRect(canvas.dc, &kNameBox, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -167,7 +154,7 @@ int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         if (picture_) {
-            BitmapDc source(picture_->Handle());
+            QMRCBitmapDc source(picture_->Handle());
             BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
         } else {
             FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
@@ -180,7 +167,7 @@ int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
         RECT r;
         GetClipBox(dc, &r);
         if (picture_) {
-            BitmapDc source(picture_->Handle());
+            QMRCBitmapDc source(picture_->Handle());
             BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
         } else {
             FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));

@@ -6,6 +6,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/uikit/QMRCBitmapDc.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -36,24 +37,8 @@ swCBitmap* LoadPicture() {
     return picture;
 }
 
-// Draws on a bitmap through a memory DC for the life of the object.
-class BitmapDc {
-public:
-    explicit BitmapDc(HBITMAP bitmap) : dc(CreateCompatibleDC(nullptr)), old_(SelectObject(dc, bitmap)) {}
-    ~BitmapDc() {
-        SelectObject(dc, old_);
-        DeleteDC(dc);
-    }
-    BitmapDc(const BitmapDc&) = delete;
-    BitmapDc& operator=(const BitmapDc&) = delete;
-    HDC dc;
-
-private:
-    HGDIOBJ old_;
-};
-
 void Copy(swCBitmap& to, swCBitmap& from, const RECT& r) {
-    BitmapDc target(to.Handle()), source(from.Handle());
+    QMRCBitmapDc target(to.Handle()), source(from.Handle());
     BitBlt(target.dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
 }
 
@@ -184,7 +169,7 @@ void QMRCAutoMoveSetWindow::DrawNameAndCount(const QMRCAutoMoveFacts& facts) {
     shownName_ = facts.count > 0 ? facts.firstName : std::string();
     if (!back_ || !picture_) return;
     Copy(*back_, *picture_, kCountBox);
-    BitmapDc canvas(back_->Handle());
+    QMRCBitmapDc canvas(back_->Handle());
     SetTextColor(canvas.dc, PALETTERGB(255, 255, 255));
     SetBkMode(canvas.dc, TRANSPARENT);
     HGDIOBJ oldFont = state_.fonts[kFont12] ? SelectObject(canvas.dc, state_.fonts[kFont12]) : nullptr;
@@ -269,7 +254,7 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         if (back_) {
-            BitmapDc source(back_->Handle());
+            QMRCBitmapDc source(back_->Handle());
             BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
         }
         EndPaint(hwnd, &ps);
@@ -280,7 +265,7 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
             HDC dc = reinterpret_cast<HDC>(m.wParam);
             RECT r;
             GetClipBox(dc, &r);
-            BitmapDc source(back_->Handle());
+            QMRCBitmapDc source(back_->Handle());
             BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
             InvalidateRect(hwnd, &r, FALSE);
         }
