@@ -65,14 +65,24 @@ QMRMECListWindows::QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& do
 }
 
 QMRMECListWindows::~QMRMECListWindows() {
+    // The frame's window is going: the windows it owns went before it, and the self-owned
+    // objects of the terrain and weapon windows with them, so only handles are checked here.
+    CloseOwnWindows();
+    doc_.onAutoMoveTroopAdded = nullptr;
+}
+
+void QMRMECListWindows::CloseOwnWindows() {
     ShowTroopListOption(false);
     ShowTroopList(false);
     ShowAutoMoveWindow(false);
     ShowLabelList(QMRMECLabelListKind::Terrain, false);
     ShowLabelList(QMRMECLabelListKind::Troop, false);
-    terrain_->DestroyAll();
     ShowWeaponList(false);
-    doc_.onAutoMoveTroopAdded = nullptr;
+}
+
+void QMRMECListWindows::CloseAll() {
+    CloseOwnWindows();
+    terrain_->DestroyAll();
 }
 
 bool QMRMECListWindows::Handles(int id) {

@@ -22,6 +22,10 @@ public:
     QMRMECListWindows(QMRMECMainWindow& frame, QMRMECDocument& doc);
     ~QMRMECListWindows() override;
 
+    // Closes every list while the frame is still whole (before its window is destroyed: the
+    // game's terrain windows are remembered by their objects, which go with their windows).
+    void CloseAll();
+
     static bool Handles(int id);
     bool IsEnabled(int id, bool free) const;
     bool IsChecked(int id) const;
@@ -77,6 +81,7 @@ public:
 
 private:
     void SetOpen(int command, bool open);
+    void CloseOwnWindows();  // the windows remembered by handle
 
     QMRMECMainWindow& frame_;
     QMRMECDocument& doc_;

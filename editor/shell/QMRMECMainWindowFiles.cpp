@@ -5,6 +5,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECShellDialogs.h"
@@ -138,6 +139,7 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
 
 void QMRMECMainWindow::Exit() {
     if (!AskSaveChanges()) return;
+    lists_->CloseAll();
     DestroyWindow(hwnd);
 }
 
@@ -149,5 +151,6 @@ void QMRMECMainWindow::SwitchMode() {
     if (AskYesNo(hwnd, text) != IDYES) return;
     // The game state stores the other mode when it goes and the start-up starts again.
     QMRCGameState::RequestModeSwitchRestart();
+    lists_->CloseAll();
     DestroyWindow(hwnd);
 }

@@ -4,6 +4,8 @@
 // off while a route is set.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "editor/lists/QMRMECAutoMoveWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/mapview/QMRMECTroopPalette.h"
@@ -217,4 +219,65 @@ TEST_F(ListWindowsFrameTest, ADoubleClickInTheWeaponListOpensThatWeaponsDetail) 
     ASSERT_EQ(details.WeaponInfoCount(), 1);
     EXPECT_EQ(details.WeaponInfoAt(0)->ShownWeapon(), weapons[1]);
     details.CloseWeaponInfo(details.WeaponInfoAt(0)->Slot());
+}
+
+namespace {
+// The windows whose destruction is watched, and those still remembered by the editor when
+// they went (a record left behind would point at a freed object).
+struct DestroyWatch {
+    QMRMECListWindows* lists = nullptr;
+    std::vector<HWND> watched;
+    std::vector<HWND> destroyed, stillRecorded;
+};
+DestroyWatch g_watch;
+
+bool StillRecorded(QMRMECListWindows& lists, HWND window) {
+    for (int command : {IDM_ED_LAND_LIST, IDM_ED_LAND_MOVE_LIST, IDM_ED_LAND_AVOID_LIST, IDM_ED_LAND_TRANSPORT_LIST})
+        if (lists.WindowOf(command) == window) return true;
+    QMRCDetailWindows& details = lists.Details();
+    for (int i = 0; i < details.WeaponInfoCount(); ++i)
+        if (details.WeaponInfoAt(i)->hwnd == window) return true;
+    return false;
+}
+
+LRESULT CALLBACK WatchDestroy(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_DESTROYWND) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        for (HWND w : g_watch.watched)
+            if (w == window) {
+                g_watch.destroyed.push_back(window);
+                if (StillRecorded(*g_watch.lists, window)) g_watch.stillRecorded.push_back(window);
+            }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(ListWindowsFrameTest, ClosingTheEditorForgetsTheTerrainWindowsBeforeTheyGo) {
+    state->BuildProducibleWeaponList(state->producibleType);
+    const std::vector<int> weapons = state->GetProducibleWeapons();
+    ASSERT_FALSE(weapons.empty());
+    Command(IDM_ED_LAND_LIST);
+    Command(IDM_ED_LAND_MOVE_LIST);
+    PostMessageA(hwnd, 1148, static_cast<WPARAM>(weapons[0]), 0);  // a weapon's detail
+    Pump();
+    QMRCDetailWindows& details = main->Lists().Details();
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    g_watch = DestroyWatch{};
+    g_watch.lists = &main->Lists();
+    g_watch.watched = {main->Lists().WindowOf(IDM_ED_LAND_LIST), main->Lists().WindowOf(IDM_ED_LAND_MOVE_LIST),
+                       details.WeaponInfoAt(0)->hwnd};
+    for (HWND w : g_watch.watched) ASSERT_NE(w, nullptr);
+
+    HHOOK hook = SetWindowsHookExA(WH_CBT, WatchDestroy, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);  // nothing changed: the editor ends without a question
+    Pump();
+    UnhookWindowsHookEx(hook);
+
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(g_watch.destroyed.size(), 3u) << "every terrain window went with the editor";
+    EXPECT_TRUE(g_watch.stillRecorded.empty())
+        << g_watch.stillRecorded.size() << " window(s) were still remembered when they were destroyed";
+    EXPECT_TRUE(prompts.Prompts().empty());
 }
