@@ -1,39 +1,19 @@
 #include "editor/lists/QMRMECAutoMoveWindow.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
-#include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
-#include "game/uikit/QMRCBitmapDc.h"
 #include "game/uikit/QMRCWorkArea.h"
-#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const QMRMECAutoMoveWindow::kClassName = "QMRC_AUTOMOVESETWINDOW_CNAME";
 
 namespace {
 const int kFont12 = 6;  // the document's 12-pixel font
-const RECT kNameBox = {88, 16, 282, 30};
-const RECT kNameText = {89, 17, 281, 29};
-const RECT kCountBox = {239, 38, 257, 50};
-
-std::unique_ptr<swCBitmap> LoadPicture(HWND owner, bool report) {
-    std::string path;
-    QMRCGameState::MakeDataPath(path, "automove.bmp", DataKindBitmap);
-    std::unique_ptr<swCBitmap> picture(new swCBitmap);
-    try {
-        picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        if (report) error->Show(owner, nullptr);
-        delete error;
-        return nullptr;
-    }
-    return picture;
-}
+const RECT kWhole = {0, 0, QMRMECAutoMoveWindow::kClientWidth, QMRMECAutoMoveWindow::kClientHeight};
 }  // namespace
 
 QMRMECAutoMoveWindow::QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocument& doc)
@@ -48,8 +28,7 @@ bool QMRMECAutoMoveWindow::Create() {
     x = y = 0;
     width = height = 40;
     if (!swCWindow::Create()) return false;
-    picture_ = LoadPicture(hwnd, true);
-    clean_ = picture_ ? LoadPicture(hwnd, false) : nullptr;
+    picture_.reset(new QMRCAutoMovePicture(hwnd));
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const int w = frame.right - frame.left, h = frame.bottom - frame.top;
@@ -95,35 +74,13 @@ void QMRMECAutoMoveWindow::RefreshButtons() {
 
 void QMRMECAutoMoveWindow::DrawSelection() {
     if (!picture_) return;
-    QMRCBitmapDc canvas(picture_->Handle());
-    if (clean_) {
-        QMRCBitmapDc clean(clean_->Handle());
-        BitBlt(canvas.dc, 0, 0, kClientWidth, kClientHeight, clean.dc, 0, 0, SRCCOPY);
-    }
-    FillRect(canvas.dc, &kNameBox, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SetBkMode(canvas.dc, TRANSPARENT);
-    SetTextColor(canvas.dc, RGB(255, 255, 255));
     const int count = doc_.GetAutoMoveTroopCount();
+    std::string name;
     if (count > 0) {
         const TroopRef first = doc_.GetAutoMoveTroop(0);
-        if (const TroopRecord* t = doc_.Troop(first.side, first.slot)) {
-            HGDIOBJ old = SelectObject(canvas.dc, doc_.Master().fonts[kFont12]);
-            RECT r = kNameText;
-            DrawTextA(canvas.dc, t->name, static_cast<int>(strnlen(t->name, sizeof t->name)), &r,
-                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            SelectObject(canvas.dc, old);
-        }
+        if (const TroopRecord* t = doc_.Troop(first.side, first.slot)) name.assign(t->name, strnlen(t->name, sizeof t->name));
     }
-    char number[16];
-    std::snprintf(number, sizeof number, "%3d", count);
-    HGDIOBJ old = SelectObject(canvas.dc, doc_.Master().fonts[kFont12]);
-    RECT r = kCountBox;
-    DrawTextA(canvas.dc, number, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(canvas.dc, old);
-    if (hwnd) {
-        InvalidateRect(hwnd, &kNameBox, FALSE);
-        InvalidateRect(hwnd, &kCountBox, FALSE);
-    }
+    picture_->Draw(name, count, doc_.Master().fonts[kFont12], hwnd);
 }
 
 int QMRMECAutoMoveWindow::OnCommand(swCMessage&, int id, int code) {
@@ -153,12 +110,7 @@ int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        if (picture_) {
-            QMRCBitmapDc source(picture_->Handle());
-            BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
-        } else {
-            FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
-        }
+        if (!picture_ || !picture_->Blit(dc, kWhole)) FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
         EndPaint(hwnd, &ps);
         return 1;
     }
@@ -166,12 +118,7 @@ int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
         HDC dc = reinterpret_cast<HDC>(m.wParam);
         RECT r;
         GetClipBox(dc, &r);
-        if (picture_) {
-            QMRCBitmapDc source(picture_->Handle());
-            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
-        } else {
-            FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-        }
+        if (!picture_ || !picture_->Blit(dc, r)) FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
         m.result = 1;
         return 1;
     }

@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 
-#include "framework/swBitmap.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCAutoMovePicture.h"
 
 class QMRMECDocument;
 class swCStripButton;
@@ -25,7 +25,7 @@ public:
     static const char* const kClassName;
     enum : UINT { Refresh = 1129, TroopAdded = 1130 };
     enum Control { RouteButton = 1000, ApplyButton = 1001, SelectButton = 1002, CancelButton = 1003 };
-    static const int kClientWidth = 296, kClientHeight = 100;
+    static const int kClientWidth = QMRCAutoMovePicture::kClientWidth, kClientHeight = QMRCAutoMovePicture::kClientHeight;
 
     QMRMECAutoMoveWindow(QMRMECAutoMoveHost& host, QMRMECDocument& doc);
     bool Create() override;
@@ -40,5 +40,5 @@ private:
 
     QMRMECAutoMoveHost& host_;
     QMRMECDocument& doc_;
-    std::unique_ptr<swCBitmap> picture_, clean_;
+    std::unique_ptr<QMRCAutoMovePicture> picture_;  // made with the window: a failure is shown over it
 };

@@ -1,12 +1,7 @@
 #include "game/ai/QMRCAutoMoveSetWindow.h"
 
-#include <cstdio>
-#include <cstring>
 
-#include "framework/swBitmap.h"
-#include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
-#include "game/uikit/QMRCBitmapDc.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -16,31 +11,9 @@ const char* const QMRCAutoMoveSetWindow::kClassName = "QMRC_AUTOMOVESETWINDOW_CN
 namespace {
 
 const int kFont12 = 6;  // the game state's 12-pixel regular font
-const RECT kNameBox = {88, 16, 282, 30};
-const RECT kNameText = {89, 17, 281, 29};
-const RECT kCountBox = {239, 38, 257, 50};
 const RECT kWhole = {0, 0, QMRCAutoMoveSetWindow::kClientWidth, QMRCAutoMoveSetWindow::kClientHeight};
 const UINT_PTR kIdleTimer = 1;
 const UINT kIdleTimerMs = 400;
-
-swCBitmap* LoadPicture() {
-    std::string path;
-    QMRCGameState::MakeDataPath(path, "automove.bmp", DataKindBitmap);
-    swCBitmap* picture = new swCBitmap;
-    try {
-        picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        delete error;  // without pictures the window still works, plain
-        delete picture;
-        return nullptr;
-    }
-    return picture;
-}
-
-void Copy(swCBitmap& to, swCBitmap& from, const RECT& r) {
-    QMRCBitmapDc target(to.Handle()), source(from.Handle());
-    BitBlt(target.dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
-}
 
 bool MayStartSelection(const QMRCAutoMoveFacts& f) { return f.actionPhase && f.waitingForUser && !f.mapBusy; }
 
@@ -50,14 +23,9 @@ QMRCAutoMoveSetWindow::QMRCAutoMoveSetWindow(swCWindow* parent, QMRCGameState& s
                                              const QMRCAutoMoveFactSource& facts)
     : swCWindow(kClassName, parent), state_(state), facts_(facts) {
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    back_ = LoadPicture();
-    picture_ = back_ ? LoadPicture() : nullptr;
 }
 
-QMRCAutoMoveSetWindow::~QMRCAutoMoveSetWindow() {
-    delete back_;
-    delete picture_;
-}
+QMRCAutoMoveSetWindow::~QMRCAutoMoveSetWindow() = default;
 
 bool QMRCAutoMoveSetWindow::Create() {
     style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
@@ -77,7 +45,6 @@ bool QMRCAutoMoveSetWindow::Create() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
-    RestoreBackBuffer();
     DrawNameAndCount(facts);
     for (swCStripButton* b : {
              static_cast<swCStripButton*>(new swCAutoMoveSubButton(this, 0, SelectButton, 12, 12)),
@@ -153,39 +120,10 @@ void QMRCAutoMoveSetWindow::RefreshByStep(const QMRCAutoMoveFacts& facts) {
     SetButton(ConfirmButton, step == Confirming, false);
 }
 
-void QMRCAutoMoveSetWindow::RestoreBackBuffer() {
-    if (!back_ || !picture_) return;
-    Copy(*back_, *picture_, kWhole);
-    if (hwnd) {
-        InvalidateRect(hwnd, &kNameBox, FALSE);
-        InvalidateRect(hwnd, &kCountBox, FALSE);
-    }
-}
-
 void QMRCAutoMoveSetWindow::DrawNameAndCount(const QMRCAutoMoveFacts& facts) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%3d", facts.count);
-    shownCount_ = number;
+    shownCount_ = QMRCAutoMovePicture::CountText(facts.count);
     shownName_ = facts.count > 0 ? facts.firstName : std::string();
-    if (!back_ || !picture_) return;
-    Copy(*back_, *picture_, kCountBox);
-    QMRCBitmapDc canvas(back_->Handle());
-    SetTextColor(canvas.dc, PALETTERGB(255, 255, 255));
-    SetBkMode(canvas.dc, TRANSPARENT);
-    HGDIOBJ oldFont = state_.fonts[kFont12] ? SelectObject(canvas.dc, state_.fonts[kFont12]) : nullptr;
-    FillRect(canvas.dc, &kNameBox, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    if (!shownName_.empty()) {
-        RECT r = kNameText;
-        DrawTextA(canvas.dc, shownName_.c_str(), static_cast<int>(shownName_.size()), &r,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    RECT r = kCountBox;
-    DrawTextA(canvas.dc, number, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (oldFont) SelectObject(canvas.dc, oldFont);
-    if (hwnd) {
-        InvalidateRect(hwnd, &kNameBox, FALSE);
-        InvalidateRect(hwnd, &kCountBox, FALSE);
-    }
+    picture_.Draw(shownName_, facts.count, state_.fonts[kFont12], hwnd);
 }
 
 void QMRCAutoMoveSetWindow::PostToMain(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -217,7 +155,6 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
     case AutoMoveSetRefresh: {
         const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
         RefreshByStep(facts);
-        RestoreBackBuffer();
         DrawNameAndCount(facts);
         SetRunButton(facts);
         UpdateWindow(hwnd);
@@ -253,22 +190,15 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        if (back_) {
-            QMRCBitmapDc source(back_->Handle());
-            BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.dc, 0, 0, SRCCOPY);
-        }
+        picture_.Blit(dc, kWhole);
         EndPaint(hwnd, &ps);
         return 1;
     }
     case WM_ERASEBKGND: {
-        if (back_) {
-            HDC dc = reinterpret_cast<HDC>(m.wParam);
-            RECT r;
-            GetClipBox(dc, &r);
-            QMRCBitmapDc source(back_->Handle());
-            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source.dc, r.left, r.top, SRCCOPY);
-            InvalidateRect(hwnd, &r, FALSE);
-        }
+        HDC dc = reinterpret_cast<HDC>(m.wParam);
+        RECT r;
+        GetClipBox(dc, &r);
+        if (picture_.Blit(dc, r)) InvalidateRect(hwnd, &r, FALSE);
         m.result = 1;
         return 1;
     }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCAutoMovePicture.h"
 
-class swCBitmap;
 class swCStripButton;
 class QMRCGameState;
 
@@ -44,7 +44,7 @@ enum QMRCAutoMoveSetMessage : UINT {
 class QMRCAutoMoveSetWindow : public swCWindow {
 public:
     static const char* const kClassName;  // also the placement name
-    static const int kClientWidth = 296, kClientHeight = 100;
+    static const int kClientWidth = QMRCAutoMovePicture::kClientWidth, kClientHeight = QMRCAutoMovePicture::kClientHeight;
     enum Control { DestinationButton = 1000, ConfirmButton = 1001, SelectButton = 1002, CancelButton = 1003,
                    RunButton = 1004 };
 
@@ -69,13 +69,11 @@ private:
     void RefreshByStep(const QMRCAutoMoveFacts& facts);
     void SetIdleButtons(const QMRCAutoMoveFacts& facts);
     void SetRunButton(const QMRCAutoMoveFacts& facts);
-    void RestoreBackBuffer();
     void DrawNameAndCount(const QMRCAutoMoveFacts& facts);
     void PostToMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     QMRCGameState& state_;
     const QMRCAutoMoveFactSource& facts_;
-    swCBitmap* back_ = nullptr;     // the picture shown, with the name and count
-    swCBitmap* picture_ = nullptr;  // the same file kept clean
+    QMRCAutoMovePicture picture_;
     std::string shownName_, shownCount_;
 };
