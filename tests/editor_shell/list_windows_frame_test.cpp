@@ -281,3 +281,53 @@ TEST_F(ListWindowsFrameTest, ClosingTheEditorForgetsTheTerrainWindowsBeforeTheyG
         << g_watch.stillRecorded.size() << " window(s) were still remembered when they were destroyed";
     EXPECT_TRUE(prompts.Prompts().empty());
 }
+
+namespace {
+// Times the auto-move window was shown again by a move of its own (a restack).
+HWND g_restackWatched = nullptr;
+int g_restacks = 0;
+LRESULT CALLBACK WatchRestack(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->hwnd == g_restackWatched && message->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_SHOWWINDOW))
+        ++g_restacks;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsRestackedAboveTheFrameWhenTheFrameTakesActivationBack) {
+    Command(IDM_ED_MODE_TROOP);
+    Command(IDM_ED_AUTO_MOVE);
+    const HWND window = AutoMove();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char* name;
+        int mode;          // the placement mode while the frame takes activation
+        bool toolTakesIt;  // the tool window, not the frame, takes activation
+        bool restacked, shown;
+    } cases[] = {
+        {"the frame takes it back", IDM_ED_MODE_TROOP, false, true, true},
+        {"hidden in terrain mode", IDM_ED_MODE_TERRAIN, false, false, false},
+        {"another window takes it", IDM_ED_MODE_TROOP, true, false, true},
+    };
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchRestack, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    g_restackWatched = window;
+    for (const Case& c : cases) {
+        Command(c.mode);
+        SetActiveWindow(window);  // as a click on one of its buttons does
+        Pump();
+        g_restacks = 0;
+        SetActiveWindow(c.toolTakesIt ? Tool()->hwnd : hwnd);
+        Pump();  // the restack is posted: it waits until the activation has settled
+        EXPECT_EQ(g_restacks > 0, c.restacked) << c.name;
+        EXPECT_EQ(IsWindowVisible(window) != 0, c.shown) << c.name;
+        EXPECT_EQ(GetActiveWindow(), c.toolTakesIt ? Tool()->hwnd : hwnd) << c.name << ": activation stays";
+        if (!c.shown) continue;
+        HWND above = GetWindow(hwnd, GW_HWNDPREV);
+        while (above && above != window) above = GetWindow(above, GW_HWNDPREV);
+        EXPECT_EQ(above, window) << c.name << ": above the frame";
+    }
+    UnhookWindowsHookEx(hook);
+    g_restackWatched = nullptr;
+}
