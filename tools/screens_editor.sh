@@ -72,10 +72,32 @@ shot() {
 }
 key() { mark; xdotool key "$@"; settle; }
 editor_running() { [ -n "$(our_pids vhedit.exe)" ]; }
+# Ends an editor still open from the steps before (the editor runs once at a time) and starts
+# it again on the virtual desktop; its output goes to $work/<name>.log.
+start_editor() {
+    for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+    mark
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/$1.log" 2>&1 &)
+    settle
+}
+# The map-open dialog by its key, the first bundled scenario chosen and opened.
+open_first_scenario() {
+    key ctrl+o
+    key Down
+    sleep 1
+    key Return
+    sleep 2
+}
+# Leaves the editor by its File menu without saving and waits for it to end.
+end_editor() {
+    key alt+f x
+    key Tab space                  # "いいえ": leave without saving
+    for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+    if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+}
 
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor.log" 2>&1 &)
-settle
+start_editor editor
 shot e01-startup-mode-question
 key Tab space                      # the second button: normal mode
 sleep 2
@@ -109,10 +131,7 @@ key alt+f m                        # the mode switch asks about the changes firs
 shot e10-save-changes-question
 key Escape                         # cancel: the editor and its scenario stay
 shot e11-after-cancel
-key alt+f x
-key Tab space                      # "いいえ": leave without saving
-for _ in $(seq 150); do editor_running || break; sleep 0.2; done
-if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+end_editor
 
 echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
 
@@ -120,15 +139,9 @@ echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
 # menu keys and clicks on a bundled scenario (files e20-); the editor is ended on exit.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor2.log" 2>&1 &)
-settle
+start_editor editor2
 sleep 2
-key ctrl+o
-key Down
-sleep 1
-key Return
-sleep 2
+open_first_scenario
 key alt+w b                        # the troop list of the first side
 shot e20-troop-list
 click 300 115                      # the first troop of the list
@@ -206,19 +219,11 @@ click_in_dialog() {
 }
 
 # An editor still open from the steps above is ended first (the editor runs once at a time).
-for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor3.log" 2>&1 &)
-settle
+start_editor editor3
 sleep 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
-key ctrl+o
-key Down
-sleep 1
-key Return
-sleep 2
+open_first_scenario
 
 key alt+e m                        # the condition settings
 sleep 2
@@ -270,30 +275,19 @@ click_in_dialog 528 308            # "閉じる": not saved, so it asks
 shot e52-campaign-close-question
 key Return                         # yes: leave the campaign unsaved
 
-key alt+f x
-key Tab space                      # "いいえ": leave without saving
-for _ in $(seq 150); do editor_running || break; sleep 0.2; done
-if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+end_editor
 echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png | wc -l) screenshots"
 
 # ---- Editor lists, second part ---------------------------------------------------------------
 # The editor again on the first bundled scenario: the battle comparison, a reinforcement put on
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
-# terrain and troop label lists and the auto-move window
-# (files e25-e31).
+# terrain and troop label lists, the auto-move window and a route laid with it
+# (files e25-e33).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
-for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor4.log" 2>&1 &)
-settle
+start_editor editor4
 sleep 2
-key ctrl+o
-key Down
-sleep 1
-key Return
-sleep 2
+open_first_scenario
 key alt+e Up Return                # the battle comparison (the last item of the menu)
 shot e25-battle-comparison
 key Escape
@@ -323,10 +317,14 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
-key alt+f x
-key Tab space                      # "いいえ": leave without saving
-for _ in $(seq 150); do editor_running || break; sleep 0.2; done
-if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+click 82 115                       # "選択": troops are chosen on the map
+click 133 610                      # the frigate on the coast
+shot e32-auto-move-troop-chosen
+click 82 142                       # "目的地": the route is laid through its reach
+click 94 648                       # a waypoint out at sea
+click 63 731                       # and another
+shot e33-auto-move-route
+end_editor
 echo "screens_editor: editor lists done"
 
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
@@ -353,19 +351,11 @@ info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(image), 0, 0, 0, 0)
 open(sys.argv[1], 'wb').write(head + info + image)
 PY
 trace=$("$build/wine-run.sh" winepath -w "$work/trace.bmp" 2>/dev/null | tr -d '\r')
-for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor5.log" 2>&1 &)
-settle
+start_editor editor5
 sleep 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
-key ctrl+o
-key Down
-sleep 1
-key Return
-sleep 2
+open_first_scenario
 key alt+f d                        # "下絵を開く": the system's open dialog
 sleep 1
 xdotool type --delay 20 "$trace"
@@ -389,33 +379,19 @@ key Escape
 key alt+w o                        # the tool window: its toggles drawn from their strips
 sleep 1
 shot e65-tool-window
-key alt+f x
-key Tab space                      # "いいえ": leave without saving
-for _ in $(seq 150); do editor_running || break; sleep 0.2; done
-if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+end_editor
 echo "screens_editor: underlay and save preview done"
 # ---- Editor lists and map, fifth part ------------------------------------------------------------
 # The editor on the first bundled scenario: the weapon list from the window menu, and a weapon's
 # detail window opened by a double click on the list's first row (files e66-e67).
-for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-mark
-(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor5.log" 2>&1 &)
-settle
+start_editor editor5
 sleep 2
-key ctrl+o
-key Down
-sleep 1
-key Return
-sleep 2
+open_first_scenario
 key alt+w w                        # the weapon list
 shot e66-weapon-list
 mark
 xdotool mousemove 313 118 click --repeat 2 --delay 80 1  # the first weapon, double clicked
 settle
 shot e67-weapon-detail
-key alt+f x
-key Tab space                      # "いいえ": leave without saving
-for _ in $(seq 150); do editor_running || break; sleep 0.2; done
-if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+end_editor
 echo "screens_editor: weapon list done"
