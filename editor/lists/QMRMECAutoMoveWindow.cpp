@@ -81,7 +81,8 @@ void QMRMECAutoMoveWindow::RefreshButtons() {
     };
     set(CancelButton, editing, false);
     set(SelectButton, mayBegin, selecting);
-    set(RouteButton, false, laying);
+    // Going on to the route needs a chosen troop (a refresh may follow the troop-added one).
+    set(RouteButton, selecting && doc_.GetAutoMoveTroopCount() > 0, laying);
     set(ApplyButton, laying, false);
 }
 

@@ -331,3 +331,32 @@ TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsRestackedAboveTheFrameWhenTheFra
     UnhookWindowsHookEx(hook);
     g_restackWatched = nullptr;
 }
+
+TEST_F(ListWindowsFrameTest, AChosenTroopLetsTheRouteBeLaidAfterTheFramesRefresh) {
+    Command(IDM_ED_MODE_TROOP);
+    Command(IDM_ED_AUTO_MOVE);
+    const HWND window = AutoMove();
+    ASSERT_NE(window, nullptr);
+    ScenarioCellRecord* cell = doc->CellA(2, 2);  // plain land
+    cell->land = 1;
+    cell->image = state->FindLand(1)->image;
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.members = 10;
+    const int slot = doc->PlaceTroop(2, 2, 0, 191, false);  // a tank
+    ASSERT_GE(slot, 0);
+    auto enabled = [&](int id) { return IsWindowEnabled(GetDlgItem(window, id)) != 0; };
+    Click(window, QMRMECAutoMoveWindow::SelectButton);
+    ASSERT_TRUE(doc->IsAutoMoveEditing());
+    EXPECT_FALSE(enabled(QMRMECAutoMoveWindow::RouteButton)) << "no troop chosen yet";
+
+    // A click on the troop: the document tells the window, then the map asks the frame to
+    // refresh everything, in that order.
+    doc->AddAutoMoveTroop(0, slot);
+    main->Lists().RefreshAutoMove();
+    Pump();
+    EXPECT_TRUE(enabled(QMRMECAutoMoveWindow::RouteButton)) << "the route can be started";
+    Click(window, QMRMECAutoMoveWindow::RouteButton);
+    EXPECT_EQ(doc->AutoMoveStage(), 1);
+    EXPECT_TRUE(enabled(QMRMECAutoMoveWindow::ApplyButton));
+    EXPECT_FALSE(enabled(QMRMECAutoMoveWindow::RouteButton)) << "held while the route is laid";
+}
