@@ -382,8 +382,9 @@ shot e65-tool-window
 end_editor
 echo "screens_editor: underlay and save preview done"
 # ---- Editor lists and map, fifth part ------------------------------------------------------------
-# The editor on the first bundled scenario: the weapon list from the window menu, and a weapon's
-# detail window opened by a double click on the list's first row (files e66-e67).
+# The editor on the first bundled scenario: the weapon list from the window menu, a weapon's
+# detail window opened by a double click on the list's first row, the terrain list and the
+# terrain movement table (files e66-e69).
 start_editor editor5
 sleep 2
 open_first_scenario
@@ -393,5 +394,12 @@ mark
 xdotool mousemove 313 118 click --repeat 2 --delay 80 1  # the first weapon, double clicked
 settle
 shot e67-weapon-detail
+xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+key alt+w d                        # the terrain list
+shot e68-terrain-list
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w e                        # the terrain movement table
+shot e69-terrain-movement-table
+xdotool mousemove 640 10 click 1; sleep 2
 end_editor
 echo "screens_editor: weapon list done"
