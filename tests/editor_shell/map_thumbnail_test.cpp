@@ -7,9 +7,12 @@
 #include <iterator>
 #include <vector>
 
+#include "../editor_document/legacy_fixtures.h"
 #include "editor/mapview/QMRMECMapMiniature.h"
 #include "editor/mapview/QMRMECMapThumbnail.h"
+#include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
+#include "editor/shell/QMRMECSavePreview.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -165,6 +168,53 @@ TEST_F(MapThumbnailTest, TheOpenDialogShowsTheSelectedFilesMap) {
     Command(IDM_ED_OPEN);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(afterBroken, std::vector<uint32_t>(expected.size(), 0u)) << "an unreadable file leaves no picture";
+}
+
+TEST_F(MapThumbnailTest, TheImportDialogPreviewsAnOldMapAsItWouldImport) {
+    folder.WriteFile("old.zm2", MwMap(false).Str());
+    folder.WriteFile("junk.zq2", "not an old map at all");
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.lCustData = reinterpret_cast<LPARAM>(state.get());
+    HWND preview = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSavePreviewTemplate), hwnd,
+                                      reinterpret_cast<DLGPROC>(LegacyPreviewHook), reinterpret_cast<LPARAM>(&ofn));
+    ASSERT_NE(preview, nullptr);
+    auto text = [&](int id) {
+        char t[256] = {};
+        GetDlgItemTextA(preview, id, t, sizeof t);
+        return std::string(t);
+    };
+    auto picture = [&] {
+        std::vector<uint32_t> p;
+        for (int y = 0; y < QMRMECMapThumbnail::kSize; y += 4)
+            for (int x = 0; x < QMRMECMapThumbnail::kSize; x += 4) p.push_back(LegacyPreviewPixel(preview, x, y));
+        return p;
+    };
+    const std::vector<uint32_t> black(picture().size(), 0u);
+    EXPECT_EQ(picture(), black);
+
+    EXPECT_TRUE(ShowLegacyPreview(preview, folder.Path("old.zm2").c_str()));
+    EXPECT_EQ(text(LegacyPreviewName), "マップ名：大陸");
+    EXPECT_EQ(text(LegacyPreviewTurns), "120");
+    EXPECT_EQ(text(LegacyPreviewLevel), "★★★☆☆");
+    EXPECT_EQ(text(LegacyPreviewSize), "サイズ：64x64");
+    const std::vector<uint32_t> terrain = picture();
+    EXPECT_NE(terrain, black);
+    EXPECT_EQ(LegacyPreviewPixel(preview, 4, 4), 0u) << "a 64 x 64 map lies centred from (8, 8)";
+    SendDlgItemMessageA(preview, LegacyPreviewBuildings, BM_CLICK, 0, 0);
+    EXPECT_NE(picture(), terrain) << "the building mode mutes the land";
+
+    // A file of no old kind, and a name that is no file, empty the preview without a word.
+    for (const std::string& path : {folder.Path("junk.zq2"), folder.Path("missing.zq2"), folder.Path()}) {
+        EXPECT_TRUE(ShowLegacyPreview(preview, folder.Path("old.zm2").c_str()));
+        EXPECT_FALSE(ShowLegacyPreview(preview, path.c_str())) << path;
+        EXPECT_EQ(text(LegacyPreviewName), "マップ名：") << path;
+        EXPECT_EQ(text(LegacyPreviewTurns), "") << path;
+        EXPECT_EQ(text(LegacyPreviewSize), "サイズ：") << path;
+        EXPECT_EQ(picture(), black) << path;
+    }
+    EXPECT_TRUE(prompts.Prompts().empty());
+    DestroyWindow(preview);
 }
 
 }  // namespace
