@@ -209,6 +209,12 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
     const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
     const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
+    // The box of a one-step margin around the set-up area: rows within reach + 1 of the
+    // start, columns within reach + 2.
+    const int rowLow = r.startRow - (r.reach + 1);
+    const int columnLow = r.startColumn - (r.reach + 2);
+    const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
+    const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game_, side)) continue;
         uint32_t presence, layerBase;
@@ -234,39 +240,28 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-            for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop) continue;
-                // Near the start, a troop matters only within a step, or its interception
-                // zone, of the set-up area: the rest are passed over on their position and
-                // weapon alone, which share a cache line (the state does not).
-                if (stage == Stage::kNearStart) {
-                    int margin = 1;
-                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
-                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
-                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
-                        continue;
-                }
-                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
-                if (code == r.country && index == r.troopIndex) continue;
+            // What one troop marks on the range; the troop is on the map's tables.
+            auto apply = [&](int index, const TroopRecord* troop) {
+                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) return;
+                if (code == r.country && index == r.troopIndex) return;
                 const int x = troop->column;
                 const int y = troop->row;
-                if (!OnMap(x, y)) continue;
+                if (!OnMap(x, y)) return;
                 // A troop bears on the hexes near the start through its hex, its zone of
                 // control one step away, or its interception zone.
                 bool near = NearStart(x, y, 1);
                 int zone = 0;
                 if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
                 if (!near && zone > 0) near = NearStart(x, y, zone);
-                if (near != (stage == Stage::kNearStart)) continue;
-                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) continue;
-                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) continue;
+                if (near != (stage == Stage::kNearStart)) return;
+                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) return;
+                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) return;
                 const int troopLayer = TroopLayer(game_, *troop);
                 const int i = Index(x, y);
                 Prepare(i);
                 b.flags[i] |= presence;
                 b.flags[i] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
-                if (!zoneMaker) continue;
+                if (!zoneMaker) return;
 
                 const bool zoc = zocRule && (!zocNeedsWeapon ||
                                              CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
@@ -286,6 +281,37 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                     if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
                     if (radius > 0) PaintZone(x, y, radius);
                 }
+            };
+            if (stage == Stage::kNearStart && array) {
+                // Near the start, a troop matters only within a step, or its interception
+                // zone, of the set-up area. Most troops lie outside the box of a one-step
+                // margin, which two unsigned compares on the position tell; only an enemy's
+                // interception zone can widen the margin.
+                const TroopRecord* troop = first;
+                for (int index = 0; index < slots; ++index, ++troop) {
+                    if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
+                        static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
+                        if (!zoneRead) continue;
+                        const int margin = b.ZoneOf(game_, troop->weaponId, r.layer);
+                        if (margin <= 1 || std::abs(troop->row - r.startRow) > r.reach + margin ||
+                            std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                            continue;
+                    }
+                    apply(index, troop);
+                }
+                continue;
+            }
+            for (int index = 0; index < slots; ++index) {
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
+                if (!troop) continue;
+                if (stage == Stage::kNearStart) {
+                    int margin = 1;
+                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
+                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
+                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                        continue;
+                }
+                apply(index, troop);
             }
         }
     }
