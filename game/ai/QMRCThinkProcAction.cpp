@@ -195,6 +195,9 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
+    commands.State().moveStopMode = supplyStop == QMRCSupplyStop::AwayFromBuilding ? MoveStopMode::NotBesideServed
+                                    : supplyStop == QMRCSupplyStop::WithoutStock   ? MoveStopMode::NotBesideServer
+                                                                                   : MoveStopMode::Anywhere;
     const bool inPlace = fc == troop->column && fr == troop->row && command == kCommandNone &&
                          !troop->HasFlag(TroopRecord::kNotOnOwnHex) &&
                          !commands.Move().NeedsIdleFuel(country_, troop_, fc, fr);
