@@ -215,6 +215,18 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
                                    weapon->GetRoleGroup());
 }
 
+bool QMRCThinkProcAction::AttackBestTarget() {
+    int side, target, column, row, slot;
+    if (!ChooseAttackTarget(side, target, column, row, slot)) return false;
+    ExecuteAttack(side, target, column, row, slot);
+    return true;
+}
+
+void QMRCThinkProcAction::MoveToTaskHex(int goal) {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, goal, 0, 0);
+}
+
 bool QMRCThinkProcAction::MakeRoomAt(HexPos hex, int layer) {
     rules::HexTroopRef entry;
     if (!rules::HexTroopInSlot(world_.game, hex.column, hex.row, layer, entry) || entry.code != country_) return false;
