@@ -15,20 +15,7 @@ public:
     using QMRCThinkProcAction::CommandForGoal;
 };
 
-class GoalCommands : public AiActionTest {
-protected:
-    int FindEngineer() {
-        for (int p = 0; p < state->GetWeaponCount(); ++p) {
-            const WeaponRecord& w = state->GetWeaponAt(p);
-            if (w.altitude != 3 || !(w.flags & kEngineering)) continue;
-            for (int i = 0; i < 5; ++i)
-                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering &&
-                    w.modes[w.defaultMode].ammunition[i] >= 1)
-                    return w.id;
-        }
-        return -1;
-    }
-};
+class GoalCommands : public AiActionTest {};
 
 TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneApplies) {
     enum Engineer { Stocked, WithoutStock, NoEngineer };
@@ -65,7 +52,7 @@ TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneAppl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
-        const int engineerWeapon = FindEngineer();
+        const int engineerWeapon = FindEngineer(1);
         ASSERT_GE(engineerWeapon, 0);
         WeaponRecord* w = const_cast<WeaponRecord*>(state->FindWeapon(engineerWeapon));
         w->flags = static_cast<uint16_t>((w->flags & ~(kClearsLandMines | kSweepsSeaMines)) | c.mineFlags);

@@ -29,14 +29,6 @@ private:
 
 class MoveStop : public AiActionTest {
 protected:
-    int AddStocked(int side, int weaponId, int column, int row) {
-        const int index = AddTroop(side, weaponId, column, row, 1);
-        const WeaponRecord* w = state->FindWeapon(weaponId);
-        TroopRecord* t = state->GetTroop(side, index);
-        for (int a = 0; a < kArmamentSlots; ++a)
-            t->ammo[a] = static_cast<uint8_t>(w->modes[w->defaultMode].ammunition[a]);
-        return index;
-    }
     void Move(int troop, HexPos to, int goal) {
         map->Update(0);
         QMRCThinkRanges ranges(*context, 0, troop);
