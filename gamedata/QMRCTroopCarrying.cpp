@@ -1,4 +1,5 @@
 // Carrying: which troops fit into a carrier, boarding and leaving carriers and buildings.
+#include <algorithm>
 #include <vector>
 
 #include "gamedata/QMRCTroopRules.h"
@@ -13,8 +14,22 @@ bool QMRCTroopRules::CanCarryTroop(int carrierSide, int carrierIndex, int cargoS
     const Troop carrier = Find(carrierSide, carrierIndex);
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo) return false;
-    const CargoFit fit{static_cast<uint8_t>(cargo.weapon.carriedBy), cargo.record->CountMembers()};
-    return ::HasFreeCargoSpace(carrier.weapon.carry, nullptr, 0, fit);
+    // A troop already aboard keeps its own slot; any other needs one the troops aboard leave.
+    if (IsAboard(carrierSide, *carrier.record, cargoSide, cargoIndex)) {
+        const CargoFit fit{static_cast<uint8_t>(cargo.weapon.carriedBy), cargo.record->CountMembers()};
+        return ::HasFreeCargoSpace(carrier.weapon.carry, nullptr, 0, fit);
+    }
+    return HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
+                             cargo.record->CountMembers());
+}
+
+bool QMRCTroopRules::IsAboard(int carrierSide, const TroopRecord& carrier, int cargoSide,
+                              int cargoIndex) {
+    for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+        int side = carrierSide;
+        if (carrier.GetCargo(e, side) == cargoIndex + 1 && side == cargoSide) return true;
+    }
+    return false;
 }
 
 bool QMRCTroopRules::HasFreeCargoSpace(int carrierSide, int carrierIndex, int classBit,
@@ -37,10 +52,11 @@ bool QMRCTroopRules::HasFreeCargoSpace(int carrierSide, int carrierIndex, int cl
 }
 
 bool QMRCTroopRules::CanCarryTroopOf(int carrierSide, int carrierIndex, int weaponId) const {
-    const TroopRecord* carrier = map_.troops.GetTroop(carrierSide, carrierIndex);
+    // A troop of that weapon is measured by the weapon's own member complement.
     TroopWeapon weapon;
-    if (!carrier || !game_.GetTroopWeapon(weaponId, weapon)) return false;
-    return HasFreeCargoSpace(carrierSide, carrierIndex, weapon.carriedBy, carrier->CountMembers());
+    if (!game_.GetTroopWeapon(weaponId, weapon)) return false;
+    return HasFreeCargoSpace(carrierSide, carrierIndex, weapon.carriedBy,
+                             std::max(1, static_cast<int>(weapon.membersPerTroop)));
 }
 
 bool QMRCTroopRules::LoadTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex) {

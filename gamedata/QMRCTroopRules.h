@@ -76,9 +76,11 @@ public:
     int GetCarrySize(int side, int index) const;
     // The cargo entry of the first troop aboard of that unit class, 0 when none.
     int FindCargoOfClass(int side, int index, int unitClass) const;
+    // Class and room beside the troops already aboard (a troop aboard keeps its own slot).
     bool CanCarryTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex) const;
     // Room for a troop of that class bit and member count beside the troops aboard.
     bool HasFreeCargoSpace(int carrierSide, int carrierIndex, int classBit, int members) const;
+    // Room for a full troop of that weapon beside the troops aboard.
     bool CanCarryTroopOf(int carrierSide, int carrierIndex, int weaponId) const;
     bool LoadTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex);
     void BoardCarrier(int side, int index, int carrierSide, int carrierIndex);
@@ -175,6 +177,7 @@ private:
                             int depth);
     bool CarrierMayLoad(int carrierSide, const TroopRecord& carrier) const;
     bool FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const;
+    static bool IsAboard(int carrierSide, const TroopRecord& carrier, int cargoSide, int cargoIndex);
     enum Who { kOwnerCountsC, kCCountsOwner };
     bool BuildingServes(const BuildingRecord& building, int c, int mask, int g, Who who,
                         std::optional<RuleSwitchId> allyRule) const;

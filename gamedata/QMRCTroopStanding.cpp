@@ -108,15 +108,9 @@ bool QMRCTroopRules::CanLoadTroopDirect(int cargoSide, int cargoIndex, int carri
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo || !CarrierMayLoad(carrierSide, *carrier.record)) return false;
     if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
-                           cargo.record->CountMembers())) {
-        bool aboard = false;
-        for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
-            int side = carrierSide;
-            const int ref = carrier.record->GetCargo(e, side);
-            if (ref == cargoIndex + 1 && side == cargoSide) aboard = true;
-        }
-        if (!aboard) return false;
-    }
+                           cargo.record->CountMembers()) &&
+        !IsAboard(carrierSide, *carrier.record, cargoSide, cargoIndex))
+        return false;
     if (!CanReachForLoading(carrierSide, carrierIndex, cargoSide, cargoIndex, -1, -1, false))
         return false;
     return FitsCarrySizeRule(carrier, cargo);

@@ -521,11 +521,7 @@ bool QMRCThinkActionNavalAdvance::PlanB() {
 }
 
 void QMRCThinkActionNavalAdvance::Execute() {
-    int side, target, column, row, slot;
-    if (ChooseAttackTarget(side, target, column, row, slot)) {
-        ExecuteAttack(side, target, column, row, slot);
-        return;
-    }
+    if (AttackBestTarget()) return;
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     MoveAndAct(task.key, task.value, kGoalMoveSupplyStop, 0, 0);
 }

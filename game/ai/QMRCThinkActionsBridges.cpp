@@ -46,8 +46,8 @@ bool QMRCThinkActionDemolishBridge::PlanB() {
     return ChooseBridge(kBridgeWithEnemy) || ChooseBridge(kBridgeLeadingNowhere);
 }
 
-void QMRCThinkActionDemolishBridge::Execute() {
-    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy10, bridgeColumn_, bridgeRow_);
+void QMRCThinkActionTakeDownBridge::Execute() {
+    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, goal_, bridgeColumn_, bridgeRow_);
 }
 
 // ---- Kind 45 ------------------------------------------------------------------------------------
@@ -81,10 +81,6 @@ bool QMRCThinkActionBombBridge::PlanB() {
         return true;
     }
     return false;
-}
-
-void QMRCThinkActionBombBridge::Execute() {
-    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, kGoalDestroy, bridgeColumn_, bridgeRow_);
 }
 
 // ---- Kind 24 ------------------------------------------------------------------------------------

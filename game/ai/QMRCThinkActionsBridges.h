@@ -5,31 +5,42 @@
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
-// Kind 44.
-class QMRCThinkActionDemolishBridge : public QMRCThinkProcAction {
+// What kinds 44 and 45 share: the plan picks the hex to act from and the bridge; the troop
+// goes there and takes the bridge down with the kind's goal.
+class QMRCThinkActionTakeDownBridge : public QMRCThinkProcAction {
 public:
-    using QMRCThinkProcAction::QMRCThinkProcAction;
+    QMRCThinkActionTakeDownBridge(QMRCThinkContext& context, int country, int troop, int attitude, int goal)
+        : QMRCThinkProcAction(context, country, troop, attitude), goal_(goal) {}
+
+protected:
+    void Execute() override;
+    int moveColumn_ = -1, moveRow_ = -1, bridgeColumn_ = -1, bridgeRow_ = -1;
+
+private:
+    int goal_;
+};
+
+// Kind 44.
+class QMRCThinkActionDemolishBridge : public QMRCThinkActionTakeDownBridge {
+public:
+    QMRCThinkActionDemolishBridge(QMRCThinkContext& context, int country, int troop, int attitude)
+        : QMRCThinkActionTakeDownBridge(context, country, troop, attitude, kGoalDestroy10) {}
 
 protected:
     bool PlanB() override;
-    void Execute() override;
 
 private:
     bool ChooseBridge(int mode);
-    int moveColumn_ = -1, moveRow_ = -1, bridgeColumn_ = -1, bridgeRow_ = -1;
 };
 
 // Kind 45.
-class QMRCThinkActionBombBridge : public QMRCThinkProcAction {
+class QMRCThinkActionBombBridge : public QMRCThinkActionTakeDownBridge {
 public:
-    using QMRCThinkProcAction::QMRCThinkProcAction;
+    QMRCThinkActionBombBridge(QMRCThinkContext& context, int country, int troop, int attitude)
+        : QMRCThinkActionTakeDownBridge(context, country, troop, attitude, kGoalDestroy) {}
 
 protected:
     bool PlanB() override;
-    void Execute() override;
-
-private:
-    int moveColumn_ = -1, moveRow_ = -1, bridgeColumn_ = -1, bridgeRow_ = -1;
 };
 
 // Kind 24: an engineer lays a temporary bridge to land in another region, or to land that is

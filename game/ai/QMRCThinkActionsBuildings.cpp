@@ -87,11 +87,7 @@ bool QMRCThinkActionGarrison::FindPost(const BuildingRecord& building, int& colu
 }
 
 void QMRCThinkActionGarrison::Execute() {
-    int side, target, fc, fr, slot;
-    if (ChooseAttackTarget(side, target, fc, fr, slot)) {
-        ExecuteAttack(side, target, fc, fr, slot);
-        return;
-    }
+    if (AttackBestTarget()) return;
     TroopRecord* self = Self();
     QMRCThinkTask task = QMRCThinkTask::Read(*self);
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);

@@ -64,13 +64,7 @@ void QMRCThinkActionCompany::PickHex(int column, int row, int& outColumn, int& o
 }
 
 void QMRCThinkActionCompany::Execute() {
-    if (AttacksFirst()) {
-        int side, target, column, row, slot;
-        if (ChooseAttackTarget(side, target, column, row, slot)) {
-            ExecuteAttack(side, target, column, row, slot);
-            return;
-        }
-    }
+    if (AttacksFirst() && AttackBestTarget()) return;
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     const TroopRecord* other = world_.Troop(country_, task.key);
     if (!QMRCThinkWorld::IsActive(other)) return;

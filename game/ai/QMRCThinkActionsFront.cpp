@@ -82,13 +82,7 @@ bool QMRCThinkActionReinforceFront::PlanB() {
 }
 
 void QMRCThinkActionReinforceFront::Execute() {
-    int side, target, column, row, slot;
-    if (ChooseAttackTarget(side, target, column, row, slot)) {
-        ExecuteAttack(side, target, column, row, slot);
-        return;
-    }
-    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-    MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+    if (!AttackBestTarget()) MoveToTaskHex(kGoalMove);
 }
 
 // ---- Kind 11 ------------------------------------------------------------------------------------

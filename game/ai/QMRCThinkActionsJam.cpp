@@ -87,7 +87,4 @@ bool QMRCThinkActionJam::PlanB() {
     return true;
 }
 
-void QMRCThinkActionJam::Execute() {
-    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-    MoveAndAct(task.column, task.row, kGoalJam, 0, 0);
-}
+void QMRCThinkActionJam::Execute() { MoveToTaskHex(kGoalJam); }

@@ -143,12 +143,6 @@ bool QMRCThinkActionScout::PlanB() {
 }
 
 void QMRCThinkActionScout::Execute() {
-    int side, target, column, row, slot;
-    if (IsSeaPatrol() && ChooseAttackTarget(side, target, column, row, slot)) {
-        ExecuteAttack(side, target, column, row, slot);
-    } else {
-        const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-        MoveAndAct(task.column, task.row, kGoalMoveSupplyStop, 0, 0);
-    }
+    if (!IsSeaPatrol() || !AttackBestTarget()) MoveToTaskHex(kGoalMoveSupplyStop);
     context_.map.RefreshSightCoverage(country_);
 }

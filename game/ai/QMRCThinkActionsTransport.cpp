@@ -209,11 +209,7 @@ bool QMRCThinkActionEscortInfantry::PlanB() {
 }
 
 void QMRCThinkActionEscortInfantry::Execute() {
-    int side, target, column, row, slot;
-    if (ChooseAttackTarget(side, target, column, row, slot)) {
-        ExecuteAttack(side, target, column, row, slot);
-        return;
-    }
+    if (AttackBestTarget()) return;
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     const TroopRecord* infantry = world_.Troop(country_, task.key);
     const WeaponRecord* weapon = Weapon();

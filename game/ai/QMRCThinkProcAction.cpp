@@ -195,6 +195,9 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
+    commands.State().moveStopMode = supplyStop == QMRCSupplyStop::AwayFromBuilding ? MoveStopMode::NotBesideServed
+                                    : supplyStop == QMRCSupplyStop::WithoutStock   ? MoveStopMode::NotBesideServer
+                                                                                   : MoveStopMode::Anywhere;
     const bool inPlace = fc == troop->column && fr == troop->row && command == kCommandNone &&
                          !troop->HasFlag(TroopRecord::kNotOnOwnHex) &&
                          !commands.Move().NeedsIdleFuel(country_, troop_, fc, fr);
@@ -210,6 +213,18 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (command == kCommandBridge || command == kCommandDestroy) context_.map.Regions().Update(country_);
     context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                    weapon->GetRoleGroup());
+}
+
+bool QMRCThinkProcAction::AttackBestTarget() {
+    int side, target, column, row, slot;
+    if (!ChooseAttackTarget(side, target, column, row, slot)) return false;
+    ExecuteAttack(side, target, column, row, slot);
+    return true;
+}
+
+void QMRCThinkProcAction::MoveToTaskHex(int goal) {
+    const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
+    MoveAndAct(task.column, task.row, goal, 0, 0);
 }
 
 bool QMRCThinkProcAction::MakeRoomAt(HexPos hex, int layer) {

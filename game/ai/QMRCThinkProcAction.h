@@ -77,6 +77,10 @@ protected:
     // target or not.
     CommandKind CommandForGoal(int goal, int column, int row, bool atTarget) const;
     bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
+    // Attacks the target the planner chooses; false, with nothing done, when there is none.
+    bool AttackBestTarget();
+    // Moves toward the hex of the troop's task with the goal.
+    void MoveToTaskHex(int goal);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
     int GetTargetIsolation(int column, int row) const;

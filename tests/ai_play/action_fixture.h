@@ -78,6 +78,28 @@ protected:
         host->Context().occupancy.SetHexTroop(column, row, w->altitude, side + 1, index);
         return index;
     }
+    // A troop with its armaments' full load (supplies and engineering stock included).
+    int AddStocked(int side, int weaponId, int column, int row) {
+        const int index = AddTroop(side, weaponId, column, row, 1);
+        const WeaponRecord* w = state->FindWeapon(weaponId);
+        TroopRecord* t = state->GetTroop(side, index);
+        for (int a = 0; a < kArmamentSlots; ++a)
+            t->ammo[a] = static_cast<uint8_t>(w->modes[w->defaultMode].ammunition[a]);
+        return index;
+    }
+    // A ground engineer weapon whose engineering armament starts with at least `stock`; -1 none.
+    int FindEngineer(int stock) {
+        const int kEngineeringWeapon = 0x1000;
+        for (int p = 0; p < state->GetWeaponCount(); ++p) {
+            const WeaponRecord& w = state->GetWeaponAt(p);
+            if (w.altitude != 3 || !(w.flags & kEngineeringWeapon)) continue;
+            for (int i = 0; i < 5; ++i)
+                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering &&
+                    w.modes[w.defaultMode].ammunition[i] >= stock)
+                    return w.id;
+        }
+        return -1;
+    }
     // Runs one action of the kind for the troop, as the doctrine runner does.
     void RunKind(int kind, int troop, int attitude = 2) {
         map->Update(0);

@@ -11,29 +11,16 @@ namespace {
 
 const int kKindBuildBridge = 24;
 const int kTaskBuildBridge = 21;
-const int kEngineering = 0x1000;
 const int kTempBridgeLand = 53;
 
-class BridgeBuilding : public AiActionTest {
-protected:
-    int FindEngineer() {
-        for (int p = 0; p < state->GetWeaponCount(); ++p) {
-            const WeaponRecord& w = state->GetWeaponAt(p);
-            if (w.altitude != 3 || !(w.flags & kEngineering)) continue;
-            for (int i = 0; i < 5; ++i)
-                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering && w.modes[w.defaultMode].ammunition[i] >= 3)
-                    return w.id;
-        }
-        return -1;
-    }
-};
+class BridgeBuilding : public AiActionTest {};
 
 TEST_F(BridgeBuilding, EngineerBridgesARiverThatCutsTheLand) {
     const int river = FindLandOfKind(LandKindDeepRiver);
     ASSERT_GE(river, 0);
     for (int row = 0; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = static_cast<uint8_t>(river);
     ASSERT_TRUE(host->Commands().Targets().CanBridgeHex(8, 6));
-    const int engineerWeapon = FindEngineer();
+    const int engineerWeapon = FindEngineer(3);
     ASSERT_GE(engineerWeapon, 0);
     const int engineer = AddTroop(0, engineerWeapon, 7, 6, 3);  // on the bank
     RunKind(kKindBuildBridge, engineer);

@@ -11,17 +11,7 @@ namespace {
 
 const int kSupplyTruck = 361, kTank = 191;
 
-class ServeNeighbour : public AiActionTest {
-protected:
-    int AddStocked(int side, int weaponId, int column, int row) {
-        const int index = AddTroop(side, weaponId, column, row, 1);
-        const WeaponRecord* w = state->FindWeapon(weaponId);
-        TroopRecord* t = state->GetTroop(side, index);
-        for (int a = 0; a < kArmamentSlots; ++a)
-            t->ammo[a] = static_cast<uint8_t>(w->modes[w->defaultMode].ammunition[a]);
-        return index;
-    }
-};
+class ServeNeighbour : public AiActionTest {};
 
 TEST_F(ServeNeighbour, ATruckServesOwnTroopsBesideTheHexAskedAbout) {
     struct Case {

@@ -9,22 +9,9 @@ namespace {
 const int kKindLinkSupplyLine = 33;
 const int kTaskLinkSupplyLine = 29;
 const int kDepotLand = 32, kSmallCityLand = 34;
-const int kEngineering = 0x1000;
 const int kRuleSupplyLine = 38;
 
-class SupplyLineActions : public AiActionTest {
-protected:
-    int FindEngineer() {
-        for (int p = 0; p < state->GetWeaponCount(); ++p) {
-            const WeaponRecord& w = state->GetWeaponAt(p);
-            if (w.altitude != 3 || !(w.flags & kEngineering)) continue;
-            for (int i = 0; i < 5; ++i)
-                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering && w.modes[w.defaultMode].ammunition[i] > 0)
-                    return w.id;
-        }
-        return -1;
-    }
-};
+class SupplyLineActions : public AiActionTest {};
 
 TEST_F(SupplyLineActions, EngineerSetsOutToJoinACutOffBuilding) {
     struct Case {
@@ -41,7 +28,7 @@ TEST_F(SupplyLineActions, EngineerSetsOutToJoinACutOffBuilding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
-        const int engineerWeapon = FindEngineer();
+        const int engineerWeapon = FindEngineer(1);
         ASSERT_GE(engineerWeapon, 0);
         SetRule(kRuleSupplyLine, c.rule);
         AddBuilding(2, 8, 0, kDepotLand);

@@ -485,6 +485,57 @@ TEST_F(TroopRules, LoadingUsesTheBestFittingSlot) {
     EXPECT_TRUE(At(1, c).CarriesNeutralTroop());
 }
 
+TEST_F(TroopRules, CanCarryTroopCountsTheTroopsAboard) {
+    const int c = Add(1, kCarrier, 10, 10);  // two slots
+    const int first = Add(1, kInfantry, 3, 10);
+    const int second = Add(1, kInfantry, 3, 10);
+    const int third = Add(1, kInfantry, 3, 10);
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
+    Board(1, c, 1, first);
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
+    Board(1, c, 1, second);
+    EXPECT_FALSE(rules.CanCarryTroop(1, c, 1, third)) << "both slots are taken";
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, first)) << "a troop aboard keeps its own slot";
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, second));
+    At(1, c).UnloadTroop(1, second, 1);
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
+}
+
+TEST_F(TroopRules, CanCarryTroopOfMeasuresTheCarriedWeaponNotTheCarrier) {
+    const int kFerry = 70, kCargo = 71;
+    struct Case {
+        int ferryMembers, capacity, cargoMembers, cargoClass;
+        bool expected;
+    } cases[] = {
+        {10, 4, 3, 0x02, true},   // a big carrier with a small slot takes a small troop
+        {1, 4, 8, 0x02, false},   // a lone carrier has no room for a large troop
+        {10, 10, 10, 0x02, true},
+        {5, 4, 4, 0x02, true},    // exactly the capacity
+        {5, 4, 5, 0x02, false},   // one member over
+        {1, 10, 1, 0x04, false},  // a class the slot does not take
+        {1, 10, 0, 0x02, true},   // a weapon without a complement counts as one member
+    };
+    for (const Case& k : cases) {
+        TroopWeapon ferry = Weapon(kFerry, 10, 10);
+        ferry.carry = {{0x02, 0, 0, 0, 0, 0, 0, 0},
+                       {static_cast<uint8_t>(k.capacity), 0, 0, 0, 0, 0, 0, 0}};
+        game.weapons[kFerry] = ferry;
+        TroopWeapon cargo = Weapon(kCargo, k.cargoMembers, 10);
+        cargo.carriedBy = static_cast<uint8_t>(k.cargoClass);
+        game.weapons[kCargo] = cargo;
+        const int c = Add(1, kFerry, k.ferryMembers, 10);
+        EXPECT_EQ(k.expected, rules.CanCarryTroopOf(1, c, kCargo))
+            << "ferry members " << k.ferryMembers << " capacity " << k.capacity << " cargo members "
+            << k.cargoMembers << " class " << k.cargoClass;
+    }
+    // The slot a troop aboard takes is not free for another.
+    const int c = Add(1, kFerry, 1, 10);
+    const int aboard = Add(1, kCargo, 1, 10);
+    Board(1, c, 1, aboard);
+    EXPECT_FALSE(rules.CanCarryTroopOf(1, c, kCargo));
+    EXPECT_FALSE(rules.CanCarryTroopOf(1, c, 999)) << "an unknown weapon";
+}
+
 TEST_F(TroopRules, BoardingAndLeavingKeepTheReferences) {
     const int c = Add(1, kCarrier, 10, 10);
     const int t = Add(1, kInfantry, 3, 10);

@@ -67,6 +67,7 @@ void QMRCCommandSelection::SetActingTroop(int country, int index) {
 
 void QMRCCommandSelection::SetMoveSelection(int country, int index) {
     ResetCommandState(kCommandNoCommand);
+    state_.moveStopMode = MoveStopMode::Anywhere;
     state_.battleByMessage = 1;
     state_.actingCountry = country;
     state_.actingIndex = index;

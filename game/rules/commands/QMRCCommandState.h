@@ -9,6 +9,11 @@
 #include "game/rules/commands/CommandKind.h"
 #include "gamedata/HexGeometry.h"
 
+// Where the computer's move may end on its way (each new move selection starts anywhere): a
+// troop with supplies away from a building does not stop beside an own troop it could
+// supply, one without supplies not beside an own troop that could supply it.
+enum class MoveStopMode : uint8_t { Anywhere = 0, NotBesideServed = 3, NotBesideServer = 4 };
+
 struct QMRCCommandState {
     int actingCountry = 0;      // 0-7, or 200 for a building launching a missile
     int actingIndex = 0;
@@ -22,6 +27,7 @@ struct QMRCCommandState {
     uint8_t supplyLinesChanged = 0;
     uint8_t levelChanged = 0;
     int selectedSlot = -1;      // the weapon chosen in the selection dialog
+    MoveStopMode moveStopMode = MoveStopMode::Anywhere;
 
     // The combat of the moment.
     QMRCCombatantPair pair;

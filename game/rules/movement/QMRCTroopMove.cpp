@@ -7,6 +7,7 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/combat/QMRCLevelEffect.h"
 #include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/supply/QMRCServeNeighbour.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopExperience.h"
@@ -1101,6 +1102,16 @@ bool QMRCTroopMove::LayRoad(const HexPos& a, const HexPos& b) {
 
 // The computer player's moves --------------------------------------------------------------------
 
+bool QMRCTroopMove::MayStopByServing(const HexPos& hex, int code, int index) const {
+    const rules::ServeNeighbourView view{values_.Map(), values_.Occupancy(), values_.Troops()};
+    switch (state_.moveStopMode) {
+    case MoveStopMode::NotBesideServed: return !rules::CanServeNeighbour(view, hex.column, hex.row, code, index);
+    case MoveStopMode::NotBesideServer: return !rules::HasServingNeighbour(view, hex.column, hex.row, code, index);
+    case MoveStopMode::Anywhere: break;
+    }
+    return true;
+}
+
 void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     TroopRecord* troop;
@@ -1124,7 +1135,7 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
     for (size_t i = 0; i < route.size() && route[i].cost <= points; ++i) {
         const HexPos& h = route[i].hex;
         if (!values_.Occupancy().SlotHoldsOtherTroop(h.column, h.row, weapon.altitude, code, index)) {
-            stop = static_cast<int>(i);
+            if (MayStopByServing(h, code, index)) stop = static_cast<int>(i);
             continue;
         }
         if (!(h == destination)) continue;

@@ -20,6 +20,8 @@ public:
     // The computer player's entry: the route from the movement range, cut to where the troop
     // may stop within its move points, then the command.
     void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
+    // Whether the computer's move may end on the free hex under the command state's stop mode.
+    bool MayStopByServing(const HexPos& hex, int code, int index) const;
     // False when an enemy zone of control covers the hex: the acting troop must stop there.
     bool IsZocHex(int column, int row) const;
     bool HitsMineAt(int column, int row, int code, int index) const;

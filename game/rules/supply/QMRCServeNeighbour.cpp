@@ -12,7 +12,7 @@ namespace {
 // Calls `test` with each troop of side `code` on the six neighbours other than the troop
 // itself; true as soon as one answers true.
 template <typename Test>
-bool AnyNeighbourTroop(const QMRCRulesContext& game, int column, int row, int code, int index, Test test) {
+bool AnyNeighbourTroop(const ServeNeighbourView& game, int column, int row, int code, int index, Test test) {
     if (!game.map.planes.IsOnMap(column, row)) return false;
     std::vector<HexStackEntry> entries;
     for (int d = 0; d < kHexDirections; ++d) {
@@ -29,16 +29,25 @@ bool AnyNeighbourTroop(const QMRCRulesContext& game, int column, int row, int co
 
 }  // namespace
 
-bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index) {
+bool CanServeNeighbour(const ServeNeighbourView& game, int column, int row, int code, int index) {
     return AnyNeighbourTroop(game, column, row, code, index, [&](int other, const HexPos&) {
         return game.troopRules.CanSupplyTroop(code, index, code, other, column, row);
     });
 }
 
-bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index) {
+bool HasServingNeighbour(const ServeNeighbourView& game, int column, int row, int code, int index) {
     return AnyNeighbourTroop(game, column, row, code, index, [&](int other, const HexPos&) {
         return game.troopRules.CanSupplyTroop(code, other, code, index, column, row);
     });
+}
+
+bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index) {
+    return CanServeNeighbour(ServeNeighbourView{game.map, game.occupancy, game.troopRules}, column, row, code, index);
+}
+
+bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index) {
+    return HasServingNeighbour(ServeNeighbourView{game.map, game.occupancy, game.troopRules}, column, row, code,
+                               index);
 }
 
 }  // namespace rules

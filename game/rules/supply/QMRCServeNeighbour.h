@@ -6,6 +6,15 @@
 
 namespace rules {
 
+// The pieces of a game the two questions read (the route walk holds these, not a context).
+struct ServeNeighbourView {
+    const QMRCMapContents& map;
+    const QMRCHexOccupancy& occupancy;
+    const QMRCTroopRules& troopRules;
+};
+bool CanServeNeighbour(const ServeNeighbourView& game, int column, int row, int code, int index);
+bool HasServingNeighbour(const ServeNeighbourView& game, int column, int row, int code, int index);
+
 // The troop (code, index), standing at (column, row), can supply another troop of its side
 // on one of the six neighbours (the supplier's landing checks read the given hex).
 bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index);

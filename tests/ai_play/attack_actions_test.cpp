@@ -1,0 +1,41 @@
+// The attack kind: a tank attacks an enemy troop it can reach this turn through the attack
+// command; an allied troop, one out of reach and one still in production are left alone.
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+
+namespace {
+
+const int kTank = 191;  // 8 move points, 2 a plain hex
+const int kKindAttack = 9;
+
+class AttackActions : public AiActionTest {};
+
+TEST_F(AttackActions, ATankAttacksOnlyAnEnemyItCanReach) {
+    struct Case {
+        const char* name;
+        HexPos target;
+        bool allied, inProduction;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"enemy beside", HexPos{5, 6}, false, false, true},
+        {"enemy a short move away", HexPos{7, 6}, false, false, true},
+        {"allied troop beside", HexPos{5, 6}, true, false, false},
+        {"enemy far beyond reach", HexPos{15, 14}, false, false, false},
+        {"enemy still in production", HexPos{5, 6}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        if (c.allied) state->GetCountry(0).allianceMask = state->GetCountry(1).allianceMask = 3;
+        const int enemy = AddTroop(1, kTank, c.target.column, c.target.row, 10);
+        if (c.inProduction) state->GetTroop(1, enemy)->flags |= TroopRecord::kProducing;
+        const int tank = AddTroop(0, kTank, 4, 6, 10);
+        RunKind(kKindAttack, tank);
+        EXPECT_EQ(c.attacks ? 1 : 0, context->stats.attacks);
+        if (!c.attacks) EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+    }
+}
+
+}  // namespace
