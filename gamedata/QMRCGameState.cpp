@@ -95,7 +95,9 @@ void QMRCGameState::Initialize() {
 void QMRCGameState::AllocateTables() {
     if (campaignPool) return;  // allocated once
     activeRules = RuleRecord{};
-    turn = phase = currentSide = 0;
+    turn = 0;
+    phase = 0;
+    currentSide = 0;
     campaignPool = NewZeroed(size_t(TroopSlotCount) * sizeof(TroopRecord));
     campaignPoolCount = 0;
     weaponMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(WeaponIdCount) * 2));
