@@ -186,7 +186,7 @@ const char* QMRCGameState::GetAttitudeName(int attitude) {
 bool QMRCGameState::IsNight() const {
     if (GetRuleOption(RuleSwitchId::DayNight) == 0) return false;
     int period = dayNightPeriod ? dayNightPeriod : 1;
-    int t = turn > 0 ? turn : 1;
+    int t = turn > 0 ? turn.load() : 1;
     int d = startsAtNight ? (t - 1 + period) / period : (t - 1) / period;
     return d % 2 == 1;
 }
