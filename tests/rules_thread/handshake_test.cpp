@@ -178,7 +178,7 @@ TEST_F(HandshakeFixture, ProductionIsSkippedWhenOffOrAtTheLimitButTheUserEndSave
         bool waited = responder.PumpUntil([&] { return h.waiting || run.thread->finished; }) &&
                       h.waiting;
         EXPECT_EQ(c.waits, waited);
-        if (waited) EXPECT_EQ(PhaseProduction, h.mirroredPhase) << "the dialogs of the phase read it from the game";
+        if (waited) EXPECT_EQ(PhaseProduction, h.gamePhase.load()) << "the dialogs of the phase read it from the game";
         if (waited) SignalUser(h.turnEnd, h.waiting, 1);
         ASSERT_TRUE(run.RunToEnd());
         std::vector<std::string> log = h.Log();

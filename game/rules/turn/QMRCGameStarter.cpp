@@ -36,10 +36,8 @@ bool QMRCGameStarter::StartGame() {
     state_.StartGame();
     state_.RebuildTroopLists();
     host_->TakeTurnFromGame();
-    QMRCTurnState& turn = host_->Turn();
-    turn.turn = state_.turn;
-    turn.phase = state_.phase;
-    turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
+    // A new game has nobody's turn yet; a loaded one goes on with the saved country.
+    if (state_.turn <= 0) host_->Turn().currentCountry = NoCurrentCountry;
     host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();
