@@ -108,7 +108,6 @@ public:
     QMRCGameWindows* attached = nullptr;
     Services windows{attached};
     QMRCWindowServices& Windows() override { return windows; }
-    // The phase the windows were last shown.
 
     QMRCHandshake phaseEnd, turnEnd, deploy;
     std::atomic<bool> waiting{false};

@@ -53,9 +53,6 @@ public:
     // unset, only the acted flags are cleared.
     std::function<void(int side)> consumeIdleFuel;
 
-    // Copies turn, phase and current country into the game state's fields, which the
-    // windows and the troop rules read.
-
     // Set by the starter: how a follow-up campaign map, once loaded, is started (the
     // starter's own start of a loaded game).
     std::function<void()> startLoadedMap;

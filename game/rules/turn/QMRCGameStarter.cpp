@@ -59,6 +59,12 @@ void QMRCGameStarter::ResetForNewGame() {
     host_->SetComputerPlayer(nullptr);
     player_.reset();
     host_.reset();  // the old host lets go of the action history first
-    host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+    host_.reset(new QMRCGameStateThreadHost(state_));
+    // A fresh turn state for the next game: the counters are the game state's, which
+    // outlive the host.
+    QMRCTurnState& turn = host_->Turn();
+    turn.turn = 0;
+    turn.phase = 0;
+    turn.currentCountry = NoCurrentCountry;
     ConnectHost();
 }
