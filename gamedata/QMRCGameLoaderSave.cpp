@@ -51,9 +51,11 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     Put(s.scenarioHeader, loaded_.scenarioHeader);
     Put(s.mapHeader, loaded_.mapHeader);
     s.turnState.assign(loaded_.turnState, loaded_.turnState + TurnState::kSize);
-    std::memcpy(s.turnState.data() + TurnState::kTurn, &game_.turn, 2);
-    std::memcpy(s.turnState.data() + TurnState::kPhase, &game_.phase, 2);
-    std::memcpy(s.turnState.data() + TurnState::kCurrentSide, &game_.currentSide, 2);
+    const int16_t turnWords[3] = {static_cast<int16_t>(game_.turn), static_cast<int16_t>(game_.phase),
+                                  static_cast<int16_t>(game_.currentSide)};
+    std::memcpy(s.turnState.data() + TurnState::kTurn, &turnWords[0], 2);
+    std::memcpy(s.turnState.data() + TurnState::kPhase, &turnWords[1], 2);
+    std::memcpy(s.turnState.data() + TurnState::kCurrentSide, &turnWords[2], 2);
     std::memcpy(s.countries.data(), game_.countries, s.countries.size());
     s.neutral.assign(game_.neutralSide, game_.neutralSide + sizeof game_.neutralSide);
     Put(s.rules, game_.activeRules);

@@ -95,7 +95,9 @@ void QMRCGameState::Initialize() {
 void QMRCGameState::AllocateTables() {
     if (campaignPool) return;  // allocated once
     activeRules = RuleRecord{};
-    turn = phase = currentSide = 0;
+    turn = 0;
+    phase = 0;
+    currentSide = 0;
     campaignPool = NewZeroed(size_t(TroopSlotCount) * sizeof(TroopRecord));
     campaignPoolCount = 0;
     weaponMap = reinterpret_cast<uint16_t*>(NewZeroed(size_t(WeaponIdCount) * 2));
@@ -184,7 +186,7 @@ const char* QMRCGameState::GetAttitudeName(int attitude) {
 bool QMRCGameState::IsNight() const {
     if (GetRuleOption(RuleSwitchId::DayNight) == 0) return false;
     int period = dayNightPeriod ? dayNightPeriod : 1;
-    int t = turn > 0 ? turn : 1;
+    int t = turn > 0 ? turn.load() : 1;
     int d = startsAtNight ? (t - 1 + period) / period : (t - 1) / period;
     return d % 2 == 1;
 }

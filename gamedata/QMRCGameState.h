@@ -203,9 +203,12 @@ public:
     ProductionTypeRecord countryProductionTypes[CountryCount] = {};
 
     // ---- Turn state ---------------------------------------------------------------------
-    int16_t turn = 0;
-    int16_t phase = 0;
-    int16_t currentSide = 0;
+    // The one copy of where the game stands: the running game's turn state (QMRCTurnState)
+    // works on these in place, the loaders and the save read and write them, the windows
+    // read them at any time.
+    std::atomic<int> turn{0};
+    std::atomic<int> phase{0};
+    std::atomic<int> currentSide{0};  // the country whose turn it is; 8 the civilian side, 9 none
     RuleRecord activeRules = {};
 
     // ---- Game in play: progress thread and handshake ------------------------------------

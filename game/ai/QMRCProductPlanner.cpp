@@ -81,7 +81,7 @@ int QMRCProductPlanner::Run() {
     CollectSites();
     if (slots_ > 0) {
         CountBuildings();
-        const int turn = world_.turn ? world_.turn->turn.load() : state.turn;
+        const int turn = world_.turn ? world_.turn->turn.load() : state.turn.load();
         const int needShare = turn >= 2 ? std::max(1, slots_ * 6 / 10) : 0;
         CountOwnTroops();
         if (slots_ - needShare > 0) {

@@ -106,7 +106,7 @@ int QMRCThinkActionApproachBuilding::Duration(int attitude) {
     return kApproachDuration[std::min(std::max(attitude, 0), 2)];
 }
 
-int QMRCThinkActionApproachBuilding::Turn() const { return world_.turn ? world_.turn->turn.load() : world_.state.turn; }
+int QMRCThinkActionApproachBuilding::Turn() const { return world_.turn ? world_.turn->turn.load() : world_.state.turn.load(); }
 
 int QMRCThinkActionApproachBuilding::CountApproaching(int buildingPlusOne) const {
     int count = 0;

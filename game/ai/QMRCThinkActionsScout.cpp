@@ -38,7 +38,7 @@ bool QMRCThinkActionScout::UsesLandFilter() const {
     return weapon && IsLandFilterClass(weapon->unitClass);
 }
 
-int QMRCThinkActionScout::Turn() const { return world_.turn ? world_.turn->turn.load() : world_.state.turn; }
+int QMRCThinkActionScout::Turn() const { return world_.turn ? world_.turn->turn.load() : world_.state.turn.load(); }
 
 bool QMRCThinkActionScout::IsWatched(int buildingPlusOne) const {
     const int layer = SightLayer();

@@ -76,7 +76,7 @@ void QMRCThinkProgressWindow::LoadPictures() {
 }
 
 bool QMRCThinkProgressWindow::Create() {
-    barRow_ = state_.currentSide >= 0 && state_.currentSide <= 8 ? state_.currentSide : 0;
+    barRow_ = state_.currentSide >= 0 && state_.currentSide <= 8 ? state_.currentSide.load() : 0;
     style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     x = state_.options.leftInfoPanel ? state_.GetInfoPanelWidth() : GetSystemMetrics(SM_CXVSCROLL);
     y = 0;

@@ -33,7 +33,6 @@ protected:
         host->Turn().turn = 2;
         host->Turn().phase = PhaseAction;
         host->Turn().currentCountry = 0;
-        host->MirrorTurn();
         world.reset(new QMRCThinkWorld(*state, host->Context()));
         world->turn = &host->Turn();
         world->commands = &host->Commands();

@@ -118,7 +118,7 @@ TEST_F(GameStatePlay, UsersPlayTurnsToTheLimitAndTheGameResetsCleanly) {
     EXPECT_EQ(4, state->GetCountry(0).result);
     EXPECT_EQ(104, state->GetCountry(1).result);
     EXPECT_EQ(1, responder.CountMain(MainGameEnd));
-    EXPECT_GE(state->turn, 3);  // mirrored for the windows
+    EXPECT_GE(state->turn.load(), 3);  // what the windows read
 
     starter->ResetForNewGame();
     EXPECT_EQ(nullptr, state->gameThread);

@@ -8,6 +8,7 @@
 #include "game/rules/turn/QMRCGameRunner.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
+#include "game/rules/services/QMRCThreadRequests.h"
 #include "thread_fixture.h"
 
 namespace {
@@ -178,8 +179,10 @@ TEST_F(HandshakeFixture, ProductionIsSkippedWhenOffOrAtTheLimitButTheUserEndSave
         bool waited = responder.PumpUntil([&] { return h.waiting || run.thread->finished; }) &&
                       h.waiting;
         EXPECT_EQ(c.waits, waited);
-        if (waited) EXPECT_EQ(PhaseProduction, h.mirroredPhase) << "the dialogs of the phase read it from the game";
-        if (waited) SignalUser(h.turnEnd, h.waiting, 1);
+        if (waited) {
+            EXPECT_EQ(PhaseProduction, h.gamePhase.load()) << "the dialogs of the phase read it from the game";
+            SignalUser(h.turnEnd, h.waiting, 1);
+        }
         ASSERT_TRUE(run.RunToEnd());
         std::vector<std::string> log = h.Log();
         EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "save save\\autosave\\userend.v4m"));
@@ -240,31 +243,41 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
 
 namespace {
 
+// A show-hex request from the game thread returns once the map window has answered, at once
+// when there is no map window, and on a stop when the window does not answer. (Whether a
+// request is made at all, running game or not, is the user-ask's test.)
 TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
     struct Case {
         const char* name;
-        bool running, withMap, silent;
-        bool setAtOnce, setAfterPump;
+        bool withMap, silent;
+        bool returnsWithoutStop;
     } cases[] = {
-        {"game running", true, true, false, false, true},
-        {"no game", false, true, false, true, true},
-        {"no map window", true, false, false, true, true},
-        {"window busy", true, true, true, false, false},
+        {"window answers", true, false, true},
+        {"no map window", false, false, true},
+        {"window busy", true, true, false},
     };
     for (const Case& c : cases) {
-        swCEvent event(false);
         responder.silentMap.clear();
         if (c.silent) responder.silentMap.insert(MapShowHex);
         windows.mapWindow = c.withMap ? responder.map : nullptr;
-        windows.RequestShowHex(0x1234, 7, &event, c.running);
-        EXPECT_EQ(c.setAtOnce, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0) << c.name;
-        if (!c.setAtOnce) {
+        std::atomic<bool> stop{false}, returned{false};
+        const int seen = responder.CountMap(MapShowHex);
+        std::thread asker([&] {
+            PostShowHex(windows, {0x1234, 7}, stop);
+            returned = true;
+        });
+        if (c.withMap) {
             // The map window has had the request (and answered it, unless busy).
-            const int seen = responder.CountMap(MapShowHex);
-            ASSERT_TRUE(responder.PumpUntil([&] { return responder.CountMap(MapShowHex) > seen; })) << c.name;
-            EXPECT_EQ(c.setAfterPump, WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0)
-                << c.name;
+            EXPECT_TRUE(responder.PumpUntil([&] { return responder.CountMap(MapShowHex) > seen; })) << c.name;
         }
+        if (c.returnsWithoutStop) {
+            EXPECT_TRUE(responder.PumpUntil([&] { return returned.load(); })) << c.name;
+        } else {
+            responder.PumpUntil([] { return false; }, 100);
+            EXPECT_FALSE(returned) << c.name << ": returned before the window answered";
+        }
+        stop = true;
+        asker.join();
         windows.mapRequestEvent = nullptr;
     }
     windows.mapWindow = responder.map;
@@ -272,13 +285,22 @@ TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
 
 TEST_F(HandshakeFixture, ShowHexPacksRowAndColumn) {
     MSG msg = {};
-    swCEvent event(false);
+    std::atomic<bool> stop{false}, returned{false};
     responder.silentMap.insert(MapShowHex);
-    windows.RequestShowHex(0x12345, 9, &event, true);
-    ASSERT_TRUE(PeekMessageA(&msg, responder.map, MapShowHex, MapShowHex, PM_REMOVE));
+    std::thread asker([&] {
+        PostShowHex(windows, {0x12345, 9}, stop);
+        returned = true;
+    });
+    bool posted = false;
+    for (DWORD start = GetTickCount(); !posted && GetTickCount() - start < 5000;)
+        posted = PeekMessageA(&msg, responder.map, MapShowHex, MapShowHex, PM_REMOVE) != 0;
+    ASSERT_TRUE(posted);
     EXPECT_EQ(static_cast<WPARAM>(9 * 65536 + 0x2345), msg.wParam);
+    // The window's acknowledgement ends the wait and empties the slot.
     windows.AckMapViewRequest();
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event.handle, 0));
+    asker.join();
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(stop);
     EXPECT_EQ(nullptr, windows.mapRequestEvent);
 }
 

@@ -327,6 +327,48 @@ TEST(TurnStateBlock, TheTurnComesBackAsItWasStored) {
     }
 }
 
+// The running game's turn, phase and current country are the game state's own: what the
+// thread writes the windows read at once, and the other way round, with nothing to copy.
+TEST_F(GameSaving, TheRunningGameAndTheWindowsReadOneTurnState) {
+    QMRCGameStateThreadHost host(*state);
+    struct Case {
+        const char* name;
+        std::atomic<int>& thread;
+        std::atomic<int>& game;
+    } cases[] = {{"turn", host.Turn().turn, state->turn},
+                 {"phase", host.Turn().phase, state->phase},
+                 {"current country", host.Turn().currentCountry, state->currentSide}};
+    for (const Case& c : cases) {
+        c.thread = 6;
+        EXPECT_EQ(6, c.game.load()) << c.name << " written by the thread";
+        c.game = 3;
+        EXPECT_EQ(3, c.thread.load()) << c.name << " written by the game state";
+    }
+}
+
+// A loaded game's turn comes from the game state, where the loader and the start put it
+// (the start moves the current country on to a user's); the rest from the saved block.
+TEST_F(GameSaving, ALoadedGameKeepsTheCountryTheStartChoseAndTheRestOfTheSavedTurn) {
+    QMRCTurnState saved;
+    saved.turn = 4;
+    saved.phase = PhaseSupply;
+    saved.currentCountry = 1;  // a computer's turn was saved
+    saved.viewingCountry = 2;
+    saved.delegated = true;
+    StoreTurnStateBlock(saved, state->loadedGame.turnState);
+    state->turn = 4;
+    state->phase = PhaseSupply;
+    state->currentSide = 0;  // the start went on to the user's country
+    QMRCGameStateThreadHost host(*state);
+    host.TakeTurnFromGame();
+    EXPECT_EQ(4, host.Turn().turn);
+    EXPECT_EQ(PhaseSupply, host.Turn().phase);
+    EXPECT_EQ(0, host.Turn().currentCountry);
+    EXPECT_EQ(0, state->currentSide);
+    EXPECT_EQ(2, host.Turn().viewingCountry);
+    EXPECT_TRUE(host.Turn().delegated);
+}
+
 // What play prepares as it starts, on the bundled scenario of the five rivers.
 TEST_F(GameSaving, ANewGameFindsEachCountrysHqAndBuildsItsLists) {
     LoadMap("map\\five_rivers.v2s");

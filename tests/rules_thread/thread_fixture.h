@@ -27,7 +27,10 @@ public:
     ~FakeThreadHost() override;
 
     // ---- What the test sets up ----
-    QMRCTurnState turn;
+    // What the windows read of the turn (a game state's counters); the turn state works on
+    // them in place, as the running game's does.
+    std::atomic<int> gameTurn{0}, gamePhase{0}, gameCountry{NoCurrentCountry};
+    QMRCTurnState turn{gameTurn, gamePhase, gameCountry};
     CountryRecord countries[8] = {};
     std::unique_ptr<QMRCTroopTables> troops{new QMRCTroopTables};
     RuleRecord rules{};
@@ -105,9 +108,6 @@ public:
     QMRCGameWindows* attached = nullptr;
     Services windows{attached};
     QMRCWindowServices& Windows() override { return windows; }
-    // The phase the windows were last shown.
-    void MirrorTurn() override { mirroredPhase = turn.phase; }
-    int mirroredPhase = -1;
 
     QMRCHandshake phaseEnd, turnEnd, deploy;
     std::atomic<bool> waiting{false};

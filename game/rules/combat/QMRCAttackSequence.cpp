@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 
 namespace {
@@ -256,59 +257,54 @@ void QMRCAttackSequence::FireAreaEffect() {
     const CombatantRecord& a = pair.side[0];
     QMRCGameServices& game = values_.Game();
     const bool friendlyFire = values_.Rule(RuleSwitchId::FriendlyFireDamage);
-    for (int dir = 0; dir < kHexDirections; ++dir) {
-        HexPos n;
-        values_.Map().planes.GetHexNeighbor(n, targetColumn_, targetRow_, dir);
-        if (n.column < 0) continue;
-        std::vector<HexStackEntry> entries;
-        values_.Occupancy().ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries) {
-            if (pair.IsSideValid(1) && e.code == pair.side[1].owner && e.index == pair.side[1].index) continue;
-            TroopRecord* troop = values_.Occupancy().GetTroop(e);
-            if (!troop || game.GetWeaponLayer(troop->weaponId) != targetAltitude_) continue;
-            if (!friendlyFire && IsOwnOrAllied(a.country, e.owner)) continue;
+    ForEachNeighbourTroop(values_.Occupancy(), values_.Map().planes, targetColumn_, targetRow_,
+                          [&](HexPos, const HexStackEntry& e) {
+        if (pair.IsSideValid(1) && e.code == pair.side[1].owner && e.index == pair.side[1].index) return true;
+        TroopRecord* troop = values_.Occupancy().GetTroop(e);
+        if (!troop || game.GetWeaponLayer(troop->weaponId) != targetAltitude_) return true;
+        if (!friendlyFire && IsOwnOrAllied(a.country, e.owner)) return true;
 
-            QMRCCombatantPair area = pair;
-            area.SetDefender(values_, e.code, e.index);
-            area.side[0] = a;
-            area.EstimateDefenderResults(values_);
-            CombatantRecord& v = area.side[1];
-            if (area.side[0].attack > 0) {
-                const int hit = values_.CalcHitChance(0, area, true);
-                const int shots = area.side[0].shots * area.side[0].liveUnits;
-                for (int j = 0; j < shots; ++j) {
-                    if (values_.Random(0, 99) >= hit) continue;
-                    ++hits_[0];
-                    for (int k = 0; k < 10; ++k) {
-                        int16_t& member = v.strength[(j + k) % 10];
-                        if (member <= 0) continue;
-                        member = static_cast<int16_t>(std::max(0, member - area.side[0].hitDamage));
-                        break;
-                    }
+        QMRCCombatantPair area = pair;
+        area.SetDefender(values_, e.code, e.index);
+        area.side[0] = a;
+        area.EstimateDefenderResults(values_);
+        CombatantRecord& v = area.side[1];
+        if (area.side[0].attack > 0) {
+            const int hit = values_.CalcHitChance(0, area, true);
+            const int shots = area.side[0].shots * area.side[0].liveUnits;
+            for (int j = 0; j < shots; ++j) {
+                if (values_.Random(0, 99) >= hit) continue;
+                ++hits_[0];
+                for (int k = 0; k < 10; ++k) {
+                    int16_t& member = v.strength[(j + k) % 10];
+                    if (member <= 0) continue;
+                    member = static_cast<int16_t>(std::max(0, member - area.side[0].hitDamage));
+                    break;
                 }
             }
-            AreaVictim victim{e.code, e.index, {}, v.experienceBefore, v.experienceBefore, false};
-            if (area.CountUnitsNow(1) == 0) {
-                victim.destroyed = true;
-                destroyed_.push_back({e.code, e.index});
-                if (misfire_ && game.IsAllied(a.country, e.owner) && e.owner < 16)
-                    state_.friendlyKillMask |= static_cast<uint16_t>(1 << e.owner);
-            }
-            if (values_.Rule(RuleSwitchId::Experience))
-                v.experience = static_cast<int16_t>(
-                    std::min(TroopRecord::kMaxExperience, v.experience + GainScaled(kAreaHitExperience)));
-            victim.experienceAfter = v.experience;
-            if (!victim.destroyed) {
-                // Written now for the statistics; the map keeps the old strengths until
-                // the display is over.
-                const QMRCScopedTroopChange keepStrengths(*troop);
-                area.ApplyToTroop(values_, 1);
-                for (int i = 0; i < 10; ++i) victim.strength[i] = troop->members[i];
-            }
-            victims_.push_back(victim);
-            values_.Host().AddBattle(area, true, misfire_);
         }
-    }
+        AreaVictim victim{e.code, e.index, {}, v.experienceBefore, v.experienceBefore, false};
+        if (area.CountUnitsNow(1) == 0) {
+            victim.destroyed = true;
+            destroyed_.push_back({e.code, e.index});
+            if (misfire_ && game.IsAllied(a.country, e.owner) && e.owner < 16)
+                state_.friendlyKillMask |= static_cast<uint16_t>(1 << e.owner);
+        }
+        if (values_.Rule(RuleSwitchId::Experience))
+            v.experience = static_cast<int16_t>(
+                std::min(TroopRecord::kMaxExperience, v.experience + GainScaled(kAreaHitExperience)));
+        victim.experienceAfter = v.experience;
+        if (!victim.destroyed) {
+            // Written now for the statistics; the map keeps the old strengths until
+            // the display is over.
+            const QMRCScopedTroopChange keepStrengths(*troop);
+            area.ApplyToTroop(values_, 1);
+            for (int i = 0; i < 10; ++i) victim.strength[i] = troop->members[i];
+        }
+        victims_.push_back(victim);
+        values_.Host().AddBattle(area, true, misfire_);
+        return true;
+    });
 }
 
 void QMRCAttackSequence::ApplyExperience() {

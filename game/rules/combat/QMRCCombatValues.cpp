@@ -4,6 +4,7 @@
 
 #include "game/rules/combat/QMRCCombatFormulas.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 
 using namespace QMRCCombatFormulas;
@@ -120,24 +121,17 @@ int QMRCCombatValues::CalcEncirclementPercent(int code, int index, int targetCod
     if (!Rule(RuleSwitchId::Encirclement)) return 0;
     const int country = CountryOfCode(code);
     int sum = 0;
-    for (int d = 0; d < kHexDirections; ++d) {
-        HexPos n;
-        map_.planes.GetHexNeighbor(n, column, row, d);
-        if (n.column < 0) continue;
-        std::vector<HexStackEntry> entries;
-        occupancy_.ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries) {
-            if (e.owner != country || (e.code == code && e.index == index)) continue;
-            const TroopRecord* troop = map_.troops.GetTroop(e.code, e.index);
-            if (!troop) continue;
-            int best = 0;
-            for (int s = 0; s < kArmamentSlots; ++s)
-                if (troop->ammo[s] > 0)
-                    best = std::max(best, CalcAttackStrength(e.code, e.index, targetCode, targetIndex,
-                                                             column, row, s));
-            if (best > 0) sum += best * troops_.GetCarrySize(e.code, e.index) / 10;
-        }
-    }
+    ForEachNeighbourTroop(occupancy_, map_.planes, column, row, [&](HexPos, const HexStackEntry& e) {
+        if (e.owner != country || (e.code == code && e.index == index)) return true;
+        const TroopRecord* troop = map_.troops.GetTroop(e.code, e.index);
+        if (!troop) return true;
+        int best = 0;
+        for (int s = 0; s < kArmamentSlots; ++s)
+            if (troop->ammo[s] > 0)
+                best = std::max(best, CalcAttackStrength(e.code, e.index, targetCode, targetIndex, column, row, s));
+        if (best > 0) sum += best * troops_.GetCarrySize(e.code, e.index) / 10;
+        return true;
+    });
     if (sum <= 0) return 0;
     return std::max(1, sum / 5);
 }

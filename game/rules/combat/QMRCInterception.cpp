@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/commands/QMRCCommandAvailability.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 
 bool PackedTroopList::Contains(const std::vector<uint32_t>& list, int code, int index) {
     return std::find(list.begin(), list.end(), Pack(code, index)) != list.end();
@@ -115,18 +116,13 @@ bool QMRCInterception::MayAmbush(const HexStackEntry& entry, int column, int row
 void QMRCInterception::RunInterceptionAt(int column, int row) {
     state_.ambush = false;
     state_.ambushOfSplit = false;
-    for (int d = 0; d < kHexDirections; ++d) {
-        HexPos n;
-        values_.Map().planes.GetHexNeighbor(n, column, row, d);
-        if (n.column < 0) continue;
-        std::vector<HexStackEntry> entries;
-        values_.Occupancy().ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries) {
-            if (!MayAmbush(e, n.column, n.row, column, row)) continue;
-            state_.ambush = true;
-            state_.ambusherCountry = e.code;
-            state_.ambusherIndex = e.index;
-            return;
-        }
-    }
+    // The first troop around that may ambush does.
+    ForEachNeighbourTroop(values_.Occupancy(), values_.Map().planes, column, row,
+                          [&](HexPos n, const HexStackEntry& e) {
+        if (!MayAmbush(e, n.column, n.row, column, row)) return true;
+        state_.ambush = true;
+        state_.ambusherCountry = e.code;
+        state_.ambusherIndex = e.index;
+        return false;
+    });
 }

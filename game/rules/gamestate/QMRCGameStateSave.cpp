@@ -16,7 +16,6 @@ const int kTurnStatsSize = sizeof(TurnStatsRecord);
 }
 
 void QMRCGameStateThreadHost::StoreTurnState() {
-    MirrorTurn();
     QMRCLoadedGame& loaded = state_.loadedGame;
     StoreTurnStateBlock(turn_, loaded.turnState);
     uint8_t* counters = loaded.turnState + TurnStateBlock::kSideCounters;
@@ -51,7 +50,7 @@ void QMRCGameStateThreadHost::TakeTurnFromGame() {
     }
 
     // A loaded game goes on where it was saved.
-    LoadTurnStateBlock(loaded.turnState, turn_);
+    LoadTurnStateExtras(loaded.turnState, turn_);
     const uint8_t* counters = loaded.turnState + TurnStateBlock::kSideCounters;
     std::memcpy(state_.conditionTroopCount, counters, 18);
     std::memcpy(state_.goalMemberCount, counters + 18, 18);

@@ -44,12 +44,6 @@ void QMRCGameStateThreadHost::UpdateStrategicMap(int side) {
     if (computerPlayer_) computerPlayer_->UpdateStrategicMap(side);
 }
 
-void QMRCGameStateThreadHost::MirrorTurn() {
-    state_.turn = static_cast<int16_t>(turn_.turn);
-    state_.phase = static_cast<int16_t>(turn_.phase);
-    state_.currentSide = static_cast<int16_t>(turn_.currentCountry);
-}
-
 CountryRecord& QMRCGameStateThreadHost::Country(int country) { return state_.GetCountry(country & 7); }
 
 QMRCTroopTables& QMRCGameStateThreadHost::Troops() { return state_.mapContents.troops; }
@@ -93,8 +87,7 @@ int QMRCGameStateThreadHost::CalcTroopValue(int country) {
 }
 
 void QMRCGameStateThreadHost::PrepareCountryTurn(int country) {
-    MirrorTurn();
-    state_.currentSide = static_cast<int16_t>(country);
+    turn_.currentCountry = country;
     context_.ClearDistanceCache();
     if (state_.sightingMap) {  // the layers come with a loaded map
         QMRCFogOfWar::RebuildFogOfWar(context_);

@@ -53,10 +53,6 @@ public:
     // unset, only the acted flags are cleared.
     std::function<void(int side)> consumeIdleFuel;
 
-    // Copies turn, phase and current country into the game state's fields, which the
-    // windows and the troop rules read.
-    void MirrorTurn() override;
-
     // Set by the starter: how a follow-up campaign map, once loaded, is started (the
     // starter's own start of a loaded game).
     std::function<void()> startLoadedMap;
@@ -137,7 +133,7 @@ private:
 
     QMRCGameState& state_;
     QMRCComputerPlayer* computerPlayer_ = nullptr;
-    QMRCTurnState turn_;
+    QMRCTurnState turn_{state_.turn, state_.phase, state_.currentSide};
     QMRCGameStateServices services_;
     QMRCGameStateRulesServices rulesServices_;
     QMRCRulesContext context_;

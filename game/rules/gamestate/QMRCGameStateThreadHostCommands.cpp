@@ -21,11 +21,9 @@ QMRCGameCommands& QMRCGameStateThreadHost::Commands() {
 }
 
 void QMRCGameStateThreadHost::FlyMissiles(int country) {
-    MirrorTurn();
     Commands().FlyMissiles(country);
 }
 
 void QMRCGameStateThreadHost::RunInterceptionPass(int country) {
-    MirrorTurn();
     Commands().RunInterceptionPass(country);
 }

@@ -41,18 +41,15 @@ void QMRCGameStateThreadHost::OnProductionDone(int country, int troopIndex) {
 }
 
 void QMRCGameStateThreadHost::RunAutoSupply(int country) {
-    MirrorTurn();
     supply_->RunAutoSupply(country);
     if (state_.sightingMap) QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);
 }
 
 void QMRCGameStateThreadHost::FillTroops(int country) {
-    MirrorTurn();
     fill_->FillTroops(country);
 }
 
 void QMRCGameStateThreadHost::PlaceReinforcements(int country) {
-    MirrorTurn();
     reinforcements_->PlaceReinforcements(country);
 }
 

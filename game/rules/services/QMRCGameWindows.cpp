@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "framework/swThread.h"
-
 namespace {
 bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return window && IsWindow(window) && PostMessageA(window, message, wParam, lParam);
@@ -29,13 +27,4 @@ bool QMRCGameWindows::IsMainWindowShown() const {
 WPARAM QMRCGameWindows::PackHex(int column, int row) {
     return static_cast<WPARAM>(static_cast<uint32_t>(row) * 65536u +
                                (static_cast<uint32_t>(column) & 0xFFFFu));
-}
-
-void QMRCGameWindows::RequestShowHex(int column, int row, swCEvent* event, bool gameRunning) {
-    if (!gameRunning) {
-        if (event) SetEvent(event->handle);
-        return;
-    }
-    mapRequestEvent.store(event);
-    if (!PostMap(MapShowHex, PackHex(column, row), 0)) SetPublished(mapRequestEvent);
 }

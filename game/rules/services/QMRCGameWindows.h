@@ -33,10 +33,4 @@ struct QMRCGameWindows {
 
     // MapShowHex's wParam: row * 65536 + column.
     static WPARAM PackHex(int column, int row);
-
-    // A show-hex request to the map window from any thread. While a game runs the window
-    // sets the event when it is done; otherwise, or when no window can take the request,
-    // the event is set at once so that the caller never waits for nobody. (The game thread's
-    // own map and progress requests go through the window services.)
-    void RequestShowHex(int column, int row, swCEvent* event, bool gameRunning);
 };

@@ -36,10 +36,8 @@ bool QMRCGameStarter::StartGame() {
     state_.StartGame();
     state_.RebuildTroopLists();
     host_->TakeTurnFromGame();
-    QMRCTurnState& turn = host_->Turn();
-    turn.turn = state_.turn;
-    turn.phase = state_.phase;
-    turn.currentCountry = state_.turn > 0 ? state_.currentSide : NoCurrentCountry;
+    // A new game has nobody's turn yet; a loaded one goes on with the saved country.
+    if (state_.turn <= 0) host_->Turn().currentCountry = NoCurrentCountry;
     host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();
@@ -61,6 +59,12 @@ void QMRCGameStarter::ResetForNewGame() {
     host_->SetComputerPlayer(nullptr);
     player_.reset();
     host_.reset();  // the old host lets go of the action history first
-    host_.reset(new QMRCGameStateThreadHost(state_));  // a fresh turn state for the next game
+    host_.reset(new QMRCGameStateThreadHost(state_));
+    // A fresh turn state for the next game: the counters are the game state's, which
+    // outlive the host.
+    QMRCTurnState& turn = host_->Turn();
+    turn.turn = 0;
+    turn.phase = 0;
+    turn.currentCountry = NoCurrentCountry;
     ConnectHost();
 }

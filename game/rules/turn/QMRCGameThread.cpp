@@ -278,6 +278,5 @@ void QMRCGameThread::RefreshLatestTurnStats() {
 }
 
 void QMRCGameThread::RefreshWindows(QMRCRefresh what) {
-    host_.MirrorTurn();
     host_.Windows().Refresh(what);
 }

@@ -78,6 +78,4 @@ public:
     // ---- The windows ----------------------------------------------------------------
     // Sounds, refresh requests and error reports go through the window services.
     virtual QMRCWindowServices& Windows() = 0;
-    // The turn state into what the windows read, before each refresh request.
-    virtual void MirrorTurn() = 0;
 };

@@ -141,8 +141,6 @@ void QMRCGameThread::RunProductionPhase() {
                     asUser = false;
             }
             if (asUser) {
-                // The production and arm change dialogs read the phase from the game.
-                host_.MirrorTurn();
                 AnnouncePhase(PhaseProduction);
                 if (!WaitForUser(host_.TurnEndWait(), host_.WaitingFlag(), stopRequested)) return;
                 host_.ClearGameSaved();

@@ -24,11 +24,27 @@ const int NoCurrentCountry = 9;  // between two turns
 
 enum QMRCGameKind { GameKindMap = 0, GameKindCampaign = 1, GameKindScenario = 2 };
 
-struct QMRCTurnState {
+// Counters of a turn state that has no game state to work on (a test's stand-in game).
+struct QMRCOwnTurnCounters {
+    std::atomic<int> ownTurn{0};
+    std::atomic<int> ownPhase{0};
+    std::atomic<int> ownCurrentCountry{NoCurrentCountry};
+};
+
+struct QMRCTurnState : private QMRCOwnTurnCounters {
+    // A turn state with counters of its own.
+    QMRCTurnState() : QMRCTurnState(ownTurn, ownPhase, ownCurrentCountry) {}
+    // The running game's: turn, phase and current country are the game state's own
+    // (QMRCGameState::turn, phase, currentSide), so there is one copy that both threads read.
+    QMRCTurnState(std::atomic<int>& turnCounter, std::atomic<int>& phaseCounter, std::atomic<int>& current)
+        : turn(turnCounter), phase(phaseCounter), currentCountry(current) {}
+    QMRCTurnState(const QMRCTurnState&) = delete;
+    QMRCTurnState& operator=(const QMRCTurnState&) = delete;
+
     // Written by the game thread, read by the windows at any time.
-    std::atomic<int> turn{0};  // 0 before the first turn; one above the limit after a time-out end
-    std::atomic<int> phase{0};
-    std::atomic<int> currentCountry{NoCurrentCountry};  // 0-7, 8 the civilian side, 9 none
+    std::atomic<int>& turn;  // 0 before the first turn; one above the limit after a time-out end
+    std::atomic<int>& phase;
+    std::atomic<int>& currentCountry;  // 0-7, 8 the civilian side, 9 none
     std::atomic<int> viewingCountry{0};
     std::atomic<int> gameOver{0};  // 1 capital loss, 2 annihilation, 3 victory conditions
     int gameKind = GameKindMap;

@@ -44,10 +44,14 @@ void StoreTurnStateBlock(const QMRCTurnState& turn, uint8_t* block) {
 }
 
 void LoadTurnStateBlock(const uint8_t* block, QMRCTurnState& turn) {
-    using namespace TurnStateBlock;
     turn.turn = GetWord(block, TurnState::kTurn);
     turn.phase = GetWord(block, TurnState::kPhase);
     turn.currentCountry = GetWord(block, TurnState::kCurrentSide);
+    LoadTurnStateExtras(block, turn);
+}
+
+void LoadTurnStateExtras(const uint8_t* block, QMRCTurnState& turn) {
+    using namespace TurnStateBlock;
     turn.gameKind = GetWord(block, TurnState::kGameKind);
     turn.viewingCountry = block[kViewingCountry] & 7;
     turn.gameOver = block[kGameOver];

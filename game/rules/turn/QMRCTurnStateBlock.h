@@ -24,3 +24,7 @@ void StoreTurnStateBlock(const QMRCTurnState& turn, uint8_t* block);
 // Reads them back. An order holding something other than the countries 0-7 each once
 // (a damaged file) is replaced by 0-7, so the loop never indexes past its countries.
 void LoadTurnStateBlock(const uint8_t* block, QMRCTurnState& turn);
+// The same without turn, phase and current country: a running game's turn state shares
+// those with the game state, where the loader has already put them (and the start may
+// have moved the current country on to a user's).
+void LoadTurnStateExtras(const uint8_t* block, QMRCTurnState& turn);
