@@ -60,10 +60,17 @@ unsigned __stdcall swCThread::Entry(void* p) {
     self->Run();
     EnterCriticalSection(&self->handover_);
     self->finished = true;
-    bool ownedByThread = self->abandoned;
-    if (self->doneEvent) SetEvent(self->doneEvent->handle);
+    const bool ownedByThread = self->abandoned;
     LeaveCriticalSection(&self->handover_);
-    if (ownedByThread) delete self;
+    // Once the done event is set, an owner waiting in Stop may delete this object at
+    // once: the event is the last thing touched unless the thread owns the object.
+    const HANDLE done = self->doneEvent ? self->doneEvent->handle : nullptr;
+    if (ownedByThread) {
+        if (done) SetEvent(done);
+        delete self;
+    } else if (done) {
+        SetEvent(done);
+    }
     _endthreadex(0);
     return 0;
 }
