@@ -10,6 +10,7 @@
 #include "framework/swControlListView.h"
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCHistoryExport.h"
+#include "game/info/QMRCHistoryListView.h"
 #include "game/info/QMRCHistoryRowPainter.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
@@ -148,8 +149,9 @@ bool QMRCHistoryWindow::Create() {
     FillTurnRanges();
 
     swEnsureCommonControls();
-    list_ = new swCListView(this, kListId, LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER |
-                                               LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP);
+    list_ = new QMRCHistoryListView(this, kListId,
+                                    LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER |
+                                        LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP);
     list_->CreateAt(0, kBar, client.right, std::max<LONG>(client.bottom - kBar, 0));
     SetFont(list_, font);
     list_->SetHeaderFont(state.fonts[kFont12Bold]);
