@@ -4,6 +4,10 @@
 
 QMRCHistoryListView::QMRCHistoryListView(swCWindow* p, int id, DWORD s) : swCListView(p, id, s) {}
 
+void QMRCHistoryListView::DrawItem(DRAWITEMSTRUCT* item) {
+    if (item && drawRow) drawRow(*item);
+}
+
 bool QMRCHistoryListView::RowsFillClient() const {
     if (!hwnd) return false;
     RECT client;
