@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "framework/swApplication.h"
 #include "framework/swDirectDraw.h"
@@ -114,7 +115,10 @@ int main(int argc, char** argv) {
     window.Create();
     SeeAll board;
     std::printf("map %d x %d, view %d x %d\n", kSide, kSide, kWidth, kHeight);
-    std::printf("%-11s %5s %14s %14s %14s\n", "path", "cell", "full ms/frame", "scroll ms/frame", "present ms");
+    std::printf("Each frame is drawn twice in turn: layer by layer (old) and from flattened hex\n"
+                "pictures (new), so that both see the same load.\n");
+    std::printf("%-11s %4s %10s %10s %10s %10s %9s %9s %8s %6s\n", "path", "cell", "full old", "full new",
+                "scroll old", "scroll new", "copies old", "copies new", "present", "same");
     for (bool fallback : {false, true}) {
         swCDirectDraw::ForceFallback(fallback);
         for (int zoom : {0, 1, 2}) {
@@ -123,26 +127,47 @@ int main(int argc, char** argv) {
             view.CreateDevice(&window, kWidth, kHeight);
             view.SetClientSize(kWidth, kHeight);
             view.SetOrigin(60, 60);
-            view.MarkAllStale();
-            view.DrawAll();
-            const int frames = 20;
-            LARGE_INTEGER a, b, c, d;
-            QueryPerformanceCounter(&a);
-            for (int i = 0; i < frames; ++i) {
+            std::vector<uint32_t> pictures[2];
+            int copies[2] = {};
+            for (int mode = 0; mode < 2; ++mode) {  // also fills the hex pictures before timing
+                view.SetHexPicturesEnabled(mode == 1);
                 view.MarkAllStale();
+                view.ResetDrawnHexCount();
                 view.DrawAll();
-            }
-            QueryPerformanceCounter(&b);
-            for (int i = 0; i < frames; ++i) {
-                view.SetOrigin(60 + (i % 2 == 0 ? 1 : 0), 60);
+                pictures[mode] = view.ReadPixels();
+                view.MarkAllStale();
+                view.ResetDrawnHexCount();
                 view.DrawAll();
+                copies[mode] = view.CopyCount();
             }
-            QueryPerformanceCounter(&c);
+            const int frames = 20;
+            double full[2] = {}, scroll[2] = {};
+            LARGE_INTEGER a, b;
+            for (int i = 0; i < frames; ++i)
+                for (int mode = 0; mode < 2; ++mode) {
+                    view.SetHexPicturesEnabled(mode == 1);
+                    QueryPerformanceCounter(&a);
+                    view.MarkAllStale();
+                    view.DrawAll();
+                    QueryPerformanceCounter(&b);
+                    full[mode] += Milliseconds(a, b);
+                }
+            for (int i = 0; i < frames; ++i)
+                for (int mode = 0; mode < 2; ++mode) {
+                    view.SetHexPicturesEnabled(mode == 1);
+                    QueryPerformanceCounter(&a);
+                    view.SetOrigin(60 + ((2 * i + mode) % 2 == 0 ? 1 : 0), 60);
+                    view.DrawAll();
+                    QueryPerformanceCounter(&b);
+                    scroll[mode] += Milliseconds(a, b);
+                }
+            QueryPerformanceCounter(&a);
             for (int i = 0; i < frames; ++i) view.Present();
-            QueryPerformanceCounter(&d);
-            std::printf("%-11s %5d %14.2f %14.2f %14.2f\n", view.UsesDirectDraw() ? "DirectDraw" : "fallback",
-                        view.Cell(), Milliseconds(a, b) / frames, Milliseconds(b, c) / frames,
-                        Milliseconds(c, d) / frames);
+            QueryPerformanceCounter(&b);
+            std::printf("%-11s %4d %10.2f %10.2f %10.2f %10.2f %9d %9d %8.2f %6s\n",
+                        view.UsesDirectDraw() ? "DirectDraw" : "fallback", view.Cell(), full[0] / frames,
+                        full[1] / frames, scroll[0] / frames, scroll[1] / frames, copies[0], copies[1],
+                        Milliseconds(a, b) / frames, pictures[0] == pictures[1] ? "yes" : "NO");
             std::fflush(stdout);
         }
     }

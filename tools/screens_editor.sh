@@ -419,3 +419,47 @@ key Tab space                      # "いいえ": leave without saving
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: weapon list done"
+# ---- Editor main window, sixth part ---------------------------------------------------------------
+# The map-open dialog's thumbnail of a bundled scenario, and the import's open dialog previewing
+# an old map of our own making (files e70-e71), reached by keys and a click.
+for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+for _ in $(seq 50); do editor_running || break; sleep 0.2; done
+mkdir -p "$work/old"
+python3 - "$work/old/coast.zm2" <<'PY'
+import struct, sys
+# An old-format 64 x 64 map: plains, a strait of water and three capitals.
+labels, cells, sides = 135412, 41204, 40724
+b = bytearray(labels + 78 * 20)
+def text(o, s): e = s.encode("cp932"); b[o:o + len(e)] = e
+text(0, "MWMAP"); b[14] = 101; text(16, "旧作の海峡"); text(2576, "旧海峡"); struct.pack_into("<H", b, 2608, 80); b[2666] = 2
+text(sides, "北"); struct.pack_into("<H", b, sides + 20, 2); b[sides + 24] = 1; struct.pack_into("<i", b, sides + 64, 70000)
+for i in range(4096):
+    col, row = i % 64, i // 64
+    code = 5 if abs(col - row) < 5 or abs(col + row - 90) < 3 else 1
+    struct.pack_into("<H", b, cells + 22 * i, code)
+for (col, row, side) in ((10, 40, 1), (50, 12, 2), (30, 55, 0)):
+    struct.pack_into("<H", b, cells + 22 * (row * 64 + col), 27); b[cells + 22 * (row * 64 + col) + 2] = side
+open(sys.argv[1], "wb").write(b)
+PY
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nOtherPath=%s\r\nFilterIndex=1\r\n' \
+    "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
+    "$("$build/wine-run.sh" winepath -w "$work/old" 2>/dev/null | tr -d '\r')\\" >"$ini"
+mark
+(cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor6.log" 2>&1 &)
+settle
+sleep 2
+key ctrl+o
+key Down                           # the first scenario: its thumbnail
+sleep 1
+shot e70-map-open-thumbnail
+key Escape
+key alt+f e                        # the import's open dialog on the folder of the old map
+sleep 2
+click 167 86   # the old map in the file list: its preview
+sleep 1
+shot e71-import-preview
+key Escape
+key alt+f x
+for _ in $(seq 150); do editor_running || break; sleep 0.2; done
+if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
+echo "screens_editor: map thumbnails done"

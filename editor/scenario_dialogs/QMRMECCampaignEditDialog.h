@@ -10,7 +10,7 @@
 
 #include "editor/scenario_dialogs/QMRMECCampaign.h"
 #include "framework/swDialog.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "editor/mapview/QMRMECMapThumbnail.h"
 
 class QMRMECCampaignMapLinkWindow;
 
@@ -64,7 +64,7 @@ private:
     bool writingName_ = false;
     MapHeaderRecord header_ = {};
     std::vector<ScenarioCellRecord> cells_;
-    QMRCMapPreviewPanel preview_;
+    QMRMECMapThumbnail preview_;
     QMRMECCampaignMapLinkWindow* links_ = nullptr;
 };
 

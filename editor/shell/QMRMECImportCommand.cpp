@@ -1,5 +1,5 @@
 // The import of maps and scenarios of the older formats: the question about unsaved work,
-// the open dialog over the fourteen old file types, the import into a fresh document (a file
+// the open dialog over the fourteen old file types with its preview, the import into a fresh document (a file
 // that cannot be taken leaves the current one as it was) and the notice about troops that
 // had no equivalent weapon.
 #include <string>
@@ -7,7 +7,9 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMainWindow.h"
+#include "editor/shell/QMRMECSavePreview.h"
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
@@ -45,6 +47,10 @@ void QMRMECMainWindow::ImportLegacy() {
     swCSettings("OtherPath").ReadString(request.folder);
     request.filter = LegacyFilter();
     request.defaultExtension = "zq2";
+    // The selected file's preview, read as the import would read it.
+    request.hook = LegacyPreviewHook;
+    request.templateId = kSavePreviewTemplate;
+    request.hookData = reinterpret_cast<LPARAM>(&doc_.Master());
     request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
     // The file type the author chose last time; an entry the list lacks is the first.
     const int remembered = swCSettings("FilterIndex").ReadInt(1);

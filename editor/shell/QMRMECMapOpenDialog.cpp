@@ -146,7 +146,7 @@ int QMRMECMapOpenDialog::OnCommand(swCMessage&, int id, int code) {
     case ModeTerrain:
     case ModeOwners:
         if (code == BN_CLICKED && IsChecked(d, id)) {
-            thumbnail_.SetMode(id == ModeOwners ? QMRCMapPreviewPanel::ModeOwners : QMRCMapPreviewPanel::ModeTerrain);
+            thumbnail_.SetMode(id == ModeOwners ? QMRMECMapThumbnail::ModeOwners : QMRMECMapThumbnail::ModeTerrain);
             thumbnail_.DrawMap();
         }
         return 1;

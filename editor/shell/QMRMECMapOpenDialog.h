@@ -8,7 +8,7 @@
 
 #include "framework/swDialog.h"
 #include "gamedata/QMRCFacilityCountPanel.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "editor/mapview/QMRMECMapThumbnail.h"
 #include "gamedata/ScenarioFileFormat.h"
 
 // The kinds of file the dialog lists.
@@ -37,6 +37,7 @@ public:
     static const char* Pattern(int fileKind, bool simple);
 
     const std::string& SelectedPath() const { return selectedPath_; }
+    const QMRMECMapThumbnail& ThumbnailPanel() const { return thumbnail_; }
     const std::string& Folder() const { return folder_; }
     int FileKind() const { return fileKind_; }
 
@@ -58,6 +59,6 @@ private:
     std::unique_ptr<ScenarioHeader> scenarioHeader_{new ScenarioHeader()};
     MapHeaderRecord mapHeader_ = {};
     std::vector<ScenarioCellRecord> cells_;
-    QMRCMapPreviewPanel thumbnail_;
+    QMRMECMapThumbnail thumbnail_;
     QMRCFacilityCountPanel facilities_;
 };

@@ -7,31 +7,17 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECHqWindow.h"
-#include "editor/mapview/QMRMECMapMiniature.h"
-#include "framework/swBitmap.h"
+#include "editor/mapview/QMRMECMapThumbnail.h"
 #include "game/dialogs/QMRCDialogKit.h"
 
 namespace {
 const char* const kPreviewProperty = "QMRMECSavePreview";
 const int kWidth = 300, kHeight = 172;
 
-const int kThumbnail = QMRMECThumbnailLayout::kSize;
+const int kThumbnail = QMRMECMapThumbnail::kSize;
 
 struct SavePreview {
-    const QMRMECDocument* doc = nullptr;
-    swCBitmap picture;
-    int style = 0;  // the overview's colours: 0 terrain, 1 muted
-
-    void Draw() {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, picture.Handle());
-        const RECT all = {0, 0, kThumbnail, kThumbnail};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        if (doc->mapLoaded && !doc->planeA.empty())
-            DrawMapThumbnail(dc, doc->Master(), doc->mapHeader, doc->planeA.data(), style);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-    }
+    QMRMECMapThumbnail thumbnail;
 };
 
 SavePreview* PreviewOf(HWND dialog) { return static_cast<SavePreview*>(GetPropA(dialog, kPreviewProperty)); }
@@ -43,18 +29,17 @@ void Build(HWND dialog, const QMRMECDocument& doc) {
     const std::string title = "ﾏｯﾌﾟ名：" + name;
     AddControl(dialog, "STATIC", title.c_str(), SS_NOPREFIX, 0, SavePreviewName, 8, 4, 284, 12);
     auto* preview = new SavePreview;
-    preview->doc = &doc;
-    preview->style = QMRMECHqWindow::Style();
-    HDC screen = GetDC(nullptr);
-    preview->picture.CreateCompatible(screen, kThumbnail, kThumbnail);
-    ReleaseDC(nullptr, screen);
     SetPropA(dialog, kPreviewProperty, preview);
-    AddControl(dialog, "STATIC", "", SS_OWNERDRAW, 0, SavePreviewThumbnail, 8, 20, kThumbnail, kThumbnail);
+    const int style = QMRMECHqWindow::Style();
+    preview->thumbnail.Create(dialog, SavePreviewThumbnail, 8, 20);
+    if (doc.mapLoaded && !doc.planeA.empty()) preview->thumbnail.SetMap(&doc.mapHeader, doc.planeA.data());
+    preview->thumbnail.SetOn(true);
+    preview->thumbnail.SetMode(style);
     AddControl(dialog, "STATIC", "表示切替：", SS_RIGHT, 0, SavePreviewModeLabel, 160, 20, 60, 12);
     AddControl(dialog, "BUTTON", "通常", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, SavePreviewPlain, 224, 20,
                64, 12);
     AddControl(dialog, "BUTTON", "淡色", WS_TABSTOP | BS_AUTORADIOBUTTON, 0, SavePreviewMuted, 224, 35, 64, 12);
-    SetChecked(dialog, preview->style == 1 ? SavePreviewMuted : SavePreviewPlain, true);
+    SetChecked(dialog, style == 1 ? SavePreviewMuted : SavePreviewPlain, true);
     char text[32];
     std::snprintf(text, sizeof text, "%dx%d", doc.Width(), doc.Height());
     AddControl(dialog, "STATIC", "サイズ：", SS_RIGHT | WS_GROUP, 0, SavePreviewSizeLabel, 160, 56, 60, 12);
@@ -62,7 +47,7 @@ void Build(HWND dialog, const QMRMECDocument& doc) {
     std::snprintf(text, sizeof text, "%d", header.turnLimit);
     AddControl(dialog, "STATIC", "ﾀｰﾝ制限：", SS_RIGHT, 0, SavePreviewTurnsLabel, 160, 71, 60, 12);
     AddControl(dialog, "STATIC", text, 0, 0, SavePreviewTurns, 224, 71, 64, 12);
-    preview->Draw();
+    preview->thumbnail.DrawMap();
 }
 }  // namespace
 
@@ -78,20 +63,16 @@ UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPAR
         SavePreview* preview = PreviewOf(dialog);
         const int id = LOWORD(wParam);
         if (!preview || HIWORD(wParam) != BN_CLICKED || (id != SavePreviewPlain && id != SavePreviewMuted)) return 0;
-        preview->style = id == SavePreviewMuted ? 1 : 0;
-        preview->Draw();
-        InvalidateRect(GetDlgItem(dialog, SavePreviewThumbnail), nullptr, FALSE);
+        preview->thumbnail.SetMode(id == SavePreviewMuted ? QMRMECMapThumbnail::ModeOwners
+                                                          : QMRMECMapThumbnail::ModeTerrain);
+        preview->thumbnail.DrawMap();
         return 1;
     }
     case WM_DRAWITEM: {
         SavePreview* preview = PreviewOf(dialog);
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (!preview || !item || item->CtlID != SavePreviewThumbnail) return 0;
-        HDC source = CreateCompatibleDC(item->hDC);
-        HGDIOBJ old = SelectObject(source, preview->picture.Handle());
-        BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, kThumbnail, kThumbnail, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        preview->thumbnail.Draw(*item);
         return 1;
     }
     case WM_DESTROY:
@@ -105,11 +86,11 @@ UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 unsigned SavePreviewPixel(HWND dialog, int x, int y) {
     SavePreview* preview = PreviewOf(dialog);
-    if (!preview) return 0;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, preview->picture.Handle());
-    const COLORREF c = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    if (!preview || x < 0 || y < 0 || x >= kThumbnail || y >= kThumbnail) return 0;
+    return preview->thumbnail.Pixels()[y * kThumbnail + x];
+}
+
+std::vector<uint32_t> SavePreviewPicture(HWND dialog) {
+    SavePreview* preview = PreviewOf(dialog);
+    return preview ? preview->thumbnail.Pixels() : std::vector<uint32_t>(kThumbnail * kThumbnail, 0u);
 }

@@ -4,6 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 class QMRMECDocument;
 
 // The template the save dialogs extend, and the preview's controls on it.
@@ -24,3 +27,5 @@ enum QMRMECSavePreviewControl {
 UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The preview's picture at (x, y) as 0xRRGGBB (for tests); 0 without a preview.
 unsigned SavePreviewPixel(HWND dialog, int x, int y);
+// The whole picture, row by row (for tests); black without a preview.
+std::vector<uint32_t> SavePreviewPicture(HWND dialog);

@@ -91,6 +91,7 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
         return;
     }
     const bool hidden = IsHexHidden(column, row);
+    BeginHexCopies(x, y);
     DrawTerrainLayer(column, row, x, y, hidden);
     DrawRiverLayer(column, row, x, y, hidden);
     DrawRoadAndSupplyLayer(column, row, x, y, hidden);
@@ -101,6 +102,7 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     DrawMarkLayer(column, row, x, y);
     DrawBorderLayer(column, row, x, y);
     if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
+    EndHexCopies();
 }
 
 void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidden) {
@@ -296,7 +298,11 @@ void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) 
         }
     }
     if (slot < 0) return;
-    if (producing && !session_ && Slot(kSlotComposition) && Slot(slot)) {
+    // A picture number past the sheet's cells draws nothing; the cut-out copy below would
+    // fail outright on such a rectangle.
+    const bool wholePicture =
+        Slot(slot) && source.right <= Slot(slot)->Width() && source.bottom <= Slot(slot)->Height();
+    if (producing && !session_ && Slot(kSlotComposition) && wholePicture) {
         // The picture shows through the cut-out mask while it is being produced.
         swCSurface* composition = Slot(kSlotComposition);
         composition->DrawSurface(POINT{0, 0}, Slot(slot), source, 0x10);

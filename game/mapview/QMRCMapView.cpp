@@ -33,6 +33,7 @@ bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirect
 void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     QMRCMapDrawLock::Hold hold(lock_);
     std::fill(std::begin(slots_), std::end(slots_), nullptr);
+    hexPictures_.Reset(0, 0, 0);
     for (HBITMAP& mask : masks_)
         if (mask) DeleteObject(mask), mask = nullptr;
     screen_ = nullptr;
@@ -126,6 +127,11 @@ void QMRCMapView::SetScreenPosition(int x, int y) {
 }
 
 void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
+    if (gathering_ && GatherCopy(x, y, slot, source)) return;
+    BlitNow(x, y, slot, source);
+}
+
+void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;
     const int right = std::min<int>(geometry_.clientWidth, clip_.right);
@@ -140,6 +146,7 @@ void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
     if (source.right <= source.left || source.bottom <= source.top || source.left < 0 || source.top < 0) return;
     const bool opaque = slot == kSlotWorkCell || slot == kSlotWorkTwoCells || slot == kSlotWorkSevenCells ||
                         slot == kSlotScrollCopy;
+    ++copyCount_;
     if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
     screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
 }
@@ -177,16 +184,22 @@ void QMRCMapView::EndFallbackSession() {
 
 // The same three raster operations as the framework's keyed copy, with the contexts and
 // the mask kept: the pixels come out the same.
-bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed) {
-    if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
+HDC QMRCMapView::SessionSourceDC(int slot, swCSurface* surface) {
     if (!session_->sources[slot]) {
         session_->sources[slot] = CreateCompatibleDC(nullptr);
         session_->savedSources[slot] = SelectObject(session_->sources[slot], surface->Bitmap()->Handle());
     }
-    HDC from = session_->sources[slot];
+    return session_->sources[slot];
+}
+
+bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed,
+                               HDC target) {
+    if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
+    if (!target) target = session_->back;
+    HDC from = SessionSourceDC(slot, surface);
     const int w = source.right - source.left, h = source.bottom - source.top;
     if (!keyed) {
-        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCCOPY);
+        BitBlt(target, x, y, w, h, from, source.left, source.top, SRCCOPY);
         return true;
     }
     if (masks_.size() < static_cast<size_t>(kSlotCount)) masks_.resize(kSlotCount, nullptr);
@@ -206,12 +219,12 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
     }
     HDC mask = session_->masks[slot];
     if ((surface->Key() & 0xFFFFFF) != 0) {
-        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
-        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
-        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCINVERT);
+        BitBlt(target, x, y, w, h, from, source.left, source.top, SRCINVERT);
+        BitBlt(target, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(target, x, y, w, h, from, source.left, source.top, SRCINVERT);
     } else {
-        BitBlt(session_->back, x, y, w, h, mask, source.left, source.top, SRCAND);
-        BitBlt(session_->back, x, y, w, h, from, source.left, source.top, SRCPAINT);
+        BitBlt(target, x, y, w, h, mask, source.left, source.top, SRCAND);
+        BitBlt(target, x, y, w, h, from, source.left, source.top, SRCPAINT);
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mapview/QMRCHexPictureCache.h"
 #include "game/mapview/QMRCMapDrawLock.h"
 #include "game/mapview/QMRCMapViewGeometry.h"
 #include "gamedata/HexGeometry.h"
@@ -58,6 +59,7 @@ enum QMRCMapSlot {
     kSlotLayerDots = 28,
     kSlotProductionMark = 29,
     kSlotZoneMarks = 30,
+    kSlotHexPictures = 31,  // whole hexes flattened, see QMRCHexPictureCache
     kSlotScrollCopy = 32,
     kSlotUnitPictures = 33,  // 33 + 99 * country + (picture file - 1)
     kSlotBorders = 825,
@@ -154,7 +156,14 @@ public:
     // For tests and the benchmark: hexes drawn since the last reset of the count, and the
     // client area of the back buffer as 0xRRGGBB pixels, row by row.
     int DrawnHexCount() const { return drawnHexCount_; }
-    void ResetDrawnHexCount() { drawnHexCount_ = 0; }
+    void ResetDrawnHexCount() { drawnHexCount_ = 0, copyCount_ = 0; }
+    // Copies to the picture since the last reset (the benchmark's measure of the work).
+    int CopyCount() const { return copyCount_; }
+    // Whether hexes are drawn from their flattened pictures (on unless a test compares
+    // against the layer-by-layer drawing); the picture is the same either way.
+    void SetHexPicturesEnabled(bool enabled);
+    // For tests: a smaller sheet of hex pictures, so that it fills up and starts over.
+    void SetHexPictureSheetSide(int side);
     std::vector<uint32_t> ReadPixels();
 
 private:
@@ -196,6 +205,16 @@ private:
     void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                        int colourIndex);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
+    void BlitNow(int x, int y, int slot, RECT source);
+    // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
+    // where they can be (QMRCMapViewHexPictures.cpp).
+    void BeginHexCopies(int x, int y);
+    void EndHexCopies();
+    bool GatherCopy(int x, int y, int slot, const RECT& source);
+    void FlushHexCopies();
+    bool PrepareHexPictures();
+    void ClearHexPictureSheet();
+    void DrawIntoHexPicture(const RECT& cell);
     bool IsHexHidden(int column, int row) const;
     int EffectiveLandType(int column, int row) const;
     bool TroopAt(int code, int index, const TroopRecord*& troop) const;
@@ -228,7 +247,9 @@ private:
     };
     void BeginFallbackSession();
     void EndFallbackSession();
-    bool FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed);
+    bool FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed,
+                      HDC target = nullptr);
+    HDC SessionSourceDC(int slot, swCSurface* surface);
     HDC BackDC();
     void ReleaseBackDC(HDC dc);
     FallbackSession* session_ = nullptr;
@@ -238,4 +259,12 @@ private:
     void MeasureCells(int slot, const std::string& path);
     std::vector<RECT> cellBoxes_[kSlotCount];
     int cellBoxColumns_[kSlotCount] = {};
+
+    QMRCHexPictureCache hexPictures_;
+    bool hexPicturesEnabled_ = true;
+    int hexPictureSheetSide_ = 1536;  // 1,024 cells at 48 pixels, 9,216 at 16
+    bool gathering_ = false;
+    int gatherX_ = 0, gatherY_ = 0;
+    std::vector<QMRCHexPictureCache::Copy> gathered_;
+    int copyCount_ = 0;
 };

@@ -82,6 +82,8 @@ std::string QMRCMapView::BitmapPath(const char* fileName) const {
 
 void QMRCMapView::Forget(int slot) {
     if (!device_ || slot < 0 || slot >= kSlotCount) return;
+    // Flattened hexes were made from the old pictures.
+    if (slot != kSlotHexPictures) hexPictures_.Forget();
     cellBoxes_[slot].clear();
     device_->DeleteSurface(slot);
     slots_[slot] = nullptr;

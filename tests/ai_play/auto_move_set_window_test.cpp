@@ -184,12 +184,13 @@ TEST_F(AutoMoveSetButtons, PressesThatNoLongerApplyPostNothing) {
         source.facts = c.atPress;  // the game moved on after the last refresh
         main->received.clear();
         SendMessageA(window->hwnd, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
-        Pump();
-        const bool posted = std::find(main->received.begin(), main->received.end(), c.request) != main->received.end();
-        EXPECT_EQ(c.posted, posted) << c.button << " waiting " << c.atPress.waitingForUser;
+        // Read before pumping: the window's idle timer may look at the game again later.
         if (c.button == W::RunButton) {
             EXPECT_FALSE(window->IsButtonEnabled(W::RunButton)) << "disabled at once";
         }
+        Pump();
+        const bool posted = std::find(main->received.begin(), main->received.end(), c.request) != main->received.end();
+        EXPECT_EQ(c.posted, posted) << c.button << " waiting " << c.atPress.waitingForUser;
     }
 }
 

@@ -33,12 +33,7 @@ protected:
         GetDlgItemTextA(preview, id, text, sizeof text);
         return text;
     }
-    std::vector<unsigned> Picture() const {
-        std::vector<unsigned> p;
-        for (int y = 0; y < QMRMECThumbnailLayout::kSize; ++y)
-            for (int x = 0; x < QMRMECThumbnailLayout::kSize; ++x) p.push_back(SavePreviewPixel(preview, x, y));
-        return p;
-    }
+    std::vector<uint32_t> Picture() const { return SavePreviewPicture(preview); }
     HWND preview = nullptr;
 };
 
@@ -53,7 +48,7 @@ TEST_F(SavePreviewTest, ShowsTheDocumentsMapAndItsFacts) {
     EXPECT_EQ(Text(SavePreviewName), "ﾏｯﾌﾟ名：北の海峡");
     EXPECT_EQ(Text(SavePreviewSize), std::to_string(doc->Width()) + "x" + std::to_string(doc->Height()));
     EXPECT_EQ(Text(SavePreviewTurns), "37");
-    const std::vector<unsigned> terrain = Picture();
+    const std::vector<uint32_t> terrain = Picture();
     const int n = QMRMECThumbnailLayout::kSize;
     // A 64 x 64 map: two pixels a cell from (8, 8); black around it.
     EXPECT_EQ(terrain[4 * n + 4], 0u);

@@ -441,8 +441,18 @@ def bg():
     return cv
 
 
-# Overview colours: index -> (page 0 terrain colour, pages 1-2 muted colour).
-OVERVIEW = [terrain.BASE[i][1] for i in range(len(terrain.BASE))]
+# Overview colours: index -> (page 0 terrain colour, pages 1-2 muted colour). A land drawn
+# as a line or a work on grass (rivers, roads, bridges, pillboxes) shows in its line's colour:
+# its ground colour would hide it in a miniature.
+OVERVIEW_LINES = {
+    "river": terrain.WATER,
+    "deep river": terrain.DEEP,
+    "frozen river": rgb(170, 206, 232),
+    "pillbox": rgb(120, 120, 112),
+    "road": rgb(176, 164, 136),
+    "temporary bridge": rgb(150, 120, 80),
+}
+OVERVIEW = [OVERVIEW_LINES.get(terrain.BASE[i][0], terrain.BASE[i][1]) for i in range(len(terrain.BASE))]
 
 
 def hq(scale):

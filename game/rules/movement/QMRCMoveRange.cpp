@@ -91,8 +91,17 @@ void QMRCMoveRange::Compute() {
     ApplyBuildings(Stage::kNearStart);
     if (r.markTroops) MarkTroops(Stage::kNearStart);
     currentLimit_ = movePoints;
+    unsafeSeen_ = false;
     RunPass(0);
-    if (safePass == 1) RunPass(1);
+    if (safePass != 1) return;
+    // Without a target both passes take the hexes in the same order, so a first pass that
+    // met no interception zone and no known mine leaves the safe pass nothing to avoid: its
+    // costs are the first pass's, hex for hex.
+    if (unsafeSeen_ || r.targetIndex >= 0) {
+        RunPass(1);
+        return;
+    }
+    for (const int i : b.reached) b.safeCost[i] = b.cost[i];
 }
 
 void QMRCMoveRange::Prepare(int index) const {
@@ -201,7 +210,10 @@ bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) {
     if (f & kRangeEnemyPresent) {
         if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
     }
-    if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return false;
+    if (f & (kRangeInterception | kRangeKnownMine)) {
+        if (pass == 1) return false;
+        unsafeSeen_ = true;
+    }
     if (!(b.sideMask[i] & (1 << entrySide))) return false;
     const int k = EntryCostAt(i);
     if (k == 0) return false;

@@ -156,6 +156,7 @@ private:
     Buffers* buffers_ = nullptr;
     bool computed_ = false;
     bool safeComputed_ = false;
+    bool unsafeSeen_ = false;  // the first pass met an interception zone or a known mine
     mutable bool restApplied_ = false;
     // The map's cell and hex records, read by index while a hex is set up (null: by position).
     mutable const MapCellRecord* cellBase_ = nullptr;

@@ -26,6 +26,13 @@ struct QMRCMoveRange::Buffers {
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
     std::vector<std::vector<int32_t>> buckets;  // or its hexes by cost modulo 256
     std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
+    // The buildings one stage of the set-up applies, with their land's kind.
+    struct StagedBuilding {
+        const BuildingRecord* building;
+        bool landKnown;
+        int landKind;
+    };
+    std::vector<StagedBuilding> stagedBuildings;
     std::optional<rules::MoveCostTable> terrain;
     // Interception radius of each weapon against the range's layer, read once a range.
     std::vector<uint32_t> zoneStamp;

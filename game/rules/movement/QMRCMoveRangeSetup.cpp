@@ -132,28 +132,46 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
 void QMRCMoveRange::ApplyBuildings(Stage stage) const {
     const Request& r = request_;
     Buffers& b = *buffers_;
-    auto inStage = [&](int column, int row) {
-        return OnMap(column, row) && NearStart(column, row, 0) == (stage == Stage::kNearStart);
-    };
+    // A bridge, dam or tunnel can close its hex to a troop on the ground or at sea; a bridge
+    // opens only two sides of its hex to the ground layer.
+    const bool mayBlock = r.troopIndex >= 0 && (r.layer == 3 || r.layer == 4 || r.layer == 5);
+    const bool bridgeSides = r.layer == 3;
+    if (!mayBlock && !bridgeSides) return;
+
+    // The buildings of the stage's part of the map, each with its land's kind read once:
+    // near the start most ranges find none, and then read nothing else.
+    std::vector<Buffers::StagedBuilding>& staged = b.stagedBuildings;
+    staged.clear();
     const int buildings = BuildingCount(game_);
-    if (r.troopIndex >= 0) {
+    const BuildingRecord* first = buildings > 0 ? Building(game_, 0) : nullptr;
+    const bool array = first && Building(game_, buildings - 1) == first + (buildings - 1);
+    for (int n = 0; n < buildings; ++n) {
+        const BuildingRecord* building = array ? first + n : Building(game_, n);
+        if (!building || !OnMap(building->column, building->row) ||
+            NearStart(building->column, building->row, 0) != (stage == Stage::kNearStart))
+            continue;
+        LandTraits land;
+        const bool known = Land(game_, building->landType, land);
+        staged.push_back(Buffers::StagedBuilding{building, known, known ? land.kind : 0});
+    }
+
+    if (mayBlock && !staged.empty()) {
         const TroopRecord* troop = Troop(game_, r.country, r.troopIndex);
         TroopWeapon weapon;
         const bool known = troop && WeaponOf(game_, *troop, weapon);
         const bool ground = r.layer == 3 && known && MoveGroupOf(weapon.moveType) != kInfantryMoveGroup;
         const bool sea = r.layer == 4 || r.layer == 5;
         if (ground || sea) {
-            for (int n = 0; n < buildings; ++n) {
-                const BuildingRecord* building = Building(game_, n);
-                if (!inStage(building->column, building->row)) continue;
-                LandTraits land;
-                if (!Land(game_, building->landType, land)) continue;
+            for (const Buffers::StagedBuilding& staging : staged) {
+                if (!staging.landKnown) continue;
+                const BuildingRecord* building = staging.building;
                 const bool destroyed = building->destroyed == 1;
                 const bool foreign = building->owner != 0 && building->owner - 1 != r.country &&
                                      !IsAllied(game_, r.country, building->owner - 1);
                 bool blocked = false;
-                if (land.kind == kLandKindBridge) blocked = ground ? (destroyed || foreign) : foreign;
-                else if (land.kind == kLandKindDam || land.kind == kLandKindTunnel) blocked = ground && destroyed;
+                if (staging.landKind == kLandKindBridge) blocked = ground ? (destroyed || foreign) : foreign;
+                else if (staging.landKind == kLandKindDam || staging.landKind == kLandKindTunnel)
+                    blocked = ground && destroyed;
                 if (!blocked) continue;
                 const int i = Index(building->column, building->row);
                 Prepare(i);
@@ -162,14 +180,12 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
         }
     }
 
-    if (r.layer == 3) {
+    if (bridgeSides) {
         // A bridge is entered and left only across its two open sides; a hex a mine closes
         // keeps the sides its terrain gives.
-        for (int n = 0; n < buildings; ++n) {
-            const BuildingRecord* building = Building(game_, n);
-            if (!inStage(building->column, building->row)) continue;
-            LandTraits land;
-            if (!Land(game_, building->landType, land) || land.kind != kLandKindBridge) continue;
+        for (const Buffers::StagedBuilding& staging : staged) {
+            if (!staging.landKnown || staging.landKind != kLandKindBridge) continue;
+            const BuildingRecord* building = staging.building;
             const int i = Index(building->column, building->row);
             Prepare(i);
             if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
@@ -177,7 +193,9 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
         const int markers = ChangeMarkerCount(game_);
         for (int m = 0; m < markers; ++m) {
             int column, row;
-            if (!ChangeMarkerHex(game_, m, column, row) || !inStage(column, row)) continue;
+            if (!ChangeMarkerHex(game_, m, column, row) || !OnMap(column, row) ||
+                NearStart(column, row, 0) != (stage == Stage::kNearStart))
+                continue;
             const int i = Index(column, row);
             Prepare(i);
             if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
@@ -209,6 +227,12 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
     const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
     const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
+    // The box of a one-step margin around the set-up area: rows within reach + 1 of the
+    // start, columns within reach + 2.
+    const int rowLow = r.startRow - (r.reach + 1);
+    const int columnLow = r.startColumn - (r.reach + 2);
+    const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
+    const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
     for (int side = 0; side <= 8; ++side) {
         if (side < 8 && !IsActiveCountry(game_, side)) continue;
         uint32_t presence, layerBase;
@@ -234,39 +258,28 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-            for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop) continue;
-                // Near the start, a troop matters only within a step, or its interception
-                // zone, of the set-up area: the rest are passed over on their position and
-                // weapon alone, which share a cache line (the state does not).
-                if (stage == Stage::kNearStart) {
-                    int margin = 1;
-                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
-                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
-                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
-                        continue;
-                }
-                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
-                if (code == r.country && index == r.troopIndex) continue;
+            // What one troop marks on the range; the troop is on the map's tables.
+            auto apply = [&](int index, const TroopRecord* troop) {
+                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) return;
+                if (code == r.country && index == r.troopIndex) return;
                 const int x = troop->column;
                 const int y = troop->row;
-                if (!OnMap(x, y)) continue;
+                if (!OnMap(x, y)) return;
                 // A troop bears on the hexes near the start through its hex, its zone of
                 // control one step away, or its interception zone.
                 bool near = NearStart(x, y, 1);
                 int zone = 0;
                 if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
                 if (!near && zone > 0) near = NearStart(x, y, zone);
-                if (near != (stage == Stage::kNearStart)) continue;
-                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) continue;
-                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) continue;
+                if (near != (stage == Stage::kNearStart)) return;
+                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) return;
+                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) return;
                 const int troopLayer = TroopLayer(game_, *troop);
                 const int i = Index(x, y);
                 Prepare(i);
                 b.flags[i] |= presence;
                 b.flags[i] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
-                if (!zoneMaker) continue;
+                if (!zoneMaker) return;
 
                 const bool zoc = zocRule && (!zocNeedsWeapon ||
                                              CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
@@ -286,6 +299,37 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                     if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
                     if (radius > 0) PaintZone(x, y, radius);
                 }
+            };
+            if (stage == Stage::kNearStart && array) {
+                // Near the start, a troop matters only within a step, or its interception
+                // zone, of the set-up area. Most troops lie outside the box of a one-step
+                // margin, which two unsigned compares on the position tell; only an enemy's
+                // interception zone can widen the margin.
+                const TroopRecord* troop = first;
+                for (int index = 0; index < slots; ++index, ++troop) {
+                    if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
+                        static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
+                        if (!zoneRead) continue;
+                        const int margin = b.ZoneOf(game_, troop->weaponId, r.layer);
+                        if (margin <= 1 || std::abs(troop->row - r.startRow) > r.reach + margin ||
+                            std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                            continue;
+                    }
+                    apply(index, troop);
+                }
+                continue;
+            }
+            for (int index = 0; index < slots; ++index) {
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
+                if (!troop) continue;
+                if (stage == Stage::kNearStart) {
+                    int margin = 1;
+                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
+                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
+                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
+                        continue;
+                }
+                apply(index, troop);
             }
         }
     }
@@ -308,14 +352,21 @@ void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
 // those of CanLoadOntoCarrier and CanStoreInBuilding.
 class QMRCMoveRange::StopRules {
 public:
-    StopRules(const QMRCRulesContext& game, int country, int troopIndex) : game_(game), country_(country), troop_(troopIndex) {
-        const TroopRecord* troop = troopIndex >= 0 ? Troop(game, country, troopIndex) : nullptr;
-        known_ = troop && WeaponOf(game, *troop, weapon_);
-    }
-    bool OnOwn(int column, int row) { return known_ && (Load(column, row) || Store(column, row)); }
-    bool OnAllied(int column, int row) const { return known_ && Store(column, row); }
+    StopRules(const QMRCRulesContext& game, int country, int troopIndex) : game_(game), country_(country), troop_(troopIndex) {}
+    bool OnOwn(int column, int row) { return Known() && (Load(column, row) || Store(column, row)); }
+    bool OnAllied(int column, int row) { return Known() && Store(column, row); }
 
 private:
+    // The mover's weapon is read at the first hex that asks: most ranges reach no hex their
+    // own side or an ally holds.
+    bool Known() {
+        if (!read_) {
+            read_ = true;
+            const TroopRecord* troop = troop_ >= 0 ? Troop(game_, country_, troop_) : nullptr;
+            known_ = troop && WeaponOf(game_, *troop, weapon_);
+        }
+        return known_;
+    }
     bool Load(int column, int row) {
         hexTroops_.clear();  // the list is appended to
         ListHexTroops(game_, column, row, hexTroops_);
@@ -332,6 +383,7 @@ private:
 
     const QMRCRulesContext& game_;
     int country_, troop_;
+    bool read_ = false;
     bool known_ = false;
     TroopWeapon weapon_;
     std::vector<HexTroopRef> hexTroops_;
