@@ -304,9 +304,23 @@ key alt+f x
 wait_game_end
 
 # ---- Turn two's income window, a surrender and the results report ------------------------
-open_main_screen
+# The troop command window opens at a fixed corner (its client area from 1000,600), so its
+# buttons are found by the mouse: merge at 1048,777, split at 1072,777.
+open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
 start_scenario
 sleep 3
+# ---- Split and merge ------------------------------------------------------------------------
+# The infantry vehicle below the capital (1015,875) splits onto the free city hex right of it
+# (1049,875): the split dialog opens centred, its 決定 button near 807,575. Both halves have
+# acted then; in turn two the first merges with the second through the merge dialog, and
+# the history shows both events.
+mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool click 1; settle                  # its command window
+mark; xdotool mousemove 1072 777 click 1; settle
+mark; xdotool mousemove 1049 875 click 1; settle
+shot 21c-split-dialog
+mark; xdotool mousemove 807 575 click 1; settle
+# ---- End of split ---------------------------------------------------------------------------
 key F12                            # ends the action phase
 sleep 2
 key F12                            # ends the turn
@@ -315,6 +329,23 @@ wait_still 240                     # the computer's turns, then the income windo
 shot 22-income-window
 key Return                         # accepts it
 sleep 2
+# ---- Merge, then the history with the turn's rows -------------------------------------------
+mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool click 1; settle
+mark; xdotool mousemove 1048 777 click 1; settle
+mark; xdotool mousemove 1049 875 click 1; settle
+# The merge dialog moves members from the left troop to the right one with its ▶ button
+# (near 773,545): all five go, then 決定 merges them.
+for _ in 1 2 3 4 5; do xdotool mousemove 773 545 click 1; sleep 0.5; done
+sleep 1
+shot 22a-merge-dialog
+mark; xdotool mousemove 807 575 click 1; settle
+mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse
+key h
+shot 22b-history-rows
+xdotool mousemove 300 160 click 3
+settle
+# ---- End of merge and history ---------------------------------------------------------------
 key alt+g s
 shot 23-surrender-question
 key n                              # not this time

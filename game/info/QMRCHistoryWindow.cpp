@@ -10,6 +10,7 @@
 #include "framework/swControlListView.h"
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCHistoryExport.h"
+#include "game/info/QMRCHistoryListView.h"
 #include "game/info/QMRCHistoryRowPainter.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
@@ -148,8 +149,11 @@ bool QMRCHistoryWindow::Create() {
     FillTurnRanges();
 
     swEnsureCommonControls();
-    list_ = new swCListView(this, kListId, LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER |
-                                               LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP);
+    auto* list = new QMRCHistoryListView(this, kListId,
+                                         LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER |
+                                             LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP);
+    list->drawRow = [this](const DRAWITEMSTRUCT& item) { DrawRow(item); };
+    list_ = list;
     list_->CreateAt(0, kBar, client.right, std::max<LONG>(client.bottom - kBar, 0));
     SetFont(list_, font);
     list_->SetHeaderFont(state.fonts[kFont12Bold]);
@@ -348,13 +352,6 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
         auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(m.lParam);
         if (measure->CtlID != kListId) return 0;
         measure->itemHeight = kRow;
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_DRAWITEM: {
-        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
-        if (item->CtlID != kListId) return 0;
-        DrawRow(*item);
         m.result = TRUE;
         return 1;
     }

@@ -224,12 +224,34 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
         EXPECT_GT(CountBetween(before, half, background), 100);
         Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
         EXPECT_EQ(1, report.CreditsState());
-        int ticks = 0;
+        // The roll's strip as the background shows it: where nothing of the roll is in view.
+        const RECT strip = {80, 0, 560, 520};
+        const std::vector<COLORREF> bareStrip = Shot(report, strip, 4);
+        auto rollInView = [&]() {
+            size_t i = 0;
+            for (int y = strip.top; y < strip.bottom; y += 4)
+                for (int x = strip.left; x < strip.right; x += 4, ++i)
+                    if (report.PagePixel(x, y) != bareStrip[i]) return true;
+            return false;
+        };
+        int ticks = 0, firstInView = -1, emptySamples = 0;
         while (report.CreditsState() == 1 && ticks < 5000) {
             Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
             ++ticks;
+            if (ticks % 20 == 0 && report.CreditsState() == 1) {  // once a second
+                if (rollInView()) {
+                    if (firstInView < 0) firstInView = ticks;
+                } else {
+                    ++emptySamples;
+                }
+            }
         }
         EXPECT_EQ(1841, ticks) << "two pixels a step through the roll and the screen";
+        // A player watching the page sees the roll rise at once and keep the screen filled
+        // until it runs out shortly before the end mark.
+        EXPECT_GE(firstInView, 0);
+        EXPECT_LE(firstInView, 40) << "the roll's first line comes into view within two seconds";
+        EXPECT_LE(emptySamples, 4) << "the screen shows no roll for at most four seconds";
         EXPECT_EQ(2, report.CreditsState());
         const std::vector<COLORREF> bare = Shot(report, middle, 2);
         EXPECT_EQ(backgroundMiddle, bare) << "the roll has left the screen";

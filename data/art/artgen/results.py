@@ -109,14 +109,17 @@ def evaluation_title():
 def staff():
     """staff.bmp: the staff roll, 480 wide, on the transparent colour."""
     cv = Canvas(480, 3160)
-    y = 560
+    # The roll shows its rows from the top as it scrolls in: the heading starts near the top,
+    # so it rises into view at once, and the lines are spread over the whole height so the
+    # screen is never left empty for long; the last leaves shortly before the end mark.
+    y = 24
     roll = words.STAFF_ROLL
     # Pairs of a role and who did it; the first line heads the roll, the last two close it.
-    lines = [(roll[0], 16, GOLD, 120)]
+    lines = [(roll[0], 16, GOLD, 200)]
     for i in range(1, len(roll) - 2, 2):
         lines.append((roll[i], 12, LABEL, 36))
-        lines.append((roll[i + 1], 16, rgb(255, 255, 255), 150))
-    lines.append((roll[-2], 16, rgb(255, 255, 255), 240))
+        lines.append((roll[i + 1], 16, rgb(255, 255, 255), 330))
+    lines.append((roll[-2], 16, rgb(255, 255, 255), 480))
     lines.append((roll[-1], 16, GOLD, 0))
     for s, size, colour, gap in lines:
         text.draw(cv, (480 - text.width(s, size)) // 2, y, s, colour, size, shadow=rgb(0, 0, 0))
