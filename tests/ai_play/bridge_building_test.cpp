@@ -21,7 +21,7 @@ protected:
             const WeaponRecord& w = state->GetWeaponAt(p);
             if (w.altitude != 3 || !(w.flags & kEngineering)) continue;
             for (int i = 0; i < 5; ++i)
-                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering && w.modes[w.defaultMode].ammunition[i] >= 3)
+                if (w.HasArmament(*state, i) && w.GetArmamentKind(*state, i) == ArmamentEngineering && w.modes[w.defaultMode].ammunition[i] >= 3)
                     return w.id;
         }
         return -1;
