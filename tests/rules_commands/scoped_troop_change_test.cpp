@@ -57,6 +57,19 @@ TEST(ScopedTroopChange, RestoresWhenTheEvaluationThrows) {
     ExpectOwnMembers(t);
 }
 
+// Keeping the members as they are undoes whatever the scope writes into them, as the
+// area fire's statistics need when they read the strengths a hit would leave.
+TEST(ScopedTroopChange, KeepingUndoesWhatTheScopeWrote) {
+    TroopRecord t = MakeTroop();
+    {
+        const QMRCScopedTroopChange keep(t);
+        ExpectOwnMembers(t);
+        std::memset(t.members, 0, sizeof t.members);
+        t.members[3] = 99;
+    }
+    ExpectOwnMembers(t);
+}
+
 // The combat's "value at start / value now" evaluations leave the live troop as it was.
 TEST(ScopedTroopChange, CombatEvaluationLeavesTheTroopAsItWas) {
     std::unique_ptr<CommandWorld> w = MakeWorld();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/rules/gamestate/QMRCScopedTroopChange.h"
 #include "gamedata/TroopExperience.h"
 
 namespace {
@@ -300,11 +301,9 @@ void QMRCAttackSequence::FireAreaEffect() {
             if (!victim.destroyed) {
                 // Written now for the statistics; the map keeps the old strengths until
                 // the display is over.
-                uint8_t before[10];
-                std::memcpy(before, troop->members, 10);
+                const QMRCScopedTroopChange keepStrengths(*troop);
                 area.ApplyToTroop(values_, 1);
                 for (int i = 0; i < 10; ++i) victim.strength[i] = troop->members[i];
-                std::memcpy(troop->members, before, 10);
             }
             victims_.push_back(victim);
             values_.Host().AddBattle(area, true, misfire_);

@@ -14,6 +14,10 @@ public:
         std::memcpy(saved_, troop.members, sizeof saved_);
         for (int i = 0; i < 10; ++i) troop.members[i] = static_cast<uint8_t>(strengths[i] & 0xFF);
     }
+    // Keeps the members as they are now: whatever the scope writes into them is undone.
+    explicit QMRCScopedTroopChange(TroopRecord& troop) : troop_(troop) {
+        std::memcpy(saved_, troop.members, sizeof saved_);
+    }
     ~QMRCScopedTroopChange() { std::memcpy(troop_.members, saved_, sizeof saved_); }
 
     QMRCScopedTroopChange(const QMRCScopedTroopChange&) = delete;
