@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
                                       defenderId ? state->GetWeapon(defenderId) : nullptr};
     for (int i = 0; i < state->GetWeaponCount() && (!weapons[0] || !weapons[1]); ++i) {
         const WeaponRecord& w = state->GetWeaponAt(i);
-        if (!weapons[0] && w.altitude == 3 && w.HasArmament(0)) weapons[0] = &w;
-        if (!weapons[1] && w.altitude == 4 && w.HasArmament(0)) weapons[1] = &w;
+        if (!weapons[0] && w.altitude == 3 && w.HasArmament(*state, 0)) weapons[0] = &w;
+        if (!weapons[1] && w.altitude == 4 && w.HasArmament(*state, 0)) weapons[1] = &w;
     }
     if (!weapons[0] || !weapons[1]) return 1;
 

@@ -25,6 +25,7 @@
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/QMRCSelectionCycle.h"
+#include "gamedata/QMRCWeaponTables.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
@@ -35,7 +36,7 @@ class swCThread;
 class QMRCCustomColorTable;
 
 
-class QMRCGameState : public swCDocument {
+class QMRCGameState : public swCDocument, public QMRCWeaponTables {
 public:
     static const int FontCount = 9;
     static const int SharedBitmapCount = 13;
@@ -91,8 +92,8 @@ public:
     // Records by id; the unchecked forms expect a known id, Find* give null otherwise.
     const ArmamentRecord* GetArmament(int id) const { return FindArmament(id); }
     const WeaponRecord* GetWeapon(int id) const { return FindWeapon(id); }
-    const ArmamentRecord* FindArmament(int id) const;
-    const WeaponRecord* FindWeapon(int id) const;
+    const ArmamentRecord* FindArmament(int id) const final;
+    const WeaponRecord* FindWeapon(int id) const final;
     int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
     int FindMatchingUserWeapon(int id) const;
     // The weapon values the troop rules read; false for an unknown id.

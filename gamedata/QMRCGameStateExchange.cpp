@@ -84,8 +84,8 @@ bool QMRCGameState::ExportProductionType(const char* fileName, int number) {
                 const WeaponRecord* w = FindWeapon(id);
                 if (!w) continue;
                 for (int k = 0; k < ArmamentSlotCount; ++k) {
-                    int missile = w->GetArmamentMissileWeapon(k);
-                    if (!w->IsMissileSlot(k) || missile < 5000) continue;
+                    int missile = w->GetArmamentMissileWeapon(*this, k);
+                    if (!w->IsMissileSlot(*this, k) || missile < 5000) continue;
                     bool known = false;
                     for (int seen : userWeapons) known |= seen == missile;
                     for (int seen : missilesOf) known |= seen == missile;
@@ -106,7 +106,7 @@ bool QMRCGameState::ExportProductionType(const char* fileName, int number) {
         file.Write(w, sizeof(WeaponRecord));
         WriteInt(file, sizeof(ArmamentRecord));
         for (int k = 0; k < ArmamentSlotCount; ++k) {
-            const ArmamentRecord* a = w->GetSlotArmament(k);
+            const ArmamentRecord* a = w->GetSlotArmament(*this, k);
             if (a && w->slots[k].armament >= 20000) {
                 WriteInt(file, 1);
                 file.Write(a, sizeof(ArmamentRecord));

@@ -63,9 +63,9 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
     out.moveSound = w->moveSound;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
         TroopArmament& slot = out.slots[k];
-        const ArmamentRecord* a = w->GetSlotArmament(k);
+        const ArmamentRecord* a = w->GetSlotArmament(*this, k);
         slot.present = a != nullptr;
-        slot.kind = w->GetSlotKindOrLinked(k);
+        slot.kind = w->GetSlotKindOrLinked(*this, k);
         if (!a) continue;
         slot.range = a->range;
         slot.flags = a->flags;
@@ -75,7 +75,7 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
         slot.hitDamage = a->hitDamage;
         slot.shots = w->GetSlotShots(k);
         slot.buildingDamage = a->buildingDamage;
-        slot.missileWeapon = w->IsMissileSlot(k) ? a->missileWeapon : 0;
+        slot.missileWeapon = w->IsMissileSlot(*this, k) ? a->missileWeapon : 0;
         slot.reload = a->reload;
     }
     return true;

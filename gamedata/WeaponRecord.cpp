@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
 
 const char* const ArmamentKindKeywords[ArmamentKindCount] = {
     "通常", "ﾐｻｲﾙ", "巡航ﾐｻｲﾙ", "弾道ﾐｻｲﾙ", "対空", "魚雷", "補給",
@@ -43,8 +42,6 @@ const uint8_t CarrySlotMasks[] = {0xE0, 0x60, 0x20, 0x1E, 0x0E, 0x06, 0x02, 0x01
 // Columns of the defence values and the attack values, in class order of the file.
 const int DefenceColumnClass[DefenceClassCount] = {0, 1, 2, 3, 6, 4, 5};
 const int AttackColumnClass[TargetClassCount] = {0, 1, 2, 3, 6, 4, 5, 7, 8};
-
-const QMRCGameState* State() { return QMRCGameState::Current(); }
 }  // namespace
 
 const char* GetUnitClassName(int i) {
@@ -258,10 +255,10 @@ bool WeaponRecord::HasSeveralModes() const {
     return n > 1;
 }
 
-bool WeaponRecord::CanModeHitClass(int m, int t) const {
+bool WeaponRecord::CanModeHitClass(const QMRCWeaponTables& tables, int m, int t) const {
     if (m < 0 || m >= WeaponModeCount || t < 0 || t >= TargetClassCount) return false;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
         if (!a || !modes[m].ammunition[k]) continue;
         if (a->attack[t] > 0) return true;
         if (t == 3 && a->attack[6] > 0) return true;
@@ -270,20 +267,20 @@ bool WeaponRecord::CanModeHitClass(int m, int t) const {
     return false;
 }
 
-bool WeaponRecord::CanAttackAnyLayer() const {
+bool WeaponRecord::CanAttackAnyLayer(const QMRCWeaponTables& tables) const {
     for (int layer = 0; layer < AltitudeLayerCount; ++layer) {
         if (!intercept[layer]) continue;
         for (int m = 0; m < WeaponModeCount; ++m)
-            if (HasMode(m) && CanModeHitClass(m, layer)) return true;
+            if (HasMode(m) && CanModeHitClass(tables, m, layer)) return true;
     }
     return false;
 }
 
-int WeaponRecord::GetBestTargetClass(int m) const {
+int WeaponRecord::GetBestTargetClass(const QMRCWeaponTables& tables, int m) const {
     if (m < 0 || m >= WeaponModeCount) return 6;
     int bestPower = -1;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
         if (!a || !modes[m].ammunition[k]) continue;
         int power = slots[k].shots * a->hitDamage;
         if (power > bestPower) bestPower = power;
@@ -291,7 +288,7 @@ int WeaponRecord::GetBestTargetClass(int m) const {
     if (bestPower < 0) return 6;
     int bestClass = 6, bestValue = -1;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
         if (!a || !modes[m].ammunition[k] || slots[k].shots * a->hitDamage != bestPower) continue;
         for (int t = 0; t <= 5; ++t) {
             if (a->attack[t] > bestValue) {
@@ -310,14 +307,12 @@ int WeaponRecord::CountCarrySlots() const {
     return n;
 }
 
-const WeaponRecord* WeaponRecord::GetTransformTarget() const {
-    const QMRCGameState* state = State();
-    if (!transformTarget || !state) return nullptr;
-    return state->FindWeapon(transformTarget - 1);
+const WeaponRecord* WeaponRecord::GetTransformTarget(const QMRCWeaponTables& tables) const {
+    return transformTarget ? tables.FindWeapon(transformTarget - 1) : nullptr;
 }
 
-int WeaponRecord::GetClassIconIndex() const {
-    const WeaponRecord* target = GetTransformTarget();
+int WeaponRecord::GetClassIconIndex(const QMRCWeaponTables& tables) const {
+    const WeaponRecord* target = GetTransformTarget(tables);
     if (target) {
         if (target->modes[0].move > modes[0].move) {
             static const int classes[] = {25, 27, 29, 31, 32, 33, 35};
@@ -333,95 +328,96 @@ int WeaponRecord::GetClassIconIndex() const {
 
 // Armament slots -------------------------------------------------------------------------
 
-const ArmamentRecord* WeaponRecord::GetSlotArmament(int i) const {
-    const QMRCGameState* state = State();
-    if (i < 0 || i >= ArmamentSlotCount || !slots[i].armament || !state) return nullptr;
-    return state->FindArmament(slots[i].armament);
+const ArmamentRecord* WeaponRecord::GetSlotArmament(const QMRCWeaponTables& tables, int i) const {
+    if (i < 0 || i >= ArmamentSlotCount || !slots[i].armament) return nullptr;
+    return tables.FindArmament(slots[i].armament);
 }
 
-bool WeaponRecord::HasArmament(int i) const { return GetSlotArmament(i) != nullptr; }
+bool WeaponRecord::HasArmament(const QMRCWeaponTables& tables, int i) const {
+    return GetSlotArmament(tables, i) != nullptr;
+}
 
-int WeaponRecord::GetArmamentRange(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentRange(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->range : 0;
 }
-int WeaponRecord::GetArmamentKind(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentKind(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->kind : 0;
 }
-int WeaponRecord::GetArmamentFlags(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentFlags(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->flags : 0;
 }
-int WeaponRecord::GetArmamentTargetValue(int i, int t) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, int t) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a && t >= 0 && t < TargetClassCount ? a->attack[t] : 0;
 }
-int WeaponRecord::GetArmamentHitDamage(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->hitDamage : 0;
 }
-int WeaponRecord::GetArmamentBuildingDamage(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentBuildingDamage(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->buildingDamage : 0;
 }
-int WeaponRecord::GetArmamentReload(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentReload(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->reload : 0;
 }
-int WeaponRecord::GetArmamentShotPrice(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentShotPrice(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->shotPrice : 0;
 }
-int WeaponRecord::GetArmamentMissileWeapon(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+int WeaponRecord::GetArmamentMissileWeapon(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->missileWeapon : 0;
 }
 
-int WeaponRecord::GetSlotKindOrLinked(int i) const {
-    if (const ArmamentRecord* a = GetSlotArmament(i)) return a->kind;
-    const WeaponRecord* target = GetTransformTarget();
+int WeaponRecord::GetSlotKindOrLinked(const QMRCWeaponTables& tables, int i) const {
+    if (const ArmamentRecord* a = GetSlotArmament(tables, i)) return a->kind;
+    const WeaponRecord* target = GetTransformTarget(tables);
     if (target && target != this)
-        if (const ArmamentRecord* a = target->GetSlotArmament(i)) return a->kind;
+        if (const ArmamentRecord* a = target->GetSlotArmament(tables, i)) return a->kind;
     return 13;
 }
 
-bool WeaponRecord::IsMissileSlot(int i) const {
-    const ArmamentRecord* a = GetSlotArmament(i);
+bool WeaponRecord::IsMissileSlot(const QMRCWeaponTables& tables, int i) const {
+    const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a && (a->kind == ArmamentCruiseMissile || a->kind == ArmamentBallisticMissile);
 }
 
-bool WeaponRecord::HasDirectArmament() const {
+bool WeaponRecord::HasDirectArmament(const QMRCWeaponTables& tables) const {
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
-        if (a && !IsMissileSlot(k) && a->buildingDamage >= 1) return true;
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
+        if (a && !IsMissileSlot(tables, k) && a->buildingDamage >= 1) return true;
     }
     return false;
 }
 
-int WeaponRecord::GetBestDirectRange(int m) const {
+int WeaponRecord::GetBestDirectRange(const QMRCWeaponTables& tables, int m) const {
     if (m < 0 || m >= WeaponModeCount) return 0;
     int best = 0;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
-        if (a && !IsMissileSlot(k) && a->buildingDamage >= 1 && modes[m].ammunition[k] &&
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
+        if (a && !IsMissileSlot(tables, k) && a->buildingDamage >= 1 && modes[m].ammunition[k] &&
             a->range > best)
             best = a->range;
     }
     return best;
 }
 
-bool WeaponRecord::HasActiveArmament() const {
+bool WeaponRecord::HasActiveArmament(const QMRCWeaponTables& tables) const {
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
         if (a && a->hitDamage > 0 && a->missileWeapon > 0) return true;
     }
     return false;
 }
 
-bool WeaponRecord::HasArmamentOfKind(int kind) const {
+bool WeaponRecord::HasArmamentOfKind(const QMRCWeaponTables& tables, int kind) const {
     for (int k = 0; k < ArmamentSlotCount; ++k) {
-        const ArmamentRecord* a = GetSlotArmament(k);
+        const ArmamentRecord* a = GetSlotArmament(tables, k);
         if (a && a->kind == kind) return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamedata/LandRecord.h"
+#include "gamedata/QMRCWeaponTables.h"
 
 const int ArmamentSlotCount = 5;
 const int WeaponModeCount = 4;
@@ -166,41 +167,41 @@ struct WeaponRecord {
     int GetMainInterceptLayer() const;
     bool HasMode(int m) const;
     bool HasSeveralModes() const;
-    bool CanModeHitClass(int m, int targetClass) const;
-    bool CanAttackAnyLayer() const;
-    int GetBestTargetClass(int m) const;
+    bool CanModeHitClass(const QMRCWeaponTables& tables, int m, int targetClass) const;
+    bool CanAttackAnyLayer(const QMRCWeaponTables& tables) const;
+    int GetBestTargetClass(const QMRCWeaponTables& tables, int m) const;
     int GetProductionTurns() const { return productionTurns; }
     int CountCarrySlots() const;
     bool HasSupportRange() const { return ecmRadius > 0; }
-    int GetClassIconIndex() const;
+    int GetClassIconIndex(const QMRCWeaponTables& tables) const;
     // The transform target's record, or null.
-    const WeaponRecord* GetTransformTarget() const;
+    const WeaponRecord* GetTransformTarget(const QMRCWeaponTables& tables) const;
 
-    // Armament slots; the armament values come from the game state's armament table.
-    bool HasArmament(int i) const;
+    // Armament slots; the armament values come from the armament table handed in.
+    bool HasArmament(const QMRCWeaponTables& tables, int i) const;
     const ArmamentSlot& GetArmamentSlot(int i) const { return slots[i]; }
     int GetSlotShots(int i) const { return slots[i].shots; }
-    const ArmamentRecord* GetSlotArmament(int i) const;  // null for an empty slot
-    int GetArmamentRange(int i) const;
-    int GetArmamentKind(int i) const;
-    int GetArmamentFlags(int i) const;
-    int GetArmamentTargetValue(int i, int targetClass) const;
-    int GetArmamentHitDamage(int i) const;
-    int GetArmamentBuildingDamage(int i) const;
-    int GetArmamentReload(int i) const;
-    int GetArmamentShotPrice(int i) const;
-    int GetArmamentMissileWeapon(int i) const;
-    int GetSlotKindOrLinked(int i) const;  // 13 when both are empty
-    bool IsMissileSlot(int i) const;
-    bool HasDirectArmament() const;
-    int GetBestDirectRange(int m) const;
-    bool HasSupplyArmament() const { return HasArmamentOfKind(ArmamentSupply); }
-    bool HasEcmArmament() const { return HasArmamentOfKind(ArmamentEcm); }
-    bool HasSelfDestructArmament() const { return HasArmamentOfKind(ArmamentSelfDestruct); }
-    bool HasActiveArmament() const;
+    const ArmamentRecord* GetSlotArmament(const QMRCWeaponTables& tables, int i) const;  // null for an empty slot
+    int GetArmamentRange(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentKind(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentFlags(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, int targetClass) const;
+    int GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentBuildingDamage(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentReload(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentShotPrice(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentMissileWeapon(const QMRCWeaponTables& tables, int i) const;
+    int GetSlotKindOrLinked(const QMRCWeaponTables& tables, int i) const;  // 13 when both are empty
+    bool IsMissileSlot(const QMRCWeaponTables& tables, int i) const;
+    bool HasDirectArmament(const QMRCWeaponTables& tables) const;
+    int GetBestDirectRange(const QMRCWeaponTables& tables, int m) const;
+    bool HasSupplyArmament(const QMRCWeaponTables& tables) const { return HasArmamentOfKind(tables, ArmamentSupply); }
+    bool HasEcmArmament(const QMRCWeaponTables& tables) const { return HasArmamentOfKind(tables, ArmamentEcm); }
+    bool HasSelfDestructArmament(const QMRCWeaponTables& tables) const { return HasArmamentOfKind(tables, ArmamentSelfDestruct); }
+    bool HasActiveArmament(const QMRCWeaponTables& tables) const;
 
 private:
-    bool HasArmamentOfKind(int kind) const;
+    bool HasArmamentOfKind(const QMRCWeaponTables& tables, int kind) const;
 };
 #pragma pack(pop)
 static_assert(sizeof(ArmamentRecord) == 50, "ArmamentRecord is stored as 50 bytes");

@@ -284,7 +284,7 @@ void QMRMECBattleComparisonDialog::DrawLosses(HDC dc, int s) {
     for (size_t m = 0; m < left.size(); ++m) {
         const int x = a + 68 + 44 * static_cast<int>(m % 5), y = 72 + 24 * static_cast<int>(m / 5);
         if (source && w)
-            TransparentBlt(dc, x, y, 16, 16, source, 16 * w->GetClassIconIndex(), 16 * (s + 1), 16, 16,
+            TransparentBlt(dc, x, y, 16, 16, source, 16 * w->GetClassIconIndex(doc_.Master()), 16 * (s + 1), 16, 16,
                            RGB(255, 0, 255));
         std::snprintf(text, sizeof text, "%2d", left[m]);
         Text(dc, x + 20, y + 4, x + 32, y + 16, text, left[m] ? kWhite : kRed, DT_RIGHT);

@@ -124,7 +124,7 @@ void QMRMECLabelListBox::DrawItem(DRAWITEMSTRUCT* item) {
             const int iconRow = side >= QMRMECDocument::kCountries ? 0 : side + 1;
             HDC source = CreateCompatibleDC(dc);
             HGDIOBJ old = SelectObject(source, icons->Handle());
-            TransparentBlt(dc, columns[0].x + 4, top + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(), 16 * iconRow, 16,
+            TransparentBlt(dc, columns[0].x + 4, top + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(doc_.Master()), 16 * iconRow, 16,
                            16, RGB(255, 0, 255));
             SelectObject(source, old);
             DeleteDC(source);

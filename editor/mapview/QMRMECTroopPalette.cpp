@@ -292,7 +292,7 @@ void QMRMECTroopPaletteWindow::DrawWeaponItem(const DRAWITEMSTRUCT& item) {
     const int side = SelectedData(SideList);
     const int iconRow = side >= 0 && side < QMRMECDocument::kCountries ? side + 1 : 0;  // row 0: civilians
     if (weapon && icons && icons->Handle()) {
-        const int column = weapon->GetClassIconIndex();
+        const int column = weapon->GetClassIconIndex(doc_.Master());
         swCDC(dc).DrawBitmapKeyed(r.left, r.top, icons->Handle(),
                                   RECT{16 * column, 16 * iconRow, 16 * column + 16, 16 * iconRow + 16},
                                   RGB(255, 0, 255));

@@ -370,14 +370,14 @@ void QMRCProductPlanner::ChooseWeaponMode(int troop, const WeaponRecord& weapon)
         // A bomber flies in its longest-reaching mode nine times in ten.
         int best = -1, bestRange = 0;
         for (int m = 0; m < 4; ++m)
-            if (weapon.GetBestDirectRange(m) > bestRange) {
-                bestRange = weapon.GetBestDirectRange(m);
+            if (weapon.GetBestDirectRange(world_.state, m) > bestRange) {
+                bestRange = weapon.GetBestDirectRange(world_.state, m);
                 best = m;
             }
         if (best >= 0) modes.push_back(best);
     } else {
         for (int m = 0; m < 4; ++m)
-            if (weapon.HasMode(m) && weapon.GetBestTargetClass(m) == role) modes.push_back(m);
+            if (weapon.HasMode(m) && weapon.GetBestTargetClass(world_.state, m) == role) modes.push_back(m);
     }
     if (modes.empty()) return;
     const int mode = modes[R(0, static_cast<int>(modes.size()) - 1)];

@@ -307,7 +307,7 @@ bool QMRCThinkActionAdvance::PlanB() {
     // A troop aboard leaves its carrier only when the carrier runs short of fuel.
     if (self->HasFlag(TroopRecord::kCarried)) return PlanLeaveCarrier();
     const HexPos here{self->column, self->row};
-    const int supplyGoal = weapon->HasSupplyArmament() ? kGoalStore : kGoalMoveSupplyStop;
+    const int supplyGoal = weapon->HasSupplyArmament(world_.state) ? kGoalStore : kGoalMoveSupplyStop;
     goal_ = kGoalMoveSupplyStop;
     // A ground troop holding a victory point on a building not yet its side's stays there.
     if (weapon->altitude == kGroundLayer && HoldsVictoryPoint(here)) {
@@ -348,7 +348,7 @@ bool QMRCThinkActionAdvance::PlanB() {
         HexPos target = world_.CapitalHex(enemy);
         // A fighting troop heads for a hex no enemy reaches on the way; an observer for one
         // no other observer of its kind watches.
-        if (weapon->CanAttackAnyLayer()) {
+        if (weapon->CanAttackAnyLayer(world_.state)) {
             QMRCIsolatedHexSearch isolated(world_.game, country_, troop_, range);
             isolated.Run(here.column, here.row, MovePoints());
             if (isolated.GetHitCount() > 0) target = HexPos{isolated.GetHit(0).column, isolated.GetHit(0).row};

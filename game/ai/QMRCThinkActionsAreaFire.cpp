@@ -71,10 +71,10 @@ int QMRCThinkActionAreaFireNearEnemy::ChooseAreaSlot() const {
     if (!weapon || !self) return -1;
     int best = -1, bestRange = 0;
     for (int i = 0; i < kArmamentSlotsSearched; ++i) {
-        if (!weapon->HasArmament(i) || self->ammo[i] == 0 || !(weapon->GetArmamentFlags(i) & kArmamentArea)) continue;
-        if (weapon->GetArmamentTargetValue(i, kGroundClass) <= 0 && weapon->GetArmamentTargetValue(i, kShipClass) <= 0)
+        if (!weapon->HasArmament(world_.state, i) || self->ammo[i] == 0 || !(weapon->GetArmamentFlags(world_.state, i) & kArmamentArea)) continue;
+        if (weapon->GetArmamentTargetValue(world_.state, i, kGroundClass) <= 0 && weapon->GetArmamentTargetValue(world_.state, i, kShipClass) <= 0)
             continue;
-        const int range = weapon->GetArmamentRange(i);
+        const int range = weapon->GetArmamentRange(world_.state, i);
         if (range > bestRange) best = i, bestRange = range;
     }
     return best;
@@ -97,14 +97,14 @@ bool QMRCThinkActionAreaFireNearEnemy::MayFireAt(int side, const TroopRecord& ta
             if (QMRCThinkWorld::IsActive(world_.Troop(side, i))) ++left;
         may = left == 1;
     }
-    if (!may || weapon->GetArmamentTargetValue(slot, targetWeapon->GetTargetClass()) == 0) return false;
+    if (!may || weapon->GetArmamentTargetValue(world_.state, slot, targetWeapon->GetTargetClass()) == 0) return false;
     return !(delegated_ && world_.game.occupancy.IsPactTerritory(country_, target.column, target.row));
 }
 
 bool QMRCThinkActionAreaFireNearEnemy::FindFiringHex(const TroopRecord& target, int slot) {
     const WeaponRecord* weapon = Weapon();
-    const int range = weapon->GetArmamentRange(slot);
-    const int limit = (weapon->GetArmamentFlags(slot) & kArmamentWhileMoving) ? MovePoints() : 0;
+    const int range = weapon->GetArmamentRange(world_.state, slot);
+    const int limit = (weapon->GetArmamentFlags(world_.state, slot) & kArmamentWhileMoving) ? MovePoints() : 0;
     QMRCMarkedInLimitSearch search(Planning(), limit);
     search.SetMinimumRing(range + 1);
     search.Run(target.column, target.row, range + 1);

@@ -125,7 +125,7 @@ bool QMRCThinkActionBombBuilding::PlanB() {
     for (int c = 0; c < CountryCount; ++c)
         if (c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c)) mask |= static_cast<uint16_t>(1 << (c + 1));
     const TroopRecord* self = Self();
-    const int reach = weapon->GetArmamentRange(slot);
+    const int reach = weapon->GetArmamentRange(world_.state, slot);
     const int points = MovePoints();
     const int radius = reach + (reachFactor_ == -1 ? self->fuel : std::min<int>(self->fuel, points * reachFactor_));
     QMRCAttackHexSearch search(world_.game, country_, troop_, radius, &Planning(), points, mask, reach);
@@ -149,7 +149,7 @@ void QMRCThinkActionBombBuilding::Execute() {
     const WeaponRecord* weapon = Weapon();
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(QMRCThinkTask::Read(*Self()).key - 1);
     if (slot < 0 || !weapon || !b) return;
-    const int reach = weapon->GetArmamentRange(slot);
+    const int reach = weapon->GetArmamentRange(world_.state, slot);
     QMRCMoveTargetSearch search(Planning());
     search.allowZone = true;
     search.costLimit = MovePoints();

@@ -31,8 +31,8 @@ int QMRCThinkActionEmplace::LongestRangeSlot() const {
     const int mode = self->weaponMode < kWeaponModes ? self->weaponMode : 0;
     int best = -1, bestRange = -1;
     for (int i = 0; i < ArmamentSlotCount; ++i) {
-        if (!weapon->HasArmament(i) || weapon->modes[mode].ammunition[i] == 0) continue;
-        if (weapon->GetArmamentRange(i) > bestRange) best = i, bestRange = weapon->GetArmamentRange(i);
+        if (!weapon->HasArmament(world_.state, i) || weapon->modes[mode].ammunition[i] == 0) continue;
+        if (weapon->GetArmamentRange(world_.state, i) > bestRange) best = i, bestRange = weapon->GetArmamentRange(world_.state, i);
     }
     return best;
 }

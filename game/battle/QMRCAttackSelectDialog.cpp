@@ -241,7 +241,7 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
         if (s.strength[k] == 0) continue;
         const int x = b + 68 + 44 * (k % 5), y = 72 + 24 * (k / 5);
         EraseRegion(Box(x, y, x + 16, y + 16));
-        if (record) DrawClassIcon(x, y, record->GetClassIconIndex(), s.country);
+        if (record) DrawClassIcon(x, y, record->GetClassIconIndex(*state_), s.country);
         if (marked < predicted_[side] && parts && HasCanvas()) {
             HDC dc = CanvasDC();
             swCDC(dc).DrawBitmapKeyed(x, y, parts->Handle(), Box(428, 56, 444, 72), RGB(255, 0, 255));

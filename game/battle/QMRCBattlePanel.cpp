@@ -94,7 +94,7 @@ void QMRCBattlePanel::DrawHalf(int side) {
     for (int k = 0; k < 10; ++k) {
         if (s.startStrength[k] <= 0) continue;
         WriteText(Format("%2d", s.startStrength[k]), NumberBox(side, k), DT_RIGHT);
-        if (record) DrawClassIcon(b + 68 + 44 * (k % 5), 72 + 24 * (k / 5), record->GetClassIconIndex(), s.country);
+        if (record) DrawClassIcon(b + 68 + 44 * (k % 5), 72 + 24 * (k / 5), record->GetClassIconIndex(*state_), s.country);
     }
     int targetClass = 3;
     TroopRecord* otherTroop;

@@ -19,7 +19,7 @@ void QMRCBattleSides::Fill(const QMRCGameState& game, const QMRCCombatantPair& p
         r.weaponId = in.weaponId;
         const WeaponRecord* weapon = game.GetWeapon(in.weaponId);
         if (weapon) {
-            r.classIcon = weapon->GetClassIconIndex();
+            r.classIcon = weapon->GetClassIconIndex(game);
             r.altitude = weapon->altitude;
             weaponName[n] = FixedName(weapon->name, sizeof weapon->name);
             className[n] = GetUnitClassName(weapon->unitClass);

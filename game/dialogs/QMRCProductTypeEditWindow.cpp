@@ -436,7 +436,7 @@ void ProductTypeEditWindow::DrawRow(int list, const DRAWITEMSTRUCT& item) {
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject((item.itemState & ODS_SELECTED) ? GRAY_BRUSH : DKGRAY_BRUSH)));
     if (weapon) {
         if (icons_) {
-            const int column = weapon->GetClassIconIndex();
+            const int column = weapon->GetClassIconIndex(state_);
             out.DrawBitmapKeyed(2, 1, icons_->Handle(), RECT{16 * column, 16, 16 * column + 16, 32}, RGB(255, 0, 255));
         }
         HGDIOBJ oldFont = SelectObject(dc, DialogFont(12));

@@ -122,7 +122,7 @@ void QMRCArmChangeDialog::DrawModePanel(HDC dc, int a) {
     canvas.Text(Box(g + 16, f + 8, g + 264, f + 20), Format("武装%d", a + 1), Colour::White, left);
     const WeaponMode& m = weapon->modes[a];
     for (int i = 0; i < ArmamentSlotCount; ++i) {
-        if (!weapon->HasArmament(i)) continue;
+        if (!weapon->HasArmament(state_, i)) continue;
         const int y = f + 50 + 16 * i;
         const COLORREF colour = m.ammunition[i] == 0 ? Colour::LightGrey : Colour::White;
         const ArmamentSlot& slot = weapon->GetArmamentSlot(i);

@@ -130,7 +130,7 @@ int QMRCHistoryRowPainter::Participant(int slot, int x, bool iconOnly, bool forc
     const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
     if (weapon && icons && x < right_) {
         const int row = side >= 0 && side < 8 ? side + 1 : 0;
-        const int icon = weapon->GetClassIconIndex();
+        const int icon = weapon->GetClassIconIndex(state_);
         const RECT source = {16 * icon, 16 * row, 16 * icon + std::min(16, right_ - x), 16 * row + 16};
         swCDC(dc_).DrawBitmapKeyed(x, 1, icons->Handle(), source, kIconKey);
     }

@@ -64,7 +64,7 @@ void DrawTroopPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
     canvas.Cell(Sheet::InfoButtons, CellAt(troop.jammedBy ? 296 : 240, 36, 56, 18), 632, 84, false);
     canvas.Text(Box(508, 112, 586, 124), Format("X:%03d,Y:%03d", troop.column, troop.row), Colour::White, Left);
     canvas.Text(Box(632, 109, 688, 121), GetAltitudeLayerText(shown.GetAltitude()), Colour::White, Centre);
-    const int icon = shown.GetClassIconIndex();
+    const int icon = shown.GetClassIconIndex(state);
     for (int i = 0; i < shown.members && i < TroopRecord::kMaxMembers; ++i) {
         if (troop.members[i] == 0) continue;
         const int x = 504 + 40 * (i % 5), y = 132 + 24 * (i / 5);
@@ -98,7 +98,7 @@ void DrawCargoPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
         const WeaponRecord* weapon = state.FindWeapon(carried->weaponId);
         const int y = 268 + 20 * k;
         if (weapon)
-            canvas.Cell(Sheet::CategoryIcons, CellAt(16 * weapon->GetClassIconIndex(), 16 * IconRow(cargoSide), 16, 16),
+            canvas.Cell(Sheet::CategoryIcons, CellAt(16 * weapon->GetClassIconIndex(state), 16 * IconRow(cargoSide), 16, 16),
                         456, 264 + 20 * k, true);
         canvas.Text(Box(476, y, 668, y + 12), NameOf(*carried), Colour::White, Left);
         const int full = weapon ? weapon->members : TroopRecord::kMaxMembers;

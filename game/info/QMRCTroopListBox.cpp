@@ -205,7 +205,7 @@ void QMRCTroopListBox::DrawRow(HDC dc, int row, int width, bool selected, bool l
             case 1: {
                 const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
                 if (weapon && icons && icons->Handle() && side >= 0 && side < 9) {
-                    const int icon = weapon->GetClassIconIndex();
+                    const int icon = weapon->GetClassIconIndex(state_);
                     HDC source = CreateCompatibleDC(dc);
                     HGDIOBJ old = SelectObject(source, icons->Handle());
                     TransparentBlt(dc, left + 4, 1, 16, 16, source, 16 * icon, 16 * (side + 1), 16, 16,

@@ -64,7 +64,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
         if (icons && icons->Handle()) {
             HDC source = CreateCompatibleDC(dc);
             HGDIOBJ old = SelectObject(source, icons->Handle());
-            TransparentBlt(dc, x + 2, y + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(), 0, 16, 16,
+            TransparentBlt(dc, x + 2, y + 1, 16, 16, source, 16 * weapon->GetClassIconIndex(state_), 0, 16, 16,
                            RGB(255, 0, 255));
             SelectObject(source, old);
             DeleteDC(source);

@@ -65,7 +65,7 @@ int FirstCarryClass(int mask) {
 }
 
 void QMRCDetailPainter::DrawWeaponSpecPanel(const WeaponRecord& weapon, int side) {
-    const int icon = weapon.GetClassIconIndex();
+    const int icon = weapon.GetClassIconIndex(state_);
     canvas_.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * IconRow(side), 16, 16), 76, 10, true);
     canvas_.Text(Box(96, 14, 288, 26), FixedText(weapon.name, sizeof weapon.name), Colour::White, Left);
     canvas_.Text(Box(72, 36, 168, 48), GetUnitClassName(weapon.unitClass), Colour::White, Left);
@@ -129,17 +129,17 @@ void QMRCDetailPainter::DrawWeaponStats(const WeaponRecord& weapon) {
     for (int i = 0; i < CarrySlotCount; ++i) carries |= weapon.carryClass[i] != 0 && weapon.carryMembers[i] != 0;
     if (carries) badge(5, 0, CellAt(180, 216, 60, 24));
     if (FlagE(weapon, 6)) badge(6, 0, CellAt(240, 216, 60, 24));
-    if (rules_.IsInterceptRuleActive() && weapon.CanAttackAnyLayer()) badge(0, 1, CellAt(300, 216, 60, 24));
+    if (rules_.IsInterceptRuleActive() && weapon.CanAttackAnyLayer(state_)) badge(0, 1, CellAt(300, 216, 60, 24));
     if (weapon.HasSupportRange()) badge(1, 1, LinearBadge(41 + weapon.ecmRadius));
-    if (weapon.HasEcmArmament()) badge(2, 1, CellAt(180, 240, 60, 24));
-    if (weapon.HasActiveArmament()) badge(3, 1, CellAt(240, 240, 60, 24));
-    if (weapon.HasSelfDestructArmament()) badge(4, 1, CellAt(300, 240, 60, 24));
+    if (weapon.HasEcmArmament(state_)) badge(2, 1, CellAt(180, 240, 60, 24));
+    if (weapon.HasActiveArmament(state_)) badge(3, 1, CellAt(240, 240, 60, 24));
+    if (weapon.HasSelfDestructArmament(state_)) badge(4, 1, CellAt(300, 240, 60, 24));
     if (weapon.transformTarget != 0) badge(5, 1, CellAt(360, 240, 60, 24));
     if (FlagE(weapon, 2)) badge(6, 1, CellAt(420, 240, 60, 24));
-    if (weapon.HasSupplyArmament()) badge(0, 2, CellAt(480, 240, 60, 24));
+    if (weapon.HasSupplyArmament(state_)) badge(0, 2, CellAt(480, 240, 60, 24));
     if (FlagF(weapon, 7)) badge(1, 2, CellAt(540, 240, 60, 24));
     if (FlagE(weapon, 0) || FlagE(weapon, 4)) badge(2, 2, CellAt(600, 240, 60, 24));
-    if (rules_.IsBombingRuleActive() && (weapon.HasDirectArmament() || FlagE(weapon, 0) || FlagE(weapon, 4)))
+    if (rules_.IsBombingRuleActive() && (weapon.HasDirectArmament(state_) || FlagE(weapon, 0) || FlagE(weapon, 4)))
         badge(3, 2, CellAt(660, 240, 60, 24));
     if (FlagE(weapon, 4)) {
         badge(4, 2, CellAt(540, 72, 60, 24));
@@ -179,7 +179,7 @@ void QMRCDetailPainter::DrawWeaponMovePanel(const WeaponRecord& weapon) {
 void QMRCDetailPainter::DrawAmmunitionPanel(int mode, const WeaponRecord& weapon, const TroopRecord* troop) {
     const WeaponMode& row = weapon.modes[std::max(0, std::min(mode, WeaponModeCount - 1))];
     for (int i = 0; i < ArmamentSlotCount; ++i) {
-        if (!weapon.HasArmament(i)) continue;
+        if (!weapon.HasArmament(state_, i)) continue;
         const int y = 268 + 20 * i;
         const int full = row.ammunition[i];
         const COLORREF colour = full == 0 ? Colour::LightGrey : Colour::White;
@@ -214,7 +214,7 @@ void QMRCDetailPainter::DrawArmamentRows(int mode, const WeaponRecord& weapon, i
     const WeaponMode& row = weapon.modes[std::max(0, std::min(mode, WeaponModeCount - 1))];
     static const int attackOrder[9] = {0, 1, 2, 3, 6, 4, 5, 7, 8};
     for (int i = 0; i < ArmamentSlotCount; ++i) {
-        const ArmamentRecord* armament = weapon.HasArmament(i) ? weapon.GetSlotArmament(i) : nullptr;
+        const ArmamentRecord* armament = weapon.HasArmament(state_, i) ? weapon.GetSlotArmament(state_, i) : nullptr;
         if (!armament) continue;
         const int b = shift + 522 + 16 * i, t = b - 12;
         COLORREF colour = Colour::White;

@@ -161,7 +161,7 @@ void QMRCMemberTransferDialog::DrawMembers() {
     Restore(rightRow);
     const WeaponRecord* weapon = state_.GetWeapon(plan_->Left().weaponId);
     if (icons_ && weapon) {
-        const RECT cell = {16 * weapon->GetClassIconIndex(), 16 * (side_ + 1), 16 * weapon->GetClassIconIndex() + 16,
+        const RECT cell = {16 * weapon->GetClassIconIndex(state_), 16 * (side_ + 1), 16 * weapon->GetClassIconIndex(state_) + 16,
                            16 * (side_ + 1) + 16};
         Canvas canvas(picture_->Handle());
         const int leftCount = plan_->Left().CountMembers(), rightCount = plan_->Right().CountMembers();

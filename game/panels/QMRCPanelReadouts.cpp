@@ -139,7 +139,7 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
         canvas.Cell(Sheet::ExperienceNumbers, CellAt(10 * live - 10, 0, 10, 10), layout.iconX, layout.iconY + 14, true);
     canvas.Cell(Sheet::PanelButtons, CellAt(576 + 24 * altitude, 112, 24, 13), 44, simple ? 318 : 333, true);
 
-    const int icon = weapon->GetClassIconIndex();
+    const int icon = weapon->GetClassIconIndex(state_);
     const int iconRow = drawSide >= CountryCount ? 0 : drawSide + 1;
     canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), 12, 288 + d, true);
     canvas.Text(Box(32, 292 + d, 128, 304 + d), GetUnitClassName(weapon->unitClass), Colour::White, Left);
@@ -199,26 +199,26 @@ void QMRCPanelReadouts::DrawArmamentRows(QMRCPanelCanvas& canvas, int side, int 
     const WeaponRecord& weapon = *state_.FindWeapon(troop.weaponId);
     const WeaponMode& mode = weapon.modes[troop.weaponMode < WeaponModeCount ? troop.weaponMode : 0];
     for (int slot = 0; slot < ArmamentSlotCount; ++slot) {
-        if (!weapon.HasArmament(slot)) continue;
+        if (!weapon.HasArmament(state_, slot)) continue;
         const int y = top + 16 * slot;
         const int full = mode.ammunition[slot];
         const COLORREF row = full == 0 ? Colour::Grey : Colour::White;
         const ArmamentSlot& held = weapon.GetArmamentSlot(slot);
         canvas.Text(Box(12, y, 108, y + 12), std::string(held.name, strnlen(held.name, sizeof held.name)), row, Left);
-        const int flags = weapon.GetArmamentFlags(slot);
+        const int flags = weapon.GetArmamentFlags(state_, slot);
         const bool onAttack = (flags & ArmamentOnAttack) != 0, onCounter = (flags & ArmamentOnCounter) != 0;
         const char* fire = onAttack && onCounter ? "全" : onAttack ? "攻" : onCounter ? "防" : "";
         if (*fire) canvas.Text(Box(116, y, 128, y + 12), fire, row, Left);
         if (flags & ArmamentGuided) canvas.Text(Box(128, y, 140, y + 12), "Ｅ", row, Left);
-        const int kind = weapon.GetArmamentKind(slot);
+        const int kind = weapon.GetArmamentKind(state_, slot);
         std::string range;
         if (kind == ArmamentCruiseMissile || kind == ArmamentBallisticMissile) {
-            const WeaponRecord* missile = state_.FindWeapon(weapon.GetArmamentMissileWeapon(slot));
+            const WeaponRecord* missile = state_.FindWeapon(weapon.GetArmamentMissileWeapon(state_, slot));
             range = Format("%2d", missile ? missile->modes[0].fuel : 0);
         } else if (kind == ArmamentSupply || kind == ArmamentEngineering) {
             range = "--";
         } else {
-            range = Format("%2d", weapon.GetArmamentRange(slot));
+            range = Format("%2d", weapon.GetArmamentRange(state_, slot));
         }
         canvas.Text(Box(156, y, 168, y + 12), range, row, Left);
         const int ammo = troop.ammo[slot];

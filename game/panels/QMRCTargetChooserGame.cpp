@@ -91,7 +91,7 @@ QMRCChooserRowLook QMRCGameChooserContext::DescribeRow(uint32_t entry) const {
             look.name = std::string(troop->name, strnlen(troop->name, sizeof troop->name));
             look.number = troop->CountMembers();
             if (const WeaponRecord* weapon = state_.GetWeapon(troop->weaponId)) {
-                look.iconColumn = weapon->GetClassIconIndex();
+                look.iconColumn = weapon->GetClassIconIndex(state_);
                 look.iconRow = kind + 1;
             }
             const QMRCCommandState& command = host_.Commands().State();

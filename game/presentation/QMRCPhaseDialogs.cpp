@@ -196,7 +196,7 @@ int QMRCFillPhaseDialog::OnInitDialog() {
             if (const WeaponRecord* weapon = state_->FindWeapon(troop->weaponId)) {
                 WriteText(std::string(weapon->name, strnlen(weapon->name, sizeof weapon->name)),
                           RECT{84, 32, 276, 44}, DT_LEFT);
-                iconIndex_ = weapon->GetClassIconIndex();
+                iconIndex_ = weapon->GetClassIconIndex(*state_);
                 maxMembers_ = weapon->members;
             }
         }

@@ -567,7 +567,7 @@ void QMRCResultsReportDialog::DrawCampaignListPage(bool first) {
         if (!troop) continue;
         const WeaponRecord* weapon = state_.FindWeapon(troop->weaponId);
         if (weapon && icons && icons->Handle()) {
-            const int icon = weapon->GetClassIconIndex(), side = turn_.campaignCountry + 1;
+            const int icon = weapon->GetClassIconIndex(state_), side = turn_.campaignCountry + 1;
             swCDC(dc).DrawBitmapKeyed(0, y, icons->Handle(), RECT{icon * 16, side * 16, icon * 16 + 16, side * 16 + 16},
                                       RGB(255, 0, 255));
         }

@@ -171,7 +171,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
                 HDC sheet = CreateCompatibleDC(dc);
                 HGDIOBJ old = SelectObject(sheet, icons->Handle());
                 const int iconRow = owner >= CountryCount ? 0 : owner + 1;
-                GdiTransparentBlt(dc, 13, top + 4, 16, 16, sheet, 16 * weapon->GetClassIconIndex(), 16 * iconRow, 16,
+                GdiTransparentBlt(dc, 13, top + 4, 16, 16, sheet, 16 * weapon->GetClassIconIndex(state_), 16 * iconRow, 16,
                                   16, RGB(255, 0, 255));
                 SelectObject(sheet, old);
                 DeleteDC(sheet);

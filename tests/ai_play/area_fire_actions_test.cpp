@@ -23,10 +23,10 @@ protected:
             const WeaponRecord& w = state->GetWeaponAt(p);
             if (w.altitude != 3) continue;
             for (int i = 0; i < 5; ++i) {
-                const int flags = w.GetArmamentFlags(i);
-                if (w.HasArmament(i) && (flags & kAreaArmament) && !(flags & kWhileMoving) &&
-                    w.GetArmamentTargetValue(i, 3) > 0 && w.GetArmamentRange(i) >= 2 && w.modes[w.defaultMode].ammunition[i] > 0) {
-                    range = w.GetArmamentRange(i);
+                const int flags = w.GetArmamentFlags(*state, i);
+                if (w.HasArmament(*state, i) && (flags & kAreaArmament) && !(flags & kWhileMoving) &&
+                    w.GetArmamentTargetValue(*state, i, 3) > 0 && w.GetArmamentRange(*state, i) >= 2 && w.modes[w.defaultMode].ammunition[i] > 0) {
+                    range = w.GetArmamentRange(*state, i);
                     return w.id;
                 }
             }

@@ -13,15 +13,15 @@ const int kTaskJam = 24;
 
 class JamActions : public AiActionTest {
 protected:
-    static int EcmSlotOf(const WeaponRecord& w) {
+    int EcmSlotOf(const WeaponRecord& w) const {
         for (int i = 0; i < 5; ++i)
-            if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEcm) return i;
+            if (w.HasArmament(*state, i) && w.GetArmamentKind(*state, i) == ArmamentEcm) return i;
         return 0;
     }
     int FindJammer() {
         for (int p = 0; p < state->GetWeaponCount(); ++p) {
             const WeaponRecord& w = state->GetWeaponAt(p);
-            if (w.altitude <= 2 && w.HasEcmArmament()) return w.id;
+            if (w.altitude <= 2 && w.HasEcmArmament(*state)) return w.id;
         }
         return -1;
     }
@@ -43,7 +43,7 @@ TEST_F(JamActions, JamsTheEnemyAircraftItCanReach) {
         if (c.alreadyJammed) state->GetTroop(1, enemy)->jammedBy = 1;
         // The bundled jamming armament reaches only its own hex; here it reaches three.
         const WeaponRecord* w = state->FindWeapon(jammerWeapon);
-        const_cast<ArmamentRecord*>(w->GetSlotArmament(EcmSlotOf(*w)))->range = 3;
+        const_cast<ArmamentRecord*>(w->GetSlotArmament(*state, EcmSlotOf(*w)))->range = 3;
         const int jammer = AddTroop(0, jammerWeapon, 3, 6, 1);
         RunKind(kKindJam, jammer);
         const QMRCThinkTask task = Task(jammer);

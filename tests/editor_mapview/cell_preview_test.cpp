@@ -77,7 +77,7 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
     ASSERT_TRUE(icons && icons->Handle());
     const WeaponRecord* tank = state->FindWeapon(kTank);
     ASSERT_NE(tank, nullptr);
-    const int column = tank->GetClassIconIndex();
+    const int column = tank->GetClassIconIndex(*state);
     // The sheet's cells, read before drawing: a bitmap is selected into one context at a time.
     auto sheetCell = [&](int iconRow) {
         Picture sheet(1, 1);

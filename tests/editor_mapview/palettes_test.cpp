@@ -153,7 +153,7 @@ TEST_F(EditorMapTest, TheTroopPalettesWeaponsShowTheirClassIconsInTheSidesRow) {
     ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), P::kWeaponItemHeight);
     const int weaponId = static_cast<int>(SendMessageA(list, LB_GETITEMDATA, 0, 0));
-    const int column = doc->Weapon(weaponId)->GetClassIconIndex();
+    const int column = doc->Weapon(weaponId)->GetClassIconIndex(doc->Master());
     const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
     ASSERT_TRUE(icons && icons->Handle());
 

@@ -91,7 +91,7 @@ TEST_F(PaintersTest, AmmunitionOfATroopIsColouredAgainstTheMode) {
     for (int i = 0; i < state->GetWeaponCount() && !armed; ++i) {
         const WeaponRecord& w = state->GetWeaponAt(i);
         for (int s = 0; s < ArmamentSlotCount; ++s)
-            if (w.HasArmament(s) && w.modes[0].ammunition[s] >= 8) {
+            if (w.HasArmament(*state, s) && w.modes[0].ammunition[s] >= 8) {
                 armed = &w;
                 slot = s;
                 break;

@@ -136,11 +136,11 @@ TEST_F(BundledGameState, WeaponValuesMatchTheWeaponTable) {
         EXPECT_EQ(w.carryMembers[0], t.carry.capacity[0]);
         EXPECT_EQ(w.modes[0].fuel, t.modes[0].fuel);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(w.HasArmament(i), t.slots[i].present) << w.id << " slot " << i;
+            EXPECT_EQ(w.HasArmament(*state, i), t.slots[i].present) << w.id << " slot " << i;
             if (!t.slots[i].present) continue;
-            EXPECT_EQ(w.GetArmamentKind(i), t.slots[i].kind);
-            EXPECT_EQ(w.GetArmamentRange(i), t.slots[i].range);
-            EXPECT_EQ(w.GetArmamentShotPrice(i), t.slots[i].price);
+            EXPECT_EQ(w.GetArmamentKind(*state, i), t.slots[i].kind);
+            EXPECT_EQ(w.GetArmamentRange(*state, i), t.slots[i].range);
+            EXPECT_EQ(w.GetArmamentShotPrice(*state, i), t.slots[i].price);
             ++checked;
         }
     }

@@ -169,17 +169,17 @@ TEST_F(BundledData, IdMapsAndArmamentNamesResolve) {
         EXPECT_EQ(&state_.GetWeaponAt(w.position), &w);
         for (int k = 0; k < ArmamentSlotCount; ++k) {
             if (!w.slots[k].name[0]) continue;
-            const ArmamentRecord* a = w.GetSlotArmament(k);
+            const ArmamentRecord* a = w.GetSlotArmament(state_, k);
             ASSERT_NE(a, nullptr) << w.name << " slot " << k;
             EXPECT_STREQ(a->name, w.slots[k].name);
-            if (w.IsMissileSlot(k)) {
+            if (w.IsMissileSlot(state_, k)) {
                 const WeaponRecord* missile = state_.GetWeapon(a->missileWeapon);
                 ASSERT_NE(missile, nullptr) << a->name;
                 EXPECT_EQ(missile->unitClass, UnitClassWarhead);
             }
         }
         if (w.transformTarget) {
-            EXPECT_NE(w.GetTransformTarget(), nullptr) << w.name;
+            EXPECT_NE(w.GetTransformTarget(state_), nullptr) << w.name;
         }
         EXPECT_TRUE(w.HasMode(w.defaultMode)) << w.name;
     }

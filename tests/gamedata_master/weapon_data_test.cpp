@@ -92,7 +92,7 @@ TEST_F(WeaponData, ClassificationsByWeapon) {
         EXPECT_EQ(w->GetTargetClass(), c.target) << c.id;
         EXPECT_EQ(w->GetTargetClassBasic(), c.targetBasic) << c.id;
         EXPECT_EQ(w->GetRoleGroup(), c.role) << c.id;
-        EXPECT_EQ(w->GetClassIconIndex(), c.icon) << c.id;
+        EXPECT_EQ(w->GetClassIconIndex(state_), c.icon) << c.id;
     }
 }
 
@@ -101,36 +101,36 @@ TEST_F(WeaponData, ArmamentDerivedValues) {
     Load(DerivedFixture());
     const WeaponRecord* tank = state_.GetWeapon(100);
     EXPECT_EQ(tank->slots[0].armament, 1);  // the first of two armaments with the same names
-    EXPECT_TRUE(tank->CanModeHitClass(0, 3));
-    EXPECT_TRUE(tank->CanModeHitClass(0, 6));
-    EXPECT_FALSE(tank->CanModeHitClass(0, 2));
-    EXPECT_FALSE(tank->CanModeHitClass(1, 3));  // no ammunition in mode 1
-    EXPECT_EQ(tank->GetBestTargetClass(0), 3);
-    EXPECT_EQ(tank->GetBestTargetClass(1), 6);
-    EXPECT_TRUE(tank->HasDirectArmament());
-    EXPECT_EQ(tank->GetBestDirectRange(0), 1);
-    EXPECT_TRUE(tank->HasActiveArmament());
+    EXPECT_TRUE(tank->CanModeHitClass(state_, 0, 3));
+    EXPECT_TRUE(tank->CanModeHitClass(state_, 0, 6));
+    EXPECT_FALSE(tank->CanModeHitClass(state_, 0, 2));
+    EXPECT_FALSE(tank->CanModeHitClass(state_, 1, 3));  // no ammunition in mode 1
+    EXPECT_EQ(tank->GetBestTargetClass(state_, 0), 3);
+    EXPECT_EQ(tank->GetBestTargetClass(state_, 1), 6);
+    EXPECT_TRUE(tank->HasDirectArmament(state_));
+    EXPECT_EQ(tank->GetBestDirectRange(state_, 0), 1);
+    EXPECT_TRUE(tank->HasActiveArmament(state_));
     EXPECT_FALSE(tank->HasSeveralModes());
-    EXPECT_EQ(tank->GetSlotKindOrLinked(1), 13);
+    EXPECT_EQ(tank->GetSlotKindOrLinked(state_, 1), 13);
 
     const WeaponRecord* fighter = state_.GetWeapon(106);
     EXPECT_TRUE(fighter->HasSeveralModes());
-    EXPECT_TRUE(fighter->HasEcmArmament());
-    EXPECT_TRUE(fighter->CanModeHitClass(0, 1));
-    EXPECT_TRUE(fighter->CanAttackAnyLayer());
+    EXPECT_TRUE(fighter->HasEcmArmament(state_));
+    EXPECT_TRUE(fighter->CanModeHitClass(state_, 0, 1));
+    EXPECT_TRUE(fighter->CanAttackAnyLayer(state_));
     EXPECT_EQ(fighter->GetMainInterceptLayer(), 1);
     EXPECT_EQ(fighter->GetMaxSight(), 3);
     EXPECT_EQ(fighter->GetMainSightLayer(), 1);  // layers 0 and 1 tie
-    EXPECT_FALSE(tank->CanAttackAnyLayer());
+    EXPECT_FALSE(tank->CanAttackAnyLayer(state_));
 
     const WeaponRecord* launcher = state_.GetWeapon(112);
-    EXPECT_TRUE(launcher->IsMissileSlot(0));
-    EXPECT_EQ(launcher->GetArmamentMissileWeapon(0), 107);
-    EXPECT_TRUE(launcher->HasSelfDestructArmament());
-    EXPECT_FALSE(launcher->HasDirectArmament());
-    EXPECT_TRUE(state_.GetWeapon(101)->HasSupplyArmament());
+    EXPECT_TRUE(launcher->IsMissileSlot(state_, 0));
+    EXPECT_EQ(launcher->GetArmamentMissileWeapon(state_, 0), 107);
+    EXPECT_TRUE(launcher->HasSelfDestructArmament(state_));
+    EXPECT_FALSE(launcher->HasDirectArmament(state_));
+    EXPECT_TRUE(state_.GetWeapon(101)->HasSupplyArmament(state_));
     // An empty slot takes the kind of the other form's slot.
-    EXPECT_EQ(state_.GetWeapon(109)->GetSlotKindOrLinked(0), 13);
+    EXPECT_EQ(state_.GetWeapon(109)->GetSlotKindOrLinked(state_, 0), 13);
     EXPECT_TRUE(prompts.Prompts().empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(WeaponData, DamagedLinesNeverReachPastTheTables) {
     EXPECT_EQ(unknown->defaultMode, 0);  // mode 9 does not exist
     EXPECT_STREQ(state_.GetWeapon(6)->name, "同じid");  // the later record takes the id
     EXPECT_EQ(state_.GetWeapon(7)->slots[0].armament, 0);
-    EXPECT_FALSE(state_.GetWeapon(7)->HasArmament(0));
+    EXPECT_FALSE(state_.GetWeapon(7)->HasArmament(state_, 0));
     EXPECT_EQ(std::string(state_.GetWeapon(8)->name), std::string(33, 'x'));
     ASSERT_EQ(prompts.Prompts().size(), 1u);
     EXPECT_EQ(prompts.Prompts()[0].text, "一致する武装がみつかりませんでした。\n無い武装 無");
