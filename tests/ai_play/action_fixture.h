@@ -93,7 +93,7 @@ protected:
             const WeaponRecord& w = state->GetWeaponAt(p);
             if (w.altitude != 3 || !(w.flags & kEngineeringWeapon)) continue;
             for (int i = 0; i < 5; ++i)
-                if (w.HasArmament(i) && w.GetArmamentKind(i) == ArmamentEngineering &&
+                if (w.HasArmament(*state, i) && w.GetArmamentKind(*state, i) == ArmamentEngineering &&
                     w.modes[w.defaultMode].ammunition[i] >= stock)
                     return w.id;
         }
