@@ -76,6 +76,11 @@ std::vector<uint32_t> QMRMECMapThumbnail::Pixels() const {
     return pixels;
 }
 
+uint32_t QMRMECMapThumbnail::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize) return 0;
+    return Pixels()[y * kSize + x];
+}
+
 void QMRMECMapThumbnail::Repaint() const {
     if (window_) InvalidateRect(window_, nullptr, FALSE);
 }

@@ -39,6 +39,8 @@ public:
 
     // The whole picture, row by row from the top, each pixel as 0x00RRGGBB.
     std::vector<uint32_t> Pixels() const;
+    // One pixel of it as 0x00RRGGBB; 0 outside the picture.
+    uint32_t Pixel(int x, int y) const;
 
 private:
     bool MakePicture();

@@ -148,6 +148,5 @@ UINT_PTR CALLBACK LegacyPreviewHook(HWND dialog, UINT message, WPARAM wParam, LP
 
 unsigned LegacyPreviewPixel(HWND dialog, int x, int y) {
     LegacyPreview* preview = PreviewOf(dialog);
-    if (!preview || x < 0 || y < 0 || x >= QMRMECMapThumbnail::kSize || y >= QMRMECMapThumbnail::kSize) return 0;
-    return preview->thumbnail.Pixels()[y * QMRMECMapThumbnail::kSize + x];
+    return preview ? preview->thumbnail.Pixel(x, y) : 0;
 }

@@ -86,8 +86,7 @@ UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 unsigned SavePreviewPixel(HWND dialog, int x, int y) {
     SavePreview* preview = PreviewOf(dialog);
-    if (!preview || x < 0 || y < 0 || x >= kThumbnail || y >= kThumbnail) return 0;
-    return preview->thumbnail.Pixels()[y * kThumbnail + x];
+    return preview ? preview->thumbnail.Pixel(x, y) : 0;
 }
 
 std::vector<uint32_t> SavePreviewPicture(HWND dialog) {
