@@ -22,12 +22,12 @@ const int kSide = 256, kWidth = 1024, kHeight = 768;
 
 class SeeAll : public QMRCMapViewBoard {
 public:
-    int ViewingCountry() const override { return 0; }
+    int GetViewingCountry() const override { return 0; }
     bool IsTroopSeen(int, int, int, int) const override { return true; }
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(RuleSwitchId) const override { return 0; }
+    int GetRuleOption(RuleSwitchId) const override { return 0; }
 };
 
 std::string DefaultGameFolder() {

@@ -52,6 +52,9 @@ struct CountryRecord {
     uint8_t pactMask;
     uint8_t zero153;
     int32_t fundsLimit;
+
+    // A player kind is set and the country is still in the game.
+    bool TakesPart() const { return player != PlayerNone && inGame == 1; }
 };
 #pragma pack(pop)
 static_assert(sizeof(CountryRecord) == 158, "CountryRecord is stored as 158 bytes");

@@ -13,6 +13,7 @@
 #include "framework/swApplication.h"
 #include "framework/swBitmap.h"
 #include "gamedata/CountryRecord.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/LandTraits.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
@@ -36,7 +37,7 @@ class swCThread;
 class QMRCCustomColorTable;
 
 
-class QMRCGameState : public swCDocument, public QMRCWeaponTables {
+class QMRCGameState : public swCDocument, public QMRCWeaponTables, public QMRCBoardQueries {
 public:
     static const int FontCount = 9;
     static const int SharedBitmapCount = 13;
@@ -131,18 +132,17 @@ public:
     void SaveRuleFile(int set);
     void SetRuleSetStrings(int set, int source);
     RuleSetRecord& GetRuleSet(int set) { return ruleSets[set]; }
-    int GetRuleOption(RuleSwitchId sw) const;
+    int GetRuleOption(RuleSwitchId sw) const override;
     RuleRecord& GetActiveRules() { return activeRules; }
 
     // ---- Countries, sides, anthems ----------------------------------------------------
     CountryRecord& GetCountry(int country) { return countries[country]; }
-    const CountryRecord& GetCountry(int country) const { return countries[country]; }
+    const CountryRecord& GetCountry(int country) const override { return countries[country]; }
     bool IsHumanCountry(int country) const;
-    bool IsHumanSide(int side) const;
-    bool IsAllied(int a, int b) const;
+    bool IsHumanSide(int side) const override;
+    bool IsAllied(int a, int b) const override;
     int GetAllianceMask(int side) const;
-    bool HasPact(int a, int b) const;
-    bool IsHostile(int a, int b) const { return !IsAllied(a, b) && !HasPact(a, b); }
+    bool HasPact(int a, int b) const override;
     int GetTroopLimit(int country) const;
     void SaveCountryFlags(CountryConditionFlags* out) const;  // eight entries
     void RestoreCountryFlags(const CountryConditionFlags* saved);
@@ -160,6 +160,19 @@ public:
     bool CanUserActNow() const;
 
     QMRCCustomColorTable* GetCustomColors() { return customColors; }
+
+    // ---- The read-only board (gamedata/QMRCGameStateBoard.cpp) -------------------------
+    // What views and the computer player are handed: the game state's answers, read only.
+    const QMRCBoardQueries& Board() const { return *this; }
+    int GetCurrentSide() const override { return currentSide; }
+    int GetTurn() const override { return turn; }
+    int GetPhase() const override { return phase; }
+    int GetMapWidth() const override;
+    int GetMapHeight() const override;
+    const MapCellRecord* GetCell(HexPos hex) const override;
+    int GetLandTypeAt(HexPos hex) const override;
+    const TroopRecord* GetTroop(int side, int index) const override;
+    int GetHexBuildingIndex(HexPos hex) const override;
 
     // ---- Members ----------------------------------------------------------------------
     uint8_t simpleMode = 0;
@@ -336,7 +349,7 @@ public:
     void CountSideConditionTroops();
     int CountConditionTroops(int side) const;  // existing troops with condition bit 0 or 2
     void UpdateHqAndCapitalMasks();  // bits are only ever added
-    bool TakesPart(int country) const;
+    bool TakesPart(int country) const override;
     // Removes a stored troop and the troops it carries, counting their members as lost.
     void RemoveStoredTroop(int side, int troop);
     // Takes a troop and what it carries out of the game, not counted as lost; the caller

@@ -38,8 +38,7 @@ void QMRCGameState::ResetForNewGame() {
 }
 
 bool QMRCGameState::TakesPart(int country) const {
-    if (country < 0 || country >= CountryCount) return false;
-    return countries[country].player != PlayerNone && countries[country].inGame == 1;
+    return country >= 0 && country < CountryCount && countries[country].TakesPart();
 }
 
 void QMRCGameState::CheckCarriedTroops() { ::CheckCarriedTroops(mapContents.troops); }

@@ -46,7 +46,7 @@ public:
     virtual ~QMRCHistorySource() = default;
     virtual int GetTurn() const = 0;
     virtual const TroopRecord* GetTroop(int code, int index) const = 0;  // 0-8, 100 + country
-    virtual bool IsCountryActive(int country) const = 0;
+    virtual bool TakesPart(int country) const = 0;
     virtual bool IsTroopVisibleTo(int country, int code, int index) const = 0;
     virtual bool IsTroopSeenAt(int country, int code, int index, int column, int row) const = 0;
     virtual int GetWeaponMembers(int weaponId) const = 0;

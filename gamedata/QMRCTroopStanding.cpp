@@ -150,7 +150,7 @@ void QMRCTroopRules::MarkActedAndSpotMines(int side, int index) {
     const Troop t = Find(side, index);
     if (!t) return;
     t.record->flags |= TroopRecord::kActed;
-    const int acting = game_.GetActingSide();
+    const int acting = game_.GetCurrentSide();
     if (t.record->HasFlag(TroopRecord::kNotOnOwnHex) || acting < 0 || acting >= 8) return;
     int mineKind;
     if (t.weapon.altitude == kGroundAltitude)

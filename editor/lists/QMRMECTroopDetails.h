@@ -18,7 +18,7 @@ public:
     int Phase() const override { return 0; }
     int Turn() const override { return 0; }
     int TurnLimit() const override { return 0; }
-    int ViewingCountry() const override { return kSeesAll; }
+    int GetViewingCountry() const override { return kSeesAll; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     // What the windows ask of the main window goes to the editor's frame, when it listens.

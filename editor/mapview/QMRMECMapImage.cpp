@@ -27,7 +27,7 @@ uint16_t ViewMarks(uint16_t marks) {
 }
 }  // namespace
 
-int QMRMECMapBoard::RuleSwitch(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
+int QMRMECMapBoard::GetRuleOption(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
 
 QMRMECMapImage::QMRMECMapImage(QMRMECDocument& document, QMRCGameState& master) : doc_(document), master_(master) {}
 

@@ -48,12 +48,12 @@ private:
 class QMRMECMapBoard : public QMRCMapViewBoard {
 public:
     explicit QMRMECMapBoard(const QMRMECDocument& document) : doc_(document) {}
-    int ViewingCountry() const override { return 0; }
+    int GetViewingCountry() const override { return 0; }
     bool IsTroopSeen(int, int, int, int) const override { return true; }
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(RuleSwitchId id) const override;
+    int GetRuleOption(RuleSwitchId id) const override;
 
 private:
     const QMRMECDocument& doc_;

@@ -92,7 +92,7 @@ void QMRCBlockBuildingCollector::Visit(int column, int row) {
         accept = acceptNeutral;
     else if (owner - 1 == country_)
         accept = acceptOwn;
-    else if (world_.IsAllied(country_, owner - 1))
+    else if (world_.board.IsAllied(country_, owner - 1))
         accept = acceptAllied;
     else
         accept = acceptNotAllied;

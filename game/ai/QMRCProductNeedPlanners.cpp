@@ -34,7 +34,7 @@ int QMRCProductPlanner::FrontList(int i) {
 int QMRCProductPlanner::CountAliveCountries(bool includeSelf) const {
     int n = 0;
     for (int c = 0; c < CountryCount; ++c)
-        if ((includeSelf || c != country_) && world_.TakesPart(c)) ++n;
+        if ((includeSelf || c != country_) && world_.board.TakesPart(c)) ++n;
     return n;
 }
 
@@ -63,7 +63,7 @@ void QMRCProductPlanner::PlanAircraft() {
     const int* O = ownByLayer_;
     int enemies = 0;
     for (int c = 0; c < CountryCount; ++c)
-        if (c != country_ && world_.TakesPart(c) && !world_.IsAllied(country_, c)) ++enemies;
+        if (c != country_ && world_.board.TakesPart(c) && !world_.board.IsAllied(country_, c)) ++enemies;
     // At most six high-flying aircraft per own airport and carrier.
     const int cap = (ownAirports_ + C(48)) * 6;
     if (O[1] >= cap) return;

@@ -48,7 +48,7 @@ QMRCProductPlanner::QMRCProductPlanner(QMRCThinkWorld& world, int country, const
     troopLimit_ = record.troopLimit;
 }
 
-bool QMRCProductPlanner::RuleOn(RuleSwitchId ruleSwitch) const { return world_.RuleSwitch(ruleSwitch) != 0; }
+bool QMRCProductPlanner::RuleOn(RuleSwitchId ruleSwitch) const { return world_.board.GetRuleOption(ruleSwitch) != 0; }
 
 int QMRCProductPlanner::R(int lo, int hi) { return world_.Random(lo, hi); }
 
@@ -169,7 +169,7 @@ void QMRCProductPlanner::CountBuildings() {
         const int kind = rules::Land(world_.game, building.landType, land) ? land.kind : -1;
         const int owner = building.owner - 1;
         const bool own = owner == country_;
-        const bool ownOrAllied = own || (owner >= 0 && world_.IsAllied(country_, owner));
+        const bool ownOrAllied = own || (owner >= 0 && world_.board.IsAllied(country_, owner));
         if (kind == LandKindAirport) {
             if (own)
                 ++ownAirports_;

@@ -59,8 +59,8 @@ void QMRCRegionMap::Flood(int column, int row, int label) {
 }
 
 bool QMRCRegionMap::IsUsableBase(int owner) const {
-    if (!world_.RuleSwitch(RuleSwitchId::Storage) && world_.RuleSwitch(RuleSwitchId::CarryAtAnyBuilding)) return true;
-    return owner > 0 && (owner - 1 == country_ || world_.IsAllied(owner - 1, country_));
+    if (!world_.board.GetRuleOption(RuleSwitchId::Storage) && world_.board.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding)) return true;
+    return owner > 0 && (owner - 1 == country_ || world_.board.IsAllied(owner - 1, country_));
 }
 
 void QMRCRegionMap::CountHex(int column, int row, QMRCRegionRecord& record) {
@@ -71,7 +71,7 @@ void QMRCRegionMap::CountHex(int column, int row, QMRCRegionRecord& record) {
             Bump(record.neutralBuildings);
         else if (owner - 1 == country_)
             Bump(record.ownBuildings);
-        else if (world_.IsAllied(owner - 1, country_))
+        else if (world_.board.IsAllied(owner - 1, country_))
             Bump(record.alliedBuildings);
         else
             Bump(record.otherBuildings);
@@ -95,7 +95,7 @@ void QMRCRegionMap::CountHex(int column, int row, QMRCRegionRecord& record) {
         if (e.code >= 100) continue;  // missiles
         if (e.code == country_)
             Bump(record.ownTroops);
-        else if (!world_.IsAllied(e.code, country_))
+        else if (!world_.board.IsAllied(e.code, country_))
             Bump(record.otherTroops);
     }
     if (rules::LandFlagsAt(world_.game, column, row) & kLandFlagAirborne) record.terrain |= kRegionAirborneLand;

@@ -87,7 +87,7 @@ void QMRCStrategicMap::UpdateBuildingShare(int country) {
         if (!world_.OnMap(b.column, b.row)) continue;
         const int i = ByteIndex(b.column / 8, b.row / 8);
         ++count[i];
-        if (b.owner != 0 && world_.IsAllied(country, b.owner - 1)) ++allied[i];
+        if (b.owner != 0 && world_.board.IsAllied(country, b.owner - 1)) ++allied[i];
     }
     for (int by = 0; by < blocksHigh_; ++by)
         for (int bx = 0; bx < blocksWide_; ++bx) {
@@ -100,8 +100,8 @@ void QMRCStrategicMap::UpdateStrength(int country) {
     for (auto& m : altitude_) std::memset(m, 0, kByteMapBytes);
     for (auto& m : role_) std::memset(m, 0, kByteMapBytes);
     for (int side = 0; side < CountryCount; ++side) {
-        if (!world_.TakesPart(side)) continue;
-        const int sideClass = side == country ? 0 : world_.IsAllied(country, side) ? 1 : 2;
+        if (!world_.board.TakesPart(side)) continue;
+        const int sideClass = side == country ? 0 : world_.board.IsAllied(country, side) ? 1 : 2;
         for (int t = 0; t < world_.TroopCount(side); ++t) {
             const TroopRecord* troop = world_.Troop(side, t);
             if (!QMRCThinkWorld::IsActive(troop)) continue;
@@ -193,10 +193,10 @@ void QMRCStrategicMap::UpdatePermissionMaps(int side) {
             bool permitted;
             if (territory == 0 || owner == side)
                 permitted = true;
-            else if (territory == kTerritoryCivilian || world_.IsAllied(side, owner))
+            else if (territory == kTerritoryCivilian || world_.board.IsAllied(side, owner))
                 permitted = attitude == 2 || human;
             else
-                permitted = human && world_.IsHostile(side, owner);
+                permitted = human && world_.board.IsHostile(side, owner);
             if (!permitted) continue;
             SetBit(allowed_, column, row);
             SetBit(allowedWide_, column, row);

@@ -115,7 +115,7 @@ bool QMRCThinkActionCapture::PlanA() {
     if (task.kind != kTaskCapture) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
     if (!b || !b->IsIntact()) return false;
-    if (b->owner != 0 && world_.IsAllied(country_, b->owner - 1)) return false;
+    if (b->owner != 0 && world_.board.IsAllied(country_, b->owner - 1)) return false;
     SwitchToFerryWhenFaster(task);
     return true;
 }
@@ -125,7 +125,7 @@ bool QMRCThinkActionCapture::KeepFerryRide(const QMRCThinkTask& task) {
     const BuildingRecord* b = task.third > 0 ? world_.state.mapContents.GetBuilding(task.third - 1) : nullptr;
     if (self->HasFlag(TroopRecord::kCarried) && self->carrierSide == country_ + 1 &&
         self->carrierRef == task.key + 1)
-        return !b || b->owner == 0 || !world_.IsAllied(country_, b->owner - 1);
+        return !b || b->owner == 0 || !world_.board.IsAllied(country_, b->owner - 1);
     if (task.key >= world_.TroopCount(country_)) return false;
     const TroopRecord* ferry = world_.Troop(country_, task.key);
     QMRCTroopRules& rulesOf = world_.game.troopRules;
@@ -338,8 +338,8 @@ bool QMRCThinkActionAdvance::PlanB() {
         int enemy = -1, best = kAdvanceBudget;
         for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly)
             for (int c = 0; c < CountryCount; ++c) {
-                if (c == country_ || !world_.TakesPart(c)) continue;
-                if (hostileOnly ? !world_.IsHostile(country_, c) : !world_.HasPact(country_, c)) continue;
+                if (c == country_ || !world_.board.TakesPart(c)) continue;
+                if (hostileOnly ? !world_.board.IsHostile(country_, c) : !world_.board.HasPact(country_, c)) continue;
                 const HexPos capital = world_.CapitalHex(c);
                 const int cost = range.GetCost(capital.column, capital.row);
                 if (cost >= 0 && cost < best) best = cost, enemy = c;
@@ -386,7 +386,7 @@ bool QMRCThinkActionAdvance::HoldsVictoryPoint(HexPos here) const {
     const MapLabelRecord* record = world_.state.mapContents.planes.GetMapLabel(label - 1);
     if (!record || !record->objective) return false;
     const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(here.column, here.row);
-    return b && (b->owner == 0 || !world_.IsAllied(country_, b->owner - 1));
+    return b && (b->owner == 0 || !world_.board.IsAllied(country_, b->owner - 1));
 }
 
 bool QMRCThinkActionAdvance::PlanLeaveCarrier() {
@@ -465,7 +465,7 @@ bool QMRCThinkActionNavalAdvance::PlanA() {
 std::vector<int> QMRCThinkActionNavalAdvance::EnemyCountries() const {
     std::vector<int> list;
     const int chosen = world_.state.GetCountry(country_).targetCountry;
-    auto counts = [&](int c) { return c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c); };
+    auto counts = [&](int c) { return c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c); };
     if (chosen < CountryCount && counts(chosen)) list.push_back(chosen);
     for (int c = 0; c < CountryCount; ++c)
         if (c != chosen && counts(c)) list.push_back(c);

@@ -21,7 +21,7 @@ int PackPoint(int column, int row) { return row * 256 + column; }
 // ---- Kind 40 ------------------------------------------------------------------------------------
 
 bool QMRCThinkActionShellMinefield::PlanB() {
-    if (!world_.RuleSwitch(RuleSwitchId::IndirectGroundTarget)) return false;
+    if (!world_.board.GetRuleOption(RuleSwitchId::IndirectGroundTarget)) return false;
     const TroopRecord* self = Self();
     if (!self) return false;
     QMRCTroopRules& rulesOf = world_.game.troopRules;
@@ -126,11 +126,11 @@ bool QMRCThinkActionAreaFireNearEnemy::FindFiringHex(const TroopRecord& target, 
 }
 
 bool QMRCThinkActionAreaFireNearEnemy::PlanB() {
-    if (!world_.RuleSwitch(RuleSwitchId::IndirectGroundTarget)) return false;
+    if (!world_.board.GetRuleOption(RuleSwitchId::IndirectGroundTarget)) return false;
     const int slot = ChooseAreaSlot();
     if (slot < 0) return false;
     for (int side = 0; side < CountryCount; ++side) {
-        if (side == country_ || !world_.TakesPart(side) || !world_.IsHostile(country_, side)) continue;
+        if (side == country_ || !world_.board.TakesPart(side) || !world_.board.IsHostile(country_, side)) continue;
         for (int i = 0; i < world_.TroopCount(side); ++i) {
             const TroopRecord* target = world_.Troop(side, i);
             if (!QMRCThinkWorld::IsActive(target) || target->HasFlag(TroopRecord::kNotOnOwnHex)) continue;

@@ -41,7 +41,7 @@ bool QMRCThinkActionDemolishBridge::ChooseBridge(int mode) {
 
 bool QMRCThinkActionDemolishBridge::PlanB() {
     const WeaponRecord* weapon = Weapon();
-    if (!weapon || !Self() || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon))
+    if (!weapon || !Self() || !world_.board.GetRuleOption(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon))
         return false;
     return ChooseBridge(kBridgeWithEnemy) || ChooseBridge(kBridgeLeadingNowhere);
 }
@@ -55,11 +55,11 @@ void QMRCThinkActionTakeDownBridge::Execute() {
 bool QMRCThinkActionBombBridge::PlanB() {
     const WeaponRecord* weapon = Weapon();
     const TroopRecord* self = Self();
-    if (!weapon || !self || !world_.commands || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction)) return false;
+    if (!weapon || !self || !world_.commands || !world_.board.GetRuleOption(RuleSwitchId::BuildingDestruction)) return false;
     const int slot = world_.commands->Values().FindUsableWeaponSlot(country_, troop_, 0, 0);
     if (slot < 0) return false;
     // With supply costing war funds, dear armaments are kept for troops.
-    if (world_.RuleSwitch(RuleSwitchId::SupplyCosts) && weapon->GetArmamentShotPrice(world_.state, slot) > kMaxShotPriceWhenSupplyCosts)
+    if (world_.board.GetRuleOption(RuleSwitchId::SupplyCosts) && weapon->GetArmamentShotPrice(world_.state, slot) > kMaxShotPriceWhenSupplyCosts)
         return false;
     const int range = weapon->GetArmamentRange(world_.state, slot);
     const int points = MovePoints();

@@ -69,7 +69,7 @@ bool QMRCThinkActionGarrison::FindPost(const BuildingRecord& building, int& colu
     for (int i = 0; i < 4; ++i) std::swap(radii[i], radii[world_.Random(0, 3)]);
     std::vector<int> enemies;
     for (int c = 0; c < CountryCount; ++c)
-        if (c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c)) enemies.push_back(c);
+        if (c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c)) enemies.push_back(c);
     if (enemies.empty()) return false;
     const int enemy = enemies[world_.Random(0, static_cast<int>(enemies.size()) - 1)];
     const WeaponRecord* weapon = Weapon();
@@ -113,17 +113,17 @@ bool QMRCThinkActionBombBuilding::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != kTaskBomb || UsableSlot() < 0) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    return b && (b->owner == 0 || !world_.IsAllied(b->owner - 1, country_)) && b->destroyed == 0;
+    return b && (b->owner == 0 || !world_.board.IsAllied(b->owner - 1, country_)) && b->destroyed == 0;
 }
 
 bool QMRCThinkActionBombBuilding::PlanB() {
-    if (!world_.RuleSwitch(RuleSwitchId::BuildingDestruction)) return false;
+    if (!world_.board.GetRuleOption(RuleSwitchId::BuildingDestruction)) return false;
     const int slot = UsableSlot();
     const WeaponRecord* weapon = Weapon();
     if (slot < 0 || !weapon) return false;
     uint16_t mask = 0;
     for (int c = 0; c < CountryCount; ++c)
-        if (c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c)) mask |= static_cast<uint16_t>(1 << (c + 1));
+        if (c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c)) mask |= static_cast<uint16_t>(1 << (c + 1));
     const TroopRecord* self = Self();
     const int reach = weapon->GetArmamentRange(world_.state, slot);
     const int points = MovePoints();
@@ -153,7 +153,7 @@ void QMRCThinkActionBombBuilding::Execute() {
     QMRCMoveTargetSearch search(Planning());
     search.allowZone = true;
     search.costLimit = MovePoints();
-    search.safeMode = world_.RuleSwitch(RuleSwitchId::Interception) != 0;
+    search.safeMode = world_.board.GetRuleOption(RuleSwitchId::Interception) != 0;
     if (reach >= 2) search.SetMinimumRing(2);
     search.Run(b->column, b->row, reach);
     if (search.resultColumn >= 0)

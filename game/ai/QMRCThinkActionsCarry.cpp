@@ -300,7 +300,7 @@ void QMRCThinkActionCarryTroops::Execute() {
     QMRCThinkTask task = QMRCThinkTask::Read(*self);
     const HexPos target = UnpackTaskHex(task.key);
     const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(target.column, target.row);
-    const bool store = world_.RuleSwitch(RuleSwitchId::Storage) != 0 && b &&
+    const bool store = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 && b &&
                        world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
     MoveAndAct(target.column, target.row, store ? kGoalStore : kGoalMove, 0, 0);
     self = Self();

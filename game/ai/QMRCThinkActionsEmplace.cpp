@@ -106,7 +106,7 @@ bool QMRCThinkActionEmplace::PlanB() {
     for (int i = 0; i < static_cast<int>(world_.state.mapContents.buildings.size()); ++i) {
         const BuildingRecord& b = world_.state.mapContents.buildings[i];
         if (b.owner != country_ + 1) continue;
-        if (b.landType == kCapitalLandType && !world_.RuleSwitch(RuleSwitchId::Storage)) continue;
+        if (b.landType == kCapitalLandType && !world_.board.GetRuleOption(RuleSwitchId::Storage)) continue;
         QMRCAlliedWeaponProbe probe(world_.game, country_, linked->id, linked->unitClass == kAntiShipMissileClass);
         probe.Run(b.column, b.row, kPositionRadius);
         if (probe.troopFound || !probe.landFound) continue;

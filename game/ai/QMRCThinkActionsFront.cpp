@@ -123,7 +123,7 @@ bool QMRCThinkActionApproachBuilding::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != kTaskApproach) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    if (!b || (b->owner != 0 && world_.IsAllied(b->owner - 1, country_))) return false;
+    if (!b || (b->owner != 0 && world_.board.IsAllied(b->owner - 1, country_))) return false;
     if (Turn() >= task.value + Duration(attitude_)) return false;
     return CountApproaching(task.key) <= Limit(attitude_);
 }

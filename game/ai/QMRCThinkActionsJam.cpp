@@ -76,7 +76,7 @@ bool QMRCThinkActionJam::PlanB() {
     if (side < 0) return false;
     const TroopRecord* target = world_.Troop(side, index);
     QMRCMoveTargetSearch from(Planning());
-    from.safeMode = world_.RuleSwitch(RuleSwitchId::Interception) != 0;
+    from.safeMode = world_.board.GetRuleOption(RuleSwitchId::Interception) != 0;
     from.Run(target->column, target->row, range);
     if (from.resultColumn < 0) return false;
     QMRCThinkTask task;

@@ -19,7 +19,7 @@ bool QMRCThinkActionMergeFar::IsWeakened() const {
 }
 
 bool QMRCThinkActionMergeFar::PlanB() {
-    if (!world_.RuleSwitch(RuleSwitchId::Merge) || !IsWeakened()) return false;
+    if (!world_.board.GetRuleOption(RuleSwitchId::Merge) || !IsWeakened()) return false;
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     QMRCMergePartnerSearch partners(world_.game, country_, troop_, &Planning());

@@ -172,7 +172,7 @@ void QMRCThinkActionResupply::Execute() {
     QMRCTroopRules& rulesOf = world_.game.troopRules;
     const int points = MovePoints();
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
-    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
+    const bool storage = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0;
 
     // A supplier within this turn's fuel is gone to directly; otherwise the nearest place
     // in reach where the troop is served.
@@ -240,7 +240,7 @@ bool QMRCThinkActionReturnToBase::PlanA() {
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
     if (!b || b->owner == 0) return false;
     const int owner = b->owner - 1;
-    if (owner != country_ && !world_.IsAllied(country_, owner)) return false;
+    if (owner != country_ && !world_.board.IsAllied(country_, owner)) return false;
     return !(b->column == self->column && b->row == self->row);
 }
 
@@ -257,7 +257,7 @@ bool QMRCThinkActionReturnToBase::PlanB() {
         if (!world_.OnMap(building.column, building.row) || building.owner == 0) continue;
         if (Planning().GetCost(building.column, building.row) < 0) continue;
         const int owner = building.owner - 1;
-        if (owner != country_ && !world_.IsAllied(country_, owner)) continue;
+        if (owner != country_ && !world_.board.IsAllied(country_, owner)) continue;
         LandTraits land;
         if (!rules::Land(world_.game, building.landType, land) || land.storageCapacity <= 0) continue;
         if (!(land.fuelSupplyMask >> category & 1)) continue;
@@ -280,7 +280,7 @@ void QMRCThinkActionReturnToBase::Execute() {
     const WeaponRecord* weapon = Weapon();
     if (!b || !weapon) return;
     const int cost = Planning().GetCost(b->column, b->row);
-    const bool store = world_.RuleSwitch(RuleSwitchId::Storage) != 0 && cost >= 0 && cost <= MovePoints() &&
+    const bool store = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 && cost >= 0 && cost <= MovePoints() &&
                        world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
     MoveAndAct(b->column, b->row, store ? kGoalStore : kGoalMove, 0, 0);
 }
@@ -295,13 +295,13 @@ bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
     const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
     const int factor = world_.state.GetCountry(country_).priceFactor;
     const int perTroop = weapon->members;
-    if (world_.RuleSwitch(RuleSwitchId::Replenish)) {
+    if (world_.board.GetRuleOption(RuleSwitchId::Replenish)) {
         const int m = self->CountMembers();
         if (m < perTroop && m < perTroop / divisor &&
             static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, perTroop - m, perTroop)) < funds)
             return true;
     }
-    if (world_.RuleSwitch(RuleSwitchId::Repair)) {
+    if (world_.board.GetRuleOption(RuleSwitchId::Repair)) {
         const int limit = perTroop * (10 / divisor) / perTroop;
         const int strength = world_.GetCarrySize(country_, troop_);
         if (strength < limit &&
@@ -340,7 +340,7 @@ void QMRCThinkActionReplenish::Execute() {
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return;
-    const bool storage = world_.RuleSwitch(RuleSwitchId::Storage) != 0;
+    const bool storage = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0;
     QMRCTroopRules& rulesOf = world_.game.troopRules;
     if (self->HasFlag(TroopRecord::kStored)) {
         const BuildingRecord* here = world_.state.mapContents.GetHexBuilding(self->column, self->row);

@@ -72,7 +72,7 @@ int QMRCThinkActionFerryInfantry::ChooseBuilding(int passenger) {
     for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
         const BuildingRecord& building = buildings[b];
         if (!building.IsIntact() || !world_.OnMap(building.column, building.row)) continue;
-        if (building.owner != 0 && !world_.IsHostile(country_, building.owner - 1)) continue;
+        if (building.owner != 0 && !world_.board.IsHostile(country_, building.owner - 1)) continue;
         if (!IsBuildingTargetAllowed(b + 1)) continue;
         const int distance = GetHexDistance(here, HexPos{building.column, building.row});
         if (distance < bestDistance) {
@@ -128,7 +128,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
             const QMRCThinkTask ride = QMRCThinkTask::Read(*rider);
             const BuildingRecord* b = ride.third > 0 ? world_.state.mapContents.GetBuilding(ride.third - 1) : nullptr;
             int building = b ? ride.third - 1 : -1;
-            if (!b || (b->owner != 0 && !world_.IsHostile(b->owner - 1, country_))) building = ChooseBuilding(passenger);
+            if (!b || (b->owner != 0 && !world_.board.IsHostile(b->owner - 1, country_))) building = ChooseBuilding(passenger);
             if (building < 0) return;
             const BuildingRecord& target = world_.state.mapContents.buildings[building];
             centre = HexPos{target.column, target.row};
@@ -139,7 +139,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
     // The drop hex: a hex of this turn's reach near the centre from which the passenger can
     // step ashore.
     QMRCWeaponUseHexSearch search(world_.game, country_, passenger, centre.column, centre.row, rider->fuel, transport);
-    if (transport.altitude == kGroundLayer || !world_.RuleSwitch(RuleSwitchId::Stacking)) search.SetMinimumRing(1);
+    if (transport.altitude == kGroundLayer || !world_.board.GetRuleOption(RuleSwitchId::Stacking)) search.SetMinimumRing(1);
     search.RunAt(centre.column, centre.row, std::max(1, static_cast<int>(rider->fuel)));
     HexPos target{-1, -1};
     for (int i = 0; i < search.GetHitCount(); ++i) {

@@ -91,15 +91,15 @@ bool QMRCThinkActionDemolishBuilding::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != kTaskDemolish) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    return b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(b->owner - 1, country_));
+    return b && b->IsIntact() && (b->owner == 0 || world_.board.IsHostile(b->owner - 1, country_));
 }
 
 bool QMRCThinkActionDemolishBuilding::PlanB() {
     const WeaponRecord* weapon = Weapon();
-    if (!weapon || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon)) return false;
+    if (!weapon || !world_.board.GetRuleOption(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon)) return false;
     uint16_t mask = 0;
     for (int c = 0; c < CountryCount; ++c)
-        if (c != country_ && world_.TakesPart(c) && world_.IsHostile(country_, c)) mask |= static_cast<uint16_t>(1 << (c + 1));
+        if (c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c)) mask |= static_cast<uint16_t>(1 << (c + 1));
     // An aggressive country looks twice as far as a defensive one.
     const int factor = attitude_ == 0 ? 4 : attitude_ == 1 ? 2 : 3;
     const int points = MovePoints();
@@ -132,12 +132,12 @@ bool QMRCThinkActionRepairBuilding::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != kTaskRepair) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    return b && b->owner != 0 && world_.IsAllied(b->owner - 1, country_) && world_.game.troopRules.IsBuildingDamaged(*b);
+    return b && b->owner != 0 && world_.board.IsAllied(b->owner - 1, country_) && world_.game.troopRules.IsBuildingDamaged(*b);
 }
 
 bool QMRCThinkActionRepairBuilding::PlanB() {
     const WeaponRecord* weapon = Weapon();
-    if (!weapon || !world_.RuleSwitch(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon)) return false;
+    if (!weapon || !world_.board.GetRuleOption(RuleSwitchId::BuildingDestruction) || !IsWorksWeapon(*weapon)) return false;
     const int points = MovePoints();
     QMRCAttackPositionSearch search(world_.game, country_, troop_, 3 * points, &Planning(), points);
     search.RunFromTroop();
@@ -187,7 +187,7 @@ bool QMRCThinkActionLinkSupplyLine::PlanA() {
 bool QMRCThinkActionLinkSupplyLine::PlanB() {
     const WeaponRecord* weapon = Weapon();
     const TroopRecord* self = Self();
-    if (!weapon || !self || !world_.RuleSwitch(RuleSwitchId::SupplyLine) || !(weapon->flags & kWeaponEngineering) ||
+    if (!weapon || !self || !world_.board.GetRuleOption(RuleSwitchId::SupplyLine) || !(weapon->flags & kWeaponEngineering) ||
         world_.game.troopRules.GetEngineerStock(country_, troop_) <= 0)
         return false;
     const QMRCRegionMap& regions = context_.map.Regions();

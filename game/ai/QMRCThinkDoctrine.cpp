@@ -89,7 +89,7 @@ void QMRCThinkDoctrine::CheckBetweenTroops(bool withCountryTest) {
     }
     if (country_ < CountryCount) {
         if (state.IsHumanSide(country_) && !(world_.turn && world_.turn->delegated)) EndTurn(ThinkDelegationEnded);
-        if (withCountryTest && !world_.TakesPart(country_)) EndTurn(ThinkComplete);
+        if (withCountryTest && !world_.board.TakesPart(country_)) EndTurn(ThinkComplete);
     }
     if (context_.Stopping()) EndTurn(ThinkThreadStopped);
 }
@@ -189,8 +189,8 @@ bool QMRCThinkDoctrine::IsBuildingTargetAllowed(int b, bool strict) const {
     if (building->owner == 0)
         return !(strict && world_.game.occupancy.IsPactTerritory(country_, building->column, building->row));
     const int owner = building->owner - 1;
-    if (world_.HasPact(owner, country_)) return !strict;
-    return world_.IsHostile(owner, country_);
+    if (world_.board.HasPact(owner, country_)) return !strict;
+    return world_.board.IsHostile(owner, country_);
 }
 
 void QMRCThinkDoctrine::RunDeferredPass() {

@@ -34,7 +34,7 @@ void QMRCThinkProc::Pause(int milliseconds) const {
 
 int QMRCThinkProc::Run() {
     if (side_ < CountryCount) ChooseTargetCountry();
-    if (!world_.RuleSwitch(RuleSwitchId::SupplyPhase) && runAutoSupply) runAutoSupply(supplyOwner, side_);
+    if (!world_.board.GetRuleOption(RuleSwitchId::SupplyPhase) && runAutoSupply) runAutoSupply(supplyOwner, side_);
     int result = ThinkComplete;
     try {
         QMRCThinkDoctrine doctrine(context_, side_, attitude_);
@@ -65,10 +65,10 @@ void QMRCThinkProc::ChooseTargetCountry() {
         return cost < 0 ? kUnreachableDistance : std::min(cost, kUnreachableDistance);
     };
     for (int c = 0; c < CountryCount; ++c) {
-        if (c == own || !world_.TakesPart(c)) continue;
-        if (world_.IsHostile(own, c))
+        if (c == own || !world_.board.TakesPart(c)) continue;
+        if (world_.board.IsHostile(own, c))
             choice.relation[c] = QMRCTargetChoice::Hostile;
-        else if (world_.HasPact(own, c))
+        else if (world_.board.HasPact(own, c))
             choice.relation[c] = QMRCTargetChoice::Pact;
         else
             continue;

@@ -79,7 +79,7 @@ bool QMRCThinkProcAction::Run() {
         else if (PlanB())
             Execute();
     }
-    if (country_ < CountryCount && !world_.TakesPart(country_)) return true;
+    if (country_ < CountryCount && !world_.board.TakesPart(country_)) return true;
     const TroopRecord* t = Self();
     if (!t || !t->IsOnMap()) return true;
     if (t->HasFlag(TroopRecord::kProducing | TroopRecord::kActed | kTroopThinkDeferred)) return true;
@@ -258,7 +258,7 @@ CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, b
     CommandKind command = kCommandNone;
     if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
-        if (b && b->IsIntact() && (b->owner == 0 || world_.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
+        if (b && b->IsIntact() && (b->owner == 0 || world_.board.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
     } else if (atTarget) {
         switch (goal) {
         case kGoalBoard: command = kCommandLoad; break;
@@ -386,7 +386,7 @@ int QMRCThinkProcAction::GetTargetIsolation(int column, int row) const {
 }
 
 bool QMRCThinkProcAction::IsFiringHexSafe(int, int) {
-    if (!world_.RuleSwitch(RuleSwitchId::Interception)) return true;
+    if (!world_.board.GetRuleOption(RuleSwitchId::Interception)) return true;
     // Interceptors along the way are not weighed yet: one chance in two.
     return world_.Random(0, 1) == 0;
 }
@@ -409,9 +409,9 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
         if (side == country_) continue;
         if (side < CountryCount) {
             const CountryRecord& r = world_.state.GetCountry(side);
-            if (r.player == PlayerNone || world_.IsAllied(country_, side)) continue;
-            if (delegated_ && !world_.IsHostile(country_, side)) continue;
-        } else if (world_.IsAllied(country_, side)) {
+            if (r.player == PlayerNone || world_.board.IsAllied(country_, side)) continue;
+            if (delegated_ && !world_.board.IsHostile(country_, side)) continue;
+        } else if (world_.board.IsAllied(country_, side)) {
             continue;
         }
         int threshold = 0;
@@ -431,7 +431,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             int bonus = 0;
             if (tw.flags & kWeaponCanCapture) {
                 const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(at.column, at.row);
-                if (b && (b->owner == 0 || world_.IsHostile(side, b->owner - 1)))
+                if (b && (b->owner == 0 || world_.board.IsHostile(side, b->owner - 1)))
                     bonus = b->landType == kCapitalLandType ? 200 : 100;
             }
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {
@@ -520,8 +520,8 @@ bool QMRCThinkProcAction::IsBuildingTargetAllowed(int buildingPlusOne) const {
     const bool strict = delegated_;
     if (b->owner == 0) return !(strict && world_.game.occupancy.IsPactTerritory(country_, b->column, b->row));
     const int owner = b->owner - 1;
-    if (world_.HasPact(owner, country_)) return !strict;
-    return world_.IsHostile(owner, country_);
+    if (world_.board.HasPact(owner, country_)) return !strict;
+    return world_.board.IsHostile(owner, country_);
 }
 
 // ---- Distant drop targets ------------------------------------------------------------------
@@ -551,7 +551,7 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
     for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
         const BuildingRecord& building = buildings[b];
         if (!world_.OnMap(building.column, building.row)) continue;
-        if (building.owner != 0 && building.owner - 1 != country_ && !world_.IsAllied(country_, building.owner - 1))
+        if (building.owner != 0 && building.owner - 1 != country_ && !world_.board.IsAllied(country_, building.owner - 1))
             continue;
         if (OtherTroopHasTask(kTaskCaptureKey, b + 1)) continue;
         const int d = GetHexDistance(here, HexPos{building.column, building.row});
@@ -613,12 +613,12 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     if (t->HasFlag(TroopRecord::kActed)) return false;
     if (weapon->flags & kWeaponCanCapture) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(t->column, t->row);
-        if (b && (b->owner == 0 || !world_.IsAllied(country_, b->owner - 1))) return false;
+        if (b && (b->owner == 0 || !world_.board.IsAllied(country_, b->owner - 1))) return false;
     }
     const HexPos from{t->column, t->row};
     HexPos to = from;
     CommandKind command = kCommandNone;
-    if (!t->HasFlag(TroopRecord::kStored) && world_.RuleSwitch(RuleSwitchId::Storage) != 0 &&
+    if (!t->HasFlag(TroopRecord::kStored) && world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 &&
         rules::CanStoreInBuilding(world_.game, country_, other, from.column, from.row)) {
         command = kCommandStore;
     } else {

@@ -11,12 +11,6 @@ int QMRCThinkWorld::Random(int lo, int hi) const {
     return state.Random(lo, hi);
 }
 
-bool QMRCThinkWorld::TakesPart(int country) const {
-    if (country < 0 || country >= CountryCount) return false;
-    const CountryRecord& record = state.GetCountry(country);
-    return record.player != PlayerNone && record.inGame == 1;
-}
-
 HexPos QMRCThinkWorld::CapitalHex(int country) const {
     int column = -1, row = -1;
     if (country >= 0 && country < CountryCount && rules::GetHqHex(game, country, column, row) && OnMap(column, row))

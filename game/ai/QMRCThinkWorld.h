@@ -16,9 +16,12 @@ struct TroopWeapon;
 
 class QMRCThinkWorld {
 public:
-    QMRCThinkWorld(QMRCGameState& state, QMRCRulesContext& game) : state(state), game(game) {}
+    QMRCThinkWorld(QMRCGameState& state, QMRCRulesContext& game) : state(state), board(state.Board()), game(game) {}
 
     QMRCGameState& state;
+    // The questions the computer player asks of the game (relations, rule switches,
+    // countries taking part), read only.
+    const QMRCBoardQueries& board;
     QMRCRulesContext& game;
     QMRCTurnState* turn = nullptr;          // null outside a running game
     QMRCGameCommands* commands = nullptr;   // null outside a running game
@@ -34,11 +37,6 @@ public:
     // draw, so a pick from one candidate never divides by zero.
     int Random(int lo, int hi) const;
 
-    bool IsAllied(int a, int b) const { return state.IsAllied(a, b); }
-    bool IsHostile(int a, int b) const { return state.IsHostile(a, b); }
-    bool HasPact(int a, int b) const { return state.HasPact(a, b); }
-    // Player kind not none and still alive.
-    bool TakesPart(int country) const;
     // The country's headquarters hex; the map centre for the civilian side or none stored.
     HexPos CapitalHex(int country) const;
 
@@ -55,5 +53,4 @@ public:
     }
     bool IsTroopVisibleTo(int country, int side, int index) const;
     int GetCarrySize(int side, int index) const;
-    int RuleSwitch(RuleSwitchId id) const { return state.GetRuleOption(id); }
 };

@@ -116,7 +116,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
     } else {
         DrawCaptions(dc, state.fonts[kFont16], state.fonts[kFont12]);
     }
-    const int viewer = host_.ViewingCountry();
+    const int viewer = host_.GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
         const CountryRecord& country = state.GetCountry(viewer);
         int64_t buildings = 0, foreign = 0;

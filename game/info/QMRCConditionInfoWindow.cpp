@@ -138,7 +138,7 @@ bool QMRCConditionInfoWindow::Create() {
 void QMRCConditionInfoWindow::RenewVisibility() {
     QMRCGameState& state = host_.State();
     const bool disclosed = state.GetRuleOption(RuleSwitchId::OpenCountryInfo) != 0;
-    const int viewer = host_.ViewingCountry();
+    const int viewer = host_.GetViewingCountry();
     visible_ = 0;
     for (int c = 0; c < CountryCount; ++c) {
         if (state.GetCountry(c).player == PlayerNone) continue;

@@ -183,7 +183,7 @@ void QMRCHistoryWindow::FillTurnRanges() {
 
 void QMRCHistoryWindow::FillList() {
     QMRCGameState& state = host_.State();
-    const int mask = HistoryViewerMask(host_.ViewingCountry());
+    const int mask = HistoryViewerMask(host_.GetViewingCountry());
     const int options = state.options.historyOption;
     const int turn = host_.Turn();
     if (turn != rangeTurn_) {
@@ -258,7 +258,7 @@ void QMRCHistoryWindow::ExportText() {
                        MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     std::vector<std::string> lines;
-    CollectHistoryExportLines(state.loadedGame.history, host_.ViewingCountry(), viewerMask_, optionMask_, state,
+    CollectHistoryExportLines(state.loadedGame.history, host_.GetViewingCountry(), viewerMask_, optionMask_, state,
                               lines);
     std::string error;
     if (!WriteHistoryTextFile(file, lines, error)) ShowMessageBox(hwnd, error.c_str(), "エラー", MB_OK | MB_ICONERROR);
@@ -304,7 +304,7 @@ int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
             QMRCGameState& state = host_.State();
             std::string line;
             state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
-                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.ViewingCountry(), state, line);
+                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.GetViewingCountry(), state, line);
             });
             SplitHistoryLine(line, cells_);
         }
@@ -336,7 +336,7 @@ void QMRCHistoryWindow::DrawRow(const DRAWITEMSTRUCT& item) {
         const HistoryRecord* r = log.Get(record);
         if (!r) return;
         const HistoryRecord* next = below >= 0 ? log.Get(below) : nullptr;
-        QMRCHistoryRowPainter(buffer, state, *r, host_.ViewingCountry())
+        QMRCHistoryRowPainter(buffer, state, *r, host_.GetViewingCountry())
             .DrawRow(cells, width, next && next->turn != r->turn);
     });
     const int left = std::max<LONG>(item.rcItem.left, 0);

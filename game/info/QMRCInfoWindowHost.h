@@ -18,7 +18,7 @@ public:
     virtual int Phase() const = 0;
     virtual int Turn() const = 0;
     virtual int TurnLimit() const = 0;  // 0: none
-    virtual int ViewingCountry() const = 0;
+    virtual int GetViewingCountry() const = 0;
     // The map's building-income switch of the game in play.
     virtual bool BuildingIncomeOn() const { return true; }
     // Shows the troop in the info panel and flashes its hex.

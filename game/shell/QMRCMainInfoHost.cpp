@@ -18,7 +18,7 @@ int QMRCMainInfoHost::Turn() const { return main_.Starter().Host().Turn().turn; 
 
 int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().turnLimit; }
 
-int QMRCMainInfoHost::ViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
+int QMRCMainInfoHost::GetViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
 
 bool QMRCMainInfoHost::BuildingIncomeOn() const { return main_.Starter().Host().Turn().buildingIncome; }
 

@@ -12,7 +12,7 @@ public:
     int Phase() const override;
     int Turn() const override;
     int TurnLimit() const override;
-    int ViewingCountry() const override;
+    int GetViewingCountry() const override;
     bool BuildingIncomeOn() const override;
     void ShowTroop(int side, int index) override;
     void TroopRenamed(int side, int index) override;

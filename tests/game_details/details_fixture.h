@@ -20,7 +20,7 @@ public:
     int Phase() const override { return state_.phase; }
     int Turn() const override { return 1; }
     int TurnLimit() const override { return 0; }
-    int ViewingCountry() const override { return viewer; }
+    int GetViewingCountry() const override { return viewer; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.emplace_back(message, wParam); }

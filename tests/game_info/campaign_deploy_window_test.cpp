@@ -27,7 +27,7 @@ public:
     int Phase() const override { return 0; }
     int Turn() const override { return 1; }
     int TurnLimit() const override { return 0; }
-    int ViewingCountry() const override { return 0; }
+    int GetViewingCountry() const override { return 0; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.push_back({message, wParam}); }

@@ -63,12 +63,12 @@ public:
 
 class FogBoard : public QMRCMapViewBoard {
 public:
-    int ViewingCountry() const override { return viewer; }
+    int GetViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(RuleSwitchId) const override { return 0; }
+    int GetRuleOption(RuleSwitchId) const override { return 0; }
 
     int viewer = 0;
     std::set<std::pair<int, int>> hidden;

@@ -15,12 +15,12 @@
 
 class TestBoard : public QMRCMapViewBoard {
 public:
-    int ViewingCountry() const override { return viewer; }
+    int GetViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int RuleSwitch(RuleSwitchId id) const override {
+    int GetRuleOption(RuleSwitchId id) const override {
         if (id == RuleSwitchId::Search) return fog;
         return state ? state->GetRuleOption(id) : 0;
     }

@@ -32,7 +32,7 @@ public:
         auto found = troops.find({code, index});
         return found == troops.end() ? nullptr : &found->second;
     }
-    bool IsCountryActive(int country) const override { return country < 2; }
+    bool TakesPart(int country) const override { return country < 2; }
     bool IsTroopVisibleTo(int country, int code, int index) const override {
         return country == 0 || GetTroop(code, index)->column >= 5;
     }

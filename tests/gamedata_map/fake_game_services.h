@@ -50,7 +50,7 @@ public:
     }
     void OnTroopDestroyed(int by, int of) override { Log("destroyed", by, of); }
     void OnSupplied(int c, int t) override { Log("supplied", c, t); }
-    int GetActingSide() const override { return actingSide; }
+    int GetCurrentSide() const override { return actingSide; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 

@@ -88,7 +88,7 @@ public:
         return seeAll || FakeGameServices::IsTroopVisibleTo(c, code, index);
     }
 
-    CountryRecord& Country(int c) override { return countries[c]; }
+    CountryRecord& GetCountry(int c) override { return countries[c]; }
     uint8_t& CivilianAllianceMask() override { return civilianMask; }
     bool IsHumanCountry(int c) const override { return c >= 0 && c < 8 && human[c]; }
     int GetTurn() const override { return turn; }

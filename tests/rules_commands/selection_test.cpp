@@ -119,7 +119,7 @@ class EndHost : public CommandWorldGame {
 public:
     bool active = true;
     int released = -1;
-    bool IsCountryActive(int) const override { return active; }
+    bool IsSidePlayingOn(int) const override { return active; }
     void SignalPhaseEnd(int answer) override { released = answer; }
 };
 

@@ -66,12 +66,11 @@ public:
     void AddLosses(int, int, int, int) override {}
     void OnTroopDestroyed(int, int) override {}
     void OnSupplied(int, int) override {}
-    int GetActingSide() const override { return current; }
+    int GetCurrentSide() const override { return current; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 
-    bool IsActiveCountry(int country) const override { return country >= 0 && country < 8; }
-    int GetCurrentCountry() const override { return current; }
+    bool TakesPart(int country) const override { return country >= 0 && country < 8; }
     bool GetStoredHqHex(int country, int& column, int& row) const override {
         if (country < 0 || country > 7 || hqColumn[country] < 0) return false;
         column = hqColumn[country];

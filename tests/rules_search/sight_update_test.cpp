@@ -39,7 +39,7 @@ enum class Update { kRebuild, kAfterMove, kAfterJamming };
 void RepaintWholeMap(QMRCRulesContext& game, Update update) {
     QMRCCountryMaskLayers& map = rules::SearchMap(game);
     map.SetLayered(rules::RuleOn(game, RuleSwitchId::LayeredSearch));
-    const int current = rules::CurrentCountry(game);
+    const int current = rules::CurrentSide(game);
     if (update == Update::kRebuild)
         for (int l = 0; l < QMRCCountryMaskLayers::kLayers; ++l) map.ZeroLayer(l);
     else if (update == Update::kAfterMove)

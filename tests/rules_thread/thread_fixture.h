@@ -54,7 +54,7 @@ public:
 
     // ---- QMRCGameThreadHost ----
     QMRCTurnState& Turn() override { return turn; }
-    CountryRecord& Country(int c) override { return countries[c & 7]; }
+    CountryRecord& GetCountry(int c) override { return countries[c & 7]; }
     QMRCTroopTables& Troops() override { return *troops; }
     int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
     bool IsAllied(int a, int b) const override {

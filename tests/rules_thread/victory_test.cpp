@@ -26,7 +26,7 @@ struct FakeVictoryHost : QMRCVictoryHost {
     }
     void Ally(int a, int b) { allies[a] |= 1u << b, allies[b] |= 1u << a; }
 
-    CountryRecord& Country(int c) override { return countries[c]; }
+    CountryRecord& GetCountry(int c) override { return countries[c]; }
     bool IsAllied(int a, int b) const override { return a == b || (allies[a] >> b & 1); }
     bool HasIntactCapital(int c) override { return capital[c]; }
     int GetTroopTableCount(int c) override { return tableCount[c]; }

@@ -130,7 +130,7 @@ void QMRCBuildingWork::TakeBuilding(BuildingRecord& building, int column, int ro
     MapCellRecord& cell = *values_.Map().planes.Cell(column, row);
     state_.supplyLinesChanged = 1;
     host.UpdateStatsBuildingOwner(building.owner, acting + 1, building.landType, building.IsIntact());
-    if (building.owner == 0) ++host.Country(acting).buildingsCaptured;
+    if (building.owner == 0) ++host.GetCountry(acting).buildingsCaptured;
     building.owner = static_cast<uint8_t>(acting + 1);
     LandTraits land;
     if (values_.Game().GetLandTraits(building.landType, land))

@@ -37,7 +37,7 @@ public:
     virtual ~QMRCCommandHost() = default;
 
     // ---- Game ---------------------------------------------------------------------------
-    virtual CountryRecord& Country(int country) = 0;
+    virtual CountryRecord& GetCountry(int country) = 0;
     virtual uint8_t& CivilianAllianceMask() = 0;
     virtual bool IsHumanCountry(int country) const = 0;
     virtual int GetTurn() const = 0;
@@ -184,7 +184,9 @@ public:
     // The game's progress (not windows): a fixture without a game is never over, every
     // country plays on and no thread waits.
     virtual bool IsGameOver() const { return false; }
-    virtual bool IsCountryActive(int country) const { (void)country; return true; }
+    // Whether the side plays on: a country that dropped out does not; the civilian side
+    // and numbers outside the countries always do.
+    virtual bool IsSidePlayingOn(int side) const { (void)side; return true; }
     // A user's command ends the phase the game thread waits in.
     virtual void SignalPhaseEnd(int answer) { (void)answer; }
 };

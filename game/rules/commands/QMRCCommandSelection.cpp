@@ -267,7 +267,7 @@ void QMRCCommandSelection::EndTroopAction() {
     host.SetRedraw(-1, -1);
     host.Windows().PostCommandRefreshes(host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
     state_.battleResultsChanged = 0;
-    if (host.IsGameOver() || !host.IsCountryActive(state_.actingCountry)) host.SignalPhaseEnd(1);
+    if (host.IsGameOver() || !host.IsSidePlayingOn(state_.actingCountry)) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;
 }
 

@@ -60,6 +60,6 @@ void QMRCGameCommands::EndTroopActionDirect() {
     host_.Windows().RequestMapRefresh();
     commandState_.battleResultsChanged = 0;
     const int acting = commandState_.actingCountry;
-    if (acting < CountryCount && (host_.IsGameOver() || !host_.IsCountryActive(acting))) host_.SignalPhaseEnd(1);
+    if (acting < CountryCount && (host_.IsGameOver() || !host_.IsSidePlayingOn(acting))) host_.SignalPhaseEnd(1);
     commandState_.actingUnitSet = false;
 }

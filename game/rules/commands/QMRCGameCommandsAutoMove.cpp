@@ -37,7 +37,7 @@ bool QMRCGameCommands::GetWaypoint(int i, int& column, int& row) const {
 bool QMRCGameCommands::TargetIsLost(const TroopRecord& troop) const {
     const int code = troop.autoTargetColumn, index = troop.autoTargetRow;
     const int country = commandState_.actingCountry;
-    if (code >= CountryCount || !IsActiveCountry(state_.GetCountry(code))) return true;
+    if (code >= CountryCount || !state_.GetCountry(code).TakesPart()) return true;
     if (index >= state_.mapContents.troops.GetUsedCount(code)) return true;
     const TroopRecord* target = state_.mapContents.troops.GetTroop(code, index);
     if (!target || !target->IsOnMap() || target->HasFlag(TroopRecord::kProducing) ||
@@ -52,7 +52,7 @@ void QMRCGameCommands::RunAutoMoves() {
     QMRCTroopTables& troops = state_.mapContents.troops;
     QMRCCommandAvailability& checks = Availability();
     for (int i = 0; i < troops.GetUsedCount(country); ++i) {
-        if (turn_.gameOver || !IsActiveCountry(state_.GetCountry(country))) return;
+        if (turn_.gameOver || !state_.GetCountry(country).TakesPart()) return;
         const TroopRecord* troop = troops.GetTroop(country, i);
         if (!troop || !troop->IsOnMap() || troop->HasFlag(TroopRecord::kProducing) || troop->autoMove != 1 ||
             !checks.CanTroopAct(country, i, false))

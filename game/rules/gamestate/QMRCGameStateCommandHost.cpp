@@ -54,7 +54,7 @@ void QMRCGameStateCommandHost::Attach(QMRCCommandState& commands, QMRCCombatValu
 
 // ---- Game ------------------------------------------------------------------------------
 
-CountryRecord& QMRCGameStateCommandHost::Country(int country) { return state_.GetCountry(country & 7); }
+CountryRecord& QMRCGameStateCommandHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
 
 uint8_t& QMRCGameStateCommandHost::CivilianAllianceMask() { return state_.CivilianAllianceMask(); }
 
@@ -373,9 +373,9 @@ void QMRCGameStateCommandHost::SetRedraw(int column, int row) {
 }
 
 
-bool QMRCGameStateCommandHost::IsCountryActive(int country) const {
-    if (country < 0 || country >= CountryCount) return true;  // the civilian side and buildings never drop out
-    return IsActiveCountry(state_.GetCountry(country));
+bool QMRCGameStateCommandHost::IsSidePlayingOn(int side) const {
+    if (side < 0 || side >= CountryCount) return true;  // the civilian side and buildings never drop out
+    return state_.GetCountry(side).TakesPart();
 }
 
 void QMRCGameStateCommandHost::SignalPhaseEnd(int answer) {

@@ -32,7 +32,7 @@ public:
     void SetSupply(const QMRCGameStateSupply* supply) { supply_ = supply; }
 
     // ---- Game ----
-    CountryRecord& Country(int country) override;
+    CountryRecord& GetCountry(int country) override;
     void AddDeliveredMembers(int side, int members) override;  // QMRCGameStateDeliveries.cpp
     uint8_t& CivilianAllianceMask() override;
     bool IsHumanCountry(int country) const override;
@@ -97,7 +97,7 @@ public:
     QMRCWindowServices& Windows() override;
     void SetRedraw(int column, int row) override;
     bool IsGameOver() const override { return turn_.gameOver != 0; }
-    bool IsCountryActive(int country) const override;
+    bool IsSidePlayingOn(int side) const override;
     void SignalPhaseEnd(int answer) override;
 
 private:

@@ -2,13 +2,7 @@
 
 #include "gamedata/QMRCGameState.h"
 
-bool QMRCGameStateRulesServices::IsActiveCountry(int country) const {
-    if (country < 0 || country >= CountryCount) return false;
-    const CountryRecord& record = state_.GetCountry(country);
-    return record.player != PlayerNone && record.inGame == 1;
-}
-
-int QMRCGameStateRulesServices::GetCurrentCountry() const { return state_.currentSide; }
+bool QMRCGameStateRulesServices::TakesPart(int country) const { return state_.TakesPart(country); }
 
 bool QMRCGameStateRulesServices::GetStoredHqHex(int country, int& column, int& row) const {
     if (country < 0 || country >= CountryCount) return false;

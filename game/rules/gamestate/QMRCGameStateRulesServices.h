@@ -17,8 +17,7 @@ public:
     std::function<int(int country)> targetCountry;
     std::function<void()> supplyLinesUpdated;
 
-    bool IsActiveCountry(int country) const override;
-    int GetCurrentCountry() const override;
+    bool TakesPart(int country) const override;
     bool GetStoredHqHex(int country, int& column, int& row) const override;
     int GetTargetCountry(int country) const override { return targetCountry ? targetCountry(country) : -1; }
     int GetLargeCityLandType() const override;

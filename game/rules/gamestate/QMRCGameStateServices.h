@@ -74,7 +74,7 @@ public:
     void AddLosses(int country, int weaponId, int members, int carrySize) override;
     void OnTroopDestroyed(int byCountry, int ofCountry) override;
     void OnSupplied(int country, int troopIndex) override;
-    int GetActingSide() const override { return state_.currentSide; }
+    int GetCurrentSide() const override { return state_.currentSide; }
     bool IsLandingHexForClass1(int column, int row, int country) const override {
         return occupancy_.IsLandingHexForClass1(column, row, country);
     }

@@ -61,7 +61,7 @@ public:
 
     // ---- QMRCGameThreadHost ----
     QMRCTurnState& Turn() override { return turn_; }
-    CountryRecord& Country(int country) override;
+    CountryRecord& GetCountry(int country) override;
     QMRCTroopTables& Troops() override;
     int GetRuleOption(RuleSwitchId ruleSwitch) const override;
     bool IsAllied(int a, int b) const override;

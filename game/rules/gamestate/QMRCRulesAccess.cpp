@@ -28,8 +28,8 @@ bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services
 bool IsHostile(const QMRCRulesContext& game, int a, int b) {
     return !game.services.IsAllied(a, b) && !game.services.HasPact(a, b);
 }
-bool IsActiveCountry(const QMRCRulesContext& game, int country) { return game.extras.IsActiveCountry(country); }
-int CurrentCountry(const QMRCRulesContext& game) { return game.extras.GetCurrentCountry(); }
+bool TakesPart(const QMRCRulesContext& game, int country) { return game.extras.TakesPart(country); }
+int CurrentSide(const QMRCRulesContext& game) { return game.services.GetCurrentSide(); }
 int Random(const QMRCRulesContext& game, int lo, int hi) { return game.extras.DrawRandom(lo, hi); }
 
 uint16_t AllyMask(const QMRCRulesContext& game, int side) {

@@ -30,8 +30,8 @@ HexOccupancyRecord* Occupancy(QMRCRulesContext& game, int column, int row);
 bool RuleOn(const QMRCRulesContext& game, RuleSwitchId ruleSwitch);
 bool IsAllied(const QMRCRulesContext& game, int a, int b);
 bool IsHostile(const QMRCRulesContext& game, int a, int b);
-bool IsActiveCountry(const QMRCRulesContext& game, int country);
-int CurrentCountry(const QMRCRulesContext& game);
+bool TakesPart(const QMRCRulesContext& game, int country);
+int CurrentSide(const QMRCRulesContext& game);  // whose turn it is; 9 between turns
 int Random(const QMRCRulesContext& game, int lo, int hi);
 // Sides 0-8 that a side counts as itself or an ally.
 uint16_t AllyMask(const QMRCRulesContext& game, int side);

@@ -29,8 +29,7 @@ public:
     virtual ~QMRCRulesServices() = default;
 
     // Player kind set and still in the game; side 8 is never a country.
-    virtual bool IsActiveCountry(int country) const = 0;
-    virtual int GetCurrentCountry() const = 0;           // 9 between turns
+    virtual bool TakesPart(int country) const = 0;
     // The headquarters hex stored in the country record.
     virtual bool GetStoredHqHex(int country, int& column, int& row) const = 0;
     virtual int GetTargetCountry(int country) const = 0;  // the country it attacks

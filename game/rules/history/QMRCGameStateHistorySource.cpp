@@ -10,8 +10,8 @@ const TroopRecord* QMRCGameStateHistorySource::GetTroop(int code, int index) con
     return state_.mapContents.troops.GetTroop(code, index);
 }
 
-bool QMRCGameStateHistorySource::IsCountryActive(int country) const {
-    return country >= 0 && country < CountryCount && state_.TakesPart(country);
+bool QMRCGameStateHistorySource::TakesPart(int country) const {
+    return state_.TakesPart(country);
 }
 
 bool QMRCGameStateHistorySource::HasLayers() const {

@@ -13,7 +13,7 @@ public:
 
     int GetTurn() const override;
     const TroopRecord* GetTroop(int code, int index) const override;
-    bool IsCountryActive(int country) const override;
+    bool TakesPart(int country) const override;
     bool IsTroopVisibleTo(int country, int code, int index) const override;
     bool IsTroopSeenAt(int country, int code, int index, int column, int row) const override;
     int GetWeaponMembers(int weaponId) const override;

@@ -25,7 +25,7 @@ void QMRCHistoryLog::FillParticipant(HistoryRecord& r, int slot, int code, int i
     const char* name = reinterpret_cast<const char*>(t) + 1;
     uint8_t seen = 0;
     for (int c = 0; c < 8; ++c) {
-        if (!source_->IsCountryActive(c)) continue;
+        if (!source_->TakesPart(c)) continue;
         bool sees = atHex ? source_->IsTroopSeenAt(c, code, index, column, row)
                           : source_->IsTroopVisibleTo(c, code, index);
         if (sees) seen |= static_cast<uint8_t>(1 << c);

@@ -28,7 +28,7 @@ void QMRCCommandSelection::MarkFuelReach() {
     if (troop->autoTargetKind == 1) {
         const int code = troop->autoTargetColumn, index = troop->autoTargetRow;
         const TroopRecord* target = values_.Map().troops.GetTroop(code, index);
-        if (target && code < 8 && values_.Host().IsCountryActive(code) && target->IsOnMap() &&
+        if (target && code < 8 && values_.Host().IsSidePlayingOn(code) && target->IsOnMap() &&
             !target->HasFlag(TroopRecord::kProducing) && !target->HasFlag(TroopRecord::kCarried) &&
             (values_.Game().IsAllied(code, country) || values_.Game().IsTroopVisibleTo(country, code, index)))
             SetHexMark(target->column, target->row, kMarkAutoLegEnd);

@@ -132,7 +132,7 @@ void QMRCFogOfWar::UpdateSearchAfterMove(QMRCRulesContext& game) {
         SetAllSeen(game);
         return;
     }
-    const int current = CurrentCountry(game);
+    const int current = CurrentSide(game);
     if (QMRCSightMemo* memo = UpdatedSightMemo(game)) {
         // What the current country has seen this turn stays: its bit is kept (countries
         // 0-7 only) and its troops are not repainted.
@@ -148,7 +148,7 @@ void QMRCFogOfWar::UpdateSearchAfterMove(QMRCRulesContext& game) {
 void QMRCFogOfWar::UpdateSearchForCurrent(QMRCRulesContext& game) {
     if (!RuleOn(game, RuleSwitchId::Search)) return;
     PrepareLayers(game);
-    const int current = CurrentCountry(game);
+    const int current = CurrentSide(game);
     const uint16_t allies = AllyMask(game, current);
     if (QMRCSightMemo* memo = UpdatedSightMemo(game)) {
         uint16_t skip = 0;
@@ -330,7 +330,7 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     const int kSides = QMRCSearchAreaMemo::kSides;
     std::vector<QMRCTroopAreas> now[kSides];
     for (int side = 0; side < kSides; ++side) {
-        if (side < 8 && !IsActiveCountry(game, side)) continue;
+        if (side < 8 && !TakesPart(game, side)) continue;
         const int slots = TroopSlotCount(game, side);
         now[side].resize(slots);
         for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index);

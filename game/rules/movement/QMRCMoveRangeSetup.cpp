@@ -234,7 +234,7 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
     const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
     for (int side = 0; side <= 8; ++side) {
-        if (side < 8 && !IsActiveCountry(game_, side)) continue;
+        if (side < 8 && !TakesPart(game_, side)) continue;
         uint32_t presence, layerBase;
         bool enemy = false;
         if (side == r.country) {

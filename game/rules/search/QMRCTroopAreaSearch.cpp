@@ -104,7 +104,7 @@ void QMRCEnemyBuildingSearch::Visit(int column, int row) {
 void QMRCTroopAreaSearch::BuildThreatMask(std::vector<uint8_t>& mask) {
     mask.assign(MapWidth() * MapHeight(), 0);
     for (int side = 0; side < 8; ++side) {
-        if (side == country_ || !IsActiveCountry(game_, side) || IsAllied(game_, country_, side)) continue;
+        if (side == country_ || !TakesPart(game_, side) || IsAllied(game_, country_, side)) continue;
         for (int index = 0; index < TroopSlotCount(game_, side); ++index) {
             const TroopRecord* troop = Troop(game_, side, index);
             if (!troop || !troop->IsOnMap() || (troop->flags & TroopRecord::kNotOnOwnHex)) continue;

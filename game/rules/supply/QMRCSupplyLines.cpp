@@ -18,7 +18,7 @@ void QMRCSupplyLines::UpdateSupplyLines(QMRCRulesContext& game) {
     }
     if (RuleOn(game, RuleSwitchId::SupplyLine)) {
         for (int c = 0; c < 8; ++c)
-            if (IsActiveCountry(game, c)) FloodSupplyLine(game, c);
+            if (TakesPart(game, c)) FloodSupplyLine(game, c);
     } else {
         for (int b = 0; b < BuildingCount(game); ++b) Building(game, b)->flags |= BuildingRecord::kOnOwnersSupplyLine;
     }
@@ -38,7 +38,7 @@ void QMRCSupplyLines::FloodSupplyLine(QMRCRulesContext& game, int country) {
     }
 
     const uint16_t ownBits = BuildingRecord::kOnOwnersSupplyLine | BuildingRecord::kOnPlayersSupplyLine;
-    if (country != CurrentCountry(game)) {
+    if (country != CurrentSide(game)) {
         for (int b = 0; b < BuildingCount(game); ++b) {
             BuildingRecord* building = Building(game, b);
             if (building->owner != country + 1) continue;

@@ -14,11 +14,11 @@ QMRCGameThread::QMRCGameThread(QMRCGameThreadHost& host) : host_(host), turn_(ho
 QMRCGameThread::~QMRCGameThread() = default;
 
 bool QMRCGameThread::IsActive(int country) {
-    return country >= 0 && country < 8 && IsActiveCountry(host_.Country(country));
+    return country >= 0 && country < 8 && host_.GetCountry(country).TakesPart();
 }
 
 bool QMRCGameThread::IsUserCountry(int country) {
-    return country >= 0 && country < 8 && host_.Country(country).player == PlayerUser;
+    return country >= 0 && country < 8 && host_.GetCountry(country).player == PlayerUser;
 }
 
 // ---- The thread body --------------------------------------------------------------------
@@ -89,7 +89,7 @@ void QMRCGameThread::StartNewGame() {
     turn_.currentCountry = NoCurrentCountry;
     for (int i = 0; i < 8; ++i) turn_.currentOrder[i] = static_cast<uint8_t>(i);
     for (int c = 0; c < 8; ++c) {
-        CountryRecord& country = host_.Country(c);
+        CountryRecord& country = host_.GetCountry(c);
         country.incomeTotal = country.funds;
         country.spendingTotal = 0;
         country.membersFielded = host_.Troops().CountSideMembers(c);
@@ -177,7 +177,7 @@ void QMRCGameThread::EndCountryTurn() {
 
 bool QMRCGameThread::RunCivilianActionPhase() {
     for (int c = 0; c < 8; ++c) {
-        if (host_.Country(c).player != PlayerNone && host_.IsAllied(c, CivilianSide)) {
+        if (host_.GetCountry(c).player != PlayerNone && host_.IsAllied(c, CivilianSide)) {
             host_.Windows().RequestBgm(c + 1, true);
             break;
         }
@@ -209,7 +209,7 @@ bool QMRCGameThread::EndTurn(int) {
     }
     for (int c = 0; c < 8; ++c) {
         if (!IsActive(c)) continue;
-        CountryRecord& country = host_.Country(c);
+        CountryRecord& country = host_.GetCountry(c);
         if (country.turnLimitOutcome == 1) country.result = 4;
         if (country.turnLimitOutcome == 2) country.result = 104;
     }

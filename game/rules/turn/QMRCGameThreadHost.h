@@ -20,7 +20,7 @@ public:
 
     // ---- The game's data ------------------------------------------------------------
     virtual QMRCTurnState& Turn() = 0;
-    virtual CountryRecord& Country(int country) = 0;
+    virtual CountryRecord& GetCountry(int country) = 0;
     virtual QMRCTroopTables& Troops() = 0;
     virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
     virtual bool IsAllied(int a, int b) const = 0;

@@ -8,6 +8,3 @@ int QMRCTurnState::FindOrderSlot(int country) const {
     return 8;
 }
 
-bool IsActiveCountry(const CountryRecord& country) {
-    return country.player != PlayerNone && country.inGame == 1;
-}

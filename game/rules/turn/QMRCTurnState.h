@@ -70,9 +70,6 @@ struct QMRCTurnState : private QMRCOwnTurnCounters {
     int FindOrderSlot(int country) const;
 };
 
-// Taking part (player kind not 0) and still in the game.
-bool IsActiveCountry(const CountryRecord& country);
-
 // The order of the next turn: 0-7, shuffled from the random pool when countries act in a
 // random order, and then, unless a country may act twice in a row, with the last active
 // country of this turn moved off the first place. active[c]: country c is active.

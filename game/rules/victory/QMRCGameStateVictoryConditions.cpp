@@ -49,7 +49,7 @@ bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
         // The civilians' deliveries count for the first country that shares them.
         for (int c = 0; c < CountryCount; ++c) {
             const CountryRecord& r = state_.GetCountry(c);
-            if (IsActiveCountry(r) && r.transportPercent && (r.conditionFlags & kSharedTransport))
+            if (r.TakesPart() && r.transportPercent && (r.conditionFlags & kSharedTransport))
                 return CanStillMeetTransportGoal(c);
         }
         return true;
@@ -104,7 +104,7 @@ int QMRCGameStateVictoryHost::FindConditionWinner() {
     for (int i = 0; i < CountryCount; ++i) {
         const int c = i == 0 ? current : i == current ? 0 : i;
         CountryRecord& country = state_.GetCountry(c);
-        if (!IsActiveCountry(country)) continue;
+        if (!country.TakesPart()) continue;
         const bool inForce = (country.conditionFlags & kConditionsInForce) != 0;
         int states[3];
         const int modes[3] = {country.occupationCondition, country.destructionCondition, country.transportPercent};

@@ -10,7 +10,7 @@
 namespace {
 }
 
-CountryRecord& QMRCGameStateVictoryHost::Country(int country) { return state_.GetCountry(country & 7); }
+CountryRecord& QMRCGameStateVictoryHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
 
 bool QMRCGameStateVictoryHost::IsAllied(int a, int b) const { return state_.IsAllied(a, b); }
 

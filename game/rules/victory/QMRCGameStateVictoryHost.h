@@ -26,7 +26,7 @@ public:
     // with no rules around it) they are only wiped.
     void SetTroopRemoval(QMRCTroopRemoval* removal) { removal_ = removal; }
 
-    CountryRecord& Country(int country) override;
+    CountryRecord& GetCountry(int country) override;
     bool IsAllied(int a, int b) const override;
     bool HasIntactCapital(int country) override;
     int GetTroopTableCount(int country) override;

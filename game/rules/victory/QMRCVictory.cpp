@@ -4,27 +4,27 @@
 #include "gamedata/CountryRecord.h"
 
 namespace {
-bool Active(QMRCVictoryHost& host, int c) { return IsActiveCountry(host.Country(c)); }
+bool Active(QMRCVictoryHost& host, int c) { return host.GetCountry(c).TakesPart(); }
 }  // namespace
 
 void SettleResults(QMRCVictoryHost& host) {
     int winner = -1;
     for (int c = 0; c < 8 && winner < 0; ++c)
-        if (Active(host, c) && IsWinResult(host.Country(c).result)) winner = c;
+        if (Active(host, c) && IsWinResult(host.GetCountry(c).result)) winner = c;
     if (winner < 0) return;
-    int code = host.Country(winner).result;
+    int code = host.GetCountry(winner).result;
     for (int c = 0; c < 8; ++c) {
-        CountryRecord& country = host.Country(c);
+        CountryRecord& country = host.GetCountry(c);
         if (!Active(host, c) || (country.result != 0 && country.result != 100)) continue;
         country.result = static_cast<uint16_t>(host.IsAllied(c, winner) ? code : code + 100);
     }
 }
 
 int GetWinningCountry(QMRCVictoryHost& host, int currentCountry) {
-    if (currentCountry >= 0 && currentCountry < 8 && IsWinResult(host.Country(currentCountry).result))
+    if (currentCountry >= 0 && currentCountry < 8 && IsWinResult(host.GetCountry(currentCountry).result))
         return currentCountry;
     for (int c = 0; c < 8; ++c)
-        if (IsWinResult(host.Country(c).result)) return c;
+        if (IsWinResult(host.GetCountry(c).result)) return c;
     return -1;
 }
 
@@ -33,7 +33,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
     int cause = 0;
     int firstDefeated = -1;
     auto defeat = [&](int c, int result, int why) {
-        CountryRecord& country = host.Country(c);
+        CountryRecord& country = host.GetCountry(c);
         host.LoseCapitals(c);
         country.result = static_cast<uint16_t>(result);
         host.EliminateCountry(c);
@@ -61,7 +61,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
     }
     if (!turn.simpleMode && (changeFlags & ChangeTroopsMoved)) {
         for (int c = 0; c < 8; ++c)
-            if (Active(host, c) && host.Country(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
+            if (Active(host, c) && host.GetCountry(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
                 defeat(c, ResultTransportFailed, 3);
                 cause = 3;
             }
@@ -70,7 +70,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         int winner = host.FindConditionWinner();
         if (winner >= 0 && winner < 8 && Active(host, winner)) {
             turn.gameOver = 3;
-            host.Country(winner).result = ResultConditions;
+            host.GetCountry(winner).result = ResultConditions;
         }
     }
     if (turn.gameOver) SettleResults(host);
@@ -78,7 +78,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         int anchor = -1;
         bool allAllied = true, anyUser = false, userLeft = false;
         for (int c = 0; c < 8; ++c) {
-            const CountryRecord& country = host.Country(c);
+            const CountryRecord& country = host.GetCountry(c);
             if (country.player == PlayerUser) {
                 anyUser = true;
                 if (Active(host, c)) userLeft = true;
@@ -89,7 +89,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         }
         if (allAllied) {
             for (int c = 0; c < 8; ++c)
-                if (Active(host, c)) host.Country(c).result = ResultLastAlliance;
+                if (Active(host, c)) host.GetCountry(c).result = ResultLastAlliance;
             turn.gameOver = cause;
         } else if (anyUser && !userLeft) {
             turn.gameOver = cause;

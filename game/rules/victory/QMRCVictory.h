@@ -31,7 +31,7 @@ enum QMRCChangeFlag {
 class QMRCVictoryHost {
 public:
     virtual ~QMRCVictoryHost() = default;
-    virtual CountryRecord& Country(int country) = 0;
+    virtual CountryRecord& GetCountry(int country) = 0;
     virtual bool IsAllied(int a, int b) const = 0;
     virtual bool HasIntactCapital(int country) = 0;
     virtual int GetTroopTableCount(int country) = 0;
