@@ -7,6 +7,7 @@
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/rules/search/QMRCLinkRouteSearch.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 
@@ -42,19 +43,16 @@ bool QMRCThinkActionSupplyRun::IsNeedy(int index, int column, int row) const {
 bool QMRCThinkActionSupplyRun::PlanB() {
     TroopRecord* self = Self();
     if (!self || world_.game.troopRules.GetSupplyStock(country_, troop_) < 1) return false;
-    const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
-    // A needy troop on or next to the supplier keeps it where it is.
-    for (int d = -1; d < 6; ++d) {
-        HexPos h{self->column, self->row};
-        if (d >= 0) GetHexNeighbor(h, self->column, self->row, d, width, height);
-        if (h.column < 0) continue;
-        std::vector<rules::HexTroopRef> list;
-        rules::ListHexTroops(world_.game, h.column, h.row, list);
-        for (const rules::HexTroopRef& e : list) {
-            if (e.code != country_ || e.index == troop_ || !IsNeedy(e.index, h.column, h.row)) continue;
-            world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
-            return false;
-        }
+    // A needy troop on or next to the supplier keeps it where it is (the walk stops at it).
+    const bool noneNeedy = ForEachNeighbourTroop(
+        world_.game.occupancy, world_.state.mapContents.planes, self->column, self->row,
+        [&](const HexPos& h, const HexStackEntry& e) {
+            return e.code != country_ || e.index == troop_ || !IsNeedy(e.index, h.column, h.row);
+        },
+        QMRCNeighbourWalk::AroundThenCentre);
+    if (!noneNeedy) {
+        world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
+        return false;
     }
     QMRCThinkTask().Write(*self);
     int best = -1, bestFuel = kNoFuel;

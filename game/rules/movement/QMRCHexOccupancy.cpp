@@ -1,5 +1,7 @@
 #include "game/rules/movement/QMRCHexOccupancy.h"
 
+#include "game/rules/search/QMRCNeighbourTroops.h"
+
 namespace {
 
 // Open sides of a bridge by its shape 0-8: sides 1+4, 2+5, 0+3, 1+5, 0+4, 3+5, 2+4, 1+3, 0+2.
@@ -197,16 +199,10 @@ bool QMRCHexOccupancy::HasAlliedTroopInLayer(int column, int row, int layer, int
 }
 
 bool QMRCHexOccupancy::HasAlliedNeighbour(int column, int row, int country) const {
-    for (int d = 0; d < kHexDirections; ++d) {
-        HexPos n;
-        map_.planes.GetHexNeighbor(n, column, row, d);
-        if (n.column < 0) continue;
-        std::vector<HexStackEntry> entries;
-        ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& entry : entries)
-            if (IsOwnOrAllied(entry.owner, country)) return true;
-    }
-    return false;
+    // The walk stops, answering false, at the first own or allied troop.
+    return !ForEachNeighbourTroop(*this, map_.planes, column, row, [&](const HexPos&, const HexStackEntry& entry) {
+        return !IsOwnOrAllied(entry.owner, country);
+    });
 }
 
 int QMRCHexOccupancy::CountAlliedNeighbours(int column, int row, int country, int layer) const {

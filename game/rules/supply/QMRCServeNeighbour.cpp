@@ -1,8 +1,7 @@
 #include "game/rules/supply/QMRCServeNeighbour.h"
 
-#include <vector>
-
 #include "game/rules/movement/QMRCHexOccupancy.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/HexGeometry.h"
 
 namespace rules {
@@ -14,17 +13,11 @@ namespace {
 template <typename Test>
 bool AnyNeighbourTroop(const ServeNeighbourView& game, int column, int row, int code, int index, Test test) {
     if (!game.map.planes.IsOnMap(column, row)) return false;
-    std::vector<HexStackEntry> entries;
-    for (int d = 0; d < kHexDirections; ++d) {
-        HexPos n;
-        game.map.planes.GetHexNeighbor(n, column, row, d);
-        if (n.column < 0) continue;
-        entries.clear();
-        game.occupancy.ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries)
-            if (e.code == code && e.index != index && test(e.index, n)) return true;
-    }
-    return false;
+    // The walk stops, answering false, at the first troop that passes.
+    return !ForEachNeighbourTroop(game.occupancy, game.map.planes, column, row,
+                                  [&](const HexPos& n, const HexStackEntry& e) {
+                                      return !(e.code == code && e.index != index && test(e.index, n));
+                                  });
 }
 
 }  // namespace
