@@ -260,8 +260,7 @@ void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
 void QMRCMapView::DrawAll() {
     if (!device_ || !state_.redrawGrid) return;
     QMRCMapDrawLock::Hold hold(lock_);
-    const bool allowed = paintMayPresent_;
-    paintMayPresent_ = false;
+    DrawingPass pass(*this);
     QMRCHexBitGrid& grid = *state_.redrawGrid;
     const int c = geometry_.cell;
     const int oc = geometry_.originColumn, orow = geometry_.originRow;
@@ -310,7 +309,7 @@ void QMRCMapView::DrawAll() {
             grid.SetAll();
         }
     }
-    BeginFallbackSession();
+    BeginFallbackSession();  // after the scroll copy, which selects the back buffer itself
     for (int vr = -1; vr < rows; ++vr) {
         for (int vc = -1; vc < columns; ++vc) {
             const int column = oc + vc, row = orow + vr;
@@ -332,29 +331,39 @@ void QMRCMapView::DrawAll() {
         }
     }
     DrawAllLabels();
-    EndFallbackSession();
     drawnOriginColumn_ = oc;
     drawnOriginRow_ = orow;
     drawnCell_ = c;
-    paintMayPresent_ = allowed;
+    pass.Finish();
 }
 
 void QMRCMapView::DrawHexAt(int column, int row) {
     if (!device_ || !state_.redrawGrid) return;
     if (!state_.mapContents.planes.IsOnMap(column, row)) return;
     QMRCMapDrawLock::Hold hold(lock_);
-    const bool allowed = paintMayPresent_;
-    paintMayPresent_ = false;
     const int c = geometry_.cell;
     const POINT p = geometry_.HexToPoint(column, row);
     if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
+        DrawingPass pass(*this);
         BeginFallbackSession();
         DrawHex(column, row, p.x, p.y);
         if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
         DrawAllLabels();
-        EndFallbackSession();
+        pass.Finish();
     }
-    paintMayPresent_ = allowed;
+}
+
+QMRCMapView::DrawingPass::DrawingPass(QMRCMapView& view)
+    : view_(view), allowed_(view.paintMayPresent_), clip_(view.clip_) {
+    view_.paintMayPresent_ = false;
+}
+
+QMRCMapView::DrawingPass::~DrawingPass() {
+    view_.AbandonHexCopies();
+    view_.clip_ = clip_;
+    view_.EndFallbackSession();
+    if (!finished_) view_.MarkAllStale();
+    view_.paintMayPresent_ = allowed_;
 }
 
 void QMRCMapView::Present() {

@@ -210,6 +210,26 @@ private:
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);
     void EndHexCopies();
+    // Drops copies gathered for a hex that never finished (a drawing error thrown mid-hex),
+    // so that copies drawn outside a hex, such as effects, are not held back.
+    void AbandonHexCopies();
+    // One redraw of the picture, however it ends: the fallback session closed, presentation
+    // allowed again as before, the clip and the hex gathering reset; after an error the next
+    // redraw is a full one, since the picture may be half moved by a scroll.
+    class DrawingPass {
+    public:
+        explicit DrawingPass(QMRCMapView& view);
+        ~DrawingPass();
+        DrawingPass(const DrawingPass&) = delete;
+        DrawingPass& operator=(const DrawingPass&) = delete;
+        void Finish() { finished_ = true; }
+
+    private:
+        QMRCMapView& view_;
+        bool allowed_;
+        RECT clip_;
+        bool finished_ = false;
+    };
     bool GatherCopy(int x, int y, int slot, const RECT& source);
     void FlushHexCopies();
     bool PrepareHexPictures();

@@ -40,8 +40,13 @@ void QMRCMapView::BeginHexCopies(int x, int y) {
 
 void QMRCMapView::EndHexCopies() {
     if (!gathering_) return;
+    gathering_ = false;  // before the flush: an error in it must not leave the view gathering
     FlushHexCopies();
+}
+
+void QMRCMapView::AbandonHexCopies() {
     gathering_ = false;
+    gathered_.clear();
 }
 
 bool QMRCMapView::PrepareHexPictures() {
