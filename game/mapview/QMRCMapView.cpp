@@ -148,7 +148,38 @@ void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
                         slot == kSlotScrollCopy;
     ++copyCount_;
     if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
-    screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
+    DeviceCopy(kBackBuffer, x, y, slot, source, !opaque);
+}
+
+void QMRCMapView::SetOwnPixelCopies(bool enabled) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    ownCopiesEnabled_ = enabled;
+}
+
+bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {
+    if (!ownCopies_ || target == slot) return false;
+    const QMRCSurfaceLocks::Pixels* from = locks_.Surface(slot, Slot(slot));
+    if (!from) return false;
+    const QMRCSurfaceLocks::Pixels* to =
+        target == kBackBuffer ? locks_.BackBuffer(screen_) : locks_.Surface(target, Slot(target));
+    return to && QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
+}
+
+void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {
+    if (OwnCopy(target, x, y, slot, source, keyed)) return;
+    if (ownCopies_) {
+        // The device cannot copy from or to a locked surface; and a copy that could not be
+        // ours once (another pixel format, say) would not be the next time either.
+        ReleaseLocks();
+        ownCopies_ = false;
+    }
+    swCSurface* from = Slot(slot);
+    if (!from) return;
+    const DWORD flags = keyed ? kKeyedFast : kFast;
+    if (target == kBackBuffer)
+        screen_->DrawSurface(POINT{x, y}, from, source, flags);
+    else if (swCSurface* to = Slot(target))
+        to->DrawSurface(POINT{x, y}, from, source, flags);
 }
 
 void QMRCMapView::BeginFallbackSession() {
@@ -229,7 +260,11 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
     return true;
 }
 
-HDC QMRCMapView::BackDC() { return session_ ? session_->back : screen_->GetDC(); }
+HDC QMRCMapView::BackDC() {
+    if (session_) return session_->back;
+    ReleaseLocks();  // the device gives no context for a locked surface
+    return screen_->GetDC();
+}
 
 void QMRCMapView::ReleaseBackDC(HDC dc) {
     if (!session_) screen_->ReleaseDC(dc);
@@ -356,9 +391,12 @@ void QMRCMapView::DrawHexAt(int column, int row) {
 QMRCMapView::DrawingPass::DrawingPass(QMRCMapView& view)
     : view_(view), allowed_(view.paintMayPresent_), clip_(view.clip_) {
     view_.paintMayPresent_ = false;
+    view_.ownCopies_ = view_.ownCopiesEnabled_ && view_.UsesDirectDraw();
 }
 
 QMRCMapView::DrawingPass::~DrawingPass() {
+    view_.ReleaseLocks();
+    view_.ownCopies_ = false;
     view_.AbandonHexCopies();
     view_.clip_ = clip_;
     view_.EndFallbackSession();

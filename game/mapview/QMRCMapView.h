@@ -15,6 +15,7 @@
 #include "game/mapview/QMRCHexPictureCache.h"
 #include "game/mapview/QMRCMapDrawLock.h"
 #include "game/mapview/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCSurfaceLocks.h"
 #include "gamedata/HexGeometry.h"
 
 class swCDirectDraw;
@@ -162,6 +163,10 @@ public:
     // Whether hexes are drawn from their flattened pictures (on unless a test compares
     // against the layer-by-layer drawing); the picture is the same either way.
     void SetHexPicturesEnabled(bool enabled);
+    // Whether a redraw on DirectDraw copies pixels itself on surfaces it holds locked (on
+    // unless a test or the benchmark compares against the device's own copies); the picture
+    // is the same either way.
+    void SetOwnPixelCopies(bool enabled);
     // For tests: a smaller sheet of hex pictures, so that it fills up and starts over.
     void SetHexPictureSheetSide(int side);
     std::vector<uint32_t> ReadPixels();
@@ -206,6 +211,12 @@ private:
                        int colourIndex);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
+    // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the
+    // locked pixels during a redraw where it can be, else the device's (QMRCSurfaceLocks).
+    static const int kBackBuffer = -1;
+    void DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
+    bool OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
+    void ReleaseLocks() { locks_.ReleaseAll(); }
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);
@@ -287,4 +298,8 @@ private:
     int gatherX_ = 0, gatherY_ = 0;
     std::vector<QMRCHexPictureCache::Copy> gathered_;
     int copyCount_ = 0;
+
+    QMRCSurfaceLocks locks_{kSlotCount};
+    bool ownCopiesEnabled_ = true;
+    bool ownCopies_ = false;  // within a redraw on DirectDraw, until a copy must go to the device
 };
