@@ -776,4 +776,8 @@ setup_window_screens() {
 }
 setup_window_screens
 
+# Map window: a bundled map at each cell size, by day and by night, each with a troop's
+# movement range shown after a real click on it (map_<cell>_<day|night>.png).
+"$root/tools/screens_map.sh" "$build" "$out"
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
