@@ -37,10 +37,10 @@ for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones"; do
         x=$(echo "$point" | cut -d' ' -f2)
         y=$(echo "$point" | cut -d' ' -f3)
         sleep 2
-        xdotool mousemove "$x" "$y" click 1
-        sleep 2
-        xdotool mousemove 5 5
-        sleep 1
+        # The mouse leaves the map at once, so that the hex's quick information (shown only
+        # while the mouse rests on the map) does not cover the range.
+        xdotool mousemove "$x" "$y" click 1 mousemove 5 5
+        sleep 3
         import -window root -crop 1024x768+0+0 "$out/map_${cell}_${light}.png"
         echo "$out/map_${cell}_${light}.png"
         # Ends the program (and nothing else: the build's prefix is its own).
