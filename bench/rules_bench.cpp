@@ -424,8 +424,8 @@ int main(int argc, char** argv) {
         visible.hexes = checks;
     }
     std::printf("supply lines: kept and whole-map updates %s\n", supplySame ? "identical" : "DIFFER");
-    for (const Timing* t : {&fog, &fogMove, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range, &rangeSetUp,
-                            &destination, &target, &freeHex, &enemies, &visible})
+    for (const Timing* t : {&fog, &fogMove, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range,
+                            &rangeSetUp, &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;
 }
