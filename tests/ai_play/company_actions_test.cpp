@@ -116,6 +116,7 @@ TEST_F(CompanyActions, TroopCarryingAircraftGetsAtMostTwoEscorts) {
 // already, or (for fighters) a follower aboard a carrier makes no follower.
 TEST_F(CompanyActions, AircraftAndShipsFollowTheirLeaderClasses) {
     const int kInterceptor = 1, kFighter = 11, kBomber = 51, kAttackPlane = 31;
+    const int kAircraftCarrier = 481, kCarrierFighterBomber = 21;
     const int kBattleship = 401, kCorvette = 461, kMissileBoat = 471;
     const int kKindFollowFighters = 16, kKindFollowWarships = 18;
     struct Case {
@@ -133,7 +134,7 @@ TEST_F(CompanyActions, AircraftAndShipsFollowTheirLeaderClasses) {
         {"fighter with one follower", kKindFollowFighters, false, kFighter, kAttackPlane, 1, false, true},
         {"fighter with two followers", kKindFollowFighters, false, kFighter, kAttackPlane, 2, false, false},
         {"bomber does not lead", kKindFollowFighters, false, kBomber, kAttackPlane, 0, false, false},
-        {"follower aboard a carrier", kKindFollowFighters, false, kFighter, kAttackPlane, 0, true, false},
+        {"follower aboard a carrier", kKindFollowFighters, true, kFighter, kCarrierFighterBomber, 0, true, false},
         {"battleship leads", kKindFollowWarships, true, kBattleship, kFrigate, 0, false, true},
         {"corvette leads", kKindFollowWarships, true, kCorvette, kFrigate, 0, false, true},
         {"transport ship does not lead", kKindFollowWarships, true, kTransportShip, kFrigate, 0, false, false},
@@ -147,7 +148,7 @@ TEST_F(CompanyActions, AircraftAndShipsFollowTheirLeaderClasses) {
         const int leader = AddTroop(0, c.leaderWeapon, 9, 8, 1);
         for (int k = 0; k < c.otherFollowers; ++k) GiveTask(AddTroop(0, c.followerWeapon, 15, 15 - k, 1), kTaskFollow, leader);
         const int follower = AddTroop(0, c.followerWeapon, start.column, start.row, 1);
-        if (c.aboard) state->GetTroop(0, follower)->flags |= TroopRecord::kCarried;
+        if (c.aboard) ASSERT_NO_FATAL_FAILURE(PutAboard(follower, AddTroop(0, kAircraftCarrier, start.column, start.row, 1)));
         RunKind(c.kind, follower);
         if (c.follows) {
             EXPECT_TRUE(HasTaskOn(follower, kTaskFollow, leader));
