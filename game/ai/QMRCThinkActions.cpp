@@ -269,7 +269,10 @@ void QMRCThinkActionAutoMove::Execute() {
     const bool gone = !after || after->IsEmpty();
     const bool moved = gone || after->column != oldColumn || after->row != oldRow;
     if (moved) ++context_.stats.moves;
-    if (gone || after->HasFlag(TroopRecord::kActed)) context_.StepThinkProgress();
+    if (gone || after->HasFlag(TroopRecord::kActed))
+        context_.StepThinkProgress();
+    else if (moved)
+        context_.ranges.BoardChanged();  // kept ranges describe the board before the walk
     if (weapon)
         context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                        weapon->GetRoleGroup());
