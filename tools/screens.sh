@@ -776,6 +776,27 @@ setup_window_screens() {
 }
 setup_window_screens
 
+# ---- Computer player's progress window ------------------------------------------------------
+# The small border scenario with long display pauses (a second after every action entry), so
+# red's computer turn after blue's F12 lasts long enough to be caught with its progress window
+# showing the percentage. This game is not kept.
+think_screens() {
+    open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                # ends the turn: asks first
+    settle
+    xdotool key Return             # red's computer turn begins
+    sleep 6
+    shot 60-computer-thinking
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+think_screens
+
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 "$root/tools/screens_map.sh" "$build" "$out"

@@ -253,7 +253,7 @@ void QMRCThinkActionCapture::Execute() {
 
 // ---- Kind 7 -------------------------------------------------------------------------------------
 
-bool QMRCThinkActionAutoMove::PlanB() { return Self()->autoMove == 1; }
+bool QMRCThinkActionAutoMove::PlanA() { return Self()->autoMove == 1; }
 
 void QMRCThinkActionAutoMove::Execute() {
     QMRCGameCommands& commands = *world_.commands;
@@ -263,8 +263,16 @@ void QMRCThinkActionAutoMove::Execute() {
     commands.Selection().SetActingTroop(country_, troop_);
     commands.RunAutoMove();
     commands.EndComputerAction();
-    ++context_.stats.moves;
-    context_.StepThinkProgress();
+    // An order that found no way (or lost its followed troop) leaves the troop to the row's
+    // next entry: it is neither counted as a move nor as a troop done.
+    const TroopRecord* after = Self();
+    const bool gone = !after || after->IsEmpty();
+    const bool moved = gone || after->column != oldColumn || after->row != oldRow;
+    if (moved) ++context_.stats.moves;
+    if (gone || after->HasFlag(TroopRecord::kActed))
+        context_.StepThinkProgress();
+    else if (moved)
+        context_.ranges.BoardChanged();  // kept ranges describe the board before the walk
     if (weapon)
         context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                        weapon->GetRoleGroup());
