@@ -46,6 +46,10 @@ class MenuStatesTest : public EditorShellTest {};
 
 TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
     folder.WriteFile("work.v2t", "x");
+    // No picture on the clipboard (an earlier test may leave one): pasting an underlay is greyed.
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    CloseClipboard();
     // Greyed in every state: the commands this editor does not offer (rule making, the
     // production type files, the side colours), and undo and redo with nothing done yet.
     const std::set<int> unbuilt = {IDM_ED_RULE_LIST, IDM_ED_PRODUCT_EDIT, IDM_ED_PRODUCT_READ,
