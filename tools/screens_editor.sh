@@ -447,3 +447,23 @@ key alt+f x
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: map thumbnails done"
+# ---- Editor main window, seventh part -------------------------------------------------------------
+# The first bundled scenario opened: its rivers drawn along their joins; the terrain label list
+# with its header strips, sorted by a click on "ラベル", and the troop label list's headers
+# (files e72-e74), reached by keys and clicks.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+start_editor editor7
+sleep 2
+open_first_scenario
+shot e72-bundled-rivers
+key alt+w l                        # the terrain label list
+click 200 62                       # its "ラベル" header: sorted by the label text
+shot e73-terrain-label-headers
+rclick 200 300                     # a right click closes it
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w u                        # the troop label list
+shot e74-troop-label-headers
+rclick 200 300
+xdotool mousemove 640 10 click 1; sleep 2
+end_editor
+echo "screens_editor: label headers and rivers done"
