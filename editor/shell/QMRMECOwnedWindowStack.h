@@ -1,8 +1,7 @@
 // Keeps the frame's floating windows (palettes, tool window, lists, detail windows, the
-// auto-move window) drawn above it. The window list always has an owned window above its
-// owner, but under Wine the display can leave the frame drawn over them once the frame took
-// activation (a click on its title bar or on the map): each visible owned window is shown
-// again directly above the frame, in the order the list has them.
+// auto-move window) drawn above it. Windows keeps an owned window above its owner, but under
+// Wine the frame can end up drawn over them once it took activation (a click on its title bar
+// or on the map): each visible owned window is shown again directly above the frame.
 #pragma once
 #include <windows.h>
 
@@ -11,6 +10,6 @@
 // The visible top-level windows owned by `frame` or by its owned windows, topmost first.
 std::vector<HWND> VisibleOwnedWindows(HWND frame);
 
-// Restacks the visible owned windows of `frame` directly above it, keeping their order and
+// Restacks the visible owned windows of `frame` directly above it, topmost still on top,
 // without activating any; hidden ones stay hidden. No other program's window is covered.
 void RestackOwnedWindowsAbove(HWND frame);
