@@ -228,6 +228,7 @@ void QMRCThinkActionCapture::Execute() {
             const int cost = b ? Planning().GetCost(b->column, b->row) : -1;
             if (!b || (task.value != 1 && (cost < 0 || cost > MovePoints()))) {
                 // Riding on: the ferry carries it nearer.
+                context_.ranges.BeforeBoardChange();
                 world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
                 context_.StepThinkProgress();
                 return;
@@ -261,6 +262,7 @@ void QMRCThinkActionAutoMove::Execute() {
     const WeaponRecord* weapon = Weapon();
     const int oldColumn = self->column, oldRow = self->row, oldSize = world_.GetCarrySize(country_, troop_);
     commands.Selection().SetActingTroop(country_, troop_);
+    context_.ranges.BeforeBoardChange();
     commands.RunAutoMove();
     commands.EndComputerAction();
     ++context_.stats.moves;

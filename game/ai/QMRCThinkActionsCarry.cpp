@@ -160,6 +160,7 @@ bool QMRCThinkActionBoardTransport::PlanA() {
         if (arrived) {
             QMRCThinkTask().Write(*self);  // off it goes: the row's next kinds take it from here
         } else {
+            context_.ranges.BeforeBoardChange();
             world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
             context_.StepThinkProgress();
         }
@@ -323,6 +324,7 @@ bool QMRCThinkActionReturnTransport::PlanA() {
     if (world_.game.troopRules.CanStandOn(self->weaponId, self->column, self->row, country_) &&
         self->HasFlag(TroopRecord::kCarries)) {
         // Stays while its troops get off.
+        context_.ranges.BeforeBoardChange();
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
         context_.StepThinkProgress();
         idle_ = true;
