@@ -160,6 +160,7 @@ void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) 
     ride.InitForTroop(country_, ferry);
     ride.movePoints = f->fuel;
     ride.markTroops = 1;
+    ride.passOnDemand = 1;  // asked about one hex; nothing changes the board meanwhile
     ride.Compute();
     ++context_.stats.rangesBuilt;
     // An unreachable hex counts with its cost of -1, as the ferry need only come near.
@@ -334,6 +335,7 @@ bool QMRCThinkActionAdvance::PlanB() {
             range.InitForTroop(country_, troop_);
             range.movePoints = kAdvanceBudget;
             range.markTroops = pass == 0 ? 1 : 0;
+            range.passOnDemand = 1;  // read only while the plan is made
             range.Compute();
         }
         ++context_.stats.rangesBuilt;

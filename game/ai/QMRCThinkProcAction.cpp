@@ -348,6 +348,7 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
     back.startColumn = column;
     back.startRow = row;
     back.movePoints = fuelLeft;
+    back.passOnDemand = 1;  // read only here, the board as it is
     back.Compute();
     ++context_.stats.rangesBuilt;
     for (const BuildingRecord& b : world_.state.mapContents.buildings) {
@@ -636,6 +637,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
             const QMRCStrategicMap& map = context_.map;
             range.permissionTest = 1;
             range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+            range.passOnDemand = 1;  // read only until the move is chosen
             range.Compute();
             range.MarkDestinations(false);
         }

@@ -240,16 +240,35 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
 
 void QMRCMoveRange::SettleHex(int pass, int index, int bound) const {
     if (!onDemand_ || fronts_[pass].pending == 0) return;
-    // Every step costs at least 1: a hex farther than the budget is never reached.
-    const HexPos start{request_.startColumn, request_.startRow};
-    if (GetHexDistance(start, HexPos{index % width_, index / width_}) > currentLimit_) return;
     const PassFront& front = fronts_[pass];
+    const int32_t now = pass == 0 ? CostAt(index) : SafeCostAt(index);
+    if (now >= 0 && now <= front.nextCost) return;
+    if (NeverEntered(pass, index)) return;
     while (front.pending > 0 && front.nextCost <= bound) {
         // Every hex cheaper than nextCost is taken, so no cost up to nextCost can fall.
         const int32_t c = pass == 0 ? CostAt(index) : SafeCostAt(index);
         if (c >= 0 && c <= front.nextCost) return;
         TakeNextCost(pass);
     }
+}
+
+// Whether the pass can tell without going on that it never enters the hex (not the start):
+// too far for the budget, or a hex TryEnter refuses whatever the side and cost.
+bool QMRCMoveRange::NeverEntered(int pass, int index) const {
+    const int column = index % width_;
+    const int row = index / width_;
+    // Every step costs at least 1, and the last one the hex's own entry cost.
+    const int distance = GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row});
+    if (distance > currentLimit_) return true;
+    // Within the budget the hex lies in the part Compute set up: its troops and buildings are
+    // applied once it is set up.
+    Prepare(index, column, row);
+    const Buffers& b = *buffers_;
+    const uint32_t f = b.flags[index];
+    if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer)))) return true;
+    if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return true;
+    const int k = EntryCostAt(index);
+    return k == 0 || b.sideMask[index] == 0 || distance - 1 + k > currentLimit_;
 }
 
 void QMRCMoveRange::Settle() const {

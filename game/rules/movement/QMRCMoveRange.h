@@ -159,6 +159,7 @@ private:
     bool TakeNextCost(int pass) const;
     // Goes on with the pass until the hex's cost is final or known to be above bound.
     void SettleHex(int pass, int index, int bound) const;
+    bool NeverEntered(int pass, int index) const;
     void DecideDestination(int index) const;
     template <class Take>
     void Expand(int pass, int index, Take&& take) const;
