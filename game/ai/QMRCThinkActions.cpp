@@ -434,8 +434,8 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     const auto& list = world_.state.mapContents.buildings;
     for (size_t b = 0; b < list.size(); ++b) {
         if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
-        const int cost = Planning().GetCost(list[b].column, list[b].row);
-        if (cost >= 0 && cost <= points && cost < best) {
+        const int cost = Planning().GetCostWithin(list[b].column, list[b].row, std::min(points, best - 1));
+        if (cost >= 0) {
             best = cost;
             column_ = list[b].column;
             row_ = list[b].row;

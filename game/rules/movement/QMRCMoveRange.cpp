@@ -324,6 +324,24 @@ int QMRCMoveRange::GetCost(int column, int row, int limit) const {
     return CostAt(i);
 }
 
+int QMRCMoveRange::GetCostWithin(int column, int row, int bound) const {
+    if (!computed_ || !OnMap(column, row) || bound < 0) return -1;
+    if (onDemand_) {
+        // Above the bound without the safe pass, or with a safe cost within it, the answer is
+        // known; otherwise it turns on whether the safe pass reaches the hex at all.
+        const int i = Index(column, row);
+        SettleHex(0, i, bound);
+        const int32_t plain = CostAt(i);
+        if (plain < 0 || plain > bound) return -1;
+        if (!safeComputed_) return plain;
+        SettleHex(1, i, bound);
+        const int32_t safe = SafeCostAt(i);
+        if (safe >= 0 && safe <= bound) return safe;
+    }
+    const int cost = GetCost(column, row);
+    return cost <= bound ? cost : -1;
+}
+
 int QMRCMoveRange::GetSafeCost(int column, int row) const {
     if (!safeComputed_ || !OnMap(column, row)) return -1;
     SettleHex(1, Index(column, row), INT_MAX);

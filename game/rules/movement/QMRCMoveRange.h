@@ -55,6 +55,9 @@ public:
     // Queries take hexes on the map; an uncomputed range answers unreachable.
     int GetCost(int column, int row, int limit = -1) const;
     int GetCostTo(int column, int row, int limit = -1) const { return GetCost(column, row, limit); }
+    // GetCost's answer when it lies within 0..bound, else -1: a range on demand need not go
+    // past the bound to tell.
+    int GetCostWithin(int column, int row, int bound) const;
     int GetSafeCost(int column, int row) const;
     void CopyCosts(int32_t* buffer) const;
     uint32_t GetFlags(int column, int row) const;
