@@ -91,6 +91,13 @@ TEST(MoveRangeOnDemand, EveryAnswerInEveryOrderIsTheWholeRangesAnswer) {
         "...s...~~~~.........ss..",
         "..........~~~~..........",
     });
+    // Swamp and woods cost several points to enter: a hex's cost then runs well ahead of the
+    // neighbours a route could step back on.
+    for (int type : {kSwamp, kWoods}) {
+        LandTraits& land = world.Land(type);
+        for (size_t t = 0; t < sizeof(land.moveCost) / sizeof(land.moveCost[0]); ++t)
+            if (land.moveCost[t] > 0) land.moveCost[t] = type == kSwamp ? 5 : 3;
+    }
     world.SetRule(RuleSwitchId::Zoc, true);
     world.SetRule(RuleSwitchId::Search, true);
     world.SetRule(RuleSwitchId::Stacking, true);

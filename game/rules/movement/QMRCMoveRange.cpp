@@ -240,16 +240,12 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
 
 void QMRCMoveRange::SettleHex(int pass, int index, int bound) const {
     if (!onDemand_ || fronts_[pass].pending == 0) return;
+    // Entering a hex costs the same from every side, and the hexes are taken cheapest first:
+    // the first cost a hex is given is its last.
+    auto reached = [&] { return (pass == 0 ? CostAt(index) : SafeCostAt(index)) >= 0; };
+    if (reached() || NeverEntered(pass, index)) return;
     const PassFront& front = fronts_[pass];
-    const int32_t now = pass == 0 ? CostAt(index) : SafeCostAt(index);
-    if (now >= 0 && now <= front.nextCost) return;
-    if (NeverEntered(pass, index)) return;
-    while (front.pending > 0 && front.nextCost <= bound) {
-        // Every hex cheaper than nextCost is taken, so no cost up to nextCost can fall.
-        const int32_t c = pass == 0 ? CostAt(index) : SafeCostAt(index);
-        if (c >= 0 && c <= front.nextCost) return;
-        TakeNextCost(pass);
-    }
+    while (front.pending > 0 && front.nextCost <= bound && !reached()) TakeNextCost(pass);
 }
 
 // Whether the pass can tell without going on that it never enters the hex (not the start):
@@ -405,7 +401,8 @@ bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, 
     const Buffers& b = *buffers_;
     const int target = Index(column, row);
     if (onDemand_) {
-        // Once the target's cost is final, so is every cheaper hex the route can step back on.
+        // Once the target is reached, the hex it was reached from is; every neighbour reached
+        // later costs more than that one, so the route steps as the whole range's does.
         SettleHex(0, target, INT_MAX);
         if (CostAt(target) < 0) return false;
         if (safeComputed_) SettleHex(1, target, limit == -1 ? INT_MAX : limit);
