@@ -155,9 +155,8 @@ int32_t QMRCMoveRange::SafeCostAt(int index) const {
 
 // Expands a hex, handing take each neighbour that is to be expanded in its turn.
 template <class Take>
-void QMRCMoveRange::Expand(int pass, int i, Take&& take) const {
+void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
-    const std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
     const int column = i % width_;
     const int row = i / width_;
     const int c = grid[i];
@@ -190,7 +189,7 @@ void QMRCMoveRange::RunPass(int pass) {
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, queue[head], [&](int n) { queue.push_back(n); });
+        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n) { queue.push_back(n); });
         return;
     }
     // Without a target every order gives the same costs: cheapest first, each hex expanded
@@ -207,10 +206,12 @@ void QMRCMoveRange::StartCheapestFirst(int pass) const {
     Prepare(start);
     grid[start] = 0;
     if (pass == 0) b.reached.push_back(start);
-    // An earlier range on demand may have left entries behind.
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
-    buckets.resize(256);
-    for (std::vector<int32_t>& bucket : buckets) bucket.clear();
+    if (buckets.size() != 256) buckets.resize(256);
+    // A range on demand that was not settled leaves entries behind; a finished pass none.
+    if (b.bucketsLeft[pass])
+        for (std::vector<int32_t>& bucket : buckets) bucket.clear();
+    b.bucketsLeft[pass] = true;
     buckets[0].push_back(start);
     fronts_[pass] = PassFront{0, 1};
 }
@@ -223,18 +224,21 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
     const int cost = front.nextCost;
     std::vector<int32_t>& bucket = buckets[cost & 255];
+    int pending = front.pending;  // a local the compiler can keep at hand
     // Entering a hex costs at least 1: nothing taken here lands in this bucket.
     for (size_t j = 0; j < bucket.size(); ++j) {
-        --front.pending;
+        --pending;
         const int i = bucket[j];
         if (grid[i] != cost) continue;  // reached more cheaply since
-        Expand(pass, i, [&](int n) {
+        Expand(pass, grid.data(), i, [&](int n) {
             buckets[grid[n] & 255].push_back(n);
-            ++front.pending;
+            ++pending;
         });
     }
     bucket.clear();
+    front.pending = pending;
     ++front.nextCost;
+    if (pending == 0) b.bucketsLeft[pass] = false;
     return true;
 }
 

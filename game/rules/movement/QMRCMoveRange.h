@@ -165,7 +165,7 @@ private:
     bool NeverEntered(int pass, int index) const;
     void DecideDestination(int index) const;
     template <class Take>
-    void Expand(int pass, int index, Take&& take) const;
+    void Expand(int pass, const int32_t* grid, int index, Take&& take) const;
 
     void ApplyBuildings(Stage stage) const;
     void MarkTroops(Stage stage) const;

@@ -25,6 +25,7 @@ struct QMRCMoveRange::Buffers {
     std::vector<int32_t> safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
     std::vector<std::vector<int32_t>> buckets[2];  // or each pass's hexes by cost modulo 256
+    bool bucketsLeft[2] = {false, false};  // a pass may have left entries in its buckets
     std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
     // A hex's destination mark is decided for the marking round its stamp holds.
     std::vector<uint32_t> markStamp;
