@@ -52,6 +52,7 @@ bool QMRCThinkActionSupplyRun::PlanB() {
         rules::ListHexTroops(world_.game, h.column, h.row, list);
         for (const rules::HexTroopRef& e : list) {
             if (e.code != country_ || e.index == troop_ || !IsNeedy(e.index, h.column, h.row)) continue;
+            context_.ranges.BeforeBoardChange();
             world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
             return false;
         }
