@@ -46,7 +46,7 @@ cleanup() {
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
-    rm -f "$game/save/screens."*
+    rm -f "$game/save/screens."* "$game/map/screens_campaign.v2c"
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -139,6 +139,122 @@ start_scenario() {
     sleep 2
     key Return
 }
+
+# ---- Information and presentation screens ---------------------------------------------------
+# The results report of a won game (bench/results_show.exe). The staff roll moves without
+# pause until its end mark, so its shot is taken at a fixed time after the key (with the
+# first staff lines in view), never after the screen holds still.
+results_screens() {
+    mark
+    ("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+    settle
+    sleep 2
+    shot 24-results-table
+    key space                          # the first graph, revealed over five seconds
+    sleep 7
+    shot 25-results-graph
+    for _ in 1 2 3 4 5 6 7; do key space; done
+    sleep 1
+    shot 26-results-evaluation
+    mark
+    xdotool key space                  # a won game ends with the staff roll
+    i=0
+    while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
+    sleep 14                           # the fade (about 1.5 s), then 40 rows a second
+    shot 27-results-credits
+    key space                          # the last page closes the report
+    for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+}
+# The troop list (F7) opens at the top of the map beside the info panel: a click on its
+# first row's name selects the tank, its 改名 button opens the rename dialog showing the
+# tank's name; a new name typed in and OK show it in the list.
+troop_rename_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key F7
+    mark; xdotool mousemove 450 90 click 1; settle
+    mark; xdotool mousemove 893 415 click 1; settle
+    shot 11c-troop-rename
+    xdotool type --delay 150 '第一戦車隊'
+    sleep 2
+    shot 11d-troop-rename-typed
+    key Return
+    shot 11e-troop-list-renamed
+    xdotool mousemove 300 120 click 3
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+# A campaign's second map with the first map's troops carried over. The script builds a
+# campaign of its own (the bundled first chapter, won as soon as a troop moves because the
+# target is the player's own capital, then the bundled second chapter) into the map folder,
+# and removes it afterwards. Its first map ends in red's first move: the results, the
+# campaign's result list and the next map's briefing are clicked through, then the deploy
+# window waits with the carried-over troops.
+campaign_deploy_screens() {
+    src="$work/campaign"
+    mkdir -p "$src/campaign"
+    cp "$root/data/maps/campaign/crossing.v2s.txt" "$src/campaign/"
+    sed -e 's/^file = landing.v2s/file = muster.v2s/' \
+        -e 's/第一章　上陸/序章　集結/' \
+        -e 's/^36 4 1 敵首都$/10 29 1 自国首都/' \
+        -e 's/^conditions = .*/conditions = 勝利条件：自国首都の保持/' \
+        "$root/data/maps/campaign/landing.v2s.txt" >"$src/campaign/muster.v2s.txt"
+    cat >"$src/screens_campaign.v2c.txt" <<'CAMPAIGN'
+[campaign]
+name = 集結作戦
+user = BLUE
+headline_text_colour = 0
+headline_back_colour = 1
+file = screens_campaign.v2c
+
+[map 0]
+source = campaign/muster.v2s.txt
+win = goto 1
+draw = retry
+loss = retry
+
+[map 1]
+source = campaign/crossing.v2s.txt
+win = ending
+draw = retry
+loss = end
+CAMPAIGN
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$game/map" \
+        "$src/screens_campaign.v2c.txt" >"$work/mapbuilder.log" 2>&1 || {
+        echo "screens: the campaign was not built" >&2
+        cat "$work/mapbuilder.log" >&2
+        return 1
+    }
+    open_main_screen
+    key alt+f n
+    sleep 1
+    key Tab space Right space          # the campaign kind
+    key shift+Tab shift+Tab shift+Tab  # the list's last campaign, then the one above it: ours
+    key Up
+    shot 60-new-game-campaign-chosen
+    key Return
+    sleep 2
+    key Return                         # past the first map's briefing
+    sleep 6
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_still 240                     # red moves: the first map is won
+    shot 61-campaign-map-won
+}
+
+# SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
+if [ -n "${SCREENS_ONLY:-}" ]; then
+    for part in $SCREENS_ONLY; do "$part"; done
+    echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
+    exit 0
+fi
 
 # ---- First start: title, main screen, menus, About -------------------------------------
 start_game
@@ -355,23 +471,7 @@ sleep 2
 game_running && xdotool key n      # the save question
 wait_game_end
 
-# ---- The results report of a won game (bench/results_show.exe) -------------------------
-mark
-("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
-settle
-sleep 2
-shot 24-results-table
-key space                          # the first graph, revealed over five seconds
-sleep 7
-shot 25-results-graph
-for _ in 1 2 3 4 5 6 7; do key space; done
-sleep 1
-shot 26-results-evaluation
-key space                          # a won game ends with the staff roll
-sleep 8
-shot 27-results-credits
-key space                          # the last page closes the report
-for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+results_screens
 
 # ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
@@ -775,5 +875,8 @@ setup_window_screens() {
     wait_game_end
 }
 setup_window_screens
+
+# ---- Troop rename and campaign deployment -----------------------------------------------------
+troop_rename_screens
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
