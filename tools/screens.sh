@@ -167,7 +167,8 @@ results_screens() {
 }
 # The troop list (F7) opens at the top of the map beside the info panel: a click on its
 # first row's name selects the tank, its 改名 button opens the rename dialog showing the
-# tank's name; a new name typed in and OK show it in the list.
+# tank's name; a new name typed in and OK show it in the list. Its ">>" button shows its
+# option window; the weapon list and the battle results open at the same corner.
 troop_rename_screens() {
     open_main_screen
     start_scenario
@@ -181,6 +182,16 @@ troop_rename_screens() {
     shot 11d-troop-rename-typed
     key Return
     shot 11e-troop-list-renamed
+    mark; xdotool mousemove 957 70 click 1; settle   # its ">>" button: the option window
+    shot 11f-troop-list-options
+    mark; xdotool mousemove 957 70 click 1; settle
+    xdotool mousemove 300 120 click 3
+    settle
+    info_item w                        # the weapon list, at the same corner
+    shot 11g-weapon-list
+    info_item w
+    info_item p                        # the battle results, at the same corner
+    shot 11h-battle-results
     xdotool mousemove 300 120 click 3
     settle
     mark
@@ -190,20 +201,23 @@ troop_rename_screens() {
     wait_game_end
 }
 # A campaign's second map with the first map's troops carried over. The script builds a
-# campaign of its own (the bundled first chapter, won as soon as a troop moves because the
-# target is the player's own capital, then the bundled second chapter) into the map folder,
-# and removes it afterwards. Its first map ends in red's first move: the results, the
-# campaign's result list and the next map's briefing are clicked through, then the deploy
-# window waits with the carried-over troops.
+# campaign of its own (the bundled first and second chapters, each cut to one turn; a draw
+# leads from the first to the second and ends the campaign there) into a folder of its own,
+# which the new-game dialog is pointed to. The first map ends after one turn: its results
+# report and the next map's briefing are clicked through, the deploy window waits with the
+# carried-over troops; after the second map's turn the report ends with the campaign's
+# result list.
 campaign_deploy_screens() {
     src="$work/campaign"
-    mkdir -p "$src/campaign"
-    cp "$root/data/maps/campaign/crossing.v2s.txt" "$src/campaign/"
+    mkdir -p "$src/campaign" "$work/maps"
+    cp "$game/map/three_bridges.v2c" "$work/maps/"
     sed -e 's/^file = landing.v2s/file = muster.v2s/' \
         -e 's/第一章　上陸/序章　集結/' \
-        -e 's/^36 4 1 敵首都$/10 29 1 自国首都/' \
-        -e 's/^conditions = .*/conditions = 勝利条件：自国首都の保持/' \
+        -e 's/^turn_limit = .*/turn_limit = 1/' \
+        -e 's/敵首都を占領せよ/一ターンで次の戦場へ向かえ/' \
         "$root/data/maps/campaign/landing.v2s.txt" >"$src/campaign/muster.v2s.txt"
+    sed -e 's/^turn_limit = .*/turn_limit = 1/' \
+        "$root/data/maps/campaign/crossing.v2s.txt" >"$src/campaign/crossing.v2s.txt"
     cat >"$src/screens_campaign.v2c.txt" <<'CAMPAIGN'
 [campaign]
 name = 集結作戦
@@ -215,22 +229,24 @@ file = screens_campaign.v2c
 [map 0]
 source = campaign/muster.v2s.txt
 win = goto 1
-draw = retry
+draw = goto 1
 loss = retry
 
 [map 1]
 source = campaign/crossing.v2s.txt
 win = ending
-draw = retry
+draw = end
 loss = end
 CAMPAIGN
-    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$game/map" \
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/maps" \
         "$src/screens_campaign.v2c.txt" >"$work/mapbuilder.log" 2>&1 || {
         echo "screens: the campaign was not built" >&2
         cat "$work/mapbuilder.log" >&2
         return 1
     }
-    open_main_screen
+    # The folder as Wine names it, each backslash doubled for open_main_screen's printf.
+    maps=$(printf 'Z:%s/maps/' "$work" | sed 's|/|\\\\|g')
+    open_main_screen "NewGamePath=$maps\r\n"
     key alt+f n
     sleep 1
     key Tab space Right space          # the campaign kind
@@ -240,13 +256,74 @@ CAMPAIGN
     key Return
     sleep 2
     key Return                         # past the first map's briefing
-    sleep 6
+    sleep 8                            # the game waits for the player after its phase notices
     key F12                            # ends the action phase
     sleep 2
     key F12                            # ends the turn: asks first
     key Return
-    wait_still 240                     # red moves: the first map is won
-    shot 61-campaign-map-won
+    wait_still 240                     # red's turn, then the turn limit ends the map
+    shot 61-campaign-results-table
+    for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
+    sleep 3
+    shot 62-campaign-evaluation
+    key space                          # the report ends: the next map's briefing
+    sleep 3
+    shot 63-next-map-briefing
+    key Return                         # its conditions page
+    sleep 2
+    key Return                         # starts the map: the deploy window
+    sleep 20                           # the map and the window with the troops carried over
+    shot 64-campaign-deploy-window
+    # Its 自動配置 button places every troop it can near the capital; ｹﾞｰﾑ開始 starts the map.
+    mark; xdotool mousemove 907 274 click 1; settle
+    shot 64b-campaign-deploy-placed
+    mark; xdotool mousemove 907 321 click 1; settle
+    sleep 8
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_still 240                     # red's turn; the campaign ends with this map
+    for _ in 1 2 3 4 5 6 7 8 9; do key space; done   # past the graphs and the evaluation
+    sleep 3
+    shot 65-campaign-result-list
+    key space                          # the report ends
+    sleep 3
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+
+# The supply window: with supplies asked first (AskSupply), the helicopter that flew beside
+# the capital in the first turn is offered fuel in the second turn's supply phase, after
+# the income window.
+phase_window_screens() {
+    open_main_screen 'AskSupply=1\r\n'
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    mark; xdotool mousemove 984 875 click 1; settle
+    xdotool mousemove 1015 875 click 1
+    sleep 1
+    xdotool click 1
+    sleep 1
+    mark; xdotool click 1; settle      # it ends its action there
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_still 240                     # the computer's turns, then the income window
+    key Return                         # accepts it
+    sleep 3
+    shot 22c-supply-window
+    key Return
+    sleep 2
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
