@@ -165,12 +165,19 @@ results_screens() {
     key space                          # the last page closes the report
     for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
 }
+# An item of the Information menu, opened by a click on the menu.
+info_menu_key() {
+    mark; xdotool mousemove 80 34 click 1; settle
+    key "$1"
+}
 # The troop list (F7) opens at the top of the map beside the info panel: a click on its
 # first row's name selects the tank, its 改名 button opens the rename dialog showing the
 # tank's name; a new name typed in and OK show it in the list. Its ">>" button shows its
 # option window; the weapon list and the battle results open at the same corner.
 troop_rename_screens() {
     open_main_screen
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
     start_scenario
     sleep 6                            # the game waits for the player after its phase notices
     key F7
@@ -187,10 +194,10 @@ troop_rename_screens() {
     mark; xdotool mousemove 957 70 click 1; settle
     xdotool mousemove 300 120 click 3
     settle
-    info_item w                        # the weapon list, at the same corner
+    info_menu_key w                    # the weapon list, at the same corner
     shot 11g-weapon-list
-    info_item w
-    info_item p                        # the battle results, at the same corner
+    info_menu_key w
+    info_menu_key p                    # the battle results, at the same corner
     shot 11h-battle-results
     xdotool mousemove 300 120 click 3
     settle
@@ -247,6 +254,8 @@ CAMPAIGN
     # The folder as Wine names it, each backslash doubled for open_main_screen's printf.
     maps=$(printf 'Z:%s/maps/' "$work" | sed 's|/|\\\\|g')
     open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
     key alt+f n
     sleep 1
     key Tab space Right space          # the campaign kind
@@ -284,11 +293,8 @@ CAMPAIGN
     key F12                            # ends the turn: asks first
     key Return
     wait_still 240                     # red's turn; the campaign ends with this map
-    for _ in 1 2 3 4 5 6 7 8 9; do key space; done   # past the graphs and the evaluation
-    sleep 3
-    shot 65-campaign-result-list
-    key space                          # the report ends
-    sleep 3
+    shot 65-campaign-step-0
+    for n in 1 2 3 4 5 6 7 8 9 10; do key space; sleep 2; shot "65-campaign-step-$n"; done
     mark
     xdotool key alt+f x
     sleep 2
@@ -301,6 +307,8 @@ CAMPAIGN
 # the income window.
 phase_window_screens() {
     open_main_screen 'AskSupply=1\r\n'
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
     start_scenario
     sleep 6                            # the game waits for the player after its phase notices
     mark; xdotool mousemove 984 875 click 1; settle
