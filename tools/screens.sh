@@ -209,7 +209,7 @@ troop_rename_screens() {
 }
 # A campaign's second map with the first map's troops carried over. The script builds a
 # campaign of its own (the bundled first and second chapters, each cut to one turn; a draw
-# leads from the first to the second and ends the campaign there) into a folder of its own,
+# leads from the first to the second and ends the campaign there with its ending) into a folder of its own,
 # which the new-game dialog is pointed to. The first map ends after one turn: its results
 # report and the next map's briefing are clicked through, the deploy window waits with the
 # carried-over troops; after the second map's turn the report ends with the campaign's
@@ -242,7 +242,7 @@ loss = retry
 [map 1]
 source = campaign/crossing.v2s.txt
 win = ending
-draw = end
+draw = ending
 loss = end
 CAMPAIGN
     "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/maps" \
@@ -293,40 +293,13 @@ CAMPAIGN
     key F12                            # ends the turn: asks first
     key Return
     wait_still 240                     # red's turn; the campaign ends with this map
-    shot 65-campaign-step-0
-    for n in 1 2 3 4 5 6 7 8 9 10; do key space; sleep 2; shot "65-campaign-step-$n"; done
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end
-}
-
-# The supply window: with supplies asked first (AskSupply), the helicopter that flew beside
-# the capital in the first turn is offered fuel in the second turn's supply phase, after
-# the income window.
-phase_window_screens() {
-    open_main_screen 'AskSupply=1\r\n'
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
-    start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
-    mark; xdotool mousemove 984 875 click 1; settle
-    xdotool mousemove 1015 875 click 1
-    sleep 1
-    xdotool click 1
-    sleep 1
-    mark; xdotool click 1; settle      # it ends its action there
-    key F12                            # ends the action phase
-    sleep 2
-    key F12                            # ends the turn: asks first
-    key Return
-    wait_still 240                     # the computer's turns, then the income window
-    key Return                         # accepts it
+    for _ in 1 2 3 4 5 6 7 8; do key space; done   # past the graphs to the evaluation
     sleep 3
-    shot 22c-supply-window
-    key Return
-    sleep 2
+    xdotool key space                  # the result list, which scrolls without end
+    sleep 5
+    shot 65-campaign-result-list
+    xdotool key space                  # the report ends
+    sleep 5
     mark
     xdotool key alt+f x
     sleep 2
@@ -963,5 +936,6 @@ setup_window_screens
 
 # ---- Troop rename and campaign deployment -----------------------------------------------------
 troop_rename_screens
+campaign_deploy_screens
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
