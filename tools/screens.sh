@@ -296,7 +296,7 @@ CAMPAIGN
     for _ in 1 2 3 4 5 6 7 8; do key space; done   # past the graphs to the evaluation
     sleep 3
     xdotool key space                  # the result list, which scrolls without end
-    sleep 5
+    sleep 10
     shot 65-campaign-result-list
     xdotool key space                  # the report ends
     sleep 5
