@@ -304,7 +304,7 @@ CAMPAIGN
     xdotool key alt+f x
     sleep 2
     game_running && xdotool key n      # the save question
-    wait_game_end
+    wait_game_end || true              # the script's cleanup ends it otherwise
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
