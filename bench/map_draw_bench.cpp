@@ -115,10 +115,16 @@ int main(int argc, char** argv) {
     window.Create();
     SeeAll board;
     std::printf("map %d x %d, view %d x %d\n", kSide, kSide, kWidth, kHeight);
-    std::printf("Each frame is drawn twice in turn: layer by layer (old) and from flattened hex\n"
-                "pictures (new), so that both see the same load.\n");
-    std::printf("%-11s %4s %10s %10s %10s %10s %9s %9s %8s %6s\n", "path", "cell", "full old", "full new",
-                "scroll old", "scroll new", "copies old", "copies new", "present", "same");
+    std::printf("Each frame is drawn three times in turn, so that all see the same load: layer by\n"
+                "layer with the device's copies (layers), from flattened hex pictures with the device's\n"
+                "copies (old), and from flattened hex pictures with our own copies on locked surfaces\n"
+                "(new, what the view does). Same: all three pictures identical.\n");
+    std::printf("%-11s %4s %8s %8s %8s %8s %8s %8s %7s %7s %8s %5s\n", "path", "cell", "full lay", "full old",
+                "full new", "scr lay", "scr old", "scr new", "cp lay", "cp new", "present", "same");
+    struct Mode {
+        bool flattened, own;
+    };
+    const Mode modes[3] = {{false, false}, {true, false}, {true, true}};
     for (bool fallback : {false, true}) {
         swCDirectDraw::ForceFallback(fallback);
         for (int zoom : {0, 1, 2}) {
@@ -127,10 +133,14 @@ int main(int argc, char** argv) {
             view.CreateDevice(&window, kWidth, kHeight);
             view.SetClientSize(kWidth, kHeight);
             view.SetOrigin(60, 60);
-            std::vector<uint32_t> pictures[2];
-            int copies[2] = {};
-            for (int mode = 0; mode < 2; ++mode) {  // also fills the hex pictures before timing
-                view.SetHexPicturesEnabled(mode == 1);
+            auto use = [&](int mode) {
+                view.SetHexPicturesEnabled(modes[mode].flattened);
+                view.SetOwnPixelCopies(modes[mode].own);
+            };
+            std::vector<uint32_t> pictures[3];
+            int copies[3] = {};
+            for (int mode = 0; mode < 3; ++mode) {  // also fills the hex pictures before timing
+                use(mode);
                 view.MarkAllStale();
                 view.ResetDrawnHexCount();
                 view.DrawAll();
@@ -141,11 +151,11 @@ int main(int argc, char** argv) {
                 copies[mode] = view.CopyCount();
             }
             const int frames = 20;
-            double full[2] = {}, scroll[2] = {};
+            double full[3] = {}, scroll[3] = {};
             LARGE_INTEGER a, b;
             for (int i = 0; i < frames; ++i)
-                for (int mode = 0; mode < 2; ++mode) {
-                    view.SetHexPicturesEnabled(mode == 1);
+                for (int mode = 0; mode < 3; ++mode) {
+                    use(mode);
                     QueryPerformanceCounter(&a);
                     view.MarkAllStale();
                     view.DrawAll();
@@ -153,21 +163,34 @@ int main(int argc, char** argv) {
                     full[mode] += Milliseconds(a, b);
                 }
             for (int i = 0; i < frames; ++i)
-                for (int mode = 0; mode < 2; ++mode) {
-                    view.SetHexPicturesEnabled(mode == 1);
+                for (int mode = 0; mode < 3; ++mode) {
+                    use(mode);
                     QueryPerformanceCounter(&a);
-                    view.SetOrigin(60 + ((2 * i + mode) % 2 == 0 ? 1 : 0), 60);
+                    view.SetOrigin(60 + ((3 * i + mode) % 2 == 0 ? 1 : 0), 60);
                     view.DrawAll();
                     QueryPerformanceCounter(&b);
                     scroll[mode] += Milliseconds(a, b);
                 }
+            std::vector<uint32_t> scrolled[3];
+            for (int mode = 0; mode < 3; ++mode) {  // a scroll's picture, each way from the same start
+                use(mode);
+                view.SetOrigin(60, 60);
+                view.MarkAllStale();
+                view.DrawAll();
+                view.SetOrigin(61, 61);
+                view.DrawAll();
+                scrolled[mode] = view.ReadPixels();
+            }
+            use(2);
             QueryPerformanceCounter(&a);
             for (int i = 0; i < frames; ++i) view.Present();
             QueryPerformanceCounter(&b);
-            std::printf("%-11s %4d %10.2f %10.2f %10.2f %10.2f %9d %9d %8.2f %6s\n",
+            const bool same = pictures[0] == pictures[1] && pictures[0] == pictures[2] && scrolled[0] == scrolled[1] &&
+                              scrolled[0] == scrolled[2];
+            std::printf("%-11s %4d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7d %7d %8.2f %5s\n",
                         view.UsesDirectDraw() ? "DirectDraw" : "fallback", view.Cell(), full[0] / frames,
-                        full[1] / frames, scroll[0] / frames, scroll[1] / frames, copies[0], copies[1],
-                        Milliseconds(a, b) / frames, pictures[0] == pictures[1] ? "yes" : "NO");
+                        full[1] / frames, full[2] / frames, scroll[0] / frames, scroll[1] / frames,
+                        scroll[2] / frames, copies[0], copies[2], Milliseconds(a, b) / frames, same ? "yes" : "NO");
             std::fflush(stdout);
         }
     }

@@ -24,6 +24,7 @@
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
+#include "whole_map_supply_lines.h"
 
 using namespace fixture;
 
@@ -253,10 +254,11 @@ int main(int argc, char** argv) {
             world.SetLand(c + 1, r, kPlain);
             world.JoinRoad(c, r, c + 1, r);
         }
+    std::vector<int> cities;
     for (int side = 0; side < kSides; ++side) {
         world.AddBuilding(kHq, side, side == 0 ? 10 : kSize - 10, 8);
         for (int b = 0; b < 60; ++b)
-            world.AddBuilding(kCity, side, Next(kSize), 8 + 16 * Next(kSize / 16));
+            cities.push_back(world.AddBuilding(kCity, side, Next(kSize), 8 + 16 * Next(kSize / 16)));
     }
     const int weapons[] = {kRifles, kTank, kTank, kRifles, kFighter, kTruck};
     std::vector<std::pair<int, int>> troops;
@@ -293,13 +295,29 @@ int main(int argc, char** argv) {
         fogMove.hexes += kSize * kSize;
     }
 
-    Timing supply{"supply lines"};
-    {
+    // Supply lines as kept between updates against the plain whole-map update, in turn on the
+    // same game, with a city changing hands before each pair of runs.
+    Timing supplyWhole{"supply lines, whole map (before)"}, supply{"supply lines after a capture"};
+    supply.baseline = &supplyWhole;
+    bool supplySame = true;
+    QMRCSupplyLines::UpdateSupplyLines(world.Game());  // the first update clears the whole map
+    for (int i = 0; i < 20; ++i) {
+        BuildingRecord& captured = world.Building(cities[i % cities.size()]);
+        captured.owner = static_cast<uint8_t>(kSides + 1 - captured.owner);
+        const fixture::SupplyLinePicture before = fixture::TakeSupplyLinePicture(world.Game());
         Clock clock;
         QMRCSupplyLines::UpdateSupplyLines(world.Game());
-        supply.microseconds = clock.Microseconds();
-        supply.runs = 1;
-        supply.hexes = kSize * kSize;
+        supply.microseconds += clock.Microseconds();
+        supply.runs++;
+        supply.hexes += kSize * kSize;
+        const fixture::SupplyLinePicture kept = fixture::TakeSupplyLinePicture(world.Game());
+        fixture::RestoreBuildingFlags(world.Game(), before);
+        Clock clock2;
+        fixture::WholeMapSupplyLines(world.Game());
+        supplyWhole.microseconds += clock2.Microseconds();
+        supplyWhole.runs++;
+        supplyWhole.hexes += kSize * kSize;
+        supplySame = supplySame && kept == fixture::TakeSupplyLinePicture(world.Game());
     }
 
     Timing bare{"movement range (terrain only)"}, bareBase{"plain Dijkstra (terrain only)"},
@@ -405,8 +423,9 @@ int main(int argc, char** argv) {
         visible.runs = checks;
         visible.hexes = checks;
     }
-    for (const Timing* t : {&fog, &fogMove, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range, &rangeSetUp,
-                            &destination, &target, &freeHex, &enemies, &visible})
+    std::printf("supply lines: kept and whole-map updates %s\n", supplySame ? "identical" : "DIFFER");
+    for (const Timing* t : {&fog, &fogMove, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range,
+                            &rangeSetUp, &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;
 }

@@ -46,7 +46,7 @@ cleanup() {
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
-    rm -f "$game/save/screens."*
+    rm -f "$game/save/screens."* "$game/map/screens_campaign.v2c"
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -139,6 +139,180 @@ start_scenario() {
     sleep 2
     key Return
 }
+
+# ---- Information and presentation screens ---------------------------------------------------
+# The results report of a won game (bench/results_show.exe). The staff roll moves without
+# pause until its end mark, so its shot is taken at a fixed time after the key (with the
+# first staff lines in view), never after the screen holds still.
+results_screens() {
+    mark
+    ("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+    settle
+    sleep 2
+    shot 24-results-table
+    key space                          # the first graph, revealed over five seconds
+    sleep 7
+    shot 25-results-graph
+    for _ in 1 2 3 4 5 6 7; do key space; done
+    sleep 1
+    shot 26-results-evaluation
+    mark
+    xdotool key space                  # a won game ends with the staff roll
+    i=0
+    while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
+    sleep 14                           # the fade (about 1.5 s), then 40 rows a second
+    shot 27-results-credits
+    key space                          # the last page closes the report
+    for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+}
+# An item of the Information menu, opened by a click on the menu.
+info_menu_key() {
+    mark; xdotool mousemove 80 34 click 1; settle
+    key "$1"
+}
+# The troop list (F7) opens at the top of the map beside the info panel: a click on its
+# first row's name selects the tank, its 改名 button opens the rename dialog showing the
+# tank's name; a new name typed in and OK show it in the list. Its ">>" button shows its
+# option window; the weapon list and the battle results open at the same corner.
+troop_rename_screens() {
+    open_main_screen
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key F7
+    mark; xdotool mousemove 450 90 click 1; settle
+    mark; xdotool mousemove 893 415 click 1; settle
+    shot 11c-troop-rename
+    xdotool type --delay 150 '第一戦車隊'
+    sleep 2
+    shot 11d-troop-rename-typed
+    key Return
+    shot 11e-troop-list-renamed
+    mark; xdotool mousemove 957 70 click 1; settle   # its ">>" button: the option window
+    shot 11f-troop-list-options
+    mark; xdotool mousemove 957 70 click 1; settle
+    xdotool mousemove 300 120 click 3
+    settle
+    info_menu_key w                    # the weapon list, at the same corner
+    shot 11g-weapon-list
+    info_menu_key w
+    info_menu_key p                    # the battle results, at the same corner
+    shot 11h-battle-results
+    xdotool mousemove 300 120 click 3
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end
+}
+# A campaign's second map with the first map's troops carried over. The script builds a
+# campaign of its own (the bundled first and second chapters, each cut to one turn; a draw
+# leads from the first to the second and ends the campaign there with its ending) into a folder of its own,
+# which the new-game dialog is pointed to. The first map ends after one turn: its results
+# report and the next map's briefing are clicked through, the deploy window waits with the
+# carried-over troops; after the second map's turn the report ends with the campaign's
+# result list.
+campaign_deploy_screens() {
+    src="$work/campaign"
+    mkdir -p "$src/campaign" "$work/maps"
+    cp "$game/map/three_bridges.v2c" "$work/maps/"
+    sed -e 's/^file = landing.v2s/file = muster.v2s/' \
+        -e 's/第一章　上陸/序章　集結/' \
+        -e 's/^turn_limit = .*/turn_limit = 1/' \
+        -e 's/敵首都を占領せよ/一ターンで次の戦場へ向かえ/' \
+        "$root/data/maps/campaign/landing.v2s.txt" >"$src/campaign/muster.v2s.txt"
+    sed -e 's/^turn_limit = .*/turn_limit = 1/' \
+        "$root/data/maps/campaign/crossing.v2s.txt" >"$src/campaign/crossing.v2s.txt"
+    cat >"$src/screens_campaign.v2c.txt" <<'CAMPAIGN'
+[campaign]
+name = 集結作戦
+user = BLUE
+headline_text_colour = 0
+headline_back_colour = 1
+file = screens_campaign.v2c
+
+[map 0]
+source = campaign/muster.v2s.txt
+win = goto 1
+draw = goto 1
+loss = retry
+
+[map 1]
+source = campaign/crossing.v2s.txt
+win = ending
+draw = ending
+loss = end
+CAMPAIGN
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/maps" \
+        "$src/screens_campaign.v2c.txt" >"$work/mapbuilder.log" 2>&1 || {
+        echo "screens: the campaign was not built" >&2
+        cat "$work/mapbuilder.log" >&2
+        return 1
+    }
+    # The folder as Wine names it, each backslash doubled for open_main_screen's printf.
+    maps=$(printf 'Z:%s/maps/' "$work" | sed 's|/|\\\\|g')
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    sleep 1
+    key Tab space Right space          # the campaign kind
+    key shift+Tab shift+Tab shift+Tab  # the list's last campaign, then the one above it: ours
+    key Up
+    shot 60-new-game-campaign-chosen
+    key Return
+    sleep 2
+    key Return                         # past the first map's briefing
+    sleep 8                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_still 240                     # red's turn, then the turn limit ends the map
+    shot 61-campaign-results-table
+    for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
+    sleep 3
+    shot 62-campaign-evaluation
+    key space                          # the report ends: the next map's briefing
+    sleep 3
+    shot 63-next-map-briefing
+    key Return                         # its conditions page
+    sleep 2
+    key Return                         # starts the map: the deploy window
+    sleep 20                           # the map and the window with the troops carried over
+    shot 64-campaign-deploy-window
+    # Its 自動配置 button places every troop it can near the capital; ｹﾞｰﾑ開始 starts the map.
+    mark; xdotool mousemove 907 274 click 1; settle
+    shot 64b-campaign-deploy-placed
+    mark; xdotool mousemove 907 321 click 1; settle
+    sleep 8
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_still 240                     # red's turn; the campaign ends with this map
+    for _ in 1 2 3 4 5 6 7 8; do key space; done   # past the graphs to the evaluation
+    sleep 3
+    xdotool key space                  # the result list, which scrolls without end
+    sleep 10
+    shot 65-campaign-result-list
+    xdotool key space                  # the report ends
+    sleep 5
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end || true              # the script's cleanup ends it otherwise
+}
+
+# SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
+if [ -n "${SCREENS_ONLY:-}" ]; then
+    for part in $SCREENS_ONLY; do "$part"; done
+    echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
+    exit 0
+fi
 
 # ---- First start: title, main screen, menus, About -------------------------------------
 start_game
@@ -355,23 +529,7 @@ sleep 2
 game_running && xdotool key n      # the save question
 wait_game_end
 
-# ---- The results report of a won game (bench/results_show.exe) -------------------------
-mark
-("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
-settle
-sleep 2
-shot 24-results-table
-key space                          # the first graph, revealed over five seconds
-sleep 7
-shot 25-results-graph
-for _ in 1 2 3 4 5 6 7; do key space; done
-sleep 1
-shot 26-results-evaluation
-key space                          # a won game ends with the staff roll
-sleep 8
-shot 27-results-credits
-key space                          # the last page closes the report
-for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+results_screens
 
 # ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
@@ -775,5 +933,34 @@ setup_window_screens() {
     wait_game_end
 }
 setup_window_screens
+
+# ---- Troop rename and campaign deployment -----------------------------------------------------
+troop_rename_screens
+campaign_deploy_screens
+
+# ---- Computer player's progress window ------------------------------------------------------
+# The small border scenario with long display pauses (a second after every action entry), so
+# red's computer turn after blue's F12 lasts long enough to be caught with its progress window
+# showing the percentage. This game is not kept.
+think_screens() {
+    open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                # ends the turn: asks first
+    settle
+    xdotool key Return             # red's computer turn begins
+    sleep 6
+    shot 66-computer-thinking
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+think_screens
+
+# Map window: a bundled map at each cell size, by day and by night, each with a troop's
+# movement range shown after a real click on it (map_<cell>_<day|night>.png).
+"$root/tools/screens_map.sh" "$build" "$out"
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -447,3 +447,49 @@ key alt+f x
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: map thumbnails done"
+# ---- Editor lists and map, seventh part ----------------------------------------------------------
+# The editor on the first bundled scenario in troop mode: a troop whose weapon has two modes
+# (green's at hex 6,3) right-clicked, "武装交換" chosen from its menu: the arm-change dialog; then
+# the tool window, the weapon list, the terrain list and the auto-move window opened and the
+# frame's title bar clicked: they stay drawn above the frame (files e72-e74).
+start_editor editor7
+sleep 2
+open_first_scenario
+key alt+e b                        # troop mode
+rclick 228 128                     # the troop's menu
+shot e72-troop-menu
+key Down Down Down Return          # "武装交換"
+sleep 1
+shot e73-arm-change-dialog
+key Escape
+key alt+w o                        # the tool window
+key alt+w w                        # the weapon list
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w d                        # the terrain list
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w i                        # the auto-move window
+click 640 10                       # the frame's title bar
+sleep 2
+shot e74-floating-windows-above-frame
+end_editor
+echo "screens_editor: arm change and floating windows done"
+# ---- Editor main window, seventh part -------------------------------------------------------------
+# The first bundled scenario opened: its rivers drawn along their joins; the terrain label list
+# with its header strips, sorted by a click on "ラベル", and the troop label list's headers
+# (files e75-e77), reached by keys and clicks.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+start_editor editor8
+sleep 2
+open_first_scenario
+shot e75-bundled-rivers
+key alt+w l                        # the terrain label list
+click 200 62                       # its "ラベル" header: sorted by the label text
+shot e76-terrain-label-headers
+rclick 200 300                     # a right click closes it
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w u                        # the troop label list
+shot e77-troop-label-headers
+rclick 200 300
+xdotool mousemove 640 10 click 1; sleep 2
+end_editor
+echo "screens_editor: label headers and rivers done"

@@ -3,15 +3,17 @@
 # night, each with the blue tank's movement range shown: the tank is selected by a real
 # click (xdotool) as a user would. Writes build/screens/map_<cell>_<day|night>.png, and
 # map_32_zones.png with every zone of control and interception zone the blue side sees.
-# Usage: tools/screens_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
+# Usage: tools/screens_map.sh [build folder] [screenshot folder]
+#        (defaults: build, and <build folder>/screens; tools/screens.sh ends with it)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 build=$(cd "$build" && pwd)
-out="$build/screens"
+out=${2:-$build/screens}
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
 for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones"; do
     zoom=${run% *}
@@ -35,10 +37,10 @@ for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones"; do
         x=$(echo "$point" | cut -d' ' -f2)
         y=$(echo "$point" | cut -d' ' -f3)
         sleep 2
-        xdotool mousemove "$x" "$y" click 1
-        sleep 2
-        xdotool mousemove 5 5
-        sleep 1
+        # The mouse leaves the map at once, so that the hex's quick information (shown only
+        # while the mouse rests on the map) does not cover the range.
+        xdotool mousemove "$x" "$y" click 1 mousemove 5 5
+        sleep 3
         import -window root -crop 1024x768+0+0 "$out/map_${cell}_${light}.png"
         echo "$out/map_${cell}_${light}.png"
         # Ends the program (and nothing else: the build's prefix is its own).

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/document/QMRMECRiverJoins.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRMECDocument::RebuildTroopIndex() {
@@ -70,22 +71,12 @@ void QMRMECDocument::RebuildLinearLinks() {
 }
 
 void QMRMECDocument::RebuildRiverLinks() {
-    std::vector<uint8_t> rivers(Width() * Height());
-    for (int row = 0; row < Height(); ++row)
-        for (int col = 0; col < Width(); ++col) {
-            const int kind = CellLandKind(col, row);
-            if (kind < LandKindRiver || kind > LandKindFrozenRiver) continue;
-            uint8_t bits = 0;
-            for (int d = 0; d < kHexDirections; ++d) {
-                HexPos n;
-                if (!Neighbor(col, row, d, n)) continue;
-                const int other = CellLandKind(n.column, n.row);
-                if ((other >= LandKindRiver && other <= LandKindFrozenRiver) || IsRiverConnectable(n.column, n.row))
-                    bits = static_cast<uint8_t>(bits | (1 << d));
-            }
-            const int riverKind = kind == LandKindDeepRiver ? 1 : kind == LandKindFrozenRiver ? 2 : 0;
-            rivers[CellIndex(col, row)] = static_cast<uint8_t>(bits | (riverKind << 6));
-        }
+    std::vector<RiverRole> roles(Width() * Height());
+    for (int i = 0; i < Width() * Height(); ++i) {
+        const LandRecord* land = Land(planeA[i].land);
+        roles[i] = land ? RiverRoleOf(land->kind, (land->flags & LandFlagBridgeable) != 0) : RiverRole::None;
+    }
+    const std::vector<uint8_t> rivers = ComputeRiverJoins(Width(), Height(), roles);
     for (int i = 0; i < Width() * Height(); ++i) planeA[i].river = rivers[i];
 }
 

@@ -48,19 +48,6 @@ bool QMRMECAutoMoveWindow::Create() {
     return true;
 }
 
-void QMRMECAutoMoveWindow::KeepAbove(HWND frame) {
-    if (!frame || !IsWindowVisible(hwnd)) return;
-    // The window stays above its frame in the window list, but the display under Wine can
-    // leave the frame drawn over it once the frame took activation back: shown again, the
-    // window is restacked where the list has it. Directly above the frame, so no other
-    // program's window is covered.
-    HWND above = GetWindow(frame, GW_HWNDPREV);
-    while (above == hwnd) above = GetWindow(above, GW_HWNDPREV);
-    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, keep | SWP_NOZORDER | SWP_HIDEWINDOW | SWP_NOREDRAW);
-    SetWindowPos(hwnd, above ? above : HWND_TOP, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
-}
-
 swCStripButton* QMRMECAutoMoveWindow::Button(int id) const {
     return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id)));
 }
@@ -138,15 +125,6 @@ int QMRMECAutoMoveWindow::OnMessage(swCMessage& m) {
     }
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        return 1;
-    case WM_ACTIVATE:
-        // A click on the window gives it activation; when the frame takes it back this
-        // window is put above the frame again once the activation has settled.
-        if (LOWORD(m.wParam) == WA_INACTIVE && reinterpret_cast<HWND>(m.lParam) == host_.FrameWindow())
-            PostMessageA(hwnd, KeepAboveFrame, 0, 0);
-        return 0;
-    case KeepAboveFrame:
-        KeepAbove(host_.FrameWindow());
         return 1;
     case WM_CLOSE:
         host_.AutoMoveStep(QMRMECAutoMoveStep::Close);

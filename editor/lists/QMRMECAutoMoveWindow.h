@@ -23,7 +23,7 @@ public:
 class QMRMECAutoMoveWindow : public swCWindow {
 public:
     static const char* const kClassName;
-    enum : UINT { Refresh = 1129, TroopAdded = 1130, KeepAboveFrame = 1131 };
+    enum : UINT { Refresh = 1129, TroopAdded = 1130 };
     enum Control { RouteButton = 1000, ApplyButton = 1001, SelectButton = 1002, CancelButton = 1003 };
     static const int kClientWidth = QMRCAutoMovePicture::kClientWidth, kClientHeight = QMRCAutoMovePicture::kClientHeight;
 
@@ -34,8 +34,6 @@ public:
 
     void RefreshButtons();
     void DrawSelection();
-    // Puts the window directly above `frame` in the z-order, without activating it.
-    void KeepAbove(HWND frame);
 
 private:
     swCStripButton* Button(int id) const;

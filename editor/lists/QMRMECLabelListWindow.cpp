@@ -8,6 +8,8 @@
 #include "editor/lists/QMRMECListFrame.h"
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
+#include "framework/swLabelHeaderButtons.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
@@ -19,25 +21,31 @@ const int kFont12 = 6, kFont14 = 4;
 const COLORREF kBlack = RGB(0, 0, 0);
 const char* const kVictoryWord = "勝敗条件";
 
+// The header button of a column: a cell of the strip of the column's width.
+typedef swCStripButton* (*HeaderMaker)(swCWindow* parent, int id, int x);
+template <typename Strip, int Cell>
+swCStripButton* Header(swCWindow* parent, int id, int x) { return new Strip(parent, Cell, id, x, 0); }
+
 struct Column {
     int id, x, width;
-    const char* word;
+    HeaderMaker header;
     const char* dashes;
 };
+// The label lists take the last cell of the shared 24, 32 and 228 wide header strips.
 const Column kTerrainColumns[] = {
-    {kLabelColumnSlot, 0, 32, "No", "------------"},
-    {kLabelColumnTerrain, 32, 90, "地形", "------------"},
-    {kLabelColumnText, 122, 230, "ラベル", "--------------------------------"},
-    {kLabelColumnOwner, 352, 55, "所有", "-------"},
-    {kLabelColumnPlace, 407, 55, "位置", "---------"},
-    {kLabelColumnVictory, 462, 70, "勝敗", ""},
+    {kLabelColumnSlot, 0, 32, Header<swCButton32x20, 7>, "------------"},
+    {kLabelColumnTerrain, 32, 90, Header<swCButton90x20, 0>, "------------"},
+    {kLabelColumnText, 122, 230, Header<swCButton230x20, 0>, "--------------------------------"},
+    {kLabelColumnOwner, 352, 55, Header<swCButton55x20, 0>, "-------"},
+    {kLabelColumnPlace, 407, 55, Header<swCButton55x20, 2>, "---------"},
+    {kLabelColumnVictory, 462, 70, Header<swCButton70x20, 0>, ""},
 };
 const Column kTroopColumns[] = {
-    {kLabelColumnIcon, 0, 24, "", "--"},
-    {kLabelColumnName, 24, 228, "部隊名", "--------------------------------"},
-    {kLabelColumnOwner, 252, 55, "所属", "-------"},
-    {kLabelColumnPlace, 307, 55, "位置", "---------"},
-    {kLabelColumnVictory, 362, 70, "条件", ""},
+    {kLabelColumnIcon, 0, 24, Header<swCButton24x20, 7>, "--"},
+    {kLabelColumnName, 24, 228, Header<swCButton228x20, 3>, "--------------------------------"},
+    {kLabelColumnOwner, 252, 55, Header<swCButton55x20, 1>, "-------"},
+    {kLabelColumnPlace, 307, 55, Header<swCButton55x20, 2>, "---------"},
+    {kLabelColumnVictory, 362, 70, Header<swCButton70x20, 1>, ""},
 };
 
 // The sort of each list outlives its window: a reopened list starts with it.
@@ -202,11 +210,7 @@ bool QMRMECLabelListWindow::Create() {
     list_->CreateAt(0, 20, ListWidth() + scroll, std::max<int>(client.bottom - ListChrome(), 0));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kRowHeight);
     const Column* columns = Columns(kind_);
-    for (int c = 0; c < ColumnCount(kind_, Simple(doc_)); ++c) {
-        swCButton* header = new swCButton(this, columns[c].id, BS_PUSHBUTTON);
-        header->CreateWithText(columns[c].word, columns[c].x, 0, columns[c].width, 20);
-        SetFont(header->hwnd, font12);
-    }
+    for (int c = 0; c < ColumnCount(kind_, Simple(doc_)); ++c) headers_[c] = columns[c].header(this, columns[c].id, columns[c].x);
     if (terrain) {
         swCStatic* count = new swCStatic(this, CountLine, SS_CENTER | SS_SUNKEN);
         count->CreateWithText("", 0, client.bottom - 16, 130, 16);
@@ -238,8 +242,18 @@ void QMRMECLabelListWindow::FitRows() {
 
 void QMRMECLabelListWindow::PressHeaders() {
     const Column* columns = Columns(kind_);
+    for (int c = 0; c < ColumnCount(kind_, Simple(doc_)); ++c) {
+        if (!headers_[c]) continue;
+        headers_[c]->alwaysPushed = columns[c].id == order_.Column();
+        if (headers_[c]->hwnd) InvalidateRect(headers_[c]->hwnd, nullptr, FALSE);
+    }
+}
+
+const swCStripButton* QMRMECLabelListWindow::HeaderButton(int column) const {
+    const Column* columns = Columns(kind_);
     for (int c = 0; c < ColumnCount(kind_, Simple(doc_)); ++c)
-        SendDlgItemMessageA(hwnd, columns[c].id, BM_SETSTATE, columns[c].id == order_.Column(), 0);
+        if (columns[c].id == column) return headers_[c];
+    return nullptr;
 }
 
 void QMRMECLabelListWindow::RefreshList() {

@@ -7,6 +7,7 @@
 
 #include "editor/lists/QMRMECLabelListModel.h"
 #include "framework/swControl.h"
+#include "framework/swStripButton.h"
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
@@ -50,6 +51,8 @@ public:
     int ListWidth() const;
     // The cell of the entry in a row, false for an empty slot or a gone troop.
     bool EntryCell(int row, int& col, int& cellRow) const;
+    // The header strip button of a column (null for a column the window does not show).
+    const swCStripButton* HeaderButton(int column) const;
 
 protected:
     QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc, QMRMECLabelListKind kind);
@@ -65,6 +68,7 @@ private:
     QMRMECLabelListKind kind_;
     QMRMECLabelListOrder order_;
     QMRMECLabelListBox* list_ = nullptr;
+    swCStripButton* headers_[6] = {};  // by column, owned by their windows
     int frameWidth_ = 0, frameHeight_ = 0;
 };
 

@@ -12,16 +12,17 @@ namespace {
 const int kTemporaryBridgeLand = 53;
 const uint8_t kMineSeenByViewer = 0x01;  // the board's viewer is country 0
 
-// The document's mark bits and the view's marks that show them.
-const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocRange = 0x0004, kDocFlash = 0x0008;
+// The document's mark bits and the view's marks that show them. The auto-move range has no
+// view mark: the game's bit of that value is its target tint, so the map window draws the
+// range itself with the game's movement-range tint.
+const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocFlash = 0x0008;
 const uint16_t kDocRouteBits = 0xE000;  // route points, route end and selection: the same bits
-const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewRange = 0x0004, kViewFlash = 0x0008;
+const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewFlash = 0x0008;
 
 uint16_t ViewMarks(uint16_t marks) {
     uint16_t v = marks & kDocRouteBits;
     if (marks & kDocPreview) v |= kViewPreview;
     if (marks & kDocPicked) v |= kViewPicked;
-    if (marks & kDocRange) v |= kViewRange;
     if (marks & kDocFlash) v |= kViewFlash;
     return v;
 }

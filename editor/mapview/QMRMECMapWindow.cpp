@@ -23,6 +23,7 @@ const int kFlashBit = 0x0008;
 // Effect sheet cells the editor's own layers use.
 const int kLabelFrameColumn = 8;   // yellow outline
 const int kAreaColumn = 7;         // violet screen
+const int kReachColumn = 0;        // the game's movement-range tint: a quarter of the pixels white
 }  // namespace
 
 QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
@@ -332,6 +333,9 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
             view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     }
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+    // The reach of an auto-move route being laid, tinted as the game tints a troop's reach.
+    if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
+        view.DrawSheetCell(x, y, kSlotEffects, kReachColumn, 0);
     // How often a mine may still go off, where the cell is large enough for a digit.
     const int c = view.Cell();
     if (doc_.showMines && (cell->mineKind == 1 || cell->mineKind == 2) && cell->mineCount > 0 && c >= 32) {

@@ -6,6 +6,7 @@
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
+#include "editor/shell/QMRMECOwnedWindowStack.h"
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "game/uikit/QMRCTitleText.h"
@@ -133,6 +134,13 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         return 1;
     case QMRMECMainMsg::ToggleTroopListOption:
         lists_->ShowTroopListOption(!lists_->IsOptionShown());
+        return 1;
+    case WM_ACTIVATE:
+        // Once the activation has settled, the floating windows are drawn above the frame again.
+        if (LOWORD(message.wParam) != WA_INACTIVE) PostMessageA(hwnd, QMRMECMainMsg::RestackOwnedWindows, 0, 0);
+        return 0;
+    case QMRMECMainMsg::RestackOwnedWindows:
+        if (GetActiveWindow() == hwnd) RestackOwnedWindowsAbove(hwnd);
         return 1;
     case QMRMECMainMsg::ShowPalettesForMode:
         ShowWindowsForMode();

@@ -21,6 +21,8 @@ enum : UINT {
     ShowTroopList = WM_USER + 126,           // 1150
     CloseTroopList = WM_USER + 127,          // 1151
     ToggleTroopListOption = WM_USER + 143,   // 1167
+    // Floating windows kept above the frame
+    RestackOwnedWindows = WM_USER + 310,  // 1334
 };
 }  // namespace QMRMECMainMsg
 

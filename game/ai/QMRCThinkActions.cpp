@@ -160,6 +160,7 @@ void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) 
     ride.InitForTroop(country_, ferry);
     ride.movePoints = f->fuel;
     ride.markTroops = 1;
+    ride.passOnDemand = 1;  // asked about one hex; nothing changes the board meanwhile
     ride.Compute();
     ++context_.stats.rangesBuilt;
     // An unreachable hex counts with its cost of -1, as the ferry need only come near.
@@ -228,6 +229,7 @@ void QMRCThinkActionCapture::Execute() {
             const int cost = b ? Planning().GetCost(b->column, b->row) : -1;
             if (!b || (task.value != 1 && (cost < 0 || cost > MovePoints()))) {
                 // Riding on: the ferry carries it nearer.
+                context_.ranges.BeforeBoardChange();
                 world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
                 context_.StepThinkProgress();
                 return;
@@ -253,7 +255,7 @@ void QMRCThinkActionCapture::Execute() {
 
 // ---- Kind 7 -------------------------------------------------------------------------------------
 
-bool QMRCThinkActionAutoMove::PlanB() { return Self()->autoMove == 1; }
+bool QMRCThinkActionAutoMove::PlanA() { return Self()->autoMove == 1; }
 
 void QMRCThinkActionAutoMove::Execute() {
     QMRCGameCommands& commands = *world_.commands;
@@ -261,10 +263,19 @@ void QMRCThinkActionAutoMove::Execute() {
     const WeaponRecord* weapon = Weapon();
     const int oldColumn = self->column, oldRow = self->row, oldSize = world_.GetCarrySize(country_, troop_);
     commands.Selection().SetActingTroop(country_, troop_);
+    context_.ranges.BeforeBoardChange();
     commands.RunAutoMove();
     commands.EndComputerAction();
-    ++context_.stats.moves;
-    context_.StepThinkProgress();
+    // An order that found no way (or lost its followed troop) leaves the troop to the row's
+    // next entry: it is neither counted as a move nor as a troop done.
+    const TroopRecord* after = Self();
+    const bool gone = !after || after->IsEmpty();
+    const bool moved = gone || after->column != oldColumn || after->row != oldRow;
+    if (moved) ++context_.stats.moves;
+    if (gone || after->HasFlag(TroopRecord::kActed))
+        context_.StepThinkProgress();
+    else if (moved)
+        context_.ranges.BoardChanged();  // kept ranges describe the board before the walk
     if (weapon)
         context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
                                        weapon->GetRoleGroup());
@@ -332,6 +343,7 @@ bool QMRCThinkActionAdvance::PlanB() {
             range.InitForTroop(country_, troop_);
             range.movePoints = kAdvanceBudget;
             range.markTroops = pass == 0 ? 1 : 0;
+            range.passOnDemand = 1;  // read only while the plan is made
             range.Compute();
         }
         ++context_.stats.rangesBuilt;
@@ -430,8 +442,8 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     const auto& list = world_.state.mapContents.buildings;
     for (size_t b = 0; b < list.size(); ++b) {
         if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
-        const int cost = Planning().GetCost(list[b].column, list[b].row);
-        if (cost >= 0 && cost <= points && cost < best) {
+        const int cost = Planning().GetCostWithin(list[b].column, list[b].row, std::min(points, best - 1));
+        if (cost >= 0) {
             best = cost;
             column_ = list[b].column;
             row_ = list[b].row;

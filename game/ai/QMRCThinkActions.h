@@ -30,7 +30,7 @@ public:
     using QMRCThinkProcAction::QMRCThinkProcAction;
 
 protected:
-    bool PlanB() override;
+    bool PlanA() override;
     void Execute() override;
 };
 

@@ -160,6 +160,7 @@ bool QMRCThinkActionBoardTransport::PlanA() {
         if (arrived) {
             QMRCThinkTask().Write(*self);  // off it goes: the row's next kinds take it from here
         } else {
+            context_.ranges.BeforeBoardChange();
             world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
             context_.StepThinkProgress();
         }
@@ -188,8 +189,7 @@ bool QMRCThinkActionBoardTransport::IsCandidate(int index, int weaponClass, bool
         wanted = own && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
     }
     if (!wanted) return false;
-    const int cost = Planning().GetCost(t->column, t->row);
-    if (cost < 0 || cost > 2 * MovePoints()) return false;
+    if (Planning().GetCostWithin(t->column, t->row, 2 * MovePoints()) < 0) return false;
     if (!world_.game.troopRules.CanLoadTroop(country_, troop_, country_, index, t->column, t->row, false)) return false;
     const int others = CountBoardingTroops(world_, country_, index, weaponClass, troop_);
     // Infantry may share a transport two by two; other classes go alone.
@@ -323,6 +323,7 @@ bool QMRCThinkActionReturnTransport::PlanA() {
     if (world_.game.troopRules.CanStandOn(self->weaponId, self->column, self->row, country_) &&
         self->HasFlag(TroopRecord::kCarries)) {
         // Stays while its troops get off.
+        context_.ranges.BeforeBoardChange();
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
         context_.StepThinkProgress();
         idle_ = true;

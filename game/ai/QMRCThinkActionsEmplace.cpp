@@ -145,6 +145,7 @@ void QMRCThinkActionEmplace::Execute() {
         if (fire_) {
             ExecuteAttack(side_, target_, self->column, self->row, slot_);
         } else {
+            context_.ranges.BeforeBoardChange();
             world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
             context_.StepThinkProgress();
         }

@@ -1,5 +1,7 @@
 #include "game/ai/QMRCThinkActionsEscort.h"
 
+#include <climits>
+
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
@@ -42,8 +44,10 @@ bool QMRCThinkActionCompany::PlanB() {
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
         if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
-        const int cost = Planning().GetCost(t->column, t->row);
-        if (cost < 0 || static_cast<unsigned>(cost) >= bestCost || !IsCompanion(i)) continue;
+        // Only a nearer companion counts.
+        const int bound = bestCost == kFarthest ? INT_MAX : static_cast<int>(bestCost) - 1;
+        const int cost = Planning().GetCostWithin(t->column, t->row, bound);
+        if (cost < 0 || !IsCompanion(i)) continue;
         if (CountCompany(i) >= CompanyNeeded(i)) continue;
         best = i;
         bestCost = static_cast<unsigned>(cost);

@@ -66,6 +66,7 @@ void QMRCThinkActionLaunchMissile::Execute() {
     if (!self || !world_.commands) return;
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
+    context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(self->column, self->row, kCommandFire, (row_ << 16) | column_, missile_);
     ++context_.stats.attacks;
     commands.EndComputerAction();

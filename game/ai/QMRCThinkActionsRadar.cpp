@@ -104,6 +104,7 @@ void QMRCThinkActionRadarPost::Execute() {
     }
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
     if (task.value != 0) {
+        context_.ranges.BeforeBoardChange();
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
         context_.StepThinkProgress();
         return;

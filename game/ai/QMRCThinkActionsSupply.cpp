@@ -345,6 +345,7 @@ void QMRCThinkActionReplenish::Execute() {
     if (self->HasFlag(TroopRecord::kStored)) {
         const BuildingRecord* here = world_.state.mapContents.GetHexBuilding(self->column, self->row);
         if (here && rulesOf.CanReplenish(*here, country_, self->weaponId)) {
+            context_.ranges.BeforeBoardChange();
             rulesOf.MarkActedAndSpotMines(country_, troop_);
             context_.StepThinkProgress();
             return;

@@ -51,6 +51,7 @@ bool QMRCThinkActionSupplyRun::PlanB() {
         },
         QMRCNeighbourWalk::AroundThenCentre);
     if (!noneNeedy) {
+        context_.ranges.BeforeBoardChange();
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
         return false;
     }

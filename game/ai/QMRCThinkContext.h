@@ -33,7 +33,7 @@ struct QMRCThinkStats {
     long productions = 0;
     long rangesBuilt = 0;
     long rangesReused = 0;  // handed out again, no command having run since they were built
-    double rangeSeconds = 0;  // spent computing movement ranges
+    double rangeSeconds = 0;  // spent setting movement ranges up (ranges on demand go on as asked)
     // Per action kind: how often it ran, and how often it finished its troop.
     static const int kKinds = 46;
     long kindRuns[kKinds] = {};

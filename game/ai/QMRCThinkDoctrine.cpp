@@ -174,6 +174,7 @@ bool QMRCThinkDoctrine::LaunchAtRandomHit(int building, const QMRCHexAreaSearch&
             return false;
     }
     QMRCGameCommands& commands = *world_.commands;
+    context_.ranges.BeforeBoardChange();
     commands.Missiles().SelectMissileBase(building);
     commands.Missiles().LaunchMissileFromBuilding(hit.column, hit.row);
     commands.EndBuildingAction();

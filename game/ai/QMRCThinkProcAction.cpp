@@ -202,8 +202,10 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
                          !troop->HasFlag(TroopRecord::kNotOnOwnHex) &&
                          !commands.Move().NeedsIdleFuel(country_, troop_, fc, fr);
     if (inPlace) {
+        context_.ranges.BeforeBoardChange();
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
     } else {
+        context_.ranges.BeforeBoardChange();
         commands.Move().MoveActingTroopTo(fc, fr, command, first, second);
         ++context_.stats.moves;
         if (command == kCommandOccupy) ++context_.stats.captures;
@@ -346,6 +348,7 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
     back.startColumn = column;
     back.startRow = row;
     back.movePoints = fuelLeft;
+    back.passOnDemand = 1;  // read only here, the board as it is
     back.Compute();
     ++context_.stats.rangesBuilt;
     for (const BuildingRecord& b : world_.state.mapContents.buildings) {
@@ -491,6 +494,7 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
+    context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(column, row, kCommandAttack, (troop << 16) | side, slot);
     ++context_.stats.attacks;
     commands.EndComputerAction();
@@ -633,6 +637,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
             const QMRCStrategicMap& map = context_.map;
             range.permissionTest = 1;
             range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+            range.passOnDemand = 1;  // read only until the move is chosen
             range.Compute();
             range.MarkDestinations(false);
         }
@@ -646,6 +651,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     const int oldSize = world_.GetCarrySize(country_, other);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, other);
+    context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(to.column, to.row, command, 0, 0);
     ++context_.stats.moves;
     commands.EndComputerAction();

@@ -15,7 +15,7 @@ namespace {
 const char* const kClassName = "QMRC_THINKPROGRESSWINDOW_CNAME";
 const RECT kButtonHit = {232, 12, 280, 36};
 const int kButtonX = 232, kButtonY = 12;
-const int kFont14 = 3;  // the game state's 14-pixel regular font
+const int kFont14 = 4;  // the game state's 14-pixel regular font (3 is the 16-pixel bold)
 
 bool InButton(POINT p) { return p.x >= kButtonHit.left && p.x < kButtonHit.right && p.y >= kButtonHit.top && p.y < kButtonHit.bottom; }
 

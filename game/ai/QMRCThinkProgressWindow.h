@@ -47,6 +47,8 @@ public:
     void SetActive(bool active) { active_ = active; }
     bool IsActive() const { return active_; }
     int Percent() const { return percent_; }
+    // The window's whole current picture (null before it is created), for the tests.
+    const swCBitmap* Picture() const { return back_; }
 
     // Drawing shared by the window and its thread.
     void DrawButton(int state, bool pressed);

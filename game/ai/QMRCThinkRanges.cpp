@@ -23,6 +23,17 @@ void QMRCThinkRangeCache::BoardChanged() {
     entries_.clear();
 }
 
+void QMRCThinkRangeCache::BeforeBoardChange() {
+    for (QMRCThinkRanges* use : inUse_) use->Settle();
+    BoardChanged();
+}
+
+void QMRCThinkRangeCache::Enlist(QMRCThinkRanges* use) { inUse_.push_back(use); }
+
+void QMRCThinkRangeCache::Leave(QMRCThinkRanges* use) {
+    inUse_.erase(std::remove(inUse_.begin(), inUse_.end(), use), inUse_.end());
+}
+
 QMRCThinkRangeCache::Entry QMRCThinkRangeCache::Take(const Key& key) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&key](const Entry& e) { return e.key == key; });
     if (it == entries_.end()) {
@@ -60,9 +71,11 @@ QMRCThinkRanges::QMRCThinkRanges(QMRCThinkContext& context, int country, int tro
     : context_(context), country_(country), troop_(troop), restrictPlanning_(restrictPlanning),
       restrictFree_(restrictFree), version_(context.ranges.Version()) {
     kept_ = context_.ranges.Take(KeyOf(context, country, troop, restrictPlanning, restrictFree));
+    context_.ranges.Enlist(this);
 }
 
 QMRCThinkRanges::~QMRCThinkRanges() {
+    context_.ranges.Leave(this);
     // Kept only when no command ran meanwhile and the troop is as it was (the key is taken
     // again); the cache itself refuses ranges of an older board.
     QMRCThinkRangeCache::Key now = KeyOf(context_, country_, troop_, restrictPlanning_, restrictFree_);
@@ -86,6 +99,7 @@ void QMRCThinkRanges::Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bo
     range.reset(new QMRCMoveRange(context_.world.game));
     range->InitForTroop(country_, troop_);
     range->movePoints = t ? t->fuel : 0;
+    range->passOnDemand = 1;  // most actions ask about a few hexes near the troop
     if (full) {
         range->markTroops = 1;
         range->safePass = 1;
@@ -111,6 +125,11 @@ QMRCMoveRange& QMRCThinkRanges::Get(std::unique_ptr<QMRCMoveRange>& range, bool 
         ++context_.stats.rangesReused;
     }
     return *range;
+}
+
+void QMRCThinkRanges::Settle() {
+    for (const std::unique_ptr<QMRCMoveRange>* range : {&kept_.planning, &kept_.free, &kept_.fuel})
+        if (*range) (*range)->Settle();
 }
 
 QMRCMoveRange& QMRCThinkRanges::Planning() { return Get(kept_.planning, true, restrictPlanning_); }

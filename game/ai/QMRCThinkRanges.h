@@ -10,6 +10,10 @@
 // were built (the board is as it was) and the troop itself is unchanged, the next row that
 // asks for the same troop's ranges gets them again (QMRCThinkRangeCache). A use that ends with
 // its troop changed behind the cache's back drops every kept range.
+//
+// The ranges take their hexes on demand (QMRCMoveRange::passOnDemand): they read the game as
+// their passes go on, so before anything changes the board the ranges in use are settled and
+// the kept ones dropped (QMRCThinkRangeCache::BeforeBoardChange).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -17,6 +21,7 @@
 
 class QMRCMoveRange;
 class QMRCThinkContext;
+class QMRCThinkRanges;
 
 // Ranges kept from earlier rows, for at most kEntries troops: every entry is dropped as soon
 // as a command runs, and the oldest when the table is full.
@@ -42,6 +47,12 @@ public:
     ~QMRCThinkRangeCache();
     // A command ran: the board changed, nothing kept is valid any more.
     void BoardChanged();
+    // A command or a mark is about to change the board: the ranges in use take the rest of
+    // their hexes from the board as it is, and nothing kept outlives it.
+    void BeforeBoardChange();
+    // The uses whose ranges BeforeBoardChange settles.
+    void Enlist(QMRCThinkRanges* use);
+    void Leave(QMRCThinkRanges* use);
     long Version() const { return version_; }
     // Takes the entry of the key out of the table; an empty entry when there is none.
     Entry Take(const Key& key);
@@ -52,6 +63,7 @@ public:
 private:
     long version_ = 0;
     std::vector<Entry> entries_;  // oldest first
+    std::vector<QMRCThinkRanges*> inUse_;
 };
 
 class QMRCThinkRanges {
@@ -64,6 +76,8 @@ public:
     QMRCMoveRange& Planning();
     QMRCMoveRange& Free();
     QMRCMoveRange& Fuel();
+    // Takes the rest of the built ranges' hexes: they answer as built whatever changes next.
+    void Settle();
 
 private:
     void Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict);

@@ -304,9 +304,8 @@ void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) 
         Slot(slot) && source.right <= Slot(slot)->Width() && source.bottom <= Slot(slot)->Height();
     if (producing && !session_ && Slot(kSlotComposition) && wholePicture) {
         // The picture shows through the cut-out mask while it is being produced.
-        swCSurface* composition = Slot(kSlotComposition);
-        composition->DrawSurface(POINT{0, 0}, Slot(slot), source, 0x10);
-        composition->DrawSurface(POINT{0, 0}, Slot(kSlotBridgeMask), Box(0, 0, c, c), 0x11);
+        DeviceCopy(kSlotComposition, 0, 0, slot, source, false);
+        DeviceCopy(kSlotComposition, 0, 0, kSlotBridgeMask, Box(0, 0, c, c), true);
         BlitClipped(x, y, kSlotComposition, Box(0, 0, c, c));
     } else {
         BlitClipped(x, y, slot, source);

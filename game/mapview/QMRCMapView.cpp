@@ -148,7 +148,38 @@ void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
                         slot == kSlotScrollCopy;
     ++copyCount_;
     if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
-    screen_->DrawSurface(POINT{x, y}, surface, source, opaque ? kFast : kKeyedFast);
+    DeviceCopy(kBackBuffer, x, y, slot, source, !opaque);
+}
+
+void QMRCMapView::SetOwnPixelCopies(bool enabled) {
+    QMRCMapDrawLock::Hold hold(lock_);
+    ownCopiesEnabled_ = enabled;
+}
+
+bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {
+    if (!ownCopies_ || target == slot) return false;
+    const QMRCSurfaceLocks::Pixels* from = locks_.Surface(slot, Slot(slot));
+    if (!from) return false;
+    const QMRCSurfaceLocks::Pixels* to =
+        target == kBackBuffer ? locks_.BackBuffer(screen_) : locks_.Surface(target, Slot(target));
+    return to && QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
+}
+
+void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {
+    if (OwnCopy(target, x, y, slot, source, keyed)) return;
+    if (ownCopies_) {
+        // The device cannot copy from or to a locked surface; and a copy that could not be
+        // ours once (another pixel format, say) would not be the next time either.
+        ReleaseLocks();
+        ownCopies_ = false;
+    }
+    swCSurface* from = Slot(slot);
+    if (!from) return;
+    const DWORD flags = keyed ? kKeyedFast : kFast;
+    if (target == kBackBuffer)
+        screen_->DrawSurface(POINT{x, y}, from, source, flags);
+    else if (swCSurface* to = Slot(target))
+        to->DrawSurface(POINT{x, y}, from, source, flags);
 }
 
 void QMRCMapView::BeginFallbackSession() {
@@ -229,7 +260,11 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
     return true;
 }
 
-HDC QMRCMapView::BackDC() { return session_ ? session_->back : screen_->GetDC(); }
+HDC QMRCMapView::BackDC() {
+    if (session_) return session_->back;
+    ReleaseLocks();  // the device gives no context for a locked surface
+    return screen_->GetDC();
+}
 
 void QMRCMapView::ReleaseBackDC(HDC dc) {
     if (!session_) screen_->ReleaseDC(dc);
@@ -260,8 +295,7 @@ void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
 void QMRCMapView::DrawAll() {
     if (!device_ || !state_.redrawGrid) return;
     QMRCMapDrawLock::Hold hold(lock_);
-    const bool allowed = paintMayPresent_;
-    paintMayPresent_ = false;
+    DrawingPass pass(*this);
     QMRCHexBitGrid& grid = *state_.redrawGrid;
     const int c = geometry_.cell;
     const int oc = geometry_.originColumn, orow = geometry_.originRow;
@@ -310,7 +344,7 @@ void QMRCMapView::DrawAll() {
             grid.SetAll();
         }
     }
-    BeginFallbackSession();
+    BeginFallbackSession();  // after the scroll copy, which selects the back buffer itself
     for (int vr = -1; vr < rows; ++vr) {
         for (int vc = -1; vc < columns; ++vc) {
             const int column = oc + vc, row = orow + vr;
@@ -332,29 +366,42 @@ void QMRCMapView::DrawAll() {
         }
     }
     DrawAllLabels();
-    EndFallbackSession();
     drawnOriginColumn_ = oc;
     drawnOriginRow_ = orow;
     drawnCell_ = c;
-    paintMayPresent_ = allowed;
+    pass.Finish();
 }
 
 void QMRCMapView::DrawHexAt(int column, int row) {
     if (!device_ || !state_.redrawGrid) return;
     if (!state_.mapContents.planes.IsOnMap(column, row)) return;
     QMRCMapDrawLock::Hold hold(lock_);
-    const bool allowed = paintMayPresent_;
-    paintMayPresent_ = false;
     const int c = geometry_.cell;
     const POINT p = geometry_.HexToPoint(column, row);
     if (p.x > -c && p.y > -c && p.x < geometry_.clientWidth + c && p.y < geometry_.clientHeight + c) {
+        DrawingPass pass(*this);
         BeginFallbackSession();
         DrawHex(column, row, p.x, p.y);
         if (geometry_.IsHexInView(column, row)) state_.redrawGrid->Clear(column, row);
         DrawAllLabels();
-        EndFallbackSession();
+        pass.Finish();
     }
-    paintMayPresent_ = allowed;
+}
+
+QMRCMapView::DrawingPass::DrawingPass(QMRCMapView& view)
+    : view_(view), allowed_(view.paintMayPresent_), clip_(view.clip_) {
+    view_.paintMayPresent_ = false;
+    view_.ownCopies_ = view_.ownCopiesEnabled_ && view_.UsesDirectDraw();
+}
+
+QMRCMapView::DrawingPass::~DrawingPass() {
+    view_.ReleaseLocks();
+    view_.ownCopies_ = false;
+    view_.AbandonHexCopies();
+    view_.clip_ = clip_;
+    view_.EndFallbackSession();
+    if (!finished_) view_.MarkAllStale();
+    view_.paintMayPresent_ = allowed_;
 }
 
 void QMRCMapView::Present() {

@@ -15,6 +15,7 @@
 #include "game/mapview/QMRCHexPictureCache.h"
 #include "game/mapview/QMRCMapDrawLock.h"
 #include "game/mapview/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCSurfaceLocks.h"
 #include "gamedata/HexGeometry.h"
 
 class swCDirectDraw;
@@ -162,6 +163,10 @@ public:
     // Whether hexes are drawn from their flattened pictures (on unless a test compares
     // against the layer-by-layer drawing); the picture is the same either way.
     void SetHexPicturesEnabled(bool enabled);
+    // Whether a redraw on DirectDraw copies pixels itself on surfaces it holds locked (on
+    // unless a test or the benchmark compares against the device's own copies); the picture
+    // is the same either way.
+    void SetOwnPixelCopies(bool enabled);
     // For tests: a smaller sheet of hex pictures, so that it fills up and starts over.
     void SetHexPictureSheetSide(int side);
     std::vector<uint32_t> ReadPixels();
@@ -206,10 +211,36 @@ private:
                        int colourIndex);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
+    // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the
+    // locked pixels during a redraw where it can be, else the device's (QMRCSurfaceLocks).
+    static const int kBackBuffer = -1;
+    void DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
+    bool OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
+    void ReleaseLocks() { locks_.ReleaseAll(); }
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);
     void EndHexCopies();
+    // Drops copies gathered for a hex that never finished (a drawing error thrown mid-hex),
+    // so that copies drawn outside a hex, such as effects, are not held back.
+    void AbandonHexCopies();
+    // One redraw of the picture, however it ends: the fallback session closed, presentation
+    // allowed again as before, the clip and the hex gathering reset; after an error the next
+    // redraw is a full one, since the picture may be half moved by a scroll.
+    class DrawingPass {
+    public:
+        explicit DrawingPass(QMRCMapView& view);
+        ~DrawingPass();
+        DrawingPass(const DrawingPass&) = delete;
+        DrawingPass& operator=(const DrawingPass&) = delete;
+        void Finish() { finished_ = true; }
+
+    private:
+        QMRCMapView& view_;
+        bool allowed_;
+        RECT clip_;
+        bool finished_ = false;
+    };
     bool GatherCopy(int x, int y, int slot, const RECT& source);
     void FlushHexCopies();
     bool PrepareHexPictures();
@@ -267,4 +298,8 @@ private:
     int gatherX_ = 0, gatherY_ = 0;
     std::vector<QMRCHexPictureCache::Copy> gathered_;
     int copyCount_ = 0;
+
+    QMRCSurfaceLocks locks_{kSlotCount};
+    bool ownCopiesEnabled_ = true;
+    bool ownCopies_ = false;  // within a redraw on DirectDraw, until a copy must go to the device
 };

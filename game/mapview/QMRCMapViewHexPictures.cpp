@@ -15,7 +15,6 @@
 
 namespace {
 const COLORREF kMagentaKey = 0x02FF00FF;
-const DWORD kKeyedFast = 0x11;
 
 bool HasMagentaKey(const swCSurface& surface) { return (surface.Key() & 0xFFFFFF) == 0xFF00FF; }
 }  // namespace
@@ -40,8 +39,13 @@ void QMRCMapView::BeginHexCopies(int x, int y) {
 
 void QMRCMapView::EndHexCopies() {
     if (!gathering_) return;
+    gathering_ = false;  // before the flush: an error in it must not leave the view gathering
     FlushHexCopies();
+}
+
+void QMRCMapView::AbandonHexCopies() {
     gathering_ = false;
+    gathered_.clear();
 }
 
 bool QMRCMapView::PrepareHexPictures() {
@@ -65,6 +69,7 @@ void QMRCMapView::ClearHexPictureSheet() {
     const RECT all = {0, 0, sheet->Width(), sheet->Height()};
     HBRUSH brush = CreateSolidBrush(kMagentaKey);
     if (sheet->Surface()) {
+        ReleaseLocks();  // no device context for a locked surface
         if (HDC dc = sheet->GetDC()) {
             FillRect(dc, &all, brush);
             sheet->ReleaseDC(dc);
@@ -146,7 +151,7 @@ void QMRCMapView::DrawIntoHexPicture(const RECT& cell) {
         if (target)
             FallbackBlit(at.x, at.y, Slot(k.slot), k.slot, from, true, target);
         else
-            sheet->DrawSurface(at, Slot(k.slot), from, kKeyedFast);
+            DeviceCopy(kSlotHexPictures, at.x, at.y, k.slot, from, true);
     }
     // The sheet's transparency mask, once made, follows the new cell.
     if (!target || masks_.size() <= static_cast<size_t>(kSlotHexPictures) || !masks_[kSlotHexPictures]) return;

@@ -82,6 +82,7 @@ std::string QMRCMapView::BitmapPath(const char* fileName) const {
 
 void QMRCMapView::Forget(int slot) {
     if (!device_ || slot < 0 || slot >= kSlotCount) return;
+    ReleaseLocks();  // the surface may be one held locked
     // Flattened hexes were made from the old pictures.
     if (slot != kSlotHexPictures) hexPictures_.Forget();
     cellBoxes_[slot].clear();

@@ -230,6 +230,62 @@ TEST_F(ProductionTest, EngineersArePlannedUntilThereIsOne) {
     EXPECT_EQ(0, engineersPlanned());
 }
 
+// The tank and infantry planners at their thresholds: tanks up to the target's ground troops
+// plus five, at most half the need slots, the first to list 1 and the rest to list 2; infantry up
+// to a tenth of the troop limit (4 of 40), at most half the slots rounded up, to list 0 while
+// there is none, to list 3 from half the share on, otherwise the first to list 1.
+TEST_F(ProductionTest, TankAndInfantryPlannersAtTheirThresholds) {
+    const int kTank = 191, kInfantry = 371;
+    const int kTankClass = 19, kDestroyerClass = 23, kInfantryClass = 37;
+    struct Case {
+        const char* name;
+        int ownTanks, ownInfantry, targetGround, slots;
+        int tanks[4], infantry[4];  // planned per list
+    };
+    const Case cases[] = {
+        {"nothing owned", 0, 0, 0, 4, {0, 1, 1, 0}, {2, 0, 0, 0}},
+        {"tanks at the target's ground plus five", 5, 0, 0, 4, {0, 0, 0, 0}, {2, 0, 0, 0}},
+        {"tanks one short", 4, 0, 0, 4, {0, 1, 0, 0}, {2, 0, 0, 0}},
+        {"the target fields one more", 5, 0, 1, 4, {0, 1, 0, 0}, {2, 0, 0, 0}},
+        {"one slot: no tank, one infantry", 0, 0, 0, 1, {0, 0, 0, 0}, {1, 0, 0, 0}},
+        {"six slots: three tanks", 0, 0, 0, 6, {0, 1, 2, 0}, {3, 0, 0, 0}},
+        {"one infantry of four", 5, 1, 0, 4, {0, 0, 0, 0}, {0, 1, 1, 0}},
+        {"half the infantry share", 5, 2, 0, 4, {0, 0, 0, 0}, {0, 0, 0, 2}},
+        {"one infantry short", 5, 3, 0, 4, {0, 0, 0, 0}, {0, 0, 0, 1}},
+        {"infantry share full", 5, 4, 0, 4, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        state->GetCountry(0).funds = 10000000;
+        int next = 0;  // troops stand apart, far from any capital
+        auto add = [&](int side, int weaponId, int n) {
+            for (int k = 0; k < n; ++k, ++next) {
+                const int t = AddTroop(side, 8 + next % 8, 8 + next / 8);
+                state->GetTroop(side, t)->weaponId = static_cast<uint16_t>(weaponId);
+            }
+        };
+        add(0, kTank, c.ownTanks);
+        add(0, kInfantry, c.ownInfantry);
+        add(1, kTank, c.targetGround);
+        QMRCProductPlanner planner(*world, 0, nullptr);
+        planner.CountOwnTroops();
+        planner.CountTargetTroops();
+        planner.SetSlots(c.slots);
+        planner.RunNeedPlanners();
+        for (int list = 0; list < 4; ++list) {
+            int tanks = 0, infantry = 0;
+            for (int w : planner.List(list)) {
+                const int weaponClass = state->FindWeapon(w)->unitClass;
+                tanks += weaponClass == kTankClass || weaponClass == kDestroyerClass;
+                infantry += weaponClass == kInfantryClass;
+            }
+            EXPECT_EQ(c.tanks[list], tanks) << "list " << list;
+            EXPECT_EQ(c.infantry[list], infantry) << "list " << list;
+        }
+    }
+}
+
 TEST_F(ProductionTest, MinesweeperIsLeftOutWhileNoSeaMineLies) {
     WeaponRecord sweeper = *state->FindWeapon(461);
     std::strcpy(sweeper.name, "掃海艇");

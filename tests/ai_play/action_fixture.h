@@ -99,6 +99,16 @@ protected:
         }
         return -1;
     }
+    // Puts the troop aboard the carrier of country 0, on the carrier's hex.
+    void PutAboard(int troop, int carrier) {
+        TroopRecord* t = state->GetTroop(0, troop);
+        const WeaponRecord* w = state->FindWeapon(t->weaponId);
+        host->Context().occupancy.SetHexTroop(t->column, t->row, w->altitude, 0, 0);
+        ASSERT_TRUE(host->Context().troopRules.LoadTroop(0, carrier, 0, troop));
+        host->Context().troopRules.BoardCarrier(0, troop, 0, carrier);
+        t->column = state->GetTroop(0, carrier)->column;
+        t->row = state->GetTroop(0, carrier)->row;
+    }
     // Runs one action of the kind for the troop, as the doctrine runner does.
     void RunKind(int kind, int troop, int attitude = 2) {
         map->Update(0);

@@ -15,15 +15,6 @@ const int kKindAdvance = 12;
 
 class AdvanceActions : public AiActionTest {
 protected:
-    void PutAboard(int troop, int carrier) {
-        TroopRecord* t = state->GetTroop(0, troop);
-        const WeaponRecord* w = state->FindWeapon(t->weaponId);
-        host->Context().occupancy.SetHexTroop(t->column, t->row, w->altitude, 0, 0);
-        ASSERT_TRUE(host->Context().troopRules.LoadTroop(0, carrier, 0, troop));
-        host->Context().troopRules.BoardCarrier(0, troop, 0, carrier);
-        t->column = state->GetTroop(0, carrier)->column;
-        t->row = state->GetTroop(0, carrier)->row;
-    }
     void AddObjectiveLabel(int column, int row) {
         MapLabelRecord label = {};
         std::strcpy(label.text, "goal");

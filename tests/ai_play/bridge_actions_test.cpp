@@ -8,10 +8,10 @@
 namespace {
 
 const int kTank = 191;
-const int kKindDemolishBridge = 44;
+const int kKindDemolishBridge = 44, kKindBombBridge = 45;
 const int kTempBridgeLand = 53;
 const int kEngineering = 0x1000;
-const int kRuleBuildingDestruction = 15;
+const int kRuleBuildingDestruction = 15, kRuleSupplyCosts = 8;
 
 class BridgeActions : public AiActionTest {
 protected:
@@ -55,6 +55,66 @@ TEST_F(BridgeActions, EngineerDemolishesABridgeCarryingAnEnemy) {
         const bool weakened = !after || after->durability < c.durability;
         EXPECT_EQ(c.demolishes, weakened);
         EXPECT_EQ(c.demolishes ? 1 : 3, GetHexDistance(At(engineer), bridge));
+    }
+}
+
+// Kind 45: a bomber takes down a bridge carrying a valuable enemy from a hex within its
+// armament's range, through the destroy command. It looks as far as that range, and further by
+// its move points only when the armament is usable while moving; not while destruction is off,
+// not a bridge stronger than its bombs, and not with a dear armament while supply costs funds.
+TEST_F(BridgeActions, BomberBombsABridgeCarryingAnEnemy) {
+    const int kBomber = 51;
+    const HexPos start{2, 6}, nextTo{3, 6}, farOff{9, 6};
+    struct Case {
+        const char* name;
+        HexPos bridge;
+        bool whileMoving;
+        bool rule, enemyOnBridge, supplyCosts;
+        int shotPrice;
+        int extraDurability;  // above what the bomber's load takes down
+        bool bombs;
+    };
+    const Case cases[] = {
+        {"enemy on a bridge beside", nextTo, false, true, true, false, 50, 0, true},
+        {"far bridge, bombs usable while moving", farOff, true, true, true, false, 50, 0, true},
+        {"far bridge, bombs not usable while moving", farOff, false, true, true, false, 50, 0, false},
+        {"empty bridge", nextTo, false, true, false, false, 50, 0, false},
+        {"bridge too strong", nextTo, false, true, true, false, 50, 1, false},
+        {"destruction off", nextTo, false, false, true, false, 50, 0, false},
+        {"cheap bombs while supply costs", nextTo, false, true, true, true, 10, 0, true},
+        {"dear bombs while supply costs", nextTo, false, true, true, true, 11, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleBuildingDestruction, c.rule);
+        SetRule(kRuleSupplyCosts, c.supplyCosts);
+        WeaponRecord* tank = const_cast<WeaponRecord*>(state->FindWeapon(kTank));
+        tank->price = 100;  // ten members make a valuable target
+        const int bomber = AddStocked(0, kBomber, start.column, start.row);
+        const WeaponRecord* w = state->FindWeapon(kBomber);
+        const int slot = host->Commands().Values().FindUsableWeaponSlot(0, bomber, 0, 0);
+        ASSERT_GE(slot, 0);
+        ArmamentRecord* bomb = const_cast<ArmamentRecord*>(w->GetSlotArmament(*state, slot));
+        bomb->shotPrice = static_cast<uint16_t>(c.shotPrice);
+        bomb->flags = static_cast<uint16_t>(c.whileMoving ? bomb->flags | kArmamentWhileMoving
+                                                          : bomb->flags & ~kArmamentWhileMoving);
+        const int load = w->GetArmamentBuildingDamage(*state, slot) * state->GetTroop(0, bomber)->CountMembers();
+        ASSERT_GT(load, 0);
+        ASSERT_LE(load + c.extraDurability, 255);
+        const int durability = load + c.extraDurability;
+        const int marker = AddTempBridge(c.bridge, durability);
+        if (c.enemyOnBridge) AddTroop(1, kTank, c.bridge.column, c.bridge.row, 10);
+        RunKind(kKindBombBridge, bomber);
+        const ChangeMarkerRecord* after = state->mapContents.GetChangeMarker(marker);
+        const bool weakened = !after || after->durability < durability;
+        EXPECT_EQ(c.bombs, weakened);
+        if (c.bombs) {
+            EXPECT_LE(GetHexDistance(At(bomber), c.bridge), w->GetArmamentRange(*state, slot));
+            EXPECT_FALSE(At(bomber) == c.bridge);
+        } else {
+            EXPECT_EQ(start, At(bomber));
+        }
     }
 }
 

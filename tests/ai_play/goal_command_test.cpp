@@ -8,6 +8,8 @@
 namespace {
 
 const int kEngineering = 0x1000, kClearsLandMines = 0x0001, kSweepsSeaMines = 0x0002;
+const int kCanCapture = 0x0080;
+const int kCityLand = 33;
 
 class GoalCommand : public QMRCThinkProcAction {
 public:
@@ -62,6 +64,42 @@ TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneAppl
         if (c.engineer == WithoutStock) host->Context().troopRules.UseEngineerStock(0, troop, 1000);
         GoalCommand action(*context, troop);
         EXPECT_EQ(c.expected, action.CommandForGoal(c.goal, 6, 6, c.atTarget));
+    }
+}
+
+// A capture goal reached where capture is impossible (an own building, or a troop that cannot
+// capture) is a command that does not apply there: an engineer with stock builds road. On the
+// way, the capture goal is a plain move unless it passes a building it can take.
+TEST_F(GoalCommands, CaptureGoalWhereCaptureIsImpossibleFallsBackToRoadAtTheTarget) {
+    struct Case {
+        const char* name;
+        bool atTarget, canCapture;
+        int buildingOwner;  // country; -1 no building
+        bool stocked;
+        CommandKind expected;
+    };
+    const Case cases[] = {
+        {"enemy building at the target", true, true, 1, true, kCommandOccupy},
+        {"enemy building passed on the way", false, true, 1, true, kCommandOccupy},
+        {"own building at the target", true, true, 0, true, kCommandRoad},
+        {"own building at the target, no stock", true, true, 0, false, kCommandNone},
+        {"no building at the target", true, true, -1, true, kCommandRoad},
+        {"enemy building, troop cannot capture", true, false, 1, true, kCommandRoad},
+        {"own building on the way", false, true, 0, true, kCommandNone},
+        {"troop cannot capture, on the way", false, false, 1, true, kCommandNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int engineerWeapon = FindEngineer(1);
+        ASSERT_GE(engineerWeapon, 0);
+        WeaponRecord* w = const_cast<WeaponRecord*>(state->FindWeapon(engineerWeapon));
+        w->flags = static_cast<uint16_t>(c.canCapture ? w->flags | kCanCapture : w->flags & ~kCanCapture);
+        if (c.buildingOwner >= 0) AddBuilding(6, 6, c.buildingOwner, kCityLand);
+        const int troop = AddTroop(0, engineerWeapon, 6, 6, 3);
+        if (!c.stocked) host->Context().troopRules.UseEngineerStock(0, troop, 1000);
+        GoalCommand action(*context, troop);
+        EXPECT_EQ(c.expected, action.CommandForGoal(kGoalCapture, 6, 6, c.atTarget));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -124,6 +125,63 @@ TEST_F(ProgressWindow, OpensShowsEachAcknowledgedStepAndClosesWhenAsked) {
     EXPECT_EQ(37, shown->Percent());
     ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
     EXPECT_EQ(nullptr, requests.Window());
+}
+
+// The percentage is drawn in the game's 14-pixel regular font and whole, percent sign
+// included, whatever width that font has on this machine: its white pixels are exactly those
+// of the text drawn alone in that font at the same place. (The bar stays left of the text.)
+TEST_F(ProgressWindow, ThePercentageIsDrawnWholeInTheFourteenPixelFont) {
+    const int kFont14Regular = 4;
+    const RECT textArea = {160, 36, QMRCThinkProgressWindow::kWidth, 64};
+    auto whitePixels = [&](HDC dc) {
+        std::vector<POINT> white;
+        for (int y = textArea.top; y < textArea.bottom; ++y)
+            for (int x = textArea.left; x < textArea.right; ++x)
+                if (GetPixel(dc, x, y) == RGB(255, 255, 255)) white.push_back(POINT{x, y});
+        return white;
+    };
+    ASSERT_TRUE(RunWhilePumping([&] { context->OpenProgressWindow(); }));
+    for (int percent : {0, 8, 42}) {
+        SCOPED_TRACE(percent);
+        ASSERT_TRUE(RunWhilePumping([&] { context->PostThinkProgress(percent, true); }));
+        QMRCThinkProgressWindow* shown = requests.Window();
+        ASSERT_NE(nullptr, shown);
+        ASSERT_NE(nullptr, shown->Picture());
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldBitmap = SelectObject(dc, shown->Picture()->Handle());
+        const std::vector<POINT> drawn = whitePixels(dc);
+        // The text alone, on black.
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = QMRCThinkProgressWindow::kWidth;
+        info.bmiHeader.biHeight = -QMRCThinkProgressWindow::kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP reference = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(nullptr, reference);
+        SelectObject(dc, reference);
+        PatBlt(dc, 0, 0, QMRCThinkProgressWindow::kWidth, QMRCThinkProgressWindow::kHeight, BLACKNESS);
+        HGDIOBJ oldFont = SelectObject(dc, state->fonts[kFont14Regular]);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(255, 255, 255));
+        char text[16];
+        std::snprintf(text, sizeof text, "%3d%%", percent);
+        RECT r = {168, 43, 196, 57};
+        DrawTextA(dc, text, -1, &r, DT_NOPREFIX | DT_NOCLIP);
+        const std::vector<POINT> expected = whitePixels(dc);
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(reference);
+        DeleteDC(dc);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(expected.size(), drawn.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(expected[i].x, drawn[i].x) << i;
+            EXPECT_EQ(expected[i].y, drawn[i].y) << i;
+        }
+    }
+    ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
 }
 
 TEST_F(ProgressWindow, ACompleteTurnEndsAtAHundredPercentAndClosesTheWindow) {

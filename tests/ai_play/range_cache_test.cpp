@@ -87,4 +87,30 @@ TEST_F(RangeCache, ATroopMarkedActedWithoutACommandDropsTheKeptRanges) {
     EXPECT_EQ(built + 1, context->stats.rangesBuilt);
 }
 
+TEST_F(RangeCache, RangesInUseAnswerAsBuiltWhenAskedAfterTheBoardChanged) {
+    // The ranges take their hexes as they are asked: a use asked only about its start before
+    // a mine on its way becomes known still answers as the board was when it was built.
+    const HexPos mine{6, 4};
+    MapCellRecord* cell = state->mapContents.planes.Cell(mine.column, mine.row);
+    cell->mineKind = MapCellRecord::kLandMine;
+    cell->mineKnownBy = 0;
+    const int tank = AddTroop(0, kTank, 1, 4, 10);
+    map->Update(0);
+    int before;
+    {
+        QMRCThinkRanges whole(*context, 0, tank);
+        before = whole.Planning().GetCost(mine.column, mine.row);
+    }
+    ASSERT_GE(before, 0);
+    context->StepThinkProgress();  // nothing kept: the next use builds its own
+
+    QMRCThinkRanges ranges(*context, 0, tank);
+    EXPECT_EQ(0, ranges.Planning().GetCost(1, 4));
+    context->ranges.BeforeBoardChange();
+    cell->mineKnownBy = 1;
+    EXPECT_EQ(before, ranges.Planning().GetCost(mine.column, mine.row));
+    QMRCThinkRanges fresh(*context, 0, tank);
+    EXPECT_LT(fresh.Planning().GetCost(mine.column, mine.row), 0);  // the change did matter
+}
+
 }  // namespace

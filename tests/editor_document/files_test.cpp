@@ -93,6 +93,37 @@ TEST_F(DocumentTest, EveryBundledMapReadsBackAsTheGameReadIt) {
     }
 }
 
+// A bundled map saved by the editor keeps every river: its river hexes carry the joins the
+// editor itself lays, so the save does not take them for erased rivers and flatten them.
+TEST_F(DocumentTest, EveryBundledRiverSurvivesTheEditorsSave) {
+    TempFolder folder;
+    int riverHexes = 0;
+    for (const auto& m : kBundled) {
+        SCOPED_TRACE(m.file);
+        ASSERT_TRUE(doc->OpenMapFile((GameFolder() + m.file).c_str()));
+        const std::vector<ScenarioCellRecord> opened(doc->planeA.begin(), doc->planeA.begin() + doc->Width() * doc->Height());
+        ASSERT_TRUE(doc->SaveScenario(folder.Path("saved.v2s").c_str(), m.scenario));
+        ReadBack saved;
+        ASSERT_TRUE(saved.Read(ReadFileBytes(folder.Path("saved.v2s")), *state));
+        ASSERT_LE(opened.size(), saved.cells.size());
+        int lost = 0;
+        std::string firstLost;
+        for (size_t i = 0; i < opened.size(); ++i) {
+            const int kind = state->FindLand(opened[i].land)->kind;
+            if (kind < LandKindRiver || kind > LandKindFrozenRiver) continue;
+            ++riverHexes;
+            if (opened[i].land == saved.cells[i].land && (saved.cells[i].river & 0x3F)) continue;
+            if (!lost++) firstLost = std::to_string(i % doc->Width()) + "," + std::to_string(i / doc->Width());
+        }
+        EXPECT_EQ(0, lost) << "river hexes lost by the save, the first at " << firstLost;
+        // The joins are the ones the editor itself works out from the terrain.
+        doc->RebuildRiverLinks();
+        for (size_t i = 0; i < opened.size(); ++i)
+            ASSERT_EQ(opened[i].river, doc->planeA[i].river) << "hex " << i % doc->Width() << "," << i / doc->Width();
+    }
+    EXPECT_GT(riverHexes, 100);  // the maps do have rivers to lose
+}
+
 TEST_F(DocumentTest, MapAndScenarioSavesDifferOnlyInTheScenarioParts) {
     TempFolder folder;
     std::strcpy(doc->scenarioHeader.briefingBody, "作戦開始");

@@ -134,4 +134,53 @@ TEST_F(LabelLists, TheWindowsShowTheirRowsAndReopenWithTheLastSort) {
     DestroyWindow(troops->hwnd);
 }
 
+// Every header is a strip button of its column's width with its pictures cut, and only the
+// sort column's header shows pressed, in both lists and after every click.
+TEST_F(LabelLists, HeadersAreStripButtonsWithOnlyTheSortColumnPressed) {
+    NoLabelHost host;
+    struct Header {
+        int column, width;
+    };
+    const struct {
+        const char* list;
+        bool troops;
+        std::vector<Header> headers;
+    } lists[] = {
+        {"terrain", false,
+         {{kLabelColumnSlot, 32}, {kLabelColumnTerrain, 90}, {kLabelColumnText, 230}, {kLabelColumnOwner, 55},
+          {kLabelColumnPlace, 55}, {kLabelColumnVictory, 70}}},
+        {"troops", true,
+         {{kLabelColumnIcon, 24}, {kLabelColumnName, 228}, {kLabelColumnOwner, 55}, {kLabelColumnPlace, 55},
+          {kLabelColumnVictory, 70}}},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        QMRMECLabelListWindow* window = l.troops ? new QMRMECTroopLabelListWindow(host, *doc)
+                                                 : new QMRMECLabelListWindow(host, *doc);
+        ASSERT_TRUE(window->Create());
+        const int first = window->Order().Column();
+        for (const Header& h : l.headers) {
+            const swCStripButton* button = window->HeaderButton(h.column);
+            ASSERT_TRUE(button) << "column " << h.column;
+            RECT r;
+            GetWindowRect(button->hwnd, &r);
+            EXPECT_EQ(h.width, r.right - r.left) << "column " << h.column;
+            ASSERT_TRUE(button->NormalImage() && button->PushedImage()) << "column " << h.column;
+            EXPECT_EQ(h.width, button->NormalImage()->GetSize().cx) << "column " << h.column;
+            EXPECT_EQ(20, button->PushedImage()->GetSize().cy) << "column " << h.column;
+        }
+        for (const Header& clicked : l.headers) {
+            // A click through the button, as the user makes it.
+            SendMessageA(window->hwnd, WM_COMMAND, MAKEWPARAM(clicked.column, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(window->HeaderButton(clicked.column)->hwnd));
+            ASSERT_EQ(clicked.column, window->Order().Column());
+            for (const Header& h : l.headers)
+                EXPECT_EQ(h.column == clicked.column, window->HeaderButton(h.column)->alwaysPushed)
+                    << "clicked " << clicked.column << ", header " << h.column;
+        }
+        window->SortBy(first);  // leave the program's sort as it starts
+        DestroyWindow(window->hwnd);
+    }
+}
+
 }  // namespace

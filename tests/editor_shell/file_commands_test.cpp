@@ -2,6 +2,7 @@
 // default extensions, the overwrite question, and the window title.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,8 @@
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "framework/swFile.h"
 #include "game/uikit/QMRCFileDialog.h"
+#include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCScenarioStaging.h"
 #include "resource.h"
 #include "shell_fixture.h"
 
@@ -141,6 +144,57 @@ TEST_F(FileCommandTest, TheTitleNamesTheMapAndTheFileWhenThereIsOne) {
     EXPECT_EQ(std::string(QMRMECMainWindow::ProductTitle) + " [海峡] ", main->MakeTitle());
     doc->fileName = "C:\\m\\a.v2t";
     EXPECT_EQ(std::string(QMRMECMainWindow::ProductTitle) + " [海峡]  - C:\\m\\a.v2t", main->MakeTitle());
+}
+
+// A bundled scenario opened through the open dialog, changed and saved through the save
+// command reads back in the game's reader with the change, and with every hex but the
+// changed one (rivers included) as it was opened.
+TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
+    CopyScenario();
+    prompts.Push([](const swCPromptRequest& request) {
+        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+        return 1;
+    });
+    Command(IDM_ED_OPEN);
+    ASSERT_EQ(folder.Path("strait.v2s"), doc->fileName);
+    const int cellCount = doc->Width() * doc->Height();
+    const std::vector<ScenarioCellRecord> opened(doc->planeA.begin(), doc->planeA.begin() + cellCount);
+    const std::string name = doc->mapHeader.mapName;
+    // The change: a victory label on an unlabelled hex, as the label tool sets it.
+    int col = 0, row = 0;
+    while (doc->GetCellLabel(col, row) && col < doc->Width() - 1) ++col;
+    ASSERT_EQ(0, doc->GetCellLabel(col, row));
+    doc->SetLabel(col, row, "新拠点", true);
+
+    prompts.Push(FileName(folder.Path("changed")));  // typed without an extension
+    Command(IDM_ED_SAVE_SCENARIO);
+    EXPECT_EQ(0u, prompts.Pending());
+    ASSERT_EQ(2u, prompts.Prompts().size()) << "the open and the save dialog only";
+    EXPECT_EQ(folder.Path("changed.v2s"), doc->fileName);
+
+    QMRCScenarioStaging read;
+    QMRCScenarioReader::Table table = read.Table();
+    std::vector<ScenarioLandInfo> lands;
+    for (const LandRecord& l : state->lands) lands.push_back({l.kind, l.image});
+    QMRCScenarioReader reader(table);
+    reader.SetLandTable(lands.data(), static_cast<int>(lands.size()));
+    ASSERT_TRUE(reader.ReadFile(folder.Path("changed.v2s").c_str()));
+    EXPECT_EQ(name, read.map.mapName);
+    EXPECT_EQ(doc->Width(), read.map.width);
+    bool labelFound = false;
+    for (const MapLabelRecord& l : read.labels)
+        if (l.column == col && l.row == row && std::string(l.text, strnlen(l.text, sizeof l.text)) == "新拠点" && l.objective) labelFound = true;
+    EXPECT_TRUE(labelFound);
+    // Buildings join the roads around them by themselves: the save keeps no road links of their own.
+    std::vector<ScenarioCellRecord> expected = opened;
+    for (ScenarioCellRecord& cell : expected)
+        if (doc->LandKind(cell.land) > LandKindStructure) cell.roadLinks = 0;
+    int differing = 0;
+    for (int i = 0; i < cellCount; ++i)
+        if (std::memcmp(&expected[i], &read.cells[i], sizeof(ScenarioCellRecord)) != 0 && i != row * doc->Width() + col)
+            ++differing;
+    EXPECT_EQ(0, differing) << "hexes the save changed besides the labelled one";
 }
 
 }  // namespace

@@ -105,6 +105,65 @@ TEST_F(MenuTest, VersionInformationUsesTheEditorsTemplate) {
     EXPECT_EQ(QMRCAboutDialog::ProductName, name);
 }
 
+// The editor turns the screen saver off while it runs and gives the user's switch back on
+// every way it ends, whatever the switch was.
+TEST_F(MenuTest, TheScreenSaverSwitchComesBackOnEveryWayOut) {
+    DestroyWindow(hwnd);  // the fixture's window: each case opens its own
+    Pump();
+    enum class Way { ExitCommand, CloseBox, Destroyed };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = {{Way::ExitCommand, "exit command"}, {Way::CloseBox, "close box"}, {Way::Destroyed, "destroyed"}};
+    for (const auto& w : ways)
+        for (BOOL before : {TRUE, FALSE}) {
+            SCOPED_TRACE(std::string(w.name) + (before ? ", on before" : ", off before"));
+            SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, before, nullptr, 0);
+            main = new QMRMECMainWindow(*doc);
+            ASSERT_TRUE(main->Open());
+            hwnd = main->hwnd;
+            BOOL during = TRUE;
+            SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &during, 0);
+            EXPECT_FALSE(during);
+            switch (w.way) {
+            case Way::ExitCommand: Command(IDM_ED_EXIT); break;
+            case Way::CloseBox: SendMessageA(hwnd, WM_CLOSE, 0, 0); Pump(); break;
+            case Way::Destroyed: DestroyWindow(hwnd); Pump(); break;
+            }
+            ASSERT_FALSE(IsWindow(hwnd));
+            BOOL after = !before;
+            SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &after, 0);
+            EXPECT_EQ(before, after);
+        }
+}
+
+// The mode switch asks about unsaved work, then whether to restart; only a yes to both ends
+// the editor with a restart in the other mode asked for.
+TEST_F(MenuTest, TheModeSwitchRestartsOnlyAfterBothQuestions) {
+    const struct {
+        const char* what;
+        int saveAnswer, switchAnswer;
+        bool ends;
+    } cases[] = {
+        {"unsaved work kept by cancel", IDCANCEL, 0, false},
+        {"the restart declined", IDNO, IDNO, false},
+        {"the restart accepted", IDNO, IDYES, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(IsWindow(hwnd));
+        Edit();
+        prompts.Push(c.saveAnswer);
+        if (c.switchAnswer) prompts.Push(c.switchAnswer);
+        Command(IDM_ED_MODE_SWITCH);
+        EXPECT_EQ(0u, prompts.Pending());
+        EXPECT_EQ(c.ends, !IsWindow(hwnd));
+        EXPECT_EQ(c.ends, QMRCGameState::IsRestartRequested());
+        if (!c.ends) EXPECT_TRUE(StillEdited());
+    }
+    EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("ｼﾝﾌﾟﾙﾓｰﾄﾞへ切り替え"));
+}
+
 TEST(StartupMode, AskedOnceOnlyItsButtonsEndItAndTheAnswerIsKept) {
     PromptAnswers prompts;
     swCSettings("SimpleMode").WriteInt(2);

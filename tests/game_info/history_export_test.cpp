@@ -129,3 +129,42 @@ TEST(HistoryTextFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 }
 
 }  // namespace
+
+// The whole export as the history window makes it, from a log of several kinds: the file
+// holds exactly these bytes (Shift-JIS, CR LF): another country's entry and a switched-off
+// group are left out, the numbers padded as a player reads them in the window.
+TEST_F(HistoryExportTest, TheExportedFileHoldsExactlyTheExpectedBytes) {
+    QMRCHistoryLog log;
+    log.Append(Record(0, 1, 0x01, 0, "歩兵"));
+    HistoryRecord battle = Record(14, 12, 0x03, 0, "戦車");
+    battle.column = 10;
+    battle.row = 20;
+    battle.side1 = 1;
+    battle.seenBy1 = 0x01;
+    std::strncpy(battle.name1, "歩兵", sizeof battle.name1 - 1);
+    battle.value = (10 << 24) | (7 << 16) | (10 << 8) | 9;
+    log.Append(battle);
+    HistoryRecord split = Record(8, 12, 0x01, 0, "歩兵");
+    split.column = 5;
+    split.row = 6;
+    split.value = (4 << 16) | 6;
+    log.Append(split);
+    log.Append(Record(3, 12, 0x02, 1, "red"));        // red's own: blue does not list it
+    log.Append(Record(23, 13, 0x01, 0, "switched off"));
+    HistoryRecord crash = Record(21, 100, 0x01, 0, "攻撃ヘリ");
+    crash.column = 7;
+    crash.row = 8;
+    log.Append(crash);
+
+    std::vector<std::string> lines;
+    CollectHistoryExportLines(log, 0, HistoryViewerMask(0), ~(1 << 23), *state, lines);
+    TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(WriteHistoryTextFile(folder.Path("history.txt"), lines, error)) << error;
+    const std::string expected =
+        "001,003.004,生産完了,[B]歩兵,\r\n"
+        "012,010.020,戦闘発生,[B]戦車 vs [R]歩兵,[B]戦車10 →  9  [R]歩兵10 →  7\r\n"
+        "012,005.006,分散完了,[B]歩兵,分散後機数 6  分散元残機数 4\r\n"
+        "100,007.008,燃料切れ,[B]攻撃ヘリ,墜落\r\n";
+    EXPECT_EQ(folder.ReadFile("history.txt"), expected);
+}

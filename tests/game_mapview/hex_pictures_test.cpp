@@ -139,6 +139,46 @@ TEST_P(HexPicturesTest, ScrolledAndChangedHexesMatchTheLayers) {
     }
 }
 
+// On DirectDraw a redraw copies the pixels itself on locked surfaces: the picture is the
+// device's own, drawn layer by layer or flattened, whole or after a scroll and a change.
+TEST_P(HexPicturesTest, OwnPixelCopiesGiveTheDevicesPicture) {
+    if (GetParam()) GTEST_SKIP() << "the fallback draws with device contexts only";
+    struct Way {
+        const char* name;
+        bool flattened, own;
+    };
+    const Way device = {"device", false, false};
+    const Way ways[] = {{"own copies, layers", false, true}, {"own copies, flattened", true, true}};
+    auto draw = [&](const Way& way, int scrollColumns) {
+        view->SetOwnPixelCopies(way.own);
+        view->SetHexPicturesEnabled(way.flattened);
+        view->SetOrigin(10, 10);
+        view->MarkAllStale();
+        view->DrawAll();
+        if (scrollColumns != 0) {
+            view->SetOrigin(10 + scrollColumns, 11);
+            view->DrawAll();
+            *state->mapContents.planes.Mark(14, 15) ^= 0x0001;
+            view->MarkStale(14, 15);
+            view->DrawAll();
+            *state->mapContents.planes.Mark(14, 15) ^= 0x0001;
+        }
+        return view->ReadPixels();
+    };
+    for (int zoom : {0, 1, 2})
+        for (const Look& look : kLooks) {
+            Prepare(zoom, look.night, look.hexFrame);
+            for (int scroll : {0, 2}) {
+                const std::vector<uint32_t> expected = draw(device, scroll);
+                for (const Way& way : ways) {
+                    SCOPED_TRACE(std::string(look.name) + ", zoom " + std::to_string(zoom) + ", " + way.name +
+                                 (scroll ? ", scrolled" : ""));
+                    ExpectSame(expected, draw(way, scroll));
+                }
+            }
+        }
+}
+
 // A sheet too small for one view fills while drawing and starts over, more than once in one
 // frame: every hex still shows its own picture.
 TEST_P(HexPicturesTest, ASheetThatFillsUpStartsOver) {

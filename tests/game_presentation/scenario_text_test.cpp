@@ -80,4 +80,38 @@ TEST(ScenarioText, AVeryLongTextStopsAtSixHundredPages) {
     EXPECT_EQ(600u, PaginateText(text.c_str(), static_cast<int>(text.size()) + 1, kNewsPage).size());
 }
 
+// Where the briefing's pages break (15 lines: 8 of 50 bytes, 7 of 48): what each page starts
+// and ends with, for an empty text, a page exactly full, one byte more, and a page whose last
+// line meets a double-byte character that fits or does not fit.
+TEST(ScenarioText, PageBreaksAsATable) {
+    const int full = 8 * 50 + 7 * 48;
+    const int lastLineStart = 8 * 50 + 6 * 48;
+    struct PageCase {
+        const char* name;
+        std::string text;
+        size_t pages;
+        std::string lastLineOfFirstPage, firstLineOfSecondPage;
+    } cases[] = {
+        {"an empty text has no page", "", 0, "", ""},
+        {"a page exactly full is one page", std::string(full, 'z'), 1, std::string(48, 'z'), ""},
+        {"one byte more opens a second page", std::string(full + 1, 'z'), 2, std::string(48, 'z'), "z"},
+        {"a double-byte character that does not fit starts the next page",
+         std::string(lastLineStart + 47, 'z') + kKanji + "y", 2, std::string(47, 'z'), kKanji + "y"},
+        {"a double-byte character that fills the page exactly stays on it",
+         std::string(lastLineStart + 46, 'z') + kKanji, 1, std::string(46, 'z') + kKanji, ""},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int length = static_cast<int>(c.text.size()) + 1;
+        const std::vector<int> pages = PaginateText(c.text.c_str(), length, kNewsPage);
+        ASSERT_EQ(c.pages, pages.size());
+        if (pages.empty()) continue;
+        const std::vector<std::string> first = PageLines(c.text.c_str(), length, pages[0], kNewsPage);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(c.lastLineOfFirstPage, first.back());
+        if (pages.size() > 1)
+            EXPECT_EQ(c.firstLineOfSecondPage, PageLines(c.text.c_str(), length, pages[1], kNewsPage).front());
+    }
+}
+
 }  // namespace

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
     std::printf("ranges reused while no command had run %ld\n", result.stats.rangesReused);
-    std::printf("movement ranges took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
+    std::printf("movement ranges' set-up took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
     theApp.document = nullptr;
     SetDataFolderOverride(nullptr);
     delete state;

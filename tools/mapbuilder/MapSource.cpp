@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "editor/document/QMRMECRiverJoins.h"
 #include "gamedata/HexGeometry.h"
 #include "tools/mapbuilder/BriefingPictures.h"
 #include "tools/mapbuilder/MasterTables.h"
@@ -485,6 +486,15 @@ bool SourceParser::Finish() {
     if (terrainRows_ != out_.map.height)
         return Fail("the terrain has " + std::to_string(terrainRows_) + " rows, the map " +
                     std::to_string(out_.map.height));
+    // River hexes join their river neighbours and the waters they run into, as the
+    // editor lays them; without the joins the editor's save would take them for erased rivers.
+    std::vector<RiverRole> roles(out_.cells.size());
+    for (size_t i = 0; i < out_.cells.size(); ++i) {
+        const BuilderLand& land = master_.Land(out_.cells[i].land);
+        roles[i] = RiverRoleOf(land.kind, land.bridgeable);
+    }
+    const std::vector<uint8_t> rivers = ComputeRiverJoins(out_.map.width, out_.map.height, roles);
+    for (size_t i = 0; i < out_.cells.size(); ++i) out_.cells[i].river = rivers[i];
     // Every country's own bit in its alliances, as the editor keeps it.
     for (int c = 0; c < 8; ++c)
         if (out_.countries[c].player) out_.countries[c].allianceMask |= static_cast<uint8_t>(1 << c);

@@ -11,6 +11,7 @@ struct BuilderLand {
     std::string name;
     int kind = 0;
     int image = 0;
+    bool bridgeable = false;  // rivers run into it (and bridges may cross it)
     std::array<int, 26> moveCost{};  // 0 = impassable, by move type
 };
 

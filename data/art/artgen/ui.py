@@ -87,10 +87,21 @@ GENERIC = [
     ("btn16x16.bmp", len(words.ED_TOOL_16), 16, 16, (0, 1, 2, 4)),
     ("btn20x20.bmp", len(words.ED_TOOL_20), 20, 20, (0, 1, 2, 4)),
     ("btn26x26.bmp", len(words.ED_TOOL_26), 26, 26, (0, 1, 2, 4)),
+    # The editor's label list headers: normal, pushed (the sort column) and, for 55, disabled.
+    ("btn55x20.bmp", len(words.LABEL_HEADERS_55), 55, 20, (0, 1, 2)),
+    ("btn70x20.bmp", len(words.LABEL_HEADERS_70), 70, 20, (0, 1)),
+    ("btn90x20.bmp", len(words.LABEL_HEADERS_90), 90, 20, (0, 1)),
+    ("btn230x20.bmp", len(words.LABEL_HEADERS_230), 230, 20, (0, 1)),
 ]
 GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14),
                   "btn16x16.bmp": (words.ED_TOOL_16, 12), "btn20x20.bmp": (words.ED_TOOL_20, 14),
-                  "btn26x26.bmp": (words.ED_TOOL_26, 16)}
+                  "btn26x26.bmp": (words.ED_TOOL_26, 16),
+                  "btn55x20.bmp": (words.LABEL_HEADERS_55, 12), "btn70x20.bmp": (words.LABEL_HEADERS_70, 12),
+                  "btn90x20.bmp": (words.LABEL_HEADERS_90, 12), "btn230x20.bmp": (words.LABEL_HEADERS_230, 12),
+                  # the label lists take the last column of the shared header strips
+                  "btn24x20.bmp": ([""] * 7 + [words.LABEL_HEADER_CLASS], 12),
+                  "btn32x20.bmp": ([""] * 7 + [words.LABEL_HEADER_NUMBER], 12),
+                  "btn228x20.bmp": ([""] * 3 + [words.LABEL_HEADER_TROOP], 12)}
 
 
 def country_marks():

@@ -196,3 +196,13 @@ MOVE_TERRAIN = ["平地", "草原", "農地", "森林", "湿地", "密林", "疎
                 "峡谷", "凍河", "道路", "浅瀬", "近海", "外洋", "雪原", "荒地", "ﾄｰﾁｶ", "仮橋", "首都", "大都",
                 "中都", "小都", "空港", "空基", "工場", "陸基", "港", "軍港", "補基", "兵工", "油田", "原発",
                 "ミ基", "要塞", "ダム", "ﾄﾝﾈﾙ", "橋"]
+# The editor's label list headers, by strip column: btn55x20 (a cell's owner, a troop's side,
+# the position), btn70x20 (the terrain and troop condition columns), btn90x20, btn230x20; and
+# the last column of the shared header strips they take for the narrow and the wide columns.
+LABEL_HEADERS_55 = ["所有", "所属", "位置"]
+LABEL_HEADERS_70 = ["勝敗条件", "条件"]
+LABEL_HEADERS_90 = ["地形"]
+LABEL_HEADERS_230 = ["ラベル"]
+LABEL_HEADER_NUMBER = "番号"   # btn32x20, last column
+LABEL_HEADER_CLASS = "種"      # btn24x20, last column
+LABEL_HEADER_TROOP = "部隊名"  # btn228x20, last column

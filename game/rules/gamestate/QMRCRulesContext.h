@@ -16,6 +16,7 @@
 
 struct QMRCSearchAreaMemo;
 struct QMRCSightMemo;
+struct QMRCSupplyLineMemo;
 
 struct QMRCRulesContext {
     QMRCRulesContext(QMRCMapContents& mapContents, QMRCGameServices& gameServices, QMRCRulesServices& rulesServices)
@@ -38,4 +39,6 @@ struct QMRCRulesContext {
     std::shared_ptr<QMRCSearchAreaMemo> searchAreas;
     // What the sight map's buildings and troops painted last (QMRCFogOfWar).
     std::shared_ptr<QMRCSightMemo> sightMemo;
+    // The supply lines' reused flood map and the hexes they wrote last (QMRCSupplyLines).
+    std::shared_ptr<QMRCSupplyLineMemo> supplyLineMemo;
 };

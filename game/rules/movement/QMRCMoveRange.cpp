@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
@@ -92,6 +93,13 @@ void QMRCMoveRange::Compute() {
     if (r.markTroops) MarkTroops(Stage::kNearStart);
     currentLimit_ = movePoints;
     unsafeSeen_ = false;
+    destinationsPending_ = false;
+    onDemand_ = passOnDemand == 1 && r.targetIndex < 0 && r.startOnMap;
+    if (onDemand_) {
+        StartCheapestFirst(0);
+        if (safePass == 1) StartCheapestFirst(1);
+        return;
+    }
     RunPass(0);
     if (safePass != 1) return;
     // Without a target both passes take the hexes in the same order, so a first pass that
@@ -145,66 +153,140 @@ int32_t QMRCMoveRange::SafeCostAt(int index) const {
     return buffers_->stamp[index] == buffers_->generation ? buffers_->safeCost[index] : -1;
 }
 
-void QMRCMoveRange::RunPass(int pass) {
+// Expands a hex, handing take each neighbour that is to be expanded in its turn.
+template <class Take>
+void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
+    const int column = i % width_;
+    const int row = i / width_;
+    const int c = grid[i];
+    const int m = b.sideMask[i];
+    for (int k = 0; k < 6; ++k) {
+        const int d = kPassSideOrder[k];
+        if (!(m & (1 << d))) continue;
+        int nc, nr;
+        Step(column, row, d, nc, nr);
+        if (!OnMap(nc, nr)) continue;
+        const int n = Index(nc, nr);
+        Prepare(n, nc, nr);
+        if (!Crossable(i, d, n)) continue;
+        if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
+    }
+}
+
+void QMRCMoveRange::RunPass(int pass) {
     // A start off the map reaches nothing.
     if (!request_.startOnMap) return;
+    if (OnMap(request_.targetColumn, request_.targetRow)) {
+        // Reaching the target cuts the budget to its cost then, which depends on the order
+        // the hexes are taken in: first in, first out.
+        Buffers& b = *buffers_;
+        std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+        const int start = Index(request_.startColumn, request_.startRow);
+        Prepare(start);
+        grid[start] = 0;
+        if (pass == 0) b.reached.push_back(start);
+        std::vector<int32_t>& queue = b.queue;
+        queue.clear();
+        queue.push_back(start);
+        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n) { queue.push_back(n); });
+        return;
+    }
+    // Without a target every order gives the same costs: cheapest first, each hex expanded
+    // once.
+    StartCheapestFirst(pass);
+    while (TakeNextCost(pass)) {
+    }
+}
+
+void QMRCMoveRange::StartCheapestFirst(int pass) const {
+    Buffers& b = *buffers_;
     std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
     const int start = Index(request_.startColumn, request_.startRow);
     Prepare(start);
     grid[start] = 0;
     if (pass == 0) b.reached.push_back(start);
-    // Expands a hex, handing take each neighbour that is to be expanded in its turn.
-    auto expand = [&](int i, auto&& take) {
-        const int column = i % width_;
-        const int row = i / width_;
-        const int c = grid[i];
-        const int m = b.sideMask[i];
-        for (int k = 0; k < 6; ++k) {
-            const int d = kPassSideOrder[k];
-            if (!(m & (1 << d))) continue;
-            int nc, nr;
-            Step(column, row, d, nc, nr);
-            if (!OnMap(nc, nr)) continue;
-            const int n = Index(nc, nr);
-            Prepare(n, nc, nr);
-            if (!Crossable(i, d, n)) continue;
-            if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
-        }
-    };
-
-    if (OnMap(request_.targetColumn, request_.targetRow)) {
-        // Reaching the target cuts the budget to its cost then, which depends on the order
-        // the hexes are taken in: first in, first out.
-        std::vector<int32_t>& queue = b.queue;
-        queue.clear();
-        queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) expand(queue[head], [&](int n) { queue.push_back(n); });
-        return;
-    }
-    // Without a target every order gives the same costs: cheapest first, each hex expanded
-    // once. Buckets by cost modulo 256 suffice, as entering a hex costs 1 to 255.
-    std::vector<std::vector<int32_t>>& buckets = b.buckets;
-    buckets.resize(256);
+    std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
+    if (buckets.size() != 256) buckets.resize(256);
+    // A range on demand that was not settled leaves entries behind; a finished pass none.
+    if (b.bucketsLeft[pass])
+        for (std::vector<int32_t>& bucket : buckets) bucket.clear();
+    b.bucketsLeft[pass] = true;
     buckets[0].push_back(start);
-    int pending = 1;
-    for (int cost = 0; pending > 0; ++cost) {
-        std::vector<int32_t>& bucket = buckets[cost & 255];
-        for (size_t j = 0; j < bucket.size(); ++j) {
-            --pending;
-            const int i = bucket[j];
-            if (grid[i] != cost) continue;  // reached more cheaply since
-            expand(i, [&](int n) {
-                buckets[grid[n] & 255].push_back(n);
-                ++pending;
-            });
+    fronts_[pass] = PassFront{0, 1};
+}
+
+bool QMRCMoveRange::TakeNextCost(int pass) const {
+    PassFront& front = fronts_[pass];
+    if (front.pending == 0) return false;
+    Buffers& b = *buffers_;
+    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
+    const int cost = front.nextCost;
+    std::vector<int32_t>& bucket = buckets[cost & 255];
+    int pending = front.pending;  // a local the compiler can keep at hand
+    // Entering a hex costs at least 1: nothing taken here lands in this bucket.
+    for (size_t j = 0; j < bucket.size(); ++j) {
+        --pending;
+        const int i = bucket[j];
+        if (grid[i] != cost) continue;  // reached more cheaply since
+        Expand(pass, grid.data(), i, [&](int n) {
+            buckets[grid[n] & 255].push_back(n);
+            ++pending;
+        });
+    }
+    bucket.clear();
+    front.pending = pending;
+    ++front.nextCost;
+    if (pending == 0) b.bucketsLeft[pass] = false;
+    return true;
+}
+
+void QMRCMoveRange::SettleHex(int pass, int index, int bound) const {
+    if (!onDemand_ || fronts_[pass].pending == 0) return;
+    // Entering a hex costs the same from every side, and the hexes are taken cheapest first:
+    // the first cost a hex is given is its last.
+    auto reached = [&] { return (pass == 0 ? CostAt(index) : SafeCostAt(index)) >= 0; };
+    if (reached() || NeverEntered(pass, index)) return;
+    const PassFront& front = fronts_[pass];
+    while (front.pending > 0 && front.nextCost <= bound && !reached()) TakeNextCost(pass);
+}
+
+// Whether the pass can tell without going on that it never enters the hex (not the start):
+// too far for the budget, or a hex TryEnter refuses whatever the side and cost.
+bool QMRCMoveRange::NeverEntered(int pass, int index) const {
+    const int column = index % width_;
+    const int row = index / width_;
+    // Every step costs at least 1, and the last one the hex's own entry cost.
+    const int distance = GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row});
+    if (distance > currentLimit_) return true;
+    // Within the budget the hex lies in the part Compute set up: its troops and buildings are
+    // applied once it is set up.
+    Prepare(index, column, row);
+    const Buffers& b = *buffers_;
+    const uint32_t f = b.flags[index];
+    if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer)))) return true;
+    if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return true;
+    const int k = EntryCostAt(index);
+    return k == 0 || b.sideMask[index] == 0 || distance - 1 + k > currentLimit_;
+}
+
+void QMRCMoveRange::Settle() const {
+    if (!onDemand_) return;
+    while (TakeNextCost(0)) {
+    }
+    if (safeComputed_) {
+        while (TakeNextCost(1)) {
         }
-        bucket.clear();
+    }
+    if (destinationsPending_) {
+        for (const int i : buffers_->reached) DecideDestination(i);
+        destinationsPending_ = false;
     }
 }
 
 // The hex i is on the map and set up.
-bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) {
+bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
     Buffers& b = *buffers_;
     const uint32_t f = b.flags[i];
     if (f & kRangeEnemyPresent) {
@@ -231,18 +313,44 @@ bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) {
 int QMRCMoveRange::GetCost(int column, int row, int limit) const {
     if (!computed_ || !OnMap(column, row)) return -1;
     const int i = Index(column, row);
+    if (onDemand_) {
+        // No safe route where there is no route at all; a safe cost above the limit is not used.
+        SettleHex(0, i, INT_MAX);
+        if (CostAt(i) < 0) return -1;
+        if (safeComputed_) SettleHex(1, i, limit == -1 ? INT_MAX : limit);
+    }
     const int32_t safe = safeComputed_ ? SafeCostAt(i) : -1;
     if (safe >= 0 && (limit == -1 || safe <= limit)) return safe;
     return CostAt(i);
 }
 
+int QMRCMoveRange::GetCostWithin(int column, int row, int bound) const {
+    if (!computed_ || !OnMap(column, row) || bound < 0) return -1;
+    if (onDemand_) {
+        // Above the bound without the safe pass, or with a safe cost within it, the answer is
+        // known; otherwise it turns on whether the safe pass reaches the hex at all.
+        const int i = Index(column, row);
+        SettleHex(0, i, bound);
+        const int32_t plain = CostAt(i);
+        if (plain < 0 || plain > bound) return -1;
+        if (!safeComputed_) return plain;
+        SettleHex(1, i, bound);
+        const int32_t safe = SafeCostAt(i);
+        if (safe >= 0 && safe <= bound) return safe;
+    }
+    const int cost = GetCost(column, row);
+    return cost <= bound ? cost : -1;
+}
+
 int QMRCMoveRange::GetSafeCost(int column, int row) const {
     if (!safeComputed_ || !OnMap(column, row)) return -1;
+    SettleHex(1, Index(column, row), INT_MAX);
     return SafeCostAt(Index(column, row));
 }
 
 void QMRCMoveRange::CopyCosts(int32_t* buffer) const {
     if (!computed_) return;
+    Settle();
     std::fill(buffer, buffer + width_ * height_, -1);
     for (int i : buffers_->reached) buffer[i] = buffers_->cost[i];
 }
@@ -250,16 +358,24 @@ void QMRCMoveRange::CopyCosts(int32_t* buffer) const {
 uint32_t QMRCMoveRange::GetFlags(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
+    if (destinationsPending_) DecideDestination(Index(column, row));
+    return buffers_->flags[Index(column, row)];
+}
+
+uint32_t QMRCMoveRange::HexFlags(int column, int row) const {
+    if (!computed_ || !OnMap(column, row)) return 0;
+    PrepareForQuery(column, row);
     return buffers_->flags[Index(column, row)];
 }
 
 bool QMRCMoveRange::HasTroopInLayer(int column, int row, int troopLayer) const {
     const uint32_t bits = 0x00001041u;
-    return (GetFlags(column, row) & (Stacking() ? bits << troopLayer : bits)) != 0;
+    return (HexFlags(column, row) & (Stacking() ? bits << troopLayer : bits)) != 0;
 }
 
 void QMRCMoveRange::SetFlag(int column, int row, uint32_t bits) {
     if (!computed_ || !OnMap(column, row)) return;
+    Settle();  // a flag set now does not bear on the passes
     PrepareForQuery(column, row);
     buffers_->flags[Index(column, row)] |= bits;
 }
@@ -272,6 +388,7 @@ int QMRCMoveRange::GetSideMask(int column, int row) const {
 
 void QMRCMoveRange::SetSideMask(int column, int row, int mask) {
     if (!computed_ || !OnMap(column, row)) return;
+    Settle();  // nor a side closed now
     PrepareForQuery(column, row);
     buffers_->sideMask[Index(column, row)] = static_cast<uint8_t>(mask);
 }
@@ -287,6 +404,13 @@ bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, 
     if (!computed_ || !OnMap(column, row)) return false;
     const Buffers& b = *buffers_;
     const int target = Index(column, row);
+    if (onDemand_) {
+        // Once the target is reached, the hex it was reached from is; every neighbour reached
+        // later costs more than that one, so the route steps as the whole range's does.
+        SettleHex(0, target, INT_MAX);
+        if (CostAt(target) < 0) return false;
+        if (safeComputed_) SettleHex(1, target, limit == -1 ? INT_MAX : limit);
+    }
     const int32_t safe = safeComputed_ ? SafeCostAt(target) : -1;
     const bool useSafe = safe >= 0 && (limit == -1 || safe <= limit);
     // Every hex with a cost, and so every hex read below, was set up by this range.

@@ -9,6 +9,11 @@
 // about a hex beyond that reach. The whole-map buffers are kept between ranges (and handed
 // from one range object to the next), and a generation stamp per hex retires the last
 // range's values without clearing them.
+//
+// A range asked to take its hexes on demand (`passOnDemand`, no target) stops its passes where
+// Compute leaves them and goes on, cheapest hexes first, only as far as a query needs: a hex's
+// cost is final once every cheaper hex is taken, so each answer is the whole pass's. Hexes are
+// set up from the game when the pass reaches them: the game must stay as it was until Settle.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -50,17 +55,21 @@ public:
     // Queries take hexes on the map; an uncomputed range answers unreachable.
     int GetCost(int column, int row, int limit = -1) const;
     int GetCostTo(int column, int row, int limit = -1) const { return GetCost(column, row, limit); }
+    // GetCost's answer when it lies within 0..bound, else -1: a range on demand need not go
+    // past the bound to tell.
+    int GetCostWithin(int column, int row, int bound) const;
     int GetSafeCost(int column, int row) const;
     void CopyCosts(int32_t* buffer) const;
     uint32_t GetFlags(int column, int row) const;
     bool IsMarked(int column, int row) const { return (GetFlags(column, row) & kRangeDestination) != 0; }
+    // These read no destination mark, so they never wait for the pass.
     bool IsZocOrAdjacent(int column, int row) const {
-        return (GetFlags(column, row) & (kRangeZoc | kRangeNextToEnemy)) != 0;
+        return (HexFlags(column, row) & (kRangeZoc | kRangeNextToEnemy)) != 0;
     }
-    bool IsOutsideZoc(int column, int row) const { return (GetFlags(column, row) & kRangeZoc) == 0; }
-    bool HasMapCellFlag(int column, int row) const { return (GetFlags(column, row) & kRangeKnownMine) != 0; }
+    bool IsOutsideZoc(int column, int row) const { return (HexFlags(column, row) & kRangeZoc) == 0; }
+    bool HasMapCellFlag(int column, int row) const { return (HexFlags(column, row) & kRangeKnownMine) != 0; }
     bool IsInterceptionZone(int column, int row) const {
-        return (GetFlags(column, row) & kRangeInterception) != 0;
+        return (HexFlags(column, row) & kRangeInterception) != 0;
     }
     bool HasTroopInLayer(int column, int row, int layer) const;
     void SetFlag(int column, int row, uint32_t bits);
@@ -75,6 +84,8 @@ public:
     bool TraceRoute(int column, int row, std::vector<HexPos>& route, int limit = -1) const;
 
     void MarkDestinations(bool ignoreOccupants);
+    // Takes every hex a range on demand has left, so that it answers without the game.
+    void Settle() const;
 
     // Painting onto the game's hex mark layer for the map view.
     void MarkBand(int lo, int hi, uint16_t mark);
@@ -106,6 +117,7 @@ public:
     int targetColumn = -1;
     int targetRow = -1;
     uint8_t permissionTest = 0;
+    uint8_t passOnDemand = 0;  // see the head of this file; a range with a target takes all at once
     // The computer player's strategic map answers the permission test; unset = allowed.
     std::function<bool(int column, int row)> hexAllowed;
 
@@ -138,12 +150,28 @@ private:
     int EntryCostAt(int index) const;
     int32_t CostAt(int index) const;
     int32_t SafeCostAt(int index) const;
+    uint32_t HexFlags(int column, int row) const;  // without settling the destination mark
+
+    // A cheapest-first pass: hexes in buckets by cost modulo 256 (entering a hex costs 1 to
+    // 255); every bucket below nextCost is taken.
+    struct PassFront {
+        int nextCost = 0;
+        int pending = 0;  // bucket entries not yet taken
+    };
+    void StartCheapestFirst(int pass) const;
+    bool TakeNextCost(int pass) const;
+    // Goes on with the pass until the hex's cost is final or known to be above bound.
+    void SettleHex(int pass, int index, int bound) const;
+    bool NeverEntered(int pass, int index) const;
+    void DecideDestination(int index) const;
+    template <class Take>
+    void Expand(int pass, const int32_t* grid, int index, Take&& take) const;
 
     void ApplyBuildings(Stage stage) const;
     void MarkTroops(Stage stage) const;
     void PaintZone(int column, int row, int radius) const;
     void RunPass(int pass);
-    bool TryEnter(int index, int cost, int entrySide, int pass);
+    bool TryEnter(int index, int cost, int entrySide, int pass) const;
     // Both hexes set up: no closed border between them across the side.
     bool Crossable(int from, int side, int to) const;
     bool Stacking() const;
@@ -152,11 +180,22 @@ private:
     const QMRCRulesContext& game_;
     int width_ = 0;
     int height_ = 0;
-    int currentLimit_ = 0;
+    mutable int currentLimit_ = 0;
     Buffers* buffers_ = nullptr;
     bool computed_ = false;
     bool safeComputed_ = false;
-    bool unsafeSeen_ = false;  // the first pass met an interception zone or a known mine
+    mutable bool unsafeSeen_ = false;  // the first pass met an interception zone or a known mine
+    bool onDemand_ = false;
+    mutable PassFront fronts_[2];
+    // MarkDestinations on a range on demand: each hex is decided when first asked.
+    mutable bool destinationsPending_ = false;
+    struct PendingMarks {  // what MarkDestinations was asked
+        bool ignoreOccupants;
+        int layerShift;
+        int start;
+        int country;
+        int troopIndex;
+    } pendingMarks_ = {};
     mutable bool restApplied_ = false;
     // The map's cell and hex records, read by index while a hex is set up (null: by position).
     mutable const MapCellRecord* cellBase_ = nullptr;

@@ -24,8 +24,12 @@ struct QMRCMoveRange::Buffers {
     std::vector<int32_t> cost;
     std::vector<int32_t> safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
-    std::vector<std::vector<int32_t>> buckets;  // or its hexes by cost modulo 256
+    std::vector<std::vector<int32_t>> buckets[2];  // or each pass's hexes by cost modulo 256
+    bool bucketsLeft[2] = {false, false};  // a pass may have left entries in its buckets
     std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
+    // A hex's destination mark is decided for the marking round its stamp holds.
+    std::vector<uint32_t> markStamp;
+    uint32_t markRound = 0;
     // The buildings one stage of the set-up applies, with their land's kind.
     struct StagedBuilding {
         const BuildingRecord* building;
@@ -68,6 +72,7 @@ struct QMRCMoveRange::Buffers {
             closedSides.assign(hexes, 0);
             cost.assign(hexes, -1);
             safeCost.assign(hexes, -1);
+            markStamp.assign(hexes, 0);
             generation = 0;
         }
         if (++generation == 0) {
@@ -76,6 +81,15 @@ struct QMRCMoveRange::Buffers {
             generation = 1;
         }
         reached.clear();
+    }
+
+    // A new round of destination marks, one no hex's stamp holds yet.
+    uint32_t NextMarkRound() {
+        if (++markRound == 0) {
+            std::fill(markStamp.begin(), markStamp.end(), 0);
+            markRound = 1;
+        }
+        return markRound;
     }
 
     // Buffers are handed on between range objects through a few spare slots.

@@ -3,6 +3,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
@@ -42,11 +43,14 @@ void QMRCMoveRange::Reset() {
     targetColumn = -1;
     targetRow = -1;
     permissionTest = 0;
+    passOnDemand = 0;
     currentLimit_ = 0;
     width_ = MapWidth(game_);
     height_ = MapHeight(game_);
     computed_ = false;
     safeComputed_ = false;
+    onDemand_ = false;
+    destinationsPending_ = false;
 }
 
 void QMRCMoveRange::InitForTroop(int troopCountry, int index) {
@@ -342,6 +346,7 @@ void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
 
 void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
     if (!computed_) return;
+    Settle();  // the zone comes after the passes
     TakeMapArrays();
     PaintZone(column, row, radius);
 }
@@ -391,6 +396,16 @@ private:
 
 void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
     if (!computed_) return;
+    if (onDemand_) {
+        // An earlier round's marks are made in full first: marks only add up.
+        if (destinationsPending_) Settle();
+        buffers_->NextMarkRound();
+        destinationsPending_ = true;
+        pendingMarks_ = PendingMarks{ignoreOccupants, Stacking() ? layer : 0,
+                                     OnMap(startColumn, startRow) ? Index(startColumn, startRow) : -1, country,
+                                     troopIndex};
+        return;
+    }
     const int s = Stacking() ? layer : 0;
     StopRules stop(game_, country, troopIndex);
     const int start = OnMap(startColumn, startRow) ? Index(startColumn, startRow) : -1;
@@ -405,7 +420,33 @@ void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
     }
 }
 
+// The mark MarkDestinations gives the hex, decided once a round: the hex's first-pass cost is
+// made final first, as only reached hexes are marked.
+void QMRCMoveRange::DecideDestination(int i) const {
+    Buffers& b = *buffers_;
+    if (b.markStamp[i] == b.markRound) return;
+    SettleHex(0, i, INT_MAX);
+    b.markStamp[i] = b.markRound;
+    if (CostAt(i) < 0) return;
+    const PendingMarks& p = pendingMarks_;
+    const int s = p.layerShift;
+    const uint32_t f = b.flags[i];
+    const bool ignoreOccupants = p.ignoreOccupants;
+    bool mark;
+    if (i == p.start) {
+        mark = true;
+    } else if (f & ((kRangeOwnInLayer | kRangeAlliedInLayer) << s)) {
+        StopRules stop(game_, p.country, p.troopIndex);
+        if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || stop.OnOwn(i % width_, i / width_);
+        else mark = !ignoreOccupants && stop.OnAllied(i % width_, i / width_);
+    } else {
+        mark = (f & (kRangeEnemyInLayer << s)) == 0;
+    }
+    if (mark) b.flags[i] |= kRangeDestination;
+}
+
 void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {
+    Settle();
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             uint16_t* m = HexMark(game_, column, row);
@@ -419,6 +460,7 @@ void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {
 
 void QMRCMoveRange::MarkInterceptionDanger() {
     if (!computed_) return;
+    Settle();
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             uint16_t* m = HexMark(game_, column, row);
@@ -430,6 +472,7 @@ void QMRCMoveRange::MarkInterceptionDanger() {
 
 void QMRCMoveRange::UnmarkBlockedHexes() {
     if (!computed_) return;
+    Settle();
     const int s = Stacking() ? layer : 0;
     StopRules stop(game_, country, troopIndex);
     for (int row = 0; row < height_; ++row) {

@@ -8,8 +8,8 @@ using namespace rules;
 
 QMRCNearCapitalHexSearch::QMRCNearCapitalHexSearch(const QMRCRulesContext& game, const QMRCMoveRange& costRange,
                                                    int country, int moveType, int minimumRing)
-    : QMRCHexAreaSearch(costRange.Width(), costRange.Height()), game_(game), range_(costRange),
-      country_(country), moveType_(moveType) {
+    : QMRCCountryAreaSearch(game, country, costRange.Width(), costRange.Height()),
+      range_(costRange), moveType_(moveType) {
     SetMinimumRing(minimumRing);
 }
 
@@ -27,8 +27,8 @@ void QMRCNearCapitalHexSearch::Visit(int column, int row) {
 QMRCMinCapitalDistanceSearch::QMRCMinCapitalDistanceSearch(const QMRCRulesContext& game,
                                                            const QMRCMoveRange& costRange, int country,
                                                            int moveType)
-    : QMRCHexAreaSearch(costRange.Width(), costRange.Height()), game_(game), range_(costRange),
-      country_(country), moveType_(moveType) {
+    : QMRCCountryAreaSearch(game, country, costRange.Width(), costRange.Height()),
+      range_(costRange), moveType_(moveType) {
     bestValue_ = 0xFFFFFFFFu;
     SetRandom([&game](int lo, int hi) { return Random(game, lo, hi); });
 }
@@ -54,7 +54,7 @@ void QMRCMinCapitalDistanceSearch::Finish() {
 
 QMRCCapitalDistanceSearch::QMRCCapitalDistanceSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                      const QMRCMoveRange& range)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), range_(range) {
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range) {
     const TroopRecord* troop = Troop(game, country, troopIndex);
     TroopWeapon weapon;
     if (troop && WeaponOf(game, *troop, weapon)) {

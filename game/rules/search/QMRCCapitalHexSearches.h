@@ -1,13 +1,13 @@
 // Searches on a movement range that rank hexes by their distance from a country's capital.
 #pragma once
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 
 struct QMRCRulesContext;
 
 // The reachable hex without a building nearest the capital, give or take a random 0-10.
-class QMRCNearCapitalHexSearch : public QMRCHexAreaSearch {
+class QMRCNearCapitalHexSearch : public QMRCCountryAreaSearch {
 public:
     // moveType -1 asks the distances under movement type 1.
     QMRCNearCapitalHexSearch(const QMRCRulesContext& game, const QMRCMoveRange& costRange, int country,
@@ -20,14 +20,12 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
     const QMRCMoveRange& range_;
-    int country_;
     int moveType_;
 };
 
 // One of the reachable hexes nearest the capital, drawn at random among equals.
-class QMRCMinCapitalDistanceSearch : public QMRCHexAreaSearch {
+class QMRCMinCapitalDistanceSearch : public QMRCCountryAreaSearch {
 public:
     QMRCMinCapitalDistanceSearch(const QMRCRulesContext& game, const QMRCMoveRange& costRange, int country,
                                  int moveType);
@@ -39,15 +37,13 @@ protected:
     void Finish() override;
 
 private:
-    const QMRCRulesContext& game_;
     const QMRCMoveRange& range_;
-    int country_;
     int moveType_;
 };
 
 // Free hexes within the move points where no allied troop of the weapon class stands
 // within the probe radius, nearest the target country's capital first.
-class QMRCCapitalDistanceSearch : public QMRCHexAreaSearch {
+class QMRCCapitalDistanceSearch : public QMRCCountryAreaSearch {
 public:
     QMRCCapitalDistanceSearch(const QMRCRulesContext& game, int country, int troopIndex,
                               const QMRCMoveRange& range);
@@ -57,8 +53,6 @@ protected:
     void Finish() override { SortHitsByValue(); }
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int weaponClass_ = 0;
     int altitude_ = 0;
     int moveType_ = 0;

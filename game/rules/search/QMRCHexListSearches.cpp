@@ -54,8 +54,7 @@ void QMRCSafeDestinationSearch::Visit(int column, int row) {
 
 QMRCMineHexSearch::QMRCMineHexSearch(const QMRCRulesContext& game, int country, int costLimit,
                                      const QMRCMoveRange& range)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country),
-      costLimit_(costLimit), range_(range) {}
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), costLimit_(costLimit), range_(range) {}
 
 int QMRCMineHexSearch::CountBlockedRuns(int column, int row, int kind) const {
     const int moveType = kind == 1 ? 3 : 17;
@@ -92,8 +91,7 @@ void QMRCMineHexSearch::Visit(int column, int row) {
 }
 
 QMRCAppearHexSearch::QMRCAppearHexSearch(const QMRCRulesContext& game, int country, int troopIndex)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      troopIndex_(troopIndex) {
+    : QMRCCountryAreaSearch(game, country), troopIndex_(troopIndex) {
     const TroopRecord* troop = Troop(game, country, troopIndex);
     TroopWeapon weapon;
     if (troop && WeaponOf(game, *troop, weapon)) {
@@ -141,7 +139,7 @@ void QMRCAppearHexSearch::Visit(int column, int row) {
 
 QMRCIsolatedHexSearch::QMRCIsolatedHexSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                              const QMRCMoveRange& range)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), range_(range) {
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range) {
     const TroopRecord* troop = Troop(game, country, troopIndex);
     TroopWeapon weapon;
     if (troop && WeaponOf(game, *troop, weapon)) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 
 struct QMRCRulesContext;
@@ -41,7 +41,7 @@ private:
 
 // Known mines of the kinds asked for that a clearing troop can reach next to, by the safe
 // cost of the cheapest neighbour; mines that stand alone on open ground are passed over.
-class QMRCMineHexSearch : public QMRCHexAreaSearch {
+class QMRCMineHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCMineHexSearch(const QMRCRulesContext& game, int country, int costLimit, const QMRCMoveRange& range);
     bool landMines = false;
@@ -53,15 +53,13 @@ protected:
 
 private:
     int CountBlockedRuns(int column, int row, int kind) const;
-    const QMRCRulesContext& game_;
-    int country_;
     int costLimit_;
     const QMRCMoveRange& range_;
 };
 
 // Where an arriving reinforcement appears: the first passable hex in own or neutral
 // territory with its layer free, or an own building that can store it.
-class QMRCAppearHexSearch : public QMRCHexAreaSearch {
+class QMRCAppearHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCAppearHexSearch(const QMRCRulesContext& game, int country, int troopIndex);
     bool mayEnterBuilding = false;
@@ -70,8 +68,6 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int troopIndex_;
     int moveType_ = 0;
     int altitude_ = 0;
@@ -81,7 +77,7 @@ private:
 
 // Free hexes within the move points that no enemy of the target country reaches in the
 // troop's main attack layer, nearest the target country's capital first.
-class QMRCIsolatedHexSearch : public QMRCHexAreaSearch {
+class QMRCIsolatedHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCIsolatedHexSearch(const QMRCRulesContext& game, int country, int troopIndex, const QMRCMoveRange& range);
 
@@ -90,8 +86,6 @@ protected:
     void Finish() override { SortHitsByValue(); }
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int mainAttackLayer_ = 0;
     int moveType_ = 0;
     int altitude_ = 0;

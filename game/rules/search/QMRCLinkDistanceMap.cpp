@@ -23,23 +23,30 @@ QMRCLinkDistanceMap::QMRCLinkDistanceMap(const QMRCRulesContext& game, int count
       distance_(width_ * height_, kUnreached), networkLinks_(width_ * height_, 0),
       reachedLinks_(width_ * height_, 0) {}
 
-int QMRCLinkDistanceMap::GetDistance(int column, int row) const {
-    return OnMap(column, row) ? distance_[Index(column, row)] : kUnreached;
+void QMRCLinkDistanceMap::Restart(int country) {
+    country_ = country;
+    for (int i : touched_) {
+        distance_[i] = kUnreached;
+        networkLinks_[i] = 0;
+        reachedLinks_[i] = 0;
+    }
+    touched_.clear();
 }
+
 void QMRCLinkDistanceMap::SetDistance(int column, int row, int distance) {
-    if (OnMap(column, row)) distance_[Index(column, row)] = static_cast<uint16_t>(distance);
-}
-int QMRCLinkDistanceMap::GetNetworkLinks(int column, int row) const {
-    return OnMap(column, row) ? networkLinks_[Index(column, row)] : 0;
+    if (!OnMap(column, row)) return;
+    distance_[Index(column, row)] = static_cast<uint16_t>(distance);
+    touched_.push_back(Index(column, row));
 }
 void QMRCLinkDistanceMap::SetNetworkLinks(int column, int row, int links) {
-    if (OnMap(column, row)) networkLinks_[Index(column, row)] = static_cast<uint8_t>(links);
-}
-int QMRCLinkDistanceMap::GetReachedLinks(int column, int row) const {
-    return OnMap(column, row) ? reachedLinks_[Index(column, row)] : 0;
+    if (!OnMap(column, row)) return;
+    networkLinks_[Index(column, row)] = static_cast<uint8_t>(links);
+    touched_.push_back(Index(column, row));
 }
 void QMRCLinkDistanceMap::SetReachedLinks(int column, int row, int links) {
-    if (OnMap(column, row)) reachedLinks_[Index(column, row)] = static_cast<uint8_t>(links);
+    if (!OnMap(column, row)) return;
+    reachedLinks_[Index(column, row)] = static_cast<uint8_t>(links);
+    touched_.push_back(Index(column, row));
 }
 
 bool QMRCLinkDistanceMap::HasBuilding(int column, int row) const {
@@ -70,6 +77,7 @@ int QMRCLinkDistanceMap::TryStep(int column, int row, int distance, int side, st
     networkLinks_[i] = static_cast<uint8_t>(links);
     reachedLinks_[i] = static_cast<uint8_t>(links);
     queue.push_back(i);
+    touched_.push_back(i);
     return 1;
 }
 
@@ -81,6 +89,7 @@ void QMRCLinkDistanceMap::Flood(int column, int row) {
     distance_[start] = 0;
     networkLinks_[start] = reachedLinks_[start] = static_cast<uint8_t>(HexRoadLinks(game_, column, row));
     queue.push_back(start);
+    touched_.push_back(start);
     for (size_t next = 0; next < queue.size(); ++next) {
         const int x = queue[next] % width_;
         const int y = queue[next] / width_;

@@ -16,8 +16,8 @@ const int kGroundSlot = 3;
 
 QMRCMissileTargetSearch::QMRCMissileTargetSearch(const QMRCRulesContext& game, int country, int missileWeaponId,
                                                  int launchColumn, int launchRow, int mode)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      mode_(mode), launchColumn_(launchColumn), launchRow_(launchRow), missileRange_(game) {
+    : QMRCCountryAreaSearch(game, country), mode_(mode),
+      launchColumn_(launchColumn), launchRow_(launchRow), missileRange_(game) {
     if (Weapon(game, missileWeaponId, missile_)) range_ = missile_.modes[0].fuel;
     missileRange_.InitAtHex(country, launchColumn, launchRow, missile_.moveType, missile_.altitude);
     missileRange_.movePoints = range_;

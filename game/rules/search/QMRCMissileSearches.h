@@ -2,13 +2,13 @@
 // target, and the hexes whose cluster holds at least four hostile ground troops.
 #pragma once
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/TroopWeapon.h"
 
 struct QMRCRulesContext;
 
-class QMRCMissileTargetSearch : public QMRCHexAreaSearch {
+class QMRCMissileTargetSearch : public QMRCCountryAreaSearch {
 public:
     // Mode 0: the first aimable hex; mode 1: every strike target, nearest first.
     QMRCMissileTargetSearch(const QMRCRulesContext& game, int country, int missileWeaponId, int launchColumn,
@@ -25,8 +25,6 @@ protected:
     }
     bool FriendlyGroundNeighbour(int column, int row) const;
 
-    const QMRCRulesContext& game_;
-    int country_;
     TroopWeapon missile_;
     int mode_;
     int launchColumn_;

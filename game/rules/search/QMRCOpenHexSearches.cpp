@@ -9,7 +9,7 @@ using namespace rules;
 
 QMRCZocFreeLandSearch::QMRCZocFreeLandSearch(const QMRCRulesContext& game, const QMRCMoveRange& range,
                                              int country)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), range_(range), country_(country) {}
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range) {}
 
 void QMRCZocFreeLandSearch::Visit(int column, int row) {
     if (bestRing < Ring()) {
@@ -39,7 +39,7 @@ void QMRCZocFreeLandSearch::Visit(int column, int row) {
 
 QMRCOpenDestinationSearch::QMRCOpenDestinationSearch(const QMRCRulesContext& game, const QMRCMoveRange& range,
                                                      int country, int troopIndex)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), range_(range), country_(country),
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range),
       troopIndex_(troopIndex) {
     const TroopRecord* troop = Troop(game, country, troopIndex);
     if (troop) layer_ = TroopLayer(game, *troop);
@@ -59,8 +59,7 @@ void QMRCOpenDestinationSearch::Visit(int column, int row) {
 }
 
 QMRCOpenLayerHexSearch::QMRCOpenLayerHexSearch(const QMRCRulesContext& game, int country, bool withNeighbours)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      withNeighbours_(withNeighbours) {
+    : QMRCCountryAreaSearch(game, country), withNeighbours_(withNeighbours) {
     SetRandom([&game](int lo, int hi) { return Random(game, lo, hi); });
 }
 
@@ -84,8 +83,7 @@ void QMRCOpenLayerHexSearch::Visit(int column, int row) {
 }
 
 QMRCOpenLayerMarkSearch::QMRCOpenLayerMarkSearch(const QMRCRulesContext& game, int country, bool markMode)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      markMode_(markMode) {}
+    : QMRCCountryProbe(game, country), markMode_(markMode) {}
 
 void QMRCOpenLayerMarkSearch::Visit(int column, int row) {
     if (!IsHexOpenInLayer3(game_, country_, column, row, true)) return;

@@ -2,14 +2,14 @@
 // destinations with the troop's layer free, and hexes open to an attack near known mines.
 #pragma once
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 
 struct QMRCRulesContext;
 
 // Nearest ring first, then cheapest: reachable land of the chosen table, not mined, with no
 // troop of the country of the weapon class within the probe radius.
-class QMRCZocFreeLandSearch : public QMRCHexAreaSearch {
+class QMRCZocFreeLandSearch : public QMRCCountryAreaSearch {
 public:
     static const int kNoClassFilter = 57;
     QMRCZocFreeLandSearch(const QMRCRulesContext& game, const QMRCMoveRange& range, int country);
@@ -26,13 +26,11 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
     const QMRCMoveRange& range_;
-    int country_;
 };
 
 // The marked, unmined hex nearest the centre whose layer holds no other troop.
-class QMRCOpenDestinationSearch : public QMRCHexAreaSearch {
+class QMRCOpenDestinationSearch : public QMRCCountryAreaSearch {
 public:
     QMRCOpenDestinationSearch(const QMRCRulesContext& game, const QMRCMoveRange& range, int country,
                               int troopIndex);
@@ -45,16 +43,14 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
     const QMRCMoveRange& range_;
-    int country_;
     int troopIndex_;
     int layer_ = 3;
 };
 
 // Hexes open to a ground attack with at least two known land mines on or (with neighbours
 // set) around them, most mines first.
-class QMRCOpenLayerHexSearch : public QMRCHexAreaSearch {
+class QMRCOpenLayerHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCOpenLayerHexSearch(const QMRCRulesContext& game, int country, bool withNeighbours);
 
@@ -64,22 +60,17 @@ protected:
 
 private:
     bool HasKnownLandMine(int column, int row) const;
-    const QMRCRulesContext& game_;
-    int country_;
     bool withNeighbours_;
 };
 
 // Probe mode: is some hex open to a ground attack? Mark mode: mark every such hex.
-class QMRCOpenLayerMarkSearch : public QMRCHexAreaSearch {
+class QMRCOpenLayerMarkSearch : public QMRCCountryProbe {
 public:
     QMRCOpenLayerMarkSearch(const QMRCRulesContext& game, int country, bool markMode);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     bool markMode_;
 };

@@ -23,7 +23,7 @@ bool WeaponOfEntry(const QMRCRulesContext& game, const HexTroopRef& entry, Troop
 }  // namespace
 
 QMRCCapitalProbe::QMRCCapitalProbe(const QMRCRulesContext& game, int country)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country) {}
+    : QMRCCountryProbe(game, country) {}
 
 void QMRCCapitalProbe::Visit(int column, int row) {
     if (found) return;
@@ -83,7 +83,7 @@ void QMRCConcealmentProbe::Visit(int column, int row) {
 }
 
 QMRCEnemyBuildingProbe::QMRCEnemyBuildingProbe(const QMRCRulesContext& game, int country)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country) {}
+    : QMRCCountryProbe(game, country) {}
 
 void QMRCEnemyBuildingProbe::Visit(int column, int row) {
     if (found) return;
@@ -95,8 +95,7 @@ void QMRCEnemyBuildingProbe::Visit(int column, int row) {
 }
 
 QMRCAlliedKindProbe::QMRCAlliedKindProbe(const QMRCRulesContext& game, int country, int weaponClass, int layer)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      weaponClass_(weaponClass), layer_(layer) {}
+    : QMRCCountryProbe(game, country), weaponClass_(weaponClass), layer_(layer) {}
 
 void QMRCAlliedKindProbe::Visit(int column, int row) {
     if (found) return;
@@ -108,8 +107,7 @@ void QMRCAlliedKindProbe::Visit(int column, int row) {
 }
 
 QMRCCountryTroopProbe::QMRCCountryTroopProbe(const QMRCRulesContext& game, int country, int weaponClass)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      weaponClass_(weaponClass) {}
+    : QMRCCountryProbe(game, country), weaponClass_(weaponClass) {}
 
 void QMRCCountryTroopProbe::Visit(int column, int row) {
     if (found) return;
@@ -131,8 +129,7 @@ void QMRCCountryTroopProbe::Visit(int column, int row) {
 
 QMRCAlliedWeaponProbe::QMRCAlliedWeaponProbe(const QMRCRulesContext& game, int country, int weaponId,
                                              bool lookForLand)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), landFound(!lookForLand), game_(game),
-      country_(country), weaponId_(weaponId), lookForLand_(lookForLand) {}
+    : QMRCCountryAreaSearch(game, country), landFound(!lookForLand), weaponId_(weaponId), lookForLand_(lookForLand) {}
 
 void QMRCAlliedWeaponProbe::Visit(int column, int row) {
     if (!troopFound) {
@@ -159,8 +156,7 @@ void QMRCAlliedWeaponProbe::Visit(int column, int row) {
 }
 
 QMRCThinkMapProbe::QMRCThinkMapProbe(const QMRCRulesContext& game, int country, int layer)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      layer_(layer) {}
+    : QMRCCountryProbe(game, country), layer_(layer) {}
 
 void QMRCThinkMapProbe::Visit(int column, int row) {
     if (found) return;

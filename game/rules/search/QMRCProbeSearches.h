@@ -2,22 +2,17 @@
 // set at the first hex that passes; visits after that do nothing.
 #pragma once
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 
 struct QMRCRulesContext;
 
 // A capital building of the country, or one of its headquarters troops. Runs to the end.
-class QMRCCapitalProbe : public QMRCHexAreaSearch {
+class QMRCCapitalProbe : public QMRCCountryProbe {
 public:
     QMRCCapitalProbe(const QMRCRulesContext& game, int country);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
-
-private:
-    const QMRCRulesContext& game_;
-    int country_;
 };
 
 // Whether an observer on the viewer's side (allied with the viewer, not with the observed
@@ -39,53 +34,42 @@ private:
 };
 
 // A building whose owner is hostile to the country.
-class QMRCEnemyBuildingProbe : public QMRCHexAreaSearch {
+class QMRCEnemyBuildingProbe : public QMRCCountryProbe {
 public:
     QMRCEnemyBuildingProbe(const QMRCRulesContext& game, int country);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
-
-private:
-    const QMRCRulesContext& game_;
-    int country_;
 };
 
 // A troop in the layer's stack slot, of an ally of the country, of the weapon class.
-class QMRCAlliedKindProbe : public QMRCHexAreaSearch {
+class QMRCAlliedKindProbe : public QMRCCountryProbe {
 public:
     QMRCAlliedKindProbe(const QMRCRulesContext& game, int country, int weaponClass, int layer);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int weaponClass_;
     int layer_;
 };
 
 // A troop of the country of the weapon class; a radar vehicle counts only when its
 // transform target does not see farther at high altitude.
-class QMRCCountryTroopProbe : public QMRCHexAreaSearch {
+class QMRCCountryTroopProbe : public QMRCCountryProbe {
 public:
     QMRCCountryTroopProbe(const QMRCRulesContext& game, int country, int weaponClass);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int weaponClass_;
 };
 
 // A ground troop of an ally with the weapon id and, when asked, a hex of land type 29 or 30.
-class QMRCAlliedWeaponProbe : public QMRCHexAreaSearch {
+class QMRCAlliedWeaponProbe : public QMRCCountryAreaSearch {
 public:
     QMRCAlliedWeaponProbe(const QMRCRulesContext& game, int country, int weaponId, bool lookForLand);
     bool troopFound = false;
@@ -95,24 +79,19 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int weaponId_;
     bool lookForLand_;
 };
 
 // A hex of the attack-area map where a troop of a country hostile to the given one reaches
 // the layer. Runs to the end.
-class QMRCThinkMapProbe : public QMRCHexAreaSearch {
+class QMRCThinkMapProbe : public QMRCCountryProbe {
 public:
     QMRCThinkMapProbe(const QMRCRulesContext& game, int country, int layer);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int layer_;
 };

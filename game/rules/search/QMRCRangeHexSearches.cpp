@@ -132,8 +132,8 @@ void QMRCDropHexSearch::Visit(int column, int row) {
 
 QMRCDualRangeHexSearch::QMRCDualRangeHexSearch(const QMRCRulesContext& game, const TroopWeapon& weapon,
                                                const QMRCMoveRange& first, const QMRCMoveRange& second, int country)
-    : QMRCHexAreaSearch(first.Width(), first.Height()), game_(game), weapon_(weapon), first_(first),
-      second_(second), country_(country) {}
+    : QMRCCountryAreaSearch(game, country, first.Width(), first.Height()), weapon_(weapon), first_(first),
+      second_(second) {}
 
 void QMRCDualRangeHexSearch::Visit(int column, int row) {
     if (bestRing >= 0 && bestRing < Ring()) {
@@ -153,7 +153,7 @@ void QMRCDualRangeHexSearch::Visit(int column, int row) {
 
 QMRCThreatFreeHexSearch::QMRCThreatFreeHexSearch(const QMRCRulesContext& game, int country,
                                                  const TroopWeapon& weapon, const QMRCMoveRange& range)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), weapon_(weapon),
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), weapon_(weapon),
       range_(range) {
     SetRingGated(true);
 }

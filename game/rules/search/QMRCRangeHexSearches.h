@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/TroopWeapon.h"
 
@@ -147,7 +147,7 @@ struct QMRCRulesContext;
 
 // Hexes reachable in both ranges where a troop of the weapon may stand: the nearest ring
 // that has one, and in it the cheapest in the first range.
-class QMRCDualRangeHexSearch : public QMRCHexAreaSearch {
+class QMRCDualRangeHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCDualRangeHexSearch(const QMRCRulesContext& game, const TroopWeapon& weapon, const QMRCMoveRange& first,
                            const QMRCMoveRange& second, int country);
@@ -160,16 +160,14 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
     TroopWeapon weapon_;
     const QMRCMoveRange& first_;
     const QMRCMoveRange& second_;
-    int country_;
 };
 
 // Hexes where a troop of the weapon may stand and the strategic map allows, ring by ring
 // while rings still hold reachable hexes.
-class QMRCThreatFreeHexSearch : public QMRCHexAreaSearch {
+class QMRCThreatFreeHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCThreatFreeHexSearch(const QMRCRulesContext& game, int country, const TroopWeapon& weapon,
                             const QMRCMoveRange& range);
@@ -179,8 +177,6 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     TroopWeapon weapon_;
     const QMRCMoveRange& range_;
 };

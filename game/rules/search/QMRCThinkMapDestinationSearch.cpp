@@ -10,10 +10,7 @@ QMRCThinkMapDestinationSearch::QMRCThinkMapDestinationSearch(const QMRCRulesCont
                                                              const QMRCMoveRange& range, int country,
                                                              int troopIndex, int costLimit, int moveGroup,
                                                              int layer)
-    : QMRCHexAreaSearch(range.Width(), range.Height()),
-      game_(game),
-      range_(range),
-      country_(country),
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range),
       troopIndex_(troopIndex),
       costLimit_(costLimit),
       moveGroup_(moveGroup),

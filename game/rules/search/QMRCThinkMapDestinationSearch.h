@@ -3,12 +3,12 @@
 #pragma once
 #include <functional>
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 
 class QMRCMoveRange;
 struct QMRCRulesContext;
 
-class QMRCThinkMapDestinationSearch : public QMRCHexAreaSearch {
+class QMRCThinkMapDestinationSearch : public QMRCCountryAreaSearch {
 public:
     // The computer player's answers: an enemy of the country detected on the hex, and a troop
     // of the country at (column, row) that can serve the troop standing at (atColumn, atRow).
@@ -34,9 +34,7 @@ private:
     bool LayerHoldsOtherTroop(int column, int row) const;
     bool Found(int column, int row, int kind);
 
-    const QMRCRulesContext& game_;
     const QMRCMoveRange& range_;
-    int country_;
     int troopIndex_;
     int costLimit_;
     int moveGroup_;

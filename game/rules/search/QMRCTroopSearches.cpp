@@ -10,7 +10,7 @@
 using namespace rules;
 
 QMRCEnemyTroopSearch::QMRCEnemyTroopSearch(const QMRCRulesContext& game, int country)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country) {}
+    : QMRCCountryProbe(game, country) {}
 
 void QMRCEnemyTroopSearch::Visit(int column, int row) {
     if (found && !collect) return;
@@ -33,8 +33,7 @@ void QMRCEnemyTroopSearch::Visit(int column, int row) {
 }
 
 QMRCHittableEnemySearch::QMRCHittableEnemySearch(const QMRCRulesContext& game, int country, int targetKind)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      targetKind_(targetKind) {}
+    : QMRCCountryAreaSearch(game, country), targetKind_(targetKind) {}
 
 void QMRCHittableEnemySearch::Visit(int column, int row) {
     std::vector<HexTroopRef> list;
@@ -49,7 +48,7 @@ void QMRCHittableEnemySearch::Visit(int column, int row) {
 }
 
 QMRCLinkCellSearch::QMRCLinkCellSearch(const QMRCRulesContext& game, int country, int limit, int mode)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country), limit_(limit),
+    : QMRCCountryAreaSearch(game, country), limit_(limit),
       mode_(mode) {}
 
 int QMRCLinkCellSearch::NeighbourMask(int column, int row) const {
@@ -91,9 +90,8 @@ void QMRCLinkCellSearch::Visit(int column, int row) {
 QMRCInterceptorSearch::QMRCInterceptorSearch(const QMRCRulesContext& game, int country, int targetClass,
                                              int targetLayer, CanIntercept canIntercept,
                                              const std::vector<int32_t>& intercepted)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      targetClass_(targetClass), targetLayer_(targetLayer), canIntercept_(std::move(canIntercept)),
-      intercepted_(intercepted) {}
+    : QMRCCountryAreaSearch(game, country), targetClass_(targetClass), targetLayer_(targetLayer),
+      canIntercept_(std::move(canIntercept)), intercepted_(intercepted) {}
 
 void QMRCInterceptorSearch::Visit(int column, int row) {
     const int distance = GetHexDistance(HexPos{GetCentreColumn(), GetCentreRow()}, HexPos{column, row});

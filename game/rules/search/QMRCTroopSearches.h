@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 
 struct QMRCRulesContext;
 
@@ -13,10 +13,9 @@ inline int32_t PackTroop(int code, int index) { return (index << 16) | code; }
 
 // Troops not allied with the country (hostile ones unless any-not-allied is set), of the
 // altitudes in the layer mask, visible to the country when asked.
-class QMRCEnemyTroopSearch : public QMRCHexAreaSearch {
+class QMRCEnemyTroopSearch : public QMRCCountryProbe {
 public:
     QMRCEnemyTroopSearch(const QMRCRulesContext& game, int country);
-    bool found = false;
     uint8_t layerMask = 0xFF;
     bool collect = false;
     bool visibleOnly = false;
@@ -24,14 +23,10 @@ public:
 
 protected:
     void Visit(int column, int row) override;
-
-private:
-    const QMRCRulesContext& game_;
-    int country_;
 };
 
 // The first hostile troop that can hit the target kind at some range.
-class QMRCHittableEnemySearch : public QMRCHexAreaSearch {
+class QMRCHittableEnemySearch : public QMRCCountryAreaSearch {
 public:
     QMRCHittableEnemySearch(const QMRCRulesContext& game, int country, int targetKind);
 
@@ -39,14 +34,12 @@ protected:
     void Visit(int column, int row) override;
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int targetKind_;
 };
 
 // Temporary bridges worth bombing: mode 0 those carrying a valuable hostile ground troop,
 // mode 1 one hit per open side that joins nothing. Largest value first.
-class QMRCLinkCellSearch : public QMRCHexAreaSearch {
+class QMRCLinkCellSearch : public QMRCCountryAreaSearch {
 public:
     QMRCLinkCellSearch(const QMRCRulesContext& game, int country, int limit, int mode);
 
@@ -56,8 +49,6 @@ protected:
 
 private:
     int NeighbourMask(int column, int row) const;
-    const QMRCRulesContext& game_;
-    int country_;
     int limit_;
     int mode_;
 };
@@ -65,7 +56,7 @@ private:
 // Hostile troops that may intercept a mover of the target class and layer, nearest first.
 // The interception rules answer whether a troop at a distance can intercept; troops that
 // have intercepted already are listed packed.
-class QMRCInterceptorSearch : public QMRCHexAreaSearch {
+class QMRCInterceptorSearch : public QMRCCountryAreaSearch {
 public:
     typedef std::function<bool(int code, int index, int distance, int targetLayer, int targetClass)> CanIntercept;
     QMRCInterceptorSearch(const QMRCRulesContext& game, int country, int targetClass, int targetLayer,
@@ -76,8 +67,6 @@ protected:
     void Finish() override { SortHitsByValue(); }
 
 private:
-    const QMRCRulesContext& game_;
-    int country_;
     int targetClass_;
     int targetLayer_;
     CanIntercept canIntercept_;

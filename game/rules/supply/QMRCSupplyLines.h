@@ -6,7 +6,12 @@ struct QMRCRulesContext;
 
 class QMRCSupplyLines {
 public:
-    // Recomputes every country's network; the current country's also into the hexes.
+    // Recomputes every country's network; the current country's also into the hexes. The
+    // work follows the networks and the buildings: the hexes' supply bytes are cleared where
+    // the last update wrote them, the whole map only the first time (or after a new map).
     static void UpdateSupplyLines(QMRCRulesContext& game);
     static void FloodSupplyLine(QMRCRulesContext& game, int country);
+    // The hexes may hold bytes this update did not write (a map loaded into the game): the
+    // next update clears the whole map.
+    static void ForgetWrittenHexes(QMRCRulesContext& game);
 };

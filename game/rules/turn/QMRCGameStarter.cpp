@@ -41,6 +41,7 @@ bool QMRCGameStarter::StartGame() {
     host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
     context.ClearDistanceCache();
+    QMRCSupplyLines::ForgetWrittenHexes(context);  // the hexes hold what the loaded map brought
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
     if (state_.gameThread) return true;
     host_->Commands();  // built here, not first in the thread's missile phase

@@ -1,0 +1,60 @@
+// Surfaces held locked through one redraw, so that a picture copy is a loop over pixels of
+// our own instead of a call into DirectDraw: under Wine each such call costs about as much
+// as copying a whole 16-pixel cell. The keyed copy makes the device's own test (the source
+// pixel's colour bits against the source's key range), so the picture stays the same to
+// the pixel. Only 32-bit surfaces are copied here; the caller hands anything else (and a
+// surface that will not lock) to the device.
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+
+#include <cstdint>
+#include <vector>
+
+class swCScreen;
+class swCSurface;
+
+class QMRCSurfaceLocks {
+public:
+    // Entries 0 .. count-1 are the caller's surface numbers; one more is the back buffer.
+    explicit QMRCSurfaceLocks(int count);
+    ~QMRCSurfaceLocks() { ReleaseAll(); }
+    QMRCSurfaceLocks(const QMRCSurfaceLocks&) = delete;
+    QMRCSurfaceLocks& operator=(const QMRCSurfaceLocks&) = delete;
+
+    struct Pixels {
+        uint8_t* bits = nullptr;
+        int pitch = 0, width = 0, height = 0;
+        uint32_t colourMask = 0;  // the format's colour bits, which the key test looks at
+        bool hasKey = false;
+        uint32_t keyLow = 0, keyHigh = 0;
+    };
+
+    // The pixels of a surface (or of the back buffer), locked at the first call until
+    // ReleaseAll; null when they cannot be had, and then for the rest of the redraw.
+    const Pixels* Surface(int number, swCSurface* surface);
+    const Pixels* BackBuffer(swCScreen* screen);
+    bool AnyLocked() const { return locked_ != 0; }
+    // Unlocks everything (before the device or a device context touches a surface).
+    void ReleaseAll();
+
+    // Copies the source rectangle to (x, y); keyed copies leave out the source's key
+    // colours. False, with nothing copied, when the rectangle does not lie wholly inside
+    // both or a keyed copy's source has no key: the caller lets the device do it.
+    static bool Copy(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect, bool keyed);
+
+private:
+    enum class State : uint8_t { Unlocked, Locked, Unusable };
+    struct Entry {
+        State state = State::Unlocked;
+        Pixels pixels;
+        swCSurface* surface = nullptr;
+        swCScreen* screen = nullptr;
+    };
+    const Pixels* Take(Entry& entry, HRESULT locked, const DDSURFACEDESC2& description,
+                       IDirectDrawSurface7* keySource);
+    void ReleaseOne(Entry& entry);
+
+    std::vector<Entry> entries_;
+    int locked_ = 0;
+};

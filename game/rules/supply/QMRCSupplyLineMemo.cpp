@@ -1,0 +1,13 @@
+#include "game/rules/supply/QMRCSupplyLineMemo.h"
+
+#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCRulesContext.h"
+
+using namespace rules;
+
+QMRCSupplyLineMemo::QMRCSupplyLineMemo(const QMRCRulesContext& game)
+    : hexes(game.map.planes.Occupancy(0, 0)), width(MapWidth(game)), height(MapHeight(game)), map(game, 0) {}
+
+bool QMRCSupplyLineMemo::Fits(const QMRCRulesContext& game) const {
+    return hexes == game.map.planes.Occupancy(0, 0) && width == MapWidth(game) && height == MapHeight(game);
+}

@@ -1,0 +1,155 @@
+// The frame's floating windows stay drawn above it: when the frame takes activation back,
+// every visible owned window (palettes, tool window, lists, detail windows, the auto-move
+// window) is shown again directly above it, and hidden ones stay hidden.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/shell/QMRMECFloatingWindows.h"
+#include "editor/shell/QMRMECListWindows.h"
+#include "editor/shell/QMRMECOwnedWindowStack.h"
+#include "game/info/QMRCDetailWindows.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+using F = QMRMECFloatingWindows;
+
+// Times each window was shown again by a move of its own (a restack).
+std::map<HWND, int> g_restacks;
+LRESULT CALLBACK WatchRestacks(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_SHOWWINDOW))
+        ++g_restacks[message->hwnd];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+const char* const kRemembered[] = {"ShowToolWin", "ShowHq", "ShowBuildCnt", "ShowLandPaletteWin", "ShowTroopPaletteWin"};
+
+class OwnedWindowStackTest : public EditorShellTest {
+protected:
+    void SetUp() override {
+        for (const char* key : kRemembered) swCSettings(key).WriteBool(false);
+        EditorShellTest::SetUp();
+    }
+    void TearDown() override {
+        EditorShellTest::TearDown();
+        for (const char* key : kRemembered) swCSettings(key).WriteBool(false);
+    }
+    bool AboveFrame(HWND window) const {
+        for (HWND w = GetWindow(hwnd, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+            if (w == window) return true;
+        return false;
+    }
+};
+
+struct ClassSearch {
+    const char* name;
+    HWND found;
+};
+BOOL CALLBACK MatchClass(HWND window, LPARAM lParam) {
+    auto* search = reinterpret_cast<ClassSearch*>(lParam);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, search->name) == 0) search->found = window;
+    return search->found ? FALSE : TRUE;
+}
+// This thread's top-level window of the class, null when there is none.
+HWND ThreadWindowOfClass(const char* className) {
+    ClassSearch search{className, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), MatchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct Opened {
+    std::string name;
+    HWND window;
+    bool shown;  // in the terrain mode the frame is in while it takes activation
+};
+}  // namespace
+
+TEST_F(OwnedWindowStackTest, EveryVisibleFloatingWindowIsRestackedAboveTheFrame) {
+    state->BuildProducibleWeaponList(state->producibleType);
+    const std::vector<int> weapons = state->GetProducibleWeapons();
+    ASSERT_FALSE(weapons.empty());
+
+    // The troop modes' windows, hidden again by the terrain mode.
+    Command(IDM_ED_MODE_TROOP);
+    Command(IDM_ED_TROOP_PALETTE);
+    Command(IDM_ED_AUTO_MOVE);
+    std::vector<Opened> opened = {
+        {"troop palette", main->Floating().Window(F::TroopPalette), false},
+        {"auto-move window", main->Lists().WindowOf(IDM_ED_AUTO_MOVE), false},
+    };
+    Command(IDM_ED_MODE_TERRAIN);
+
+    struct FloatingCase {
+        const char* name;
+        int command;
+        F::Kind kind;
+    } floating[] = {
+        {"tool window", IDM_ED_TOOL_WINDOW, F::Tool},
+        {"overview", IDM_ED_HQ_WINDOW, F::Hq},
+        {"build counts", IDM_ED_BUILD_COUNT, F::BuildCount},
+        {"land palette", IDM_ED_LAND_PALETTE, F::LandPalette},
+    };
+    for (const FloatingCase& c : floating) {
+        Command(c.command);
+        opened.push_back({c.name, main->Floating().Window(c.kind), true});
+    }
+    struct ListCase {
+        const char* name;
+        int command;
+    } lists[] = {
+        {"troop list", IDM_ED_TROOP_LIST},         {"terrain label list", IDM_ED_LABEL_LIST},
+        {"troop label list", IDM_ED_TROOP_LABEL_LIST}, {"terrain list", IDM_ED_LAND_LIST},
+        {"movement table", IDM_ED_LAND_MOVE_LIST}, {"weapon list", IDM_ED_WEAPON_LIST},
+    };
+    for (const ListCase& c : lists) {
+        Command(c.command);
+        opened.push_back({c.name, main->Lists().WindowOf(c.command), true});
+    }
+    main->Lists().ShowTroopListOption(true);
+    Pump();
+    ASSERT_TRUE(main->Lists().IsOptionShown());
+    opened.push_back({"troop list option", ThreadWindowOfClass("QMRC_TROOPLISTOPTIONWINDOW_CNAME"), true});
+    PostMessageA(hwnd, 1148, static_cast<WPARAM>(weapons[0]), 0);  // a weapon's detail window
+    Pump();
+    QMRCDetailWindows& details = main->Lists().Details();
+    ASSERT_EQ(details.WeaponInfoCount(), 1);
+    opened.push_back({"weapon detail", details.WeaponInfoAt(0)->hwnd, true});
+    for (const Opened& o : opened) {
+        ASSERT_NE(o.window, nullptr) << o.name;
+        ASSERT_EQ(IsWindowVisible(o.window) != 0, o.shown) << o.name;
+    }
+
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchRestacks, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    // A floating window taking activation moves nothing.
+    const HWND weaponList = main->Lists().WindowOf(IDM_ED_WEAPON_LIST);
+    SetActiveWindow(weaponList);
+    Pump();
+    for (const Opened& o : opened) EXPECT_EQ(g_restacks[o.window], 0) << o.name << ": the frame was not activated";
+
+    // The frame taking it back (a click on its title bar or on the map) restacks them all.
+    g_restacks.clear();
+    SetActiveWindow(hwnd);
+    Pump();  // the restack is posted: it waits until the activation has settled
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(GetActiveWindow(), hwnd) << "the frame keeps the activation";
+    for (const Opened& o : opened) {
+        EXPECT_EQ(IsWindowVisible(o.window) != 0, o.shown) << o.name;
+        EXPECT_EQ(g_restacks[o.window], o.shown ? 1 : 0) << o.name;
+        if (o.shown) {
+            EXPECT_TRUE(AboveFrame(o.window)) << o.name;
+        }
+    }
+    const auto shown = std::count_if(opened.begin(), opened.end(), [](const Opened& o) { return o.shown; });
+    EXPECT_EQ(static_cast<long>(VisibleOwnedWindows(hwnd).size()), static_cast<long>(shown))
+        << "every visible floating window is found, the hidden ones are not";
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
