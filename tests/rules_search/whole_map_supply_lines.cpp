@@ -24,7 +24,7 @@ void WholeMapFlood(QMRCRulesContext& game, int country) {
         if (!map.IsReached(building->column, building->row)) map.Flood(building->column, building->row);
     }
     const uint16_t ownBits = BuildingRecord::kOnOwnersSupplyLine | BuildingRecord::kOnPlayersSupplyLine;
-    if (country != CurrentCountry(game)) {
+    if (country != CurrentSide(game)) {
         for (int b = 0; b < BuildingCount(game); ++b) {
             BuildingRecord* building = Building(game, b);
             if (building->owner != country + 1) continue;
@@ -64,7 +64,7 @@ void WholeMapSupplyLines(QMRCRulesContext& game) {
         }
     if (RuleOn(game, RuleSwitchId::SupplyLine)) {
         for (int c = 0; c < 8; ++c)
-            if (IsActiveCountry(game, c)) WholeMapFlood(game, c);
+            if (TakesPart(game, c)) WholeMapFlood(game, c);
     } else {
         for (int b = 0; b < BuildingCount(game); ++b) Building(game, b)->flags |= BuildingRecord::kOnOwnersSupplyLine;
     }
