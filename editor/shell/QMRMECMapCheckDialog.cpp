@@ -4,6 +4,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "gamedata/QMRCGameState.h"
 
 QMRMECMapCheckDialog::QMRMECMapCheckDialog(swCWindow* owner, const QMRMECDocument& doc)
     : swCDialog(kTemplate, owner), doc_(doc) {}
