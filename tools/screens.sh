@@ -963,4 +963,7 @@ think_screens
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 "$root/tools/screens_map.sh" "$build" "$out"
 
+# The editor: its windows, dialogs and lists, driven the same way (e<number>-<what>.png).
+"$root/tools/screens_editor.sh" "$build" "$out"
+
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

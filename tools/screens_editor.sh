@@ -384,7 +384,8 @@ echo "screens_editor: underlay and save preview done"
 # ---- Editor lists and map, fifth part ------------------------------------------------------------
 # The editor on the first bundled scenario: the weapon list from the window menu, a weapon's
 # detail window opened by a double click on the list's first row, the terrain list and the
-# terrain movement table (files e66-e69).
+# terrain movement table (files e66-e69), the terrain evasion table and the transport terrain
+# table (files e78-e79).
 start_editor editor5
 sleep 2
 open_first_scenario
@@ -400,6 +401,12 @@ shot e68-terrain-list
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w e                        # the terrain movement table
 shot e69-terrain-movement-table
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w f                        # the terrain evasion table
+shot e78-terrain-evasion-table
+xdotool mousemove 640 10 click 1; sleep 2
+key alt+w y                        # the terrains a transport may land on
+shot e79-transport-terrain-table
 xdotool mousemove 640 10 click 1; sleep 2
 end_editor
 echo "screens_editor: weapon list done"

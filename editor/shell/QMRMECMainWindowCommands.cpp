@@ -13,6 +13,7 @@
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
+#include "editor/shell/QMRMECMapCheckDialog.h"
 #include "framework/swApplication.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
@@ -292,10 +293,8 @@ void QMRMECMainWindow::SetUnitIconStyle(int style) {
 }
 
 void QMRMECMainWindow::ShowMapCheckFindings() {
-    std::vector<QMRMECDocument::MapCheckFinding> findings;
-    doc_.CheckMap(findings);
-    swMessageBox(hwnd, doc_.FormatMapCheck(findings).c_str(), "ﾏｯﾌﾟﾁｪｯｸ",
-                 MB_OK | (findings.empty() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    QMRMECMapCheckDialog dialog(this, doc_);
+    dialog.ShowModal();
 }
 
 void QMRMECMainWindow::OpenHelp() {

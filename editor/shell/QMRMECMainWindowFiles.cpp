@@ -7,6 +7,7 @@
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
+#include "editor/shell/QMRMECMapCheckDialog.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "editor/shell/QMRMECShellDialogs.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
@@ -113,8 +114,9 @@ bool QMRMECMainWindow::SaveIntermediateAs() {
 void QMRMECMainWindow::SaveAsScenario(int kind) {
     std::vector<QMRMECDocument::MapCheckFinding> findings;
     doc_.CheckMap(findings);
-    if (!findings.empty()) {
-        swMessageBox(hwnd, doc_.FormatMapCheck(findings).c_str(), "ﾏｯﾌﾟﾁｪｯｸ", MB_OK | MB_ICONWARNING);
+    if (!findings.empty()) {  // the findings are shown and nothing is saved
+        QMRMECMapCheckDialog dialog(this, doc_);
+        dialog.ShowModal();
         return;
     }
     const bool simple = doc_.Master().IsSimpleMode();

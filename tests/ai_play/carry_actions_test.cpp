@@ -23,16 +23,6 @@ protected:
         const TroopRecord* t = state->GetTroop(0, troop);
         return t->HasFlag(TroopRecord::kCarried) && t->carrierSide == 1 && t->carrierRef == carrier + 1;
     }
-    // Puts the troop aboard the carrier as the load command leaves it.
-    void PutAboard(int troop, int carrier) {
-        TroopRecord* t = state->GetTroop(0, troop);
-        const WeaponRecord* w = state->FindWeapon(t->weaponId);
-        host->Context().occupancy.SetHexTroop(t->column, t->row, w->altitude, 0, 0);
-        ASSERT_TRUE(host->Context().troopRules.LoadTroop(0, carrier, 0, troop));
-        host->Context().troopRules.BoardCarrier(0, troop, 0, carrier);
-        t->column = state->GetTroop(0, carrier)->column;
-        t->row = state->GetTroop(0, carrier)->row;
-    }
     bool Acted(int troop) { return state->GetTroop(0, troop)->HasFlag(TroopRecord::kActed); }
     int Airport() { return FindLandOfKind(LandKindAirport); }
 };

@@ -3,6 +3,10 @@
 // cancel keeps the document and the editor.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "editor/shell/QMRMECMapCheckDialog.h"
 #include "framework/swFile.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -123,14 +127,46 @@ TEST_F(SavePromptTest, NothingIsAskedWhenNothingChanged) {
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// The map check's dialog as the prompt seam meets it: its text, its button's focus, closed by OK.
+struct MapCheckSeen {
+    std::string text;
+    bool okFocused = false;
+};
+std::function<int(const swCPromptRequest&)> ReadMapCheck(MapCheckSeen& seen) {
+    return [&seen](const swCPromptRequest& r) {
+        EXPECT_EQ(QMRMECMapCheckDialog::kTemplate, r.templateId);
+        char text[4096] = {};
+        GetDlgItemTextA(r.dialog, QMRMECMapCheckDialog::FindingsText, text, sizeof text);
+        seen.text = text;
+        seen.okFocused = GetFocus() == GetDlgItem(r.dialog, QMRMECMapCheckDialog::OkButton);
+        SendDlgItemMessageA(r.dialog, QMRMECMapCheckDialog::OkButton, BM_CLICK, 0, 0);
+        return 0;
+    };
+}
+
 TEST_F(SavePromptTest, AMapWithFindingsIsNotSavedAsAMapFile) {
     Edit();  // a fresh map has no country taking part: the map check finds that
-    prompts.Push(IDOK);
+    MapCheckSeen seen;
+    prompts.Push(ReadMapCheck(seen));
     Command(IDM_ED_SAVE_MAP);
-    ASSERT_EQ(1u, prompts.Prompts().size());
-    EXPECT_EQ("ﾏｯﾌﾟﾁｪｯｸ", prompts.Prompts()[0].caption);
+    ASSERT_EQ(1u, prompts.Prompts().size()) << "the map check only, no file dialog";
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_EQ("参戦陣営がありません。", seen.text);
+    EXPECT_TRUE(seen.okFocused);
     EXPECT_EQ(0, doc->changesSaved);
     EXPECT_TRUE(doc->fileName.empty());
+    EXPECT_TRUE(IsWindow(hwnd));
+}
+
+TEST_F(SavePromptTest, TheMapCheckCommandShowsTheFindingsAndChangesNothing) {
+    Edit();
+    MapCheckSeen seen;
+    prompts.Push(ReadMapCheck(seen));
+    Command(IDM_ED_MAP_CHECK);
+    ASSERT_EQ(1u, prompts.Prompts().size());
+    EXPECT_EQ("参戦陣営がありません。", seen.text);
+    EXPECT_TRUE(StillEdited());
+    EXPECT_EQ(0, doc->changesSaved);
 }
 
 }  // namespace

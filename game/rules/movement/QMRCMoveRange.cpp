@@ -174,6 +174,17 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) co
     }
 }
 
+// The start's cost is 0 in the pass's grid; the first pass also records it as reached.
+int QMRCMoveRange::SeedStart(int pass) const {
+    Buffers& b = *buffers_;
+    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    const int start = Index(request_.startColumn, request_.startRow);
+    Prepare(start);
+    grid[start] = 0;
+    if (pass == 0) b.reached.push_back(start);
+    return start;
+}
+
 void QMRCMoveRange::RunPass(int pass) {
     // A start off the map reaches nothing.
     if (!request_.startOnMap) return;
@@ -182,10 +193,7 @@ void QMRCMoveRange::RunPass(int pass) {
         // the hexes are taken in: first in, first out.
         Buffers& b = *buffers_;
         std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
-        const int start = Index(request_.startColumn, request_.startRow);
-        Prepare(start);
-        grid[start] = 0;
-        if (pass == 0) b.reached.push_back(start);
+        const int start = SeedStart(pass);
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
@@ -201,11 +209,7 @@ void QMRCMoveRange::RunPass(int pass) {
 
 void QMRCMoveRange::StartCheapestFirst(int pass) const {
     Buffers& b = *buffers_;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
-    const int start = Index(request_.startColumn, request_.startRow);
-    Prepare(start);
-    grid[start] = 0;
-    if (pass == 0) b.reached.push_back(start);
+    const int start = SeedStart(pass);
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
     if (buckets.size() != 256) buckets.resize(256);
     // A range on demand that was not settled leaves entries behind; a finished pass none.

@@ -158,6 +158,7 @@ private:
         int nextCost = 0;
         int pending = 0;  // bucket entries not yet taken
     };
+    int SeedStart(int pass) const;
     void StartCheapestFirst(int pass) const;
     bool TakeNextCost(int pass) const;
     // Goes on with the pass until the hex's cost is final or known to be above bound.
