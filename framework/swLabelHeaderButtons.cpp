@@ -10,14 +10,10 @@ swCStripCells HeaderCells(const char* file, int width, int index, bool disabledR
 }
 }  // namespace
 
-#define SW_LABEL_HEADER_CONSTRUCTOR(Name)                               \
-    Name::Name(swCWindow* parent, int index, int id, int x, int y)      \
-        : swCStripButton(parent, id, x, y, Cells(index)) {}
-SW_LABEL_HEADER_CONSTRUCTOR(swCButton55x20)
-SW_LABEL_HEADER_CONSTRUCTOR(swCButton70x20)
-SW_LABEL_HEADER_CONSTRUCTOR(swCButton90x20)
-SW_LABEL_HEADER_CONSTRUCTOR(swCButton230x20)
-#undef SW_LABEL_HEADER_CONSTRUCTOR
+SW_STRIP_BUTTON_CONSTRUCTOR(swCButton55x20)
+SW_STRIP_BUTTON_CONSTRUCTOR(swCButton70x20)
+SW_STRIP_BUTTON_CONSTRUCTOR(swCButton90x20)
+SW_STRIP_BUTTON_CONSTRUCTOR(swCButton230x20)
 
 swCStripCells swCButton55x20::Cells(int i) { return HeaderCells("btn55x20.bmp", 55, i, true); }
 swCStripCells swCButton70x20::Cells(int i) { return HeaderCells("btn70x20.bmp", 70, i, false); }

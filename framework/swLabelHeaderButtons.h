@@ -4,14 +4,7 @@
 #pragma once
 #include "framework/swStripButton.h"
 
-#define SW_LABEL_HEADER_CLASS(Name)                                    \
-    class Name : public swCStripButton {                               \
-    public:                                                            \
-        Name(swCWindow* parent, int index, int id, int x, int y);      \
-        static swCStripCells Cells(int index);                         \
-    };
-SW_LABEL_HEADER_CLASS(swCButton55x20)
-SW_LABEL_HEADER_CLASS(swCButton70x20)
-SW_LABEL_HEADER_CLASS(swCButton90x20)
-SW_LABEL_HEADER_CLASS(swCButton230x20)
-#undef SW_LABEL_HEADER_CLASS
+SW_STRIP_BUTTON_CLASS(swCButton55x20)
+SW_STRIP_BUTTON_CLASS(swCButton70x20)
+SW_STRIP_BUTTON_CLASS(swCButton90x20)
+SW_STRIP_BUTTON_CLASS(swCButton230x20)

@@ -45,3 +45,15 @@ protected:
     Face lastFace_ = NoFace;  // the face drawn last
     bool released_ = false;   // a click has just ended
 };
+
+// One strip-button class per strip file and cell layout: (parent, index, id, x, y), the index
+// choosing the button's cells through the class's own `Cells`.
+#define SW_STRIP_BUTTON_CLASS(Name)                                     \
+    class Name : public swCStripButton {                                \
+    public:                                                             \
+        Name(swCWindow* parent, int index, int id, int x, int y);       \
+        static swCStripCells Cells(int index);                          \
+    };
+#define SW_STRIP_BUTTON_CONSTRUCTOR(Name)                                   \
+    Name::Name(swCWindow* parent, int index, int id, int x, int y)          \
+        : swCStripButton(parent, id, x, y, Cells(index)) {}

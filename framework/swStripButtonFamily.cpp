@@ -18,10 +18,6 @@ swCStripCells Column(const char* file, int width, int height, int x, int normalT
 int Clamp(int index, int last) { return std::clamp(index, 0, last); }
 }  // namespace
 
-#define SW_STRIP_BUTTON_CONSTRUCTOR(Name)                                   \
-    Name::Name(swCWindow* parent, int index, int id, int x, int y)          \
-        : swCStripButton(parent, id, x, y, Cells(index)) {}
-
 SW_STRIP_BUTTON_CONSTRUCTOR(swCMarkButton18x14)
 SW_STRIP_BUTTON_CONSTRUCTOR(swCButton24x20)
 SW_STRIP_BUTTON_CONSTRUCTOR(swCButton28x20)
@@ -66,7 +62,6 @@ SW_STRIP_BUTTON_CONSTRUCTOR(swCMergeButton)
 SW_STRIP_BUTTON_CONSTRUCTOR(swCCommandButton24x24)
 SW_STRIP_BUTTON_CONSTRUCTOR(swCToolButton80x24)
 
-#undef SW_STRIP_BUTTON_CONSTRUCTOR
 
 swCStripCells swCMarkButton18x14::Cells(int i) {
     return Column("cmark18_14.bmp", 18, 14, 18 * i, 14, 0, 0, true);

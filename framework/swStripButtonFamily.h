@@ -4,13 +4,6 @@
 #pragma once
 #include "framework/swStripButton.h"
 
-#define SW_STRIP_BUTTON_CLASS(Name)                                     \
-    class Name : public swCStripButton {                                \
-    public:                                                             \
-        Name(swCWindow* parent, int index, int id, int x, int y);       \
-        static swCStripCells Cells(int index);                          \
-    };
-
 SW_STRIP_BUTTON_CLASS(swCMarkButton18x14)
 SW_STRIP_BUTTON_CLASS(swCButton24x20)
 SW_STRIP_BUTTON_CLASS(swCButton28x20)
