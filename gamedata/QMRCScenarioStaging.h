@@ -3,8 +3,12 @@
 #pragma once
 #include <vector>
 
+#include "gamedata/MapCellRecord.h"
+#include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCScenarioReader.h"
+#include "gamedata/RuleRecord.h"
 #include "gamedata/ScenarioFileFormat.h"
+#include "gamedata/TroopRecord.h"
 
 struct QMRCScenarioStaging {
     ScenarioHeader header = {};
