@@ -39,6 +39,17 @@ void RefreshEditorMapWindow(HWND mapWindow) {
     if (mapWindow) SendMessageA(mapWindow, EdMapMsgRefreshAll, 0, 0);
 }
 
+void ReloadEditorMapPictures(HWND mapWindow) {
+    auto* window = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow));
+    if (!window) return;
+    try {
+        window->ReloadSets();
+    } catch (swCError* error) {
+        error->Show(GetParent(mapWindow), nullptr);  // a missing picture: the old ones stay
+        delete error;
+    }
+}
+
 void ClearEditorMapUnderlay(HWND mapWindow) {
     if (mapWindow) SendMessageA(mapWindow, EdMapMsgClearUnderlay, 0, 0);
 }

@@ -11,5 +11,7 @@ HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& docume
 void RebuildEditorMapSurface(HWND mapWindow, int width, int height);
 // The document changed in a way the map shows (a new map loaded, an undo): redraw it all.
 void RefreshEditorMapWindow(HWND mapWindow);
+// The side colours changed: the pictures are taken again, recoloured, and the map redrawn.
+void ReloadEditorMapPictures(HWND mapWindow);
 // Another map took the document's place: the underlay picture traced the old one.
 void ClearEditorMapUnderlay(HWND mapWindow);

@@ -100,22 +100,8 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
     }
     SendMessageA(sides, CB_SETCURSEL, std::max(0, std::min(doc_.tool.side, sideCount - 1)), 0);
     add("STATIC", "生産ﾀｲﾌﾟ：", 0, 0, ProductionLabel, 4, 37, 70, 14);
-    HWND types = add("COMBOBOX", "", dropDown, 0, ProductionList, 74, 34, 128, 256);
-    auto addType = [&](const char* name, int data) {
-        const LRESULT i = SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-        SendMessageA(types, CB_SETITEMDATA, i, data);
-    };
-    addType("全兵器", kNone);
-    for (int t = 0; t < doc_.Master().GetProductionTypeCount(); ++t) {
-        const ProductionTypeRecord r = doc_.GetProductionType(t);
-        if (r.name[0]) addType(std::string(r.name, strnlen(r.name, sizeof r.name)).c_str(), t);
-    }
-    for (int t = kUserTypeFirst; t <= kUserTypeLast; ++t) {
-        const ProductionTypeRecord r = doc_.GetProductionType(t);
-        if (r.name[0]) addType(std::string(r.name, strnlen(r.name, sizeof r.name)).c_str(), t);
-    }
-    SendMessageA(types, CB_SETCURSEL, 0, 0);
-    SelectSideProductionType();
+    add("COMBOBOX", "", dropDown, 0, ProductionList, 74, 34, 128, 256);
+    FillProductionTypes();
     add("STATIC", "兵器ﾀｲﾌﾟ：", 0, 0, TypeLabel, 4, 64, 70, 14);
     HWND classes = add("COMBOBOX", "", dropDown, 0, TypeList, 74, 64, 128, 256);
     int counts[kUnitClasses] = {};
@@ -172,6 +158,26 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
 int QMRMECTroopPaletteWindow::SelectedData(int id) const {
     const LRESULT i = SendDlgItemMessageA(hwnd, id, CB_GETCURSEL, 0, 0);
     return i == CB_ERR ? kNone : static_cast<int>(SendDlgItemMessageA(hwnd, id, CB_GETITEMDATA, i, 0));
+}
+
+void QMRMECTroopPaletteWindow::FillProductionTypes() {
+    HWND types = GetDlgItem(hwnd, ProductionList);
+    SendMessageA(types, CB_RESETCONTENT, 0, 0);
+    auto addType = [&](const char* name, int data) {
+        const LRESULT i = SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        SendMessageA(types, CB_SETITEMDATA, i, data);
+    };
+    addType("全兵器", kNone);
+    for (int t = 0; t < doc_.Master().GetProductionTypeCount(); ++t) {
+        const ProductionTypeRecord r = doc_.GetProductionType(t);
+        if (r.name[0]) addType(std::string(r.name, strnlen(r.name, sizeof r.name)).c_str(), t);
+    }
+    for (int t = kUserTypeFirst; t <= kUserTypeLast; ++t) {
+        const ProductionTypeRecord r = doc_.GetProductionType(t);
+        if (r.name[0]) addType(std::string(r.name, strnlen(r.name, sizeof r.name)).c_str(), t);
+    }
+    SendMessageA(types, CB_SETCURSEL, 0, 0);
+    SelectSideProductionType();
 }
 
 void QMRMECTroopPaletteWindow::SelectSideProductionType() {
@@ -320,6 +326,10 @@ int QMRMECTroopPaletteWindow::OnMessage(swCMessage& m) {
         case WM_MOVING:
             ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
             return 0;
+        case 1129:  // the user production types changed
+            FillProductionTypes();
+            FillWeaponList(true);
+            return 1;
         case 1130:
             ShowTurnControls();
             return 1;

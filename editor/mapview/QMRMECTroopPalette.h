@@ -35,6 +35,8 @@ public:
 
 private:
     int SelectedData(int id) const;
+    // The production types by name, built-in first, the side's own chosen.
+    void FillProductionTypes();
     void SelectSideProductionType();
     void ShowTurnControls();
     void DrawWeaponItem(const DRAWITEMSTRUCT& item);

@@ -85,12 +85,16 @@ void QMRMECApplication::Run() {
         delete window;  // no window: nothing deletes the object for us
         theApp.mainWindow = nullptr;
     } else {
+        const HWND frame = window->hwnd;
         try {
             theApp.Run();  // deletes the game state, which writes the settings back
         } catch (swCError* error) {
             error->Show(nullptr, nullptr);
             delete error;
         }
+        // A loop left by an error leaves the frame standing: it goes now, and with it the
+        // screen-saver switch and the floating windows.
+        if (IsWindow(frame)) DestroyWindow(frame);
     }
     theApp.mainWindow = nullptr;
     CloseHandle(instanceMutex);

@@ -19,16 +19,9 @@ const char* const QMRMECMainWindow::ProductTitle = "Varnhold2004 マップエデ
 
 QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document)
     : swCFrameWindow(ClassName), doc_(document), lists_(new QMRMECListWindows(*this, document)),
-      floating_(new QMRMECFloatingWindows(*this, document)) {
-    BOOL active = FALSE;
-    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
-    savedScreenSaver_ = active ? 1 : 0;
-    // For this session only: an editor that ends abnormally leaves the user's setting alone.
-    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
-}
+      floating_(new QMRMECFloatingWindows(*this, document)) {}
 
 QMRMECMainWindow::~QMRMECMainWindow() {
-    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, savedScreenSaver_ ? TRUE : FALSE, nullptr, 0);
     // The message loop offers its messages to the main window's accelerators until it ends.
     if (theApp.mainWindow == this) theApp.mainWindow = nullptr;
 }

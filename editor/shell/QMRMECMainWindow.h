@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/swFrameWindow.h"
+#include "game/uikit/QMRCScreenSaverSwitch.h"
 
 class QMRMECDocument;
 class QMRMECFloatingWindows;
@@ -62,6 +63,13 @@ public:
     void PasteEbauche();
     void MoveEbauche();
 
+    // The game's own windows over the master data the editor shares with the game: the rule
+    // list, the user production types (edit, read or write, by the command) and the side
+    // colours; the editor's windows that show what they change follow.
+    void OpenRuleList();
+    void OpenProductTypes(int command);
+    void CustomizeColours();
+
     // The title the frame shows now.
     std::string MakeTitle() const;
     void UpdateTitle();
@@ -95,7 +103,7 @@ private:
 
     QMRMECDocument& doc_;
     HWND mapWindow_ = nullptr;
-    int savedScreenSaver_ = 0;
+    QMRCScreenSaverSwitch screenSaverOff_;  // off while the frame lives, the user's setting back after
     std::string caption_;
     std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
     std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts

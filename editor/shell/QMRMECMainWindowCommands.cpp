@@ -60,8 +60,8 @@ const ValueCommand* Find(const ValueCommand (&table)[N], int id) {
     return nullptr;
 }
 
-// Commands whose windows and dialogs arrive with the map window's tools, the scenario
-// dialogs, the campaign editor and the underlay: until then their items stay grey.
+// The commands this frame carries out itself (the others belong to the scenario commands,
+// the lists and the floating windows).
 const int kBuiltCommands[] = {
     IDM_ED_NEW, IDM_ED_OPEN, IDM_ED_SAVE_TEMP, IDM_ED_SAVE_TEMP_AS, IDM_ED_SAVE_MAP, IDM_ED_SAVE_SCENARIO,
     IDM_ED_MODE_SWITCH, IDM_ED_EXIT, IDM_ED_UNDO, IDM_ED_REDO, IDM_ED_MODE_TERRAIN, IDM_ED_MODE_TROOP,
@@ -72,7 +72,8 @@ const int kBuiltCommands[] = {
     IDM_ED_DRAW_FILL, IDM_ED_DRAW_COPY, IDM_ED_DRAW_ERASE, IDM_ED_PEN_SINGLE, IDM_ED_PEN_MEGA, IDM_ED_TROOP_PLACE,
     IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE, IDM_ED_UNDERLAY_ONLY, IDM_ED_MAP_ONLY, IDM_ED_UNDERLAY_BLEND,
     IDM_ED_HELP, IDM_ED_ABOUT, IDM_ED_IMPORT_LEGACY, IDM_ED_EXPORT_BITMAP,
-    IDM_ED_UNDERLAY_OPEN, IDM_ED_UNDERLAY_PASTE, IDM_ED_UNDERLAY_MOVE,
+    IDM_ED_UNDERLAY_OPEN, IDM_ED_UNDERLAY_PASTE, IDM_ED_UNDERLAY_MOVE, IDM_ED_RULE_LIST, IDM_ED_PRODUCT_EDIT,
+    IDM_ED_PRODUCT_READ, IDM_ED_PRODUCT_WRITE, IDM_ED_CUSTOM_COLOURS,
 };
 
 bool EndsWith(const std::string& text, const char* tail) {
@@ -131,8 +132,14 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     case IDM_ED_HEX_FRAME: case IDM_ED_SHOW_TROOPS: case IDM_ED_SHOW_LAND_LABELS:
     case IDM_ED_SHOW_VICTORY_LABELS: case IDM_ED_SHOW_BORDER_LINES:
         return IsLoaded();
-    case IDM_ED_MODE_SWITCH: case IDM_ED_EXIT: case IDM_ED_HELP: case IDM_ED_ABOUT:
+    case IDM_ED_MODE_SWITCH: case IDM_ED_EXIT: case IDM_ED_HELP: case IDM_ED_ABOUT: case IDM_ED_CUSTOM_COLOURS:
         return true;
+    // Only the normal mode's menu offers rule making and the user production types; their
+    // sub-menu as a whole waits while something else is under way.
+    case IDM_ED_PRODUCT_EDIT: case IDM_ED_PRODUCT_READ: case IDM_ED_PRODUCT_WRITE:
+        return !doc_.Master().IsSimpleMode();
+    case IDM_ED_RULE_LIST:
+        return free && !doc_.Master().IsSimpleMode();
     default:
         return free;  // the file commands, renumbering, the map check
     }
@@ -244,6 +251,9 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
     case IDM_ED_SHOW_VICTORY_LABELS: FlipDisplay(doc_.showVictoryLabels); break;
     case IDM_ED_SHOW_BORDER_LINES: FlipDisplay(doc_.showBorderLines); break;
     case IDM_ED_HELP: OpenHelp(); break;
+    case IDM_ED_RULE_LIST: OpenRuleList(); break;
+    case IDM_ED_PRODUCT_EDIT: case IDM_ED_PRODUCT_READ: case IDM_ED_PRODUCT_WRITE: OpenProductTypes(id); break;
+    case IDM_ED_CUSTOM_COLOURS: CustomizeColours(); break;
     case IDM_ED_ABOUT: {
         QMRCAboutDialog dialog(this, IDD_EDITOR_ABOUT, IDI_EDITOR);
         dialog.ShowModal();

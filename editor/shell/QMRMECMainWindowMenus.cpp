@@ -41,7 +41,7 @@ void QMRMECMainWindow::OnInitMenuPopup(HMENU popup, int) {
                 enabled = mode == kPlaceTerrain;
                 break;
             case IDM_ED_PRODUCT_EDIT:
-                enabled = IsBuiltCommand(IDM_ED_PRODUCT_EDIT) && IsFree();
+                enabled = IsFree();
                 break;
             default:
                 enabled = true;

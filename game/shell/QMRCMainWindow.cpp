@@ -35,17 +35,6 @@ const UINT_PTR kCloseRetryTimer = 2;
 
 const char* const QMRCMainWindow::ClassName = "VH2004_MAINWINDOW_CNAME";
 
-int TurnScreenSaverOff() {
-    BOOL active = FALSE;
-    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
-    // No SPIF_UPDATEINIFILE: the change lasts for this session only, so a program that ends
-    // abnormally leaves the user's own setting as it was.
-    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
-    return active ? 1 : 0;
-}
-
-void RestoreScreenSaver(int saved) { SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, saved ? TRUE : FALSE, nullptr, 0); }
-
 QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     : swCFrameWindow(ClassName), state_(state), starter_(new QMRCGameStarter(state, windows_)) {
     starter_->SetWindowServices(&services_);
@@ -53,8 +42,6 @@ QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     starter_->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
         return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &services_));
     });
-    savedScreenSaver_ = TurnScreenSaverOff();
-    screenSaverChanged_ = true;
     g_mainWindow = this;
     setupSounds_ = MakeMainSetupSounds(*this);
     SetSetupSounds(setupSounds_.get());
@@ -67,7 +54,6 @@ QMRCMainWindow::~QMRCMainWindow() {
     DestroyPopups();
     if (SetupSounds() == setupSounds_.get()) SetSetupSounds(nullptr);
     sound_.Close();
-    if (screenSaverChanged_) RestoreScreenSaver(savedScreenSaver_);
     QMRCMainWindow* self = this;
     g_mainWindow.compare_exchange_strong(self, nullptr);
     // The message loop offers its messages to the main window's accelerators until it ends.

@@ -20,6 +20,7 @@
 #include "game/shell/QMRCMainInfoHost.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/shell/QMRCMainWindowServices.h"
+#include "game/uikit/QMRCScreenSaverSwitch.h"
 
 class QMRCGameStarter;
 class QMRCGameState;
@@ -195,8 +196,7 @@ private:
     std::unique_ptr<QMRCSetupSounds> setupSounds_;
     std::atomic<bool> saved_{false};
     std::atomic<bool> bgmRequestPending_{false};
-    int savedScreenSaver_ = 0;
-    bool screenSaverChanged_ = false;
+    QMRCScreenSaverSwitch screenSaverOff_;  // off while the window lives, the user's setting back after
     bool inGameScreen_ = false;
     bool closePaused_ = false;
     HWND title_ = nullptr;  // the title screen while it shows
@@ -205,7 +205,3 @@ private:
     std::string caption_;
 };
 
-// The screen-saver switch: read and turned off when the main window is made, put back when
-// it goes; only the running session is changed, never the user's profile.
-int TurnScreenSaverOff();
-void RestoreScreenSaver(int saved);
