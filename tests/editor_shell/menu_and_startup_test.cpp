@@ -137,6 +137,33 @@ TEST_F(MenuTest, TheScreenSaverSwitchComesBackOnEveryWayOut) {
         }
 }
 
+// Frames that overlap (a frame made while another still stands, or one that is never
+// opened) share the one switch: the saver stays off until the last goes, and then the
+// user's own setting comes back.
+TEST_F(MenuTest, OverlappingFramesShareOneScreenSaverSwitch) {
+    DestroyWindow(hwnd);  // the fixture's window: each case makes its own
+    Pump();
+    auto saverOn = [] {
+        BOOL on = FALSE;
+        SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &on, 0);
+        return on != FALSE;
+    };
+    for (BOOL before : {TRUE, FALSE}) {
+        SCOPED_TRACE(before ? "on before" : "off before");
+        SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, before, nullptr, 0);
+        main = new QMRMECMainWindow(*doc);
+        ASSERT_TRUE(main->Open());
+        hwnd = main->hwnd;
+        auto* unopened = new QMRMECMainWindow(*doc);
+        EXPECT_FALSE(saverOn());
+        DestroyWindow(hwnd);  // the first frame goes while the second stands
+        Pump();
+        EXPECT_FALSE(saverOn()) << "off while a frame remains";
+        delete unopened;
+        EXPECT_EQ(before != FALSE, saverOn());
+    }
+}
+
 // The mode switch asks about unsaved work, then whether to restart; only a yes to both ends
 // the editor with a restart in the other mode asked for.
 TEST_F(MenuTest, TheModeSwitchRestartsOnlyAfterBothQuestions) {

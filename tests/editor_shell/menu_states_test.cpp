@@ -14,6 +14,7 @@ namespace {
 
 struct MenuStates {
     std::set<int> all, greyed, checked;
+    std::set<int> greyedSubMenus;  // by the id of their first item
     int items = 0;
 };
 
@@ -25,6 +26,8 @@ MenuStates ReadMenuStates(HWND window) {
         SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(index, FALSE));
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             if (HMENU sub = GetSubMenu(menu, i)) {
+                if (GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED)
+                    states.greyedSubMenus.insert(static_cast<int>(GetMenuItemID(sub, 0)));
                 walk(sub, i);
                 continue;
             }
@@ -50,16 +53,13 @@ TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
     ASSERT_TRUE(OpenClipboard(hwnd));
     EmptyClipboard();
     CloseClipboard();
-    // Greyed in every state: the commands this editor does not offer (rule making, the
-    // production type files, the side colours), and undo and redo with nothing done yet.
-    const std::set<int> unbuilt = {IDM_ED_RULE_LIST, IDM_ED_PRODUCT_EDIT, IDM_ED_PRODUCT_READ,
-                                   IDM_ED_PRODUCT_WRITE, IDM_ED_CUSTOM_COLOURS};
     const struct Case {
         const char* what;
         std::function<void()> set;
-        std::set<int> greyed;   // besides the unbuilt ones
+        std::set<int> greyed;
         bool greyedAllBut;      // greyed lists the items left enabled instead
         std::set<int> checked;
+        std::set<int> greyedSubMenus;
     } cases[] = {
         {"a new map", [] {},
          {IDM_ED_SAVE_TEMP, IDM_ED_UNDO, IDM_ED_REDO, IDM_ED_UNDERLAY_PASTE, IDM_ED_UNDERLAY_MOVE,
@@ -68,7 +68,8 @@ TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
          false,
          {IDM_ED_MODE_TERRAIN, IDM_ED_ZOOM_32, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_MAP_ONLY,
           IDM_ED_TROOP_PLACE, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
-          IDM_ED_SHOW_BORDER_LINES, IDM_ED_UNIT_ICON_UNIT}},
+          IDM_ED_SHOW_BORDER_LINES, IDM_ED_UNIT_ICON_UNIT},
+         {IDM_ED_TROOP_PLACE}},
         {"an edited intermediate file in troop mode",
          [this] {
              doc->fileName = folder.Path("work.v2t");
@@ -82,20 +83,24 @@ TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
          false,
          {IDM_ED_MODE_TROOP, IDM_ED_ZOOM_32, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_MAP_ONLY,
           IDM_ED_TROOP_PLACE, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
-          IDM_ED_SHOW_BORDER_LINES, IDM_ED_UNIT_ICON_UNIT}},
-        // Only the windows, the view, help, the mode switch and the end stay open to a user
-        // holding a troop; no placement mode shows as chosen.
+          IDM_ED_SHOW_BORDER_LINES, IDM_ED_UNIT_ICON_UNIT},
+         {IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_UNDERLAY_ONLY}},
+        // Only the windows, the view, help, the side colours, the mode switch and the end stay
+        // open to a user holding a troop; no placement mode shows as chosen. The production
+        // types' items keep their state, but their sub-menu cannot be opened.
         {"a troop picked up in troop mode", [this] { doc->tool.troopPicked = 1; },
          {IDM_ED_LAND_LIST, IDM_ED_EXIT, IDM_ED_ZOOM_32, IDM_ED_HEX_FRAME, IDM_ED_ZOOM_48, IDM_ED_HQ_WINDOW,
           IDM_ED_BUILD_COUNT, IDM_ED_TOOL_WINDOW, IDM_ED_ABOUT, IDM_ED_LAND_MOVE_LIST, IDM_ED_TROOP_PALETTE,
           IDM_ED_TROOP_LIST, IDM_ED_WEAPON_LIST, IDM_ED_LAND_TRANSPORT_LIST, IDM_ED_LABEL_LIST, IDM_ED_SHOW_TROOPS,
           IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS, IDM_ED_TROOP_LABEL_LIST, IDM_ED_LAND_AVOID_LIST,
           IDM_ED_HELP, IDM_ED_ZOOM_16, IDM_ED_AUTO_MOVE, IDM_ED_UNIT_ICON_UNIT, IDM_ED_UNIT_ICON_TYPE,
-          IDM_ED_SHOW_BORDER_LINES, IDM_ED_MODE_SWITCH},
+          IDM_ED_SHOW_BORDER_LINES, IDM_ED_MODE_SWITCH, IDM_ED_CUSTOM_COLOURS, IDM_ED_PRODUCT_EDIT,
+          IDM_ED_PRODUCT_READ, IDM_ED_PRODUCT_WRITE},
          true,
          {IDM_ED_ZOOM_32, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_MAP_ONLY, IDM_ED_TROOP_PLACE,
           IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS, IDM_ED_SHOW_BORDER_LINES,
-          IDM_ED_UNIT_ICON_UNIT}},
+          IDM_ED_UNIT_ICON_UNIT},
+         {IDM_ED_PRODUCT_EDIT, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_TROOP_PLACE, IDM_ED_UNDERLAY_ONLY}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,10 +113,10 @@ TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
                 if (!c.greyed.count(id)) greyed.insert(id);
         } else {
             greyed = c.greyed;
-            greyed.insert(unbuilt.begin(), unbuilt.end());
         }
         EXPECT_EQ(greyed, states.greyed);
         EXPECT_EQ(c.checked, states.checked);
+        EXPECT_EQ(c.greyedSubMenus, states.greyedSubMenus);
     }
 }
 
