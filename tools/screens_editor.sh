@@ -500,3 +500,53 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 end_editor
 echo "screens_editor: label headers and rivers done"
+# ---- The game's own windows from the editor's menu ------------------------------------------------
+# The editor on the first bundled scenario: the production type sub-menu of the File menu and the
+# production type list in its three modes, the rule list, and the side colour dialog with side 0's
+# hue changed, applied and confirmed: the map's troops in the new colour (files e80-e87). The
+# game folder's user types and colours are put back afterwards.
+editor_game_window_screens() {
+    for kept in productutype.dat cstmcl.dat; do
+        if [ -f "$game/$kept" ]; then cp "$game/$kept" "$work/$kept.saved"; fi
+    done
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor9
+    sleep 2
+    caption_colour=sample
+    caption_colour=$(dialog_origin)
+    open_first_scenario
+    key alt+f p                    # File > production types
+    shot e80-production-type-menu
+    key e                          # ... > edit
+    sleep 1
+    shot e81-production-type-edit-list
+    key Escape
+    key alt+f p r                  # ... > read
+    sleep 1
+    shot e82-production-type-read-list
+    key Escape
+    key alt+f p w                  # ... > write
+    sleep 1
+    shot e83-production-type-write-list
+    key Escape
+    key alt+f r                    # File > rule making
+    sleep 1
+    shot e84-rule-list
+    key Escape
+    key alt+v c                    # View > side colours
+    sleep 1
+    shot e85-custom-colours
+    click_in_dialog 505 102        # the hue field of side 0 (chosen first)
+    key End BackSpace BackSpace BackSpace 1 8 0
+    click_in_dialog 482 130        # "適用"
+    shot e86-custom-colours-changed
+    click_in_dialog 386 227        # "OK": written and in force
+    sleep 2
+    shot e87-map-in-new-side-colours
+    end_editor
+    for kept in productutype.dat cstmcl.dat; do
+        if [ -f "$work/$kept.saved" ]; then cp "$work/$kept.saved" "$game/$kept"; else rm -f "$game/$kept"; fi
+    done
+    echo "screens_editor: the game's windows from the editor done"
+}
+editor_game_window_screens
