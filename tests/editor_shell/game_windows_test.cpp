@@ -164,6 +164,7 @@ TEST_F(GameWindowsTest, ATypeWrittenToAFileReadsBackIntoAnotherSlotAndThePalette
         << "the palette takes the user types again";
     EXPECT_NE(std::string::npos, folder.ReadFile("productutype.dat").find("Armour")) << "kept for the next start";
     EXPECT_EQ(4u, prompts.Prompts().size()) << "no question or message besides the files";
+    main->Floating().Hide(QMRMECFloatingWindows::TroopPalette);  // not remembered open
 }
 
 TEST_F(GameWindowsTest, NewSideColoursRedrawTheTroopsOnTheMapAndCancelKeepsThem) {
