@@ -69,7 +69,10 @@ protected:
     }
     void AnswerFile(int promptId, const std::string& path) {
         prompts.Push([=](const swCPromptRequest& request) {
-            EXPECT_EQ(promptId, request.templateId);
+            if (request.templateId != promptId) {  // not the file dialog: nothing to write into
+                ADD_FAILURE() << "prompt " << request.templateId << " instead of the file dialog";
+                return IDCANCEL;
+            }
             std::snprintf(const_cast<char*>(request.text), MAX_PATH, "%s", path.c_str());
             return IDOK;
         });
