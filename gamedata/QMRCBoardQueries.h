@@ -6,6 +6,7 @@
 
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/HexStackEntry.h"
 #include "gamedata/RuleSwitchId.h"
 
 struct MapCellRecord;
@@ -36,6 +37,8 @@ public:
     virtual int GetCurrentSide() const = 0;  // whose turn it is; 8 the civilian side, 9 none
     virtual int GetTurn() const = 0;
     virtual int GetPhase() const = 0;
+    // The country whose view of the map the windows show (fog of war, known troops).
+    virtual int GetViewingCountry() const = 0;
 
     // ---- The map ----
     virtual int GetMapWidth() const = 0;
@@ -48,6 +51,9 @@ public:
     virtual int GetLandTypeAt(HexPos hex) const = 0;
     // The troop of a side 0-8 (or 100 + country for a missile); null outside the tables.
     virtual const TroopRecord* GetTroop(int side, int index) const = 0;
+    // The troop standing in stack slot 0-5 of the hex (with stacking off every slot number
+    // means the hex's one troop); false when none stands there or off the map.
+    virtual bool GetHexTroop(HexPos hex, int slot, HexStackEntry& entry) const = 0;
     // The building standing on the hex (its index), -1 for none or off the map.
     virtual int GetHexBuildingIndex(HexPos hex) const = 0;
 };

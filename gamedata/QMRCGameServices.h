@@ -27,8 +27,6 @@ public:
     virtual void OnTroopDestroyed(int byCountry, int ofCountry) = 0;  // -1: no country
     virtual void OnSupplied(int country, int troopIndex) = 0;  // the history's supply entry
 
-    virtual int GetCurrentSide() const = 0;  // the side whose turn it is (9: between turns)
-
     // Hex tests of the occupancy and movement rules (country -1: terrain only).
     virtual bool IsLandingHexForClass1(int column, int row, int country) const = 0;
     virtual bool IsLandingHexForClass2(int column, int row, int country) const = 0;

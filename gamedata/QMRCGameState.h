@@ -167,11 +167,13 @@ public:
     int GetCurrentSide() const override { return currentSide; }
     int GetTurn() const override { return turn; }
     int GetPhase() const override { return phase; }
+    int GetViewingCountry() const override { return viewingCountry; }
     int GetMapWidth() const override;
     int GetMapHeight() const override;
     const MapCellRecord* GetCell(HexPos hex) const override;
     int GetLandTypeAt(HexPos hex) const override;
     const TroopRecord* GetTroop(int side, int index) const override;
+    bool GetHexTroop(HexPos hex, int slot, HexStackEntry& entry) const override;
     int GetHexBuildingIndex(HexPos hex) const override;
 
     // ---- Members ----------------------------------------------------------------------
@@ -223,6 +225,7 @@ public:
     std::atomic<int> turn{0};
     std::atomic<int> phase{0};
     std::atomic<int> currentSide{0};  // the country whose turn it is; 8 the civilian side, 9 none
+    std::atomic<int> viewingCountry{0};  // whose view of the map the windows show
     RuleRecord activeRules = {};
 
     // ---- Game in play: progress thread and handshake ------------------------------------

@@ -19,6 +19,12 @@ const TroopRecord* QMRCGameState::GetTroop(int side, int index) const {
     return mapContents.troops.GetTroop(side, index);
 }
 
+bool QMRCGameState::GetHexTroop(HexPos hex, int slot, HexStackEntry& entry) const {
+    const HexOccupancyRecord* stack = IsOnMap(hex) ? mapContents.planes.Occupancy(hex.column, hex.row) : nullptr;
+    const int k = StoredStackSlot(slot, IsRuleOn(RuleSwitchId::Stacking));
+    return stack && k >= 0 && ReadHexStackSlot(stack->slotSide, stack->slotIndex, k, entry);
+}
+
 int QMRCGameState::GetHexBuildingIndex(HexPos hex) const {
     return IsOnMap(hex) ? mapContents.GetHexBuildingIndex(hex.column, hex.row) : -1;
 }

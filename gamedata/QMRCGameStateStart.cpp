@@ -35,6 +35,7 @@ void QMRCGameState::ResetForNewGame() {
     std::memset(goalMemberCount, 0, sizeof(goalMemberCount));
     std::memset(sideCounters, 0, sizeof(sideCounters));
     hqCountryMask = capitalCountryMask = 0;
+    viewingCountry = 0;
 }
 
 bool QMRCGameState::TakesPart(int country) const {

@@ -1,10 +1,10 @@
-// What the map and troop rules ask of the game as a whole: the rule switches, the
-// relations between sides, fog of war and the few master-data values they read. The
-// game state answers; tests answer with small fixtures.
+// What the map and troop rules ask of the game as a whole: the board (rule switches,
+// relations between sides, whose turn it is), fog of war and the few master-data values
+// they read. The game state answers; tests answer with small fixtures.
 #pragma once
 
 #include "gamedata/LandTraits.h"
-#include "gamedata/RuleSwitchId.h"
+#include "gamedata/QMRCBoardQueries.h"
 
 struct MapCellRecord;
 
@@ -12,9 +12,7 @@ class QMRCMapRules {
 public:
     virtual ~QMRCMapRules() = default;
 
-    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
-    virtual bool IsAllied(int a, int b) const = 0;  // one-way: a counts b as an ally
-    virtual bool HasPact(int a, int b) const = 0;
+    virtual const QMRCBoardQueries& Board() const = 0;
     // Whether country c sees the troop (side code 0-8 or 100 + country, index).
     virtual bool IsTroopVisibleTo(int country, int code, int index) const = 0;
 

@@ -12,8 +12,8 @@ bool QMRCTroopRules::BuildingServes(const BuildingRecord& b, int c, int mask, in
                                     std::optional<RuleSwitchId> allyRule) const {
     if (b.owner == 0 || !b.IsIntact() || g < 0 || g > 5 || !((mask >> g) & 1)) return false;
     if (b.owner == c + 1) return true;
-    if (allyRule && game_.GetRuleOption(*allyRule) == 0) return false;
-    return who == kOwnerCountsC ? game_.IsAllied(b.owner - 1, c) : game_.IsAllied(c, b.owner - 1);
+    if (allyRule && game_.Board().GetRuleOption(*allyRule) == 0) return false;
+    return who == kOwnerCountsC ? game_.Board().IsAllied(b.owner - 1, c) : game_.Board().IsAllied(c, b.owner - 1);
 }
 
 bool QMRCTroopRules::IsBuildingDamaged(const BuildingRecord& b) const {

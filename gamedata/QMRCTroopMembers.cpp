@@ -32,7 +32,7 @@ void QMRCTroopRules::SetMembersAt(int side, int index, const int16_t* strengths,
 
     // The troops aboard shrink with their carrier. Cargo chains hold at most 35 troops, so
     // a deeper one can only be a loop in damaged data.
-    const bool sizeLimit = game_.GetRuleOption(RuleSwitchId::CarrySizeLimit) != 0;
+    const bool sizeLimit = game_.Board().GetRuleOption(RuleSwitchId::CarrySizeLimit) != 0;
     for (int e = 0; e < TroopRecord::kCargoEntries && depth <= QMRCTroopTables::kMaxCarryChain; ++e) {
         int cargoSide = side;
         const int ref = t.record->GetCargo(e, cargoSide);
@@ -76,7 +76,7 @@ void QMRCTroopRules::SetMembersAt(int side, int index, const int16_t* strengths,
 
 void QMRCTroopRules::GainExperience(int side, int index, int amount) {
     TroopRecord* troop = map_.troops.GetTroop(side, index);
-    if (!troop || game_.GetRuleOption(RuleSwitchId::Experience) == 0) return;
+    if (!troop || game_.Board().GetRuleOption(RuleSwitchId::Experience) == 0) return;
     if (game_.IsCampaignGame()) amount = ScaleByCampaignDivisor(amount, game_.GetCampaignExperienceDivisor());
     troop->AddExperience(amount);
 }

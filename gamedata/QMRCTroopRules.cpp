@@ -33,7 +33,7 @@ bool QMRCTroopRules::TransformTarget(const Troop& t, TroopWeapon& out) const {
 bool QMRCTroopRules::CanUseWeapons(int side, int index) const {
     const TroopRecord* troop = map_.troops.GetTroop(side, index);
     if (!troop) return false;
-    return !(game_.GetRuleOption(RuleSwitchId::Fatigue) != 0 && troop->IsWornOut());
+    return !(game_.Board().GetRuleOption(RuleSwitchId::Fatigue) != 0 && troop->IsWornOut());
 }
 
 bool QMRCTroopRules::CanAttackClass(int side, int index, int targetClass) const {
@@ -164,7 +164,7 @@ int QMRCTroopRules::GetSightRange(int side, int index, int layer) const {
     if (!t) return 0;
     if (t.record->jammedBy != 0) return 1;
     int sight = 0;
-    if (game_.GetRuleOption(RuleSwitchId::LayeredSearch) != 0)
+    if (game_.Board().GetRuleOption(RuleSwitchId::LayeredSearch) != 0)
         sight = layer >= 0 && layer < 6 ? t.weapon.sight[layer] : 0;
     else
         sight = t.weapon.MaxSight();
@@ -177,7 +177,7 @@ int QMRCTroopRules::GetSightRange(int side, int index, int layer) const {
 
 void QMRCTroopRules::GetSightRanges(int side, int index, int (&out)[6]) const {
     const Troop t = Find(side, index);
-    const bool layered = game_.GetRuleOption(RuleSwitchId::LayeredSearch) != 0;
+    const bool layered = game_.Board().GetRuleOption(RuleSwitchId::LayeredSearch) != 0;
     const bool night = game_.IsNight();
     for (int layer = 0; layer < 6; ++layer) {
         int sight = 0;

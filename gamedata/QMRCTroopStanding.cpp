@@ -33,10 +33,10 @@ bool QMRCTroopRules::CanStandOn(int weaponId, int column, int row, int country) 
     default: break;
     }
     if ((weapon.flags & kMayStandOnShallows) && land.kind == kLandKindShallows) may = true;
-    if (may && (game_.GetRuleOption(RuleSwitchId::Storage) != 0 ||
-                game_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) == 0)) {
+    if (may && (game_.Board().GetRuleOption(RuleSwitchId::Storage) != 0 ||
+                game_.Board().GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) == 0)) {
         const BuildingRecord* building = map_.GetHexBuilding(column, row);
-        if (building) may = building->owner != 0 && game_.IsAllied(country, building->owner - 1);
+        if (building) may = building->owner != 0 && game_.Board().IsAllied(country, building->owner - 1);
     }
     return may;
 }
@@ -49,7 +49,7 @@ bool QMRCTroopRules::CanEnterHex(int side, int index, int column, int row) const
     // Aircraft, ships and the like keep the standing answer (a VTOL or helicopter lands on
     // the building). Without storage, buildings hold no troops, so ground troops stand on
     // them freely.
-    if (game_.GetRuleOption(RuleSwitchId::Storage) == 0 || weapon.altitude != kGroundAltitude) return true;
+    if (game_.Board().GetRuleOption(RuleSwitchId::Storage) == 0 || weapon.altitude != kGroundAltitude) return true;
     return map_.GetHexBuildingIndex(column, row) < 0 || troop->HasFlag(TroopRecord::kStored);
 }
 
@@ -82,7 +82,7 @@ bool QMRCTroopRules::CarrierMayLoad(int carrierSide, const TroopRecord& carrier)
 }
 
 bool QMRCTroopRules::FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const {
-    if (game_.GetRuleOption(RuleSwitchId::CarrySizeLimit) == 0) return true;
+    if (game_.Board().GetRuleOption(RuleSwitchId::CarrySizeLimit) == 0) return true;
     return carrier.record->GetCarrySize(carrier.weapon.membersPerTroop,
                                         carrier.weapon.strengthPerMember) >=
            cargo.record->GetCarrySize(cargo.weapon.membersPerTroop, cargo.weapon.strengthPerMember);
@@ -150,7 +150,7 @@ void QMRCTroopRules::MarkActedAndSpotMines(int side, int index) {
     const Troop t = Find(side, index);
     if (!t) return;
     t.record->flags |= TroopRecord::kActed;
-    const int acting = game_.GetCurrentSide();
+    const int acting = game_.Board().GetCurrentSide();
     if (t.record->HasFlag(TroopRecord::kNotOnOwnHex) || acting < 0 || acting >= 8) return;
     int mineKind;
     if (t.weapon.altitude == kGroundAltitude)

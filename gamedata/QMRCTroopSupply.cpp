@@ -167,7 +167,7 @@ void QMRCTroopRules::UseEngineerStock(int side, int index, int amount) {
 void QMRCTroopRules::BuildSupplyRequest(SupplyRequest& r) const {
     const Troop t = Find(r.country, r.troop);
     if (!t || t.weapon.unitClass == kClassHeadquarters) return;
-    const bool paid = game_.GetRuleOption(RuleSwitchId::SupplyCosts) != 0;
+    const bool paid = game_.Board().GetRuleOption(RuleSwitchId::SupplyCosts) != 0;
     const int64_t funds = r.country < QMRCTroopTables::kCountries ? game_.GetFunds(r.country) : 0;
     const int live = t.record->CountMembers();
     const int perTroop = PerTroop(t.weapon);
@@ -211,7 +211,7 @@ void QMRCTroopRules::BuildSupplyRequest(SupplyRequest& r) const {
 void QMRCTroopRules::ApplySupply(const SupplyRequest& r) {
     const Troop t = Find(r.country, r.troop);
     if (!t) return;
-    const bool paid = game_.GetRuleOption(RuleSwitchId::SupplyCosts) != 0 &&
+    const bool paid = game_.Board().GetRuleOption(RuleSwitchId::SupplyCosts) != 0 &&
                       r.country >= 0 && r.country < QMRCTroopTables::kCountries;
     const int64_t live = t.record->CountMembers();
     const int64_t perTroop = PerTroop(t.weapon);

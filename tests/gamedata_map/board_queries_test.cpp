@@ -29,6 +29,21 @@ MapCellRecord& CellAt(QMRCGameState& state, int column, int row) {
     return *state.mapContents.planes.Cell(column, row);
 }
 
+// Stores a troop in a hex's stack slot as map and save files do (side code, index).
+void Stand(QMRCGameState& state, HexPos hex, int slot, int storedSide, int index) {
+    HexOccupancyRecord* stack = state.mapContents.planes.Occupancy(hex.column, hex.row);
+    stack->slotSide[slot] = static_cast<uint16_t>(storedSide);
+    stack->slotIndex[slot] = static_cast<uint16_t>(index);
+}
+
+// The troop the board names in a stack slot as code * 1000 + index (owner * 1000 + index
+// with owner), -1 when none stands there.
+int TroopAt(const QMRCBoardQueries& board, HexPos hex, int slot, bool owner = false) {
+    HexStackEntry entry = {};
+    if (!board.GetHexTroop(hex, slot, entry)) return -1;
+    return (owner ? entry.owner : entry.code) * 1000 + entry.index;
+}
+
 struct BoardCase {
     const char* what;
     std::function<void(QMRCGameState&)> change;
@@ -81,6 +96,37 @@ TEST(BoardQueries, AnswerFromTheLiveGameState) {
         {"the phase",
          [](QMRCGameState& s) { s.phase = 2; },
          [](const QMRCBoardQueries& b) { return b.GetPhase(); }, 0, 2},
+        {"the country whose view the windows show",
+         [](QMRCGameState& s) { s.viewingCountry = 4; },
+         [](const QMRCBoardQueries& b) { return b.GetViewingCountry(); }, 0, 4},
+        {"the troop standing on a hex",
+         [](QMRCGameState& s) { Stand(s, HexPos{2, 1}, 0, 3 + 1, 5); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{2, 1}, 0); }, -1, 3005},
+        {"a missile on a hex keeps its table's code",
+         [](QMRCGameState& s) { Stand(s, HexPos{2, 1}, 0, 100 + 2, 7); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{2, 1}, 0); }, -1, 102007},
+        {"a missile's owner is its country",
+         [](QMRCGameState& s) { Stand(s, HexPos{2, 1}, 0, 100 + 2, 7); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{2, 1}, 0, true); }, -1, 2007},
+        {"without stacking every slot number is the hex's one troop",
+         [](QMRCGameState& s) { Stand(s, HexPos{3, 3}, 0, 1 + 1, 9); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{3, 3}, 4); }, -1, 1009},
+        {"with stacking each slot is its own",
+         [](QMRCGameState& s) {
+             s.activeRules.Set(RuleSwitchId::Stacking, 1);
+             Stand(s, HexPos{3, 3}, 4, 1 + 1, 9);
+         },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{3, 3}, 4) * 10 + (TroopAt(b, HexPos{3, 3}, 0) < 0); },
+         -9, 10091},
+        {"a stored index past the tables is no troop",
+         [](QMRCGameState& s) { Stand(s, HexPos{2, 1}, 0, 3 + 1, 1000); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{2, 1}, 0); }, -1, -1},
+        {"a stored side code that names no table is no troop",
+         [](QMRCGameState& s) { Stand(s, HexPos{2, 1}, 0, 50, 1); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{2, 1}, 0); }, -1, -1},
+        {"no troop on a hex off the map",
+         [](QMRCGameState& s) { Stand(s, HexPos{5, 0}, 0, 3 + 1, 5); },
+         [](const QMRCBoardQueries& b) { return TroopAt(b, HexPos{6, 0}, 0); }, -1, -1},
         {"the terrain of a hex",
          [](QMRCGameState& s) { CellAt(s, 2, 3).landType = 17; },
          [](const QMRCBoardQueries& b) { return b.GetLandTypeAt(HexPos{2, 3}); }, 0, 17},

@@ -12,7 +12,6 @@ class FakeGameServices : public FakeMapRulesOf<QMRCGameServices> {
 public:
     std::map<int, TroopWeapon> weapons;
     bool night = false, campaign = false;
-    int actingSide = 0;
     int divisor = 1;
     uint32_t funds[8] = {};
     std::vector<std::string> log;  // what the rules reported, in order
@@ -50,7 +49,6 @@ public:
     }
     void OnTroopDestroyed(int by, int of) override { Log("destroyed", by, of); }
     void OnSupplied(int c, int t) override { Log("supplied", c, t); }
-    int GetCurrentSide() const override { return actingSide; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 

@@ -1,5 +1,5 @@
-// A small stand-in for the game's answers: switches, alliances, land flags and weapons
-// that each test sets as it needs.
+// A small stand-in for the game's answers: the board's switches and alliances, land flags
+// and weapons that each test sets as it needs.
 #pragma once
 #include <map>
 #include <set>
@@ -7,26 +7,17 @@
 
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/QMRCMapRules.h"
-#include "gamedata/RuleRecord.h"
+#include "support/fixture_board.h"
 
 template <class Base>
-class FakeMapRulesOf : public Base {
+class FakeMapRulesOf : public Base, public FixtureBoard {
 public:
-    RuleRecord rules{};
-    unsigned allies[9] = {};  // bit b of allies[a]: a counts b as an ally
-    unsigned pacts[9] = {};
     std::set<std::tuple<int, int, int>> visible;  // (country, code, index)
     std::map<int, LandTraits> lands;
     std::map<int, int> weaponLayer, weaponPrice;
     int pillboxType = 7, roadType = 9, bridgeBase = 40, riverType = 1;
 
-    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
-    bool IsAllied(int a, int b) const override {
-        return a == b || (a >= 0 && a < 9 && b >= 0 && b < 9 && (allies[a] >> b & 1));
-    }
-    bool HasPact(int a, int b) const override {
-        return a >= 0 && a < 9 && b >= 0 && b < 9 && (pacts[a] >> b & 1);
-    }
+    const QMRCBoardQueries& Board() const override { return *this; }
     bool IsTroopVisibleTo(int c, int code, int index) const override {
         return visible.count(std::make_tuple(c, code, index)) != 0;
     }

@@ -226,7 +226,7 @@ TEST_F(TroopStanding, ActingGroundTroopsSpotNearbyLandMines) {
     map->planes.Cell(2, 3)->mineKind = MapCellRecord::kLandMine;  // west
     map->planes.Cell(4, 3)->mineKind = MapCellRecord::kSeaMine;   // east
     map->planes.Cell(3, 5)->mineKind = MapCellRecord::kLandMine;  // two rows away
-    game.actingSide = 2;
+    game.gameCountry = 2;
     rules.MarkActedAndSpotMines(0, tank);
     EXPECT_TRUE(At(0, tank).HasFlag(TroopRecord::kActed));
     EXPECT_EQ(0x04, map->planes.Cell(2, 3)->mineKnownBy);
@@ -239,7 +239,7 @@ TEST_F(TroopStanding, ActingGroundTroopsSpotNearbyLandMines) {
     At(0, tank).flags = TroopRecord::kCarried;
     rules.MarkActedAndSpotMines(0, tank);
     At(0, tank).flags = 0;
-    game.actingSide = 9;
+    game.gameCountry = 9;
     rules.MarkActedAndSpotMines(0, tank);
     EXPECT_TRUE(At(0, tank).HasFlag(TroopRecord::kActed));
     EXPECT_EQ(0, map->planes.Cell(2, 3)->mineKnownBy);

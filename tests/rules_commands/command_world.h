@@ -43,7 +43,8 @@ const int kEngineer = 8;   // ground; builds pillboxes and bridges, repairs twic
 
 class CommandWorldGame : public FakeGameServices, public QMRCCommandHost {
 public:
-    CountryRecord countries[8] = {};
+    // The country records are the board's (countries); turn, phase and viewer answer both
+    // the board and the command host.
     uint8_t civilianMask = 0;
     bool human[8] = {};
     int turn = 3, phase = kPhaseAction, viewer = 0;
@@ -88,9 +89,11 @@ public:
         return seeAll || FakeGameServices::IsTroopVisibleTo(c, code, index);
     }
 
+    using FixtureBoard::GetCountry;
     CountryRecord& GetCountry(int c) override { return countries[c]; }
     uint8_t& CivilianAllianceMask() override { return civilianMask; }
     bool IsHumanCountry(int c) const override { return c >= 0 && c < 8 && human[c]; }
+    bool IsHumanSide(int c) const override { return IsHumanCountry(c); }
     int GetTurn() const override { return turn; }
     int GetPhase() const override { return phase; }
     int GetViewingCountry() const override { return viewer; }

@@ -35,7 +35,7 @@ TEST_F(MoveOutcomes, TheTroopSpotsLandMinesBesideWhereItStops) {
     };
     for (const Case& c : cases) {
         w = MakeWorld();
-        w->game.actingSide = 2;
+        w->game.gameCountry = 2;
         MapCellRecord& cell = w->Cell(c.mineColumn, 1);
         cell.mineKind = static_cast<uint8_t>(c.mineKind);
         cell.mineCount = 1;

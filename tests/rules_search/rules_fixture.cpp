@@ -5,6 +5,7 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/RuleRecord.h"
+#include "support/fixture_board.h"
 
 namespace fixture {
 
@@ -15,10 +16,8 @@ public:
         : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {}
 
     QMRCRulesContext* context = nullptr;
-    RuleRecord rules{};
-    uint8_t alliance[9] = {};  // bit b: side a counts b as an ally
+    FixtureBoard board;  // switches, alliances and the current country
     bool night = false;
-    int current = 0;
     int hqColumn[8], hqRow[8];
     LandTraits lands[kLandTypes];
     LandSearchValues landSearch[kLandTypes];
@@ -28,12 +27,7 @@ public:
     QMRCDetectionLayers detectionLayers;
     QMRCDetectionGrid detectionGrid;
 
-    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
-    bool IsAllied(int a, int b) const override {
-        if (a == b) return true;
-        return a >= 0 && a < 9 && b >= 0 && b < 9 && ((alliance[a] >> b) & 1);
-    }
-    bool HasPact(int, int) const override { return false; }
+    const QMRCBoardQueries& Board() const override { return board; }
     bool IsTroopVisibleTo(int country, int code, int index) const override {
         return QMRCFogOfWar::IsTroopVisibleTo(*context, country, code, index);
     }
@@ -66,7 +60,6 @@ public:
     void AddLosses(int, int, int, int) override {}
     void OnTroopDestroyed(int, int) override {}
     void OnSupplied(int, int) override {}
-    int GetCurrentSide() const override { return current; }
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 
@@ -133,6 +126,7 @@ RulesWorld::RulesWorld(const std::vector<std::string>& rows) {
     map_.troops.ClearAll();
     services_.reset(new FixtureServices(width, height));
     FixtureServices& s = *services_;
+    s.board.map = &map_;
     for (int c = 0; c < 8; ++c) s.hqColumn[c] = s.hqRow[c] = -1;
 
     for (int t = 0; t < kLandTypes; ++t) SetCosts(s.lands[t], 1, 1, 0);
@@ -176,7 +170,7 @@ RulesWorld::RulesWorld(const std::vector<std::string>& rows) {
 
 RulesWorld::~RulesWorld() = default;
 
-void RulesWorld::SetRule(RuleSwitchId ruleSwitch, bool on) { services_->rules.Set(ruleSwitch, on ? 1 : 0); }
+void RulesWorld::SetRule(RuleSwitchId ruleSwitch, bool on) { services_->board.rules.Set(ruleSwitch, on ? 1 : 0); }
 void RulesWorld::SetLand(int column, int row, int landType) {
     map_.planes.Cell(column, row)->landType = static_cast<uint8_t>(landType);
 }
@@ -194,11 +188,11 @@ void RulesWorld::JoinRoad(int column1, int row1, int column2, int row2) {
 }
 
 void RulesWorld::Ally(int a, int b) {
-    services_->alliance[a] |= static_cast<uint8_t>(1 << b);
-    services_->alliance[b] |= static_cast<uint8_t>(1 << a);
+    services_->board.allies[a] |= 1u << b;
+    services_->board.allies[b] |= 1u << a;
 }
 
-void RulesWorld::SetCurrentCountry(int country) { services_->current = country; }
+void RulesWorld::SetCurrentCountry(int country) { services_->board.gameCountry = country; }
 void RulesWorld::SetNight(bool night) { services_->night = night; }
 
 void RulesWorld::SetMine(int column, int row, int kind, int knownBy) {
@@ -230,7 +224,7 @@ int RulesWorld::AddTroop(int side, int weaponId, int column, int row) {
     for (int i = 0; i < w.membersPerTroop && i < TroopRecord::kMaxMembers; ++i) troop.members[i] = 10;
     for (int i = 0; i < kArmamentSlots; ++i) troop.ammo[i] = 5;
     const int index = map_.troops.AddTroop(side, troop);
-    const int slot = services_->rules.Get(RuleSwitchId::Stacking) ? w.altitude : 0;
+    const int slot = services_->board.rules.Get(RuleSwitchId::Stacking) ? w.altitude : 0;
     HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
     if (hex->slotSide[slot] == 0) {
         hex->slotSide[slot] = static_cast<uint16_t>(side + 1);

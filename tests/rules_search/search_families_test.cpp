@@ -90,6 +90,35 @@ TEST(ProbeSearches, ConcealmentProbeNeedsAnObserverWithEnoughSight) {
     }
 }
 
+TEST(ProbeSearches, ConcealmentProbeCountsObserversOfTheViewersSideOnly) {
+    struct Case {
+        const char* name;
+        int observer;            // side of the troop two hexes away
+        bool alliedWithViewer;   // side 0
+        bool alliedWithObserved; // side 1
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"the viewer's own troop", 0, false, false, true},
+        {"a troop of the viewer's ally", 2, true, false, true},
+        {"a troop of a side allied with nobody", 2, false, false, false},
+        {"a troop allied with both sides", 2, true, true, false},
+        {"a troop of the observed side", 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(8, 1));
+        if (c.alliedWithViewer) world.Ally(0, c.observer);
+        if (c.alliedWithObserved) world.Ally(1, c.observer);
+        world.Weapon(kRifles).sight[3] = 3;
+        world.AddTroop(c.observer, kRifles, 2, 0);
+        world.AddTroop(1, kTank, 0, 0);
+        QMRCConcealmentProbe probe(world.Game(), 0, 1, 3);
+        probe.Run(0, 0, 6);
+        EXPECT_EQ(c.found, probe.found);
+    }
+}
+
 TEST(TroopSearches, EnemyTroopsAreCollectedInRingOrder) {
     RulesWorld world(Plain(7, 7));
     world.Ally(0, 2);

@@ -8,14 +8,14 @@
 
 #include "game/rules/supply/QMRCFillPhase.h"
 #include "gamedata/QMRCTroopTables.h"
-#include "gamedata/RuleRecord.h"
+#include "support/fixture_board.h"
 
 namespace {
 
 struct FakeFillTests : QMRCFillTests {
-    RuleRecord rules{};
+    FixtureBoard board;  // the fill switches
     std::set<int> headquarters, atBuilding, replenishable, repairable, carrierSupplies;
-    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
+    const QMRCBoardQueries& Board() const override { return board; }
     bool IsHeadquarters(int, int t) const override { return headquarters.count(t) != 0; }
     bool HasBuildingAtTroop(int, int t) const override { return atBuilding.count(t) != 0; }
     bool CanReplenishThere(int, int t) const override { return replenishable.count(t) != 0; }
@@ -53,8 +53,8 @@ struct FillWalkFixture : testing::Test {
 };
 
 TEST_F(FillWalkFixture, TroopsAtServingBuildingsUnderTheirRules) {
-    tests.rules.Set(RuleSwitchId::Replenish, 1);
-    tests.rules.Set(RuleSwitchId::Repair, 1);
+    tests.board.rules.Set(RuleSwitchId::Replenish, 1);
+    tests.board.rules.Set(RuleSwitchId::Repair, 1);
     int both = Add(0);
     int onlyRepair = Add(0);
     int elsewhere = Add(0);
@@ -68,14 +68,14 @@ TEST_F(FillWalkFixture, TroopsAtServingBuildingsUnderTheirRules) {
     EXPECT_EQ((std::vector<std::string>{"2:0 replenish repair", "2:1 repair"}), filled);
 
     filled.clear();
-    tests.rules.Set(RuleSwitchId::Replenish, 0);  // no replenishment
+    tests.board.rules.Set(RuleSwitchId::Replenish, 0);  // no replenishment
     Run();
     EXPECT_EQ((std::vector<std::string>{"2:0 repair", "2:1 repair"}), filled);
 }
 
 TEST_F(FillWalkFixture, WithStorageOnlyTroopsInsideTheBuildingQualify) {
-    tests.rules.Set(RuleSwitchId::Storage, 1);
-    tests.rules.Set(RuleSwitchId::Repair, 1);
+    tests.board.rules.Set(RuleSwitchId::Storage, 1);
+    tests.board.rules.Set(RuleSwitchId::Repair, 1);
     int standing = Add(0);                    // on the building's hex, not in it
     int stored = Add(TroopRecord::kStored);   // a stored carrier
     int aboard = Add(0);                      // carried by the stored carrier
@@ -99,7 +99,7 @@ TEST_F(FillWalkFixture, WithStorageOnlyTroopsInsideTheBuildingQualify) {
 }
 
 TEST_F(FillWalkFixture, CargoLoopsInADamagedTableEnd) {
-    tests.rules.Set(RuleSwitchId::Repair, 1);
+    tests.board.rules.Set(RuleSwitchId::Repair, 1);
     int a = Add(0);
     int b = Add(0);
     Load(a, 0, b);

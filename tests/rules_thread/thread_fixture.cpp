@@ -7,6 +7,7 @@
 #include "game/rules/turn/QMRCPhaseWindows.h"
 
 FakeThreadHost::FakeThreadHost() {
+    gameCountry = NoCurrentCountry;
     for (QMRCHandshake* wait : {&phaseEnd, &turnEnd, &deploy}) wait->event = new swCEvent(false);
 }
 

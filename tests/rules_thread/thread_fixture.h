@@ -18,23 +18,20 @@
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
-#include "gamedata/RuleRecord.h"
 #include "gamedata/QMRCTroopTables.h"
+#include "support/fixture_board.h"
 
-class FakeThreadHost : public QMRCGameThreadHost {
+// The board's fields (countries, rules, allies, gameTurn, gamePhase, gameCountry) are what
+// the windows and the thread read of the game.
+class FakeThreadHost : public QMRCGameThreadHost, public FixtureBoard {
 public:
     FakeThreadHost();
     ~FakeThreadHost() override;
 
     // ---- What the test sets up ----
-    // What the windows read of the turn (a game state's counters); the turn state works on
-    // them in place, as the running game's does.
-    std::atomic<int> gameTurn{0}, gamePhase{0}, gameCountry{NoCurrentCountry};
-    QMRCTurnState turn{gameTurn, gamePhase, gameCountry};
-    CountryRecord countries[8] = {};
+    // The turn state works on the board's counters in place, as the running game's does.
+    QMRCTurnState turn{gameTurn, gamePhase, gameCountry, gameViewer};
     std::unique_ptr<QMRCTroopTables> troops{new QMRCTroopTables};
-    RuleRecord rules{};
-    unsigned allies[9] = {};
     std::set<std::string> settingsOn;
     std::vector<int> draws;        // the random pool's next values, then 0
     int computerResult = 0;        // what the computer player's turn returns
@@ -53,13 +50,11 @@ public:
     void Note(const std::string& line);
 
     // ---- QMRCGameThreadHost ----
+    const QMRCBoardQueries& Board() const override { return *this; }
     QMRCTurnState& Turn() override { return turn; }
+    using FixtureBoard::GetCountry;
     CountryRecord& GetCountry(int c) override { return countries[c & 7]; }
     QMRCTroopTables& Troops() override { return *troops; }
-    int GetRuleOption(RuleSwitchId s) const override { return rules.Get(s); }
-    bool IsAllied(int a, int b) const override {
-        return a == b || (a >= 0 && a < 9 && b >= 0 && b < 9 && (allies[a] >> b & 1));
-    }
     bool IsSettingOn(const char* key) const override { return settingsOn.count(key) != 0; }
     int DrawRandom(int lo, int hi) override;
     QMRCHandshake& PhaseEndWait() override { return phaseEnd; }

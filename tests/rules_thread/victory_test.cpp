@@ -7,12 +7,12 @@
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/CountryRecord.h"
+#include "support/fixture_board.h"
 
 namespace {
 
-struct FakeVictoryHost : QMRCVictoryHost {
-    CountryRecord countries[8] = {};
-    unsigned allies[8] = {};
+// The board's countries and allies are the evaluation's world.
+struct FakeVictoryHost : QMRCVictoryHost, FixtureBoard {
     bool capital[8] = {};
     int tableCount[8] = {}, activeTroops[8] = {}, inProduction[8] = {};
     int conditionWinner = -1;
@@ -26,8 +26,9 @@ struct FakeVictoryHost : QMRCVictoryHost {
     }
     void Ally(int a, int b) { allies[a] |= 1u << b, allies[b] |= 1u << a; }
 
+    const QMRCBoardQueries& Board() const override { return *this; }
+    using FixtureBoard::GetCountry;
     CountryRecord& GetCountry(int c) override { return countries[c]; }
-    bool IsAllied(int a, int b) const override { return a == b || (allies[a] >> b & 1); }
     bool HasIntactCapital(int c) override { return capital[c]; }
     int GetTroopTableCount(int c) override { return tableCount[c]; }
     int CountActiveTroops(int c) override { return activeTroops[c]; }

@@ -28,7 +28,7 @@ int QMRCAttackSequence::GainScaled(int amount) const {
 }
 
 bool QMRCAttackSequence::IsOwnOrAllied(int country, int other) const {
-    return country == other || values_.Game().IsAllied(country, other);
+    return country == other || values_.Game().Board().IsAllied(country, other);
 }
 
 bool QMRCAttackSequence::IsAreaAttack() const {
@@ -139,7 +139,7 @@ void QMRCAttackSequence::TurnHexTargetIntoTroop() {
     const MapCellRecord* cell = values_.Map().planes.Cell(targetColumn_, targetRow_);
     const int owner = cell ? cell->territory - 1 : -1;
     if (owner >= 0 && owner < 8 && owner != attacker && attacker < 8 &&
-        (game.HasPact(attacker, owner) || game.IsAllied(attacker, owner)))
+        (game.Board().HasPact(attacker, owner) || game.Board().IsAllied(attacker, owner)))
         removal_.BreakPact(attacker, owner);
     HexStackEntry entry;
     if (!values_.Occupancy().GetHexTroop(targetColumn_, targetRow_, kGroundLayer, entry)) return;
@@ -287,7 +287,7 @@ void QMRCAttackSequence::FireAreaEffect() {
         if (area.CountUnitsNow(1) == 0) {
             victim.destroyed = true;
             destroyed_.push_back({e.code, e.index});
-            if (misfire_ && game.IsAllied(a.country, e.owner) && e.owner < 16)
+            if (misfire_ && game.Board().IsAllied(a.country, e.owner) && e.owner < 16)
                 state_.friendlyKillMask |= static_cast<uint16_t>(1 << e.owner);
         }
         if (values_.Rule(RuleSwitchId::Experience))
@@ -376,7 +376,7 @@ void QMRCAttackSequence::Show() {
     bool seeDefender = false;
     if (pair.IsSideValid(1))
         seeDefender = host.IsTroopSeenAt(viewer, d.owner, d.index, d.column, d.row) ||
-                      (d.known && values_.Game().IsAllied(viewer, a.country));
+                      (d.known && values_.Game().Board().IsAllied(viewer, a.country));
     else if (pair.IsHexTarget())
         seeDefender = seeAttacker;
     if (!seeAttacker && !seeDefender) return;
@@ -506,7 +506,7 @@ void QMRCAttackSequence::WriteBack() {
         if (n == 1) {
             const bool acting = s.owner == state_.actingCountry && s.index == state_.actingIndex;
             if (!acting) removal_.DetachAndDestroyTroop(s.owner, s.index);
-            if (misfire_ && values_.Game().IsAllied(pair.side[0].country, s.country) && s.country < 16)
+            if (misfire_ && values_.Game().Board().IsAllied(pair.side[0].country, s.country) && s.country < 16)
                 state_.friendlyKillMask |= static_cast<uint16_t>(1 << s.country);
         } else {
             state_.destroyerOfActing = static_cast<uint8_t>(pair.side[1].country);
@@ -522,13 +522,13 @@ void QMRCAttackSequence::ApplyDiplomacy() {
     state_.lastAttacker = static_cast<uint8_t>(attacker);
     if (misfire_ || values_.Host().GetPhase() == kPhaseMissile || attacker == defender) return;
     QMRCGameServices& game = values_.Game();
-    if (game.IsAllied(attacker, defender)) {
+    if (game.Board().IsAllied(attacker, defender)) {
         if (defender == kCivilianSide)
             removal_.LeaveCivilianAlliance(attacker);
         else
             removal_.LeaveAlliances(attacker);
     }
-    if (defender != kCivilianSide && game.HasPact(attacker, defender)) removal_.BreakPact(attacker, defender);
+    if (defender != kCivilianSide && game.Board().HasPact(attacker, defender)) removal_.BreakPact(attacker, defender);
 }
 
 void QMRCAttackSequence::FinishDeferredRequests() {

@@ -29,7 +29,7 @@ public:
     QMRCCommandHost& Host() const { return host_; }
     int Random(int lo, int hi) const { return random_.Draw(0, lo, hi); }
     QMRCRandomPool& RandomPool() const { return random_; }
-    bool Rule(RuleSwitchId sw) const { return game_.GetRuleOption(sw) != 0; }
+    bool Rule(RuleSwitchId sw) const { return game_.Board().GetRuleOption(sw) != 0; }
 
     // The troop and its weapon; false for an empty code, an unknown troop or weapon.
     bool GetTroop(int code, int index, TroopRecord*& troop, TroopWeapon& weapon) const;

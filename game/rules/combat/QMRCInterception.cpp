@@ -97,16 +97,16 @@ void QMRCInterception::TryIntercept(int moverCode, int moverIndex, CommandKind c
 bool QMRCInterception::IsHarmlessTerritory(int column, int row, int country) const {
     const MapCellRecord* cell = values_.Map().planes.Cell(column, row);
     const int owner = cell ? cell->territory - 1 : -1;
-    return owner < 0 || owner >= 8 || values_.Game().IsAllied(country, owner);
+    return owner < 0 || owner >= 8 || values_.Game().Board().IsAllied(country, owner);
 }
 
 bool QMRCInterception::MayAmbush(const HexStackEntry& entry, int column, int row, int moverColumn,
                                  int moverRow) const {
     QMRCGameServices& game = values_.Game();
     const int acting = state_.actingCountry;
-    if (entry.code >= kMissileCodeBase || entry.code == acting || game.IsAllied(acting, entry.code)) return false;
+    if (entry.code >= kMissileCodeBase || entry.code == acting || game.Board().IsAllied(acting, entry.code)) return false;
     if (game.IsTroopVisibleTo(acting, entry.code, entry.index)) return false;
-    if (game.HasPact(acting, entry.code) && IsHarmlessTerritory(moverColumn, moverRow, acting) &&
+    if (game.Board().HasPact(acting, entry.code) && IsHarmlessTerritory(moverColumn, moverRow, acting) &&
         IsHarmlessTerritory(column, row, entry.code))
         return false;
     return values_.ChooseBestWeapon(entry.code, entry.index, column, row, acting, state_.actingIndex,

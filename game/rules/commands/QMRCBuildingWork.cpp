@@ -91,15 +91,15 @@ void QMRCBuildingWork::Diplomacy(int formerOwner, int column, int row) {
     const int acting = state_.actingCountry;
     QMRCGameServices& game = values_.Game();
     if (formerOwner >= 0 && formerOwner < 8 && formerOwner != acting) {
-        if (game.IsAllied(acting, formerOwner)) removal_.LeaveAlliances(acting);
-        if (game.HasPact(acting, formerOwner)) removal_.BreakPact(acting, formerOwner);
+        if (game.Board().IsAllied(acting, formerOwner)) removal_.LeaveAlliances(acting);
+        if (game.Board().HasPact(acting, formerOwner)) removal_.BreakPact(acting, formerOwner);
         return;
     }
     if (formerOwner >= 0) return;
     const MapCellRecord* cell = values_.Map().planes.Cell(column, row);
     const int territory = cell ? cell->territory - 1 : -1;
     if (territory >= 0 && territory < 8 && territory != acting &&
-        (game.HasPact(acting, territory) || game.IsAllied(acting, territory)))
+        (game.Board().HasPact(acting, territory) || game.Board().IsAllied(acting, territory)))
         removal_.BreakPact(acting, territory);
 }
 
@@ -107,7 +107,7 @@ void QMRCBuildingWork::DestroyPendingStrangers(int column, int row) {
     for (int k = 0; k < QMRCHexOccupancy::kSlots; ++k) {
         HexStackEntry entry;
         if (!values_.Occupancy().GetHexPendingTroop(column, row, k, entry)) continue;
-        if (entry.owner == state_.actingCountry || values_.Game().IsAllied(state_.actingCountry, entry.owner)) continue;
+        if (entry.owner == state_.actingCountry || values_.Game().Board().IsAllied(state_.actingCountry, entry.owner)) continue;
         removal_.DestroyTroop(entry.code, entry.index);
         values_.Occupancy().SetHexTroopOrPending(column, row, k, 0, 0);
     }

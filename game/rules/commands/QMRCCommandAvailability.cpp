@@ -140,7 +140,7 @@ bool QMRCCommandAvailability::CanOccupy(int c, int i, int column, int row) const
         return values_.Rule(RuleSwitchId::CaptureDurability) && values_.Game().GetLandTraits(b->landType, land) &&
                b->captureDurability < land.captureDurability;
     }
-    return !values_.Game().IsAllied(c, owner) || values_.Rule(RuleSwitchId::AttackAllies);
+    return !values_.Game().Board().IsAllied(c, owner) || values_.Rule(RuleSwitchId::AttackAllies);
 }
 
 bool QMRCCommandAvailability::CanDestroy(int c, int i, int column, int row, bool moving) const {
@@ -178,7 +178,7 @@ bool QMRCCommandAvailability::CanStoreInBuilding(int c, int i, int column, int r
     if (t->HasFlag(TroopRecord::kStored) && values_.Map().GetHexBuilding(t->column, t->row) == b) return true;
     LandTraits land;
     return values_.Game().GetLandTraits(b->landType, land) && b->HasFreeStorage(land.storageCapacity) &&
-           (b->owner == c + 1 || (b->owner > 0 && values_.Game().IsAllied(c, b->owner - 1)));
+           (b->owner == c + 1 || (b->owner > 0 && values_.Game().Board().IsAllied(c, b->owner - 1)));
 }
 
 bool QMRCCommandAvailability::CanLoadOntoCarrier(int c, int i, int column, int row) const {
@@ -321,7 +321,7 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, Co
         return modes > 1 && targets_.ListArmExchangeSources(list, c, i, column, row) > 0;
     }
     case kCommandTakeInCivilians:
-        return !Refused(c, i, column, row) && values_.Game().IsAllied(c, kCivilianSide) &&
+        return !Refused(c, i, column, row) && values_.Game().Board().IsAllied(c, kCivilianSide) &&
                targets_.ListCivilianHexes(list, c, i, column, row);
     case kCommandReleaseCivilians:
         return !Refused(c, i, column, row) && t->CarriesNeutralTroop() &&

@@ -37,7 +37,7 @@ bool QMRCCommandTargets::IsDestroyableBy(int country, int column, int row) const
     if (building) {
         if (building->durability == 0 || building->owner == country + 1) return false;
         const int owner = building->owner - 1;
-        if (!values_.Rule(RuleSwitchId::AttackAllies) && owner >= 0 && values_.Game().IsAllied(country, owner)) return false;
+        if (!values_.Rule(RuleSwitchId::AttackAllies) && owner >= 0 && values_.Game().Board().IsAllied(country, owner)) return false;
         LandTraits land;
         const bool capital = values_.Game().GetLandTraits(building->landType, land) && land.kind == kKindCapital;
         return !capital || values_.Rule(RuleSwitchId::CapitalDestroyable);
@@ -84,7 +84,7 @@ bool QMRCCommandTargets::ListRepairTargets(std::vector<HexPos>& list, int countr
         const BuildingRecord* building = values_.Map().GetHexBuilding(c, r);
         if (building) {
             const int owner = building->owner - 1;
-            if ((owner < 0 || values_.Game().IsAllied(country, owner)) &&
+            if ((owner < 0 || values_.Game().Board().IsAllied(country, owner)) &&
                 values_.Game().GetLandTraits(building->landType, land) && building->durability < land.durability)
                 list.push_back(h.second);
             continue;
@@ -115,7 +115,7 @@ bool QMRCCommandTargets::ListReinforceTargets(std::vector<HexPos>& list, int cou
         const BuildingRecord* building = values_.Map().GetHexBuilding(c, r);
         if (building) {
             const int owner = building->owner - 1;
-            if ((owner < 0 || values_.Game().IsAllied(country, owner)) &&
+            if ((owner < 0 || values_.Game().Board().IsAllied(country, owner)) &&
                 values_.Game().GetLandTraits(building->landType, land))
                 durability = building->durability;
         } else if (values_.Game().GetLandTraits(values_.GetEffectiveLandType(c, r), land)) {
@@ -192,7 +192,7 @@ bool QMRCCommandTargets::ListSuicideTargets(std::vector<HexStackEntry>& list, in
         values_.Occupancy().ListHexTroops(h.second.column, h.second.row, entries);
         for (const HexStackEntry& e : entries) {
             if (e.owner == country) continue;
-            const bool allied = values_.Game().IsAllied(country, e.owner);
+            const bool allied = values_.Game().Board().IsAllied(country, e.owner);
             if (allied ? !values_.Rule(RuleSwitchId::AttackAllies) : !values_.Game().IsTroopVisibleTo(country, e.code, e.index))
                 continue;
             TroopRecord* target;
@@ -281,7 +281,7 @@ bool QMRCCommandTargets::IsValidAttackTarget(int country, int index, int column,
                                              int targetIndex, bool moving) const {
     const int targetCountry = CountryOfCode(targetCode);
     if (targetCountry == country) return false;
-    if (values_.Game().IsAllied(country, targetCountry)) {
+    if (values_.Game().Board().IsAllied(country, targetCountry)) {
         if (!values_.Rule(RuleSwitchId::AttackAllies) || targetCountry == kCivilianSide) return false;
     } else if (!values_.Game().IsTroopVisibleTo(country, targetCode, targetIndex)) {
         return false;

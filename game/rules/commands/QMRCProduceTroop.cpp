@@ -15,8 +15,8 @@ int ProduceTroop(ProductionWorld& world, const ProductionOrder& order) {
     CountryRecord& country = world.country;
     QMRCTroopTables& troops = world.map.troops;
     const int c = order.country;
-    const bool countdown = game.GetRuleOption(RuleSwitchId::ProductionCount) != 0;
-    const bool limited = game.GetRuleOption(RuleSwitchId::ProductionLimit) != 0;
+    const bool countdown = game.Board().GetRuleOption(RuleSwitchId::ProductionCount) != 0;
+    const bool limited = game.Board().GetRuleOption(RuleSwitchId::ProductionLimit) != 0;
     TroopWeapon weapon;
     if (c < 0 || c > 7 || !game.GetTroopWeapon(order.weaponId, weapon)) return -1;
     if (order.members < 1 || order.slot >= QMRCTroopTables::kSlots) return -1;
@@ -53,7 +53,7 @@ int ProduceTroop(ProductionWorld& world, const ProductionOrder& order) {
     if (countdown) {
         t.flags |= TroopRecord::kProducing;
         t.productionCountdown = static_cast<uint8_t>(
-            game.GetRuleOption(RuleSwitchId::InitialProduction) && world.turn == 1 ? 1 : std::max(1, world.productionTurns));
+            game.Board().GetRuleOption(RuleSwitchId::InitialProduction) && world.turn == 1 ? 1 : std::max(1, world.productionTurns));
     }
     int serial = FindFreeSerial(troops, c, country.troopLimit);
     t.serial = static_cast<uint16_t>(serial > 0 ? serial : 0);

@@ -40,9 +40,7 @@ public:
     // may still act.
     bool HasPendingAutoMove() const;
 
-    int GetRuleOption(RuleSwitchId ruleSwitch) const override { return state_.GetRuleOption(ruleSwitch); }
-    bool IsAllied(int a, int b) const override { return state_.IsAllied(a, b); }
-    bool HasPact(int a, int b) const override { return state_.HasPact(a, b); }
+    const QMRCBoardQueries& Board() const override { return state_.Board(); }
     bool IsTroopVisibleTo(int country, int code, int index) const override;
     int GetEffectiveLandType(const MapCellRecord& cell) const override {
         return state_.GetEffectiveLandType(cell);
@@ -74,7 +72,6 @@ public:
     void AddLosses(int country, int weaponId, int members, int carrySize) override;
     void OnTroopDestroyed(int byCountry, int ofCountry) override;
     void OnSupplied(int country, int troopIndex) override;
-    int GetCurrentSide() const override { return state_.currentSide; }
     bool IsLandingHexForClass1(int column, int row, int country) const override {
         return occupancy_.IsLandingHexForClass1(column, row, country);
     }

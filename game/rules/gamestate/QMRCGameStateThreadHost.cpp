@@ -48,10 +48,6 @@ CountryRecord& QMRCGameStateThreadHost::GetCountry(int country) { return state_.
 
 QMRCTroopTables& QMRCGameStateThreadHost::Troops() { return state_.mapContents.troops; }
 
-int QMRCGameStateThreadHost::GetRuleOption(RuleSwitchId ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
-
-bool QMRCGameStateThreadHost::IsAllied(int a, int b) const { return state_.IsAllied(a, b); }
-
 bool QMRCGameStateThreadHost::IsSettingOn(const char* key) const {
     static const char* const phaseKeys[7] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                              "FaseFill",   "FaseAction",  "FaseProduct"};

@@ -60,11 +60,10 @@ public:
     void TakeCampaignState();
 
     // ---- QMRCGameThreadHost ----
+    const QMRCBoardQueries& Board() const override { return state_.Board(); }
     QMRCTurnState& Turn() override { return turn_; }
     CountryRecord& GetCountry(int country) override;
     QMRCTroopTables& Troops() override;
-    int GetRuleOption(RuleSwitchId ruleSwitch) const override;
-    bool IsAllied(int a, int b) const override;
     bool IsSettingOn(const char* key) const override;
     int DrawRandom(int lo, int hi) override;
 
@@ -133,7 +132,7 @@ private:
 
     QMRCGameState& state_;
     QMRCComputerPlayer* computerPlayer_ = nullptr;
-    QMRCTurnState turn_{state_.turn, state_.phase, state_.currentSide};
+    QMRCTurnState turn_{state_.turn, state_.phase, state_.currentSide, state_.viewingCountry};
     QMRCGameStateServices services_;
     QMRCGameStateRulesServices rulesServices_;
     QMRCRulesContext context_;

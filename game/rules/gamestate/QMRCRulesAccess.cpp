@@ -23,13 +23,13 @@ HexOccupancyRecord* Occupancy(QMRCRulesContext& game, int column, int row) {
     return game.map.planes.Occupancy(column, row);
 }
 
-bool RuleOn(const QMRCRulesContext& game, RuleSwitchId ruleSwitch) { return game.services.GetRuleOption(ruleSwitch) != 0; }
-bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services.IsAllied(a, b); }
+bool RuleOn(const QMRCRulesContext& game, RuleSwitchId ruleSwitch) { return game.services.Board().GetRuleOption(ruleSwitch) != 0; }
+bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services.Board().IsAllied(a, b); }
 bool IsHostile(const QMRCRulesContext& game, int a, int b) {
-    return !game.services.IsAllied(a, b) && !game.services.HasPact(a, b);
+    return game.services.Board().IsHostile(a, b);
 }
 bool TakesPart(const QMRCRulesContext& game, int country) { return game.extras.TakesPart(country); }
-int CurrentSide(const QMRCRulesContext& game) { return game.services.GetCurrentSide(); }
+int CurrentSide(const QMRCRulesContext& game) { return game.services.Board().GetCurrentSide(); }
 int Random(const QMRCRulesContext& game, int lo, int hi) { return game.extras.DrawRandom(lo, hi); }
 
 uint16_t AllyMask(const QMRCRulesContext& game, int side) {

@@ -30,7 +30,7 @@ void QMRCCommandSelection::MarkFuelReach() {
         const TroopRecord* target = values_.Map().troops.GetTroop(code, index);
         if (target && code < 8 && values_.Host().IsSidePlayingOn(code) && target->IsOnMap() &&
             !target->HasFlag(TroopRecord::kProducing) && !target->HasFlag(TroopRecord::kCarried) &&
-            (values_.Game().IsAllied(code, country) || values_.Game().IsTroopVisibleTo(country, code, index)))
+            (values_.Game().Board().IsAllied(code, country) || values_.Game().IsTroopVisibleTo(country, code, index)))
             SetHexMark(target->column, target->row, kMarkAutoLegEnd);
     }
 }

@@ -14,31 +14,7 @@ const int kBorderClosed = 3;
 
 }  // namespace
 
-int QMRCHexOccupancy::MapSlot(int slot) const {
-    if (slot < 0 || slot >= kSlots) return -1;
-    return Stacking() ? slot : 0;
-}
-
-bool QMRCHexOccupancy::ReadSlot(const uint16_t* codes, const uint16_t* indexes, int slot,
-                                HexStackEntry& entry) const {
-    const int stored = codes[slot];
-    const int index = indexes[slot];
-    // Codes and indexes come from map and save files: anything that names no table entry
-    // reads as an empty slot.
-    if (index >= QMRCTroopTables::kSlots) return false;
-    if (stored >= 1 && stored <= QMRCTroopTables::kSides) {
-        entry.code = static_cast<int16_t>(stored - 1);
-        entry.owner = static_cast<int16_t>(stored - 1);
-    } else if (stored >= QMRCTroopTables::kMissileSideBase &&
-               stored < QMRCTroopTables::kMissileSideBase + QMRCTroopTables::kCountries) {
-        entry.code = static_cast<int16_t>(stored);
-        entry.owner = static_cast<int16_t>(stored - QMRCTroopTables::kMissileSideBase);
-    } else {
-        return false;
-    }
-    entry.index = static_cast<int16_t>(index);
-    return true;
-}
+int QMRCHexOccupancy::MapSlot(int slot) const { return StoredStackSlot(slot, Stacking()); }
 
 bool QMRCHexOccupancy::GetHexTroop(int column, int row, int slot, HexStackEntry& entry) const {
     const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
@@ -72,7 +48,7 @@ void QMRCHexOccupancy::SetHexTroop(int column, int row, int slot, int storedCode
 
 void QMRCHexOccupancy::SetHexTroopOrPending(int column, int row, int slot, int storedCode,
                                             int index) {
-    if (rules_.GetRuleOption(RuleSwitchId::ProductionCount) == 0) {
+    if (rules_.Board().GetRuleOption(RuleSwitchId::ProductionCount) == 0) {
         SetHexTroop(column, row, slot, storedCode, index);
         return;
     }
@@ -125,7 +101,7 @@ TroopRecord* QMRCHexOccupancy::GetTroop(const HexStackEntry& entry) const {
 }
 
 bool QMRCHexOccupancy::IsOwnOrAllied(int owner, int country) const {
-    return owner == country || rules_.IsAllied(country, owner);
+    return owner == country || rules_.Board().IsAllied(country, owner);
 }
 
 bool QMRCHexOccupancy::SlotHasEnemy(int column, int row, int slot, int country) const {
@@ -243,7 +219,7 @@ int QMRCHexOccupancy::FindChangeMarkerAt(int column, int row) const {
 bool QMRCHexOccupancy::IsPactTerritory(int country, int column, int row) const {
     const MapCellRecord* cell = map_.planes.Cell(column, row);
     if (!cell || cell->territory < 1 || cell->territory > 8) return false;
-    return rules_.HasPact(country, cell->territory - 1);
+    return rules_.Board().HasPact(country, cell->territory - 1);
 }
 
 int QMRCHexOccupancy::GetBuildingSideMask(const BuildingRecord& building) const {
@@ -310,7 +286,7 @@ bool QMRCHexOccupancy::IsPactBorderCrossing(int a, int b, int column, int row, i
         if (n.column != a || n.row != b) continue;
         const int owner = there->territory;
         return owner >= 1 && owner <= 8 && owner != here->territory &&
-               rules_.HasPact(country, owner - 1) && there->GetBorderKind(side) == kBorderPact;
+               rules_.Board().HasPact(country, owner - 1) && there->GetBorderKind(side) == kBorderPact;
     }
     return false;
 }
@@ -327,7 +303,7 @@ bool QMRCHexOccupancy::TerrainHasFlag(int column, int row, int flag) const {
 
 bool QMRCHexOccupancy::LandingAllowed(int column, int row, int country, int flag) const {
     if (!TerrainHasFlag(column, row, flag)) return false;
-    if (country == -1 || rules_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) != 0) return true;
+    if (country == -1 || rules_.Board().GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) != 0) return true;
     const BuildingRecord* building = map_.GetHexBuilding(column, row);
     if (!building) return true;
     if (building->owner == 0) return false;

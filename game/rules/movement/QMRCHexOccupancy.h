@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/HexStackEntry.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapRules.h"
 
-#pragma pack(push, 1)
-struct HexStackEntry {
-    int16_t code;   // country 0-8, or 100 + country for a missile (as GetTroop takes it)
-    int16_t index;
-    int16_t owner;  // country 0-8
-};
-#pragma pack(pop)
-static_assert(sizeof(HexStackEntry) == 6, "stack entry is 6 bytes");
-
 class QMRCHexOccupancy {
 public:
-    static const int kSlots = 6;
+    static const int kSlots = kHexStackSlots;
     static const int kAnySlot = 6;  // for HasAlliedInSlot: any of the six
 
     QMRCHexOccupancy(QMRCMapContents& map, const QMRCMapRules& rules) : map_(map), rules_(rules) {}
@@ -74,10 +66,11 @@ public:
     bool HexHasLandFlag10(int column, int row) const;                     // airborne drop
 
 private:
-    bool Stacking() const { return rules_.GetRuleOption(RuleSwitchId::Stacking) != 0; }
+    bool Stacking() const { return rules_.Board().GetRuleOption(RuleSwitchId::Stacking) != 0; }
     int MapSlot(int slot) const;  // -1 outside 0-5
-    bool ReadSlot(const uint16_t* codes, const uint16_t* indexes, int slot,
-                  HexStackEntry& entry) const;
+    static bool ReadSlot(const uint16_t* codes, const uint16_t* indexes, int slot, HexStackEntry& entry) {
+        return ReadHexStackSlot(codes, indexes, slot, entry);
+    }
     bool IsOwnOrAllied(int owner, int country) const;
     bool TerrainHasFlag(int column, int row, int flag) const;
     bool LandingAllowed(int column, int row, int country, int flag) const;

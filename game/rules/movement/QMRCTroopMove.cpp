@@ -7,6 +7,7 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/combat/QMRCLevelEffect.h"
 #include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -94,20 +95,16 @@ bool QMRCTroopMove::IsZocHex(int column, int row) const {
     TroopWeapon moverWeapon;
     if (!values_.GetTroop(state_.actingCountry, state_.actingIndex, mover, moverWeapon)) return true;
     const int acting = state_.actingCountry;
-    for (int d = 0; d <= kHexDirections; ++d) {
-        HexPos n;
-        values_.Map().planes.GetHexNeighbor(n, column, row, d);  // direction 6: the hex itself
-        if (n.column < 0) continue;
-        std::vector<HexStackEntry> entries;
-        values_.Occupancy().ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries) {
-            if (e.code >= kMissileCodeBase || e.owner == acting || values_.Game().IsAllied(acting, e.owner)) continue;
-            if (!values_.Rule(RuleSwitchId::ZocNeedsWeapon) ||
-                values_.Troops().CanAttackClass(e.code, e.index, moverWeapon.targetClass))
-                return false;
-        }
-    }
-    return true;
+    // The walk stops at the first hostile troop around (or on) the hex that makes a zone.
+    return ForEachNeighbourTroop(
+        values_.Occupancy(), values_.Map().planes, column, row,
+        [&](const HexPos&, const HexStackEntry& e) {
+            if (e.code >= kMissileCodeBase || e.owner == acting || values_.Game().Board().IsAllied(acting, e.owner))
+                return true;
+            return values_.Rule(RuleSwitchId::ZocNeedsWeapon) &&
+                   !values_.Troops().CanAttackClass(e.code, e.index, moverWeapon.targetClass);
+        },
+        QMRCNeighbourWalk::AroundThenCentre);
 }
 
 bool QMRCTroopMove::HitsMineAt(int column, int row, int code, int index) const {
@@ -163,7 +160,7 @@ bool QMRCTroopMove::TestThinkMapAt(int code, int index, int column, int row) con
     const int country = CountryOfCode(code);
     uint16_t allies = 0;
     for (int c = 0; c < 8; ++c)
-        if (c == country || values_.Game().IsAllied(country, c)) allies |= static_cast<uint16_t>(1 << c);
+        if (c == country || values_.Game().Board().IsAllied(country, c)) allies |= static_cast<uint16_t>(1 << c);
     return layers->TestEnemy(allies, column, row, layer);
 }
 
@@ -177,7 +174,7 @@ bool QMRCTroopMove::IsInterceptionHex(int column, int row, int code, int index) 
     const uint8_t detected = layers->GetLayerByte(column, row, detectLayer);
     const int country = CountryOfCode(code);
     for (int c = 0; c < 8; ++c) {
-        if (c == country || values_.Game().IsAllied(c, country) || !(detected >> c & 1)) continue;
+        if (c == country || values_.Game().Board().IsAllied(c, country) || !(detected >> c & 1)) continue;
         if (values_.Host().IsTroopSeenAt(c, code, index, column, row)) return true;
     }
     return false;

@@ -27,9 +27,9 @@ void QMRCFreeHexInRangeSearch::Visit(int column, int row) {
     AddHit(column, row, cost, 0);
 }
 
-QMRCSafeDestinationSearch::QMRCSafeDestinationSearch(QMRCRulesContext& game, int country,
+QMRCSafeDestinationSearch::QMRCSafeDestinationSearch(const QMRCRulesContext& game, int country,
                                                      const QMRCMoveRange& range)
-    : QMRCHexAreaSearch(range.Width(), range.Height()), game_(game), country_(country), range_(range) {
+    : QMRCCountryAreaSearch(game, country, range.Width(), range.Height()), range_(range) {
     SetMinimumRing(1);
 }
 

@@ -26,16 +26,14 @@ private:
 
 // The cheapest safe destination around the centre (not the centre itself), kept as hit 0;
 // equal costs go to the hex nearer the country's capital.
-class QMRCSafeDestinationSearch : public QMRCHexAreaSearch {
+class QMRCSafeDestinationSearch : public QMRCCountryAreaSearch {
 public:
-    QMRCSafeDestinationSearch(QMRCRulesContext& game, int country, const QMRCMoveRange& range);
+    QMRCSafeDestinationSearch(const QMRCRulesContext& game, int country, const QMRCMoveRange& range);
 
 protected:
     void Visit(int column, int row) override;
 
 private:
-    QMRCRulesContext& game_;
-    int country_;
     const QMRCMoveRange& range_;
 };
 

@@ -49,11 +49,10 @@ void QMRCCapitalProbe::Visit(int column, int row) {
 
 QMRCConcealmentProbe::QMRCConcealmentProbe(const QMRCRulesContext& game, int viewer, int observedSide,
                                            int layer)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), viewer_(viewer),
-      observed_(observedSide), layer_(layer) {}
+    : QMRCCountryProbe(game, viewer), observed_(observedSide), layer_(layer) {}
 
 bool QMRCConcealmentProbe::IsObserverSide(int owner) const {
-    return !IsAllied(game_, observed_, owner) && (owner == viewer_ || IsAllied(game_, viewer_, owner));
+    return !IsAllied(game_, observed_, owner) && (owner == country_ || IsAllied(game_, country_, owner));
 }
 
 void QMRCConcealmentProbe::Visit(int column, int row) {

@@ -17,18 +17,16 @@ protected:
 
 // Whether an observer on the viewer's side (allied with the viewer, not with the observed
 // side) stands close enough to the centre to see through the concealment there.
-class QMRCConcealmentProbe : public QMRCHexAreaSearch {
+// The probe's country is the viewer.
+class QMRCConcealmentProbe : public QMRCCountryProbe {
 public:
     QMRCConcealmentProbe(const QMRCRulesContext& game, int viewer, int observedSide, int layer);
-    bool found = false;
 
 protected:
     void Visit(int column, int row) override;
 
 private:
     bool IsObserverSide(int owner) const;
-    const QMRCRulesContext& game_;
-    int viewer_;
     int observed_;
     int layer_;
 };

@@ -14,9 +14,8 @@ const int kFirstNonVehicleMoveType = 17;
 const int kVehicleMoveType = 9;
 }  // namespace
 
-QMRCTroopAreaSearch::QMRCTroopAreaSearch(QMRCRulesContext& game, int country, int troopIndex)
-    : QMRCHexAreaSearch(rules::MapWidth(game), rules::MapHeight(game)), game_(game), country_(country),
-      troopIndex_(troopIndex) {
+QMRCTroopAreaSearch::QMRCTroopAreaSearch(const QMRCRulesContext& game, int country, int troopIndex)
+    : QMRCCountryAreaSearch(game, country), troopIndex_(troopIndex) {
     SetRandom([&game](int lo, int hi) { return Random(game, lo, hi); });
     if (const TroopRecord* troop = Troop(game, country, troopIndex)) troop_ = *troop;
     WeaponOf(game, troop_, weapon_);
@@ -63,7 +62,7 @@ int QMRCTroopAreaSearch::CapitalDistance(int column, int row) {
     return DistanceFromCapital(game_, targetCountry_, moveType_, column, row);
 }
 
-QMRCBuildingValueSearch::QMRCBuildingValueSearch(QMRCRulesContext& game, int country, int troopIndex,
+QMRCBuildingValueSearch::QMRCBuildingValueSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  int radius, QMRCMoveRange* range, int reach)
     : QMRCTroopAreaSearch(game, country, troopIndex), reach_(reach) {
     InitWithRadius(radius, range);
@@ -85,7 +84,7 @@ void QMRCBuildingValueSearch::Visit(int column, int row) {
     AddHit(column, row, value, index + 1);
 }
 
-QMRCEnemyBuildingSearch::QMRCEnemyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex,
+QMRCEnemyBuildingSearch::QMRCEnemyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRange(range);
@@ -129,7 +128,7 @@ void QMRCTroopAreaSearch::BuildThreatMask(std::vector<uint8_t>& mask) {
     }
 }
 
-QMRCOwnerBuildingSearch::QMRCOwnerBuildingSearch(QMRCRulesContext& game, int country, int troopIndex,
+QMRCOwnerBuildingSearch::QMRCOwnerBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  int radius, QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRadius(radius, range);
@@ -151,7 +150,7 @@ void QMRCOwnerBuildingSearch::Visit(int column, int row) {
     if (accepted) AddHit(column, row, distance, index + 1);
 }
 
-QMRCApproachHexSearch::QMRCApproachHexSearch(QMRCRulesContext& game, int country, int troopIndex,
+QMRCApproachHexSearch::QMRCApproachHexSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                              QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRange(range);
@@ -170,7 +169,7 @@ void QMRCApproachHexSearch::Visit(int column, int row) {
     AddHit(column, row, static_cast<int>(d), 0);
 }
 
-QMRCAttackHexSearch::QMRCAttackHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+QMRCAttackHexSearch::QMRCAttackHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                          QMRCMoveRange* range, int movePoints, uint16_t ownerMask, int ringLimit)
     : QMRCTroopAreaSearch(game, country, troopIndex), movePoints_(movePoints), ownerMask_(ownerMask),
       ringLimit_(ringLimit) {
@@ -218,7 +217,7 @@ void QMRCAttackHexSearch::Visit(int column, int row) {
     AddHit(column, row, value, targetRow * 65536 + targetColumn);
 }
 
-QMRCAdvanceHexSearch::QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+QMRCAdvanceHexSearch::QMRCAdvanceHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                            QMRCMoveRange* range, int building, int excludedColumn, int excludedRow)
     : QMRCTroopAreaSearch(game, country, troopIndex), building_(building), excluded_{excludedColumn, excludedRow} {
     InitWithRadius(radius, range);
@@ -252,7 +251,7 @@ void QMRCAdvanceHexSearch::Visit(int column, int row) {
     bestValue_ = value;
 }
 
-QMRCAttackPositionSearch::QMRCAttackPositionSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+QMRCAttackPositionSearch::QMRCAttackPositionSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                                    QMRCMoveRange* range, int movePoints)
     : QMRCTroopAreaSearch(game, country, troopIndex), movePoints_(movePoints) {
     InitWithRadius(radius, range);
@@ -310,7 +309,7 @@ void QMRCAttackPositionSearch::Visit(int column, int row) {
     AddHit(column, row, value, positioned ? position.row * 256 + position.column + 1 : 0);
 }
 
-QMRCWeaponUseHexSearch::QMRCWeaponUseHexSearch(QMRCRulesContext& game, int country, int troopIndex, int column,
+QMRCWeaponUseHexSearch::QMRCWeaponUseHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int column,
                                                int row, int radius, const TroopWeapon& tested)
     : QMRCTroopAreaSearch(game, country, troopIndex), tested_(tested) {
     InitAtHex(column, row, radius);
@@ -321,7 +320,7 @@ void QMRCWeaponUseHexSearch::Visit(int column, int row) {
     if (cost >= 0 && game_.troopRules.CanStandOn(tested_.id, column, row, country_)) AddHit(column, row, cost, 0);
 }
 
-QMRCMergePartnerSearch::QMRCMergePartnerSearch(QMRCRulesContext& game, int country, int troopIndex,
+QMRCMergePartnerSearch::QMRCMergePartnerSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRange(range);
@@ -338,7 +337,7 @@ void QMRCMergePartnerSearch::Visit(int column, int row) {
     if (n >= 1 && n <= weapon_.membersPerTroop) AddHit(column, row, n, other.index * 65536 + other.code);
 }
 
-QMRCBuildingSearch::QMRCBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+QMRCBuildingSearch::QMRCBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                        QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRadius(radius, range);
@@ -368,7 +367,7 @@ void QMRCBuildingSearch::Visit(int column, int row) {
     bestValue_ = static_cast<uint32_t>(cost);
 }
 
-QMRCSupplyBuildingSearch::QMRCSupplyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+QMRCSupplyBuildingSearch::QMRCSupplyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                                    QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRadius(radius, range);

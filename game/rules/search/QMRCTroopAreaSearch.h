@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "game/rules/search/QMRCHexAreaSearch.h"
+#include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/TroopRecord.h"
 #include "gamedata/TroopWeapon.h"
 
 struct QMRCRulesContext;
 
-class QMRCTroopAreaSearch : public QMRCHexAreaSearch {
+class QMRCTroopAreaSearch : public QMRCCountryAreaSearch {
 public:
-    QMRCTroopAreaSearch(QMRCRulesContext& game, int country, int troopIndex);
+    QMRCTroopAreaSearch(const QMRCRulesContext& game, int country, int troopIndex);
 
     // A null range makes the search build its own; radius -1 means the troop's move points.
     void InitWithRange(QMRCMoveRange* range);
@@ -36,8 +36,6 @@ protected:
     // Marks every hex within the reach against aircraft of a seen, hostile, armed troop.
     void BuildThreatMask(std::vector<uint8_t>& mask);
 
-    QMRCRulesContext& game_;
-    int country_;
     int troopIndex_;
     TroopRecord troop_ = {};
     TroopWeapon weapon_;
@@ -55,7 +53,7 @@ private:
 // Reachable buildings that are unowned or hostile, most valuable first.
 class QMRCBuildingValueSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCBuildingValueSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+    QMRCBuildingValueSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                             QMRCMoveRange* range, int reach);
 
 protected:
@@ -69,7 +67,7 @@ private:
 // Reachable unowned (mode 0) or hostile (mode 1) buildings, by cost with a partial shuffle.
 class QMRCEnemyBuildingSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCEnemyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+    QMRCEnemyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
     int mode = 0;
 
 protected:
@@ -80,7 +78,7 @@ protected:
 // Reachable buildings of the accepted owner classes, farthest from the capital first.
 class QMRCOwnerBuildingSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCOwnerBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius,
+    QMRCOwnerBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                             QMRCMoveRange* range);
     void AcceptNeutralAndOthers() { acceptUnowned = acceptOther = true; }
     bool acceptUnowned = false;
@@ -97,7 +95,7 @@ protected:
 // ring order, outside zones of control and, for high-flying aircraft, outside threats.
 class QMRCApproachHexSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCApproachHexSearch(QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+    QMRCApproachHexSearch(const QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
 
 protected:
     void Visit(int column, int row) override;
@@ -112,7 +110,7 @@ private:
 // hex counts, with a random share of the limit added.
 class QMRCAttackHexSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCAttackHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+    QMRCAttackHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                         int movePoints, uint16_t ownerMask, int ringLimit);
 
 protected:
@@ -130,7 +128,7 @@ private:
 // ground troops prefer good defensive terrain once they gain ground.
 class QMRCAdvanceHexSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCAdvanceHexSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+    QMRCAdvanceHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                          int building, int excludedColumn, int excludedRow);
     void RunAroundOwnBuilding() { RunAroundBuilding(building_); }
     bool EnemyBuildingNearby() const { return enemyBuildingNearby_; }
@@ -152,7 +150,7 @@ private:
 class QMRCAttackPositionSearch : public QMRCTroopAreaSearch {
 public:
     static const int kEngineerClass = 38;
-    QMRCAttackPositionSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
+    QMRCAttackPositionSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                              int movePoints);
 
 protected:
@@ -169,7 +167,7 @@ private:
 // Reachable hexes where a troop of the tested weapon could stand, cheapest first.
 class QMRCWeaponUseHexSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCWeaponUseHexSearch(QMRCRulesContext& game, int country, int troopIndex, int column, int row, int radius,
+    QMRCWeaponUseHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int column, int row, int radius,
                            const TroopWeapon& tested);
 
 protected:
@@ -183,7 +181,7 @@ private:
 // Troops that acted this turn and could merge with this one, most members together first.
 class QMRCMergePartnerSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCMergePartnerSearch(QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+    QMRCMergePartnerSearch(const QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
 
 protected:
     void Visit(int column, int row) override;
@@ -193,7 +191,7 @@ protected:
 // Buildings that can replenish the troop (and store it, when asked), cheapest first.
 class QMRCBuildingSearch : public QMRCTroopAreaSearch {
 public:
-    QMRCBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
+    QMRCBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
     bool mustStore = false;
 
 protected:
@@ -205,7 +203,7 @@ protected:
 class QMRCSupplyBuildingSearch : public QMRCTroopAreaSearch {
 public:
     static const int kSupplyDepotLand = 41;
-    QMRCSupplyBuildingSearch(QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
+    QMRCSupplyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range);
 
 protected:
     void Visit(int column, int row) override;

@@ -23,7 +23,7 @@ public:
 
 private:
     void RepairCarried(int i) {
-        if (tests_.GetRuleOption(RuleSwitchId::Repair) && tests_.CanBeSuppliedByCarrier(country_, i))
+        if (tests_.Board().GetRuleOption(RuleSwitchId::Repair) && tests_.CanBeSuppliedByCarrier(country_, i))
             fill_(country_, i, false, true, true);
     }
 
@@ -45,10 +45,10 @@ private:
         const TroopRecord* t = troops_.GetTroop(country_, i);
         if (!t || t->IsEmpty() || depth > QMRCTroopTables::kMaxCarryChain) return;
         if (!tests_.IsHeadquarters(country_, i) &&
-            (!tests_.GetRuleOption(RuleSwitchId::Storage) || InsideBuilding(i)) &&
+            (!tests_.Board().GetRuleOption(RuleSwitchId::Storage) || InsideBuilding(i)) &&
             tests_.HasBuildingAtTroop(country_, i)) {
-            bool replenish = tests_.GetRuleOption(RuleSwitchId::Replenish) && tests_.CanReplenishThere(country_, i);
-            bool repair = tests_.GetRuleOption(RuleSwitchId::Repair) && tests_.CanRepairThere(country_, i);
+            bool replenish = tests_.Board().GetRuleOption(RuleSwitchId::Replenish) && tests_.CanReplenishThere(country_, i);
+            bool repair = tests_.Board().GetRuleOption(RuleSwitchId::Repair) && tests_.CanRepairThere(country_, i);
             if (replenish || repair) fill_(country_, i, replenish, repair, false);
         }
         for (int entry = 0; entry < 8; ++entry) {

@@ -2,16 +2,17 @@
 // serves them (stored in it when troops are stored), the troops they carry, and carried
 // troops that their carrier can supply.
 #pragma once
-#include "gamedata/RuleSwitchId.h"
 #include <functional>
+
+#include "gamedata/QMRCBoardQueries.h"
 
 class QMRCTroopTables;
 
-// What the walk asks of the buildings and the troops' weapons.
+// What the walk asks of the board (the fill switches), the buildings and the troops' weapons.
 class QMRCFillTests {
 public:
     virtual ~QMRCFillTests() = default;
-    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
+    virtual const QMRCBoardQueries& Board() const = 0;
     virtual bool IsHeadquarters(int country, int troop) const = 0;  // weapon class 39
     virtual bool HasBuildingAtTroop(int country, int troop) const = 0;
     // The building at the troop's hex replenishes its weapon, and members are missing.

@@ -162,7 +162,7 @@ void QMRCGameStateFill::FillTroops(int country) {
 
 // ---- Which troops a building serves ----------------------------------------------------
 
-int QMRCGameStateFill::GetRuleOption(RuleSwitchId ruleSwitch) const { return state_.GetRuleOption(ruleSwitch); }
+const QMRCBoardQueries& QMRCGameStateFill::Board() const { return state_.Board(); }
 
 bool QMRCGameStateFill::IsHeadquarters(int country, int troop) const {
     const TroopRecord* t = state_.GetTroop(country, troop);

@@ -38,7 +38,7 @@ public:
     void ApplyReplenish(int country, int troop, int count);
 
     // ---- QMRCFillTests ----
-    int GetRuleOption(RuleSwitchId ruleSwitch) const override;
+    const QMRCBoardQueries& Board() const override;
     bool IsHeadquarters(int country, int troop) const override;
     bool HasBuildingAtTroop(int country, int troop) const override;
     bool CanReplenishThere(int country, int troop) const override;

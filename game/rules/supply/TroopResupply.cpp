@@ -35,7 +35,7 @@ void QMRCTroopResupply::Resupply(int country, int troop) {
         WarnNoFunds(country);
         return;
     }
-    const bool storage = game_.GetRuleOption(RuleSwitchId::Storage) != 0;
+    const bool storage = game_.Board().GetRuleOption(RuleSwitchId::Storage) != 0;
     if (record->HasFlag(TroopRecord::kCarried)) {
         if (rules_.CarrierHasSupply(country, troop)) {
             sources_.ApplyCarrierSupply(request);

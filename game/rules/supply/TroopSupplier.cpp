@@ -11,7 +11,7 @@ int FindAdjacentSupplier(const QMRCHexOccupancy& hexes, const QMRCTroopRules& ru
         map.planes.GetHexNeighbor(n, column, row, d);
         if (n.column >= 0) places.push_back(n);
     }
-    if (game.GetRuleOption(RuleSwitchId::Stacking) != 0) places.push_back(HexPos{column, row});
+    if (game.Board().GetRuleOption(RuleSwitchId::Stacking) != 0) places.push_back(HexPos{column, row});
     for (const HexPos& place : places) {
         std::vector<HexStackEntry> entries;
         hexes.ListHexTroops(place.column, place.row, entries);

@@ -14,11 +14,11 @@ QMRCGameThread::QMRCGameThread(QMRCGameThreadHost& host) : host_(host), turn_(ho
 QMRCGameThread::~QMRCGameThread() = default;
 
 bool QMRCGameThread::IsActive(int country) {
-    return country >= 0 && country < 8 && host_.GetCountry(country).TakesPart();
+    return host_.Board().TakesPart(country);
 }
 
 bool QMRCGameThread::IsUserCountry(int country) {
-    return country >= 0 && country < 8 && host_.GetCountry(country).player == PlayerUser;
+    return host_.Board().IsHumanSide(country);
 }
 
 // ---- The thread body --------------------------------------------------------------------
@@ -117,7 +117,7 @@ void QMRCGameThread::RunCurrentPhase() {
 void QMRCGameThread::ShuffleCountryOrder() {
     bool active[8];
     for (int c = 0; c < 8; ++c) active[c] = IsActive(c);
-    CountryOrderRules rules = {host_.GetRuleOption(RuleSwitchId::RandomCountryOrder) != 0, host_.GetRuleOption(RuleSwitchId::RepeatCountryPhase) != 0};
+    CountryOrderRules rules = {host_.Board().GetRuleOption(RuleSwitchId::RandomCountryOrder) != 0, host_.Board().GetRuleOption(RuleSwitchId::RepeatCountryPhase) != 0};
     PrepareNextOrder(turn_, active, rules, [this] { return host_.DrawRandom(0, 7); });
 }
 
@@ -177,7 +177,7 @@ void QMRCGameThread::EndCountryTurn() {
 
 bool QMRCGameThread::RunCivilianActionPhase() {
     for (int c = 0; c < 8; ++c) {
-        if (host_.GetCountry(c).player != PlayerNone && host_.IsAllied(c, CivilianSide)) {
+        if (host_.Board().GetCountry(c).player != PlayerNone && host_.Board().IsAllied(c, CivilianSide)) {
             host_.Windows().RequestBgm(c + 1, true);
             break;
         }

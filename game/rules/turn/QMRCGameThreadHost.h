@@ -1,10 +1,12 @@
-// What the game progress thread asks of the rest of the game: the game's data and rules,
+// What the game progress thread asks of the rest of the game: the board it reads, the
+// game's data it changes,
 // the pieces of the rules engine that act within a phase (missiles, interception, supply,
 // repair, reinforcements, the computer player), saving, and the window services. The game state answers; tests answer with a small fixture.
 #pragma once
 #include <atomic>
-#include "gamedata/RuleSwitchId.h"
 #include <string>
+
+#include "gamedata/QMRCBoardQueries.h"
 
 #include "game/rules/services/QMRCWindowServices.h"
 
@@ -19,11 +21,11 @@ public:
     virtual ~QMRCGameThreadHost() = default;
 
     // ---- The game's data ------------------------------------------------------------
+    // Rule switches, relations, country records and where the turn stands, read only.
+    virtual const QMRCBoardQueries& Board() const = 0;
     virtual QMRCTurnState& Turn() = 0;
-    virtual CountryRecord& GetCountry(int country) = 0;
+    virtual CountryRecord& GetCountry(int country) = 0;  // the record the thread changes
     virtual QMRCTroopTables& Troops() = 0;
-    virtual int GetRuleOption(RuleSwitchId ruleSwitch) const = 0;
-    virtual bool IsAllied(int a, int b) const = 0;
     virtual bool IsSettingOn(const char* key) const = 0;  // "Environment" switches
     virtual int DrawRandom(int lo, int hi) = 0;            // the game's random pool
 

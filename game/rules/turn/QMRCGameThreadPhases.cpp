@@ -24,7 +24,7 @@ void QMRCGameThread::RunStartPhase() {
     if (host_.IsSettingOn("PlayChime") && user) host_.Windows().PlayChime();
     ClearAnnounced();
     QMRCTroopTables& troops = host_.Troops();
-    if (host_.GetRuleOption(RuleSwitchId::ProductionCount))
+    if (host_.Board().GetRuleOption(RuleSwitchId::ProductionCount))
         CompleteProduction(troops, country,
                            [this, country](int i) { return host_.PlaceFinishedTroop(country, i); },
                            [this, country](int i) { host_.OnProductionDone(country, i); });
@@ -59,7 +59,7 @@ void QMRCGameThread::RunIncomePhase() {
     int country = turn_.currentCountry;
     RefreshWindows(RefreshTurnDisplays);
     int income = host_.CalcBuildingIncome(country);
-    CreditIncome(host_.GetCountry(country), income, host_.GetRuleOption(RuleSwitchId::MarketPrices) != 0, turn_.turn);
+    CreditIncome(host_.GetCountry(country), income, host_.Board().GetRuleOption(RuleSwitchId::MarketPrices) != 0, turn_.turn);
     AnnouncePhase(PhaseIncome);
     RefreshWindows(RefreshCountryInfo);
     if (host_.Windows().IsMainWindowShown() && host_.IsSettingOn("ShowIncome") &&
@@ -72,7 +72,7 @@ void QMRCGameThread::RunSupplyPhase() {
     RefreshWindows(RefreshTurnDisplays);
     AnnouncePhase(PhaseSupply);
     RecoverFatigue(host_.Troops(), turn_.currentCountry);
-    if (host_.GetRuleOption(RuleSwitchId::SupplyPhase)) {
+    if (host_.Board().GetRuleOption(RuleSwitchId::SupplyPhase)) {
         host_.RunAutoSupply(turn_.currentCountry);
         RefreshWindows(RefreshMap);
     }
@@ -125,10 +125,10 @@ void QMRCGameThread::RunActionPhase() {
 
 void QMRCGameThread::RunProductionPhase() {
     int country = turn_.currentCountry;
-    if (host_.GetRuleOption(RuleSwitchId::Production) && IsActive(country)) {
+    if (host_.Board().GetRuleOption(RuleSwitchId::Production) && IsActive(country)) {
         host_.UpdateStrategicMap(country);
         CountryRecord& record = host_.GetCountry(country);
-        if (host_.GetRuleOption(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) {
+        if (host_.Board().GetRuleOption(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) {
             RefreshWindows(RefreshSelectionDisplays);
         } else {
             bool asUser = IsUserCountry(country);

@@ -29,15 +29,18 @@ struct QMRCOwnTurnCounters {
     std::atomic<int> ownTurn{0};
     std::atomic<int> ownPhase{0};
     std::atomic<int> ownCurrentCountry{NoCurrentCountry};
+    std::atomic<int> ownViewingCountry{0};
 };
 
 struct QMRCTurnState : private QMRCOwnTurnCounters {
     // A turn state with counters of its own.
-    QMRCTurnState() : QMRCTurnState(ownTurn, ownPhase, ownCurrentCountry) {}
-    // The running game's: turn, phase and current country are the game state's own
-    // (QMRCGameState::turn, phase, currentSide), so there is one copy that both threads read.
-    QMRCTurnState(std::atomic<int>& turnCounter, std::atomic<int>& phaseCounter, std::atomic<int>& current)
-        : turn(turnCounter), phase(phaseCounter), currentCountry(current) {}
+    QMRCTurnState() : QMRCTurnState(ownTurn, ownPhase, ownCurrentCountry, ownViewingCountry) {}
+    // The running game's: turn, phase, current and viewing country are the game state's own
+    // (QMRCGameState::turn, phase, currentSide, viewingCountry), so there is one copy that
+    // both threads and the board read.
+    QMRCTurnState(std::atomic<int>& turnCounter, std::atomic<int>& phaseCounter, std::atomic<int>& current,
+                  std::atomic<int>& viewer)
+        : turn(turnCounter), phase(phaseCounter), currentCountry(current), viewingCountry(viewer) {}
     QMRCTurnState(const QMRCTurnState&) = delete;
     QMRCTurnState& operator=(const QMRCTurnState&) = delete;
 
@@ -45,7 +48,7 @@ struct QMRCTurnState : private QMRCOwnTurnCounters {
     std::atomic<int>& turn;  // 0 before the first turn; one above the limit after a time-out end
     std::atomic<int>& phase;
     std::atomic<int>& currentCountry;  // 0-7, 8 the civilian side, 9 none
-    std::atomic<int> viewingCountry{0};
+    std::atomic<int>& viewingCountry;
     std::atomic<int> gameOver{0};  // 1 capital loss, 2 annihilation, 3 victory conditions
     int gameKind = GameKindMap;
     int turnLimit = 0;

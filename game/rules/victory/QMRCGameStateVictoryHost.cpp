@@ -12,7 +12,7 @@ namespace {
 
 CountryRecord& QMRCGameStateVictoryHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
 
-bool QMRCGameStateVictoryHost::IsAllied(int a, int b) const { return state_.IsAllied(a, b); }
+const QMRCBoardQueries& QMRCGameStateVictoryHost::Board() const { return state_.Board(); }
 
 bool QMRCGameStateVictoryHost::IsCapital(int landType) const {
     const LandRecord* land = state_.FindLand(landType);

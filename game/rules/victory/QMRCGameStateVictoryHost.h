@@ -26,8 +26,8 @@ public:
     // with no rules around it) they are only wiped.
     void SetTroopRemoval(QMRCTroopRemoval* removal) { removal_ = removal; }
 
+    const QMRCBoardQueries& Board() const override;
     CountryRecord& GetCountry(int country) override;
-    bool IsAllied(int a, int b) const override;
     bool HasIntactCapital(int country) override;
     int GetTroopTableCount(int country) override;
     int CountActiveTroops(int country) override;

@@ -4,27 +4,28 @@
 #include "gamedata/CountryRecord.h"
 
 namespace {
-bool Active(QMRCVictoryHost& host, int c) { return host.GetCountry(c).TakesPart(); }
+bool Active(QMRCVictoryHost& host, int c) { return host.Board().TakesPart(c); }
 }  // namespace
 
 void SettleResults(QMRCVictoryHost& host) {
     int winner = -1;
     for (int c = 0; c < 8 && winner < 0; ++c)
-        if (Active(host, c) && IsWinResult(host.GetCountry(c).result)) winner = c;
+        if (Active(host, c) && IsWinResult(host.Board().GetCountry(c).result)) winner = c;
     if (winner < 0) return;
-    int code = host.GetCountry(winner).result;
+    int code = host.Board().GetCountry(winner).result;
     for (int c = 0; c < 8; ++c) {
         CountryRecord& country = host.GetCountry(c);
         if (!Active(host, c) || (country.result != 0 && country.result != 100)) continue;
-        country.result = static_cast<uint16_t>(host.IsAllied(c, winner) ? code : code + 100);
+        country.result = static_cast<uint16_t>(host.Board().IsAllied(c, winner) ? code : code + 100);
     }
 }
 
 int GetWinningCountry(QMRCVictoryHost& host, int currentCountry) {
-    if (currentCountry >= 0 && currentCountry < 8 && IsWinResult(host.GetCountry(currentCountry).result))
+    const QMRCBoardQueries& board = host.Board();
+    if (currentCountry >= 0 && currentCountry < 8 && IsWinResult(board.GetCountry(currentCountry).result))
         return currentCountry;
     for (int c = 0; c < 8; ++c)
-        if (IsWinResult(host.GetCountry(c).result)) return c;
+        if (IsWinResult(board.GetCountry(c).result)) return c;
     return -1;
 }
 
@@ -61,7 +62,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
     }
     if (!turn.simpleMode && (changeFlags & ChangeTroopsMoved)) {
         for (int c = 0; c < 8; ++c)
-            if (Active(host, c) && host.GetCountry(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
+            if (Active(host, c) && host.Board().GetCountry(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
                 defeat(c, ResultTransportFailed, 3);
                 cause = 3;
             }
@@ -78,14 +79,14 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         int anchor = -1;
         bool allAllied = true, anyUser = false, userLeft = false;
         for (int c = 0; c < 8; ++c) {
-            const CountryRecord& country = host.GetCountry(c);
+            const CountryRecord& country = host.Board().GetCountry(c);
             if (country.player == PlayerUser) {
                 anyUser = true;
                 if (Active(host, c)) userLeft = true;
             }
             if (!Active(host, c)) continue;
             if (anchor < 0) anchor = c;
-            if (!host.IsAllied(c, anchor)) allAllied = false;
+            if (!host.Board().IsAllied(c, anchor)) allAllied = false;
         }
         if (allAllied) {
             for (int c = 0; c < 8; ++c)

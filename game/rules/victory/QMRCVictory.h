@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-struct CountryRecord;
+#include "gamedata/QMRCBoardQueries.h"
+
 struct QMRCTurnState;
 
 enum QMRCResultCode {
@@ -27,12 +28,12 @@ enum QMRCChangeFlag {
     ChangeTroopsMoved = 4,
 };
 
-// What the evaluation reads and does beyond the country records.
+// What the evaluation reads of the board and does beyond it.
 class QMRCVictoryHost {
 public:
     virtual ~QMRCVictoryHost() = default;
-    virtual CountryRecord& GetCountry(int country) = 0;
-    virtual bool IsAllied(int a, int b) const = 0;
+    virtual const QMRCBoardQueries& Board() const = 0;  // relations, records read only
+    virtual CountryRecord& GetCountry(int country) = 0;  // the record the evaluation decides
     virtual bool HasIntactCapital(int country) = 0;
     virtual int GetTroopTableCount(int country) = 0;
     virtual int CountActiveTroops(int country) = 0;    // on the map, not in production
