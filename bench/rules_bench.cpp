@@ -350,9 +350,8 @@ int main(int argc, char** argv) {
     range.baseline = &rangeBase;
     PlainDijkstra dijkstra;
     // The board stays as it is while the ranges are timed: one index serves them all.
-    Clock indexClock;
+    indexBuild.microseconds = Fastest([&] { QMRCHexTroopIndex built(world.Game()); });
     const QMRCHexTroopIndex hexTroops(world.Game());
-    indexBuild.microseconds = indexClock.Microseconds();
     indexBuild.runs = 1;
     indexBuild.hexes = kSize * kSize;
     Timing destination{"destination search"},
