@@ -16,6 +16,7 @@
 
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCHexListSearches.h"
+#include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
@@ -108,6 +109,23 @@ protected:
 
 private:
     const QMRCMoveRange& range_;
+};
+
+// Whether two ranges answer alike on every hex of the area searched: costs and flags.
+class SameRange : public QMRCHexAreaSearch {
+public:
+    SameRange(const QMRCMoveRange& a, const QMRCMoveRange& b) : QMRCHexAreaSearch(kSize, kSize), a_(a), b_(b) {}
+    bool same = true;
+
+protected:
+    void Visit(int column, int row) override {
+        same = same && a_.GetCost(column, row) == b_.GetCost(column, row) &&
+               a_.GetFlags(column, row) == b_.GetFlags(column, row);
+    }
+
+private:
+    const QMRCMoveRange& a_;
+    const QMRCMoveRange& b_;
 };
 
 // The baseline: a plain Dijkstra search with a binary heap over per-hex entry costs copied
@@ -324,9 +342,18 @@ int main(int argc, char** argv) {
         bareSetUp{"  of which set-up, before the search"};
     Timing range{"movement range (with troops)"}, rangeBase{"plain Dijkstra (with troops)"},
         rangeSetUp{"  of which set-up, before the search"};
+    // The same ranges walking the troop tables instead of the index of troops by hex.
+    Timing rangeWalk{"  the same, troop tables walked"}, indexBuild{"troop index by hex, built"};
+    rangeWalk.baseline = &rangeBase;
+    bool indexSame = true;
     bare.baseline = &bareBase;
     range.baseline = &rangeBase;
     PlainDijkstra dijkstra;
+    // The board stays as it is while the ranges are timed: one index serves them all.
+    indexBuild.microseconds = Fastest([&] { QMRCHexTroopIndex built(world.Game()); });
+    const QMRCHexTroopIndex hexTroops(world.Game());
+    indexBuild.runs = 1;
+    indexBuild.hexes = kSize * kSize;
     Timing destination{"destination search"},
         target{"move target search"}, freeHex{"free hex in range search"},
         enemies{"enemy troop search, radius 8"}, visible{"visibility of every enemy"};
@@ -341,10 +368,11 @@ int main(int argc, char** argv) {
             Timing& whole = withTroops ? range : bare;
             Timing& setUp = withTroops ? rangeSetUp : bareSetUp;
             Timing& base = withTroops ? rangeBase : bareBase;
-            auto compute = [&](QMRCMoveRange& r, int points) {
+            auto compute = [&](QMRCMoveRange& r, int points, bool walk = false) {
                 r.InitForTroop(side, index);
                 r.movePoints = points;
                 r.markTroops = static_cast<uint8_t>(withTroops);
+                r.hexTroops = walk ? nullptr : &hexTroops;
                 r.Compute();
                 if (withTroops) r.MarkDestinations(false);
             };
@@ -360,6 +388,18 @@ int main(int argc, char** argv) {
             setUp.runs++;
             QMRCMoveRange kept(world.Game());
             compute(kept, movePoints);
+            if (withTroops) {
+                rangeWalk.microseconds += Fastest([&] {
+                    QMRCMoveRange r(world.Game());
+                    compute(r, movePoints, true);
+                });
+                rangeWalk.runs++;
+                QMRCMoveRange walked(world.Game());
+                compute(walked, movePoints, true);
+                SameRange same(kept, walked);
+                same.Run(troop.column, troop.row, movePoints + 3);
+                indexSame = indexSame && same.same;
+            }
             ReachCounter reach(kept);
             reach.Run(troop.column, troop.row, movePoints);
             whole.hexes += reach.reached;
@@ -424,8 +464,11 @@ int main(int argc, char** argv) {
         visible.hexes = checks;
     }
     std::printf("supply lines: kept and whole-map updates %s\n", supplySame ? "identical" : "DIFFER");
+    rangeWalk.hexes = range.hexes;
+    std::printf("movement ranges: with the troop index and walking the tables %s\n",
+                indexSame ? "identical" : "DIFFER");
     for (const Timing* t : {&fog, &fogMove, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range,
-                            &rangeSetUp, &destination, &target, &freeHex, &enemies, &visible})
+                            &rangeSetUp, &rangeWalk, &indexBuild, &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;
 }

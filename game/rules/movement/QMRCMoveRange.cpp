@@ -78,6 +78,7 @@ void QMRCMoveRange::Compute() {
     // a margin keeps them clear of the border of what Compute sets up.
     r.reach = std::max(movePoints, 0) + 2;
     r.markTroops = markTroops == 1;
+    r.hexTroops = hexTroops;
     r.skipTargetOccupant = skipTargetOccupant == 1;
     r.targetColumn = targetColumn;
     r.targetRow = targetRow;

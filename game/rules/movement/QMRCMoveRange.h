@@ -21,6 +21,7 @@
 
 #include "gamedata/HexGeometry.h"
 
+class QMRCHexTroopIndex;
 struct QMRCRulesContext;
 struct MapCellRecord;
 struct HexOccupancyRecord;
@@ -118,6 +119,10 @@ public:
     int targetRow = -1;
     uint8_t permissionTest = 0;
     uint8_t passOnDemand = 0;  // see the head of this file; a range with a target takes all at once
+    // The troops of the board as it is now, filed by hex: Compute finds those near the start
+    // there instead of walking the troop tables. Unset, or an index of another board size or
+    // troop count, walks the tables.
+    const QMRCHexTroopIndex* hexTroops = nullptr;
     // The computer player's strategic map answers the permission test; unset = allowed.
     std::function<bool(int column, int row)> hexAllowed;
 
@@ -216,6 +221,7 @@ private:
         bool startOnMap = false;
         int reach = 0;  // hexes within this distance of the start are set up by Compute
         bool markTroops = false;
+        const QMRCHexTroopIndex* hexTroops = nullptr;  // read by Compute only
         bool skipTargetOccupant = true;
         int targetColumn = -1;
         int targetRow = -1;

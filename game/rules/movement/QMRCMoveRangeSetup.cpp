@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/search/QMRCHexAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
+#include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 
 using namespace rules;
@@ -44,6 +46,7 @@ void QMRCMoveRange::Reset() {
     targetRow = -1;
     permissionTest = 0;
     passOnDemand = 0;
+    hexTroops = nullptr;
     currentLimit_ = 0;
     width_ = MapWidth(game_);
     height_ = MapHeight(game_);
@@ -231,6 +234,96 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
     const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
     const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
+    // What each side's troops mark: its presence bits, and whether it is the mover's enemy.
+    struct SideMarks {
+        bool takesPart;
+        bool enemy;
+        uint32_t presence;
+        uint32_t layerBase;
+    } sides[QMRCTroopTables::kSides];
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
+        SideMarks& s = sides[side];
+        s.takesPart = side == 8 || TakesPart(game_, side);
+        s.enemy = false;
+        if (!s.takesPart) continue;
+        if (side == r.country) {
+            s.presence = kRangeOwnPresent;
+            s.layerBase = kRangeOwnInLayer;
+        } else if (IsAllied(game_, r.country, side)) {
+            s.presence = kRangeAlliedPresent;
+            s.layerBase = kRangeAlliedInLayer;
+        } else {
+            s.presence = kRangeEnemyPresent;
+            s.layerBase = kRangeEnemyInLayer;
+            s.enemy = true;
+        }
+    }
+    // What one troop marks on the range; the troop is on the map's tables and its side
+    // takes part.
+    auto apply = [&](int code, int index, const TroopRecord* troop) {
+        if (troop->GetState() != 1 || (troop->flags & kNotCounted)) return;
+        if (code == r.country && index == r.troopIndex) return;
+        const int x = troop->column;
+        const int y = troop->row;
+        if (!OnMap(x, y)) return;
+        const bool missile = code >= QMRCTroopTables::kMissileSideBase;
+        const SideMarks& s = sides[missile ? code - QMRCTroopTables::kMissileSideBase : code];
+        const bool zoneMaker = s.enemy && !missile;
+        // A troop bears on the hexes near the start through its hex, its zone of
+        // control one step away, or its interception zone.
+        bool near = NearStart(x, y, 1);
+        int zone = 0;
+        if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
+        if (!near && zone > 0) near = NearStart(x, y, zone);
+        if (near != (stage == Stage::kNearStart)) return;
+        if (s.enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) return;
+        if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) return;
+        const int troopLayer = TroopLayer(game_, *troop);
+        const int i = Index(x, y);
+        Prepare(i);
+        b.flags[i] |= s.presence;
+        b.flags[i] |= stacking && troopLayer >= 0 ? s.layerBase << troopLayer : s.layerBase;
+        if (!zoneMaker) return;
+
+        const bool zoc = zocRule && (!zocNeedsWeapon ||
+                                     CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
+        for (int d = 0; d < 6; ++d) {
+            HexPos n;
+            GetHexNeighbor(n, x, y, d, width_, height_);
+            if (n.column < 0) continue;
+            const int j = Index(n.column, n.row);
+            Prepare(j);
+            b.flags[j] |= zoc ? kRangeZoc : kRangeNextToEnemy;
+        }
+        if (zoc && stacking) b.flags[i] |= kRangeZoc;
+
+        if (zone > 0) {
+            int radius = BestRangeAgainst(game_, code, index, r.layer);
+            if (radius > zone) radius = zone;
+            if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
+            if (radius > 0) PaintZone(x, y, radius);
+        }
+    };
+
+    if (stage == Stage::kNearStart && r.hexTroops && r.hexTroops->Fits(game_)) {
+        // Near a start off the map nothing bears.
+        if (!r.startOnMap) return;
+        // Only the troops filed within a step, or the widest interception zone, of the
+        // set-up area can bear on it.
+        const int margin = r.reach + (interception ? std::max(1, r.hexTroops->WidestZone(r.layer)) : 1);
+        r.hexTroops->ForEachInBox(r.startColumn - margin - 1, r.startRow - margin, r.startColumn + margin + 1,
+                                  r.startRow + margin, [&](const QMRCHexTroopIndex::Entry& entry) {
+                                      const int code = entry.code;
+                                      const int side = code >= QMRCTroopTables::kMissileSideBase
+                                                           ? code - QMRCTroopTables::kMissileSideBase
+                                                           : code;
+                                      if (!sides[side].takesPart) return;
+                                      const TroopRecord* troop = Troop(game_, code, entry.index);
+                                      if (troop) apply(code, entry.index, troop);
+                                  });
+        return;
+    }
+
     // The box of a one-step margin around the set-up area: rows within reach + 1 of the
     // start, columns within reach + 2.
     const int rowLow = r.startRow - (r.reach + 1);
@@ -238,72 +331,16 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
     const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
     const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
     for (int side = 0; side <= 8; ++side) {
-        if (side < 8 && !TakesPart(game_, side)) continue;
-        uint32_t presence, layerBase;
-        bool enemy = false;
-        if (side == r.country) {
-            presence = kRangeOwnPresent;
-            layerBase = kRangeOwnInLayer;
-        } else if (IsAllied(game_, r.country, side)) {
-            presence = kRangeAlliedPresent;
-            layerBase = kRangeAlliedInLayer;
-        } else {
-            presence = kRangeEnemyPresent;
-            layerBase = kRangeEnemyInLayer;
-            enemy = true;
-        }
+        if (!sides[side].takesPart) continue;
         const int tables = side < 8 ? 2 : 1;
         for (int table = 0; table < tables; ++table) {
             const int code = table == 0 ? side : 100 + side;
             const int slots = TroopSlotCount(game_, code);
             if (slots == 0) continue;
-            const bool zoneMaker = enemy && table == 0;
-            const bool zoneRead = zoneMaker && interception;
+            const bool zoneRead = sides[side].enemy && table == 0 && interception;
             // A table is one array: walked through directly when its ends say so.
             const TroopRecord* first = Troop(game_, code, 0);
             const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-            // What one troop marks on the range; the troop is on the map's tables.
-            auto apply = [&](int index, const TroopRecord* troop) {
-                if (troop->GetState() != 1 || (troop->flags & kNotCounted)) return;
-                if (code == r.country && index == r.troopIndex) return;
-                const int x = troop->column;
-                const int y = troop->row;
-                if (!OnMap(x, y)) return;
-                // A troop bears on the hexes near the start through its hex, its zone of
-                // control one step away, or its interception zone.
-                bool near = NearStart(x, y, 1);
-                int zone = 0;
-                if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
-                if (!near && zone > 0) near = NearStart(x, y, zone);
-                if (near != (stage == Stage::kNearStart)) return;
-                if (enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) return;
-                if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) return;
-                const int troopLayer = TroopLayer(game_, *troop);
-                const int i = Index(x, y);
-                Prepare(i);
-                b.flags[i] |= presence;
-                b.flags[i] |= stacking && troopLayer >= 0 ? layerBase << troopLayer : layerBase;
-                if (!zoneMaker) return;
-
-                const bool zoc = zocRule && (!zocNeedsWeapon ||
-                                             CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
-                for (int d = 0; d < 6; ++d) {
-                    HexPos n;
-                    GetHexNeighbor(n, x, y, d, width_, height_);
-                    if (n.column < 0) continue;
-                    const int j = Index(n.column, n.row);
-                    Prepare(j);
-                    b.flags[j] |= zoc ? kRangeZoc : kRangeNextToEnemy;
-                }
-                if (zoc && stacking) b.flags[i] |= kRangeZoc;
-
-                if (zone > 0) {
-                    int radius = BestRangeAgainst(game_, code, index, r.layer);
-                    if (radius > zone) radius = zone;
-                    if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
-                    if (radius > 0) PaintZone(x, y, radius);
-                }
-            };
             if (stage == Stage::kNearStart && array) {
                 // Near the start, a troop matters only within a step, or its interception
                 // zone, of the set-up area. Most troops lie outside the box of a one-step
@@ -319,7 +356,7 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                             std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
                             continue;
                     }
-                    apply(index, troop);
+                    apply(code, index, troop);
                 }
                 continue;
             }
@@ -333,7 +370,7 @@ void QMRCMoveRange::MarkTroops(Stage stage) const {
                         std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
                         continue;
                 }
-                apply(index, troop);
+                apply(code, index, troop);
             }
         }
     }

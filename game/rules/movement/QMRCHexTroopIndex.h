@@ -1,0 +1,60 @@
+// The troops that stand on the map, filed by where they stand, so that a movement range finds
+// those near its start without walking every troop table. Built from the board as it is; it
+// describes that board only: whoever keeps it while troops move, are placed, destroyed,
+// loaded or unloaded builds it again.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct QMRCRulesContext;
+struct TroopRecord;
+
+class QMRCHexTroopIndex {
+public:
+    // A troop as the tables reach it: side 0-8, or 100 + country for a missile.
+    struct Entry {
+        int16_t code;
+        int16_t index;
+    };
+
+    explicit QMRCHexTroopIndex(const QMRCRulesContext& game);
+
+    // Whether the index was built for a map of this size and the tables still hold as many
+    // troops: a range given another board's index walks the tables instead.
+    bool Fits(const QMRCRulesContext& game) const;
+
+    // Calls visit(entry) for every troop filed in the blocks that overlap the rows and
+    // columns given (inclusive, clipped to the map); a few troops beyond them may come too.
+    template <class Visit>
+    void ForEachInBox(int columnLow, int rowLow, int columnHigh, int rowHigh, Visit&& visit) const {
+        if (columnLow < 0) columnLow = 0;
+        if (rowLow < 0) rowLow = 0;
+        if (columnHigh >= width_) columnHigh = width_ - 1;
+        if (rowHigh >= height_) rowHigh = height_ - 1;
+        if (columnLow > columnHigh || rowLow > rowHigh) return;
+        for (int by = rowLow >> kBlockShift; by <= rowHigh >> kBlockShift; ++by)
+            for (int bx = columnLow >> kBlockShift; bx <= columnHigh >> kBlockShift; ++bx) {
+                const int block = bx + by * blocksWide_;
+                for (int k = first_[block]; k < first_[block + 1]; ++k) visit(entries_[k]);
+            }
+    }
+
+    // The widest interception radius against the layer (0-5) of any troop filed.
+    int WidestZone(int layer) const { return layer >= 0 && layer < kLayers ? widestZone_[layer] : 0; }
+
+    // Whether the tables count the troop as standing on its hex.
+    static bool Stands(const TroopRecord& troop);
+
+private:
+    static const int kBlockShift = 3;  // blocks of 8 x 8 hexes
+    static const int kLayers = 6;
+    static const int kTables = 17;     // sides 0-8, then the missiles of countries 0-7
+
+    int width_ = 0;
+    int height_ = 0;
+    int blocksWide_ = 0;
+    std::vector<int> first_;  // per block, its first entry; one more at the end
+    std::vector<Entry> entries_;
+    int widestZone_[kLayers] = {};
+    int usedCounts_[kTables] = {};
+};
