@@ -347,15 +347,22 @@ bool QMRCThinkActionAdvance::PlanB() {
             range.Compute();
         }
         ++context_.stats.rangesBuilt;
-        int enemy = -1, best = kAdvanceBudget;
-        for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly)
+        // The capitals are asked together: the pass stops at the nearest one instead of running
+        // to the budget for one it never reaches.
+        int enemy = -1;
+        for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly) {
+            std::vector<HexPos> capitals;
+            std::vector<int> owners;
             for (int c = 0; c < CountryCount; ++c) {
                 if (c == country_ || !world_.board.TakesPart(c)) continue;
                 if (hostileOnly ? !world_.board.IsHostile(country_, c) : !world_.board.HasPact(country_, c)) continue;
-                const HexPos capital = world_.CapitalHex(c);
-                const int cost = range.GetCost(capital.column, capital.row);
-                if (cost >= 0 && cost < best) best = cost, enemy = c;
+                capitals.push_back(world_.CapitalHex(c));
+                owners.push_back(c);
             }
+            int cost;
+            const int nearest = range.GetCheapestWithin(capitals, kAdvanceBudget - 1, cost);
+            if (nearest >= 0) enemy = owners[nearest];
+        }
         if (enemy < 0) continue;
         HexPos target = world_.CapitalHex(enemy);
         // A fighting troop heads for a hex no enemy reaches on the way; an observer for one

@@ -1,6 +1,7 @@
 #include "game/ai/QMRCThinkActionsEscort.h"
 
 #include <climits>
+#include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
@@ -8,7 +9,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const unsigned kFarthest = 0xFFFFFFFFu;
 const int kGroundLayer = 3;
 const int kEscortRadius = 3;
 
@@ -39,23 +39,22 @@ bool QMRCThinkActionCompany::PlanA() {
 
 bool QMRCThinkActionCompany::PlanB() {
     if (!MayJoin()) return false;
-    int best = -1;
-    unsigned bestCost = kFarthest;
+    std::vector<int> candidates;
+    std::vector<HexPos> hexes;
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
-        if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
-        // Only a nearer companion counts.
-        const int bound = bestCost == kFarthest ? INT_MAX : static_cast<int>(bestCost) - 1;
-        const int cost = Planning().GetCostWithin(t->column, t->row, bound);
-        if (cost < 0 || !IsCompanion(i)) continue;
+        if (i == troop_ || !QMRCThinkWorld::IsActive(t) || !IsCompanion(i)) continue;
         if (CountCompany(i) >= CompanyNeeded(i)) continue;
-        best = i;
-        bestCost = static_cast<unsigned>(cost);
+        candidates.push_back(i);
+        hexes.push_back(HexPos{t->column, t->row});
     }
-    if (best < 0) return false;
+    // The nearest: the range goes no farther than it.
+    int cost;
+    const int nearest = Planning().GetCheapestWithin(hexes, INT_MAX, cost);
+    if (nearest < 0) return false;
     QMRCThinkTask task;
     task.kind = TaskKind();
-    task.key = best;
+    task.key = candidates[nearest];
     task.Write(*Self());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/ai/QMRCThinkActionsTransport.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -180,13 +181,10 @@ bool QMRCThinkActionEscortInfantry::PlanB() {
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return false;
     const int role = weapon->GetRoleGroup();
-    int best = -1;
-    unsigned bestCost = kFarthest;
+    std::vector<int> candidates;
+    std::vector<HexPos> hexes;
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         if (i == troop_ || !IsEscortable(i)) continue;
-        const TroopRecord* t = world_.Troop(country_, i);
-        const int cost = Planning().GetCost(t->column, t->row);
-        if (cost < 0 || static_cast<unsigned>(cost) >= bestCost) continue;
         // One escort of each role group per infantry troop.
         bool escorted = false;
         for (int j = 0; j < world_.TroopCount(country_) && !escorted; ++j) {
@@ -197,13 +195,17 @@ bool QMRCThinkActionEscortInfantry::PlanB() {
             escorted = other.kind == kTaskEscortInfantry && other.key == i && w && w->GetRoleGroup() == role;
         }
         if (escorted) continue;
-        best = i;
-        bestCost = static_cast<unsigned>(cost);
+        const TroopRecord* t = world_.Troop(country_, i);
+        candidates.push_back(i);
+        hexes.push_back(HexPos{t->column, t->row});
     }
-    if (best < 0) return false;
+    // The nearest: the range goes no farther than it.
+    int cost;
+    const int nearest = Planning().GetCheapestWithin(hexes, INT_MAX, cost);
+    if (nearest < 0) return false;
     QMRCThinkTask task;
     task.kind = kTaskEscortInfantry;
-    task.key = best;
+    task.key = candidates[nearest];
     task.Write(*Self());
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -274,3 +275,70 @@ TEST(HexQueue, KeepsFifoOrderAcrossTheWrapAndWhenMoreThanTheRingIsPending) {
 }
 
 }  // namespace
+
+namespace {
+
+// Visits only the hexes it is given, as a search whose Visit passes over all others.
+class ListedHexSearch : public RecordingSearch {
+public:
+    using RecordingSearch::RecordingSearch;
+    std::vector<Hex> listed;
+
+protected:
+    void Visit(int column, int row) override {
+        if (std::find(listed.begin(), listed.end(), Hex(column, row)) != listed.end())
+            RecordingSearch::Visit(column, row);
+    }
+};
+
+}  // namespace
+
+// Handed only some hexes, the walk visits them as the whole walk would: same hexes, same
+// order, each once, with the same minimum ring; hexes off the map or beyond the radius are
+// passed over.
+TEST(HexAreaSearchWalk, WalkingOverListedHexesKeepsTheWholeWalksOrder) {
+    const Hex centres[] = {{5, 5}, {6, 4}, {0, 0}, {11, 8}, {0, 7}, {11, 0}, {-2, 3}, {13, 9}};
+    unsigned seed = 99u;
+    for (const Hex& centre : centres)
+        for (int radius : {0, 1, 2, 5, 14})
+            for (int minimumRing : {0, 1, 3})
+                for (int share : {100, 30, 5}) {
+                    SCOPED_TRACE("centre " + std::to_string(centre.first) + "," + std::to_string(centre.second) +
+                                 " radius " + std::to_string(radius) + " minimum ring " +
+                                 std::to_string(minimumRing) + " share " + std::to_string(share));
+                    std::vector<Hex> listed;
+                    for (int row = -2; row < 12; ++row)
+                        for (int column = -2; column < 14; ++column) {
+                            seed = seed * 1103515245u + 12345u;
+                            if (static_cast<int>((seed >> 8) % 100) < share) listed.push_back(Hex(column, row));
+                        }
+                    std::vector<Hex> given = listed;
+                    if (!given.empty()) given.push_back(given.front());  // the same hex twice
+                    std::reverse(given.begin(), given.end());
+
+                    ListedHexSearch whole(12, 10), over(12, 10);
+                    whole.listed = over.listed = listed;
+                    whole.SetMinimumRing(minimumRing);
+                    over.SetMinimumRing(minimumRing);
+                    whole.Run(centre.first, centre.second, radius);
+                    over.RunOver(centre.first, centre.second, radius, given);
+                    EXPECT_EQ(whole.visits, over.visits);
+                    EXPECT_EQ(whole.GetRingsBegun(), over.GetRingsBegun());
+                }
+}
+
+// The place of a hex in the walk: the centre first, then ring after ring, each ring from the
+// hex north-west of its south-west corner round to that corner.
+TEST(HexAreaSearchWalk, WalkOrderCountsTheWalksVisits) {
+    for (const Hex& centre : {Hex(6, 5), Hex(6, 4)}) {
+        RecordingSearch walk(40, 40);
+        walk.Run(centre.first + 14, centre.second + 14, 6);
+        for (size_t i = 0; i < walk.visits.size(); ++i) {
+            int ring = -1;
+            EXPECT_EQ(static_cast<int>(i), QMRCHexAreaSearch::WalkOrder(centre.first + 14, centre.second + 14,
+                                                                        walk.visits[i].first, walk.visits[i].second,
+                                                                        &ring));
+            EXPECT_EQ(Distance(walk.visits[i], Hex(centre.first + 14, centre.second + 14)), ring);
+        }
+    }
+}

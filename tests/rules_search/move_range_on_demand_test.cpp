@@ -222,3 +222,104 @@ TEST(MoveRangeOnDemand, ASettledRangeAnswersAsComputedAfterTheBoardChanges) {
         EXPECT_EQ(c.reachesSix, range.GetCost(6, 1) > 0);
     }
 }
+
+// Asked for the cheapest of several hexes, a range on demand gives the whole range's answer:
+// the first of the lowest costs within the bound, whatever the list holds (ties, hexes out of
+// reach or off the map, none) and however far earlier questions took the pass.
+TEST(MoveRangeOnDemand, TheCheapestOfSeveralHexesIsTheWholeRangesAnswer) {
+    RulesWorld world({
+        "..ff..~~~~......",
+        ".f..s.~~~~..ff..",
+        "...ff.~~~~~.....",
+        "......~~~~....ff",
+        "..ss..~~~......f",
+        "......~~~~......",
+        ".ww...~~~~....ss",
+        "......~~~~......",
+    });
+    for (int type : {kSwamp, kWoods}) {
+        LandTraits& land = world.Land(type);
+        for (size_t t = 0; t < sizeof(land.moveCost) / sizeof(land.moveCost[0]); ++t)
+            if (land.moveCost[t] > 0) land.moveCost[t] = type == kSwamp ? 5 : 3;
+    }
+    world.SetRule(RuleSwitchId::Zoc, true);
+    world.SetRule(RuleSwitchId::Interception, true);
+    world.Arm(kFighter, 3);
+    world.WeaponSearch(kFighter).intercept[3] = 3;
+    world.AddBuilding(kBridge, 0, 7, 3);
+    world.SetMine(3, 5, 1, 1 << 0);
+    const int tank = world.AddTroop(0, kTank, 2, 2);
+    const int rifles = world.AddTroop(0, kRifles, 13, 5);
+    world.AddTroop(1, kTank, 12, 2);
+    world.AddTroop(1, kFighter, 4, 7);
+
+    std::vector<HexPos> hexes;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 16; ++column) hexes.push_back(HexPos{column, row});
+    hexes.push_back(HexPos{-1, -1});
+    hexes.push_back(HexPos{20, 3});
+
+    const int bounds[] = {0, 4, 7, 18, 1000};
+    const Request requests[] = {{0, tank, 40, true, true, true}, {0, tank, 9, false, false, false},
+                                {0, rifles, 30, true, true, false}, {0, rifles, 0, true, false, false}};
+    for (const Request& r : requests) {
+        SCOPED_TRACE("troop " + std::to_string(r.troop) + ", " + std::to_string(r.movePoints) + " points");
+        QMRCMoveRange whole(world.Game());
+        Compute(whole, r, false);
+        QMRCMoveRange kept(world.Game());  // asked list after list
+        Compute(kept, r, true);
+        // A hex the range may not reach is one it never reaches.
+        for (const HexPos& hex : hexes) {
+            if (whole.GetCost(hex.column, hex.row) >= 0 || whole.IsMarked(hex.column, hex.row)) {
+                EXPECT_TRUE(kept.MayReach(hex.column, hex.row)) << hex.column << "," << hex.row;
+            }
+        }
+        unsigned seed = 777u;
+        for (int n = 0; n < 60; ++n) {
+            std::vector<HexPos> list;
+            for (int k = 0; k < n % 7; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                list.push_back(hexes[(seed >> 8) % hexes.size()]);
+            }
+            if (n % 5 == 4 && !list.empty()) list.push_back(list.front());  // the same hex twice
+            for (int bound : bounds) {
+                SCOPED_TRACE("list " + std::to_string(n) + ", bound " + std::to_string(bound));
+                int expected = -1, expectedCost = -1;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    const int c = whole.GetCost(list[i].column, list[i].row);
+                    if (c >= 0 && c <= bound && (expected < 0 || c < expectedCost))
+                        expected = static_cast<int>(i), expectedCost = c;
+                }
+                QMRCMoveRange fresh(world.Game());
+                Compute(fresh, r, true);
+                const QMRCMoveRange* ranges[] = {&whole, &fresh, &kept};
+                for (const QMRCMoveRange* range : ranges) {
+                    int cost = 7;
+                    EXPECT_EQ(expected, range->GetCheapestWithin(list, bound, cost));
+                    EXPECT_EQ(expectedCost, cost);
+                }
+            }
+        }
+    }
+}
+
+// The pass stops a little past the cheapest hex: a hex it never reaches (land across the sea)
+// does not take it to the end of its budget. It reads the board as it goes, so water laid
+// past the stop bars the way; a pass that had gone on would still answer the old way.
+TEST(MoveRangeOnDemand, TheCheapestOfSeveralHexesStopsThePassNearIt) {
+    std::string land(60, '.');
+    land[50] = land[51] = '~';
+    RulesWorld world({land, land, land});
+    const int tank = world.AddTroop(0, kTank, 0, 1);
+    QMRCMoveRange range(world.Game());
+    range.InitForTroop(0, tank);
+    range.movePoints = 200;
+    range.passOnDemand = 1;
+    range.Compute();
+    int cost = -1;
+    EXPECT_EQ(1, range.GetCheapestWithin({HexPos{55, 1}, HexPos{5, 1}}, 1000, cost));
+    EXPECT_EQ(5, cost);
+    for (int row = 0; row < 3; ++row) world.SetLand(40, row, kWater);
+    EXPECT_EQ(-1, range.GetCost(45, 1));
+    EXPECT_EQ(-1, range.GetCost(55, 1));
+}

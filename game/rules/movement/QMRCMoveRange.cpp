@@ -347,6 +347,34 @@ int QMRCMoveRange::GetCostWithin(int column, int row, int bound) const {
     return cost <= bound ? cost : -1;
 }
 
+int QMRCMoveRange::GetCheapestWithin(const std::vector<HexPos>& hexes, int bound, int& cost) const {
+    cost = -1;
+    if (!computed_ || bound < 0) return -1;
+    // No hex costs more than the budget. The hexes are asked together with a growing reach:
+    // once one of them lies within it, so does the cheapest, and every hex within it has its
+    // final answer; the pass need not run to the budget for a hex it never reaches.
+    const int top = onDemand_ ? std::min(bound, std::max(currentLimit_, 0)) : bound;
+    const int kFirstReach = 16;
+    int reach = std::min(top, kFirstReach);
+    if (!onDemand_) reach = top;
+    for (;;) {
+        int best = -1;
+        for (size_t i = 0; i < hexes.size(); ++i) {
+            const int c = GetCostWithin(hexes[i].column, hexes[i].row, reach);
+            if (c >= 0 && (best < 0 || c < cost)) best = static_cast<int>(i), cost = c;
+        }
+        if (best >= 0 || reach >= top) return best;
+        reach = top - reach <= std::max(kFirstReach, reach / 4) ? top : reach + std::max(kFirstReach, reach / 4);
+    }
+}
+
+bool QMRCMoveRange::MayReach(int column, int row) const {
+    if (!computed_ || !OnMap(column, row)) return false;
+    // The start itself costs nothing; request_.reach is the budget and a margin.
+    return !request_.startOnMap ||
+           GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row}) <= request_.reach;
+}
+
 int QMRCMoveRange::GetSafeCost(int column, int row) const {
     if (!safeComputed_ || !OnMap(column, row)) return -1;
     SettleHex(1, Index(column, row), INT_MAX);

@@ -59,7 +59,13 @@ public:
     // GetCost's answer when it lies within 0..bound, else -1: a range on demand need not go
     // past the bound to tell.
     int GetCostWithin(int column, int row, int bound) const;
+    // The first of the hexes with the lowest GetCost answer within 0..bound (-1 when none lies
+    // within it), that answer in cost: a range on demand goes on only a little past it.
+    int GetCheapestWithin(const std::vector<HexPos>& hexes, int bound, int& cost) const;
     int GetSafeCost(int column, int row) const;
+    // False for a hex farther from the start than the budget goes (a step costs at least 1):
+    // the range never reaches it, which a search can tell without asking the pass.
+    bool MayReach(int column, int row) const;
     void CopyCosts(int32_t* buffer) const;
     uint32_t GetFlags(int column, int row) const;
     bool IsMarked(int column, int row) const { return (GetFlags(column, row) & kRangeDestination) != 0; }

@@ -1,5 +1,8 @@
 #include "game/rules/search/QMRCHexAreaSearch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 QMRCHexAreaSearch::QMRCHexAreaSearch(int mapWidth, int mapHeight)
@@ -51,6 +54,58 @@ void QMRCHexAreaSearch::Scan(int column, int row, int radius) {
             ringContinue_ = false;
         }
     }
+}
+
+int QMRCHexAreaSearch::WalkOrder(int centreColumn, int centreRow, int column, int row, int* ring) {
+    // Axial coordinates of the odd-rows-shifted layout; the walk starts each ring k at its
+    // south-west corner (-k, +k) and goes north-west, north-east, east, south-east,
+    // south-west and west, k steps each, the corner itself last.
+    const auto axialColumn = [](int c, int r) { return c - (r - (r & 1)) / 2; };
+    const int dq = axialColumn(column, row) - axialColumn(centreColumn, centreRow);
+    const int dr = row - centreRow;
+    const int k = std::max(std::max(std::abs(dq), std::abs(dr)), std::abs(dq + dr));
+    if (ring) *ring = k;
+    if (k == 0) return 0;
+    int step;
+    if (dq == -k && dr >= 0 && dr < k) step = k - 1 - dr;    // side 0, up to the west corner
+    else if (dq + dr == -k && dr < 0) step = k - 1 - dr;     // side 1
+    else if (dr == -k && dq > 0) step = 2 * k + dq - 1;      // side 2
+    else if (dq == k && dr <= 0) step = 4 * k - 1 + dr;      // side 3
+    else if (dq + dr == k && dr > 0) step = 4 * k + dr - 1;  // side 4
+    else step = 5 * k - 1 - dq;                              // side 5, dr == k
+    return 1 + 3 * k * (k - 1) + step;
+}
+
+void QMRCHexAreaSearch::RunOver(int column, int row, int radius, std::vector<std::pair<int, int>> hexes) {
+    centreColumn_ = column;
+    centreRow_ = row;
+    radius_ = radius;
+    Begin();
+    struct Place {
+        int order, ring, column, row;
+        bool operator<(const Place& o) const { return order < o.order; }
+    };
+    std::vector<Place> places;
+    for (const std::pair<int, int>& hex : hexes) {
+        if (!IsOnMap(hex.first, hex.second)) continue;
+        int ring;
+        const int order = WalkOrder(column, row, hex.first, hex.second, &ring);
+        if (ring > radius || ring < minimumRing_) continue;
+        places.push_back(Place{order, ring, hex.first, hex.second});
+    }
+    std::sort(places.begin(), places.end());
+    stop_ = false;
+    int rings = radius;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i > 0 && places[i].order == places[i - 1].order) continue;  // each hex once
+        Visit(places[i].column, places[i].row);
+        if (stop_) {
+            rings = places[i].ring;
+            break;
+        }
+    }
+    ringsBegun_ += std::max(rings, 0);
+    Finish();
 }
 
 bool QMRCHexAreaSearch::GetHitHex(int i, int& column, int& row) const {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct HexSearchHit {
@@ -27,6 +28,12 @@ public:
     QMRCHexAreaSearch& operator=(const QMRCHexAreaSearch&) = delete;
 
     void Run(int column, int row, int radius);
+    // Run for a search whose Visit passes over every hex but these: only they are visited,
+    // in the walk's order (the search must not be ring-gated).
+    void RunOver(int column, int row, int radius, std::vector<std::pair<int, int>> hexes);
+    // Where the walk from the centre comes to the hex: 0 for the centre, then ring by ring;
+    // the hex's ring (its distance from the centre) in ring.
+    static int WalkOrder(int centreColumn, int centreRow, int column, int row, int* ring = nullptr);
 
     int GetHitCount() const { return count_; }
     int GetHitCapacity() const { return static_cast<int>(hits_.size()); }

@@ -45,7 +45,8 @@ void QMRCDestinationSearch::Visit(int column, int row) {
         Stop();
         return;
     }
-    if (!range_.IsMarked(column, row)) return;
+    // Hexes out of the range's reach are many when the centre lies far from the troop.
+    if (!range_.MayReach(column, row) || !range_.IsMarked(column, row)) return;
     if (!allowZone && range_.IsZocOrAdjacent(column, row)) return;
     if (range_.HasMapCellFlag(column, row)) return;
     if (hexAllowed && !hexAllowed(column, row)) return;
@@ -65,7 +66,7 @@ QMRCMoveTargetSearch::QMRCMoveTargetSearch(const QMRCMoveRange& range)
     : QMRCHexAreaSearch(range.Width(), range.Height()), range_(range) {}
 
 void QMRCMoveTargetSearch::Visit(int column, int row) {
-    if (!range_.IsMarked(column, row)) return;
+    if (!range_.MayReach(column, row) || !range_.IsMarked(column, row)) return;
     if (!allowZone && range_.IsZocOrAdjacent(column, row)) return;
     if (range_.HasMapCellFlag(column, row)) return;
     int c = range_.GetCost(column, row);

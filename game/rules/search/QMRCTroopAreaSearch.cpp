@@ -1,5 +1,8 @@
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 
+#include <climits>
+#include <utility>
+
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
@@ -52,10 +55,21 @@ void QMRCTroopAreaSearch::PrepareRange(int startColumn, int startRow) {
     range_->MarkDestinations(false);
 }
 
+void QMRCTroopAreaSearch::RunAt(int column, int row, int radius) {
+    if (!buildingsOnly_) {
+        Run(column, row, radius);
+        return;
+    }
+    std::vector<std::pair<int, int>> hexes;
+    for (int index = 0; index < BuildingCount(game_); ++index)
+        if (const BuildingRecord* building = Building(game_, index)) hexes.emplace_back(building->column, building->row);
+    RunOver(column, row, radius, std::move(hexes));
+}
+
 void QMRCTroopAreaSearch::RunAroundBuilding(int index) {
     const BuildingRecord* building = Building(game_, index);
     if (!building) return;
-    Run(building->column, building->row, building->owner != 0 ? 5 : 3);
+    RunAt(building->column, building->row, building->owner != 0 ? 5 : 3);
 }
 
 int QMRCTroopAreaSearch::CapitalDistance(int column, int row) {
@@ -65,18 +79,20 @@ int QMRCTroopAreaSearch::CapitalDistance(int column, int row) {
 QMRCBuildingValueSearch::QMRCBuildingValueSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  int radius, QMRCMoveRange* range, int reach)
     : QMRCTroopAreaSearch(game, country, troopIndex), reach_(reach) {
+    buildingsOnly_ = true;
     InitWithRadius(radius, range);
 }
 
 void QMRCBuildingValueSearch::Visit(int column, int row) {
-    const int cost = Range().GetCost(column, row);
-    if (cost < 0) return;
+    // The range is asked last: a hex it reaches late costs it a long pass.
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building) return;
     if (building->owner != 0 && !IsHostile(game_, country_, building->owner - 1)) return;
     LandTraits land;
     if (!Land(game_, building->landType, land)) return;
+    const int cost = Range().GetCost(column, row);
+    if (cost < 0) return;
     const LandSearchValues search = LandSearch(game_, building->landType);
     int value = land.income + (search.productionMask != 0 ? 400 : 0) +
                 100 * (land.storageCapacity + search.searchRange[0]);
@@ -87,17 +103,19 @@ void QMRCBuildingValueSearch::Visit(int column, int row) {
 QMRCEnemyBuildingSearch::QMRCEnemyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
+    buildingsOnly_ = true;
     InitWithRange(range);
 }
 
 void QMRCEnemyBuildingSearch::Visit(int column, int row) {
-    const int cost = Range().GetCost(column, row);
-    if (cost < 0 || CapitalDistance(column, row) < 0) return;
     const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
     if (!building) return;
     const bool take = mode == 0 ? building->owner == 0
                                 : building->owner != 0 && IsHostile(game_, country_, building->owner - 1);
-    if (take) AddHit(column, row, cost, 0);
+    if (!take) return;
+    // The range is asked last: a hex it reaches late costs it a long pass.
+    const int cost = Range().GetCost(column, row);
+    if (cost >= 0 && CapitalDistance(column, row) >= 0) AddHit(column, row, cost, 0);
 }
 
 void QMRCTroopAreaSearch::BuildThreatMask(std::vector<uint8_t>& mask) {
@@ -131,23 +149,24 @@ void QMRCTroopAreaSearch::BuildThreatMask(std::vector<uint8_t>& mask) {
 QMRCOwnerBuildingSearch::QMRCOwnerBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex,
                                                  int radius, QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
+    buildingsOnly_ = true;
     InitWithRadius(radius, range);
 }
 
 void QMRCOwnerBuildingSearch::Visit(int column, int row) {
-    if (Range().GetCost(column, row) < 0) return;
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building) return;
-    const int distance = CapitalDistance(column, row);
-    if (distance < 0) return;
     const int owner = building->owner - 1;
     bool accepted;
     if (building->owner == 0) accepted = acceptUnowned;
     else if (owner == country_) accepted = acceptOwn;
     else if (IsAllied(game_, country_, owner)) accepted = acceptAllied;
     else accepted = acceptOther;
-    if (accepted) AddHit(column, row, distance, index + 1);
+    // The range is asked last: a hex it reaches late costs it a long pass.
+    if (!accepted || Range().GetCost(column, row) < 0) return;
+    const int distance = CapitalDistance(column, row);
+    if (distance >= 0) AddHit(column, row, distance, index + 1);
 }
 
 QMRCApproachHexSearch::QMRCApproachHexSearch(const QMRCRulesContext& game, int country, int troopIndex,
@@ -327,12 +346,13 @@ QMRCMergePartnerSearch::QMRCMergePartnerSearch(const QMRCRulesContext& game, int
 }
 
 void QMRCMergePartnerSearch::Visit(int column, int row) {
-    if (Range().GetCost(column, row) < 0) return;
     HexTroopRef other;
     if (!HexTroopInSlot(game_, column, row, weapon_.altitude, other)) return;
     const TroopRecord* partner = Troop(game_, other.code, other.index);
     if (!partner || !(partner->flags & TroopRecord::kActed)) return;
     if (!CanMergeTroops(game_, country_, troopIndex_, other.code, other.index)) return;
+    // The range is asked last: a hex it reaches late costs it a long pass.
+    if (Range().GetCost(column, row) < 0) return;
     const int n = troop_.CountMembers() + partner->CountMembers();
     if (n >= 1 && n <= weapon_.membersPerTroop) AddHit(column, row, n, other.index * 65536 + other.code);
 }
@@ -340,13 +360,12 @@ void QMRCMergePartnerSearch::Visit(int column, int row) {
 QMRCBuildingSearch::QMRCBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                        QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
+    buildingsOnly_ = true;
     InitWithRadius(radius, range);
     bestValue_ = 0xFFFFFFFFu;
 }
 
 void QMRCBuildingSearch::Visit(int column, int row) {
-    const int cost = Range().GetCost(column, row);
-    if (cost < 0) return;
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building || !game_.troopRules.CanReplenish(*building, country_, weapon_.id)) return;
@@ -357,6 +376,11 @@ void QMRCBuildingSearch::Visit(int column, int row) {
             return;
         }
     }
+    // The range is asked last: a hex it reaches late costs it a long pass. Keeping the best
+    // only, it need not tell the cost of a building no nearer than the best so far.
+    const int bound = bestOnly_ && bestValue_ != 0xFFFFFFFFu ? static_cast<int>(bestValue_) - 1 : INT_MAX;
+    const int cost = Range().GetCostWithin(column, row, bound);
+    if (cost < 0) return;
     if (!bestOnly_) {
         AddHit(column, row, cost, index + 1);
         return;
@@ -370,15 +394,18 @@ void QMRCBuildingSearch::Visit(int column, int row) {
 QMRCSupplyBuildingSearch::QMRCSupplyBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,
                                                    QMRCMoveRange* range)
     : QMRCTroopAreaSearch(game, country, troopIndex) {
+    buildingsOnly_ = true;
     InitWithRadius(radius, range);
 }
 
 void QMRCSupplyBuildingSearch::Visit(int column, int row) {
-    const int cost = Range().GetCost(column, row);
-    if (cost < 0) return;
+    // The range is asked last: a hex it reaches late costs it a long pass.
     const int index = HexBuildingIndex(game_, column, row);
     const BuildingRecord* building = Building(game_, index);
     if (!building) return;
-    if (building->landType == kSupplyDepotLand || game_.troopRules.CanSupplyAmmunition(*building, country_, weapon_.craftCategory))
-        AddHit(column, row, cost, index + 1);
+    if (building->landType != kSupplyDepotLand &&
+        !game_.troopRules.CanSupplyAmmunition(*building, country_, weapon_.craftCategory))
+        return;
+    const int cost = Range().GetCost(column, row);
+    if (cost >= 0) AddHit(column, row, cost, index + 1);
 }

@@ -21,8 +21,8 @@ public:
     void InitWithRadius(int radius, QMRCMoveRange* range);
     void InitAtHex(int column, int row, int radius);
 
-    void RunAt(int column, int row, int radius) { Run(column, row, radius); }
-    void RunFromTroop() { Run(troop_.column, troop_.row, radius_); }
+    void RunAt(int column, int row, int radius);
+    void RunFromTroop() { RunAt(troop_.column, troop_.row, radius_); }
     void RunAroundBuilding(int building);
 
     const QMRCMoveRange& Range() const { return *range_; }
@@ -35,6 +35,10 @@ protected:
     int CapitalDistance(int column, int row);
     // Marks every hex within the reach against aircraft of a seen, hostile, armed troop.
     void BuildThreatMask(std::vector<uint8_t>& mask);
+
+    // Set by a search whose Visit passes over every hex without a building: it is handed only
+    // the buildings' hexes, in the walk's order, instead of every hex within the radius.
+    bool buildingsOnly_ = false;
 
     int troopIndex_;
     TroopRecord troop_ = {};
