@@ -307,6 +307,60 @@ CAMPAIGN
     wait_game_end || true              # the script's cleanup ends it otherwise
 }
 
+# The supply window. With the storage rule a building serves only the troops stored in it, and
+# a troop beside it only when it is a supply troop: so in the first turn the helicopter
+# (984,875) flies into the capital (999,851) and is stored there by the command window's 収納
+# button (the window fixed with its client area from 1000,600), and the infantry vehicle
+# (1015,875) splits onto the city hex right of it (1049,875). With supplies asked first
+# (AskSupply), the second turn's supply phase asks about the helicopter's fuel; in that turn
+# the half on the city is stored, and the third turn's supply phase asks about its fuel. The
+# window opens centred over the map, its fuel button near 548,553.
+phase_window_screens() {
+    open_main_screen 'AskSupply=1\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    mark; xdotool mousemove 984 875 click 1; settle
+    mark; xdotool mousemove 999 851 click 1; settle
+    mark; xdotool click 1; settle      # its command window at the destination
+    mark; xdotool mousemove 1120 659 click 1; settle
+    mark; xdotool mousemove 1015 875 click 1; settle
+    mark; xdotool click 1; settle
+    mark; xdotool mousemove 1072 777 click 1; settle
+    mark; xdotool mousemove 1049 875 click 1; settle
+    mark; xdotool mousemove 807 575 click 1; settle
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn
+    key Return
+    wait_still 240                     # the computer's turns, then the income window
+    key Return                         # accepts it
+    sleep 3
+    shot 67-supply-window
+    mark; xdotool mousemove 548 553 click 1; settle
+    key Return
+    sleep 6
+    mark; xdotool mousemove 1049 875 click 1; settle
+    mark; xdotool click 1; settle
+    mark; xdotool mousemove 1120 659 click 1; settle
+    key F12
+    sleep 2
+    key F12
+    key Return
+    wait_still 240
+    key Return                         # the income window
+    sleep 3
+    shot 67b-supply-window-second-troop
+    key Return
+    sleep 3
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end || true
+}
+
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -958,6 +1012,7 @@ think_screens() {
     wait_game_end
 }
 think_screens
+phase_window_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

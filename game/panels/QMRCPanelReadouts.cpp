@@ -60,7 +60,7 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
     const bool simple = Simple();
     if (!state_.gameRunning || side < 0 || side > CivilianSide) return false;
     const int dy = simple ? -26 : 0;  // the simple layout sits higher
-    canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", turn_.turn.load(), turn_.turnLimit), Colour::White,
+    canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", ShownTurn(turn_.turn, turn_.turnLimit), turn_.turnLimit), Colour::White,
                 Right);
     if (state_.GetRuleOption(RuleSwitchId::DayNight))
         canvas.Cell(Sheet::PanelButtons, CellAt(state_.IsNight() ? 542 : 524, 32, 18, 18), 98, simple ? 176 : 200,

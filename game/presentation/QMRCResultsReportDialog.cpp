@@ -219,8 +219,7 @@ void QMRCResultsReportDialog::DrawTable() {
         name = comment.substr(0, comment.find_first_of("\r\n"));
     }
     WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);
-    const int turn = turn_.turn;
-    const int turns = turn_.turnLimit > 0 ? std::min(turn, turn_.turnLimit) : turn;
+    const int turns = ShownTurn(turn_.turn, turn_.turnLimit);
     char text[64];
     std::snprintf(text, sizeof text, "終了ターン数： %d", turns);
     WriteText(text, RECT{380, 10, 506, 24}, DT_LEFT, kFont14);

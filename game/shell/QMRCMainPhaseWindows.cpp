@@ -103,6 +103,7 @@ bool RunBriefing(QMRCMainWindow& main, bool review) {
 }
 
 void AnswerNextMapBriefing(QMRCMainWindow& main, QMRCEventSlot* slot) {
+    main.UpdateCaption();  // the title names the map being briefed, not the one just ended
     {
         QMRCInputPause pause;
         RunBriefing(main, false);  // its answer changes nothing: the map starts either way

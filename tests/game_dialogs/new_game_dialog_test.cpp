@@ -90,6 +90,40 @@ TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCann
     EXPECT_EQ(0u, prompts.Pending());
 }
 
+// How far below the control's top the lowest pixel of the character reaches in its font.
+int GlyphBottom(HWND control, char c) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    GLYPHMETRICS glyph = {};
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    const DWORD got = GetGlyphOutlineA(dc, static_cast<unsigned char>(c), GGO_METRICS, &glyph, 0, nullptr, &identity);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    EXPECT_NE(GDI_ERROR, got);
+    return metrics.tmAscent - glyph.gmptGlyphOrigin.y + static_cast<int>(glyph.gmBlackBoxY);
+}
+
+TEST_F(NewGameDialogTest, TheFileNameLabelShowsAnUnderscoreWhole) {
+    folder.WriteFile("bay_32.v2m", BundledMap("bay32.v2m"));
+    ListFolder(folder.Path());
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, D::KindMap);
+        driver::Focus(d, D::FirstEntry);
+        EXPECT_EQ("ﾌｧｲﾙ名：bay_32.v2m", driver::Text(d, D::NameLabel));
+        HWND label = GetDlgItem(d, D::NameLabel);
+        RECT client = {};
+        GetClientRect(label, &client);
+        EXPECT_GE(client.bottom, GlyphBottom(label, '_')) << "the underscore is cut off";
+        return 0;
+    });
+    QMRCNewGameChoice choice;
+    EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
 TEST_F(NewGameDialogTest, FifteenFilesMakeTwoPagesAndThePageButtonsFollowThePage) {
     const std::string map = BundledMap("bay32.v2m");
     for (int i = 1; i <= 15; ++i) {

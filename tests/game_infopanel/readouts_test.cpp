@@ -149,6 +149,27 @@ TEST_F(ReadoutsTest, StatusEmptiesTheReadoutsOutsideAUsersTurn) {
     EXPECT_TRUE(Readouts().DrawStatus(canvas));
 }
 
+TEST_F(ReadoutsTest, StatusTurnStopsAtTheLimitThatEndedTheGame) {
+    struct Case {
+        int turn, limit;
+        const char* text;
+    } const cases[] = {
+        {1, 1, "001/001"},
+        {2, 1, "001/001"},    // the limit ended the game: the counter stands one above it
+        {41, 40, "040/040"},
+        {7, 0, "007/000"},    // no limit
+    };
+    turn.currentCountry = ownSide;
+    for (const Case& c : cases) {
+        turn.turn = c.turn;
+        turn.turnLimit = c.limit;
+        RecordingCanvas canvas;
+        Readouts().DrawStatus(canvas);
+        ASSERT_NE(canvas.At(52, 206), nullptr) << c.text;
+        EXPECT_EQ(c.text, canvas.At(52, 206)->text);
+    }
+}
+
 TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
     RecordingCanvas plain;
     ASSERT_TRUE(Readouts().DrawHex(plain, 3, 4));

@@ -26,6 +26,7 @@ protected:
         int mapLoaded = 0;    // the campaign map the game data held
         int mapStarted = 0;   // the campaign map the game thread was playing
         std::string headline;
+        std::string caption;  // the main window's title
         bool backShown = true;
         bool threadWaiting = false;
     };
@@ -43,6 +44,9 @@ protected:
                 seen.mapLoaded = state->loadedGame.gameHeader.campaignMap;
                 seen.mapStarted = Turn().campaignMap;
                 seen.headline = state->loadedGame.scenarioHeader.briefingHeadline;
+                char caption[256] = {};
+                GetWindowTextA(main->hwnd, caption, sizeof caption);
+                seen.caption = caption;
                 HWND back = GetDlgItem(request.dialog, BriefingBack);
                 seen.backShown = back && (GetWindowLongA(back, GWL_STYLE) & WS_VISIBLE);
                 // The thread stays in its wait for as long as the briefing is open.
@@ -81,6 +85,7 @@ TEST_F(NextMapBriefingTest, TheNextMapsBriefingIsShownBeforeItStarts) {
     EXPECT_EQ(1, seen.mapStarted) << "the new map started before its briefing was read";
     EXPECT_TRUE(seen.threadWaiting);
     EXPECT_EQ("第二章　渡河", seen.headline);
+    EXPECT_NE(std::string::npos, seen.caption.find("[第二章　渡河]")) << seen.caption;
     EXPECT_FALSE(seen.backShown) << "a later campaign map has no way back to the choice of game";
     // The results of the first map come before the next map's briefing.
     auto results = std::find(dialogs.begin(), dialogs.end(), kResultsReportTemplate);

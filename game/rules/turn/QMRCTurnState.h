@@ -22,6 +22,10 @@ enum QMRCPhase {
 
 const int NoCurrentCountry = 9;  // between two turns
 
+// The turn a display names: the counter stands one above the limit once the limit has ended
+// the game, and the last turn played is the limit (0: no limit).
+inline int ShownTurn(int turn, int turnLimit) { return turnLimit > 0 && turn > turnLimit ? turnLimit : turn; }
+
 enum QMRCGameKind { GameKindMap = 0, GameKindCampaign = 1, GameKindScenario = 2 };
 
 // Counters of a turn state that has no game state to work on (a test's stand-in game).
