@@ -127,6 +127,15 @@ int main(int argc, char** argv) {
         std::printf(" c%d %d (%s)", c, code, IsWinResult(code) ? "won" : IsLossResult(code) ? "lost" : "undecided");
     }
     std::printf("\n");
+    // The victory targets and who holds them at the end.
+    QMRCMapContents& contents = state->mapContents;
+    for (int slot = 0; slot < contents.planes.GetMapLabelCount(); ++slot) {
+        const MapLabelRecord* label = contents.planes.IsMapLabelUsed(slot) ? contents.planes.GetMapLabel(slot) : nullptr;
+        const BuildingRecord* b = label && label->objective ? contents.GetHexBuilding(label->column, label->row) : nullptr;
+        if (!b) continue;
+        if (b->owner) std::printf("target %d,%d held by c%d\n", label->column, label->row, b->owner - 1);
+        else std::printf("target %d,%d held by nobody\n", label->column, label->row);
+    }
     std::printf("country turns %d, %.3f s each on average\n", phases, phases ? total / phases : 0.0);
     std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
                 result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
