@@ -123,13 +123,15 @@ int main(int argc, char** argv) {
     for (int c = 0; c < CountryCount; ++c) {
         const CountryRecord& country = state->GetCountry(c);
         if (!country.player) continue;
-        const int code = country.result;
+        const int code = result.mapEnded ? result.mapEndResults[c] : country.result;
         std::printf(" c%d %d (%s)", c, code, IsWinResult(code) ? "won" : IsLossResult(code) ? "lost" : "undecided");
     }
     std::printf("\n");
-    // The victory targets and who holds them at the end.
+    // The victory targets and who holds them at the end (of a single map: a campaign has
+    // moved on to its next map by now).
     QMRCMapContents& contents = state->mapContents;
-    for (int slot = 0; slot < contents.planes.GetMapLabelCount(); ++slot) {
+    const bool campaign = state->loadedGame.gameHeader.campaign == 1;
+    for (int slot = 0; !campaign && slot < contents.planes.GetMapLabelCount(); ++slot) {
         const MapLabelRecord* label = contents.planes.IsMapLabelUsed(slot) ? contents.planes.GetMapLabel(slot) : nullptr;
         const BuildingRecord* b = label && label->objective ? contents.GetHexBuilding(label->column, label->row) : nullptr;
         if (!b) continue;
