@@ -309,8 +309,9 @@ CAMPAIGN
 
 # The large scenario and the snow campaign: the new-game dialog with each chosen, and the
 # first briefing page of each. In the scenario list the last file is strait_crisis.v2s and
-# two files above it northern_front.v2s; in the campaign list the last is winter_passes.v2c.
-# Neither game is played: the script ends it after the briefing.
+# two files above it northern_front.v2s; the briefing's 戻る button goes back to the dialog,
+# where the campaign list's last file is winter_passes.v2c. The campaign is not played: the
+# script ends the game after its briefing.
 bundled_set_screens() {
     open_main_screen
     key alt+f n
@@ -323,11 +324,8 @@ bundled_set_screens() {
     sleep 10                           # the 256 x 256 map loads
     wait_still 60
     shot 71-briefing-northern-front
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
-    open_main_screen
-    key alt+f n
-    sleep 1
+    mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
+    sleep 2
     key Tab space Right space          # the campaign kind
     key shift+Tab shift+Tab shift+Tab
     shot 70b-new-game-winter-passes
