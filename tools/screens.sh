@@ -361,6 +361,36 @@ phase_window_screens() {
     wait_game_end || true
 }
 
+# The large scenario and the snow campaign: the new-game dialog with each chosen, and the
+# first briefing page of each. In the scenario list the last file is strait_crisis.v2s and
+# two files above it northern_front.v2s; the briefing's 戻る button goes back to the dialog,
+# where the campaign list's last file is winter_passes.v2c. The campaign is not played: the
+# script ends the game after its briefing.
+bundled_set_screens() {
+    open_main_screen
+    key alt+f n
+    sleep 1
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab
+    key Up Up
+    shot 70-new-game-northern-front
+    key Return
+    sleep 10                           # the 256 x 256 map loads
+    wait_still 60
+    shot 71-briefing-northern-front
+    mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
+    sleep 2
+    key Tab space Right space          # the campaign kind
+    key shift+Tab shift+Tab shift+Tab
+    shot 70b-new-game-winter-passes
+    key Return
+    sleep 3
+    wait_still 30
+    shot 72-briefing-winter-passes
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1013,6 +1043,7 @@ think_screens() {
 }
 think_screens
 phase_window_screens
+bundled_set_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

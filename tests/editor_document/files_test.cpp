@@ -71,6 +71,7 @@ const struct {
     {"map\\continent128.v2m", false},
     {"map\\strait_crisis.v2s", true},
     {"map\\five_rivers.v2s", true},
+    {"map\\northern_front.v2s", true},
 };
 
 }  // namespace

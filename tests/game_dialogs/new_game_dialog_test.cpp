@@ -166,6 +166,7 @@ TEST_F(NewGameDialogTest, CampaignAndScenarioPreviewsReadTheirOwnFormats) {
         HWND d = request.dialog;
         driver::Click(d, D::KindCampaign);
         EXPECT_EQ("three_bridges.v2c", driver::Text(d, D::FirstEntry));
+        EXPECT_EQ("winter_passes.v2c", driver::Text(d, D::FirstEntry + 1));
         driver::Focus(d, D::FirstEntry);
         EXPECT_EQ(0u, driver::Text(d, D::Details).find("キャンペーン総枚数："));
         EXPECT_TRUE(driver::Enabled(d, D::StartButton));
@@ -173,6 +174,7 @@ TEST_F(NewGameDialogTest, CampaignAndScenarioPreviewsReadTheirOwnFormats) {
         driver::Click(d, D::KindScenario);
         EXPECT_FALSE(driver::Enabled(d, D::StartButton));  // a change of kind clears the preview
         EXPECT_EQ("five_rivers.v2s", driver::Text(d, D::FirstEntry));
+        EXPECT_EQ("northern_front.v2s", driver::Text(d, D::FirstEntry + 1));
         driver::Focus(d, D::FirstEntry);
         EXPECT_NE("", driver::Text(d, D::Size));
         EXPECT_TRUE(driver::Enabled(d, D::StartButton));

@@ -121,7 +121,7 @@ TEST_F(BriefingDialogTest, FinishStartsTheGameAndBackFromTheStartGoesBack) {
 namespace {
 
 TEST_F(BriefingDialogTest, EveryBundledScenarioHasItsTextsAndBothPictures) {
-    for (const char* file : {"map\\strait_crisis.v2s", "map\\five_rivers.v2s"}) {
+    for (const char* file : {"map\\strait_crisis.v2s", "map\\five_rivers.v2s", "map\\northern_front.v2s"}) {
         SCOPED_TRACE(file);
         Restart();
         LoadMap(file);

@@ -22,6 +22,17 @@ struct BundledMap {
     {"map\\continent128.v2m", 128, 128, 6, false},
     {"map\\strait_crisis.v2s", 64, 48, 4, true},
     {"map\\five_rivers.v2s", 80, 64, 5, true},
+    {"map\\northern_front.v2s", 256, 256, 2, true},
+};
+
+// Every bundled campaign: its maps' sizes in the order a player who wins every map meets them.
+struct BundledCampaign {
+    const char* file;
+    int stages;
+    int widths[3], heights[3];
+} const kBundledCampaigns[] = {
+    {"map\\three_bridges.v2c", 3, {40, 48, 56}, {32, 36, 40}},
+    {"map\\winter_passes.v2c", 3, {32, 36, 44}, {24, 28, 32}},
 };
 
 int CountTakingPart(const QMRCGameState& state) {
@@ -94,6 +105,47 @@ TEST_F(BundledMaps, CampaignMapsFollowOneAnotherWithTheirTroops) {
     state->GetCountry(0).result = 3;
     EXPECT_EQ(-1, loader->ChooseNextCampaignMap());
     EXPECT_EQ(0, CountedPrompts::count);
+}
+
+TEST_F(BundledMaps, EveryCampaignIsWonMapByMapToItsEnding) {
+    for (const BundledCampaign& c : kBundledCampaigns) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(loader->OpenCampaign((GameFolder() + c.file).c_str()));
+        EXPECT_EQ(c.stages, loaded->gameHeader.campaignRecord.stageCount);
+        for (int m = 0; m < c.stages; ++m) {
+            SCOPED_TRACE(m);
+            EXPECT_EQ(m + 1, loaded->gameHeader.campaignMap);
+            EXPECT_EQ(c.widths[m], map->planes.Width());
+            EXPECT_EQ(c.heights[m], map->planes.Height());
+            ExpectPlayableGame(*state, *map, *loader, c.file);
+            EXPECT_NE('\0', loaded->scenarioHeader.briefingBody[0]);
+            // Something for the player to take: a victory target on a building.
+            bool target = false;
+            for (int slot = 0; slot < map->planes.GetMapLabelCount(); ++slot) {
+                const MapLabelRecord* label = map->planes.IsMapLabelUsed(slot) ? map->planes.GetMapLabel(slot) : nullptr;
+                target = target || (label && label->objective && map->GetHexBuilding(label->column, label->row));
+            }
+            EXPECT_TRUE(target);
+            state->GetCountry(0).result = 3;  // the player won this map
+            loaded->nextCampaignMap = loader->ChooseNextCampaignMap();
+            if (m + 1 == c.stages) {
+                EXPECT_EQ(-1, loaded->nextCampaignMap);  // the last map ends the campaign
+            } else {
+                EXPECT_EQ(m + 1, loaded->nextCampaignMap);
+                loader->PoolPlayerTroops();
+                ASSERT_TRUE(loader->LoadNextCampaignMap());
+            }
+        }
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+// The 256 x 256 scenario ends at its turn limit in the defender's favour.
+TEST_F(BundledMaps, NorthernFrontDecidesAtItsTurnLimit) {
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\northern_front.v2s").c_str()));
+    EXPECT_EQ(40, loaded->mapHeader.turnLimit);
+    EXPECT_EQ(2, state->GetCountry(0).turnLimitOutcome);  // blue loses
+    EXPECT_EQ(1, state->GetCountry(1).turnLimitOutcome);  // red wins
 }
 
 TEST_F(BundledMaps, ChangedCampaignFileStopsTheCampaign) {

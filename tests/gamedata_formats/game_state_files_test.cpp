@@ -43,7 +43,10 @@ struct BundledGame {
     {"map\\continent128.v2m", 128, 128, false, "v4m"},
     {"map\\strait_crisis.v2s", 64, 48, true, "v4s"},
     {"map\\five_rivers.v2s", 80, 64, true, "v4s"},
+    {"map\\northern_front.v2s", 256, 256, true, "v4s"},
+    // Campaigns last: a new game clears the campaign header first, which Open does not.
     {"map\\three_bridges.v2c", 0, 0, true, "v4c"},  // size: whatever map 0 has
+    {"map\\winter_passes.v2c", 0, 0, true, "v4c"},
 };
 
 // A 2 x 1 bitmap of 24 bits per pixel, as a BMP file image.

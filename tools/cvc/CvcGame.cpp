@@ -86,6 +86,7 @@ struct HeadlessMain {
     QMRCGameWindows* windows = nullptr;
     long deployments = 0;
     long gameEnds = 0;
+    int endResults[8] = {};
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         HeadlessMain* self = reinterpret_cast<HeadlessMain*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
@@ -103,7 +104,9 @@ struct HeadlessMain {
         case MainIncomeWindow: windows->SetPendingUi(); return true;
         case MainGameEnd:
             // A campaign map's end waits for the next map, which the harness does not play.
-            ++gameEnds;
+            // The results are taken now, before the next map replaces them.
+            if (!gameEnds++)
+                for (int c = 0; c < 8; ++c) endResults[c] = state->GetCountry(c).result;
             windows->SetPendingUi();
             return true;
         case MainPhaseAnnouncement:
@@ -208,6 +211,8 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
         result.stats = player->Stats();
     }
     result.deployments = main.deployments;
+    result.mapEnded = main.gameEnds > 0;
+    for (int c = 0; c < 8; ++c) result.mapEndResults[c] = main.endResults[c];
     starter.reset();  // stops the thread when it still runs
     PumpMessages();
     if (windows.mainWindow) DestroyWindow(windows.mainWindow);

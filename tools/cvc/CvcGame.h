@@ -29,6 +29,8 @@ struct CvcResult {
     int lastTurn = 0;
     int gameOver = 0;
     long deployments = 0;  // campaign deployments answered
+    int mapEndResults[8] = {};  // each country's result code when the (first) map ended
+    bool mapEnded = false;
 };
 
 // A hash of the troops, buildings, countries, map cells and hexes, and the random pool's

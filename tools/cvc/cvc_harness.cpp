@@ -19,6 +19,7 @@
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
+#include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -117,6 +118,26 @@ int main(int argc, char** argv) {
             if (line.played[s]) total += line.seconds[s], ++phases;
     std::printf("%s after turn %d%s; %.1f s in all\n", result.finished ? "ended" : "TIMED OUT",
                 result.lastTurn - 1, result.gameOver ? " (decided)" : "", seconds);
+    // Who won: every country that took part with its result code.
+    std::printf("results:");
+    for (int c = 0; c < CountryCount; ++c) {
+        const CountryRecord& country = state->GetCountry(c);
+        if (!country.player) continue;
+        const int code = result.mapEnded ? result.mapEndResults[c] : country.result;
+        std::printf(" c%d %d (%s)", c, code, IsWinResult(code) ? "won" : IsLossResult(code) ? "lost" : "undecided");
+    }
+    std::printf("\n");
+    // The victory targets and who holds them at the end (of a single map: a campaign has
+    // moved on to its next map by now).
+    QMRCMapContents& contents = state->mapContents;
+    const bool campaign = state->loadedGame.gameHeader.campaign == 1;
+    for (int slot = 0; !campaign && slot < contents.planes.GetMapLabelCount(); ++slot) {
+        const MapLabelRecord* label = contents.planes.IsMapLabelUsed(slot) ? contents.planes.GetMapLabel(slot) : nullptr;
+        const BuildingRecord* b = label && label->objective ? contents.GetHexBuilding(label->column, label->row) : nullptr;
+        if (!b) continue;
+        if (b->owner) std::printf("target %d,%d held by c%d\n", label->column, label->row, b->owner - 1);
+        else std::printf("target %d,%d held by nobody\n", label->column, label->row);
+    }
     std::printf("country turns %d, %.3f s each on average\n", phases, phases ? total / phases : 0.0);
     std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
                 result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,

@@ -268,6 +268,14 @@ bool SourceParser::CountryKey(int side, const std::string& key, const std::strin
         }
         return true;
     }
+    if (key == "at_turn_limit") {
+        // What the country's result is when the last turn ends undecided.
+        if (value == "draw") c.victorySetting58 = 0;
+        else if (value == "win") c.victorySetting58 = 1;
+        else if (value == "loss") c.victorySetting58 = 2;
+        else return Fail("at_turn_limit is draw, win or loss");
+        return true;
+    }
     int n = 0;
     if (!ParseInt(value, n)) return Fail("a number is wanted for " + key);
     if (key == "production_type") {
