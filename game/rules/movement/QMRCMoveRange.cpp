@@ -364,7 +364,9 @@ int QMRCMoveRange::GetCheapestWithin(const std::vector<HexPos>& hexes, int bound
             if (c >= 0 && (best < 0 || c < cost)) best = static_cast<int>(i), cost = c;
         }
         if (best >= 0 || reach >= top) return best;
-        reach = top - reach <= std::max(kFirstReach, reach / 4) ? top : reach + std::max(kFirstReach, reach / 4);
+        // Small steps: the pass goes at most a step past the cheapest hex.
+        const int step = std::max(kFirstReach / 2, reach / 16);
+        reach = top - reach <= step ? top : reach + step;
     }
 }
 
