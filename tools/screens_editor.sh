@@ -502,8 +502,8 @@ end_editor
 echo "screens_editor: label headers and rivers done"
 # ---- The game's own windows from the editor's menu ------------------------------------------------
 # The editor on the first bundled scenario: the production type sub-menu of the File menu and the
-# production type list in its three modes, the rule list, and the side colour dialog with side 0's
-# hue changed, applied and confirmed: the map's troops in the new colour (files e80-e87). The
+# production type list in its three modes, the rule list, and the side colour dialog with the green
+# side's hue changed, applied and confirmed: the map's troops in the new colour (files e80-e87). The
 # game folder's user types and colours are put back afterwards.
 editor_game_window_screens() {
     for kept in productutype.dat cstmcl.dat; do
@@ -536,7 +536,8 @@ editor_game_window_screens() {
     key alt+v c                    # View > side colours
     sleep 1
     shot e85-custom-colours
-    click_in_dialog 505 102        # the hue field of side 0 (chosen first)
+    click_in_dialog 187 79         # GREEN, the side whose troops the map shows first
+    click_in_dialog 505 102        # its hue field
     key End BackSpace BackSpace BackSpace 1 8 0
     click_in_dialog 482 130        # "適用"
     shot e86-custom-colours-changed
