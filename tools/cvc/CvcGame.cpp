@@ -13,6 +13,7 @@
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 namespace {
 
@@ -146,6 +147,31 @@ void PumpMessages() {
 
 }  // namespace
 
+void TallyRulesHistory(const QMRCHistoryLog& history, int first, CvcRulesTally& tally) {
+    // Record kinds of the action history.
+    enum {
+        kBuildingRepair = 1, kSupply = 4, kReplenish = 5, kSeaMineSweep = 16, kSeaMineHit = 18,
+        kMissileLaunch = 19, kLandMineHit = 20, kTroopRepair = 25, kBuildingReinforce = 27, kMineRemoval = 29,
+    };
+    history.Read([&](const QMRCHistoryLog& log) {
+        for (int i = std::max(0, first); i < log.Count(); ++i) {
+            switch (log.Get(i)->kind) {
+            case kSupply: ++tally.supplies; break;
+            case kReplenish:
+            case kTroopRepair: ++tally.troopRepairs; break;
+            case kBuildingRepair:
+            case kBuildingReinforce: ++tally.buildingRepairs; break;
+            case kMissileLaunch: ++tally.missileLaunches; break;
+            case kMineRemoval:
+            case kSeaMineSweep: ++tally.minesCleared; break;
+            case kLandMineHit:
+            case kSeaMineHit: ++tally.mineHits; break;
+            default: break;
+            }
+        }
+    });
+}
+
 uint64_t HashGameState(QMRCGameState& state) {
     Fnv h;
     QMRCTroopTables& troops = state.mapContents.troops;
@@ -189,6 +215,7 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
         return std::unique_ptr<QMRCComputerPlayer>(made.release());
     });
     starter->Host().Context().troopRules.RefillAllTroops();
+    const int historyAtStart = state.loadedGame.history.Count();
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();
     const bool campaign = state.loadedGame.gameHeader.campaign == 1;
@@ -209,6 +236,8 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     }
     result.deployments = main.deployments;
     starter.reset();  // stops the thread when it still runs
+    // The game thread has stopped: the log is quiet.
+    TallyRulesHistory(state.loadedGame.history, historyAtStart, result.rules);
     PumpMessages();
     if (windows.mainWindow) DestroyWindow(windows.mainWindow);
     return result;

@@ -1,7 +1,8 @@
 // The computer-versus-computer harness: plays a bundled or generated scenario with every
 // country computer-controlled and no windows, and prints per turn the time of each side's
 // action phase, the movement ranges built and a hash of the game state; at the end the
-// counts of moves, attacks, captures, supply and production.
+// computer's counts of moves, attacks, captures and production, and what the rules did
+// (supplies, repairs, missile launches, mines) whoever asked for it.
 //
 //   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
 //
@@ -118,9 +119,14 @@ int main(int argc, char** argv) {
     std::printf("%s after turn %d%s; %.1f s in all\n", result.finished ? "ended" : "TIMED OUT",
                 result.lastTurn - 1, result.gameOver ? " (decided)" : "", seconds);
     std::printf("country turns %d, %.3f s each on average\n", phases, phases ? total / phases : 0.0);
-    std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
-                result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
-                result.stats.rangesBuilt);
+    std::printf("computer: moves %ld, attacks %ld, captures %ld, automatic supply steps %ld, production %ld, ranges %ld\n",
+                result.stats.moves, result.stats.attacks, result.stats.captures, result.stats.autoSupplySteps,
+                result.stats.productions, result.stats.rangesBuilt);
+    const CvcRulesTally& rules = result.rules;
+    std::printf("rules: supplies %ld, troop repairs %ld, building repairs %ld, missile launches %ld, "
+                "mines cleared %ld, mine hits %ld\n",
+                rules.supplies, rules.troopRepairs, rules.buildingRepairs, rules.missileLaunches, rules.minesCleared,
+                rules.mineHits);
     std::printf("action kinds (kind: runs/finished):");
     for (int k = 1; k < QMRCThinkStats::kKinds; ++k)
         if (result.stats.kindRuns[k]) std::printf(" %d:%ld/%ld", k, result.stats.kindRuns[k], result.stats.kindFinished[k]);
