@@ -59,6 +59,8 @@ public:
     void CloseTurn(int nextTurn) {
         if (line_.turn > 0) {
             line_.ranges = inner_.Stats().rangesBuilt - rangesAtStart_;
+            line_.moves = inner_.Stats().moves - movesAtStart_;
+            line_.attacks = inner_.Stats().attacks - attacksAtStart_;
             line_.hash = HashGameState(host_.State());
             turns.push_back(line_);
             if (onTurn_) onTurn_(line_);
@@ -66,6 +68,8 @@ public:
         line_ = CvcTurnLine();
         line_.turn = nextTurn;
         rangesAtStart_ = inner_.Stats().rangesBuilt;
+        movesAtStart_ = inner_.Stats().moves;
+        attacksAtStart_ = inner_.Stats().attacks;
     }
     const QMRCThinkStats& Stats() const { return inner_.Stats(); }
 
@@ -77,6 +81,8 @@ private:
     std::function<void(const CvcTurnLine&)> onTurn_;
     CvcTurnLine line_;
     long rangesAtStart_ = 0;
+    long movesAtStart_ = 0;
+    long attacksAtStart_ = 0;
 };
 
 // The main window's part without a window on screen: every request the game thread waits

@@ -19,6 +19,8 @@ struct CvcTurnLine {
     double seconds[9] = {};   // per side, the action phase
     bool played[9] = {};
     long ranges = 0;          // movement ranges the computer player built this turn
+    long moves = 0;           // the computer player's moves and attacks this turn
+    long attacks = 0;
     uint64_t hash = 0;        // the game state when the turn ended
 };
 

@@ -20,6 +20,7 @@
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
+#include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -39,11 +40,27 @@ std::string GameFolder() {
     return folder + "\\Hexfront\\";
 }
 
+// A country's result as the victory rules left it.
+const char* ResultName(int result) {
+    switch (result) {
+    case ResultUndecided: return "undecided";
+    case ResultLastAlliance: return "won (last alliance)";
+    case ResultConditions: return "won (victory conditions)";
+    case ResultTimeLimitWin: return "won (turn limit)";
+    case ResultTimeLimitLoss: return "lost (turn limit)";
+    case ResultCapitalLost: return "lost (capital taken)";
+    case ResultAnnihilated: return "lost (annihilated)";
+    case ResultTransportFailed: return "lost (transport failed)";
+    default: return IsLossResult(result) ? "lost" : "won";
+    }
+}
+
 void PrintTurn(const CvcTurnLine& line) {
     std::printf("turn %3d:", line.turn);
     for (int s = 0; s < 9; ++s)
         if (line.played[s]) std::printf(" %s%d %.3fs", s == 8 ? "civ" : "c", s == 8 ? 0 : s, line.seconds[s]);
-    std::printf("  ranges %ld  hash %016llx\n", line.ranges, static_cast<unsigned long long>(line.hash));
+    std::printf("  moves %ld  attacks %ld  ranges %ld  hash %016llx\n", line.moves, line.attacks, line.ranges,
+                static_cast<unsigned long long>(line.hash));
     std::fflush(stdout);
 }
 
@@ -132,6 +149,31 @@ int main(int argc, char** argv) {
         if (result.stats.kindRuns[k]) std::printf(" %d:%ld/%ld", k, result.stats.kindRuns[k], result.stats.kindFinished[k]);
     std::printf("\n");
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
+    // Where the armies stand at the end: troops that can no longer move are the usual reason
+    // a long game goes quiet.
+    std::printf("troops at the end (on the map / out of fuel / without ammunition):");
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state->GetCountry(c).player == PlayerNone) continue;
+        int onMap = 0, noFuel = 0, noAmmo = 0;
+        const QMRCTroopTables& troops = state->mapContents.troops;
+        for (int i = 0; i < troops.GetUsedCount(c); ++i) {
+            const TroopRecord* t = troops.GetTroop(c, i);
+            if (!t || !t->IsOnMap() || t->HasFlag(TroopRecord::kProducing)) continue;
+            ++onMap;
+            noFuel += t->fuel == 0;
+            bool any = false;
+            for (uint8_t a : t->ammo) any = any || a > 0;
+            noAmmo += !any;
+        }
+        std::printf(" c%d %d/%d/%d;", c, onMap, noFuel, noAmmo);
+    }
+    std::printf("\n");
+    std::printf("results:");
+    for (int c = 0; c < CountryCount; ++c) {
+        const CountryRecord& country = state->GetCountry(c);
+        if (country.player != PlayerNone) std::printf(" c%d %s;", c, ResultName(country.result));
+    }
+    std::printf("\n");
     std::printf("ranges reused while no command had run %ld\n", result.stats.rangesReused);
     std::printf("movement ranges' set-up took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
     theApp.document = nullptr;
