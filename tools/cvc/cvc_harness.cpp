@@ -151,27 +151,29 @@ int main(int argc, char** argv) {
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
     // Where the armies stand at the end: troops that can no longer move are the usual reason
     // a long game goes quiet.
-    std::printf("troops at the end (on the map / out of fuel / without ammunition):");
+    std::printf("troops at the end (on the map / out of fuel / without ammunition / stored in a building):");
     for (int c = 0; c < CountryCount; ++c) {
         if (state->GetCountry(c).player == PlayerNone) continue;
-        int onMap = 0, noFuel = 0, noAmmo = 0;
+        int onMap = 0, noFuel = 0, noAmmo = 0, stored = 0;
         const QMRCTroopTables& troops = state->mapContents.troops;
         for (int i = 0; i < troops.GetUsedCount(c); ++i) {
             const TroopRecord* t = troops.GetTroop(c, i);
             if (!t || !t->IsOnMap() || t->HasFlag(TroopRecord::kProducing)) continue;
             ++onMap;
             noFuel += t->fuel == 0;
+            stored += t->HasFlag(TroopRecord::kStored);
             bool any = false;
             for (uint8_t a : t->ammo) any = any || a > 0;
             noAmmo += !any;
         }
-        std::printf(" c%d %d/%d/%d;", c, onMap, noFuel, noAmmo);
+        std::printf(" c%d %d/%d/%d/%d;", c, onMap, noFuel, noAmmo, stored);
     }
     std::printf("\n");
     std::printf("results:");
     for (int c = 0; c < CountryCount; ++c) {
         const CountryRecord& country = state->GetCountry(c);
-        if (country.player != PlayerNone) std::printf(" c%d %s;", c, ResultName(country.result));
+        if (country.player != PlayerNone)
+            std::printf(" c%d %s, funds %d;", c, ResultName(country.result), static_cast<int>(country.funds));
     }
     std::printf("\n");
     std::printf("ranges reused while no command had run %ld\n", result.stats.rangesReused);
