@@ -61,6 +61,7 @@ public:
             line_.ranges = inner_.Stats().rangesBuilt - rangesAtStart_;
             line_.moves = inner_.Stats().moves - movesAtStart_;
             line_.attacks = inner_.Stats().attacks - attacksAtStart_;
+            line_.productions = inner_.Stats().productions - productionsAtStart_;
             line_.hash = HashGameState(host_.State());
             turns.push_back(line_);
             if (onTurn_) onTurn_(line_);
@@ -70,6 +71,7 @@ public:
         rangesAtStart_ = inner_.Stats().rangesBuilt;
         movesAtStart_ = inner_.Stats().moves;
         attacksAtStart_ = inner_.Stats().attacks;
+        productionsAtStart_ = inner_.Stats().productions;
     }
     const QMRCThinkStats& Stats() const { return inner_.Stats(); }
 
@@ -83,6 +85,7 @@ private:
     long rangesAtStart_ = 0;
     long movesAtStart_ = 0;
     long attacksAtStart_ = 0;
+    long productionsAtStart_ = 0;
 };
 
 // The main window's part without a window on screen: every request the game thread waits

@@ -21,6 +21,7 @@ struct CvcTurnLine {
     long ranges = 0;          // movement ranges the computer player built this turn
     long moves = 0;           // the computer player's moves and attacks this turn
     long attacks = 0;
+    long productions = 0;     // troops the computer's production planner made this turn
     uint64_t hash = 0;        // the game state when the turn ended
 };
 

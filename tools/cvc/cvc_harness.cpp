@@ -59,8 +59,8 @@ void PrintTurn(const CvcTurnLine& line) {
     std::printf("turn %3d:", line.turn);
     for (int s = 0; s < 9; ++s)
         if (line.played[s]) std::printf(" %s%d %.3fs", s == 8 ? "civ" : "c", s == 8 ? 0 : s, line.seconds[s]);
-    std::printf("  moves %ld  attacks %ld  ranges %ld  hash %016llx\n", line.moves, line.attacks, line.ranges,
-                static_cast<unsigned long long>(line.hash));
+    std::printf("  moves %ld  attacks %ld  produced %ld  ranges %ld  hash %016llx\n", line.moves, line.attacks,
+                line.productions, line.ranges, static_cast<unsigned long long>(line.hash));
     std::fflush(stdout);
 }
 
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
     // Where the armies stand at the end: troops that can no longer move are the usual reason
     // a long game goes quiet.
-    std::printf("troops at the end (on the map / out of fuel / without ammunition / stored in a building):");
+    std::printf("troops at the end (counted against the limit / on the map / out of fuel / without ammunition / stored):");
     for (int c = 0; c < CountryCount; ++c) {
         if (state->GetCountry(c).player == PlayerNone) continue;
         int onMap = 0, noFuel = 0, noAmmo = 0, stored = 0;
@@ -166,7 +166,22 @@ int main(int argc, char** argv) {
             for (uint8_t a : t->ammo) any = any || a > 0;
             noAmmo += !any;
         }
-        std::printf(" c%d %d/%d/%d/%d;", c, onMap, noFuel, noAmmo, stored);
+        std::printf(" c%d %d/%d/%d/%d/%d;", c, troops.CountTroops(c), onMap, noFuel, noAmmo, stored);
+    }
+    std::printf("\n");
+    // Production needs an intact own building on its owner's supply line with a free hex.
+    std::printf("own buildings at the end (intact / on the supply line / a ground troop on the hex):");
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state->GetCountry(c).player == PlayerNone) continue;
+        int intact = 0, linked = 0, occupied = 0;
+        for (const BuildingRecord& b : state->mapContents.buildings) {
+            if (b.owner != c + 1 || !b.IsIntact()) continue;
+            ++intact;
+            linked += (b.flags & BuildingRecord::kOnOwnersSupplyLine) != 0;
+            const HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(b.column, b.row);
+            occupied += hex && hex->slotSide[3] != 0;
+        }
+        std::printf(" c%d %d/%d/%d;", c, intact, linked, occupied);
     }
     std::printf("\n");
     std::printf("results:");
