@@ -29,7 +29,7 @@ struct QMRCThinkStats {
     long moves = 0;
     long attacks = 0;
     long captures = 0;
-    long supplies = 0;
+    long autoSupplySteps = 0;  // the computer's calls of the automatic supply step
     long productions = 0;
     long rangesBuilt = 0;
     long rangesReused = 0;  // handed out again, no command having run since they were built

@@ -27,7 +27,7 @@ int QMRCThinkPlayer::PlayActionPhase(int side, const std::atomic<bool>* stop) {
 void QMRCThinkPlayer::RunAutoSupply(void* owner, int side) {
     QMRCThinkPlayer* self = static_cast<QMRCThinkPlayer*>(owner);
     self->host_.RunAutoSupply(side);
-    ++self->context_.stats.supplies;
+    ++self->context_.stats.autoSupplySteps;
 }
 
 void QMRCThinkPlayer::PlanProduction(int country) {

@@ -286,6 +286,115 @@ TEST_F(ProductionTest, TankAndInfantryPlannersAtTheirThresholds) {
     }
 }
 
+// The other need planners at their thresholds. Each case names the family of classes it
+// watches and how many of them land in each list; the planners all run, as in a production
+// phase, so a planner that plans another family's weapons shows up here too.
+TEST_F(ProductionTest, NeedPlannersOfTheOtherFamiliesAtTheirThresholds) {
+    struct Troops {
+        int weaponId, count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Troops> own, target;
+        int slots;
+        std::vector<int> family;  // the classes counted
+        int planned[4];           // per list
+        int troopLimit = 40;      // about three per cent of it caps the small families
+        bool search = true;       // fog of war
+        int enemyAirports = 0;
+        int destroyedBuildings = 0;
+    };
+    const int kTank = 191, kInfantry = 371, kFighter = 11, kAttackHeli = 131, kAirDefenceVehicle = 281,
+              kGun = 241, kSupplyVehicle = 361, kCarrierVehicle = 201, kReconVehicle = 221, kRadarVehicle = 351,
+              kEngineer = 381;
+    const std::vector<int> kArtillery = {24, 25, 26}, kAirDefence = {28, 29, 30}, kSupply = {36},
+                           kCarriers = {20, 21}, kRecon = {22}, kRadar = {35}, kAttackHelis = {13},
+                           kEngineers = {38};
+    std::vector<Case> cases = {
+        // Artillery: guns up to the tanks and tank destroyers, at most a third of the slots.
+        {"no tanks, no guns", {}, {}, 6, kArtillery, {0, 0, 0, 0}},
+        {"five tanks: two guns of six slots", {{kTank, 5}}, {}, 6, kArtillery, {0, 1, 1, 0}},
+        {"five tanks, four guns: one more", {{kTank, 5}, {kGun, 4}}, {}, 6, kArtillery, {0, 1, 0, 0}},
+        {"as many guns as tanks", {{kTank, 5}, {kGun, 5}}, {}, 6, kArtillery, {0, 0, 0, 0}},
+        {"two slots give no gun", {{kTank, 5}}, {}, 2, kArtillery, {0, 0, 0, 0}},
+        // Air defence: a third of the target's aircraft and helicopters, rounded up.
+        {"nothing flies", {}, {{kTank, 3}}, 8, kAirDefence, {0, 0, 0, 0}},
+        {"one helicopter: one to list 1", {}, {{kAttackHeli, 1}}, 8, kAirDefence, {0, 1, 0, 0}},
+        {"four fighters, eight slots: two", {}, {{kFighter, 4}}, 8, kAirDefence, {0, 2, 0, 0}},
+        {"four fighters, four slots: one", {}, {{kFighter, 4}}, 4, kAirDefence, {0, 1, 0, 0}},
+        {"one owned of two: the other to list 2", {{kAirDefenceVehicle, 1}}, {{kFighter, 4}}, 8, kAirDefence,
+         {0, 0, 1, 0}},
+        {"two owned of two", {{kAirDefenceVehicle, 2}}, {{kFighter, 4}}, 8, kAirDefence, {0, 0, 0, 0}},
+        // Supply vehicles: one per eight other ground troops, rounded up.
+        {"no ground troops", {}, {}, 4, kSupply, {0, 0, 0, 0}},
+        {"one ground troop: a supply vehicle to list 1", {{kInfantry, 1}}, {}, 4, kSupply, {0, 1, 0, 0}},
+        {"eight troops and their supply vehicle", {{kInfantry, 8}, {kSupplyVehicle, 1}}, {}, 4, kSupply,
+         {0, 0, 0, 0}},
+        {"nine troops, one supply vehicle: a second to list 2", {{kInfantry, 9}, {kSupplyVehicle, 1}}, {}, 4,
+         kSupply, {0, 0, 1, 0}},
+        // Infantry carriers: one per four infantry.
+        {"three infantry", {{kInfantry, 3}}, {}, 4, kCarriers, {0, 0, 0, 0}},
+        {"four infantry: a carrier to list 1", {{kInfantry, 4}}, {}, 4, kCarriers, {0, 1, 0, 0}},
+        {"eight infantry, one carrier: a second to list 2", {{kInfantry, 8}, {kCarrierVehicle, 1}}, {}, 4,
+         kCarriers, {0, 0, 1, 0}},
+        {"eight infantry, two carriers", {{kInfantry, 8}, {kCarrierVehicle, 2}}, {}, 4, kCarriers, {0, 0, 0, 0}},
+        // Recon vehicles: one per country in play (three here), more with many tanks.
+        {"no recon vehicle: one to list 1", {}, {}, 4, kRecon, {0, 1, 0, 0}},
+        {"two of three countries: list 1", {{kReconVehicle, 2}}, {}, 4, kRecon, {0, 1, 0, 0}},
+        {"one per country", {{kReconVehicle, 3}}, {}, 4, kRecon, {0, 0, 0, 0}},
+        {"sixteen tanks want four: list 2", {{kReconVehicle, 3}, {kTank, 16}}, {}, 4, kRecon, {0, 0, 1, 0},
+         200},
+        {"without fog of war none", {}, {}, 4, kRecon, {0, 0, 0, 0}, 40, false},
+        // Radar vehicles: with an enemy airport, one per other country up to the cap.
+        {"no enemy airport", {}, {}, 4, kRadar, {0, 0, 0, 0}},
+        {"an enemy airport: list 2", {}, {}, 4, kRadar, {0, 0, 1, 0}, 40, true, 1},
+        {"one of two: list 2", {{kRadarVehicle, 1}}, {}, 4, kRadar, {0, 0, 1, 0}, 40, true, 1},
+        {"two of two", {{kRadarVehicle, 2}}, {}, 4, kRadar, {0, 0, 0, 0}, 40, true, 1},
+        {"enemy airport, no fog of war", {}, {}, 4, kRadar, {0, 0, 0, 0}, 40, false, 1},
+        // Attack helicopters: one per four of the target's ground troops, rounded up.
+        {"target without ground troops", {}, {}, 4, kAttackHelis, {0, 0, 0, 0}},
+        {"one target tank: list 1", {}, {{kTank, 1}}, 4, kAttackHelis, {0, 1, 0, 0}},
+        {"five target tanks, one helicopter: another", {{kAttackHeli, 1}}, {{kTank, 5}}, 4, kAttackHelis,
+         {0, 1, 0, 0}},
+        {"five target tanks, two helicopters", {{kAttackHeli, 2}}, {{kTank, 5}}, 4, kAttackHelis, {0, 0, 0, 0}},
+        // Engineers: one per destroyed building, list 2 once more than half are covered.
+        {"two ruins, one engineer: list 1", {{kEngineer, 1}}, {}, 4, kEngineers, {0, 1, 0, 0}, 40, true, 0, 2},
+        {"two ruins, two engineers", {{kEngineer, 2}}, {}, 4, kEngineers, {0, 0, 0, 0}, 40, true, 0, 2},
+        {"three ruins, two engineers: list 2", {{kEngineer, 2}}, {}, 4, kEngineers, {0, 0, 1, 0}, 40, true, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        state->GetCountry(0).funds = 10000000;
+        state->GetCountry(0).troopLimit = static_cast<uint16_t>(c.troopLimit);
+        SetRule(3, c.search ? 1 : 0);
+        for (int a = 0; a < c.enemyAirports; ++a) AddBuilding(1 + a, 1, 2, kAirbaseLand);
+        for (int b = 0; b < c.destroyedBuildings; ++b) state->mapContents.buildings[AddBuilding(1 + b, 14, 0)].destroyed = 1;
+        int next = 0;  // troops stand apart, far from any capital
+        auto add = [&](int side, const std::vector<Troops>& troops) {
+            for (const Troops& t : troops)
+                for (int k = 0; k < t.count; ++k, ++next) {
+                    const int index = AddTroop(side, 2 + next % 12, 4 + next / 12);
+                    state->GetTroop(side, index)->weaponId = static_cast<uint16_t>(t.weaponId);
+                }
+        };
+        add(0, c.own);
+        add(1, c.target);
+        QMRCProductPlanner planner(*world, 0, nullptr);
+        planner.CountBuildings();
+        planner.CountOwnTroops();
+        planner.CountTargetTroops();
+        planner.SetSlots(c.slots);
+        planner.RunNeedPlanners();
+        for (int list = 0; list < 4; ++list) {
+            int planned = 0;
+            for (int w : planner.List(list))
+                planned += std::count(c.family.begin(), c.family.end(), state->FindWeapon(w)->unitClass) > 0;
+            EXPECT_EQ(c.planned[list], planned) << "list " << list;
+        }
+    }
+}
+
 TEST_F(ProductionTest, MinesweeperIsLeftOutWhileNoSeaMineLies) {
     WeaponRecord sweeper = *state->FindWeapon(461);
     std::strcpy(sweeper.name, "掃海艇");

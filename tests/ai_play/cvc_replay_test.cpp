@@ -64,6 +64,8 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
     EXPECT_GT(result.stats.productions, 0);
     EXPECT_GT(result.stats.moves, 0);
     EXPECT_GT(result.stats.attacks, 0);
+    // The supply phase supplies without the computer asking: the rules' count shows it.
+    EXPECT_GT(result.rules.supplies, 0);
 }
 
 }  // namespace

@@ -67,6 +67,30 @@ TEST_F(BundledMaps, EveryMapAndScenarioLoadsReadyForPlay) {
     EXPECT_EQ(0, CountedPrompts::count);
 }
 
+// The scenario's minefields come through the map builder and the loader with their charges
+// and the countries that know them from the start.
+TEST_F(BundledMaps, ScenarioMinesLoadWithTheCountriesThatKnowThem) {
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\five_rivers.v2s").c_str()));
+    const uint8_t kBlueAndRed = 0x03;
+    struct Case {
+        int column, row, kind, count;
+        uint8_t knownBy;
+    } const cases[] = {
+        {62, 26, MapCellRecord::kLandMine, 3, kBlueAndRed},  // the charted field
+        {66, 22, MapCellRecord::kLandMine, 2, 0},            // uncharted
+        {66, 14, MapCellRecord::kSeaMine, 2, kBlueAndRed},
+        {61, 26, MapCellRecord::kNoMine, 0, 0},              // beside the field
+    };
+    for (const Case& c : cases) {
+        const MapCellRecord* cell = map->planes.Cell(c.column, c.row);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(c.kind, cell->mineKind) << c.column << "," << c.row;
+        EXPECT_EQ(c.count, cell->mineCount) << c.column << "," << c.row;
+        EXPECT_EQ(c.knownBy, cell->mineKnownBy) << c.column << "," << c.row;
+        EXPECT_EQ(c.knownBy, cell->mineKnownAtStart) << c.column << "," << c.row;
+    }
+}
+
 TEST_F(BundledMaps, CampaignMapsFollowOneAnotherWithTheirTroops) {
     std::string path = GameFolder() + "map\\three_bridges.v2c";
     ASSERT_TRUE(loader->OpenCampaign(path.c_str()));

@@ -168,6 +168,36 @@ TEST_F(TroopMove, AnAircraftOutOfFuelCrashesWhereItCannotLand) {
     }
 }
 
+// A troop that walks out of the building it was stored in gives the building its place back,
+// wherever the walk ends: a building whose places stayed taken could never store or produce again.
+TEST_F(TroopMove, WalkingOutOfABuildingFreesItsStoragePlace) {
+    struct Case {
+        const char* what;
+        int lastColumn;  // the walk goes east from the building at (2, 1)
+        bool anotherBuilding;  // a building stands where the walk ends
+    };
+    const Case cases[] = {
+        {"onto open ground", 4, false},
+        {"onto another building's hex", 4, true},
+        {"one hex", 3, false},
+    };
+    for (const Case& c : cases) {
+        w = MakeWorld();
+        const int site = w->AddBuilding(2, 1, kPlain, 0);
+        if (c.anotherBuilding) w->AddBuilding(c.lastColumn, 1, kPlain, 0);
+        const int t = w->Add(0, kInfantry, 1, 1);
+        w->Walk(0, t, East(2), kCommandStore);
+        ASSERT_EQ(1, w->map.buildings[site].storage[0].side) << c.what;
+        w->T(0, t).flags &= static_cast<uint16_t>(~TroopRecord::kActed);
+        std::vector<HexPos> route;
+        for (int column = 3; column <= c.lastColumn; ++column) route.push_back(HexPos{column, 1});
+        w->Walk(0, t, route);
+        EXPECT_TRUE(StandsAt(0, t, c.lastColumn, 1)) << c.what;
+        EXPECT_FALSE(w->T(0, t).HasFlag(TroopRecord::kStored)) << c.what;
+        EXPECT_EQ(0, w->map.buildings[site].CountStoredTroops()) << c.what;
+    }
+}
+
 TEST_F(TroopMove, StoringAndLoadingTakeTheTroopOffItsHex) {
     const int site = w->AddBuilding(3, 1, kPlain, 0);
     const int a = w->Add(0, kInfantry, 1, 1);

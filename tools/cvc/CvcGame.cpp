@@ -13,6 +13,7 @@
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ public:
     void CloseTurn(int nextTurn) {
         if (line_.turn > 0) {
             line_.ranges = inner_.Stats().rangesBuilt - rangesAtStart_;
+            line_.moves = inner_.Stats().moves - movesAtStart_;
+            line_.attacks = inner_.Stats().attacks - attacksAtStart_;
+            line_.productions = inner_.Stats().productions - productionsAtStart_;
             line_.hash = HashGameState(host_.State());
             turns.push_back(line_);
             if (onTurn_) onTurn_(line_);
@@ -65,6 +69,9 @@ public:
         line_ = CvcTurnLine();
         line_.turn = nextTurn;
         rangesAtStart_ = inner_.Stats().rangesBuilt;
+        movesAtStart_ = inner_.Stats().moves;
+        attacksAtStart_ = inner_.Stats().attacks;
+        productionsAtStart_ = inner_.Stats().productions;
     }
     const QMRCThinkStats& Stats() const { return inner_.Stats(); }
 
@@ -76,6 +83,9 @@ private:
     std::function<void(const CvcTurnLine&)> onTurn_;
     CvcTurnLine line_;
     long rangesAtStart_ = 0;
+    long movesAtStart_ = 0;
+    long attacksAtStart_ = 0;
+    long productionsAtStart_ = 0;
 };
 
 // The main window's part without a window on screen: every request the game thread waits
@@ -149,6 +159,31 @@ void PumpMessages() {
 
 }  // namespace
 
+void TallyRulesHistory(const QMRCHistoryLog& history, int first, CvcRulesTally& tally) {
+    // Record kinds of the action history.
+    enum {
+        kBuildingRepair = 1, kSupply = 4, kReplenish = 5, kSeaMineSweep = 16, kSeaMineHit = 18,
+        kMissileLaunch = 19, kLandMineHit = 20, kTroopRepair = 25, kBuildingReinforce = 27, kMineRemoval = 29,
+    };
+    history.Read([&](const QMRCHistoryLog& log) {
+        for (int i = std::max(0, first); i < log.Count(); ++i) {
+            switch (log.Get(i)->kind) {
+            case kSupply: ++tally.supplies; break;
+            case kReplenish:
+            case kTroopRepair: ++tally.troopRepairs; break;
+            case kBuildingRepair:
+            case kBuildingReinforce: ++tally.buildingRepairs; break;
+            case kMissileLaunch: ++tally.missileLaunches; break;
+            case kMineRemoval:
+            case kSeaMineSweep: ++tally.minesCleared; break;
+            case kLandMineHit:
+            case kSeaMineHit: ++tally.mineHits; break;
+            default: break;
+            }
+        }
+    });
+}
+
 uint64_t HashGameState(QMRCGameState& state) {
     Fnv h;
     QMRCTroopTables& troops = state.mapContents.troops;
@@ -192,6 +227,7 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
         return std::unique_ptr<QMRCComputerPlayer>(made.release());
     });
     starter->Host().Context().troopRules.RefillAllTroops();
+    const int historyAtStart = state.loadedGame.history.Count();
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();
     const bool campaign = state.loadedGame.gameHeader.campaign == 1;
@@ -214,6 +250,8 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     result.mapEnded = main.gameEnds > 0;
     for (int c = 0; c < 8; ++c) result.mapEndResults[c] = main.endResults[c];
     starter.reset();  // stops the thread when it still runs
+    // The game thread has stopped: the log is quiet.
+    TallyRulesHistory(state.loadedGame.history, historyAtStart, result.rules);
     PumpMessages();
     if (windows.mainWindow) DestroyWindow(windows.mainWindow);
     return result;

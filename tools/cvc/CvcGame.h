@@ -19,12 +19,31 @@ struct CvcTurnLine {
     double seconds[9] = {};   // per side, the action phase
     bool played[9] = {};
     long ranges = 0;          // movement ranges the computer player built this turn
+    long moves = 0;           // the computer player's moves and attacks this turn
+    long attacks = 0;
+    long productions = 0;     // troops the computer's production planner made this turn
     uint64_t hash = 0;        // the game state when the turn ended
 };
+
+// What the rules did during the game, whoever asked for it (the supply phase, a move, the
+// computer's commands), counted from the action history's records.
+struct CvcRulesTally {
+    long supplies = 0;         // troops given fuel or ammunition
+    long troopRepairs = 0;     // troops repaired or replenished at a building
+    long buildingRepairs = 0;  // buildings repaired (or reinforced)
+    long missileLaunches = 0;
+    long minesCleared = 0;     // land mines cleared and sea mines swept
+    long mineHits = 0;         // troops that ran onto a mine
+};
+
+// Adds the records of `history` from `first` on to the tally.
+class QMRCHistoryLog;
+void TallyRulesHistory(const QMRCHistoryLog& history, int first, CvcRulesTally& tally);
 
 struct CvcResult {
     std::vector<CvcTurnLine> turns;
     QMRCThinkStats stats;
+    CvcRulesTally rules;
     bool finished = false;  // the game thread ran to the turn limit or the end
     int lastTurn = 0;
     int gameOver = 0;

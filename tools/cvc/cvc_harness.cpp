@@ -1,7 +1,8 @@
 // The computer-versus-computer harness: plays a bundled or generated scenario with every
 // country computer-controlled and no windows, and prints per turn the time of each side's
 // action phase, the movement ranges built and a hash of the game state; at the end the
-// counts of moves, attacks, captures, supply and production.
+// computer's counts of moves, attacks, captures and production, and what the rules did
+// (supplies, repairs, missile launches, mines) whoever asked for it.
 //
 //   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
 //
@@ -39,11 +40,27 @@ std::string GameFolder() {
     return folder + "\\Hexfront\\";
 }
 
+// A country's result as the victory rules left it.
+const char* ResultName(int result) {
+    switch (result) {
+    case ResultUndecided: return "undecided";
+    case ResultLastAlliance: return "won (last alliance)";
+    case ResultConditions: return "won (victory conditions)";
+    case ResultTimeLimitWin: return "won (turn limit)";
+    case ResultTimeLimitLoss: return "lost (turn limit)";
+    case ResultCapitalLost: return "lost (capital taken)";
+    case ResultAnnihilated: return "lost (annihilated)";
+    case ResultTransportFailed: return "lost (transport failed)";
+    default: return IsLossResult(result) ? "lost" : "won";
+    }
+}
+
 void PrintTurn(const CvcTurnLine& line) {
     std::printf("turn %3d:", line.turn);
     for (int s = 0; s < 9; ++s)
         if (line.played[s]) std::printf(" %s%d %.3fs", s == 8 ? "civ" : "c", s == 8 ? 0 : s, line.seconds[s]);
-    std::printf("  ranges %ld  hash %016llx\n", line.ranges, static_cast<unsigned long long>(line.hash));
+    std::printf("  moves %ld  attacks %ld  produced %ld  ranges %ld  hash %016llx\n", line.moves, line.attacks,
+                line.productions, line.ranges, static_cast<unsigned long long>(line.hash));
     std::fflush(stdout);
 }
 
@@ -139,14 +156,61 @@ int main(int argc, char** argv) {
         else std::printf("target %d,%d held by nobody\n", label->column, label->row);
     }
     std::printf("country turns %d, %.3f s each on average\n", phases, phases ? total / phases : 0.0);
-    std::printf("moves %ld, attacks %ld, captures %ld, supply %ld, production %ld, ranges %ld\n", result.stats.moves,
-                result.stats.attacks, result.stats.captures, result.stats.supplies, result.stats.productions,
-                result.stats.rangesBuilt);
+    std::printf("computer: moves %ld, attacks %ld, captures %ld, automatic supply steps %ld, production %ld, ranges %ld\n",
+                result.stats.moves, result.stats.attacks, result.stats.captures, result.stats.autoSupplySteps,
+                result.stats.productions, result.stats.rangesBuilt);
+    const CvcRulesTally& rules = result.rules;
+    std::printf("rules: supplies %ld, troop repairs %ld, building repairs %ld, missile launches %ld, "
+                "mines cleared %ld, mine hits %ld\n",
+                rules.supplies, rules.troopRepairs, rules.buildingRepairs, rules.missileLaunches, rules.minesCleared,
+                rules.mineHits);
     std::printf("action kinds (kind: runs/finished):");
     for (int k = 1; k < QMRCThinkStats::kKinds; ++k)
         if (result.stats.kindRuns[k]) std::printf(" %d:%ld/%ld", k, result.stats.kindRuns[k], result.stats.kindFinished[k]);
     std::printf("\n");
     if (result.deployments) std::printf("campaign deployments %ld\n", result.deployments);
+    // Where the armies stand at the end: troops that can no longer move are the usual reason
+    // a long game goes quiet.
+    std::printf("troops at the end (counted against the limit / on the map / out of fuel / without ammunition / stored):");
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state->GetCountry(c).player == PlayerNone) continue;
+        int onMap = 0, noFuel = 0, noAmmo = 0, stored = 0;
+        const QMRCTroopTables& troops = state->mapContents.troops;
+        for (int i = 0; i < troops.GetUsedCount(c); ++i) {
+            const TroopRecord* t = troops.GetTroop(c, i);
+            if (!t || !t->IsOnMap() || t->HasFlag(TroopRecord::kProducing)) continue;
+            ++onMap;
+            noFuel += t->fuel == 0;
+            stored += t->HasFlag(TroopRecord::kStored);
+            bool any = false;
+            for (uint8_t a : t->ammo) any = any || a > 0;
+            noAmmo += !any;
+        }
+        std::printf(" c%d %d/%d/%d/%d/%d;", c, troops.CountTroops(c), onMap, noFuel, noAmmo, stored);
+    }
+    std::printf("\n");
+    // Production needs an intact own building on its owner's supply line with a free hex.
+    std::printf("own buildings at the end (intact / on the supply line / a ground troop on the hex):");
+    for (int c = 0; c < CountryCount; ++c) {
+        if (state->GetCountry(c).player == PlayerNone) continue;
+        int intact = 0, linked = 0, occupied = 0;
+        for (const BuildingRecord& b : state->mapContents.buildings) {
+            if (b.owner != c + 1 || !b.IsIntact()) continue;
+            ++intact;
+            linked += (b.flags & BuildingRecord::kOnOwnersSupplyLine) != 0;
+            const HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(b.column, b.row);
+            occupied += hex && hex->slotSide[3] != 0;
+        }
+        std::printf(" c%d %d/%d/%d;", c, intact, linked, occupied);
+    }
+    std::printf("\n");
+    std::printf("results:");
+    for (int c = 0; c < CountryCount; ++c) {
+        const CountryRecord& country = state->GetCountry(c);
+        if (country.player != PlayerNone)
+            std::printf(" c%d %s, funds %d;", c, ResultName(country.result), static_cast<int>(country.funds));
+    }
+    std::printf("\n");
     std::printf("ranges reused while no command had run %ld\n", result.stats.rangesReused);
     std::printf("movement ranges' set-up took %.1f s of the computer turns' %.1f s\n", result.stats.rangeSeconds, total);
     theApp.document = nullptr;

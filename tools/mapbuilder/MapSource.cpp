@@ -8,6 +8,7 @@
 
 #include "editor/document/QMRMECRiverJoins.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/LandRecord.h"
 #include "tools/mapbuilder/BriefingPictures.h"
 #include "tools/mapbuilder/MasterTables.h"
 
@@ -92,6 +93,8 @@ private:
     bool Troop(int side, const std::string& text);
     bool Label(const std::string& text);
     bool Placement(const std::string& text);
+    bool Mine(const std::string& text);
+    bool CheckMines();
     bool Finish();
     bool SideMask(const std::string& value, uint8_t& mask);
     bool Cell(int column, int row, ScenarioCellRecord*& cell);
@@ -104,6 +107,9 @@ private:
     std::map<char, int> legend_;
     int terrainRows_ = 0;
     bool sized_ = false;
+    // Mines are checked once the rivers are joined: a land mine may not lie on a river hex.
+    struct PendingMine { int line, column, row, kind; };
+    std::vector<PendingMine> mines_;
 };
 
 bool SourceParser::Run(std::string& error) {
@@ -170,6 +176,7 @@ bool SourceParser::Line(const std::string& section, const std::string& argument,
     if (section == "roads") return Road(text);
     if (section == "labels") return Label(text);
     if (section == "placement") return Placement(text);
+    if (section == "mines") return Mine(text);
     if (section == "briefing") return BriefingKey(key, value);
     if (section == "country") {
         int side = SideByName(argument);
@@ -483,6 +490,42 @@ bool SourceParser::Placement(const std::string& text) {
     return true;
 }
 
+bool SourceParser::Mine(const std::string& text) {
+    std::vector<std::string> w = Words(text);
+    int count, column, row;
+    if (w.size() < 4 || (w[0] != "land" && w[0] != "sea") || !ParseInt(w[1], count) ||
+        !ParseInt(w[2], column) || !ParseInt(w[3], row))
+        return Fail("a mine line is land|sea COUNT COLUMN ROW [KNOWN-BY COLOURS]");
+    if (count < 1 || count > 10) return Fail("a mine goes off 1 to 10 times");
+    ScenarioCellRecord* cell;
+    if (!Cell(column, row, cell)) return false;
+    std::string known;
+    for (size_t i = 4; i < w.size(); ++i) known += (i > 4 ? " " : "") + w[i];
+    if (!SideMask(known, cell->mineKnownBy)) return false;
+    const int kind = w[0] == "land" ? MapCellRecord::kLandMine : MapCellRecord::kSeaMine;
+    cell->mineKind = static_cast<uint8_t>(kind);
+    cell->mineCount = static_cast<uint8_t>(count);
+    mines_.push_back({line_, column, row, kind});
+    return true;
+}
+
+bool SourceParser::CheckMines() {
+    for (const PendingMine& m : mines_) {
+        const ScenarioCellRecord& cell = out_.cells[m.row * out_.map.width + m.column];
+        const BuilderLand& land = master_.Land(cell.land);
+        const bool fits = m.kind == MapCellRecord::kLandMine
+                              ? land.kind <= LandKindStructure && land.landMines && !(cell.river & 0x3F)
+                              : land.seaMines && cell.river == 0;
+        if (!fits) {
+            line_ = m.line;
+            return Fail(std::string(m.kind == MapCellRecord::kLandMine ? "a land" : "a sea") +
+                        " mine cannot lie on the terrain at " + std::to_string(m.column) + "," +
+                        std::to_string(m.row));
+        }
+    }
+    return true;
+}
+
 bool SourceParser::Finish() {
     if (out_.outputName.empty()) {
         // The source's own name without ".txt": "bay32.v2m.txt" makes "bay32.v2m".
@@ -503,6 +546,7 @@ bool SourceParser::Finish() {
     }
     const std::vector<uint8_t> rivers = ComputeRiverJoins(out_.map.width, out_.map.height, roles);
     for (size_t i = 0; i < out_.cells.size(); ++i) out_.cells[i].river = rivers[i];
+    if (!CheckMines()) return false;
     // Every country's own bit in its alliances, as the editor keeps it.
     for (int c = 0; c < 8; ++c)
         if (out_.countries[c].player) out_.countries[c].allianceMask |= static_cast<uint8_t>(1 << c);

@@ -114,13 +114,16 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         return false;
 
     std::vector<int> c;
-    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed"}, c, error)) return false;
+    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed", "land_mine", "sea_mine"}, c, error))
+        return false;
     for (const auto& row : land.rows) {
         BuilderLand l;
         l.name = Field(row, c[0]);
         l.kind = Keyword(Field(row, c[1]), LandKindKeywords, LandKindCount);
         l.image = Int(row, c[2]);
         l.bridgeable = Int(row, c[3]) != 0;
+        l.landMines = Int(row, c[4]) != 0;
+        l.seaMines = Int(row, c[5]) != 0;
         if (l.kind < 0) {
             error = "land.csv: unknown kind of " + l.name;
             return false;

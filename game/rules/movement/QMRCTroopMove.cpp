@@ -391,10 +391,10 @@ void QMRCTroopMove::FinishRoad(TroopRecord& troop, const std::vector<HexPos>& wa
 
 // End of the move -------------------------------------------------------------------------------
 
-void QMRCTroopMove::LeaveContainer(TroopRecord& troop, bool paint) {
+void QMRCTroopMove::LeaveContainer(TroopRecord& troop, const HexPos& from, bool paint) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     if (troop.HasFlag(TroopRecord::kStored)) {
-        const int building = values_.Map().GetHexBuildingIndex(troop.column, troop.row);
+        const int building = values_.Map().GetHexBuildingIndex(from.column, from.row);
         if (building >= 0) values_.Map().buildings[building].RemoveStoredTroop(code, index);
         values_.Troops().LeaveBuilding(code, index, building + 1);
     } else if (troop.HasFlag(TroopRecord::kCarried)) {
@@ -480,7 +480,7 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, C
                        troop->CountMembers() == 0;
     if (leave) {
         const bool onStart = walkStart_.column == endColumn && walkStart_.row == endRow;
-        LeaveContainer(*troop, onStart && kind != kCommandStore && kind != kCommandLoad);
+        LeaveContainer(*troop, walkStart_, onStart && kind != kCommandStore && kind != kCommandLoad);
     }
 
     const bool ambushed = state_.ambush;
@@ -666,7 +666,7 @@ void QMRCTroopMove::DoTransform() {
     if (hadSlot) values_.Occupancy().SetHexTroop(troop->column, troop->row, weapon.altitude, 0, 0);
     troop->weaponId = static_cast<uint16_t>(weapon.transformTarget - 1);
     values_.Host().PaintTroopSearchArea(code, index);
-    LeaveContainer(*troop, false);
+    LeaveContainer(*troop, HexPos{troop->column, troop->row}, false);
     WriteHexSlot(code, index);
     troop->flags |= TroopRecord::kActed;
     values_.Host().AddTroopEvent(kHistoryTransform, code, index, before);
@@ -697,7 +697,7 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
     }
     host.AddMineRemoval(code, index, column, row, cleared);
     values_.Troops().GainExperienceBase(code, index);
-    LeaveContainer(*troop, true);
+    LeaveContainer(*troop, HexPos{troop->column, troop->row}, true);
     WriteHexSlot(code, index);
     troop->flags |= TroopRecord::kActed;
 }

@@ -100,7 +100,9 @@ private:
     std::vector<HexPos> redrawn_;  // hexes the walk changed
     CommandKind walkKind_ = kCommandNone;
     bool roadBuilt_ = false;  // a road step was laid during this walk (animation included)
-    void LeaveContainer(TroopRecord& troop, bool paint);
+    // Takes the troop out of the building or carrier that holds it. `from` is the hex it was
+    // stored on: after a walk the troop already stands on its new hex.
+    void LeaveContainer(TroopRecord& troop, const HexPos& from, bool paint);
     void FightAmbush();
     void RunExecutor(CommandKind kind, int column, int row, int value1, int value2);
     void PrepareAttackPair(int column, int row, int target);
