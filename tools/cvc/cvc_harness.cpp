@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         const CountryRecord& country = state->GetCountry(c);
         if (!country.player) continue;
         const int code = result.mapEnded ? result.mapEndResults[c] : country.result;
-        std::printf(" c%d %d (%s)", c, code, IsWinResult(code) ? "won" : IsLossResult(code) ? "lost" : "undecided");
+        std::printf(" c%d %d (%s), funds %d;", c, code, ResultName(code), static_cast<int>(country.funds));
     }
     std::printf("\n");
     // The victory targets and who holds them at the end (of a single map: a campaign has
@@ -202,13 +202,6 @@ int main(int argc, char** argv) {
             occupied += hex && hex->slotSide[3] != 0;
         }
         std::printf(" c%d %d/%d/%d;", c, intact, linked, occupied);
-    }
-    std::printf("\n");
-    std::printf("results:");
-    for (int c = 0; c < CountryCount; ++c) {
-        const CountryRecord& country = state->GetCountry(c);
-        if (country.player != PlayerNone)
-            std::printf(" c%d %s, funds %d;", c, ResultName(country.result), static_cast<int>(country.funds));
     }
     std::printf("\n");
     std::printf("ranges reused while no command had run %ld\n", result.stats.rangesReused);
