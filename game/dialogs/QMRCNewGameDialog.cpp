@@ -110,8 +110,8 @@ int QMRCNewGameDialog::OnInitDialog() {
     SetChecked(d, kind_ == NewGameKindMap ? KindMap : kind_ == NewGameKindCampaign ? KindCampaign : KindScenario, true);
     if (state_.IsSimpleMode())
         for (int id : {KindScenario, KindCampaign, KindMap}) ShowWindow(GetDlgItem(d, id), SW_HIDE);
-    // Two pixels below the font's cell: an underscore in a file name lies there.
-    AddControl(d, "STATIC", resume_ ? "ﾏｯﾌﾟ名：" : "ﾌｧｲﾙ名：", WS_GROUP, 0, NameLabel, 8, 36, 276, 14);
+    // The 12-pixel font draws no underscore, and file names often have one.
+    AddControl(d, "STATIC", resume_ ? "ﾏｯﾌﾟ名：" : "ﾌｧｲﾙ名：", WS_GROUP, 0, NameLabel, 8, 36, 276, 14, 14);
 
     thumbnail_.Create(d, Thumbnail, 8, 50);
     thumbnail_.SetMap(&mapHeader_, cells_.data());

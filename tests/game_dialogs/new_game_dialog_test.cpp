@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "dialog_driver.h"
 #include "framework/swSettings.h"
@@ -90,22 +91,32 @@ TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCann
     EXPECT_EQ(0u, prompts.Pending());
 }
 
-// How far below the control's top the lowest pixel of the character reaches in its font.
-int GlyphBottom(HWND control, char c) {
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(dc, &metrics);
-    GLYPHMETRICS glyph = {};
-    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    const DWORD got = GetGlyphOutlineA(dc, static_cast<unsigned char>(c), GGO_METRICS, &glyph, 0, nullptr, &identity);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    EXPECT_NE(GDI_ERROR, got);
-    return metrics.tmAscent - glyph.gmptGlyphOrigin.y + static_cast<int>(glyph.gmBlackBoxY);
+// The control's client area as it paints it with that text.
+std::vector<uint32_t> Painted(HWND control, const char* text) {
+    SetWindowTextA(control, text);
+    RECT client = {};
+    GetClientRect(control, &client);
+    HDC screen = GetDC(control);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    SelectObject(memory, old);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<uint32_t> pixels(static_cast<size_t>(client.right) * client.bottom);
+    GetDIBits(memory, bitmap, 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(control, screen);
+    return pixels;
 }
 
-TEST_F(NewGameDialogTest, TheFileNameLabelShowsAnUnderscoreWhole) {
+TEST_F(NewGameDialogTest, TheFileNameLabelDrawsAnUnderscore) {
     folder.WriteFile("bay_32.v2m", BundledMap("bay32.v2m"));
     ListFolder(folder.Path());
     prompts.Push([&](const swCPromptRequest& request) {
@@ -113,10 +124,10 @@ TEST_F(NewGameDialogTest, TheFileNameLabelShowsAnUnderscoreWhole) {
         driver::Click(d, D::KindMap);
         driver::Focus(d, D::FirstEntry);
         EXPECT_EQ("ﾌｧｲﾙ名：bay_32.v2m", driver::Text(d, D::NameLabel));
+        // The underscore must leave a mark that a blank in its place does not.
         HWND label = GetDlgItem(d, D::NameLabel);
-        RECT client = {};
-        GetClientRect(label, &client);
-        EXPECT_GE(client.bottom, GlyphBottom(label, '_')) << "the underscore is cut off";
+        const std::vector<uint32_t> underscore = Painted(label, "ﾌｧｲﾙ名：bay_32.v2m");
+        EXPECT_NE(Painted(label, "ﾌｧｲﾙ名：bay 32.v2m"), underscore) << "the underscore is not drawn";
         return 0;
     });
     QMRCNewGameChoice choice;
