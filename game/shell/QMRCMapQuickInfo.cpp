@@ -1,7 +1,7 @@
 // The quick information of the hex under the resting mouse: after the hover time the troops
 // the viewer sees there (a line each) and the land with its flags, drawn on the game
-// folder's picture in a small child window beside the hex. Moving on, scrolling, a click or
-// a question drops it.
+// folder's picture in a small child window beside the hex. Moving on, leaving the map,
+// scrolling, zooming, a click or a question drops it.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -232,6 +232,21 @@ void QMRCMapWindow::HideQuickInfo(bool noRedraw) {
     if (!quickShown_) return;
     quickShown_ = false;
     if (quickWindow_) ShowWindow(quickWindow_, SW_HIDE);
+}
+
+void QMRCMapWindow::DropQuickInfo() {
+    KillTimer(hwnd, kHoverTimer);
+    HideQuickInfo(true);
+    hoverColumn_ = hoverRow_ = -1;
+}
+
+void QMRCMapWindow::TrackMouseLeave() {
+    if (leaveTracked_) return;
+    TRACKMOUSEEVENT track = {};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = hwnd;
+    leaveTracked_ = TrackMouseEvent(&track) != FALSE;
 }
 
 void QMRCMapWindow::DestroyQuickInfo() {

@@ -236,7 +236,7 @@ void QMRCMapWindow::RedrawView() {
 }
 
 void QMRCMapWindow::CentreOnHex(int column, int row) {
-    if (GetCurrentThreadId() == uiThread_) HideQuickInfo(true);
+    if (GetCurrentThreadId() == uiThread_) DropQuickInfo();
     QMRCMapDrawLock::Hold hold(view_.Lock());
     int columns, rows;
     view_.Geometry().GetVisibleCount(columns, rows);
@@ -247,7 +247,7 @@ void QMRCMapWindow::CentreOnHex(int column, int row) {
 }
 
 void QMRCMapWindow::ScrollTo(int column, int row) {
-    HideQuickInfo(true);
+    DropQuickInfo();
     QMRCMapDrawLock::Hold hold(view_.Lock());
     view_.SetOrigin(column, row);
     UpdateScrollBars();
@@ -257,7 +257,7 @@ void QMRCMapWindow::ScrollTo(int column, int row) {
 
 void QMRCMapWindow::ScrollByKey(int key) {
     if (!viewReady_ || !state_.inputAllowed || state_.attackRunning) return;
-    HideQuickInfo(true);
+    DropQuickInfo();
     QMRCMapDrawLock::Hold hold(view_.Lock());
     const QMRCMapViewGeometry& g = view_.Geometry();
     const int column = g.originColumn + (key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0);
@@ -289,7 +289,7 @@ void QMRCMapWindow::OnScroll(bool horizontal, int request) {
     QMRCMapViewGeometry& g = view_.Geometry();
     int& origin = horizontal ? g.originColumn : g.originRow;
     if (position == origin) return;
-    HideQuickInfo(true);
+    DropQuickInfo();
     origin = position;
     info.fMask = SIF_POS;
     info.nPos = position;
@@ -299,8 +299,7 @@ void QMRCMapWindow::OnScroll(bool horizontal, int request) {
 }
 
 void QMRCMapWindow::StartDrag(int x, int y) {
-    KillTimer(hwnd, 2);  // no quick information while dragging
-    HideQuickInfo(true);
+    DropQuickInfo();  // no quick information while dragging
     dragging_ = true;
     dragX_ = x, dragY_ = y;
     dragColumn_ = view_.Geometry().originColumn;
@@ -321,6 +320,7 @@ void QMRCMapWindow::EndDrag() {
 
 void QMRCMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
     if (!viewReady_) return;
+    TrackMouseLeave();
     if (!dragging_) {
         OnHover(x, y);
         return;
@@ -377,6 +377,10 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             return 1;
         case WM_MOUSEMOVE:
             OnMouseMove(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)), m.wParam);
+            return 1;
+        case WM_MOUSELEAVE:
+            leaveTracked_ = false;
+            DropQuickInfo();
             return 1;
         case WM_TIMER:
             if (m.wParam == 2) OnHoverTimer();
@@ -492,6 +496,7 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         }
         case MapMsgZoom:
             if (view_.HasDevice() && m.wParam <= 2) {
+                DropQuickInfo();  // its place was worked out at the old cell size
                 {
                     QMRCMapDrawLock::Hold hold(view_.Lock());
                     view_.ReloadForZoom(static_cast<int>(m.wParam));

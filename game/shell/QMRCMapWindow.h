@@ -207,6 +207,11 @@ private:
     void OnHoverTimer();
     void ShowQuickInfo(int column, int row);
     void HideQuickInfo(bool noRedraw);
+    // Hides it and forgets the hover, with its pending timer: the pointer left the map, or
+    // the map moved under it, so the hex under the pointer is not the one that was timed.
+    void DropQuickInfo();
+    // Asks for a WM_MOUSELEAVE once the pointer leaves the map window.
+    void TrackMouseLeave();
     void DestroyQuickInfo();
 
     // Input.
@@ -250,6 +255,7 @@ private:
 
     // Quick information: the hex under the mouse, where the popup goes, its window and picture.
     int hoverColumn_ = -1, hoverRow_ = -1;
+    bool leaveTracked_ = false;
     int quickX_ = 0, quickY_ = 0;
     bool quickShown_ = false;
     HWND quickWindow_ = nullptr;

@@ -78,6 +78,57 @@ TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
     EXPECT_FALSE(map->IsQuickInfoShown());
 }
 
+// Whatever takes the pointer off the hex it rested on closes the popup: leaving the map
+// window, or the map moving under the pointer by a scroll bar, an arrow key or a zoom. The
+// map is zoomed in first so that it can scroll.
+TEST_F(QuickInfoTest, ItClosesWhenThePointerLeavesOrTheMapMovesUnderIt) {
+    struct Case {
+        const char* what;
+        UINT msg;
+        WPARAM wParam;
+    };
+    const Case cases[] = {
+        {"the pointer leaves the map window", WM_MOUSELEAVE, 0},
+        {"a scroll bar moves the map", WM_HSCROLL, SB_LINERIGHT},
+        {"an arrow key moves the map", MapMsgArrowKey, VK_LEFT},
+        {"the zoom changes", MapMsgZoom, 2},
+    };
+    state->options.showQuickTroop = true;
+    state->options.showQuickLand = true;
+    AddTroop(0, kTank, 8, 4);
+    ActionPhase();
+    SendMessageA(map->hwnd, MapMsgZoom, 2, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestOn(8, 4);
+        ASSERT_TRUE(map->IsQuickInfoShown());
+        SendMessageA(map->hwnd, c.msg, c.wParam, 0);
+        EXPECT_FALSE(map->IsQuickInfoShown());
+        EXPECT_FALSE(IsWindowVisible(map->QuickInfoWindow()));
+    }
+}
+
+// The pointer that leaves before the hover time is up leaves nothing to show; back on the
+// same hex, it rests there afresh.
+TEST_F(QuickInfoTest, LeavingBeforeTheHoverTimeShowsNothingAndComingBackRestsAgain) {
+    state->options.showQuickTroop = true;
+    state->options.showQuickLand = true;
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    RestOn(10, 10);
+    POINT p = map->View().Geometry().HexToPoint(4, 4);
+    p.x += map->View().Cell() / 2, p.y += map->View().Cell() / 2;
+    POINT screen = p;
+    ClientToScreen(map->hwnd, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(map->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+    SendMessageA(map->hwnd, WM_MOUSELEAVE, 0, 0);
+    SendMessageA(map->hwnd, WM_TIMER, 2, 0);  // a timer message already queued
+    EXPECT_FALSE(map->IsQuickInfoShown());
+    RestOn(4, 4);
+    EXPECT_TRUE(map->IsQuickInfoShown());
+}
+
 // The three landing marks: airborne drop, helicopter and VTOL landing, answered by the
 // land's flags; on a building by whose it may be under the carrying rule.
 TEST_F(QuickInfoTest, LandingMarksFollowTheLandAndTheBuildingRule) {
