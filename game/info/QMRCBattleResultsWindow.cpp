@@ -4,6 +4,7 @@
 
 #include "framework/swError.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -54,6 +55,11 @@ void DrawCaptions(HDC dc, HFONT headingFont, HFONT captionFont) {
 }
 
 }  // namespace
+
+BattleResultTurns BattleResultTurnRow(int turnLimit, int turn) {
+    const int shown = ShownTurn(turn, turnLimit);
+    return {turnLimit, shown, static_cast<int64_t>(turnLimit) - shown};
+}
 
 std::string FormatBattleResultNumber(int64_t value) {
     if (value < 0) return "--------";
@@ -125,9 +131,9 @@ void QMRCBattleResultsWindow::DrawNumbers() {
             const int owner = b.owner - 1;
             if (owner < 0 || owner >= CountryCount || !state.IsAllied(viewer, owner)) ++foreign;
         }
-        const int64_t limit = host_.TurnLimit(), turn = host_.Turn();
+        const BattleResultTurns turns = BattleResultTurnRow(host_.TurnLimit(), host_.Turn());
         const int64_t values[12] = {
-            limit, turn, limit - turn,
+            turns.limit, turns.turn, turns.left,
             country.incomeTotal, country.spendingTotal, country.incomeTotal - country.spendingTotal,
             country.membersFielded, country.membersLost,
             static_cast<int64_t>(country.membersFielded) - country.membersLost,

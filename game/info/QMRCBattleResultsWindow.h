@@ -13,6 +13,13 @@ class QMRCInfoWindowHost;
 // A number as the table shows it: "%9d", 999999999 above that, dashes when negative.
 std::string FormatBattleResultNumber(int64_t value);
 
+// The first row: the turn limit, the current turn and the turns left. After the limit has
+// ended the game the thread's turn is one past it; the row stops at the limit.
+struct BattleResultTurns {
+    int64_t limit, turn, left;
+};
+BattleResultTurns BattleResultTurnRow(int turnLimit, int turn);
+
 class QMRCBattleResultsWindow : public swCWindow {
 public:
     static const char* const kClassName;
