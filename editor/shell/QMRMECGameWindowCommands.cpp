@@ -3,6 +3,7 @@
 // reaches the editor's windows that show it.
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
@@ -18,8 +19,6 @@ namespace {
 // The troop palette's and the land palette's messages that take the lists afresh.
 const UINT kTroopPaletteRefillTypes = 1129;
 const UINT kLandPaletteRebuild = 1130;
-// The tool window's previews of the chosen troop and terrain.
-const UINT kToolTroopSelection = 1144, kToolLandSelection = 1138;
 }  // namespace
 
 void QMRMECMainWindow::OpenRuleList() {
@@ -55,8 +54,9 @@ void QMRMECMainWindow::CustomizeColours() {
     master.Build16pxTiles();
     ReloadEditorMapPictures(mapWindow_);
     RedrawMap();
-    floating_->PostToTool(kToolTroopSelection);
-    floating_->PostToTool(kToolLandSelection);
+    // The tool window's previews of the chosen troop and terrain.
+    floating_->PostToTool(QMRMECToolWindow::ToolMsgTroopSelection);
+    floating_->PostToTool(QMRMECToolWindow::ToolMsgLandSelection);
     if (HWND palette = floating_->Window(QMRMECFloatingWindows::LandPalette))
         PostMessageA(palette, kLandPaletteRebuild, 0, 0);
 }
