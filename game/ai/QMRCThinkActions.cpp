@@ -284,16 +284,22 @@ void QMRCThinkActionAutoMove::Execute() {
 // ---- Kind 12 ------------------------------------------------------------------------------------
 
 HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry) {
+    if (MovePoints() <= 0) return HexPos{-1, -1};
+    std::vector<HexPos> route;
+    range.TraceRoute(target.column, target.row, route);
+    return PickHexAlongRoute(range, route, referenceCountry);
+}
+
+HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, const std::vector<HexPos>& route,
+                                                 int referenceCountry) {
     const TroopRecord* self = Self();
     const int points = MovePoints();
     const HexPos here{self->column, self->row};
     if (points <= 0) return HexPos{-1, -1};
-    std::vector<HexPos> route;
-    range.TraceRoute(target.column, target.row, route);
     HexPos last = here;
     int walked = 0;
     for (const HexPos& h : route) {
-        if (range.GetCost(h.column, h.row) > points) break;
+        if (range.GetCostWithin(h.column, h.row, points) < 0) break;
         last = h;
         ++walked;
     }
@@ -347,9 +353,12 @@ bool QMRCThinkActionAdvance::PlanB() {
             range.Compute();
         }
         ++context_.stats.rangesBuilt;
-        // The capitals are asked together: the pass stops at the nearest one instead of running
-        // to the budget for one it never reaches.
+        // The capitals are asked together, by a search steered toward them over the terrain's
+        // cheapest costs: it takes only the hexes that may lie on a cheapest way, not every hex
+        // that costs less than the nearest capital.
         int enemy = -1;
+        std::vector<HexPos> capitalRoute;
+        context_.terrainBounds.Check(world_.game);
         for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly) {
             std::vector<HexPos> capitals;
             std::vector<int> owners;
@@ -359,24 +368,35 @@ bool QMRCThinkActionAdvance::PlanB() {
                 capitals.push_back(world_.CapitalHex(c));
                 owners.push_back(c);
             }
+            std::vector<const int32_t*> onward;
+            for (const HexPos& capital : capitals)
+                onward.push_back(context_.terrainBounds.To(world_.game, weapon->moveType, capital));
             int cost;
-            const int nearest = range.GetCheapestWithin(capitals, kAdvanceBudget - 1, cost);
+            const int nearest = range.GetCheapestGuided(capitals, onward, kAdvanceBudget - 1, cost, capitalRoute);
             if (nearest >= 0) enemy = owners[nearest];
         }
         if (enemy < 0) continue;
         HexPos target = world_.CapitalHex(enemy);
+        bool toCapital = true;
         // A fighting troop heads for a hex no enemy reaches on the way; an observer for one
         // no other observer of its kind watches.
         if (weapon->CanAttackAnyLayer(world_.state)) {
             QMRCIsolatedHexSearch isolated(world_.game, country_, troop_, range);
             isolated.Run(here.column, here.row, MovePoints());
-            if (isolated.GetHitCount() > 0) target = HexPos{isolated.GetHit(0).column, isolated.GetHit(0).row};
+            if (isolated.GetHitCount() > 0) {
+                target = HexPos{isolated.GetHit(0).column, isolated.GetHit(0).row};
+                toCapital = false;
+            }
         } else if (IsObserverClass(weapon->unitClass)) {
             QMRCCapitalDistanceSearch watch(world_.game, country_, troop_, range);
             watch.Run(here.column, here.row, MovePoints());
-            if (watch.GetHitCount() > 0) target = HexPos{watch.GetHit(0).column, watch.GetHit(0).row};
+            if (watch.GetHitCount() > 0) {
+                target = HexPos{watch.GetHit(0).column, watch.GetHit(0).row};
+                toCapital = false;
+            }
         }
-        const HexPos pick = PickHexAlongRoute(range, target, enemy);
+        const HexPos pick = toCapital ? PickHexAlongRoute(range, capitalRoute, enemy)
+                                      : PickHexAlongRoute(range, target, enemy);
         if (pick.column < 0 || pick == here) continue;
         column_ = pick.column;
         row_ = pick.row;

@@ -60,6 +60,8 @@ protected:
     // A hex along the route to the target within this turn's reach, picked at random among
     // the free hexes there; with a reference country only when nearer its capital.
     HexPos PickHexAlongRoute(const QMRCMoveRange& range, HexPos target, int referenceCountry);
+    // The same along a route already traced in the range.
+    HexPos PickHexAlongRoute(const QMRCMoveRange& range, const std::vector<HexPos>& route, int referenceCountry);
 
 private:
     // The troop stands on a building marked as a victory point that its side does not hold.

@@ -10,6 +10,7 @@
 #include "game/ai/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkRanges.h"
 #include "game/ai/QMRCThinkWorld.h"
+#include "game/rules/movement/QMRCTerrainBounds.h"
 
 // State bit of a troop whose move the common executor deferred to the end of the turn.
 const uint16_t kTroopThinkDeferred = 0x2000;
@@ -66,6 +67,7 @@ public:
     int returnBaseState = 0;
     QMRCThinkStats stats;
     QMRCThinkRangeCache ranges;  // troops' ranges kept while no command has run
+    QMRCTerrainBounds terrainBounds;  // steers the searches toward far goals such as capitals
 
     // Display pauses; the harness sets the options to 0.
     int sleepInterval = 50;

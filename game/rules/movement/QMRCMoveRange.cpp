@@ -6,25 +6,11 @@
 #include <cstdlib>
 
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
+#include "game/rules/movement/QMRCMoveRangeSteps.h"
 
-namespace {
-// Neighbour across side d (0 W, 1 SW, 2 SE, 3 E, 4 NE, 5 NW), odd rows shifted right;
-// the position may lie off the map.
-void Step(int column, int row, int side, int& outColumn, int& outRow) {
-    const int p = row & 1;
-    switch (side) {
-    case 0: outColumn = column - 1; outRow = row; break;
-    case 1: outColumn = column + p - 1; outRow = row + 1; break;
-    case 2: outColumn = column + p; outRow = row + 1; break;
-    case 3: outColumn = column + 1; outRow = row; break;
-    case 4: outColumn = column + p; outRow = row - 1; break;
-    default: outColumn = column + p - 1; outRow = row - 1; break;
-    }
-}
+using movesteps::Step;
+using movesteps::kPassSideOrder;
 
-// The pass visits the neighbours in this order of sides.
-const int kPassSideOrder[6] = {0, 3, 5, 1, 4, 2};
-}  // namespace
 
 // Spare buffers for the next range object; atomic slots, since ranges are built on more than
 // one thread.
@@ -437,7 +423,6 @@ int QMRCMoveRange::GetEntryCost(int column, int row) const {
 bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, int limit) const {
     route.clear();
     if (!computed_ || !OnMap(column, row)) return false;
-    const Buffers& b = *buffers_;
     const int target = Index(column, row);
     if (onDemand_) {
         // Once the target is reached, the hex it was reached from is; every neighbour reached
@@ -449,8 +434,14 @@ bool QMRCMoveRange::TraceRoute(int column, int row, std::vector<HexPos>& route, 
     const int32_t safe = safeComputed_ ? SafeCostAt(target) : -1;
     const bool useSafe = safe >= 0 && (limit == -1 || safe <= limit);
     // Every hex with a cost, and so every hex read below, was set up by this range.
-    auto grid = [&](int i) { return useSafe ? SafeCostAt(i) : CostAt(i); };
-    if (grid(target) < 0) return false;
+    return TraceOver([&](int i) { return useSafe ? SafeCostAt(i) : CostAt(i); }, column, row, route);
+}
+
+bool QMRCMoveRange::TraceOver(const std::function<int32_t(int)>& grid, int column, int row,
+                              std::vector<HexPos>& route) const {
+    route.clear();
+    const Buffers& b = *buffers_;
+    if (grid(Index(column, row)) < 0) return false;
     int x = column;
     int y = row;
     for (int step = 0;; ++step) {

@@ -62,6 +62,12 @@ public:
     // The first of the hexes with the lowest GetCost answer within 0..bound (-1 when none lies
     // within it), that answer in cost: a range on demand goes on only a little past it.
     int GetCheapestWithin(const std::vector<HexPos>& hexes, int bound, int& cost) const;
+    // GetCheapestWithin's answer and the route TraceRoute gives to that hex, found by a search
+    // steered toward the hexes: onward[i] holds, for every hex (row after row), a lower bound
+    // on the cost from there to hexes[i] (negative: no way), or is null for a hex off the map.
+    // It takes only hexes that may lie on a cheapest way, and leaves the range as it was.
+    int GetCheapestGuided(const std::vector<HexPos>& hexes, const std::vector<const int32_t*>& onward, int bound,
+                          int& cost, std::vector<HexPos>& route) const;
     int GetSafeCost(int column, int row) const;
     // False for a hex farther from the start than the budget goes (a step costs at least 1):
     // the range never reaches it, which a search can tell without asking the pass.
@@ -178,6 +184,14 @@ private:
     void DecideDestination(int index) const;
     template <class Take>
     void Expand(int pass, const int32_t* grid, int index, Take&& take) const;
+    // The route to the hex over the costs grid gives (-1 unknown), stepping back to the
+    // cheapest neighbour it may have been entered from.
+    bool TraceOver(const std::function<int32_t(int)>& grid, int column, int row, std::vector<HexPos>& route) const;
+    // Whether the first pass may ever enter the hex: no enemy holds it, it has an entry cost
+    // and an open side, and some neighbour the pass goes on from (the start, or a hex outside
+    // zones of control that the pass may enter) opens onto it.
+    bool MayEnterFromSomeSide(int index) const;
+    bool EnterableAlone(int index) const;
 
     void ApplyBuildings(Stage stage) const;
     void MarkTroops(Stage stage) const;

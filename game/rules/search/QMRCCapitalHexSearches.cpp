@@ -68,8 +68,9 @@ QMRCCapitalDistanceSearch::QMRCCapitalDistanceSearch(const QMRCRulesContext& gam
 }
 
 void QMRCCapitalDistanceSearch::Visit(int column, int row) {
-    const int cost = range_.GetCost(column, row);
-    if (cost < 0 || cost > movePoints_) return;
+    // Within the move points only: a range on demand need not run farther to tell.
+    const int cost = range_.GetCostWithin(column, row, movePoints_);
+    if (cost < 0) return;
     HexTroopRef entry;
     if (HexTroopInSlot(game_, column, row, altitude_, entry)) return;
     QMRCAlliedKindProbe probe(game_, country_, weaponClass_, altitude_);

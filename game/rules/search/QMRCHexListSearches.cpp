@@ -19,8 +19,8 @@ void QMRCFreeHexInRangeSearch::Visit(int column, int row) {
         Stop();
         return;
     }
-    const int cost = range_.GetCost(column, row);
-    if (cost < 0 || cost > costLimit_) return;
+    const int cost = range_.GetCostWithin(column, row, costLimit_);
+    if (cost < 0) return;
     HexTroopRef entry;
     if (HexTroopInSlot(game_, column, row, range_.layer, entry)) return;
     ringLimit_ = Ring();
@@ -158,8 +158,9 @@ QMRCIsolatedHexSearch::QMRCIsolatedHexSearch(const QMRCRulesContext& game, int c
 }
 
 void QMRCIsolatedHexSearch::Visit(int column, int row) {
-    const int cost = range_.GetCost(column, row);
-    if (cost < 0 || cost > movePoints_) return;
+    // Within the move points only: a range on demand need not run farther to tell.
+    const int cost = range_.GetCostWithin(column, row, movePoints_);
+    if (cost < 0) return;
     HexTroopRef entry;
     if (HexTroopInSlot(game_, column, row, altitude_, entry)) return;
     QMRCThinkMapProbe probe(game_, targetCountry_, mainAttackLayer_);

@@ -1,0 +1,21 @@
+// The neighbour steps of the movement range's passes and routes.
+#pragma once
+
+namespace movesteps {
+// Neighbour across side d (0 W, 1 SW, 2 SE, 3 E, 4 NE, 5 NW), odd rows shifted right;
+// the position may lie off the map.
+inline void Step(int column, int row, int side, int& outColumn, int& outRow) {
+    const int p = row & 1;
+    switch (side) {
+    case 0: outColumn = column - 1; outRow = row; break;
+    case 1: outColumn = column + p - 1; outRow = row + 1; break;
+    case 2: outColumn = column + p; outRow = row + 1; break;
+    case 3: outColumn = column + 1; outRow = row; break;
+    case 4: outColumn = column + p; outRow = row - 1; break;
+    default: outColumn = column + p - 1; outRow = row - 1; break;
+    }
+}
+
+// The pass visits the neighbours in this order of sides.
+const int kPassSideOrder[6] = {0, 3, 5, 1, 4, 2};
+}  // namespace movesteps

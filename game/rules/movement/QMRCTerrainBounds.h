@@ -1,0 +1,41 @@
+// The cheapest cost from every hex to a goal hex over the terrain alone: no troops, zones of
+// control, buildings or closed borders, every side open. A movement range never charges less
+// for the same way (those only close hexes and sides), so each value is a lower bound that a
+// guided search may steer by. Kept per goal and movement type while the map's terrain stays
+// as it was when the values were worked out.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "gamedata/HexGeometry.h"
+
+struct QMRCRulesContext;
+
+class QMRCTerrainBounds {
+public:
+    static constexpr int32_t kNoWay = -1;  // no way over the terrain: no range reaches the goal
+
+    // Drops the values worked out for a terrain that has changed since: called before the
+    // values of a question are read, and once for all the goals it asks.
+    void Check(const QMRCRulesContext& game);
+    // The values toward the goal (width x height, row after row); null for a goal off the map.
+    // Valid until the next Check, or until this many other goals are asked.
+    const int32_t* To(const QMRCRulesContext& game, int moveType, HexPos goal);
+
+    // What tells one terrain from another: each cell's land type, roads and rivers.
+    static uint64_t TerrainPrint(const QMRCRulesContext& game);
+    // Worked out anew, for tests and for the cache.
+    static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out);
+
+private:
+    struct Entry {
+        int moveType;
+        HexPos goal;
+        std::vector<int32_t> values;
+    };
+    static const size_t kKept = 24;  // goals x movement types of a few countries
+    std::list<Entry> entries_;  // the last asked last
+    uint64_t print_ = 0;
+    int width_ = -1, height_ = -1;
+};

@@ -1,0 +1,216 @@
+// The steered search for the cheapest of several far hexes gives the whole range's answer:
+// the same hex, the same cost and the same route, for troops of every movement type, with and
+// without enemy troops marked, among zones of control, blocked bridges, mines and closed
+// hexes; and the terrain's lower bounds follow the terrain when it changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCTerrainBounds.h"
+#include "gamedata/HexGeometry.h"
+#include "rules_fixture.h"
+
+using namespace fixture;
+
+namespace {
+
+std::string RouteText(bool found, const std::vector<HexPos>& route) {
+    std::string text = found ? "found" : "none";
+    for (const HexPos& step : route) text += " " + std::to_string(step.column) + "," + std::to_string(step.row);
+    return text;
+}
+
+}  // namespace
+
+TEST(MoveRangeGuided, TheSteeredAnswerIsTheWholeRangesAnswer) {
+    RulesWorld world({
+        "..ff..~~~~......ss......",
+        ".f..s.~~~~..ff.....w....",
+        "...ff.~~~~~.........~~~.",
+        "......~~~~....ff....~~~.",
+        "..ss..~~~......f....~~..",
+        "......~~~~..........~...",
+        ".ww...~~~~....ss........",
+        "......~~~~..........ff..",
+        "..f...~~~~~.............",
+        ".......~~~~....f........",
+        "...s...~~~~.........ss..",
+        "..........~~~~..........",
+    });
+    // Costs of several points make many routes of equal cost and many that are not.
+    for (int type : {kSwamp, kWoods}) {
+        LandTraits& land = world.Land(type);
+        for (size_t t = 0; t < sizeof(land.moveCost) / sizeof(land.moveCost[0]); ++t)
+            if (land.moveCost[t] > 0) land.moveCost[t] = type == kSwamp ? 5 : 3;
+    }
+    world.SetRule(RuleSwitchId::Zoc, true);
+    world.SetRule(RuleSwitchId::Stacking, true);
+    world.SetRule(RuleSwitchId::Interception, true);
+    world.Arm(kTank, 2);
+    world.Arm(kFighter, 3);
+    world.WeaponSearch(kFighter).intercept[3] = 3;
+    for (int c = 0; c + 1 < 24; ++c) world.JoinRoad(c, 5, c + 1, 5);
+    world.Ally(0, 2);
+    world.Building(world.AddBuilding(kBridge, 0, 7, 3)).directionOrReload = 1;
+    world.Building(world.AddBuilding(kBridge, 1, 8, 7)).directionOrReload = 2;
+    world.Building(world.AddBuilding(kBridge, -1, 8, 10)).destroyed = 1;
+    world.AddTempBridge(8, 1, 3, 5);
+    world.AddBuilding(kCity, 0, 2, 5);
+    world.AddBuilding(kCity, 1, 18, 5);
+    world.SetMine(4, 5, 1, 1 << 0);
+    world.SetMine(13, 3, 1, 1 << 0 | 1 << 1);
+
+    const std::vector<int> movers = {
+        world.AddTroop(0, kRifles, 2, 2),  world.AddTroop(0, kTank, 4, 5),  world.AddTroop(0, kTruck, 3, 5),
+        world.AddTroop(0, kFighter, 1, 9), world.AddTroop(0, kShip, 8, 4),  world.AddTroop(0, kTank, 12, 6),
+        world.AddTroop(0, kRifles, 16, 6), world.AddTroop(0, kTank, 14, 4),
+    };
+    world.AddTroop(0, kRifles, 5, 6);
+    world.AddTroop(2, kTank, 11, 4);
+    world.AddTroop(1, kTank, 15, 5);  // next to the tank at 14,4: it starts in a zone of control
+    world.AddTroop(1, kRifles, 14, 2);
+    world.AddTroop(1, kFighter, 19, 8);
+    world.AddTroop(1, kShip, 9, 9);
+    world.AddTroop(1, kTank, 22, 1);
+    world.AddTroop(1, kTank, 17, 9);
+    world.AddTroop(1, kRifles, 21, 10);
+    world.AddTroop(1, kRifles, 20, 11);  // 21,11 and 22,11 lie where only zones of control lead
+
+    std::vector<HexPos> hexes;
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 24; ++column) hexes.push_back(HexPos{column, row});
+    hexes.push_back(HexPos{-1, -1});
+    hexes.push_back(HexPos{30, 3});
+
+    QMRCTerrainBounds bounds;
+    bounds.Check(world.Game());
+    int compared = 0, found = 0;
+    for (int mover : movers) {
+        const TroopRecord& troop = world.Troop(0, mover);
+        const int moveType = world.Weapon(troop.weaponId).moveType;
+        for (int marked = 0; marked < 2; ++marked) {
+            for (int onDemand = 0; onDemand < 2; ++onDemand) {
+                SCOPED_TRACE("troop " + std::to_string(mover) + (marked ? ", troops marked" : "") +
+                             (onDemand ? ", on demand" : ""));
+                auto compute = [&](QMRCMoveRange& range) {
+                    range.InitForTroop(0, mover);
+                    range.movePoints = 1000;
+                    range.markTroops = static_cast<uint8_t>(marked);
+                    range.passOnDemand = static_cast<uint8_t>(onDemand);
+                    range.Compute();
+                };
+                QMRCMoveRange whole(world.Game());
+                compute(whole);
+                whole.Settle();
+                QMRCMoveRange kept(world.Game());  // asked list after list
+                compute(kept);
+                unsigned seed = 4242u + static_cast<unsigned>(mover);
+                for (int n = 0; n < 40; ++n) {
+                    std::vector<HexPos> list;
+                    for (int k = 0; k < 1 + n % 4; ++k) {
+                        seed = seed * 1103515245u + 12345u;
+                        list.push_back(hexes[(seed >> 8) % hexes.size()]);
+                    }
+                    if (n % 7 == 6) list.push_back(list.front());  // the same hex twice
+                    if (n % 9 == 8) list.push_back(HexPos{troop.column, troop.row});
+                    std::vector<const int32_t*> onward;
+                    for (const HexPos& hex : list) onward.push_back(bounds.To(world.Game(), moveType, hex));
+                    for (int bound : {0, 6, 15, 999}) {
+                        SCOPED_TRACE("list " + std::to_string(n) + ", bound " + std::to_string(bound));
+                        int expectedCost = -1;
+                        const int expected = whole.GetCheapestWithin(list, bound, expectedCost);
+                        std::vector<HexPos> route;
+                        const bool traced =
+                            expected >= 0 && whole.TraceRoute(list[expected].column, list[expected].row, route);
+                        const std::string expectedRoute = RouteText(traced, route);
+
+                        QMRCMoveRange fresh(world.Game());
+                        compute(fresh);
+                        for (const QMRCMoveRange* range : {&fresh, &kept}) {
+                            int cost = 7;
+                            std::vector<HexPos> steered{HexPos{1, 1}};
+                            const int answer = range->GetCheapestGuided(list, onward, bound, cost, steered);
+                            EXPECT_EQ(expected, answer);
+                            EXPECT_EQ(expectedCost, cost);
+                            EXPECT_EQ(expectedRoute, RouteText(answer >= 0 && traced, steered));
+                            ++compared;
+                        }
+                        if (expected >= 0) ++found;
+                    }
+                }
+                // The range answers as before once steered.
+                for (const HexPos& hex : hexes)
+                    ASSERT_EQ(whole.GetCost(hex.column, hex.row), kept.GetCost(hex.column, hex.row))
+                        << hex.column << "," << hex.row;
+            }
+        }
+    }
+    EXPECT_EQ(static_cast<int>(movers.size()) * 2 * 2 * 40 * 4 * 2, compared);
+    EXPECT_GT(found, compared / 8);  // the lists reach something often enough to compare routes
+}
+
+// Each lower bound is at most what a range over the bare terrain charges from the hex to the
+// goal; the goal costs nothing, and a hex with no way there has none.
+TEST(MoveRangeGuided, TerrainBoundsNeverExceedARangesCost) {
+    RulesWorld world({
+        "..ff..~~~...",
+        ".f..s.~~..ss",
+        "...ff.~~~...",
+        "......~~~~..",
+        "..ss...~~~..",
+        "..........~.",
+    });
+    for (int c = 0; c + 1 < 12; ++c) world.JoinRoad(c, 5, c + 1, 5);
+    const HexPos goal{10, 0};
+    for (int weapon : {kRifles, kTank, kShip, kFighter}) {
+        SCOPED_TRACE("weapon " + std::to_string(weapon));
+        std::vector<int32_t> values;
+        QMRCTerrainBounds::Compute(world.Game(), world.Weapon(weapon).moveType, goal, values);
+        EXPECT_EQ(0, values[goal.column + goal.row * 12]);
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                QMRCMoveRange range(world.Game());
+                range.InitAtHex(0, column, row, world.Weapon(weapon).moveType, world.Weapon(weapon).altitude);
+                range.movePoints = 1000;
+                range.Compute();
+                const int cost = range.GetCost(goal.column, goal.row);
+                const int32_t bound = values[column + row * 12];
+                if (cost < 0) {
+                    EXPECT_LT(bound, 0) << column << "," << row;
+                } else {
+                    EXPECT_GE(bound, 0) << column << "," << row;
+                    EXPECT_LE(bound, cost) << column << "," << row;
+                }
+            }
+        }
+    }
+}
+
+// Kept values follow the terrain: forest cleared or water drained after they were worked out
+// lowers them at the next check.
+TEST(MoveRangeGuided, KeptTerrainBoundsFollowATerrainChange) {
+    RulesWorld world({"ffffffffff", "~~~~~~~~~.", ".........."});
+    QMRCTerrainBounds bounds;
+    const HexPos goal{0, 2};
+    struct Change {
+        const char* name;
+        void (*apply)(RulesWorld&);
+    };
+    const Change changes[] = {
+        {"forest cleared", [](RulesWorld& w) { for (int c = 0; c < 10; ++c) w.SetLand(c, 0, kPlain); }},
+        {"water drained", [](RulesWorld& w) { w.SetLand(0, 1, kPlain); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        bounds.Check(world.Game());
+        const int32_t before = bounds.To(world.Game(), kVehicleMove, goal)[0];
+        change.apply(world);
+        bounds.Check(world.Game());
+        std::vector<int32_t> fresh;
+        QMRCTerrainBounds::Compute(world.Game(), kVehicleMove, goal, fresh);
+        EXPECT_LT(fresh[0], before);
+        EXPECT_EQ(fresh[0], bounds.To(world.Game(), kVehicleMove, goal)[0]);
+    }
+}
