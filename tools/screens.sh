@@ -391,6 +391,70 @@ bundled_set_screens() {
     wait_game_end
 }
 
+# The fill window. A troop is short of members only after a battle, and a building fills only
+# the troops stored in it: so the script plays its own copy of the small border scenario with
+# blue's capital moved from the far left under the blue infantry, which changes places with
+# the tank. In red's first turn its tank drives up and attacks the infantry, which loses
+# members; in turn two the infantry (796,491) is stored in the capital by its command window
+# (fixed with its client area from 1000,600; 収納 at 1120,659), and turn three's fill phase
+# asks about it. The window opens centred over the map with what the rules offer (a battle's
+# losses differ from game to game: new members, repairs or both); its 決定 button (572,643)
+# takes them, and the history then lists the fill.
+fill_window_screens() {
+    mkdir -p "$work/fillmap"
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_fill.v2s/' \
+        -e 's/^首都 BLUE 1 5/首都 BLUE 6 5/' \
+        -e 's/^191 6 5/371 6 5/' -e 's/^371 2 5/191 2 5/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_fill.v2s.txt"
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/fillmap" \
+        "$work/screens_fill.v2s.txt" >"$work/mapbuilder.log" 2>&1 || {
+        echo "screens: the fill scenario was not built" >&2
+        cat "$work/mapbuilder.log" >&2
+        return 1
+    }
+    maps=$(printf 'Z:%s/fillmap/' "$work" | sed 's|/|\\\\|g')
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    sleep 1
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 6
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn; red's tank attacks the infantry
+    key Return
+    wait_still 240
+    key Return                         # turn two's income window
+    sleep 6
+    mark; xdotool mousemove 796 491 click 1; settle   # the infantry
+    mark; xdotool click 1; settle                     # its command window
+    mark; xdotool mousemove 1120 659 click 1; settle  # 収納
+    key F12
+    sleep 2
+    key F12
+    key Return
+    wait_still 240
+    key Return                         # turn three's income window
+    sleep 6
+    shot 68-fill-window
+    mark; xdotool mousemove 572 643 click 1; settle   # 決定 takes what the window shows
+    sleep 6                            # the game waits for the player after its phase notices
+    info_menu_key h                    # the history lists the fill
+    shot 68b-fill-window-result
+    xdotool mousemove 300 160 click 3  # a right click closes it
+    settle
+    mark
+    xdotool key alt+f x
+    sleep 2
+    game_running && xdotool key n      # the save question
+    wait_game_end || true
+}
+
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1043,6 +1107,7 @@ think_screens() {
 }
 think_screens
 phase_window_screens
+fill_window_screens
 bundled_set_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
