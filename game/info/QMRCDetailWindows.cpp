@@ -217,6 +217,14 @@ void QMRCDetailWindows::Refresh(bool full) {
     if (IsOpen(landList_)) PostMessageA(landList_->hwnd, message, 0, 0);
 }
 
+void QMRCDetailWindows::RefreshLandWindows(UINT message) {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    for (const WeaponInfoEntry& e : weaponInfos_)
+        if (IsOpen(e.window)) PostMessageA(e.window->hwnd, message, 0, 0);
+    if (IsOpen(landList_)) PostMessageA(landList_->hwnd, message, 0, 0);
+    RebuildLandListOption();
+}
+
 void QMRCDetailWindows::RebuildLandListOption() {
     if (!IsOpen(landList_) || !IsOpen(landListOption_)) return;
     // The offered columns follow the rules of the game now in play.

@@ -45,6 +45,7 @@ public:
     bool IsLandListOptionVisible() const;
     void PlaceLandListOption();
     QMRCLandListWindow* LandList() const { return landList_; }
+    QMRCLandListOptionWindow* LandListOption() const { return landListOption_; }
     void OpenLandTable(int table);
     void CloseLandTable(int table);
     QMRCLandTableWindow* LandTable(int table) const { return landTables_[table]; }
@@ -57,6 +58,11 @@ public:
     // The game changed: open windows redraw (WM_USER + 105), or refresh fully (+ 106).
     // Only posts, so the game thread may call it too.
     void Refresh(bool full);
+    // A map was loaded for play (WM_USER + 105, then + 106) or the game thread ended (+ 106):
+    // the terrain list and the weapon detail windows take the message, and the terrain list's
+    // option window is made anew, keeping its visibility, so that it offers the columns of the
+    // rules now in play.
+    void RefreshLandWindows(UINT message);
     // Closes every window (the main window goes).
     void DestroyAll();
 

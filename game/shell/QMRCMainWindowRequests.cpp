@@ -6,6 +6,7 @@
 
 #include "framework/swThread.h"
 #include "game/battle/QMRCBattleEngine.h"
+#include "game/info/QMRCLandListWindow.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
@@ -195,7 +196,13 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         OnCommand(message, IDM_RUN_AUTO_MOVES, 0);
         break;
     case M::MapLoaded:
+        DetailWindows().RefreshLandWindows(QMRCLandListWindow::Redraw);
+        DetailWindows().RefreshLandWindows(QMRCLandListWindow::Refresh);
+        UpdateCaption();
+        if (mapWindow && mapWindow->hwnd) InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
+        break;
     case M::GameThreadEnded:
+        DetailWindows().RefreshLandWindows(QMRCLandListWindow::Refresh);
         UpdateCaption();
         if (mapWindow && mapWindow->hwnd) InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
         break;

@@ -234,6 +234,33 @@ TEST_F(DetailWindowsTest, TerrainListShowsTheChosenColumnsOfTheRunningGame) {
     DestroyWindow(list->hwnd);
 }
 
+// A map loaded for play may bring other rules: the terrain list's option window is made anew
+// for them and keeps whether it was shown.
+TEST_F(DetailWindowsTest, ALoadedMapRebuildsTheTerrainListOptionForItsRules) {
+    state->options.landListOption = -1;
+    SetRule(RuleSwitchId::Storage, false);
+    QMRCDetailWindows windows(host);
+    windows.OpenLandList();
+    ASSERT_NE(windows.LandListOption(), nullptr);
+    const int storageBox = QMRCLandListOptionWindow::kFirstBox + 4;
+    EXPECT_EQ(GetDlgItem(windows.LandListOption()->hwnd, storageBox), nullptr);
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "option shown" : "option hidden");
+        if (windows.IsLandListOptionVisible() != shown) windows.ToggleLandListOption();
+        SetRule(RuleSwitchId::Storage, true);
+        windows.RefreshLandWindows(QMRCLandListWindow::Redraw);
+        windows.RefreshLandWindows(QMRCLandListWindow::Refresh);
+        drive::Pump();
+        ASSERT_NE(windows.LandListOption(), nullptr);
+        EXPECT_NE(GetDlgItem(windows.LandListOption()->hwnd, storageBox), nullptr) << "storage is offered now";
+        EXPECT_EQ(windows.IsLandListOptionVisible(), shown);
+        SetRule(RuleSwitchId::Storage, false);
+        windows.RefreshLandWindows(QMRCLandListWindow::Refresh);
+        EXPECT_EQ(GetDlgItem(windows.LandListOption()->hwnd, storageBox), nullptr) << "and gone with the rule";
+    }
+    windows.DestroyAll();
+}
+
 TEST_F(DetailWindowsTest, TerrainTablesCells) {
     const int plain = 1;
     const LandRecord* land = state->FindLand(plain);
