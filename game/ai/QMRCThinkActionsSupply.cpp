@@ -44,15 +44,6 @@ bool QMRCThinkActionResupply::CanFuelAt(const BuildingRecord& building) const {
     return weapon && world_.game.troopRules.CanSupplyFuel(building, country_, weapon->GetCraftCategory());
 }
 
-bool QMRCThinkActionResupply::HasRoomFor(const BuildingRecord& building) const {
-    if (!world_.board.GetRuleOption(RuleSwitchId::Storage)) return true;
-    const TroopRecord* self = Self();
-    const WeaponRecord* weapon = Weapon();
-    if (!self || !weapon) return false;
-    if (self->HasFlag(TroopRecord::kStored) && self->column == building.column && self->row == building.row) return true;
-    return world_.game.troopRules.CanStore(building, country_, weapon->GetCraftCategory());
-}
-
 void QMRCThinkActionResupply::WriteSupplierTask(int supplier, int kind) {
     const TroopRecord* s = world_.Troop(country_, supplier);
     QMRCThinkTask task;
@@ -71,8 +62,7 @@ bool QMRCThinkActionResupply::PlanA() {
     if (task.kind == kTaskSupplyBuilding) {
         const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key);
         const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;
-        return b && self->fuel < maxFuel / 2 && !HasEnemyDetected(b->column, b->row) && CanFuelAt(*b) &&
-               HasRoomFor(*b);
+        return b && self->fuel < maxFuel / 2 && !HasEnemyDetected(b->column, b->row) && CanFuelAt(*b);
     }
     if (task.kind == kTaskSupplier) {
         const int side = task.key, index = task.value;
@@ -149,12 +139,11 @@ bool QMRCThinkActionResupply::PlanB() {
             const int m = Planning().GetCost(building.column, building.row);
             if (m < 0) continue;
             if (pass == 0 && HasEnemyDetected(building.column, building.row)) continue;
-            if (m < fuelCost && rulesOf.CanSupplyFuel(building, country_, category) && HasRoomFor(building)) {
+            if (m < fuelCost && rulesOf.CanSupplyFuel(building, country_, category)) {
                 fuelCost = m;
                 fuelBuilding = b;
             }
-            if (ammunition && m < ammoCost && rulesOf.CanSupplyAmmunition(building, country_, category) &&
-                HasRoomFor(building)) {
+            if (ammunition && m < ammoCost && rulesOf.CanSupplyAmmunition(building, country_, category)) {
                 ammoCost = m;
                 ammoBuilding = b;
             }

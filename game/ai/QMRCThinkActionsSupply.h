@@ -27,9 +27,6 @@ private:
     bool NeedsAmmunition() const;
     bool HasEnemyDetected(int column, int row) const;
     bool CanFuelAt(const BuildingRecord& building) const;
-    // Whether the building can take the troop in: with storage only a stored troop is
-    // served by a building, so a full one is no place to go.
-    bool HasRoomFor(const BuildingRecord& building) const;
     void WriteSupplierTask(int supplier, int kind);
 };
 

@@ -3,8 +3,6 @@
 // building that supplies it, a troop goes home only when it has a choice of bases.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsSupply.h"
 
@@ -73,38 +71,6 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
             EXPECT_EQ(city, Task(tank).key);
         }
         EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
-    }
-}
-
-TEST_F(SupplyActions, WithStorageAGroundTroopShortOfFuelPassesOverAFullBuilding) {
-    struct Case {
-        int storedInNear;  // of the small city's four slots
-        bool keptTask;     // an earlier turn chose the near city
-        HexPos goal;
-    } cases[] = {{0, false, {6, 4}}, {3, false, {6, 4}}, {4, false, {9, 4}}, {3, true, {6, 4}}, {4, true, {9, 4}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.storedInNear) + (c.keptTask ? " kept" : ""));
-        ASSERT_NO_FATAL_FAILURE(Restart());
-        SetRule(kRuleStorage, 1);
-        const int nearCity = AddBuilding(6, 4, 0, kSmallCityLand);
-        const int farCity = AddBuilding(9, 4, 0, kSmallCityLand);
-        BuildingRecord& full = state->mapContents.buildings[nearCity];
-        for (int i = 0; i < c.storedInNear; ++i) {
-            full.storage[i].side = 1;
-            full.storage[i].index = static_cast<uint16_t>(100 + i);
-        }
-        const int tank = AddTroop(0, kTank, 4, 4, 10);
-        state->GetTroop(0, tank)->fuel = 12;
-        if (c.keptTask) {
-            QMRCThinkTask task;
-            task.kind = kTaskSupplyBuilding;
-            task.column = 6, task.row = 4;
-            task.key = nearCity;
-            task.Write(*state->GetTroop(0, tank));
-        }
-        RunKind(kKindResupply, tank);
-        EXPECT_EQ(kTaskSupplyBuilding, Task(tank).kind);
-        EXPECT_EQ(c.goal == (HexPos{6, 4}) ? nearCity : farCity, Task(tank).key);
     }
 }
 
