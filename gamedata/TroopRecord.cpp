@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "gamedata/BuildingStorage.h"
+
 int TroopRecord::SumMemberStrength() const {
     int sum = 0;
     for (int i = 0; i < kMaxMembers; ++i) sum += members[i];
@@ -113,14 +115,14 @@ int BuildingRecord::CountStoredTroops() const {
 }
 
 bool BuildingRecord::HasFreeStorage(int capacity) const {
-    if (capacity > kStorageSlots) capacity = kStorageSlots;  // capacity comes from land data
+    capacity = UsableStorage(capacity);
     for (int i = 0; i < capacity; ++i)
         if (storage[i].side == 0) return true;
     return false;
 }
 
 bool BuildingRecord::StoreTroop(int side, int index, int capacity) {
-    if (capacity > kStorageSlots) capacity = kStorageSlots;
+    capacity = UsableStorage(capacity);
     for (int i = 0; i < capacity; ++i) {
         if (storage[i].side != 0) continue;
         storage[i].side = static_cast<uint16_t>(side + 1);

@@ -9,6 +9,7 @@
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "gamedata/BuildingStorage.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -121,7 +122,9 @@ void QMRCProductPlanner::CollectSites() {
             free = building.owner == country_ + 1 ? 1 : 0;
         } else {
             LandTraits land;
-            const int capacity = rules::Land(world_.game, building.landType, land) ? land.storageCapacity : 0;
+            const int capacity = rules::Land(world_.game, building.landType, land)
+                                     ? UsableStorage(land.storageCapacity)
+                                     : 0;
             free = std::max(0, capacity - building.CountStoredTroops());
             if (building.owner != country_ + 1) {
                 const int owner = building.owner - 1;

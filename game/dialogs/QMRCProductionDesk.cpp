@@ -6,6 +6,7 @@
 #include "game/rules/commands/QMRCProduceTroop.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
+#include "gamedata/BuildingStorage.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"
 
@@ -39,7 +40,7 @@ QMRCProductionDesk::QMRCProductionDesk(QMRCGameState& state, int column, int row
     if (building && building->owner == country_ + 1 && building->IsIntact()) {
         const LandRecord* land = state_.FindLand(building->landType);
         if (land) {
-            capacity_ = std::min<int>(land->storage, BuildingRecord::kStorageSlots);
+            capacity_ = UsableStorage(land->storage);
             auto layerFree = [&](int layer) {
                 return !hexes.HasHexTroop(column_, row_, layer) && !hexes.HasHexPendingTroop(column_, row_, layer);
             };

@@ -162,6 +162,27 @@ TEST_F(ProductionTest, TroopLimitAndProductionLimitCapTheSlots) {
     }
 }
 
+TEST_F(ProductionTest, WithStorageASiteOffersNoMoreThanItsBuildingsSlotsLeft) {
+    // The land table lists 12 for a capital and 10 for a large city; a building has six slots.
+    struct Case {
+        int landType, stored, expected;
+    } cases[] = {{kCapitalLand, 0, 6}, {kCapitalLand, 5, 1}, {kCapitalLand, 6, 0}, {32, 4, 2},
+                 {33, 0, 6},           {kFactoryLand, 1, 3}};
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleStorage, 1);
+        const int b = AddSite(5, 5, 0, c.landType);
+        BuildingRecord& building = state->mapContents.buildings[b];
+        for (int i = 0; i < c.stored; ++i) {
+            building.storage[i].side = 1;
+            building.storage[i].index = static_cast<uint16_t>(i);
+        }
+        QMRCProductPlanner planner(*world, 0, nullptr);
+        planner.CollectSites();
+        EXPECT_EQ(c.expected, planner.Slots()) << "land " << c.landType << ", stored " << c.stored;
+    }
+}
+
 TEST_F(ProductionTest, SpreadGivesTheCategoriesSlotsByWeight) {
     struct Case {
         bool airport, harbour;
