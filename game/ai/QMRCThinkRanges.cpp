@@ -23,6 +23,7 @@ void QMRCThinkRangeCache::Forget() {
     ++version_;
     entries_.clear();
     hexTroops_.reset();
+    asksOnBoard_ = 0;
 }
 
 void QMRCThinkRangeCache::BoardChanged() {
@@ -38,6 +39,9 @@ void QMRCThinkRangeCache::BeforeBoardChange() {
 
 const QMRCHexTroopIndex* QMRCThinkRangeCache::HexTroops(const QMRCRulesContext& game) {
     if (changing_) return nullptr;  // the ranges walk the troop tables as they stand
+    // Most boards get one range (the next troop moves at once), and filing costs more than
+    // one walk of the tables: filed when a second range asks.
+    if (!hexTroops_ && ++asksOnBoard_ < 2) return nullptr;
     if (!hexTroops_) hexTroops_.reset(new QMRCHexTroopIndex(game));
     return hexTroops_.get();
 }

@@ -54,9 +54,9 @@ public:
     // their hexes from the board as it is, and nothing kept outlives it.
     void BeforeBoardChange();
     // The troops of the board as it is, filed by hex for the ranges built on it: filed on the
-    // first ask after a change, dropped at the next. Null from BeforeBoardChange until the
-    // change is over (BoardChanged, or the next use begins): the board may be part-way
-    // through a command.
+    // second ask after a change (null at the first), dropped at the next change. Null from
+    // BeforeBoardChange until the change is over (BoardChanged, or the next use begins): the
+    // board may be part-way through a command.
     const QMRCHexTroopIndex* HexTroops(const QMRCRulesContext& game);
     // The uses whose ranges BeforeBoardChange settles.
     void Enlist(QMRCThinkRanges* use);
@@ -76,6 +76,7 @@ private:
     std::vector<QMRCThinkRanges*> inUse_;
     std::unique_ptr<QMRCHexTroopIndex> hexTroops_;
     bool changing_ = false;  // between BeforeBoardChange and BoardChanged
+    int asksOnBoard_ = 0;    // ranges that asked for the filing since the last change
 };
 
 class QMRCThinkRanges {

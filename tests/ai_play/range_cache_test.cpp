@@ -147,6 +147,7 @@ const Announcement kAnnouncements[] = {
     {"a range asked while a command runs",
      [](QMRCThinkContext& c, QMRCThinkRanges& inUse) {
          c.ranges.BeforeBoardChange();
+         c.ranges.HexTroops(c.world.game);
          inUse.Fuel();
      },
      nullptr},
@@ -165,7 +166,8 @@ TEST_F(RangeCacheFiling, RangesBuiltAfterAChangeSeeTheTroopsWhereTheyNowStand) {
         SCOPED_TRACE(a.name);
         {
             QMRCThinkRanges use(*context, 0, tank);
-            use.Planning();  // files the board's troops
+            use.Planning();
+            use.Free();  // the second range on the board files its troops
             if (a.before) a.before(*context, use);
             host->Context().occupancy.SetHexTroop(distant.column, distant.row, altitude, 0, 0);
             host->Context().occupancy.SetHexTroop(beside.column, beside.row, altitude, 2, enemy);
