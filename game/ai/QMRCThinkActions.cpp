@@ -161,6 +161,7 @@ void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) 
     ride.movePoints = f->fuel;
     ride.markTroops = 1;
     ride.passOnDemand = 1;  // asked about one hex; nothing changes the board meanwhile
+    ride.hexTroops = context_.ranges.HexTroops(world_.game);
     ride.Compute();
     ++context_.stats.rangesBuilt;
     // An unreachable hex counts with its cost of -1, as the ferry need only come near.

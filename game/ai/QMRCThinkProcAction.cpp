@@ -349,6 +349,7 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
     back.startRow = row;
     back.movePoints = fuelLeft;
     back.passOnDemand = 1;  // read only here, the board as it is
+    back.hexTroops = context_.ranges.HexTroops(world_.game);
     back.Compute();
     ++context_.stats.rangesBuilt;
     for (const BuildingRecord& b : world_.state.mapContents.buildings) {
@@ -638,6 +639,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
             range.permissionTest = 1;
             range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
             range.passOnDemand = 1;  // read only until the move is chosen
+            range.hexTroops = context_.ranges.HexTroops(world_.game);
             range.Compute();
             range.MarkDestinations(false);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/QMRCThinkContext.h"
+#include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 
 bool QMRCThinkRangeCache::Key::operator==(const Key& o) const {
@@ -18,17 +19,38 @@ QMRCThinkRangeCache::Entry& QMRCThinkRangeCache::Entry::operator=(Entry&&) = def
 QMRCThinkRangeCache::QMRCThinkRangeCache() = default;
 QMRCThinkRangeCache::~QMRCThinkRangeCache() = default;
 
-void QMRCThinkRangeCache::BoardChanged() {
+void QMRCThinkRangeCache::Forget() {
     ++version_;
     entries_.clear();
+    hexTroops_.reset();
+    asksOnBoard_ = 0;
+}
+
+void QMRCThinkRangeCache::BoardChanged() {
+    Forget();
+    changing_ = false;
 }
 
 void QMRCThinkRangeCache::BeforeBoardChange() {
     for (QMRCThinkRanges* use : inUse_) use->Settle();
-    BoardChanged();
+    Forget();
+    changing_ = true;
 }
 
-void QMRCThinkRangeCache::Enlist(QMRCThinkRanges* use) { inUse_.push_back(use); }
+const QMRCHexTroopIndex* QMRCThinkRangeCache::HexTroops(const QMRCRulesContext& game) {
+    if (changing_) return nullptr;  // the ranges walk the troop tables as they stand
+    // Most boards get one range (the next troop moves at once), and filing costs more than
+    // one walk of the tables: filed when a second range asks.
+    if (!hexTroops_ && ++asksOnBoard_ < 2) return nullptr;
+    if (!hexTroops_) hexTroops_.reset(new QMRCHexTroopIndex(game));
+    return hexTroops_.get();
+}
+
+void QMRCThinkRangeCache::Enlist(QMRCThinkRanges* use) {
+    // A use begins between two troops' actions: any command of the last one is over.
+    changing_ = false;
+    inUse_.push_back(use);
+}
 
 void QMRCThinkRangeCache::Leave(QMRCThinkRanges* use) {
     inUse_.erase(std::remove(inUse_.begin(), inUse_.end(), use), inUse_.end());
@@ -100,6 +122,7 @@ void QMRCThinkRanges::Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bo
     range->InitForTroop(country_, troop_);
     range->movePoints = t ? t->fuel : 0;
     range->passOnDemand = 1;  // most actions ask about a few hexes near the troop
+    range->hexTroops = context_.ranges.HexTroops(context_.world.game);
     if (full) {
         range->markTroops = 1;
         range->safePass = 1;

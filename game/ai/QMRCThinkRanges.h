@@ -19,12 +19,15 @@
 #include <memory>
 #include <vector>
 
+class QMRCHexTroopIndex;
 class QMRCMoveRange;
 class QMRCThinkContext;
+struct QMRCRulesContext;
 class QMRCThinkRanges;
 
 // Ranges kept from earlier rows, for at most kEntries troops: every entry is dropped as soon
-// as a command runs, and the oldest when the table is full.
+// as a command runs, and the oldest when the table is full. It also files the board's troops
+// by hex once per board, for every range built until the next change.
 class QMRCThinkRangeCache {
 public:
     static const int kEntries = 16;
@@ -50,6 +53,11 @@ public:
     // A command or a mark is about to change the board: the ranges in use take the rest of
     // their hexes from the board as it is, and nothing kept outlives it.
     void BeforeBoardChange();
+    // The troops of the board as it is, filed by hex for the ranges built on it: filed on the
+    // second ask after a change (null at the first), dropped at the next change. Null from
+    // BeforeBoardChange until the change is over (BoardChanged, or the next use begins): the
+    // board may be part-way through a command.
+    const QMRCHexTroopIndex* HexTroops(const QMRCRulesContext& game);
     // The uses whose ranges BeforeBoardChange settles.
     void Enlist(QMRCThinkRanges* use);
     void Leave(QMRCThinkRanges* use);
@@ -61,9 +69,14 @@ public:
     size_t Size() const { return entries_.size(); }
 
 private:
+    void Forget();
+
     long version_ = 0;
     std::vector<Entry> entries_;  // oldest first
     std::vector<QMRCThinkRanges*> inUse_;
+    std::unique_ptr<QMRCHexTroopIndex> hexTroops_;
+    bool changing_ = false;  // between BeforeBoardChange and BoardChanged
+    int asksOnBoard_ = 0;    // ranges that asked for the filing since the last change
 };
 
 class QMRCThinkRanges {

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         LoadedGameTest::SetUp();
         restoreOptions = true;
-        ASSERT_NO_FATAL_FAILURE(MakePlainMap(16, 16));
+        ASSERT_NO_FATAL_FAILURE(MakePlainMap(mapSide, mapSide));
         SeedRandom(3);
         state->randomPool.Fill();
         for (int c = 0; c < 2; ++c) {
@@ -47,6 +47,7 @@ protected:
         host.reset();
         LoadedGameTest::TearDown();
     }
+    int mapSide = 16;  // a fixture's constructor may ask for a larger map
     static const int kRuleStorage = 6, kRuleSearch = 3, kRuleReplenish = 29, kRuleRepair = 48;
 
     void SetRule(int number, int on) { state->GetActiveRules().switches[number] = static_cast<uint8_t>(on); }

@@ -2,6 +2,8 @@
 // a command, or a change to the troop itself, makes them be built anew.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "action_fixture.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/MapCellRecord.h"
@@ -111,6 +113,82 @@ TEST_F(RangeCache, RangesInUseAnswerAsBuiltWhenAskedAfterTheBoardChanged) {
     EXPECT_EQ(before, ranges.Planning().GetCost(mine.column, mine.row));
     QMRCThinkRanges fresh(*context, 0, tank);
     EXPECT_LT(fresh.Planning().GetCost(mine.column, mine.row), 0);  // the change did matter
+}
+
+// The ranges find the troops near their start through the board's troops filed by hex, filed
+// once for all the ranges built on one board. Every way the cache learns of a change must make
+// them filed anew: a range given the old filing misses a troop that came near since, although
+// the troop tables still hold as many troops.
+class RangeCacheFiling : public RangeCache {
+protected:
+    RangeCacheFiling() { mapSide = 32; }  // blocks of the filing the tank's reach never reads
+};
+
+struct Announcement {
+    const char* name;
+    // Told before the enemy moves, with a use of the tank's ranges still in progress.
+    void (*before)(QMRCThinkContext&, QMRCThinkRanges& inUse);
+    void (*after)(QMRCThinkContext&);  // told after it moved
+};
+
+// The first hex whose cost or flags differ, as "column,row"; empty when none does.
+std::string FirstDifference(const QMRCMoveRange& expected, const QMRCMoveRange& actual) {
+    for (int row = 0; row < expected.Height(); ++row)
+        for (int column = 0; column < expected.Width(); ++column)
+            if (expected.GetCost(column, row) != actual.GetCost(column, row) ||
+                expected.GetFlags(column, row) != actual.GetFlags(column, row))
+                return std::to_string(column) + "," + std::to_string(row);
+    return "";
+}
+
+const Announcement kAnnouncements[] = {
+    {"a command about to run", [](QMRCThinkContext& c, QMRCThinkRanges&) { c.ranges.BeforeBoardChange(); },
+     nullptr},
+    {"a range asked while a command runs",
+     [](QMRCThinkContext& c, QMRCThinkRanges& inUse) {
+         c.ranges.BeforeBoardChange();
+         c.ranges.HexTroops(c.world.game);
+         inUse.Fuel();
+     },
+     nullptr},
+    {"a troop done", nullptr, [](QMRCThinkContext& c) { c.StepThinkProgress(); }},
+    {"a new turn or a building's shot", nullptr, [](QMRCThinkContext& c) { c.ranges.BoardChanged(); }},
+};
+
+TEST_F(RangeCacheFiling, RangesBuiltAfterAChangeSeeTheTroopsWhereTheyNowStand) {
+    const HexPos distant{30, 30}, beside{3, 4};
+    const int tank = AddTroop(0, kTank, 1, 4, 10);
+    state->GetTroop(0, tank)->fuel = 2;
+    const int enemy = AddTroop(1, kTank, distant.column, distant.row, 10);
+    const int altitude = state->FindWeapon(kTank)->altitude;
+    map->Update(0);
+    for (const Announcement& a : kAnnouncements) {
+        SCOPED_TRACE(a.name);
+        {
+            QMRCThinkRanges use(*context, 0, tank);
+            use.Planning();
+            use.Free();  // the second range on the board files its troops
+            if (a.before) a.before(*context, use);
+            host->Context().occupancy.SetHexTroop(distant.column, distant.row, altitude, 0, 0);
+            host->Context().occupancy.SetHexTroop(beside.column, beside.row, altitude, 2, enemy);
+            state->GetTroop(1, enemy)->column = beside.column;
+            state->GetTroop(1, enemy)->row = beside.row;
+            if (a.after) a.after(*context);
+        }
+        QMRCThinkRanges ranges(*context, 0, tank);
+        QMRCThinkContext freshContext(*world, *map);  // files the board as it is now
+        QMRCThinkRanges fresh(freshContext, 0, tank);
+        ASSERT_LT(fresh.Planning().GetCost(beside.column, beside.row), 0);  // the enemy does bar the way
+        EXPECT_EQ("", FirstDifference(fresh.Planning(), ranges.Planning()));
+
+        // Back where it came from, for the next announcement.
+        context->ranges.BeforeBoardChange();
+        host->Context().occupancy.SetHexTroop(beside.column, beside.row, altitude, 0, 0);
+        host->Context().occupancy.SetHexTroop(distant.column, distant.row, altitude, 2, enemy);
+        state->GetTroop(1, enemy)->column = distant.column;
+        state->GetTroop(1, enemy)->row = distant.row;
+        context->ranges.BoardChanged();
+    }
 }
 
 }  // namespace
