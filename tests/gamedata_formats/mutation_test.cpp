@@ -3,7 +3,9 @@
 // A long run takes its settings from the environment:
 //   HEXFRONT_MUTATIONS      damaged copies of each file (default: each test's own count)
 //   HEXFRONT_MUTATION_SEED  seed of the damage (default 20261212)
-// A copy that keeps a reader busy for more than a second is reported as a hang.
+//   HEXFRONT_MUTATION_HANG  seconds a reader may spend on one copy (default 10)
+// A copy that keeps a reader busy longer is reported as a hang. The default is far above a
+// load's time even on a busy machine under the emulator; a fast machine may set 1.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -46,7 +48,7 @@ long long AtLeast(long long count, long long defaultCount, long long figure) {
     return count == defaultCount ? figure : figure * count / defaultCount * 4 / 5;
 }
 
-// Ends the run with a report when one damaged copy takes more than a second: a reader caught
+// Ends the run with a report when one damaged copy takes longer than the limit: a reader caught
 // in a loop never returns to fail an assertion.
 class HangWatch {
 public:
@@ -76,11 +78,9 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         while (!done_) {
             wake_.wait_for(lock, std::chrono::milliseconds(100));
-            // Far above a load's time even on a busy machine under the emulator; a loop that
-            // never ends still trips it.
-            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(10)) {
-                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than ten seconds\n", what_.c_str(),
-                             variant_, Setting("HEXFRONT_MUTATION_SEED", 20261212));
+            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(limit_)) {
+                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than %lld seconds\n", what_.c_str(),
+                             variant_, Setting("HEXFRONT_MUTATION_SEED", 20261212), limit_);
                 std::fflush(stderr);
                 std::_Exit(3);
             }
@@ -93,6 +93,7 @@ private:
     bool busy_ = false;
     std::string what_;
     long long variant_ = 0;
+    const long long limit_ = Setting("HEXFRONT_MUTATION_HANG", 10);
     std::chrono::steady_clock::time_point started_;
     std::thread thread_;
 };
