@@ -1,7 +1,7 @@
 // What the commands and the combat ask of the rest of the game beyond the map and the troop
-// rules: the board, the country records they change, fog of war, the options, the action history, the notices and
-// the displays. The game state answers; tests answer with small fixtures. Every display
-// call is made in the order the rules give, on the thread that runs the command.
+// rules: the board, the country records they change, fog of war, the options, the action
+// history, the notices and the displays. The game state answers; tests answer with small
+// fixtures. Displays are called in the rules' order, on the thread that runs the command.
 #pragma once
 #include <cstdint>
 #include <vector>
