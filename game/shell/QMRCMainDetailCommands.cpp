@@ -45,14 +45,14 @@ void QMRCMainWindow::ChangePlayers() {
             state_.pauseRequested = false;
             state_.pause.Release(4);
         } else {
-            const int next = NextUserCountry(state_, turn.viewingCountry);
+            const int next = NextUserCountry(state_, state_.Board().GetViewingCountry());
             if (next >= 0) turn.viewingCountry = next;
         }
     } else if (!userNow && state_.waitingForUser) {
         // The current country is the computer's now: its phase runs again as a computer turn,
         // which plans on the strategic map of that country.
         starter_->Host().UpdateStrategicMap(current);
-        const int viewer = turn.viewingCountry;
+        const int viewer = state_.Board().GetViewingCountry();
         if (viewer >= 0 && viewer < CountryCount && state_.GetCountry(viewer).player != PlayerUser) {
             const int next = NextUserCountry(state_, viewer);
             if (next >= 0) turn.viewingCountry = next;

@@ -12,13 +12,13 @@ QMRCGameState& QMRCMainInfoHost::State() { return main_.State(); }
 
 swCWindow* QMRCMainInfoHost::MainWindow() { return &main_; }
 
-int QMRCMainInfoHost::Phase() const { return main_.Starter().Host().Turn().phase; }
+int QMRCMainInfoHost::Phase() const { return main_.State().Board().GetPhase(); }
 
-int QMRCMainInfoHost::Turn() const { return main_.Starter().Host().Turn().turn; }
+int QMRCMainInfoHost::Turn() const { return main_.State().Board().GetTurn(); }
 
 int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().turnLimit; }
 
-int QMRCMainInfoHost::GetViewingCountry() const { return main_.Starter().Host().Turn().viewingCountry; }
+int QMRCMainInfoHost::GetViewingCountry() const { return main_.State().Board().GetViewingCountry(); }
 
 bool QMRCMainInfoHost::BuildingIncomeOn() const { return main_.Starter().Host().Turn().buildingIncome; }
 

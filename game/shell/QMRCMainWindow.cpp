@@ -218,7 +218,7 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         const WPARAM command = message.wParam & 0xFFF0;
         if (command == SC_CLOSE && battleDoneFlag.load()) return 1;
         if (command == SC_MINIMIZE) {
-            if (volatile int* flag = battleDoneFlag.exchange(nullptr)) {
+            if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) {
                 *flag = 1;
                 EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
             }
@@ -297,7 +297,7 @@ void QMRCMainWindow::CloseRequest() {
 void QMRCMainWindow::OnDestroy() {
     KillTimer(hwnd, kGameEndTimer);
     KillTimer(hwnd, kCloseRetryTimer);
-    if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+    if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
     BattleAnimationShutdown();  // its panes and draw thread go with the main window
     sound_.Close();
     DestroyPopups();

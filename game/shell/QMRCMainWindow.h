@@ -124,7 +124,8 @@ public:
     QMRCInfoPanelWindow* infoPanel = nullptr;
     QMRCToolWindow* toolWindow = nullptr;  // while the setting "ShowTool" keeps it open
     // While the game thread waits for a battle shown by message: the thread's done flag.
-    std::atomic<volatile int*> battleDoneFlag{nullptr};
+    // Whoever takes it out sets it at once.
+    std::atomic<std::atomic<int>*> battleDoneFlag{nullptr};
     // Battle animation: the host dialog waiting for the end, a play handed over by message,
     // and the end of a play (closes the host, sets the done flag).
     std::atomic<HWND> battleHost{nullptr};

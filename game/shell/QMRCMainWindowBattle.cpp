@@ -51,7 +51,7 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
     records.Fill(state, pair, sides);
     const bool sound = state.options.playSe;
     if (byMessage && main_.hwnd && !OnWindowThread(main_.hwnd)) {
-        volatile int done = 0;
+        std::atomic<int> done{0};
         main_.battleDoneFlag.store(&done);
         EnableMenuItem(GetSystemMenu(main_.hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
         if (!PostMessageA(main_.hwnd, QMRCMainMsg::BattleByMessage, reinterpret_cast<WPARAM>(records.records),
@@ -61,8 +61,10 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
         }
         // The main window sets the flag when the play ends, fails to start, or the window goes.
         while (!done && state.gameRunning && main_.hwnd) Sleep(kDonePollMs);
-        volatile int* mine = &done;
-        main_.battleDoneFlag.compare_exchange_strong(mine, nullptr);
+        std::atomic<int>* mine = &done;
+        // The window took the flag out: it is about to set it, and must not find it gone.
+        if (!main_.battleDoneFlag.compare_exchange_strong(mine, nullptr))
+            while (!done) Sleep(1);
         return;
     }
     QMRCBattleAnimationHost host(&main_, records.records, sound, SoundVolume(state), &main_.battleHost);
@@ -73,13 +75,13 @@ void QMRCMainWindow::PlayBattleByMessage(const BattleAnimationSideRecord* record
     const int volume = state_.options.seVolume == 0 ? -10000 : state_.options.seVolume - 3000;
     if (!BattleAnimationPlay(records, sound, volume)) {
         // Nothing will report an end: the waiting thread goes on at once.
-        if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+        if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
         EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     }
 }
 
 void QMRCMainWindow::BattleAnimationEnded() {
-    if (volatile int* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
+    if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
     if (HWND host = battleHost.exchange(nullptr)) PostMessageA(host, WM_CLOSE, 0, 0);
     EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
 }

@@ -70,7 +70,7 @@ bool QMRCMapWindow::IsQuickInfoHex(int column, int row) const {
 
 std::vector<HexStackEntry> QMRCMapWindow::SeenTroopsOnHex(int column, int row) const {
     std::vector<HexStackEntry> seen, troops;
-    const int viewer = starter_.Host().Turn().viewingCountry;
+    const int viewer = state_.Board().GetViewingCountry();
     if (viewer < 0 || viewer >= CountryCount) return seen;
     starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
     for (const HexStackEntry& e : troops)

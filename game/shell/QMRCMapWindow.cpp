@@ -33,7 +33,7 @@ LRESULT CALLBACK MapKeyboardHook(int code, WPARAM key, LPARAM flags) {
 
 // ---- What the viewer sees -------------------------------------------------------------------
 
-int QMRCGameMapBoard::GetViewingCountry() const { return starter_.Host().Turn().viewingCountry; }
+int QMRCGameMapBoard::GetViewingCountry() const { return state_.Board().GetViewingCountry(); }
 
 bool QMRCGameMapBoard::IsTroopSeen(int code, int index, int column, int row) const {
     if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;

@@ -20,8 +20,6 @@ const int kFactoryLand = 37;   // produces ground troops
 const int kCapitalLand = 31;
 const int kAirbaseLand = 36;
 const int kNavalPortLand = 40;
-const int kRuleStorage = 6, kRuleAnyDistance = 13, kRuleBesideCapital = 14, kRuleCountdown = 45;
-const int kRuleLimit = 50;
 
 class ProductionTest : public AiMapTest {
 protected:
@@ -29,11 +27,11 @@ protected:
         AiMapTest::SetUp();
         restoreOptions = true;
         ASSERT_NO_FATAL_FAILURE(MakeMap(16, 16));
-        SetRule(kRuleStorage, 0);
-        SetRule(kRuleAnyDistance, 1);
-        SetRule(kRuleBesideCapital, 0);
-        SetRule(kRuleCountdown, 0);
-        SetRule(kRuleLimit, 0);
+        SetRule(RuleSwitchId::Storage, 0);
+        SetRule(RuleSwitchId::UnlimitedProductionDistance, 1);
+        SetRule(RuleSwitchId::ProductionNextToCapital, 0);
+        SetRule(RuleSwitchId::ProductionCount, 0);
+        SetRule(RuleSwitchId::ProductionLimit, 0);
         for (int c = 0; c < 2; ++c) {
             CountryRecord& country = state->GetCountry(c);
             country.troopLimit = 40;
@@ -43,7 +41,7 @@ protected:
         }
         state->turn = 1;
     }
-    void SetRule(int number, int on) { state->GetActiveRules().switches[number] = static_cast<uint8_t>(on); }
+    void SetRule(RuleSwitchId id, int on) { state->GetActiveRules().Set(id, static_cast<uint8_t>(on)); }
     // A producing building of the country, on its owner's supply line.
     int AddSite(int column, int row, int country, int landType = kFactoryLand) {
         const int b = AddBuilding(column, row, country + 1, landType);
@@ -83,20 +81,20 @@ TEST_F(ProductionTest, MaskAtAHexFollowsOwnerSupplyLineRuinsAndTheOccupiedLayer)
 }
 
 TEST_F(ProductionTest, FarFromEveryCapitalNothingMayBeProducedUnlessTheRuleAllowsIt) {
-    SetRule(kRuleAnyDistance, 0);
+    SetRule(RuleSwitchId::UnlimitedProductionDistance, 0);
     AddSite(1, 1, 0);
     AddSite(14, 14, 0);
     AddSite(2, 2, 0, kCapitalLand);
     EXPECT_EQ(ProductionGround, Rules().GetProductionMask(1, 1, 0, false) & ProductionGround);
     EXPECT_EQ(0, Rules().GetProductionMask(14, 14, 0, false));
-    SetRule(kRuleAnyDistance, 1);
+    SetRule(RuleSwitchId::UnlimitedProductionDistance, 1);
     EXPECT_EQ(ProductionGround, Rules().GetProductionMask(14, 14, 0, false));
 }
 
 TEST_F(ProductionTest, BesideTheCapitalTheGroundLayerIsOfferedOnlyWithTheRule) {
     AddSite(5, 5, 0, kCapitalLand);
     EXPECT_EQ(0, Rules().GetProductionMask(6, 5, 0, true));
-    SetRule(kRuleBesideCapital, 1);
+    SetRule(RuleSwitchId::ProductionNextToCapital, 1);
     EXPECT_EQ(ProductionGround, Rules().GetProductionMask(6, 5, 0, true));
     EXPECT_EQ(0, Rules().GetProductionMask(6, 5, 0, false));
     EXPECT_EQ(0, Rules().GetProductionMask(8, 5, 0, true));  // two hexes away
@@ -152,7 +150,7 @@ TEST_F(ProductionTest, TroopLimitAndProductionLimitCapTheSlots) {
         state->GetCountry(0).troopLimit = static_cast<uint16_t>(c.troopLimit);
         state->GetCountry(0).productionLimit = static_cast<uint16_t>(c.productionLimit);
         state->GetCountry(0).producedThisTurn = 0;
-        SetRule(kRuleLimit, c.limitRule);
+        SetRule(RuleSwitchId::ProductionLimit, c.limitRule);
         QMRCProductPlanner planner(*world, 0, nullptr);
         planner.CollectSites();
         EXPECT_EQ(c.expected, planner.Slots()) << c.troopLimit << " " << c.productionLimit;
@@ -388,7 +386,7 @@ TEST_F(ProductionTest, NeedPlannersOfTheOtherFamiliesAtTheirThresholds) {
         ASSERT_NO_FATAL_FAILURE(Restart());
         state->GetCountry(0).funds = 10000000;
         state->GetCountry(0).troopLimit = static_cast<uint16_t>(c.troopLimit);
-        SetRule(3, c.search ? 1 : 0);
+        SetRule(RuleSwitchId::Search, c.search ? 1 : 0);
         for (int a = 0; a < c.enemyAirports; ++a) AddBuilding(1 + a, 1, 2, kAirbaseLand);
         for (int b = 0; b < c.destroyedBuildings; ++b) state->mapContents.buildings[AddBuilding(1 + b, 14, 0)].destroyed = 1;
         int next = 0;  // troops stand apart, far from any capital
@@ -432,7 +430,7 @@ TEST_F(ProductionTest, MinesweeperIsLeftOutWhileNoSeaMineLies) {
 }
 
 TEST_F(ProductionTest, EnemyNearTheCapitalSendsProductionToTheSitesNearestHome) {
-    SetRule(3, 0);  // no fog of war: the enemy is seen
+    SetRule(RuleSwitchId::Search, 0);  // no fog of war: the enemy is seen
     struct Case {
         bool enemyNear;
         int column, row;  // where the one troop is made

@@ -43,8 +43,8 @@ const int kEngineer = 8;   // ground; builds pillboxes and bridges, repairs twic
 
 class CommandWorldGame : public FakeGameServices, public QMRCCommandHost {
 public:
-    // The country records are the board's (countries); turn, phase and viewer answer both
-    // the board and the command host.
+    // The country records are the board's (countries), which the command host hands out
+    // for changes too; turn, phase, viewer and the users' countries answer the board.
     uint8_t civilianMask = 0;
     bool human[8] = {};
     int turn = 3, phase = kPhaseAction, viewer = 0;
@@ -63,6 +63,7 @@ public:
     CommandWorldGame() {
         for (int c = 0; c < 8; ++c) {
             countries[c].allianceMask = static_cast<uint8_t>(1 << c);
+            countries[c].player = PlayerComputer;  // every country takes part
             countries[c].inGame = 1;
         }
     }
@@ -89,11 +90,10 @@ public:
         return seeAll || FakeGameServices::IsTroopVisibleTo(c, code, index);
     }
 
-    using FixtureBoard::GetCountry;
-    CountryRecord& GetCountry(int c) override { return countries[c]; }
+    const QMRCBoardQueries& Board() const override { return *this; }
+    CountryRecord& WritableCountry(int c) override { return countries[c]; }
     uint8_t& CivilianAllianceMask() override { return civilianMask; }
-    bool IsHumanCountry(int c) const override { return c >= 0 && c < 8 && human[c]; }
-    bool IsHumanSide(int c) const override { return IsHumanCountry(c); }
+    bool IsHumanSide(int c) const override { return c >= 0 && c < 8 && human[c]; }
     int GetTurn() const override { return turn; }
     int GetPhase() const override { return phase; }
     int GetViewingCountry() const override { return viewer; }

@@ -7,7 +7,6 @@
 
 class OpenMapServices : public QMRCRulesServices {
 public:
-    bool TakesPart(int c) const override { return c >= 0 && c < 8; }
     bool GetStoredHqHex(int, int&, int&) const override { return false; }
     int GetTargetCountry(int) const override { return -1; }
     int GetLargeCityLandType() const override { return -1; }

@@ -35,9 +35,10 @@ TEST(GameStateRulesServices, AnswerFromTheCountriesLandsAndWeapons) {
     state->weaponMap[12] = 1;
 
     QMRCGameStateRulesServices services(*state);
-    EXPECT_TRUE(services.TakesPart(2));
-    EXPECT_FALSE(services.TakesPart(3));
-    EXPECT_FALSE(services.TakesPart(8));
+    const QMRCBoardQueries& board = state->Board();
+    EXPECT_TRUE(board.TakesPart(2));
+    EXPECT_FALSE(board.TakesPart(3));
+    EXPECT_FALSE(board.TakesPart(8));
     int column = -1, row = -1;
     ASSERT_TRUE(services.GetStoredHqHex(2, column, row));
     EXPECT_EQ(7, column);

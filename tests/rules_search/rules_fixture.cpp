@@ -13,7 +13,12 @@ namespace fixture {
 class FixtureServices : public QMRCGameServices, public QMRCRulesServices {
 public:
     FixtureServices(int width, int height)
-        : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {}
+        : searchMap(width, height), detectionLayers(width, height), detectionGrid(width, height) {
+        for (CountryRecord& c : board.countries) {  // every country takes part
+            c.player = PlayerComputer;
+            c.inGame = 1;
+        }
+    }
 
     QMRCRulesContext* context = nullptr;
     FixtureBoard board;  // switches, alliances and the current country
@@ -63,7 +68,6 @@ public:
     bool IsLandingHexForClass1(int, int, int) const override { return true; }
     bool IsLandingHexForClass2(int, int, int) const override { return true; }
 
-    bool TakesPart(int country) const override { return country >= 0 && country < 8; }
     bool GetStoredHqHex(int country, int& column, int& row) const override {
         if (country < 0 || country > 7 || hqColumn[country] < 0) return false;
         column = hqColumn[country];

@@ -52,8 +52,7 @@ public:
     // ---- QMRCGameThreadHost ----
     const QMRCBoardQueries& Board() const override { return *this; }
     QMRCTurnState& Turn() override { return turn; }
-    using FixtureBoard::GetCountry;
-    CountryRecord& GetCountry(int c) override { return countries[c & 7]; }
+    CountryRecord& WritableCountry(int c) override { return countries[c & 7]; }
     QMRCTroopTables& Troops() override { return *troops; }
     bool IsSettingOn(const char* key) const override { return settingsOn.count(key) != 0; }
     int DrawRandom(int lo, int hi) override;

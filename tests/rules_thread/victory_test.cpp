@@ -27,8 +27,7 @@ struct FakeVictoryHost : QMRCVictoryHost, FixtureBoard {
     void Ally(int a, int b) { allies[a] |= 1u << b, allies[b] |= 1u << a; }
 
     const QMRCBoardQueries& Board() const override { return *this; }
-    using FixtureBoard::GetCountry;
-    CountryRecord& GetCountry(int c) override { return countries[c]; }
+    CountryRecord& WritableCountry(int c) override { return countries[c]; }
     bool HasIntactCapital(int c) override { return capital[c]; }
     int GetTroopTableCount(int c) override { return tableCount[c]; }
     int CountActiveTroops(int c) override { return activeTroops[c]; }

@@ -160,7 +160,7 @@ void QMRCAttackSequence::AskCounterWeapon() {
     QMRCCommandHost& host = values_.Host();
     const CombatantRecord& d = pair.side[1];
     if (!host.GetOption(kOptionSelArms) || !pair.IsSideValid(1) || d.slot < 0 || d.country >= 8 ||
-        !host.IsHumanCountry(d.country))
+        !host.Board().IsHumanSide(d.country))
         return;
     if (!host.Windows().RunAttackSelect(pair, false, kSelectCounter)) pair.side[1].slot = -1;
     pair.EstimateResults(values_);
@@ -194,7 +194,7 @@ void QMRCAttackSequence::RollMisfire() {
     misfire_ = true;
 
     QMRCGameServices& game = values_.Game();
-    const int viewer = values_.Host().GetViewingCountry();
+    const int viewer = values_.Host().Board().GetViewingCountry();
     const CombatantRecord& d = pair.side[1];
     if (viewer < 8 && !game.IsTroopVisibleTo(viewer, a.owner, a.index) &&
         !(pair.IsSideValid(1) && game.IsTroopVisibleTo(viewer, d.owner, d.index)))
@@ -360,15 +360,15 @@ bool QMRCAttackSequence::ShouldShow() const {
     const QMRCCombatantPair& pair = state_.pair;
     QMRCCommandHost& host = values_.Host();
     const int attacker = pair.side[0].country, defender = pair.side[1].country;
-    const bool involved = host.GetOption(kOptionFightOfAll) || (attacker < 8 && host.IsHumanCountry(attacker)) ||
-                          (pair.IsSideValid(1) && defender < 8 && host.IsHumanCountry(defender));
+    const bool involved = host.GetOption(kOptionFightOfAll) || (attacker < 8 && host.Board().IsHumanSide(attacker)) ||
+                          (pair.IsSideValid(1) && defender < 8 && host.Board().IsHumanSide(defender));
     return involved && host.Windows().IsMainWindowShown() && !hiddenMisfire_;
 }
 
 void QMRCAttackSequence::Show() {
     const QMRCCombatantPair& pair = state_.pair;
     QMRCCommandHost& host = values_.Host();
-    const int viewer = host.GetViewingCountry();
+    const int viewer = host.Board().GetViewingCountry();
     if (viewer >= 8) return;
     const CombatantRecord& a = pair.side[0];
     const CombatantRecord& d = pair.side[1];
@@ -415,7 +415,7 @@ void QMRCAttackSequence::Show() {
 void QMRCAttackSequence::ShowBattle() {
     const QMRCCombatantPair& pair = state_.pair;
     const bool night = values_.Game().IsNight();
-    const int viewer = values_.Host().GetViewingCountry();
+    const int viewer = values_.Host().Board().GetViewingCountry();
     BattleDisplaySide sides[2];
     for (int n = 0; n < 2; ++n) {
         const CombatantRecord& s = pair.side[(n == 1 && pair.IsHexTarget()) ? 0 : n];
@@ -520,7 +520,7 @@ void QMRCAttackSequence::ApplyDiplomacy() {
     const int attacker = pair.side[0].country, defender = pair.side[1].country;
     if (defender >= 0 && defender < 16) state_.attackedCountries |= static_cast<uint16_t>(1 << defender);
     state_.lastAttacker = static_cast<uint8_t>(attacker);
-    if (misfire_ || values_.Host().GetPhase() == kPhaseMissile || attacker == defender) return;
+    if (misfire_ || values_.Host().Board().GetPhase() == kPhaseMissile || attacker == defender) return;
     QMRCGameServices& game = values_.Game();
     if (game.Board().IsAllied(attacker, defender)) {
         if (defender == kCivilianSide)

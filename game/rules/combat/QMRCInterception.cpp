@@ -60,7 +60,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, CommandK
 
         bool refused = false;
         const int country = CountryOfCode(code);
-        if (host.GetOption(kOptionAskIntercept) && country < 8 && host.IsHumanCountry(country)) {
+        if (host.GetOption(kOptionAskIntercept) && country < 8 && host.Board().IsHumanSide(country)) {
             refused = !host.Windows().RunAttackSelect(state_.pair, false, kSelectInterception);
             if (!refused) state_.pair.EstimateResults(values_);
             host.Windows().BringMainWindowToFront();
@@ -70,7 +70,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, CommandK
             const int layer = values_.Game().GetWeaponLayer(mover->weaponId);
             if (cell && layer >= 0 && layer < 8) cell->flags |= static_cast<uint8_t>(1 << layer);
             const int moverCountry = CountryOfCode(moverCode);
-            if (moverCountry < 8 && host.IsHumanCountry(moverCountry))
+            if (moverCountry < 8 && host.Board().IsHumanSide(moverCountry))
                 host.Windows().ShowEventNotice(kNoticeInterception, moverCode, moverIndex);
             attack_.ExecuteAttack();
         }

@@ -132,7 +132,7 @@ void QMRCMissiles::StrikeWithMissile(int country, int missile) {
     }
     removal_.ClearHexSlotOf(code, missile);
     QMRCCommandHost& host = values_.Host();
-    if (host.GetPhase() != kPhaseAction || state_.battleByMessage) host.Windows().RedrawHex(column, row);
+    if (host.Board().GetPhase() != kPhaseAction || state_.battleByMessage) host.Windows().RedrawHex(column, row);
     record = values_.Map().troops.GetTroop(code, missile);
     std::memset(record, 0, sizeof(*record));
     if (pactLand) {

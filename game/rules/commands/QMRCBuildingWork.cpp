@@ -52,7 +52,7 @@ int QMRCBuildingWork::LandKind(int landType) const {
 bool QMRCBuildingWork::NoticeFor(int country) const {
     QMRCCommandHost& host = values_.Host();
     return host.GetOption(kOptionShowBuildDialog) && host.Windows().IsMainWindowShown() && country >= 0 && country < 8 &&
-           host.IsHumanCountry(country);
+           host.Board().IsHumanSide(country);
 }
 
 int QMRCBuildingWork::CalcDamage(bool missile) const {
@@ -130,7 +130,7 @@ void QMRCBuildingWork::TakeBuilding(BuildingRecord& building, int column, int ro
     MapCellRecord& cell = *values_.Map().planes.Cell(column, row);
     state_.supplyLinesChanged = 1;
     host.UpdateStatsBuildingOwner(building.owner, acting + 1, building.landType, building.IsIntact());
-    if (building.owner == 0) ++host.GetCountry(acting).buildingsCaptured;
+    if (building.owner == 0) ++host.WritableCountry(acting).buildingsCaptured;
     building.owner = static_cast<uint8_t>(acting + 1);
     LandTraits land;
     if (values_.Game().GetLandTraits(building.landType, land))
@@ -212,7 +212,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         const int after = building->durability;
         const int owner = building->owner - 1;
         host.AddBuildingEvent(kHistoryDestruction, acting, index, after, before, building->owner, building->landType);
-        if (host.IsHumanCountry(acting) || (owner >= 0 && host.IsHumanCountry(owner))) {
+        if (host.Board().IsHumanSide(acting) || (owner >= 0 && host.Board().IsHumanSide(owner))) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
             if (NoticeFor(acting) || NoticeFor(owner)) host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before);
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
@@ -279,7 +279,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         const int after = *durability;
         host.AddBuildingEvent(kHistoryDestruction, acting, index, after, before, 0, cell->landType);
         UseAmmunition(missile);
-        if (host.IsHumanCountry(acting)) {
+        if (host.Board().IsHumanSide(acting)) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
             if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before);
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
@@ -306,7 +306,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
     if (cell->HasRoad()) {
         state_.supplyLinesChanged = 1;
         cell->roadLinks = 0;
-        if (host.IsHumanCountry(acting) && bombAnim) host.Windows().PlayBombardment(column, row);
+        if (host.Board().IsHumanSide(acting) && bombAnim) host.Windows().PlayBombardment(column, row);
         HexStackEntry entry;
         if (IsCrossing(kind) && values_.Occupancy().GetHexTroop(column, row, kGroundSlot, entry)) {
             const TroopRecord* standing = values_.Occupancy().GetTroop(entry);

@@ -163,7 +163,7 @@ bool QMRCCommandAvailability::CanSplit(int c, int i, int column, int row) const 
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Split)) return false;
-    if (c < 8 && values_.Map().troops.CountTroops(c) >= values_.Host().GetCountry(c).troopLimit) return false;
+    if (c < 8 && values_.Map().troops.CountTroops(c) >= values_.Host().Board().GetCountry(c).troopLimit) return false;
     if (t->HasFlag(TroopRecord::kCarries) || w.membersPerTroop <= 1 || t->CountMembers() <= 1) return false;
     std::vector<HexPos> list;
     return targets_.ListSplitHexes(list, c, i, column, row);

@@ -1,13 +1,14 @@
 // What the commands and the combat ask of the rest of the game beyond the map and the troop
-// rules: the country records, fog of war, the options, the action history, the notices and
-// the displays. The game state answers; tests answer with small fixtures. Every display
-// call is made in the order the rules give, on the thread that runs the command.
+// rules: the board, the country records they change, fog of war, the options, the action
+// history, the notices and the displays. The game state answers; tests answer with small
+// fixtures. Displays are called in the rules' order, on the thread that runs the command.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "game/rules/services/QMRCWindowServices.h"
 
 class QMRCDetectionLayers;
@@ -37,12 +38,12 @@ public:
     virtual ~QMRCCommandHost() = default;
 
     // ---- Game ---------------------------------------------------------------------------
-    virtual CountryRecord& GetCountry(int country) = 0;
+    // Rule switches, relations, country records, the users' countries and where the turn
+    // stands, read only.
+    virtual const QMRCBoardQueries& Board() const = 0;
+    // The record the rules change (losses, captures, alliances and pacts broken).
+    virtual CountryRecord& WritableCountry(int country) = 0;
     virtual uint8_t& CivilianAllianceMask() = 0;
-    virtual bool IsHumanCountry(int country) const = 0;
-    virtual int GetTurn() const = 0;
-    virtual int GetPhase() const = 0;
-    virtual int GetViewingCountry() const = 0;
     virtual int GetOption(CommandOption option) const = 0;
 
     // ---- Fog of war and searches --------------------------------------------------------

@@ -38,8 +38,8 @@ void QMRCTroopRemoval::DestroyAt(int country, int index, int depth) {
             DestroyAt(side, ref - 1, depth + 1);
         }
     }
-    RecordDestroyedTroop(values_.Map(), values_.Game(), country, index, values_.Host().GetTurn());
-    values_.Host().GetCountry(country).membersLost += live;
+    RecordDestroyedTroop(values_.Map(), values_.Game(), country, index, values_.Host().Board().GetTurn());
+    values_.Host().WritableCountry(country).membersLost += live;
     state_.battleResultsChanged = 1;
     state_.changeFlags |= kChangeTroopsLost;
     Empty(*troop);
@@ -48,7 +48,7 @@ void QMRCTroopRemoval::DestroyAt(int country, int index, int depth) {
 void QMRCTroopRemoval::RemoveTroop(int country, int index) {
     // Members delivered off the map count toward the country's transport goal.
     values_.Map().troops.RemoveWithCargo(country, index, [&](int side, int, TroopRecord& troop) {
-        if (state_.delivering == 1 && IsCountry(side)) values_.Host().GetCountry(side).removedMembers += troop.CountMembers();
+        if (state_.delivering == 1 && IsCountry(side)) values_.Host().WritableCountry(side).removedMembers += troop.CountMembers();
     });
 }
 
@@ -79,9 +79,9 @@ void QMRCTroopRemoval::DetachAndDestroyTroop(int code, int index) {
 void QMRCTroopRemoval::LeaveAlliances(int country) {
     if (!IsCountry(country)) return;
     QMRCCommandHost& host = values_.Host();
-    host.GetCountry(country).allianceMask = static_cast<uint8_t>(1 << country);
+    host.WritableCountry(country).allianceMask = static_cast<uint8_t>(1 << country);
     for (int c = 0; c < 8; ++c)
-        if (c != country) host.GetCountry(c).allianceMask &= static_cast<uint8_t>(~(1 << country));
+        if (c != country) host.WritableCountry(c).allianceMask &= static_cast<uint8_t>(~(1 << country));
     for (BuildingRecord& building : values_.Map().buildings) {
         if (building.owner == 0) continue;
         const bool own = building.owner == country + 1;
@@ -103,8 +103,8 @@ void QMRCTroopRemoval::LeaveCivilianAlliance(int country) {
 void QMRCTroopRemoval::BreakPact(int a, int b) {
     if (!IsCountry(a) || !IsCountry(b)) return;
     QMRCCommandHost& host = values_.Host();
-    host.GetCountry(a).pactMask &= static_cast<uint8_t>(~(1 << b));
-    host.GetCountry(b).pactMask &= static_cast<uint8_t>(~(1 << a));
+    host.WritableCountry(a).pactMask &= static_cast<uint8_t>(~(1 << b));
+    host.WritableCountry(b).pactMask &= static_cast<uint8_t>(~(1 << a));
 }
 
 void QMRCTroopRemoval::GiveUpCapital(int country) {

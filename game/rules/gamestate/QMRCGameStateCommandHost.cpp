@@ -54,13 +54,11 @@ void QMRCGameStateCommandHost::Attach(QMRCCommandState& commands, QMRCCombatValu
 
 // ---- Game ------------------------------------------------------------------------------
 
-CountryRecord& QMRCGameStateCommandHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
+const QMRCBoardQueries& QMRCGameStateCommandHost::Board() const { return state_.Board(); }
+
+CountryRecord& QMRCGameStateCommandHost::WritableCountry(int country) { return state_.GetCountry(country & 7); }
 
 uint8_t& QMRCGameStateCommandHost::CivilianAllianceMask() { return state_.CivilianAllianceMask(); }
-
-bool QMRCGameStateCommandHost::IsHumanCountry(int country) const {
-    return country >= 0 && country < CountryCount && state_.IsHumanCountry(country);
-}
 
 int QMRCGameStateCommandHost::GetOption(CommandOption option) const {
     const QMRCGameOptions& o = state_.options;

@@ -32,13 +32,10 @@ public:
     void SetSupply(const QMRCGameStateSupply* supply) { supply_ = supply; }
 
     // ---- Game ----
-    CountryRecord& GetCountry(int country) override;
+    const QMRCBoardQueries& Board() const override;
+    CountryRecord& WritableCountry(int country) override;
     void AddDeliveredMembers(int side, int members) override;  // QMRCGameStateDeliveries.cpp
     uint8_t& CivilianAllianceMask() override;
-    bool IsHumanCountry(int country) const override;
-    int GetTurn() const override { return turn_.turn; }
-    int GetPhase() const override { return turn_.phase; }
-    int GetViewingCountry() const override { return turn_.viewingCountry; }
     int GetOption(CommandOption option) const override;
 
     // ---- Fog of war and searches ----

@@ -2,8 +2,6 @@
 
 #include "gamedata/QMRCGameState.h"
 
-bool QMRCGameStateRulesServices::TakesPart(int country) const { return state_.TakesPart(country); }
-
 bool QMRCGameStateRulesServices::GetStoredHqHex(int country, int& column, int& row) const {
     if (country < 0 || country >= CountryCount) return false;
     column = state_.GetCountry(country).hqColumn;

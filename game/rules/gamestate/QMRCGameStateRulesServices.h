@@ -17,7 +17,6 @@ public:
     std::function<int(int country)> targetCountry;
     std::function<void()> supplyLinesUpdated;
 
-    bool TakesPart(int country) const override;
     bool GetStoredHqHex(int country, int& column, int& row) const override;
     int GetTargetCountry(int country) const override { return targetCountry ? targetCountry(country) : -1; }
     int GetLargeCityLandType() const override;

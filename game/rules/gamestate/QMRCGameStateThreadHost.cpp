@@ -44,7 +44,7 @@ void QMRCGameStateThreadHost::UpdateStrategicMap(int side) {
     if (computerPlayer_) computerPlayer_->UpdateStrategicMap(side);
 }
 
-CountryRecord& QMRCGameStateThreadHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
+CountryRecord& QMRCGameStateThreadHost::WritableCountry(int country) { return state_.GetCountry(country & 7); }
 
 QMRCTroopTables& QMRCGameStateThreadHost::Troops() { return state_.mapContents.troops; }
 

@@ -62,7 +62,7 @@ public:
     // ---- QMRCGameThreadHost ----
     const QMRCBoardQueries& Board() const override { return state_.Board(); }
     QMRCTurnState& Turn() override { return turn_; }
-    CountryRecord& GetCountry(int country) override;
+    CountryRecord& WritableCountry(int country) override;
     QMRCTroopTables& Troops() override;
     bool IsSettingOn(const char* key) const override;
     int DrawRandom(int lo, int hi) override;

@@ -28,7 +28,7 @@ bool IsAllied(const QMRCRulesContext& game, int a, int b) { return game.services
 bool IsHostile(const QMRCRulesContext& game, int a, int b) {
     return game.services.Board().IsHostile(a, b);
 }
-bool TakesPart(const QMRCRulesContext& game, int country) { return game.extras.TakesPart(country); }
+bool TakesPart(const QMRCRulesContext& game, int country) { return game.services.Board().TakesPart(country); }
 int CurrentSide(const QMRCRulesContext& game) { return game.services.Board().GetCurrentSide(); }
 int Random(const QMRCRulesContext& game, int lo, int hi) { return game.extras.DrawRandom(lo, hi); }
 

@@ -1,6 +1,6 @@
 // What the movement, search, fog-of-war and supply rules ask of the game beyond the troop
-// rules' services: countries, the turn, the random pool, the search map and the weapon and
-// terrain values only these rules read. The game state answers (QMRCGameStateRulesServices);
+// rules' services and the board: stored headquarters and target countries, the random pool,
+// the search map and the weapon and terrain values only these rules read. The game state answers (QMRCGameStateRulesServices);
 // tests answer with fixtures.
 #pragma once
 
@@ -28,8 +28,6 @@ class QMRCRulesServices {
 public:
     virtual ~QMRCRulesServices() = default;
 
-    // Player kind set and still in the game; side 8 is never a country.
-    virtual bool TakesPart(int country) const = 0;
     // The headquarters hex stored in the country record.
     virtual bool GetStoredHqHex(int country, int& column, int& row) const = 0;
     virtual int GetTargetCountry(int country) const = 0;  // the country it attacks

@@ -60,7 +60,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
     const int code = state_.actingCountry, index = state_.actingIndex;
     QMRCCommandHost& host = values_.Host();
     const int mode = kind == kCommandRoad ? 0 : host.GetOption(kOptionTroopMoveAnim);
-    const int viewer = host.GetViewingCountry();
+    const int viewer = host.Board().GetViewingCountry();
     auto visible = [&](const HexPos& h) {
         return viewer >= 8 || host.IsTroopSeenAt(viewer, code, index, h.column, h.row);
     };
@@ -254,7 +254,7 @@ bool QMRCTroopMove::MeetMine(TroopRecord& troop, Walk& walk, const HexPos& h) {
     PlaceAt(troop, walk.lastFree);
     Animate(walk.walked);
     const MapCellRecord* cell = values_.Map().planes.Cell(h.column, h.row);
-    if (host.IsHumanCountry(code))
+    if (host.Board().IsHumanSide(code))
         host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
     walk.walked.assign(1, h);
     DetonateMineOnTroop(h.column, h.row, code, index, TroopRecord::kMaxMembers);
@@ -418,7 +418,7 @@ void QMRCTroopMove::FightAmbush() {
     pair.side[1].slot = -1;
     pair.EstimateResults(values_);
     pair.side[1].known = 1;
-    if (values_.Host().IsHumanCountry(state_.actingCountry))
+    if (values_.Host().Board().IsHumanSide(state_.actingCountry))
         values_.Host().Windows().ShowEventNotice(kNoticeAmbush, state_.actingCountry, state_.actingIndex);
     attack_.ExecuteAttack();
     TroopRecord* troop = Acting();
@@ -457,7 +457,7 @@ void QMRCTroopMove::Crash(int code, int index) {
     host.AddTroopEvent(kHistoryCrash, code, index, 0);
     TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
     if (troop) troop->fuel = 0;
-    if (host.IsHumanCountry(code)) host.Windows().ShowEventNotice(kNoticeCrash, code, index);
+    if (host.Board().IsHumanSide(code)) host.Windows().ShowEventNotice(kNoticeCrash, code, index);
     ClearHexSlot(code, index);
     removal_.DestroyTroop(code, index);
 }
@@ -599,7 +599,7 @@ void QMRCTroopMove::PrepareAttackPair(int column, int row, int target) {
 void QMRCTroopMove::Attack() {
     QMRCCommandHost& host = values_.Host();
     state_.pair.ReloadUnits(values_, 1);
-    if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.IsHumanCountry(state_.actingCountry)) {
+    if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.Board().IsHumanSide(state_.actingCountry)) {
         const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
         host.Windows().BringMainWindowToFront();
         if (!accepted) {
@@ -689,7 +689,7 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
     if (cleared) cell->ClearMine();
     if (values_.Rule(RuleSwitchId::Fatigue)) troop->fatigue = static_cast<uint16_t>(std::min(50, troop->fatigue + 5));
     QMRCCommandHost& host = values_.Host();
-    if (cleared && host.IsHumanCountry(code)) {
+    if (cleared && host.Board().IsHumanSide(code)) {
         host.Windows().BringMainWindowToFront();
         host.Windows().ShowEventNotice(mineKind == MapCellRecord::kLandMine ? kNoticeLandMineCleared : kNoticeSeaMineCleared,
                              code, index);
@@ -728,7 +728,7 @@ void QMRCTroopMove::MineUnder(int code, int index, int members) {
     QMRCCommandHost& host = values_.Host();
     const MapCellRecord* cell = values_.Map().planes.Cell(t->column, t->row);
     host.Windows().RedrawHex(t->column, t->row);
-    if (host.IsHumanCountry(CountryOfCode(code)))
+    if (host.Board().IsHumanSide(CountryOfCode(code)))
         host.Windows().ShowEventNotice(cell->mineKind == MapCellRecord::kSeaMine ? kNoticeSeaMine : kNoticeLandMine, code, index);
     DetonateMineOnTroop(t->column, t->row, code, index, members);
 }
@@ -833,7 +833,7 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
             pair.side[1].slot = -1;
             pair.EstimateResults(values_);
             pair.side[1].known = 1;
-            if (values_.Host().IsHumanCountry(code)) values_.Host().Windows().ShowEventNotice(kNoticeAmbush, code, index);
+            if (values_.Host().Board().IsHumanSide(code)) values_.Host().Windows().ShowEventNotice(kNoticeAmbush, code, index);
             attack_.ExecuteAttack();
         }
     }
@@ -1061,7 +1061,7 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
         values_.Game().SpendFunds(code, cost);
         switchMode();
         if (inPlace) troop->flags |= TroopRecord::kActed;
-    } else if (host.IsHumanCountry(code)) {
+    } else if (host.Board().IsHumanSide(code)) {
         swMessageBox(nullptr, "軍資金が不足しています。", "警告", MB_OK | MB_ICONWARNING);
     }
     if (values_.Rule(RuleSwitchId::Storage)) {
@@ -1121,7 +1121,7 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
     host.TraceRoute(code, index, column, row, points, route);
     const HexPos destination{column, row};
 
-    QMRCCommandAvailability availability(values_, host.GetPhase());
+    QMRCCommandAvailability availability(values_, host.Board().GetPhase());
     if (!route.empty() && availability.CanDropFromCarrier(code, index)) {
         const HexPos first = route.front().hex;
         if (values_.Occupancy().HasHexTroop(first.column, first.row, weapon.altitude)) return;

@@ -89,7 +89,7 @@ void QMRCGameThread::StartNewGame() {
     turn_.currentCountry = NoCurrentCountry;
     for (int i = 0; i < 8; ++i) turn_.currentOrder[i] = static_cast<uint8_t>(i);
     for (int c = 0; c < 8; ++c) {
-        CountryRecord& country = host_.GetCountry(c);
+        CountryRecord& country = host_.WritableCountry(c);
         country.incomeTotal = country.funds;
         country.spendingTotal = 0;
         country.membersFielded = host_.Troops().CountSideMembers(c);
@@ -209,7 +209,7 @@ bool QMRCGameThread::EndTurn(int) {
     }
     for (int c = 0; c < 8; ++c) {
         if (!IsActive(c)) continue;
-        CountryRecord& country = host_.GetCountry(c);
+        CountryRecord& country = host_.WritableCountry(c);
         if (country.turnLimitOutcome == 1) country.result = 4;
         if (country.turnLimitOutcome == 2) country.result = 104;
     }

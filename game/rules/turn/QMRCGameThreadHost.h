@@ -24,7 +24,7 @@ public:
     // Rule switches, relations, country records and where the turn stands, read only.
     virtual const QMRCBoardQueries& Board() const = 0;
     virtual QMRCTurnState& Turn() = 0;
-    virtual CountryRecord& GetCountry(int country) = 0;  // the record the thread changes
+    virtual CountryRecord& WritableCountry(int country) = 0;  // the record the thread changes
     virtual QMRCTroopTables& Troops() = 0;
     virtual bool IsSettingOn(const char* key) const = 0;  // "Environment" switches
     virtual int DrawRandom(int lo, int hi) = 0;            // the game's random pool

@@ -59,7 +59,7 @@ void QMRCGameThread::RunIncomePhase() {
     int country = turn_.currentCountry;
     RefreshWindows(RefreshTurnDisplays);
     int income = host_.CalcBuildingIncome(country);
-    CreditIncome(host_.GetCountry(country), income, host_.Board().GetRuleOption(RuleSwitchId::MarketPrices) != 0, turn_.turn);
+    CreditIncome(host_.WritableCountry(country), income, host_.Board().GetRuleOption(RuleSwitchId::MarketPrices) != 0, turn_.turn);
     AnnouncePhase(PhaseIncome);
     RefreshWindows(RefreshCountryInfo);
     if (host_.Windows().IsMainWindowShown() && host_.IsSettingOn("ShowIncome") &&
@@ -127,7 +127,7 @@ void QMRCGameThread::RunProductionPhase() {
     int country = turn_.currentCountry;
     if (host_.Board().GetRuleOption(RuleSwitchId::Production) && IsActive(country)) {
         host_.UpdateStrategicMap(country);
-        CountryRecord& record = host_.GetCountry(country);
+        CountryRecord& record = host_.WritableCountry(country);
         if (host_.Board().GetRuleOption(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) {
             RefreshWindows(RefreshSelectionDisplays);
         } else {

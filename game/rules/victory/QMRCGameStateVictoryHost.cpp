@@ -10,7 +10,7 @@
 namespace {
 }
 
-CountryRecord& QMRCGameStateVictoryHost::GetCountry(int country) { return state_.GetCountry(country & 7); }
+CountryRecord& QMRCGameStateVictoryHost::WritableCountry(int country) { return state_.GetCountry(country & 7); }
 
 const QMRCBoardQueries& QMRCGameStateVictoryHost::Board() const { return state_.Board(); }
 

@@ -27,7 +27,7 @@ public:
     void SetTroopRemoval(QMRCTroopRemoval* removal) { removal_ = removal; }
 
     const QMRCBoardQueries& Board() const override;
-    CountryRecord& GetCountry(int country) override;
+    CountryRecord& WritableCountry(int country) override;
     bool HasIntactCapital(int country) override;
     int GetTroopTableCount(int country) override;
     int CountActiveTroops(int country) override;

@@ -14,7 +14,7 @@ void SettleResults(QMRCVictoryHost& host) {
     if (winner < 0) return;
     int code = host.Board().GetCountry(winner).result;
     for (int c = 0; c < 8; ++c) {
-        CountryRecord& country = host.GetCountry(c);
+        CountryRecord& country = host.WritableCountry(c);
         if (!Active(host, c) || (country.result != 0 && country.result != 100)) continue;
         country.result = static_cast<uint16_t>(host.Board().IsAllied(c, winner) ? code : code + 100);
     }
@@ -34,7 +34,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
     int cause = 0;
     int firstDefeated = -1;
     auto defeat = [&](int c, int result, int why) {
-        CountryRecord& country = host.GetCountry(c);
+        CountryRecord& country = host.WritableCountry(c);
         host.LoseCapitals(c);
         country.result = static_cast<uint16_t>(result);
         host.EliminateCountry(c);
@@ -71,7 +71,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         int winner = host.FindConditionWinner();
         if (winner >= 0 && winner < 8 && Active(host, winner)) {
             turn.gameOver = 3;
-            host.GetCountry(winner).result = ResultConditions;
+            host.WritableCountry(winner).result = ResultConditions;
         }
     }
     if (turn.gameOver) SettleResults(host);
@@ -90,7 +90,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         }
         if (allAllied) {
             for (int c = 0; c < 8; ++c)
-                if (Active(host, c)) host.GetCountry(c).result = ResultLastAlliance;
+                if (Active(host, c)) host.WritableCountry(c).result = ResultLastAlliance;
             turn.gameOver = cause;
         } else if (anyUser && !userLeft) {
             turn.gameOver = cause;

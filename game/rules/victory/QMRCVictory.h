@@ -33,7 +33,7 @@ class QMRCVictoryHost {
 public:
     virtual ~QMRCVictoryHost() = default;
     virtual const QMRCBoardQueries& Board() const = 0;  // relations, records read only
-    virtual CountryRecord& GetCountry(int country) = 0;  // the record the evaluation decides
+    virtual CountryRecord& WritableCountry(int country) = 0;  // the record the evaluation decides
     virtual bool HasIntactCapital(int country) = 0;
     virtual int GetTroopTableCount(int country) = 0;
     virtual int CountActiveTroops(int country) = 0;    // on the map, not in production
