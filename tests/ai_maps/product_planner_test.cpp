@@ -168,7 +168,7 @@ TEST_F(ProductionTest, WithStorageASiteOffersNoMoreThanItsBuildingsSlotsLeft) {
                  {33, 0, 6},           {kFactoryLand, 1, 3}};
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(Restart());
-        SetRule(kRuleStorage, 1);
+        SetRule(RuleSwitchId::Storage, 1);
         const int b = AddSite(5, 5, 0, c.landType);
         BuildingRecord& building = state->mapContents.buildings[b];
         for (int i = 0; i < c.stored; ++i) {
