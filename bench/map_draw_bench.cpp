@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     std::printf("Each frame is drawn three times in turn, so that all see the same load: layer by\n"
                 "layer with the device's copies (layers), from flattened hex pictures with the device's\n"
                 "copies (old), and from flattened hex pictures with our own copies on locked surfaces\n"
-                "(new, what the view does). Same: all three pictures identical.\n");
+                "or DIB sections (new, what the view does). Same: all three pictures identical.\n");
     std::printf("%-11s %4s %8s %8s %8s %8s %8s %8s %7s %7s %8s %5s\n", "path", "cell", "full lay", "full old",
                 "full new", "scr lay", "scr old", "scr new", "cp lay", "cp new", "present", "same");
     struct Mode {

@@ -69,6 +69,8 @@ swCBitmap::~swCBitmap() { Delete(); }
 void swCBitmap::Delete() {
     if (bitmap_) DeleteObject(bitmap_);
     bitmap_ = nullptr;
+    section_ = nullptr;
+    sectionRows_ = nullptr;
 }
 
 void swCBitmap::Replace(HBITMAP bitmap) {
@@ -78,6 +80,51 @@ void swCBitmap::Replace(HBITMAP bitmap) {
 
 void swCBitmap::CreateCompatible(HDC dc, int width, int height) {
     Replace(CreateCompatibleBitmap(dc, width, height));
+}
+
+bool swCBitmap::MakePixelSection() {
+    if (!bitmap_) return false;
+    if (bitmap_ == section_) return true;
+    ScreenDC screen;
+    if (GetDeviceCaps(screen.Handle(), BITSPIXEL) != 32) return false;
+    const SIZE size = GetSize();
+    if (size.cx <= 0 || size.cy <= 0) return false;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // top-down: the first row comes first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(screen.Handle(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!section || !bits) {
+        if (section) DeleteObject(section);
+        return false;
+    }
+    HDC from = CreateCompatibleDC(screen.Handle()), to = CreateCompatibleDC(screen.Handle());
+    HGDIOBJ oldFrom = SelectObject(from, bitmap_), oldTo = SelectObject(to, section);
+    BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY);
+    SelectObject(from, oldFrom);
+    SelectObject(to, oldTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    GdiFlush();
+    Replace(section);
+    // Kept rather than asked of the section: what GetObject reports of a section's
+    // orientation differs between systems.
+    section_ = section;
+    sectionRows_ = static_cast<unsigned char*>(bits);
+    sectionSize_ = size;
+    return true;
+}
+
+unsigned char* swCBitmap::PixelRows(int& pitch, int& width, int& height) const {
+    if (!bitmap_ || bitmap_ != section_) return nullptr;
+    width = sectionSize_.cx;
+    height = sectionSize_.cy;
+    pitch = 4 * width;
+    return sectionRows_;
 }
 
 SIZE swCBitmap::GetSize() const {

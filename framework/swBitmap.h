@@ -49,6 +49,15 @@ public:
     // A BMP file image of the given length in memory; the pixel rows follow the colour table.
     void LoadImage(const void* image, size_t length, COLORREF key, COLORREF tint);
 
+    // Makes the held picture a 32-bit top-down DIB section with the same pixels, so that
+    // its memory can be read and written directly; false, and unchanged, when the screen
+    // has another depth (the copies would change its colours) or the section cannot be made.
+    bool MakePixelSection();
+    // The pixel rows of a 32-bit DIB section: the first row, with the bytes from one row to
+    // the next (negative when the rows are stored bottom-up); null for any other bitmap.
+    // Drawing through a device context must be flushed (GdiFlush) before the rows are read.
+    unsigned char* PixelRows(int& pitch, int& width, int& height) const;
+
     void BlitFrom(int x, int y, HBITMAP source, const RECT& rect);
     void BlitKeyedFrom(int x, int y, HBITMAP source, const RECT& rect, COLORREF key);
 
@@ -71,4 +80,8 @@ private:
     HBITMAP CreateDibOfRect(swCPackedDib& dib, int width, int height);
 
     HBITMAP bitmap_ = nullptr;
+    // The held bitmap when MakePixelSection made it, with its rows.
+    HBITMAP section_ = nullptr;
+    unsigned char* sectionRows_ = nullptr;
+    SIZE sectionSize_ = {};
 };

@@ -43,6 +43,9 @@ void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     device_.reset(new swCDirectDraw(window, state_.options.hel));
     device_->AddScreen(window, 0, width, height);
     screen_ = device_->GetScreenList().front();
+    // Without DirectDraw a redraw copies pixels itself on DIB sections (where the screen's
+    // depth keeps the picture the same); device contexts still draw on them as before.
+    if (!screen_->UsesDirectDraw()) screen_->FallbackBitmap().MakePixelSection();
     backWidth_ = width;
     backHeight_ = height;
     if (geometry_.clientWidth == 0) SetClientSize(width, height);
@@ -147,7 +150,9 @@ void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     const bool opaque = slot == kSlotWorkCell || slot == kSlotWorkTwoCells || slot == kSlotWorkSevenCells ||
                         slot == kSlotScrollCopy;
     ++copyCount_;
-    if (session_ && FallbackBlit(x, y, surface, slot, source, !opaque)) return;
+    if (session_ &&
+        (OwnCopy(kBackBuffer, x, y, slot, source, !opaque) || FallbackBlit(x, y, surface, slot, source, !opaque)))
+        return;
     DeviceCopy(kBackBuffer, x, y, slot, source, !opaque);
 }
 
@@ -156,12 +161,25 @@ void QMRCMapView::SetOwnPixelCopies(bool enabled) {
     ownCopiesEnabled_ = enabled;
 }
 
+const QMRCSurfaceLocks::Pixels* QMRCMapView::PixelsOf(int slot) {
+    if (session_) {
+        if (slot == kBackBuffer) return locks_.Section(-1, &screen_->FallbackBitmap(), CLR_INVALID);
+        swCSurface* surface = Slot(slot);
+        return surface ? locks_.Section(slot, surface->Bitmap(), surface->Key()) : nullptr;
+    }
+    return slot == kBackBuffer ? locks_.BackBuffer(screen_) : locks_.Surface(slot, Slot(slot));
+}
+
 bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {
-    if (!ownCopies_ || target == slot) return false;
-    const QMRCSurfaceLocks::Pixels* from = locks_.Surface(slot, Slot(slot));
+    const bool mayCopy = ownCopies_ || (session_ && ownCopiesEnabled_);
+    if (!mayCopy || target == slot) return false;
+    if (session_ && gdiPending_) {
+        GdiFlush();  // the rows must hold what the device contexts drew
+        gdiPending_ = false;
+    }
+    const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
     if (!from) return false;
-    const QMRCSurfaceLocks::Pixels* to =
-        target == kBackBuffer ? locks_.BackBuffer(screen_) : locks_.Surface(target, Slot(target));
+    const QMRCSurfaceLocks::Pixels* to = PixelsOf(target);
     return to && QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
 }
 
@@ -176,6 +194,7 @@ void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& sou
     swCSurface* from = Slot(slot);
     if (!from) return;
     const DWORD flags = keyed ? kKeyedFast : kFast;
+    if (!UsesDirectDraw()) gdiPending_ = true;
     if (target == kBackBuffer)
         screen_->DrawSurface(POINT{x, y}, from, source, flags);
     else if (swCSurface* to = Slot(target))
@@ -185,6 +204,7 @@ void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& sou
 void QMRCMapView::BeginFallbackSession() {
     if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
     session_ = new FallbackSession;
+    gdiPending_ = true;
     session_->back = CreateCompatibleDC(nullptr);
     session_->savedBack = SelectObject(session_->back, screen_->FallbackBitmap().Handle());
     SetTextColor(session_->back, RGB(0, 0, 0));
@@ -216,6 +236,7 @@ void QMRCMapView::EndFallbackSession() {
 // The same three raster operations as the framework's keyed copy, with the contexts and
 // the mask kept: the pixels come out the same.
 HDC QMRCMapView::SessionSourceDC(int slot, swCSurface* surface) {
+    gdiPending_ = true;  // the caller draws with it
     if (!session_->sources[slot]) {
         session_->sources[slot] = CreateCompatibleDC(nullptr);
         session_->savedSources[slot] = SelectObject(session_->sources[slot], surface->Bitmap()->Handle());
@@ -227,6 +248,7 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
                                HDC target) {
     if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
     if (!target) target = session_->back;
+    gdiPending_ = true;
     HDC from = SessionSourceDC(slot, surface);
     const int w = source.right - source.left, h = source.bottom - source.top;
     if (!keyed) {
@@ -261,7 +283,10 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
 }
 
 HDC QMRCMapView::BackDC() {
-    if (session_) return session_->back;
+    if (session_) {
+        gdiPending_ = true;
+        return session_->back;
+    }
     ReleaseLocks();  // the device gives no context for a locked surface
     return screen_->GetDC();
 }
@@ -289,6 +314,7 @@ void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
     if (x + (area.right - area.left) > surface->Width()) area.right = area.left + surface->Width() - x;
     if (y + (area.bottom - area.top) > surface->Height()) area.bottom = area.top + surface->Height() - y;
     if (area.right <= area.left || area.bottom <= area.top || x < 0 || y < 0) return;
+    if (!UsesDirectDraw()) gdiPending_ = true;
     screen_->SaveToSurface(POINT{x, y}, surface, area, kFast);
 }
 

@@ -163,9 +163,9 @@ public:
     // Whether hexes are drawn from their flattened pictures (on unless a test compares
     // against the layer-by-layer drawing); the picture is the same either way.
     void SetHexPicturesEnabled(bool enabled);
-    // Whether a redraw on DirectDraw copies pixels itself on surfaces it holds locked (on
-    // unless a test or the benchmark compares against the device's own copies); the picture
-    // is the same either way.
+    // Whether a redraw copies pixels itself, on surfaces it holds locked on DirectDraw and
+    // on DIB sections without it (on unless a test or the benchmark compares against the
+    // device's own copies); the picture is the same either way.
     void SetOwnPixelCopies(bool enabled);
     // For tests: a smaller sheet of hex pictures, so that it fills up and starts over.
     void SetHexPictureSheetSide(int side);
@@ -216,6 +216,8 @@ private:
     static const int kBackBuffer = -1;
     void DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
     bool OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
+    // The pixels of a slot or the back buffer for our own copies; null when there are none.
+    const QMRCSurfaceLocks::Pixels* PixelsOf(int slot);
     void ReleaseLocks() { locks_.ReleaseAll(); }
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
@@ -284,10 +286,14 @@ private:
     HDC BackDC();
     void ReleaseBackDC(HDC dc);
     FallbackSession* session_ = nullptr;
+    bool gdiPending_ = false;  // device contexts drew since our own copies last read pixels
     std::vector<HBITMAP> masks_;  // per slot, made when first needed
     // For the mostly transparent sheets: each cell's box of opaque pixels (empty: nothing
     // to draw), so that a cell copies only what shows.
     void MeasureCells(int slot, const std::string& path);
+    // Takes the device's surface of a slot; without DirectDraw its picture becomes a DIB
+    // section, so that a redraw copies its pixels itself.
+    void Adopt(int slot);
     std::vector<RECT> cellBoxes_[kSlotCount];
     int cellBoxColumns_[kSlotCount] = {};
 

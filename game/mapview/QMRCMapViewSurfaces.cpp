@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/swBitmap.h"
 #include "framework/swColorFilter.h"
 #include "framework/swDirectDraw.h"
 #include "framework/swDirectDrawScreen.h"
@@ -94,6 +95,12 @@ void QMRCMapView::Forget(int slot) {
     }
 }
 
+void QMRCMapView::Adopt(int slot) {
+    slots_[slot] = device_->Surface(slot);
+    swCSurface* surface = slots_[slot];
+    if (surface && !surface->Surface() && surface->Bitmap()) surface->Bitmap()->MakePixelSection();
+}
+
 void QMRCMapView::LoadPlain(int slot, const char* fileName, COLORREF key) {
     Forget(slot);
     const std::string path = BitmapPath(fileName);
@@ -101,7 +108,7 @@ void QMRCMapView::LoadPlain(int slot, const char* fileName, COLORREF key) {
         device_->LoadSurface(path.c_str(), slot);
     else
         device_->LoadKeyedSurface(path.c_str(), slot, key);
-    slots_[slot] = device_->Surface(slot);
+    Adopt(slot);
     if (slot == kSlotBlend || slot == kSlotBlendDark || slot == kSlotRoads || slot == kSlotCoast ||
         slot == kSlotCoastDark || slot == kSlotEffects)
         MeasureCells(slot, path);
@@ -152,7 +159,7 @@ void QMRCMapView::CreateBlank(int slot, int width, int height, bool keyed) {
         device_->CreateKeyedSurface(slot, width, height, kMagentaKey);
     else
         device_->CreateSurface(slot, width, height);
-    slots_[slot] = device_->Surface(slot);
+    Adopt(slot);
 }
 
 int QMRCMapView::CountryHue(int country) const {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/swBitmap.h"
 #include "framework/swDirectDrawScreen.h"
 #include "framework/swSurface.h"
 
@@ -27,6 +28,34 @@ const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::BackBuffer(swCScreen* screen) 
     const HRESULT result = screen->Lock(nullptr, &description);
     entry.screen = screen;
     return Take(entry, result, description, nullptr);
+}
+
+const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::Section(int number, const swCBitmap* bitmap, COLORREF key) {
+    if (number < -1 || number + 1 >= static_cast<int>(entries_.size()) || !bitmap) return nullptr;
+    Entry& entry = number < 0 ? entries_.back() : entries_[static_cast<size_t>(number)];
+    if (entry.state == State::Locked && entry.bitmap == bitmap) return &entry.pixels;
+    if (entry.state != State::Unlocked) return nullptr;
+    entry.bitmap = bitmap;
+    int pitch = 0, width = 0, height = 0;
+    unsigned char* rows = bitmap->PixelRows(pitch, width, height);
+    if (!rows) {
+        entry.state = State::Unusable;
+        return nullptr;
+    }
+    entry.state = State::Locked;  // nothing to unlock
+    ++locked_;
+    Pixels& p = entry.pixels;
+    p = Pixels{};
+    p.bits = rows;
+    p.pitch = pitch;
+    p.width = width;
+    p.height = height;
+    // The device contexts' keyed copy leaves out the key's exact colour.
+    p.colourMask = 0xFFFFFF;
+    p.hasKey = true;
+    p.keyLow = p.keyHigh = static_cast<uint32_t>(GetRValue(key)) << 16 | static_cast<uint32_t>(GetGValue(key)) << 8 |
+                           GetBValue(key);
+    return &p;
 }
 
 const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::Take(Entry& entry, HRESULT locked,

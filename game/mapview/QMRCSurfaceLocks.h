@@ -1,6 +1,7 @@
 // Surfaces held locked through one redraw, so that a picture copy is a loop over pixels of
-// our own instead of a call into DirectDraw: under Wine each such call costs about as much
-// as copying a whole 16-pixel cell. The keyed copy makes the device's own test (the source
+// our own instead of a call into DirectDraw (or, without DirectDraw, three GDI copies):
+// under Wine each such call costs about as much as copying a whole 16-pixel cell. Without
+// DirectDraw the pictures are DIB sections, whose rows need no lock. The keyed copy makes the device's own test (the source
 // pixel's colour bits against the source's key range), so the picture stays the same to
 // the pixel. Only 32-bit surfaces are copied here; the caller hands anything else (and a
 // surface that will not lock) to the device.
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class swCBitmap;
 class swCScreen;
 class swCSurface;
 
@@ -34,6 +36,9 @@ public:
     // ReleaseAll; null when they cannot be had, and then for the rest of the redraw.
     const Pixels* Surface(int number, swCSurface* surface);
     const Pixels* BackBuffer(swCScreen* screen);
+    // The same for a DIB section (number -1: the back buffer's) whose pixels of the key
+    // colour are left out of keyed copies; null when it is no 32-bit section.
+    const Pixels* Section(int number, const swCBitmap* bitmap, COLORREF key);
     bool AnyLocked() const { return locked_ != 0; }
     // Unlocks everything (before the device or a device context touches a surface).
     void ReleaseAll();
@@ -50,6 +55,7 @@ private:
         Pixels pixels;
         swCSurface* surface = nullptr;
         swCScreen* screen = nullptr;
+        const swCBitmap* bitmap = nullptr;
     };
     const Pixels* Take(Entry& entry, HRESULT locked, const DDSURFACEDESC2& description,
                        IDirectDrawSurface7* keySource);

@@ -277,3 +277,38 @@ TEST(Bitmap, BlitsCopyAndLeaveOutTheKey) {
     EXPECT_EQ(PixelOf(target.Handle(), 2, 2), kBlack);  // green left out: the old pixel stays
     EXPECT_EQ(PixelOf(target.Handle(), 3, 2), kBlue);
 }
+
+// A loaded picture made a DIB section keeps its pixels, and its rows are the pixels the
+// device contexts see: read after drawing, written and then drawn from.
+TEST(Bitmap, APixelSectionKeepsThePictureAndItsRowsAreItsPixels) {
+    HDC screen = GetDC(nullptr);
+    const int depth = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    if (depth != 32) GTEST_SKIP() << "the screen has " << depth << " bits per pixel";
+    TempFolder folder;
+    BmpPicture p = ThreeByTwo(24);
+    swCBitmap bitmap;
+    bitmap.LoadFile(Write(folder, "section.bmp", MakeBmp(p)).c_str(), 0);
+    int pitch = 0, width = 0, height = 0;
+    EXPECT_EQ(nullptr, bitmap.PixelRows(pitch, width, height)) << "a loaded picture is no section";
+    ASSERT_TRUE(bitmap.MakePixelSection());
+    ExpectPicture(bitmap, p);
+    unsigned char* rows = bitmap.PixelRows(pitch, width, height);
+    ASSERT_NE(nullptr, rows);
+    EXPECT_EQ(3, width);
+    EXPECT_EQ(2, height);
+    auto at = [&](int x, int y) { return reinterpret_cast<uint32_t*>(rows + y * pitch) + x; };
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(p.pixels[y * 3 + x], *at(x, y) & 0xFFFFFF) << x << "," << y;
+
+    *at(2, 1) = 0x00FF00;  // green, written into the rows
+    swCBitmap target;
+    HDC dc = GetDC(nullptr);
+    target.CreateCompatible(dc, 3, 2);
+    ReleaseDC(nullptr, dc);
+    target.BlitFrom(0, 0, bitmap.Handle(), RECT{0, 0, 3, 2});
+    EXPECT_EQ(kGreen, PixelOf(target.Handle(), 2, 1));
+    EXPECT_EQ(kRed, PixelOf(target.Handle(), 0, 0));
+    ASSERT_TRUE(bitmap.MakePixelSection()) << "a section stays as it is";
+    EXPECT_EQ(rows, bitmap.PixelRows(pitch, width, height));
+}

@@ -69,7 +69,8 @@ protected:
     std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) const {
         for (size_t i = 0; i < a.size() && i < b.size(); ++i)
             if (a[i] != b[i])
-                return "pixel (" + std::to_string(i % kWidth) + ", " + std::to_string(i / kWidth) + ")";
+                return "pixel (" + std::to_string(i % kWidth) + ", " + std::to_string(i / kWidth) + "), " +
+                       std::to_string(a[i]) + " against " + std::to_string(b[i]);
         return a.size() == b.size() ? "none" : "sizes differ";
     }
 
@@ -139,10 +140,10 @@ TEST_P(HexPicturesTest, ScrolledAndChangedHexesMatchTheLayers) {
     }
 }
 
-// On DirectDraw a redraw copies the pixels itself on locked surfaces: the picture is the
-// device's own, drawn layer by layer or flattened, whole or after a scroll and a change.
+// A redraw copies the pixels itself, on locked surfaces on DirectDraw and on DIB sections
+// without it: the picture is the device's own, drawn layer by layer or flattened, whole or
+// after a scroll and a change.
 TEST_P(HexPicturesTest, OwnPixelCopiesGiveTheDevicesPicture) {
-    if (GetParam()) GTEST_SKIP() << "the fallback draws with device contexts only";
     struct Way {
         const char* name;
         bool flattened, own;
