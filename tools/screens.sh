@@ -207,6 +207,20 @@ troop_rename_screens() {
     game_running && xdotool key n      # the save question
     wait_game_end
 }
+
+# Builds a map source into the folder $work/NAME and prints that folder as Wine names it, each
+# backslash doubled for open_main_screen's printf.
+build_map_folder() {  # source, NAME
+    mkdir -p "$work/$2"
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/$2" \
+        "$1" >"$work/mapbuilder.log" 2>&1 || {
+        echo "screens: $(basename "$1") was not built" >&2
+        cat "$work/mapbuilder.log" >&2
+        return 1
+    }
+    printf 'Z:%s/%s/' "$work" "$2" | sed 's|/|\\\\|g'
+}
+
 # A campaign's second map with the first map's troops carried over. The script builds a
 # campaign of its own (the bundled first and second chapters, each cut to one turn; a draw
 # leads from the first to the second and ends the campaign there with its ending) into a folder of its own,
@@ -245,14 +259,7 @@ win = ending
 draw = ending
 loss = end
 CAMPAIGN
-    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/maps" \
-        "$src/screens_campaign.v2c.txt" >"$work/mapbuilder.log" 2>&1 || {
-        echo "screens: the campaign was not built" >&2
-        cat "$work/mapbuilder.log" >&2
-        return 1
-    }
-    # The folder as Wine names it, each backslash doubled for open_main_screen's printf.
-    maps=$(printf 'Z:%s/maps/' "$work" | sed 's|/|\\\\|g')
+    maps=$(build_map_folder "$src/screens_campaign.v2c.txt" maps) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
@@ -401,18 +408,11 @@ bundled_set_screens() {
 # losses differ from game to game: new members, repairs or both); its 決定 button (572,643)
 # takes them, and the history then lists the fill.
 fill_window_screens() {
-    mkdir -p "$work/fillmap"
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_fill.v2s/' \
         -e 's/^首都 BLUE 1 5/首都 BLUE 6 5/' \
         -e 's/^191 6 5/371 6 5/' -e 's/^371 2 5/191 2 5/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_fill.v2s.txt"
-    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$root/data/master" "$work/fillmap" \
-        "$work/screens_fill.v2s.txt" >"$work/mapbuilder.log" 2>&1 || {
-        echo "screens: the fill scenario was not built" >&2
-        cat "$work/mapbuilder.log" >&2
-        return 1
-    }
-    maps=$(printf 'Z:%s/fillmap/' "$work" | sed 's|/|\\\\|g')
+    maps=$(build_map_folder "$work/screens_fill.v2s.txt" fillmap) || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2

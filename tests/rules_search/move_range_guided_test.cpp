@@ -10,6 +10,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"
 #include "gamedata/HexGeometry.h"
+#include "patchwork_map.h"
 #include "rules_fixture.h"
 
 using namespace fixture;
@@ -25,26 +26,8 @@ std::string RouteText(bool found, const std::vector<HexPos>& route) {
 }  // namespace
 
 TEST(MoveRangeGuided, TheSteeredAnswerIsTheWholeRangesAnswer) {
-    RulesWorld world({
-        "..ff..~~~~......ss......",
-        ".f..s.~~~~..ff.....w....",
-        "...ff.~~~~~.........~~~.",
-        "......~~~~....ff....~~~.",
-        "..ss..~~~......f....~~..",
-        "......~~~~..........~...",
-        ".ww...~~~~....ss........",
-        "......~~~~..........ff..",
-        "..f...~~~~~.............",
-        ".......~~~~....f........",
-        "...s...~~~~.........ss..",
-        "..........~~~~..........",
-    });
-    // Costs of several points make many routes of equal cost and many that are not.
-    for (int type : {kSwamp, kWoods}) {
-        LandTraits& land = world.Land(type);
-        for (size_t t = 0; t < sizeof(land.moveCost) / sizeof(land.moveCost[0]); ++t)
-            if (land.moveCost[t] > 0) land.moveCost[t] = type == kSwamp ? 5 : 3;
-    }
+    RulesWorld world(PatchworkRows());
+    MakeSwampAndWoodsCostly(world);
     world.SetRule(RuleSwitchId::Zoc, true);
     world.SetRule(RuleSwitchId::Stacking, true);
     world.SetRule(RuleSwitchId::Interception, true);

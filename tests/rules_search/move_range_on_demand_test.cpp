@@ -10,6 +10,7 @@
 
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
+#include "patchwork_map.h"
 #include "rules_fixture.h"
 
 using namespace fixture;
@@ -77,27 +78,8 @@ std::vector<std::string> AskAll(const QMRCMoveRange& range, const std::vector<He
 }  // namespace
 
 TEST(MoveRangeOnDemand, EveryAnswerInEveryOrderIsTheWholeRangesAnswer) {
-    RulesWorld world({
-        "..ff..~~~~......ss......",
-        ".f..s.~~~~..ff.....w....",
-        "...ff.~~~~~.........~~~.",
-        "......~~~~....ff....~~~.",
-        "..ss..~~~......f....~~..",
-        "......~~~~..........~...",
-        ".ww...~~~~....ss........",
-        "......~~~~..........ff..",
-        "..f...~~~~~.............",
-        ".......~~~~....f........",
-        "...s...~~~~.........ss..",
-        "..........~~~~..........",
-    });
-    // Swamp and woods cost several points to enter: a hex's cost then runs well ahead of the
-    // neighbours a route could step back on.
-    for (int type : {kSwamp, kWoods}) {
-        LandTraits& land = world.Land(type);
-        for (size_t t = 0; t < sizeof(land.moveCost) / sizeof(land.moveCost[0]); ++t)
-            if (land.moveCost[t] > 0) land.moveCost[t] = type == kSwamp ? 5 : 3;
-    }
+    RulesWorld world(PatchworkRows());
+    MakeSwampAndWoodsCostly(world);
     world.SetRule(RuleSwitchId::Zoc, true);
     world.SetRule(RuleSwitchId::Search, true);
     world.SetRule(RuleSwitchId::Stacking, true);

@@ -10,6 +10,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
+#include "patchwork_map.h"
 #include "rules_fixture.h"
 
 using namespace fixture;
@@ -80,20 +81,7 @@ Answers Fresh(QMRCRulesContext& game, const Request& r) {
 }  // namespace
 
 TEST(MoveRangeReuse, RangesOnKeptBuffersMatchRangesOnNewBuffers) {
-    RulesWorld world({
-        "..ff..~~~~......ss......",
-        ".f..s.~~~~..ff.....w....",
-        "...ff.~~~~~.........~~~.",
-        "......~~~~....ff....~~~.",
-        "..ss..~~~......f....~~..",
-        "......~~~~..........~...",
-        ".ww...~~~~....ss........",
-        "......~~~~..........ff..",
-        "..f...~~~~~.............",
-        ".......~~~~....f........",
-        "...s...~~~~.........ss..",
-        "..........~~~~..........",
-    });
+    RulesWorld world(PatchworkRows());
     world.SetRule(RuleSwitchId::Zoc, true);
     world.SetRule(RuleSwitchId::Search, true);
     world.SetRule(RuleSwitchId::Stacking, true);
