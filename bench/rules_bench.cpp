@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/movement/QMRCSightMemo.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -312,6 +313,19 @@ int main(int argc, char** argv) {
         fogMove.runs++;
         fogMove.hexes += kSize * kSize;
     }
+    // Moves in a row, as in a turn: the masks stay those of the first, so each update
+    // composes only around the troop that stepped.
+    Timing fogMoves{"fog of war, moves in a row"};
+    QMRCFogOfWar::UpdateSearchAfterMove(world.Game());
+    for (int i = 0; i < 20 && kSides > 1 && troopsPerSide > 0; ++i) {
+        TroopRecord& enemy = world.Troop(1, troops[troopsPerSide].second);
+        enemy.column = static_cast<uint8_t>(enemy.column + (i % 2 ? -1 : 1));
+        Clock clock;
+        QMRCFogOfWar::UpdateSearchAfterMove(world.Game());
+        fogMoves.microseconds += clock.Microseconds();
+        fogMoves.runs++;
+        fogMoves.hexes += world.Game().sightMemo ? world.Game().sightMemo->lastComposed : kSize * kSize;
+    }
 
     // Supply lines as kept between updates against the plain whole-map update, in turn on the
     // same game, with a city changing hands before each pair of runs.
@@ -467,7 +481,7 @@ int main(int argc, char** argv) {
     rangeWalk.hexes = range.hexes;
     std::printf("movement ranges: with the troop index and walking the tables %s\n",
                 indexSame ? "identical" : "DIFFER");
-    for (const Timing* t : {&fog, &fogMove, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range,
+    for (const Timing* t : {&fog, &fogMove, &fogMoves, &supplyWhole, &supply, &bareBase, &bare, &bareSetUp, &rangeBase, &range,
                             &rangeSetUp, &rangeWalk, &indexBuild, &destination, &target, &freeHex, &enemies, &visible})
         t->Print();
     return 0;

@@ -12,6 +12,11 @@ int IndexIn(int column, int row, int width, int height) {
     return row * width + column;
 }
 
+uint32_t NextLayersSerial() {
+    static std::atomic<uint32_t> next{0};
+    return ++next;
+}
+
 }  // namespace
 
 // Redraw grid ------------------------------------------------------------------------------
@@ -46,8 +51,24 @@ int QMRCHexBitGrid::SetAll() {
 // Sighting map -----------------------------------------------------------------------------
 
 QMRCCountryMaskLayers::QMRCCountryMaskLayers(int width, int height)
-    : width_(Clamped(width)), height_(Clamped(height)) {
+    : id_(NextLayersSerial()), width_(Clamped(width)), height_(Clamped(height)) {
     for (auto& layer : layers_) layer.assign(width_ * height_, 0);
+}
+
+QMRCCountryMaskLayers::QMRCCountryMaskLayers(const QMRCCountryMaskLayers& o)
+    : id_(NextLayersSerial()), width_(o.width_), height_(o.height_), layered_(o.layered_) {
+    for (int l = 0; l < kLayers; ++l) layers_[l] = o.layers_[l];
+}
+
+QMRCCountryMaskLayers& QMRCCountryMaskLayers::operator=(const QMRCCountryMaskLayers& o) {
+    if (this == &o) return *this;
+    for (int l = 0; l < kLayers; ++l) layers_[l] = o.layers_[l];
+    width_ = o.width_;
+    height_ = o.height_;
+    layered_ = o.layered_;
+    id_ = NextLayersSerial();
+    writes_ = 0;
+    return *this;
 }
 
 int QMRCCountryMaskLayers::Index(int column, int row) const {
@@ -64,6 +85,7 @@ void QMRCCountryMaskLayers::SetBit(int side, int column, int row, int layer) {
     const int k = Index(column, row);
     if (l < 0 || k < 0 || side < 0 || side > 15) return;
     layers_[l][k] |= static_cast<uint16_t>(1u << side);
+    ++writes_;
 }
 
 bool QMRCCountryMaskLayers::TestBit(int side, int column, int row, int layer) const {
@@ -73,20 +95,24 @@ bool QMRCCountryMaskLayers::TestBit(int side, int column, int row, int layer) co
 }
 
 void QMRCCountryMaskLayers::ClearLayer(int layer) {
+    ++writes_;
     if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0xFFFF);
 }
 
 void QMRCCountryMaskLayers::ZeroLayer(int layer) {
+    ++writes_;
     if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0);
 }
 
 void QMRCCountryMaskLayers::KeepOnlyCountry(int country) {
+    ++writes_;
     const uint16_t keep = (country >= 0 && country < 8) ? static_cast<uint16_t>(1u << country) : 0;
     for (auto& layer : layers_)
         for (auto& entry : layer) entry &= keep;
 }
 
 void QMRCCountryMaskLayers::RemoveNonAllies(uint16_t allyMask) {
+    ++writes_;
     const uint16_t remove = static_cast<uint16_t>(0x1FF & ~allyMask);
     for (auto& layer : layers_)
         for (auto& entry : layer) entry &= static_cast<uint16_t>(~remove);
@@ -110,17 +136,15 @@ bool QMRCCountryMaskLayers::TestAlliedInLayers(uint16_t allyMask, int column, in
 }
 
 uint16_t* QMRCCountryMaskLayers::LayerData(int layer) {
+    ++writes_;  // the caller may write through it
+    return layer >= 0 && layer < kLayers ? layers_[layer].data() : nullptr;
+}
+
+const uint16_t* QMRCCountryMaskLayers::LayerData(int layer) const {
     return layer >= 0 && layer < kLayers ? layers_[layer].data() : nullptr;
 }
 
 // Detection layers -------------------------------------------------------------------------
-
-namespace {
-uint32_t NextLayersSerial() {
-    static std::atomic<uint32_t> next{0};
-    return ++next;
-}
-}  // namespace
 
 QMRCDetectionLayers::QMRCDetectionLayers(int width, int height, int byteLayers)
     : byteLayers_(byteLayers), serial_(NextLayersSerial()), first_(byteLayers), second_(byteLayers), width_(Clamped(width)),

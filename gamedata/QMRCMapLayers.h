@@ -27,6 +27,9 @@ public:
     static const int kLayers = 6;
 
     QMRCCountryMaskLayers(int width, int height);
+    // A copy is other layers: it gets its own version.
+    QMRCCountryMaskLayers(const QMRCCountryMaskLayers& o);
+    QMRCCountryMaskLayers& operator=(const QMRCCountryMaskLayers& o);
     void SetLayered(bool layered) { layered_ = layered; }  // rule switch 4
 
     void SetBit(int side, int column, int row, int layer);
@@ -41,11 +44,17 @@ public:
     bool TestAlliedInLayers(uint16_t allyMask, int column, int row, int layerBits) const;
 
     uint16_t* LayerData(int layer);  // width x height entries, for saving and loading
+    const uint16_t* LayerData(int layer) const;
     int EntryCount() const { return width_ * height_; }
+    // Differs after every write (LayerData counts as one) and between any two layer objects:
+    // a memo of what these layers held stays good while the version is unchanged.
+    uint64_t Version() const { return (static_cast<uint64_t>(id_) << 32) | writes_; }
 
 private:
     int Index(int column, int row) const;
     int EffectiveLayer(int layer) const;
+    uint32_t id_;
+    uint32_t writes_ = 0;
     std::vector<uint16_t> layers_[kLayers];
     int width_;
     int height_;

@@ -93,19 +93,67 @@ QMRCSightMemo* UpdatedSightMemo(QMRCRulesContext& game) {
     return memo.get();
 }
 
+// One hex's composed entry in every layer.
+struct ComposeInputs {
+    uint16_t* out[kLayers];
+    const uint16_t* buildings[kLayers];
+    const uint16_t* troops[kLayers];
+    uint16_t keep, troopBits;
+    void Run(int from, int to) const {
+        for (int l = 0; l < kLayers; ++l)
+            for (int k = from; k < to; ++k)
+                out[l][k] = static_cast<uint16_t>((out[l][k] & keep) | buildings[l][k] | (troops[l][k] & troopBits));
+    }
+};
+
+// Adds the rows of a disc's bounding box (a hex within r steps is within r columns and r
+// rows) to the spans to compose; false when they would cover the map's entries or more.
+bool AddDiscSpans(const QMRCSightDisc& d, int width, int height, std::vector<std::pair<int, int>>& spans,
+                  long& total) {
+    const int r = std::max(d.radius, 0);
+    const int c0 = std::max(d.column - r, 0), c1 = std::min(d.column + r, width - 1);
+    const int r0 = std::max(d.row - r, 0), r1 = std::min(d.row + r, height - 1);
+    if (c0 > c1 || r0 > r1) return true;
+    for (int row = r0; row <= r1; ++row) spans.emplace_back(row * width + c0, row * width + c1 + 1);
+    total += static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1);
+    return total < static_cast<long>(width) * height;
+}
+
 // The search map becomes its kept bits, every building's sight, and the sight of the troops
-// of the sides not in repaintSkip.
+// of the sides not in repaintSkip. The entry is (out & keep) | buildings | troops: composing
+// it again with the same inputs gives it again, so when the map is as the last compose left
+// it and the masks are the same, only the hexes whose paintings changed are composed.
 void ComposeSearchMap(QMRCRulesContext& game, QMRCSightMemo& m, uint16_t keep, uint16_t repaintSkip) {
     QMRCCountryMaskLayers& map = SearchMap(game);
     const int entries = map.EntryCount();
-    const uint16_t troopBits = static_cast<uint16_t>(~repaintSkip);
+    const bool same = map.Version() == m.composedVersion && keep == m.composedKeep &&
+                      repaintSkip == m.composedSkip && !m.buildings.AllChanged() && !m.troops.AllChanged();
+    ComposeInputs in;
     for (int l = 0; l < kLayers; ++l) {
-        uint16_t* out = map.LayerData(l);
-        const uint16_t* buildings = m.buildings.Layers().LayerData(l);
-        const uint16_t* troops = m.troops.Layers().LayerData(l);
-        for (int k = 0; k < entries; ++k)
-            out[k] = static_cast<uint16_t>((out[k] & keep) | buildings[k] | (troops[k] & troopBits));
+        in.out[l] = map.LayerData(l);
+        in.buildings[l] = m.buildings.Layers().LayerData(l);
+        in.troops[l] = m.troops.Layers().LayerData(l);
     }
+    in.keep = keep;
+    in.troopBits = static_cast<uint16_t>(~repaintSkip);
+    std::vector<std::pair<int, int>> spans;
+    long total = 0;
+    bool few = same;
+    for (const QMRCSightPainting* p : {&m.buildings, &m.troops})
+        for (size_t d = 0; few && d < p->ChangedDiscs().size(); ++d)
+            few = AddDiscSpans(p->ChangedDiscs()[d], m.width, m.height, spans, total);
+    if (few) {
+        for (const std::pair<int, int>& span : spans) in.Run(span.first, span.second);
+        m.lastComposed = static_cast<int>(total);
+    } else {
+        in.Run(0, entries);
+        m.lastComposed = entries;
+    }
+    m.buildings.TakeChanges();
+    m.troops.TakeChanges();
+    m.composedVersion = map.Version();
+    m.composedKeep = keep;
+    m.composedSkip = repaintSkip;
 }
 
 uint16_t SideBit(int side) { return side >= 0 && side <= 8 ? static_cast<uint16_t>(1u << side) : 0; }

@@ -35,10 +35,6 @@ protected:
 private:
     QMRCCountryMaskLayers& layers_;
 };
-
-struct Disc {
-    int column, row, radius;
-};
 }  // namespace
 
 QMRCSightPainting::QMRCSightPainting(int width, int height, bool layered)
@@ -81,17 +77,24 @@ int QMRCSightPainting::Update(const SourceTables& sources) {
     int painted = 0;
     if (!painted_ || changed.size() * 2 > on) {
         // Many changes: painting everything afresh costs less than finding who is touched.
+        allChanged_ = true;
         for (int l = 0; l < QMRCCountryMaskLayers::kLayers; ++l) layers_.ZeroLayer(l);
         for (const std::vector<QMRCSightSource>& table : sources)
             for (const QMRCSightSource& s : table)
                 if (s.on) Paint(s), ++painted;
     } else if (!changed.empty()) {
-        std::vector<Disc> cleared;
+        std::vector<QMRCSightDisc> cleared;
         for (const Change& c : changed) {
             const QMRCSightSource& was = at(sources_, c.table, c.slot);
             if (!was.on) continue;
             ClearDisc(was.column, was.row, was.Reach());
             cleared.push_back({was.column, was.row, was.Reach()});
+        }
+        // Outside the cleared discs, only changed sources paint anything new.
+        changedDiscs_.insert(changedDiscs_.end(), cleared.begin(), cleared.end());
+        for (const Change& c : changed) {
+            const QMRCSightSource& now = at(sources, c.table, c.slot);
+            if (now.on) changedDiscs_.push_back({now.column, now.row, now.Reach()});
         }
         for (size_t t = 0; t < sources.size(); ++t) {
             for (size_t i = 0; i < sources[t].size(); ++i) {

@@ -21,6 +21,11 @@ struct QMRCSightSource {
     bool operator!=(const QMRCSightSource& o) const { return !(*this == o); }
 };
 
+// A disc of hexes whose painting may have changed.
+struct QMRCSightDisc {
+    int column, row, radius;
+};
+
 // One set of layers and the sources painted on it.
 class QMRCSightPainting {
 public:
@@ -30,12 +35,20 @@ public:
     int Update(const SourceTables& sources);
     const QMRCCountryMaskLayers& Layers() const { return layers_; }
     QMRCCountryMaskLayers& Layers() { return layers_; }
+    // The hexes the updates since the last TakeChanges may have changed: every hex when
+    // everything was painted afresh, else the discs of the sources that changed, where they
+    // were and where they are.
+    bool AllChanged() const { return allChanged_; }
+    const std::vector<QMRCSightDisc>& ChangedDiscs() const { return changedDiscs_; }
+    void TakeChanges() { allChanged_ = false, changedDiscs_.clear(); }
 
 private:
     void Paint(const QMRCSightSource& s);
     void ClearDisc(int column, int row, int radius);
     int width_, height_;
     bool painted_ = false;
+    bool allChanged_ = true;
+    std::vector<QMRCSightDisc> changedDiscs_;
     QMRCCountryMaskLayers layers_;
     SourceTables sources_;
 };
@@ -47,5 +60,10 @@ struct QMRCSightMemo {
     int width, height;
     bool layered;
     QMRCSightPainting buildings, troops;
+    // The search map the last compose wrote, its version after, and the masks it used: while
+    // all match, only the hexes the paintings changed need composing again.
+    uint64_t composedVersion = 0;
+    uint16_t composedKeep = 0, composedSkip = 0;
     int lastPainted = 0;  // sources painted by the last update, for tests and the benchmark
+    int lastComposed = 0;  // search map entries the last compose wrote, likewise
 };
