@@ -202,10 +202,13 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
                          !troop->HasFlag(TroopRecord::kNotOnOwnHex) &&
                          !commands.Move().NeedsIdleFuel(country_, troop_, fc, fr);
     if (inPlace) {
-        context_.ranges.BeforeBoardChange();
+        context_.ranges.BeforeFinalChange(ranges_);
         world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
     } else {
-        context_.ranges.BeforeBoardChange();
+        if (EndsWithWalk(command))
+            context_.ranges.BeforeFinalChange(ranges_);
+        else
+            context_.ranges.BeforeBoardChange();
         commands.Move().MoveActingTroopTo(fc, fr, command, first, second);
         ++context_.stats.moves;
         if (command == kCommandOccupy) ++context_.stats.captures;
@@ -252,6 +255,13 @@ bool QMRCThinkProcAction::IsPortBlocked() {
         if (cell && (cell->mineKind != MapCellRecord::kSeaMine || !(cell->mineKnownBy >> country_ & 1))) return false;
     }
     return true;
+}
+
+bool QMRCThinkProcAction::EndsWithWalk(CommandKind command) {
+    // A walk (with a capture or an attack at its end) leaves the troop marked acted, or off the
+    // map when it is lost; a drop from a carrier may find its hex taken and not happen at all.
+    if (command != kCommandNone && command != kCommandOccupy && command != kCommandAttack) return false;
+    return !world_.commands->Availability().CanDropFromCarrier(country_, troop_);
 }
 
 CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {
@@ -495,7 +505,10 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
-    context_.ranges.BeforeBoardChange();
+    if (EndsWithWalk(kCommandAttack))
+        context_.ranges.BeforeFinalChange(ranges_);
+    else
+        context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(column, row, kCommandAttack, (troop << 16) | side, slot);
     ++context_.stats.attacks;
     commands.EndComputerAction();

@@ -76,6 +76,9 @@ protected:
     // The command given on arrival for a goal: the troop stands on the hex, at its given
     // target or not.
     CommandKind CommandForGoal(int goal, int column, int row, bool atTarget) const;
+    // Whether the command surely ends the troop's action (marked acted or gone), so that its
+    // ranges need not outlive it.
+    bool EndsWithWalk(CommandKind command);
     bool ChooseAttackTarget(int& side, int& troop, int& column, int& row, int& slot);
     // Attacks the target the planner chooses; false, with nothing done, when there is none.
     bool AttackBestTarget();

@@ -37,6 +37,17 @@ void QMRCThinkRangeCache::BeforeBoardChange() {
     changing_ = true;
 }
 
+void QMRCThinkRangeCache::BeforeFinalChange(QMRCThinkRanges* ending) {
+    for (QMRCThinkRanges* use : inUse_) {
+        if (use == ending)
+            use->Release();
+        else
+            use->Settle();
+    }
+    Forget();
+    changing_ = true;
+}
+
 const QMRCHexTroopIndex* QMRCThinkRangeCache::HexTroops(const QMRCRulesContext& game) {
     if (changing_) return nullptr;  // the ranges walk the troop tables as they stand
     // Most boards get one range (the next troop moves at once), and filing costs more than
@@ -153,6 +164,12 @@ QMRCMoveRange& QMRCThinkRanges::Get(std::unique_ptr<QMRCMoveRange>& range, bool 
 void QMRCThinkRanges::Settle() {
     for (const std::unique_ptr<QMRCMoveRange>* range : {&kept_.planning, &kept_.free, &kept_.fuel})
         if (*range) (*range)->Settle();
+}
+
+void QMRCThinkRanges::Release() {
+    kept_.planning.reset();
+    kept_.free.reset();
+    kept_.fuel.reset();
 }
 
 QMRCMoveRange& QMRCThinkRanges::Planning() { return Get(kept_.planning, true, restrictPlanning_); }

@@ -53,6 +53,10 @@ public:
     // A command or a mark is about to change the board: the ranges in use take the rest of
     // their hexes from the board as it is, and nothing kept outlives it.
     void BeforeBoardChange();
+    // The same before a command that ends the action of the troop whose ranges `ending` holds
+    // (it is marked acted or leaves the map): nothing reads those ranges again, so they are
+    // dropped instead of settled, which would take the rest of the troop's whole reach.
+    void BeforeFinalChange(QMRCThinkRanges* ending);
     // The troops of the board as it is, filed by hex for the ranges built on it: filed on the
     // second ask after a change (null at the first), dropped at the next change. Null from
     // BeforeBoardChange until the change is over (BoardChanged, or the next use begins): the
@@ -91,6 +95,8 @@ public:
     QMRCMoveRange& Fuel();
     // Takes the rest of the built ranges' hexes: they answer as built whatever changes next.
     void Settle();
+    // Drops the built ranges: a later ask builds them again on the board as it is then.
+    void Release();
 
 private:
     void Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict);

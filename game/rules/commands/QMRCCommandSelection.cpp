@@ -35,9 +35,16 @@ void QMRCCommandSelection::ClearHexMark(int column, int row, uint16_t bits) {
 }
 
 void QMRCCommandSelection::ClearHexMarks(uint16_t bits) {
-    const QMRCMapPlanes& planes = values_.Map().planes;
-    for (int r = 0; r < planes.Height(); ++r)
-        for (int c = 0; c < planes.Width(); ++c) ClearHexMark(c, r, bits);
+    // Runs after every troop action and few hexes carry a mark: one tight pass over the layer.
+    QMRCMapPlanes& planes = values_.Map().planes;
+    uint16_t* marks = planes.Marks();
+    const int width = planes.Width();
+    const int count = width * planes.Height();
+    for (int i = 0; i < count; ++i) {
+        if (!(marks[i] & bits)) continue;
+        marks[i] &= static_cast<uint16_t>(~bits);
+        values_.Host().SetRedraw(i % width, i / width);
+    }
 }
 
 void QMRCCommandSelection::MarkTargetHex(int column, int row, int value1, int value2) {
