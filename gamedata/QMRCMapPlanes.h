@@ -31,8 +31,6 @@ public:
     HexOccupancyRecord* Occupancy(int column, int row);
     const HexOccupancyRecord* Occupancy(int column, int row) const;
     uint16_t* Mark(int column, int row);
-    // The whole mark layer, Width() x Height() entries row by row.
-    uint16_t* Marks() { return marks_.data(); }
 
     void GetHexNeighbor(HexPos& out, int column, int row, int direction) const {
         ::GetHexNeighbor(out, column, row, direction, width_, height_);

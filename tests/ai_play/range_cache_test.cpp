@@ -115,6 +115,39 @@ TEST_F(RangeCache, RangesInUseAnswerAsBuiltWhenAskedAfterTheBoardChanged) {
     EXPECT_LT(fresh.Planning().GetCost(mine.column, mine.row), 0);  // the change did matter
 }
 
+TEST_F(RangeCache, ACommandEndingATroopsActionDropsItsRangesAndSettlesTheOthers) {
+    // Nothing reads the ranges of a troop whose command ends its action, so they are not
+    // settled but dropped: asked all the same, they are built on the board as it now is. The
+    // other uses in progress still answer as the board was.
+    const HexPos mine{6, 4};
+    MapCellRecord* cell = state->mapContents.planes.Cell(mine.column, mine.row);
+    cell->mineKind = MapCellRecord::kLandMine;
+    cell->mineKnownBy = 0;
+    const int tank = AddTroop(0, kTank, 1, 4, 10);
+    const int other = AddTroop(0, kTank, 1, 5, 10);
+    map->Update(0);
+    int before;
+    {
+        QMRCThinkRanges whole(*context, 0, other);
+        before = whole.Planning().GetCost(mine.column, mine.row);
+    }
+    ASSERT_GE(before, 0);
+    context->StepThinkProgress();  // nothing kept
+
+    QMRCThinkRanges otherUse(*context, 0, other);
+    EXPECT_EQ(0, otherUse.Planning().GetCost(1, 5));
+    {
+        QMRCThinkRanges ending(*context, 0, tank);
+        EXPECT_EQ(0, ending.Planning().GetCost(1, 4));
+        context->ranges.BeforeFinalChange(&ending);
+        cell->mineKnownBy = 1;
+        const long built = context->stats.rangesBuilt;
+        EXPECT_LT(ending.Planning().GetCost(mine.column, mine.row), 0);
+        EXPECT_EQ(built + 1, context->stats.rangesBuilt);
+    }
+    EXPECT_EQ(before, otherUse.Planning().GetCost(mine.column, mine.row));
+}
+
 // The ranges find the troops near their start through the board's troops filed by hex, filed
 // once for all the ranges built on one board. Every way the cache learns of a change must make
 // them filed anew: a range given the old filing misses a troop that came near since, although

@@ -36,8 +36,10 @@ void QMRCCommandSelection::ClearHexMark(int column, int row, uint16_t bits) {
 
 void QMRCCommandSelection::ClearHexMarks(uint16_t bits) {
     // Runs after every troop action and few hexes carry a mark: one tight pass over the layer.
+    // The layer is one array, row after row, from the first hex's mark.
     QMRCMapPlanes& planes = values_.Map().planes;
-    uint16_t* marks = planes.Marks();
+    uint16_t* marks = planes.Mark(0, 0);
+    if (!marks) return;
     const int width = planes.Width();
     const int count = width * planes.Height();
     for (int i = 0; i < count; ++i) {
