@@ -319,6 +319,43 @@ TEST(ComputerMove, AnAttackMovesFirstAndThenFires) {
     EXPECT_EQ(9, w->T(0, t).ammo[0]);
 }
 
+// The computer player drops a troop's movement ranges at a walk, a capture or an attack
+// instead of keeping them up to date: whatever happens on the way, the troop's action is over.
+TEST(ComputerMove, AWalkACaptureOrAnAttackEndsTheTroopsAction) {
+    struct Case {
+        const char* what;
+        int column;
+        CommandKind kind;
+        bool zoneOfControl;
+    };
+    const Case cases[] = {
+        {"a walk cut to the move points", 9, kCommandNone, false},
+        {"a walk to its own hex", 1, kCommandNone, false},
+        {"a walk stopped by a zone of control", 5, kCommandNone, true},
+        {"a capture", 2, kCommandOccupy, false},
+        {"a capture out of reach", 9, kCommandOccupy, false},
+        {"an attack after a walk", 3, kCommandAttack, false},
+        {"an attack from its own hex", 1, kCommandAttack, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        w->game.rules.Set(RuleSwitchId::Zoc, c.zoneOfControl);
+        w->W(kTank).flags = 0x0080;  // may capture
+        w->W(kTank).slots[0].targetValue[3] = 250;
+        w->AddBuilding(c.column, 1, kPlain, 1);
+        const int t = w->Add(0, kTank, 1, 1);
+        const int enemy = c.kind == kCommandAttack ? w->Add(1, kTank, c.column + 1, 1)
+                          : c.zoneOfControl        ? w->Add(1, kTank, 4, 0)
+                                                   : -1;
+        w->state.actingCountry = 0;
+        w->state.actingIndex = t;
+        w->move.MoveActingTroopTo(c.column, 1, c.kind, c.kind == kCommandAttack ? 1 | (enemy << 16) : 0, 0);
+        const TroopRecord& after = w->T(0, t);
+        EXPECT_TRUE(!after.IsOnMap() || after.HasFlag(TroopRecord::kActed));
+    }
+}
+
 // A user's attack from the troop's own hex names only its target: the combat is set up for
 // that troop and that target, even when an older combat of the same troop is still recorded.
 TEST(UserMove, AnAttackFromTheOwnHexStrikesTheNamedTarget) {
