@@ -127,4 +127,39 @@ TEST(SearchAreaUpdate, NewLayersArePaintedWhole) {
     EXPECT_TRUE(world.DetectionLayers().GetLayerByte(6, 4, 3) & (1 << 1));
 }
 
+TEST(SearchAreaUpdate, TroopsOfOneWeaponPaintWhatTheirOwnAmmunitionAndWearAllow) {
+    // Troops alike share their weapon's areas within an update: the second tank of each pair
+    // must still paint as it would alone.
+    struct Case {
+        const char* name;
+        void (*second)(TroopRecord&);
+        bool fatigueRule;
+    };
+    const Case cases[] = {
+        {"alike", [](TroopRecord&) {}, false},
+        {"out of ammunition", [](TroopRecord& t) { t.ammo[0] = 0; }, false},
+        {"worn out", [](TroopRecord& t) { t.fatigue = TroopRecord::kFullFatigue; }, true},
+        {"worn out, the rule off", [](TroopRecord& t) { t.fatigue = TroopRecord::kFullFatigue; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+        world.SetRule(RuleSwitchId::Fatigue, c.fatigueRule);
+        world.Arm(kTank, 3);
+        world.WeaponSearch(kTank).intercept[3] = 3;
+        world.WeaponSearch(kTank).intercept[0] = 2;
+        const int first = world.AddTroop(1, kTank, 4, 4);
+        const int second = world.AddTroop(1, kTank, 14, 8);
+        c.second(world.Troop(1, second));
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        const std::vector<int> updated = Painted(world);
+
+        // Each troop painted on its own.
+        world.DetectionLayers().ClearAll();
+        world.DetectionGrid().ClearAll();
+        for (int troop : {first, second}) QMRCFogOfWar::PaintTroopAreas(world.Game(), 0, 1, troop);
+        EXPECT_TRUE(updated == Painted(world));
+    }
+}
+
 }  // namespace

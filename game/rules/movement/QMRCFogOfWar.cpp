@@ -1,7 +1,9 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -286,8 +288,37 @@ bool QMRCFogOfWar::IsTroopSeenAt(const QMRCRulesContext& game, int viewer, int c
 }
 
 namespace {
+// The ranges and support area of a troop depend only on its weapon, its ammunition and whether
+// it may use its weapons; each weapon look-up builds the whole weapon, so one update asks once
+// for troops alike (the many troops of a side share a few weapons).
+class WeaponAreasMemo {
+public:
+    struct Areas {
+        int rangeCount = 0;
+        QMRCTroopAreas::Range ranges[QMRCTroopAreas::kMaxRanges] = {};
+        int support = 0;
+    };
+    // Null when troops alike were not asked about yet in this update.
+    const Areas* Find(uint64_t key) const {
+        const auto it = areas_.find(key);
+        return it == areas_.end() ? nullptr : &it->second;
+    }
+    void Keep(uint64_t key, const Areas& areas) { areas_[key] = areas; }
+    static uint64_t KeyOf(const QMRCRulesContext& game, int country, int index, const TroopRecord& troop) {
+        static_assert(kArmamentSlots * 8 + 1 + 16 <= 64, "the key holds the weapon, its use and the ammunition");
+        uint64_t key = troop.weaponId;
+        key = key << 1 | (game.troopRules.CanUseWeapons(country, index) ? 1 : 0);
+        for (int s = 0; s < kArmamentSlots; ++s) key = key << 8 | troop.ammo[s];
+        return key;
+    }
+
+private:
+    std::unordered_map<uint64_t, Areas> areas_;
+};
+
 // What the troop paints on the attack-area map as the viewer sees it.
-QMRCTroopAreas AreasOf(const QMRCRulesContext& game, int viewer, int country, int index) {
+QMRCTroopAreas AreasOf(const QMRCRulesContext& game, int viewer, int country, int index,
+                       WeaponAreasMemo* memo = nullptr) {
     QMRCTroopAreas a;
     const TroopRecord* troop = Troop(game, country, index);
     if (!troop || !troop->IsOnMap() || (troop->flags & (kAwaitingCompletion | kNotOnOwnHex))) return a;
@@ -296,6 +327,18 @@ QMRCTroopAreas AreasOf(const QMRCRulesContext& game, int viewer, int country, in
     a.row = troop->row;
     a.relation = country == viewer ? 0 : IsAllied(game, viewer, country) ? 1 : 2;
     a.seen = viewer < 8 && QMRCFogOfWar::IsTroopVisibleTo(game, viewer, country, index);
+    if (troop->condition & TroopRecord::kConditionTransport) {
+        a.transport = true;
+        a.goalColumn = troop->goalColumn;
+        a.goalRow = troop->goalRow;
+    }
+    const uint64_t key = memo ? WeaponAreasMemo::KeyOf(game, country, index, *troop) : 0;
+    if (const WeaponAreasMemo::Areas* known = memo ? memo->Find(key) : nullptr) {
+        a.rangeCount = known->rangeCount;
+        std::copy(known->ranges, known->ranges + QMRCTroopAreas::kMaxRanges, a.ranges);
+        a.support = known->support;
+        return a;
+    }
     const WeaponSearchValues weapon = WeaponSearch(game, troop->weaponId);
     // Target kinds 7 and 8 (paint layers 6 and 7) ride on the attack bytes of layers 0 and 2.
     auto add = [&](int targetKind, int paintLayer, int attackByte) {
@@ -313,10 +356,12 @@ QMRCTroopAreas AreasOf(const QMRCRulesContext& game, int viewer, int country, in
         if (l == 2) add(8, 7, weapon.intercept[2]);
     }
     a.support = weapon.supportRange > 0 ? weapon.supportRange : 0;
-    if (troop->condition & TroopRecord::kConditionTransport) {
-        a.transport = true;
-        a.goalColumn = troop->goalColumn;
-        a.goalRow = troop->goalRow;
+    if (memo) {
+        WeaponAreasMemo::Areas areas;
+        areas.rangeCount = a.rangeCount;
+        std::copy(a.ranges, a.ranges + QMRCTroopAreas::kMaxRanges, areas.ranges);
+        areas.support = a.support;
+        memo->Keep(key, areas);
     }
     return a;
 }
@@ -377,11 +422,12 @@ bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
 void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     const int kSides = QMRCSearchAreaMemo::kSides;
     std::vector<QMRCTroopAreas> now[kSides];
+    WeaponAreasMemo weapons;
     for (int side = 0; side < kSides; ++side) {
         if (side < 8 && !TakesPart(game, side)) continue;
         const int slots = TroopSlotCount(game, side);
         now[side].resize(slots);
-        for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index);
+        for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index, &weapons);
     }
     if (!game.searchAreas) game.searchAreas = std::make_shared<QMRCSearchAreaMemo>();
     QMRCSearchAreaMemo& memo = *game.searchAreas;
