@@ -87,6 +87,9 @@ bool QMRCThinkProcAction::Run() {
 }
 
 void QMRCThinkProcAction::RebuildPlanningRange() {
+    // The board changed since the range was built: the filing of troops by hex it used was
+    // dropped with the change.
+    Planning().hexTroops = context_.ranges.HexTroops(world_.game);
     Planning().Compute();
     Planning().MarkDestinations(false);
 }

@@ -91,6 +91,30 @@ TEST_F(BundledMaps, ScenarioMinesLoadWithTheCountriesThatKnowThem) {
     }
 }
 
+// Every country of the five-rivers scenario plays for destroying the others' marked troop:
+// one rocket battery each, marked as the editor marks a troop whose loss counts.
+TEST_F(BundledMaps, FiveRiversMarksOneRocketBatteryPerCountryForDestruction) {
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\five_rivers.v2s").c_str()));
+    const uint8_t kDestroyBits = 0x05;
+    const int kRocketArtilleryClass = 26;
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(1, state->GetCountry(c).destructionCondition);
+        EXPECT_EQ(1, state->GetCountry(c).occupationCondition);
+        int marked = 0;
+        for (int i = 0; i < map->troops.GetUsedCount(c); ++i) {
+            const TroopRecord* t = map->troops.GetTroop(c, i);
+            if (!t || !t->condition) continue;
+            ++marked;
+            EXPECT_EQ(kDestroyBits, t->condition);
+            const WeaponRecord* w = state->GetWeapon(t->weaponId);
+            ASSERT_TRUE(w);
+            EXPECT_EQ(kRocketArtilleryClass, w->unitClass);
+        }
+        EXPECT_EQ(1, marked);
+    }
+}
+
 TEST_F(BundledMaps, CampaignMapsFollowOneAnotherWithTheirTroops) {
     std::string path = GameFolder() + "map\\three_bridges.v2c";
     ASSERT_TRUE(loader->OpenCampaign(path.c_str()));

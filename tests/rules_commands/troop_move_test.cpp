@@ -153,6 +153,42 @@ TEST_F(TroopMove, FuelPaysForTheRoute) {
     }
 }
 
+// Fuel pays for the hexes as the movement range costs them: a road over rough open land
+// costs its road cost, so a route the range prices within the move value is never charged
+// double.
+TEST_F(TroopMove, FuelPaysTheRoadCostOnARoad) {
+    const int kRough = 30, kRoad = 31;
+    struct Case {
+        const char* what;
+        bool road;
+        int hexes, fuel;
+    };
+    const Case cases[] = {
+        {"three rough hexes along a road", true, 3, 97},
+        {"six rough hexes along a road, the whole move value", true, 6, 94},
+        {"two rough hexes without a road", false, 2, 94},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w = MakeWorld();
+        LandTraits rough = w->game.lands[kPlain];
+        for (int& m : rough.moveCost) m = 3;
+        w->game.lands[kRough] = rough;
+        LandTraits road = w->game.lands[kPlain];
+        for (int& m : road.moveCost) m = 1;
+        w->game.lands[kRoad] = road;
+        w->game.roadType = kRoad;
+        for (int col = 1; col <= 1 + c.hexes; ++col) {
+            w->Cell(col, 1).landType = kRough;
+            if (c.road) w->Cell(col, 1).roadLinks = static_cast<uint8_t>((col > 1 ? 1 << 0 : 0) | (col <= c.hexes ? 1 << 3 : 0));
+        }
+        const int t = w->Add(0, kTank, 1, 1);
+        w->Walk(0, t, East(1 + c.hexes));
+        EXPECT_TRUE(StandsAt(0, t, 1 + c.hexes, 1));
+        EXPECT_EQ(c.fuel, w->T(0, t).fuel);
+    }
+}
+
 TEST_F(TroopMove, AnAircraftOutOfFuelCrashesWhereItCannotLand) {
     for (bool airfield : {false, true}) {
         w = MakeWorld();

@@ -422,10 +422,18 @@ bool SourceParser::Troop(int side, const std::string& text) {
     std::vector<std::string> w = Words(text);
     int id, column, row, arrival = 1;
     if (w.size() < 3 || !ParseInt(w[0], id) || !ParseInt(w[1], column) || !ParseInt(w[2], row))
-        return Fail("a troop line is WEAPON COLUMN ROW [ARRIVAL-TURN] [NAME]");
+        return Fail("a troop line is WEAPON COLUMN ROW [ARRIVAL-TURN] [destroy] [NAME]");
     size_t next = 3;
     if (w.size() > next && ParseInt(w[next], arrival)) ++next;
     if (arrival < 1) return Fail("arrival turn is 1 or later");
+    // "destroy": the troop's destruction counts for its enemies' troop-destruction victory,
+    // as the editor's condition choice sets it (bits 0 and 2).
+    uint8_t condition = 0;
+    if (w.size() > next && w[next] == "destroy") {
+        if (side > 7) return Fail("only a country's troops count for a destruction victory");
+        condition = 0x05;
+        ++next;
+    }
     const BuilderWeapon* weapon = master_.FindWeapon(id);
     if (!weapon || !weapon->available) return Fail("no weapon " + w[0]);
     if (side < 8 && !weapon->producible) return Fail("weapon " + w[0] + " is not producible");
@@ -449,6 +457,7 @@ bool SourceParser::Troop(int side, const std::string& text) {
     t.column = static_cast<uint8_t>(column);
     t.row = static_cast<uint8_t>(row);
     t.weaponMode = static_cast<uint8_t>(weapon->defaultMode);
+    t.condition = condition;
     for (int k = 0; k < 5; ++k) t.ammo[k] = static_cast<uint8_t>(weapon->ammo[k]);
     t.fuel = static_cast<uint16_t>(weapon->fuel);
     for (int m = 0; m < weapon->members && m < TroopRecord::kMaxMembers; ++m)

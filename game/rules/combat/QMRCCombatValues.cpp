@@ -4,6 +4,7 @@
 
 #include "game/rules/combat/QMRCCombatFormulas.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 
@@ -45,7 +46,13 @@ int QMRCCombatValues::GetMoveCost(int column, int row, int moveType) const {
     if (!cell || moveType < 0 || moveType >= kMoveTypes ||
         !game_.GetLandTraits(game_.GetEffectiveLandType(*cell), land))
         return 0;
-    return land.moveCost[moveType];
+    // The same cost as the movement range's, so a walk pays what its range priced.
+    LandTraits road;
+    const int roadCost = cell->HasRoad() && land.kind < rules::kOpenTerrainKinds &&
+                                 game_.GetLandTraits(game_.GetRoadLandType(), road)
+                             ? road.moveCost[moveType]
+                             : 0;
+    return rules::WithRoad(land.moveCost[moveType], roadCost);
 }
 
 // Attack --------------------------------------------------------------------------------------

@@ -58,10 +58,8 @@ int LandFlagsAt(const QMRCRulesContext& game, int column, int row) {
     return Land(game, EffectiveLandType(game, column, row), land) ? land.flags : 0;
 }
 
-namespace {
 // A road opens impassable open terrain and is never slower.
 int WithRoad(int c, int d) { return ((c == 0 && d != 0) || (c != 0 && d != 0 && d < c)) ? d : c; }
-}  // namespace
 
 int MoveCost(const QMRCRulesContext& game, int column, int row, int moveType) {
     const MapCellRecord* cell = Cell(game, column, row);

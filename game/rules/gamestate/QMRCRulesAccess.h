@@ -21,6 +21,9 @@ const int kLandKindDam = 25;
 const int kLandKindTunnel = 26;
 const int kOpenTerrainKinds = 11;  // kinds below are open terrain, which roads speed up
 
+// The movement cost of open land `landCost` with a road of `roadCost` on it (0: no road).
+int WithRoad(int landCost, int roadCost);
+
 int MapWidth(const QMRCRulesContext& game);
 int MapHeight(const QMRCRulesContext& game);
 bool IsOnMap(const QMRCRulesContext& game, int column, int row);
