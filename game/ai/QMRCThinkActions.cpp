@@ -359,7 +359,7 @@ bool QMRCThinkActionAdvance::PlanB() {
         // that costs less than the nearest capital.
         int enemy = -1;
         std::vector<HexPos> capitalRoute;
-        context_.terrainBounds.Check(world_.game);
+        QMRCTerrainBounds& bounds = context_.CheckedTerrainBounds();
         for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly) {
             std::vector<HexPos> capitals;
             std::vector<int> owners;
@@ -371,7 +371,7 @@ bool QMRCThinkActionAdvance::PlanB() {
             }
             std::vector<const int32_t*> onward;
             for (const HexPos& capital : capitals)
-                onward.push_back(context_.terrainBounds.To(world_.game, weapon->moveType, capital));
+                onward.push_back(bounds.To(world_.game, weapon->moveType, capital));
             int cost;
             const int nearest = range.GetCheapestGuided(capitals, onward, kAdvanceBudget - 1, cost, capitalRoute);
             if (nearest >= 0) enemy = owners[nearest];

@@ -52,9 +52,11 @@ bool QMRCThinkActionReinforceFront::PlanB() {
         buildings.Run(bx, by, 0, 100);
         blocks = buildings.items;
     }
+    if (blocks.empty()) return false;
+    // Block after block on the same range: its destinations are listed once.
+    QMRCDestinationPicker picker(Planning(), false, true);
     for (const QMRCScanItem& block : blocks) {
-        QMRCDestinationSearch search(Planning(), false);
-        search.allowZone = true;
+        HexPos target{-1, -1};
         if (noFrontSeen) {
             // With no front in sight the troop heads for a building still to be won: sent to
             // any block with buildings it would stay at home, the nearest such block being
@@ -64,16 +66,19 @@ bool QMRCThinkActionReinforceFront::PlanB() {
             if (foreign.Run(block.Column(), block.Row()) == 0) continue;
             const QMRCScanItem& building = foreign.items.front();
             if (building.Column() == self->column && building.Row() == self->row) continue;
+            QMRCDestinationSearch search(Planning(), false);
+            search.allowZone = true;
             search.Run(building.Column(), building.Row(), kForeignBuildingRadius);
+            target = HexPos{search.resultColumn, search.resultRow};
         } else {
             int c0, r0, c1, r1;
             context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
-            search.Run((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
+            target = picker.Pick((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
         }
-        if (search.resultColumn < 0) continue;
+        if (target.column < 0) continue;
         QMRCThinkTask task;
         task.kind = kTaskReinforce;
-        task.column = search.resultColumn, task.row = search.resultRow;
+        task.column = target.column, task.row = target.row;
         task.key = block.Row() * 256 + block.Column();
         task.Write(*self);
         return true;

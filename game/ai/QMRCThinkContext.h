@@ -68,6 +68,15 @@ public:
     QMRCThinkStats stats;
     QMRCThinkRangeCache ranges;  // troops' ranges kept while no command has run
     QMRCTerrainBounds terrainBounds;  // steers the searches toward far goals such as capitals
+    // The terrain bounds, checked against the terrain once per board (the range cache's
+    // version): only a command changes the terrain.
+    QMRCTerrainBounds& CheckedTerrainBounds() {
+        if (terrainCheckedOn_ != ranges.Version()) {
+            terrainBounds.Check(world.game);
+            terrainCheckedOn_ = ranges.Version();
+        }
+        return terrainBounds;
+    }
 
     // Display pauses; the harness sets the options to 0.
     int sleepInterval = 50;
@@ -100,4 +109,5 @@ private:
     int progressTotal_ = 0;
     int progressDone_ = 0;
     int progressShown_ = 0;
+    long terrainCheckedOn_ = -1;
 };

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "action_fixture.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCTerrainBounds.h"
 #include "gamedata/MapCellRecord.h"
 
 namespace {
@@ -225,3 +227,20 @@ TEST_F(RangeCacheFiling, RangesBuiltAfterAChangeSeeTheTroopsWhereTheyNowStand) {
 }
 
 }  // namespace
+
+// The terrain bounds are checked against the terrain once per board: after a board change
+// they are those of the terrain as it is, not as it was.
+TEST_F(RangeCache, TerrainBoundsFollowTheTerrainFromOneBoardToTheNext) {
+    const int kSeaLand = 29;
+    const int moveType = state->FindWeapon(kTank)->moveType;
+    const HexPos goal{0, 8};
+    const int32_t before = context->CheckedTerrainBounds().To(host->Context(), moveType, goal)[15 + 8 * 16];
+    // A sea across the map but for its top row: the way round is longer.
+    for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = kSeaLand;
+    context->ranges.BoardChanged();
+    std::vector<int32_t> fresh;
+    QMRCTerrainBounds::Compute(host->Context(), moveType, goal, fresh);
+    EXPECT_GT(fresh[15 + 8 * 16], before);
+    const int32_t* kept = context->CheckedTerrainBounds().To(host->Context(), moveType, goal);
+    EXPECT_EQ(fresh, std::vector<int32_t>(kept, kept + fresh.size()));
+}

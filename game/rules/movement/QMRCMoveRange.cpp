@@ -276,6 +276,14 @@ void QMRCMoveRange::Settle() const {
     }
 }
 
+void QMRCMoveRange::ListReached(std::vector<HexPos>& hexes) const {
+    hexes.clear();
+    if (!computed_) return;
+    Settle();
+    hexes.reserve(buffers_->reached.size());
+    for (const int i : buffers_->reached) hexes.push_back(HexPos{i % width_, i / width_});
+}
+
 // The hex i is on the map and set up.
 bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
     Buffers& b = *buffers_;
@@ -361,6 +369,12 @@ bool QMRCMoveRange::MayReach(int column, int row) const {
     // The start itself costs nothing; request_.reach is the budget and a margin.
     return !request_.startOnMap ||
            GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row}) <= request_.reach;
+}
+
+bool QMRCMoveRange::MayReachNear(int column, int row, int radius) const {
+    if (!computed_ || radius < 0) return computed_ && MayReach(column, row);
+    return !request_.startOnMap ||
+           GetHexDistance(HexPos{request_.startColumn, request_.startRow}, HexPos{column, row}) <= request_.reach + radius;
 }
 
 int QMRCMoveRange::GetSafeCost(int column, int row) const {

@@ -72,6 +72,8 @@ public:
     // False for a hex farther from the start than the budget goes (a step costs at least 1):
     // the range never reaches it, which a search can tell without asking the pass.
     bool MayReach(int column, int row) const;
+    // False when MayReach is false for every hex within the radius of the hex.
+    bool MayReachNear(int column, int row, int radius) const;
     void CopyCosts(int32_t* buffer) const;
     uint32_t GetFlags(int column, int row) const;
     bool IsMarked(int column, int row) const { return (GetFlags(column, row) & kRangeDestination) != 0; }
@@ -99,6 +101,8 @@ public:
     void MarkDestinations(bool ignoreOccupants);
     // Takes every hex a range on demand has left, so that it answers without the game.
     void Settle() const;
+    // Every hex with a cost (GetCost >= 0), the start first; settles the range.
+    void ListReached(std::vector<HexPos>& hexes) const;
 
     // Painting onto the game's hex mark layer for the map view.
     void MarkBand(int lo, int hi, uint16_t mark);

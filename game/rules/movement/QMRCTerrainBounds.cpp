@@ -1,5 +1,6 @@
 #include "game/rules/movement/QMRCTerrainBounds.h"
 
+#include <cstring>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -68,8 +69,16 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
 }
 
 void QMRCTerrainBounds::Check(const QMRCRulesContext& game) {
-    const uint64_t print = TerrainPrint(game);
     const int width = MapWidth(game), height = MapHeight(game);
+    // The cells as they were at the last check: when none changed at all, neither did the
+    // terrain, which a comparison of the memory tells faster than the print.
+    const MapCellRecord* cells = width > 0 && height > 0 ? Cell(game, 0, 0) : nullptr;
+    const size_t count = cells ? static_cast<size_t>(width) * height : 0;
+    if (width == width_ && height == height_ && count == lastCells_.size() &&
+        (count == 0 || std::memcmp(cells, lastCells_.data(), count * sizeof(MapCellRecord)) == 0))
+        return;
+    lastCells_.assign(cells, cells + count);
+    const uint64_t print = TerrainPrint(game);
     if (print == print_ && width == width_ && height == height_) return;
     entries_.clear();
     print_ = print;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamedata/HexGeometry.h"
+#include "gamedata/MapCellRecord.h"
 
 struct QMRCRulesContext;
 
@@ -38,4 +39,5 @@ private:
     std::list<Entry> entries_;  // the last asked last
     uint64_t print_ = 0;
     int width_ = -1, height_ = -1;
+    std::vector<MapCellRecord> lastCells_;
 };

@@ -1,5 +1,7 @@
 #include "game/rules/search/QMRCRangeHexSearches.h"
 
+#include <algorithm>
+
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 
 QMRCCostExtremeSearch::QMRCCostExtremeSearch(const QMRCMoveRange& range, int mode)
@@ -60,6 +62,39 @@ void QMRCDestinationSearch::Visit(int column, int row) {
         resultColumn = column;
         resultRow = row;
     }
+}
+
+void QMRCDestinationPicker::List() {
+    listed_ = true;
+    std::vector<HexPos> reached;
+    range_.ListReached(reached);
+    for (const HexPos& h : reached) {
+        // The search's tests but the ring's, in its order.
+        if (!range_.IsMarked(h.column, h.row)) continue;
+        if (!allowZone_ && range_.IsZocOrAdjacent(h.column, h.row)) continue;
+        if (range_.HasMapCellFlag(h.column, h.row)) continue;
+        if (safeMode_ && (range_.IsInterceptionZone(h.column, h.row) || range_.GetSafeCost(h.column, h.row) < 0))
+            continue;
+        const int c = range_.GetCost(h.column, h.row);
+        if (c >= 0 && c <= QMRCDestinationSearch::kDefaultCostLimit) candidates_.push_back(Candidate{h, c});
+    }
+}
+
+HexPos QMRCDestinationPicker::Pick(int column, int row, int radius) {
+    if (!range_.MayReachNear(column, row, std::max(radius, 0))) return HexPos{-1, -1};
+    if (!listed_) List();
+    const HexPos centre{column, row};
+    const Candidate* best = nullptr;
+    int bestRing = 0, bestOrder = 0;
+    for (const Candidate& c : candidates_) {
+        const int ring = GetHexDistance(centre, c.hex);
+        if (ring > radius && ring > 0) continue;  // the walk hands on its centre whatever the radius
+        if (best && (ring > bestRing || (ring == bestRing && c.cost > best->cost))) continue;
+        const int order = QMRCHexAreaSearch::WalkOrder(column, row, c.hex.column, c.hex.row);
+        if (best && ring == bestRing && c.cost == best->cost && order > bestOrder) continue;
+        best = &c, bestRing = ring, bestOrder = order;
+    }
+    return best ? best->hex : HexPos{-1, -1};
 }
 
 QMRCMoveTargetSearch::QMRCMoveTargetSearch(const QMRCMoveRange& range)

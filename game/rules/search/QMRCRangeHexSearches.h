@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -54,7 +55,8 @@ public:
     int bestRing = 10000;
     int bestCost = 10000;
     bool allowZone = false;
-    int costLimit = 10000;
+    static const int kDefaultCostLimit = 10000;
+    int costLimit = kDefaultCostLimit;
     std::function<bool(int column, int row)> hexAllowed;  // unset: every hex allowed
 
 protected:
@@ -63,6 +65,31 @@ protected:
 private:
     const QMRCMoveRange& range_;
     bool safeMode_;
+};
+
+// QMRCDestinationSearch's answers on one range for many centres: the hexes that pass its
+// tests are listed once, when a centre first lies near enough to the range for one to count
+// (the range is then settled), and each centre picks among them the hex the search's walk
+// would come to: nearest ring, then cheapest, then first in the walk.
+class QMRCDestinationPicker {
+public:
+    QMRCDestinationPicker(const QMRCMoveRange& range, bool safeMode, bool allowZone)
+        : range_(range), safeMode_(safeMode), allowZone_(allowZone) {}
+    // The search's resultColumn and resultRow for Run(column, row, radius) with its default
+    // cost limit and no hex test; -1, -1 when none. The range must not change meanwhile.
+    HexPos Pick(int column, int row, int radius);
+
+private:
+    void List();
+
+    struct Candidate {
+        HexPos hex;
+        int cost;
+    };
+    const QMRCMoveRange& range_;
+    bool safeMode_, allowZone_;
+    bool listed_ = false;
+    std::vector<Candidate> candidates_;
 };
 
 // The cheapest destination by cost alone (the first of equal costs stays).
