@@ -112,7 +112,7 @@ TEST_F(GameStateNames, TheNamesAnswerAsTheRulesThatOwnThem) {
     MakeStarter();
     const int tank = AddTroop(0, kTank, 2, 3);
     const int infantry = AddTroop(0, kInfantry, 5, 1);
-    AddTroop(1, kTank, 3, 3);
+    AddTroop(1, kTank, 4, 1);
     ActionPhase();
     QMRCGameStateThreadHost& host = starter->Host();
     QMRCGameCommands& commands = host.Commands();
@@ -142,7 +142,7 @@ TEST_F(GameStateNames, TheNamesAnswerAsTheRulesThatOwnThem) {
     };
     const struct {
         int index, column, row;
-    } places[] = {{tank, 2, 3}, {tank, 3, 2}, {infantry, 5, 1}, {infantry, 1, 5}, {tank, 3, 3}};
+    } places[] = {{tank, 2, 3}, {tank, 3, 2}, {infantry, 5, 1}, {infantry, 1, 5}, {tank, 4, 1}, {tank, 1, 4}};
     int differing = 0;
     for (const Case& c : cases) {
         for (const auto& p : places) {
