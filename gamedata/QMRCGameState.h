@@ -35,6 +35,11 @@ class swCBitmap;
 class swCEvent;
 class swCThread;
 class QMRCCustomColorTable;
+class QMRCGameStateThreadHost;
+struct SupplyRequest;
+struct TurnStatsRecord;
+enum CommandKind : int;
+enum QMRCQuickInfoMode : int;
 
 
 class QMRCGameState : public swCDocument, public QMRCWeaponTables, public QMRCBoardQueries {
@@ -138,7 +143,6 @@ public:
     // ---- Countries, sides, anthems ----------------------------------------------------
     CountryRecord& GetCountry(int country) { return countries[country]; }
     const CountryRecord& GetCountry(int country) const override { return countries[country]; }
-    bool IsHumanCountry(int country) const;
     bool IsHumanSide(int side) const override;
     bool IsAllied(int a, int b) const override;
     int GetAllianceMask(int side) const;
@@ -378,6 +382,148 @@ public:
     void RebuildTroopLists();
     // ==== End of starting and resetting a game ==========================================
 
+
+    // ==== The rules in play (game/rules/gamestate/QMRCGameStateNames*.cpp) ===============
+    // The services of the game's rules under one name each, so the windows reach them here
+    // and never keep pointers into the rules a reset replaces. Each forwards to the rules'
+    // class that owns the rule. The starter sets the rules in play when it makes a game's
+    // host and clears them before it destroys one. With no rules in play nothing crashes: a
+    // yes/no question answers false, a count, cost or mask 0, an index or distance -1 (out
+    // positions too), a list is left as it was, and an action does nothing.
+    void SetRulesInPlay(QMRCGameStateThreadHost* rules) { rulesInPlay_ = rules; }
+    QMRCGameStateThreadHost* RulesInPlay() const { return rulesInPlay_; }
+
+    // Selection, hex marks and the acting troop's route.
+    void SelectTroop(int country, int index, bool takeFromSelection);
+    void SetActingTroop(int country, int index);
+    void SetMoveSelection(int country, int index);
+    void AddTroopSelection(int country, int index);
+    void ClearTroopSelection();
+    bool IsTroopInSelection(int index) const;
+    bool IsActingOrSelected(int country, int index) const;
+    void SetHexMark(int column, int row, uint16_t bits);
+    void ClearHexMark(int column, int row, uint16_t bits);
+    void ClearHexMarks(uint16_t bits);
+    bool HasHexMarkB(int column, int row) const;
+    bool HasHexMarkC04(int column, int row) const;
+    void MarkTargetHex(int column, int row, int value1, int value2);
+    void MarkFuelReach();
+    void SetRouteTarget(int column, int row);
+    void PickWaypoint(int column, int row, bool direct);
+    void ResetRoute();
+    HexPos UndoWaypoint();  // {-1, -1} with no rules
+    int GetPathCostTo(int column, int row) const;
+    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+
+    // Command checks and targets.
+    bool CanTroopAct(int country, int index, bool evenIfActed) const;
+    uint32_t GetCommandMask(int country, int index, int column, int row, bool moving) const;
+    uint32_t GetCommandMaskInPlace(int country, int index, int column, int row) const;
+    bool CanDisband(int country, int index) const;
+    bool CanOccupy(int country, int index, int column, int row) const;
+    bool CanStoreInBuilding(int country, int index, int column, int row) const;
+    bool CanClearMines(int country, int index, int column, int row) const;
+    bool CanSweepSeaMines(int country, int index, int column, int row) const;
+    bool CanEndAction(int country, int index, int column, int row) const;
+    bool CanBridgeHex(int column, int row) const;
+    bool IsValidAttackTarget(int country, int index, int column, int row, int targetCode, int targetIndex,
+                             bool moving) const;
+    int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
+    bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
+    bool ListSeaMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
+    bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
+    bool CanServeNeighbour(int column, int row, int code, int index) const;
+    bool HasServingNeighbour(int column, int row, int code, int index) const;
+    std::vector<HexStackEntry> ListBoardableCarriers(int country, int index, int column, int row) const;
+    bool HasOtherCarrier(int country, int index) const;
+    bool NeedsIdleFuel(int country, int index, int column, int row) const;
+    bool TestThinkMapAt(int code, int index, int column, int row) const;
+
+    // What stands on a hex, and the terrain tests of the rules.
+    bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
+    void SetHexTroop(int column, int row, int slot, int storedCode, int index);
+    bool HasHexTroop(int column, int row, int slot) const;
+    int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    bool SlotHasEnemy(int column, int row, int slot, int country) const;
+    bool HexHasEnemy(int column, int row, int country) const;
+    bool SlotHoldsOtherTroop(int column, int row, int slot, int code, int index) const;
+    bool HexHasVisibleTroop(int column, int row, int country) const;
+    bool HasAlliedNeighbour(int column, int row, int country) const;
+    int CountAlliedNeighbours(int column, int row, int country, int layer) const;
+    int GetHexLabelIndex(int column, int row) const;
+    int FindPillboxAt(int column, int row) const;
+    int FindChangeMarkerAt(int column, int row) const;
+    bool IsPactTerritory(int country, int column, int row) const;
+    bool CanCrossSide(int column, int row, int side) const;
+    bool HexInLandTableA(int column, int row) const;
+    bool HexInLandTableB(int column, int row) const;
+    bool HexHasLandFlag10(int column, int row) const;
+    bool IsLandingHexForClass1(int column, int row, int country) const;  // country -1: the terrain only
+    bool IsLandingHexForClass2(int column, int row, int country) const;
+    bool IsHexOpenInLayer3(int country, int column, int row, bool checkTroops) const;
+    int GetDistanceFromCapital(int country, int moveType, int column, int row) const;
+    bool IsTroopVisibleTo(int country, int code, int index) const;
+    bool IsTroopSeenAt(int country, int code, int index, int column, int row) const;
+    void UpdateSearchAreas();
+
+    // Commands and their ends.
+    void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
+    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind, int value1,
+                             int value2);
+    void ExecuteAlongWaypoints(int column, int row, CommandKind kind, int value1, int value2, bool direct);
+    void ExecuteAttack();
+    void DisbandTroop();  // the acting troop
+    void EndTroopAction();
+    void EndTroopActionDirect();
+    void EndComputerAction();
+    void EndBuildingAction();
+    void RunAutoMove();
+    void RunAutoMoves();
+    void SelectMissileBase(int building);
+    int LaunchMissileFromBuilding(int column, int row);
+    void DestroyTroop(int country, int index);
+    void LeaveAlliances(int country);
+    void BreakPact(int a, int b);
+    void Surrender(int country);
+
+    // Production, supply and repair.
+    int GetProductionMask(int column, int row, int country, bool nextToCapital) const;
+    int ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot);
+    int CalcSupplyCost(int country, int troop, int weaponMode) const;
+    void ConfirmSupplyRequest(SupplyRequest& request);
+    bool NoTroopInBuilding() const;
+    void FillTroop(int country, int troop, bool replenish, bool repair, bool carried);
+    void RunAutoSupply(int country);
+
+    // Countries, the turn and the outcome.
+    int CountTroops(int side) const { return mapContents.troops.CountTroops(side); }
+    int CountBuildings(int country) const;
+    int CalcBuildingIncome(int country) const;
+    void GetCapitalHex(int country, int& column, int& row) const;
+    bool HasPendingAutoMove() const;
+    bool IsCurrentCountryNotUser() const;
+    bool HasEnding() const;
+    bool HasPlayerCountryWon() const;
+    bool HasPlayerCountryLost() const;
+    int GetResultCountry() const;
+    bool HasResultCountryWon() const;
+    bool HasResultCountryLost() const;
+    void SignalPhaseEnd(int answer);
+    void SignalTurnEnd(int answer);  // dropped when the game thread does not wait for it
+    // The turn's statistics (an empty record outside 0 .. count - 1) and the action history
+    // (null outside 0 .. count - 1).
+    TurnStatsRecord GetTurnStats(int turnIndex) const;
+    int GetHistoryCount() const { return loadedGame.history.Count(); }
+    const HistoryRecord* GetHistoryRecord(int index) const { return loadedGame.history.Get(index); }
+    QMRCQuickInfoMode GetQuickInfoMode() const;  // read from the options, rules or not
+
+    // The windows' answers to the game thread's requests.
+    void AckMapViewRequest();
+    void AckThinkProgress();
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
+    // ==== End of the rules in play =======================================================
+
 private:
     void CreateFonts();
     void FreeTables();
@@ -389,6 +535,7 @@ private:
 
     static bool restartRequested_;
     bool optionsLoaded_ = false;  // only options read are written back
+    std::atomic<QMRCGameStateThreadHost*> rulesInPlay_{nullptr};
 };
 
 // The start-mode question (QMRCStartModeDialog): 1 simple mode, 0 normal mode, -1 when it

@@ -27,11 +27,8 @@ unsigned long GetSideColor(int index) {
     return PALETTERGB(rgb[index][0], rgb[index][1], rgb[index][2]);
 }
 
-bool QMRCGameState::IsHumanCountry(int c) const {
-    return IsCountry(c) && countries[c].player == PlayerUser;
-}
-
-bool QMRCGameState::IsHumanSide(int side) const { return side != CivilianSide && IsHumanCountry(side); }
+// A country 0-7 played by a user; the civilian side and "none" never are.
+bool QMRCGameState::IsHumanSide(int side) const { return IsCountry(side) && countries[side].player == PlayerUser; }
 
 bool QMRCGameState::IsAllied(int a, int b) const {
     if (a == b) return true;

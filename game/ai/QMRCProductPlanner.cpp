@@ -129,7 +129,7 @@ void QMRCProductPlanner::CollectSites() {
             if (building.owner != country_ + 1) {
                 const int owner = building.owner - 1;
                 // A user's building is the user's to fill; a computer ally shares half.
-                free = owner >= 0 && owner < CountryCount && state.IsHumanCountry(owner)
+                free = owner >= 0 && owner < CountryCount && state.IsHumanSide(owner)
                            ? 0
                            : std::min(capacity / 2, free);
             }

@@ -98,7 +98,7 @@ QMRCDestroyedTroopListWindow::QMRCDestroyedTroopListWindow(QMRCInfoWindowHost& h
 int QMRCDestroyedTroopListWindow::CurrentUserCountry() const {
     QMRCGameState& state = host_.State();
     const int current = state.currentSide;
-    return current >= 0 && current < CountryCount && state.IsHumanCountry(current) ? current : -1;
+    return current >= 0 && current < CountryCount && state.IsHumanSide(current) ? current : -1;
 }
 
 bool QMRCDestroyedTroopListWindow::Create() {

@@ -404,7 +404,7 @@ int QMRCTroopListWindow::OnMessage(swCMessage& m) {
     case ShowCurrentSide: {
         const QMRCGameState& state = host_.State();
         const int current = state.currentSide;
-        ShowSideList(current >= 0 && current < CountryCount && state.IsHumanCountry(current) ? current : -1);
+        ShowSideList(current >= 0 && current < CountryCount && state.IsHumanSide(current) ? current : -1);
         RefreshButtons();
         return 1;
     }

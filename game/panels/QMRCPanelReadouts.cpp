@@ -97,7 +97,7 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
         canvas.Cell(Sheet::PanelButtons, CellAt(24 * i, i == side ? 60 : 48, 24, 12), 12 + 24 * i,
                     simple ? 222 : 244, false);
     }
-    return side == CivilianSide || !state_.IsHumanCountry(side);
+    return side == CivilianSide || !state_.IsHumanSide(side);
 }
 
 // ---- Troop ----------------------------------------------------------------------------------

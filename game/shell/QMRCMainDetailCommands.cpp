@@ -60,7 +60,7 @@ void QMRCMainWindow::ChangePlayers() {
         if (turn.phase == PhaseAction)
             SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 0);
         else
-            SignalUser(starter_->Host().TurnEndWait(), state_.waitingForUser, 0);
+            state_.SignalTurnEnd(0);
     }
     RedrawMap();
     infoLists_.Refresh(true);

@@ -55,8 +55,7 @@ bool QMRCMainInfoHost::RequestTroopPlacement(int poolIndex) {
 
 bool QMRCMainInfoHost::CanDisband(int side, int index) {
     const TroopRecord* troop = main_.State().GetTroop(side, index);
-    return troop && main_.Starter().Host().Commands().Availability().CanDoCommand(side, index, troop->column, troop->row,
-                                                                                 kCommandDisband, false);
+    return troop && main_.State().CanDisband(side, index);
 }
 
 bool QMRCMainInfoHost::MapCommandBusy(int& actingSide, int& actingIndex) {
@@ -73,11 +72,9 @@ void QMRCMainInfoHost::DisbandTroop(int side, int index) {
     QMRCGameState& state = main_.State();
     const TroopRecord* troop = state.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;
-    QMRCGameCommands& commands = main_.Starter().Host().Commands();
-    QMRCCommandSelection& selection = commands.Selection();
-    selection.SetActingTroop(side, index);
-    selection.ExecuteAlongWaypoints(commands.Move(), troop->column, troop->row, kCommandDisband, 0, 0, true);
-    selection.EndTroopAction();
+    state.SetActingTroop(side, index);
+    state.ExecuteAlongWaypoints(troop->column, troop->row, kCommandDisband, 0, 0, true);
+    state.EndTroopAction();
     if (state.redrawGrid) state.redrawGrid->SetAll();
     main_.GameWindows().PostMap(MapRefresh, 0, 0);
 }

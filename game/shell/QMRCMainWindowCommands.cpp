@@ -11,7 +11,6 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
-#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
@@ -182,7 +181,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RUN_AUTO_MOVES:
         if (running && waiting && !busy && phase == PhaseAction) {
             MarkGameChanged();
-            starter_->Host().Commands().RunAutoMoves();
+            state_.RunAutoMoves();
             RedrawMap();
         }
         autoMoveSet_.PostRefresh();
@@ -193,9 +192,8 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_NEXT_TROOP:
         if (running && waiting) {
             // Only troops that may still act this turn, as the command rules judge them.
-            QMRCCommandAvailability& may = starter_->Host().Commands().Availability();
             const int picked = state_.SelectNextTroop(
-                [&may](int side, int index) { return may.CanTroopAct(side, index, false); });
+                [this](int side, int index) { return state_.CanTroopAct(side, index, false); });
             RedrawMap();
             // Info panel: the picked troop and its hex.
             const int side = starter_->Host().Turn().currentCountry;
@@ -314,7 +312,7 @@ void QMRCMainWindow::EndActionPhase() {
     if (!production && state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (starter_->Host().Services().HasPendingAutoMove()) {
+    if (state_.HasPendingAutoMove()) {
         char text[160];
         std::snprintf(text, sizeof text, "オート移動が実行されていません。\n%sを終了してもよろしいですか？",
                       production ? "フェイズ" : "ターン");
@@ -330,27 +328,26 @@ void QMRCMainWindow::EndTurn() {
     if (state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    SignalUser(starter_->Host().TurnEndWait(), state_.waitingForUser, 1);
+    state_.SignalTurnEnd(1);
 }
 
 void QMRCMainWindow::Surrender() {
     if (!state_.gameRunning || !state_.waitingForUser) return;
     MarkGameChanged();
     if (ShowMessageBox(hwnd, "降伏します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    QMRCGameCommands& commands = starter_->Host().Commands();
-    QMRCTroopRemoval(commands.Values(), commands.State()).Surrender(state_.currentSide);
+    state_.Surrender(state_.currentSide);
     RedrawMap();
     if (starter_->Host().Turn().phase == PhaseAction)
         SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 1);
     else
-        SignalUser(starter_->Host().TurnEndWait(), state_.waitingForUser, 1);
+        state_.SignalTurnEnd(1);
 }
 
 void QMRCMainWindow::Resume(bool) {
     MarkGameChanged();
     int answer = 0;
     const int current = state_.currentSide;
-    if (current >= 0 && current < CountryCount && state_.IsHumanCountry(current)) {
+    if (current >= 0 && current < CountryCount && state_.IsHumanSide(current)) {
         starter_->Host().Turn().viewingCountry = current;
         RedrawMap();
         infoLists_.NotifyTroopLists(current);

@@ -195,7 +195,7 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
     const QMRCTurnState& turn = starter_->Host().Turn();
     const bool action = turn.phase == PhaseAction;
     const bool supplyPhaseOff = !state_.GetRuleOption(RuleSwitchId::SupplyPhase);
-    const bool autoMovePending = running && starter_->Host().Services().HasPendingAutoMove();
+    const bool autoMovePending = running && state_.HasPendingAutoMove();
     const char* const endTurn = "ﾀｰﾝ終了(&E)\tF12";
 
     if (!running) {

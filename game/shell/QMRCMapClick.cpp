@@ -57,7 +57,7 @@ bool QMRCMapWindow::MovedFromTroopHex() const {
 }
 
 void QMRCMapWindow::ClearMarks(uint16_t bits) {
-    Commands().Selection().ClearHexMarks(bits);
+    state_.ClearHexMarks(bits);
     view_.MarkAllStale();
 }
 
@@ -69,7 +69,7 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     if (!(commandActive_ && (commandMode_ == MapModeRoute || commandMode_ == MapModeDestination))) {
         // The panel shows the first troop on the hex the viewer sees.
         std::vector<HexStackEntry> troops;
-        starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
+        state_.ListHexTroops(column, row, troops);
         bool shown = false;
         for (const HexStackEntry& e : troops) {
             if (board_.IsTroopSeen(e.code, e.index, column, row)) {
@@ -118,10 +118,9 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
         });
     };
     std::vector<HexStackEntry> stored, onHex;
-    QMRCHexOccupancy& occupancy = starter_.Host().Context().occupancy;
     const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row);
     if (building && building->owner >= 1 && state_.IsAllied(building->owner - 1, current)) {
-        occupancy.ListBuildingTroops(column, row, stored);
+        state_.ListBuildingTroops(column, row, stored);
         for (const HexStackEntry& e : stored) addWithCargo(e.code, e.index);
     }
     // The hex's missile base, when it is the current country's and has a missile to fire.
@@ -129,7 +128,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     if (!forAutoMove && building && building->owner == current + 1 && building->IsIntact() &&
         building->GetProductId() > 0 && building->missileStock > 0)
         candidates.push_back(Reference(kSideBuilding, buildingIndex));
-    occupancy.ListHexTroops(column, row, onHex);
+    state_.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
         if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
             addWithCargo(e.code, e.index);
@@ -163,7 +162,7 @@ void QMRCMapWindow::SelectActingTroop(int code, int index) {
     commandColumn_ = commandRow_ = -1;
     state_.mapClickBusy = true;
     peers_.TroopSelected();
-    Commands().Selection().SelectTroop(code, index, false);
+    state_.SelectTroop(code, index, false);
     view_.MarkAllStale();
     RedrawView();
 }
@@ -321,7 +320,7 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     std::vector<HexStackEntry> troops;
-    starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
+    state_.ListHexTroops(column, row, troops);
     std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,

@@ -23,9 +23,8 @@ uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0x
 void QMRCMapWindow::AddToAutoMoveSelection(int column, int row) {
     int code, index;
     if (!PickOwnTroop(column, row, code, index, true)) return;
-    QMRCCommandSelection& selection = Commands().Selection();
-    if (code != Turn().currentCountry || selection.IsTroopInSelection(index)) return;
-    selection.AddTroopSelection(code, index);
+    if (code != Turn().currentCountry || state_.IsTroopInSelection(index)) return;
+    state_.AddTroopSelection(code, index);
     view_.MarkAllStale();
     RedrawView();
 }
@@ -49,7 +48,7 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const int current = Turn().currentCountry;
     std::vector<HexStackEntry> troops;
-    starter_.Host().Context().occupancy.ListHexTroops(column, row, troops);
+    state_.ListHexTroops(column, row, troops);
     std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : troops) {
         if (e.code < 0 || e.code > 8 || commands.Selection().IsActingOrSelected(e.code, e.index)) continue;
@@ -74,14 +73,13 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
 
 void QMRCMapWindow::FinishAutoMoveSetting(bool receiverIsTroop, int side, int index) {
     if (!autoMoveRoute_ || !commandActive_) return;
-    QMRCCommandSelection& selection = Commands().Selection();
-    selection.SetAutoMoveRoute(receiverIsTroop, side, index);
-    selection.EndTroopAction();
+    state_.SetAutoMoveRoute(receiverIsTroop, side, index);
+    state_.EndTroopAction();
     commandActive_ = false;
     autoMoveRoute_ = false;
     commandMode_ = MapModeNone;
     state_.mapClickBusy = false;
-    selection.ClearTroopSelection();
+    state_.ClearTroopSelection();
     peers_.CommandEnded();
     view_.MarkAllStale();
     RedrawView();

@@ -97,7 +97,7 @@ bool QMRCMapWindow::StartMissileLaunch(int buildingIndex) {
         Ask("射撃可能な地点がありません。", "報告", MB_OK);
         return false;
     }
-    Commands().Missiles().SelectMissileBase(buildingIndex);
+    state_.SelectMissileBase(buildingIndex);
     commandActive_ = true;
     pendingDrop_ = false;
     commandMode_ = MapModeMissileLaunch;

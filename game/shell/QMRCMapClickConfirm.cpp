@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/rules/commands/QMRCGameCommands.h"
-#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -47,7 +46,6 @@ bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
 }
 
 void QMRCMapWindow::ConfirmFire(int column, int row) {
-    QMRCGameCommands& commands = Commands();
     const int acting = ActingCountry();
     std::vector<TreatyChange> changes;
     bool allianceAsked = false, pactAsked = false;
@@ -115,12 +113,11 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
             }
         }
     }
-    QMRCTroopRemoval treaties(commands.Values(), commands.State());
     for (const TreatyChange& change : changes) {
         if (change.leaveAlliances)
-            treaties.LeaveAlliances(acting);
+            state_.LeaveAlliances(acting);
         else
-            treaties.BreakPact(acting, change.partner);
+            state_.BreakPact(acting, change.partner);
     }
     ClearMarks(0x0C04);
     if (commandMode_ == MapModeMissileLaunch)

@@ -143,7 +143,7 @@ QMRCTurnState& QMRCMapWindow::Turn() { return starter_.Host().Turn(); }
 bool QMRCMapWindow::IsUsersTurn() const {
     const QMRCTurnState& turn = starter_.Host().Turn();
     if (turn.currentCountry < 0 || turn.currentCountry >= CountryCount || turn.delegated) return false;
-    return state_.IsHumanCountry(turn.currentCountry);
+    return state_.IsHumanSide(turn.currentCountry);
 }
 
 bool QMRCMapWindow::IsWaitingForUser() const { return state_.waitingForUser; }

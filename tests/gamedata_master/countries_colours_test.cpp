@@ -33,7 +33,7 @@ TEST(Relations, AlliancesPactsAndTheCivilianSide) {
     EXPECT_EQ(state.GetAllianceMask(3), 0x100);
     EXPECT_EQ(state.GetAllianceMask(0), 0x03);
     EXPECT_EQ(state.GetAllianceMask(8), 0x108);
-    EXPECT_TRUE(state.IsHumanCountry(4));
+    EXPECT_TRUE(state.IsHumanSide(4));
     EXPECT_FALSE(state.IsHumanSide(8));
     EXPECT_EQ(state.GetTroopLimit(4), 321);
     EXPECT_EQ(state.GetTroopLimit(8), 200);

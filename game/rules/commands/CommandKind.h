@@ -1,7 +1,7 @@
 // The kinds of command a troop may be given: 1-25, 26 meaning none.
 #pragma once
 
-enum CommandKind {
+enum CommandKind : int {
     kCommandNone = 0,
     kCommandAttack = 1,
     kCommandFire,

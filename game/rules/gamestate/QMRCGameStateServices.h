@@ -35,7 +35,7 @@ public:
     // acted this turn may.
     std::function<bool(int country, int index)> canTroopAct;
 
-    bool IsCurrentCountryNotUser() const { return !state_.IsHumanCountry(state_.currentSide); }
+    bool IsCurrentCountryNotUser() const { return !state_.IsHumanSide(state_.currentSide); }
     // Some troop of the current country on the map, produced, with an auto-move order, that
     // may still act.
     bool HasPendingAutoMove() const;

@@ -3,6 +3,6 @@
 
 struct QMRCGameOptions;
 
-enum QMRCQuickInfoMode { QuickInfoNone = 0, QuickInfoTroops = 1, QuickInfoLand = 2, QuickInfoBoth = 3 };
+enum QMRCQuickInfoMode : int { QuickInfoNone = 0, QuickInfoTroops = 1, QuickInfoLand = 2, QuickInfoBoth = 3 };
 
 QMRCQuickInfoMode GetQuickInfoMode(const QMRCGameOptions& options);

@@ -143,7 +143,7 @@ void QMRCGameStateFill::FillTroop(int country, int troop, bool replenish, bool r
     // What a user who is not asked gets.
     request.doRepair = points > 0;
     request.doReplenish = count > 0;
-    if (state_.IsHumanCountry(country) && !ask_.AskFill(request) && ask_.Stopping()) return;
+    if (state_.IsHumanSide(country) && !ask_.AskFill(request) && ask_.Stopping()) return;
 
     const int experience = t->experience;
     if (request.doRepair && points > 0) ApplyRepair(country, troop, points, carried);

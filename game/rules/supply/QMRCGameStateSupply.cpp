@@ -16,7 +16,7 @@ bool AnyChosen(const SupplyRequest& r) {
 }  // namespace
 
 void QMRCGameStateSupply::ConfirmSupplyRequest(SupplyRequest& request) {
-    if (!state_.IsHumanCountry(request.country) || !state_.options.askSupply) return;
+    if (!state_.IsHumanSide(request.country) || !state_.options.askSupply) return;
     ask_.AskSupply(request);
 }
 
@@ -72,7 +72,7 @@ void QMRCGameStateSupply::ApplyTroopSupply(SupplyRequest& request, int supplierI
 }
 
 bool QMRCGameStateSupply::ShouldWarnNoFunds(int country) const {
-    return state_.IsHumanCountry(country) && state_.phase == PhaseAction && !(turn_ && turn_->delegated);
+    return state_.IsHumanSide(country) && state_.phase == PhaseAction && !(turn_ && turn_->delegated);
 }
 
 int QMRCGameStateSupply::CalcSupplyCost(int country, int troop, int weaponMode) const {

@@ -9,12 +9,17 @@ QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
     ConnectHost();
 }
 
+void QMRCGameStarter::ForgetHost() {
+    if (state_.RulesInPlay() == host_.get()) state_.SetRulesInPlay(nullptr);
+}
+
 void QMRCGameStarter::ConnectHost() {
     host_->AttachWindows(&windows_);
     host_->SetWindowServices(windowServices_);
     host_->startLoadedMap = [this] { StartGame(); };  // the thread runs on: no second one
     if (makePlayer_) player_ = makePlayer_(*host_);
     host_->SetComputerPlayer(player_.get());
+    state_.SetRulesInPlay(host_.get());
 }
 
 void QMRCGameStarter::SetComputerPlayerMaker(ComputerPlayerMaker maker) {
@@ -29,7 +34,10 @@ void QMRCGameStarter::SetWindowServices(QMRCWindowServices* services) {
     host_->SetWindowServices(services);
 }
 
-QMRCGameStarter::~QMRCGameStarter() { state_.StopGameThread(); }
+QMRCGameStarter::~QMRCGameStarter() {
+    state_.StopGameThread();
+    ForgetHost();
+}
 
 bool QMRCGameStarter::StartGame() {
     if (state_.turn <= 0) host_->UpdateHqHexes();
@@ -59,6 +67,7 @@ void QMRCGameStarter::ResetForNewGame() {
     state_.ResetForNewGame();
     host_->SetComputerPlayer(nullptr);
     player_.reset();
+    ForgetHost();  // no window reaches the old host through the game state any more
     host_.reset();  // the old host lets go of the action history first
     host_.reset(new QMRCGameStateThreadHost(state_));
     // A fresh turn state for the next game: the counters are the game state's, which

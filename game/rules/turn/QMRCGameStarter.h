@@ -40,7 +40,10 @@ public:
     QMRCComputerPlayer* ComputerPlayer() const { return player_.get(); }
 
 private:
-    void ConnectHost();  // the host's ways back to the windows and to this starter
+    // The host's ways back to the windows and to this starter; the game state's names
+    // then reach the rules through it.
+    void ConnectHost();
+    void ForgetHost();  // before the host goes: the game state's names answer plainly
 
     QMRCGameState& state_;
     QMRCGameWindows& windows_;

@@ -51,7 +51,7 @@ void QMRCGameStateReinforcements::AddMembersFielded(int side, int members) {
 }
 
 bool QMRCGameStateReinforcements::IsShown(int side, int troop) {
-    if (side >= 8 || state_.IsHumanCountry(side)) return true;
+    if (side >= 8 || state_.IsHumanSide(side)) return true;
     return context_.services.IsTroopVisibleTo(turn_.viewingCountry, side, troop);
 }
 

@@ -1,0 +1,16 @@
+// How the game state's names reach the rules in play: null when no game's rules are set,
+// so each name can give its plain answer instead.
+#pragma once
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
+#include "gamedata/QMRCGameState.h"
+
+inline QMRCGameCommands* CommandsInPlay(const QMRCGameState& state) {
+    QMRCGameStateThreadHost* rules = state.RulesInPlay();
+    return rules ? &rules->Commands() : nullptr;
+}
+
+inline QMRCRulesContext* ContextInPlay(const QMRCGameState& state) {
+    QMRCGameStateThreadHost* rules = state.RulesInPlay();
+    return rules ? &rules->Context() : nullptr;
+}
