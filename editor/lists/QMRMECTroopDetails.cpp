@@ -7,6 +7,8 @@
 
 QMRCGameState& QMRMECInfoHost::State() { return doc_.Master(); }
 
+const QMRCBoardQueries& QMRMECInfoBoard::Base() const { return doc_.Master().Board(); }
+
 void MirrorDocumentTroops(QMRMECDocument& doc) {
     QMRCTroopTables& troops = doc.Master().mapContents.troops;
     for (int side = 0; side < QMRMECDocument::kSides; ++side) {

@@ -5,20 +5,37 @@
 #include <functional>
 
 #include "game/info/QMRCInfoWindowHost.h"
+#include "gamedata/QMRCForwardingBoard.h"
 
 class QMRMECDocument;
 class swCWindow;
 
+// The master state's board as the editor's windows read it: no game runs (turn and phase
+// 0), and the author sees every side.
+class QMRMECInfoBoard : public QMRCForwardingBoard {
+public:
+    explicit QMRMECInfoBoard(QMRMECDocument& doc) : doc_(doc) {}
+    int GetTurn() const override { return 0; }
+    int GetPhase() const override { return 0; }
+    int GetViewingCountry() const override { return kSeesAll; }
+
+    static const int kSeesAll = 8;  // the civilian side's view: every side's cargo is shown
+
+protected:
+    const QMRCBoardQueries& Base() const override;
+
+private:
+    QMRMECDocument& doc_;
+};
+
 // The information windows' host over the document: no game runs, and every side is seen.
 class QMRMECInfoHost : public QMRCInfoWindowHost {
 public:
-    QMRMECInfoHost(QMRMECDocument& doc, swCWindow* main) : doc_(doc), main_(main) {}
+    QMRMECInfoHost(QMRMECDocument& doc, swCWindow* main) : doc_(doc), main_(main), board_(doc) {}
     QMRCGameState& State() override;
     swCWindow* MainWindow() override { return main_; }
-    int Phase() const override { return 0; }
-    int Turn() const override { return 0; }
+    const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
-    int GetViewingCountry() const override { return kSeesAll; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     // What the windows ask of the main window goes to the editor's frame, when it listens.
@@ -36,11 +53,10 @@ public:
     QMRCDialogBuild Build() const override { return QMRCDialogBuild::Editor; }
     std::function<void(UINT message, WPARAM wParam)> onPost;
 
-    static const int kSeesAll = 8;  // the civilian side's view: every side's cargo is shown
-
 private:
     QMRMECDocument& doc_;
     swCWindow* main_;
+    QMRMECInfoBoard board_;
 };
 
 // The document's troop tables as the master state's (what the game's dialogs read).

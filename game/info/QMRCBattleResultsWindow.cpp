@@ -122,7 +122,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
     } else {
         DrawCaptions(dc, state.fonts[kFont16], state.fonts[kFont12]);
     }
-    const int viewer = host_.GetViewingCountry();
+    const int viewer = host_.Board().GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
         const CountryRecord& country = state.GetCountry(viewer);
         int64_t buildings = 0, foreign = 0;
@@ -131,7 +131,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
             const int owner = b.owner - 1;
             if (owner < 0 || owner >= CountryCount || !state.IsAllied(viewer, owner)) ++foreign;
         }
-        const BattleResultTurns turns = BattleResultTurnRow(host_.TurnLimit(), host_.Turn());
+        const BattleResultTurns turns = BattleResultTurnRow(host_.TurnLimit(), host_.Board().GetTurn());
         const int64_t values[12] = {
             turns.limit, turns.turn, turns.left,
             country.incomeTotal, country.spendingTotal, country.incomeTotal - country.spendingTotal,

@@ -138,7 +138,7 @@ bool QMRCConditionInfoWindow::Create() {
 void QMRCConditionInfoWindow::RenewVisibility() {
     QMRCGameState& state = host_.State();
     const bool disclosed = state.GetRuleOption(RuleSwitchId::OpenCountryInfo) != 0;
-    const int viewer = host_.GetViewingCountry();
+    const int viewer = host_.Board().GetViewingCountry();
     visible_ = 0;
     for (int c = 0; c < CountryCount; ++c) {
         if (state.GetCountry(c).player == PlayerNone) continue;
@@ -160,7 +160,7 @@ void QMRCConditionInfoWindow::DrawGraph() {
     const std::vector<TurnStatsRecord> records = host_.TurnStatistics();
     const int tab = ConditionInfoTab;
     const QMRCStatusValueScale scale = ChooseStatusValueScale(StatusDataMaximum(records, tab));
-    const int turnScale = ChooseStatusTurnScale(host_.Turn());
+    const int turnScale = ChooseStatusTurnScale(host_.Board().GetTurn());
     const QMRCStatusTurnTicks ticks = StatusTurnTicks(turnScale);
 
     HDC screen = GetDC(nullptr);

@@ -80,7 +80,7 @@ void QMRCCountryInfoWindow::DrawCaptions() {
 void QMRCCountryInfoWindow::DrawValues() {
     if (!drawing_) return;
     QMRCCanvasDC dc(*drawing_);
-    DrawCountryTableValues(dc.Handle(), host_.State(), host_.GetViewingCountry(), background_.get(), true, false,
+    DrawCountryTableValues(dc.Handle(), host_.State(), host_.Board().GetViewingCountry(), background_.get(), true, false,
                            host_.BuildingIncomeOn());
 }
 

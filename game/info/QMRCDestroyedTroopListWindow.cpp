@@ -68,7 +68,7 @@ void QMRCDestroyedTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const QMRCGameState::DestroyedTroopRef ref = state.destroyedTroopList[country][index];
     const DestroyedTroopRecord* record = DestroyedLookupOf(state)(ref.country, ref.entry);
-    const QMRCDestroyedRowTexts t = DestroyedRowTexts(record, country, host_.GetViewingCountry());
+    const QMRCDestroyedRowTexts t = DestroyedRowTexts(record, country, host_.Board().GetViewingCountry());
     HGDIOBJ oldFont = state.fonts[kFont14] ? SelectObject(dc, state.fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, PALETTERGB(0, 0, 0));
@@ -135,7 +135,7 @@ bool QMRCDestroyedTroopListWindow::Create() {
         headers_[k] = button;
     }
     int shown = CurrentUserCountry();
-    const int viewer = host_.GetViewingCountry();
+    const int viewer = host_.Board().GetViewingCountry();
     if (shown < 0 && viewer >= 0 && viewer < CountryCount) shown = viewer;
     country_ = shown;
     if (list_) list_->country = shown;

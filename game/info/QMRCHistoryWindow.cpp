@@ -106,7 +106,7 @@ void SplitHistoryLine(const std::string& line, std::string cells[4]) {
 QMRCHistoryWindow::QMRCHistoryWindow(QMRCInfoWindowHost& host)
     : swCWindow(kClassName, host.MainWindow()), host_(host) {
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    page_ = host.Turn() / 10;
+    page_ = host.Board().GetTurn() / 10;
 }
 
 int QMRCHistoryWindow::RecordAtRow(int row) const {
@@ -173,7 +173,7 @@ bool QMRCHistoryWindow::Create() {
 }
 
 void QMRCHistoryWindow::FillTurnRanges() {
-    rangeTurn_ = host_.Turn();
+    rangeTurn_ = host_.Board().GetTurn();
     if (!ranges_ || !ranges_->hwnd) return;
     SendMessageA(ranges_->hwnd, CB_RESETCONTENT, 0, 0);
     for (const std::string& range : HistoryTurnRanges(rangeTurn_))
@@ -183,9 +183,9 @@ void QMRCHistoryWindow::FillTurnRanges() {
 
 void QMRCHistoryWindow::FillList() {
     QMRCGameState& state = host_.State();
-    const int mask = HistoryViewerMask(host_.GetViewingCountry());
+    const int mask = HistoryViewerMask(host_.Board().GetViewingCountry());
     const int options = state.options.historyOption;
-    const int turn = host_.Turn();
+    const int turn = host_.Board().GetTurn();
     if (turn != rangeTurn_) {
         page_ = turn / 10;
         FillTurnRanges();
@@ -214,7 +214,7 @@ void QMRCHistoryWindow::FillList() {
 }
 
 void QMRCHistoryWindow::UpdateExportButton() {
-    const bool enable = host_.State().waitingForUser && host_.Phase() == kPhaseAction;
+    const bool enable = host_.State().waitingForUser && host_.Board().GetPhase() == kPhaseAction;
     if (exportButton_ && exportButton_->hwnd) EnableWindow(exportButton_->hwnd, enable);
 }
 
@@ -236,7 +236,7 @@ void QMRCHistoryWindow::ExportText() {
     char file[MAX_PATH] = {};
     const MapHeaderRecord& header = state.loadedGame.mapHeader;
     std::snprintf(file, sizeof file, "%s_%d.txt", SafeFileStem(header.mapName, sizeof header.mapName).c_str(),
-                  host_.Turn());
+                  host_.Board().GetTurn());
     std::string folder;
     QMRCGameState::MakeDataPath(folder, "data", DataKindRoot);
     OPENFILENAMEA dialog = {};
@@ -258,7 +258,7 @@ void QMRCHistoryWindow::ExportText() {
                        MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     std::vector<std::string> lines;
-    CollectHistoryExportLines(state.loadedGame.history, host_.GetViewingCountry(), viewerMask_, optionMask_, state,
+    CollectHistoryExportLines(state.loadedGame.history, host_.Board().GetViewingCountry(), viewerMask_, optionMask_, state,
                               lines);
     std::string error;
     if (!WriteHistoryTextFile(file, lines, error)) ShowMessageBox(hwnd, error.c_str(), "エラー", MB_OK | MB_ICONERROR);
@@ -304,7 +304,7 @@ int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
             QMRCGameState& state = host_.State();
             std::string line;
             state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
-                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.GetViewingCountry(), state, line);
+                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.Board().GetViewingCountry(), state, line);
             });
             SplitHistoryLine(line, cells_);
         }
@@ -336,7 +336,7 @@ void QMRCHistoryWindow::DrawRow(const DRAWITEMSTRUCT& item) {
         const HistoryRecord* r = log.Get(record);
         if (!r) return;
         const HistoryRecord* next = below >= 0 ? log.Get(below) : nullptr;
-        QMRCHistoryRowPainter(buffer, state, *r, host_.GetViewingCountry())
+        QMRCHistoryRowPainter(buffer, state, *r, host_.Board().GetViewingCountry())
             .DrawRow(cells, width, next && next->turn != r->turn);
     });
     const int left = std::max<LONG>(item.rcItem.left, 0);

@@ -10,7 +10,7 @@ int TroopListSideOf(QMRCInfoWindowHost& host) {
     const QMRCGameState& state = host.State();
     const int current = state.currentSide;
     if (current >= 0 && current < CountryCount && state.IsHumanSide(current)) return current;
-    const int viewer = host.GetViewingCountry();
+    const int viewer = host.Board().GetViewingCountry();
     return viewer >= 0 && viewer < CountryCount ? viewer : -1;
 }
 

@@ -7,6 +7,7 @@
 #include "game/info/QMRCDialogBuild.h"
 #include "game/rules/turn/TurnStatsRecord.h"
 
+class QMRCBoardQueries;
 class QMRCGameState;
 class swCWindow;
 
@@ -15,10 +16,9 @@ public:
     virtual ~QMRCInfoWindowHost() = default;
     virtual QMRCGameState& State() = 0;
     virtual swCWindow* MainWindow() = 0;
-    virtual int Phase() const = 0;
-    virtual int Turn() const = 0;
+    // The game as the windows read it: where the turn stands, whose view they show.
+    virtual const QMRCBoardQueries& Board() const = 0;
     virtual int TurnLimit() const = 0;  // 0: none
-    virtual int GetViewingCountry() const = 0;
     // The map's building-income switch of the game in play.
     virtual bool BuildingIncomeOn() const { return true; }
     // Shows the troop in the info panel and flashes its hex.

@@ -96,7 +96,7 @@ void QMRCTroopDetailDialog::Redraw() {
     if (leftView_ == 1) painter.DrawWeaponMovePanel(*weapon);
     else painter.DrawWeaponStats(*weapon);
     if (rightView_ == 2) painter.DrawAmmunitionPanel(mode_, *weapon, troop);
-    else DrawCargoPanel(canvas, state, side_, *troop, host_.GetViewingCountry());
+    else DrawCargoPanel(canvas, state, side_, *troop, host_.Board().GetViewingCountry());
     painter.DrawArmamentRows(mode_, *weapon, 0, 264, 0);
     DrawTroopPanel(canvas, state, side_, *troop, *weapon);
 }
@@ -107,7 +107,7 @@ void QMRCTroopDetailDialog::Repaint() {
 }
 
 void QMRCTroopDetailDialog::UpdateControls() {
-    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.GetViewingCountry(), build_);
+    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(), build_);
     previous_ = n.previous;
     next_ = n.next;
     ShowButton(buttons_[kPrevious - 1000], previous_ >= 0);
@@ -164,7 +164,7 @@ int QMRCTroopDetailDialog::OnCommand(swCMessage&, int id, int) {
     }
     case kPrevious:
     case kNext: {
-        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.GetViewingCountry(), build_);
+        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(), build_);
         Page(id == kPrevious ? n.previous : n.next);
         return 1;
     }

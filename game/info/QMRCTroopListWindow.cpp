@@ -304,7 +304,7 @@ void QMRCTroopListWindow::CloseSerialChooser(bool apply) {
 
 bool QMRCTroopListWindow::MayDisband(int troop) const {
     const QMRCGameState& state = host_.State();
-    if (troop < 0 || !state.waitingForUser || host_.Phase() != kPhaseAction) return false;
+    if (troop < 0 || !state.waitingForUser || host_.Board().GetPhase() != kPhaseAction) return false;
     const TroopRecord* t = state.mapContents.troops.GetTroop(side_, troop);
     return t && !t->HasFlag(TroopRecord::kProducing) && host_.CanDisband(side_, troop);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "framework/swStripButtonFamily.h"
-#include "framework/swThread.h"
+#include "game/rules/services/QMRCGameWindows.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/QMRCGameState.h"
@@ -291,10 +291,14 @@ void RunFillWindow(swCWindow* parent, QMRCFillRequest& request) {
     dialog.ShowModal();  // a window that cannot be made leaves the rules' proposal
 }
 
-bool AnswerPhaseRequest(swCWindow* parent, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != MainFillWindow && message != MainSupplyWindow) return false;
-    if (wParam && message == MainFillWindow) RunFillWindow(parent, *reinterpret_cast<QMRCFillRequest*>(wParam));
-    if (wParam && message == MainSupplyWindow) RunSupplyWindow(parent, *reinterpret_cast<SupplyRequest*>(wParam));
-    if (lParam) SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
-    return true;
+bool AnswerPhaseRequest(swCWindow* parent, QMRCGameWindows& windows, UINT message) {
+    if (message == MainFillWindow) {
+        if (auto request = windows.fillRequest.Take()) RunFillWindow(parent, *request);
+        return true;
+    }
+    if (message == MainSupplyWindow) {
+        if (auto request = windows.supplyRequest.Take()) RunSupplyWindow(parent, *request);
+        return true;
+    }
+    return false;
 }

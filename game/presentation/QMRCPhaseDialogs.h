@@ -90,7 +90,6 @@ void RunSupplyWindow(swCWindow* parent, SupplyRequest& request);
 void RunFillWindow(swCWindow* parent, QMRCFillRequest& request);
 
 // The answer to the game thread's fill or supply request (message MainFillWindow or
-// MainSupplyWindow, wParam the request, lParam the event it waits on): the window runs on
-// the request, then the event is set, also when no window could be shown. False for any
-// other message.
-bool AnswerPhaseRequest(swCWindow* parent, UINT message, WPARAM wParam, LPARAM lParam);
+// MainSupplyWindow; the request waits in `windows`): the window runs on the request, which
+// is answered also when no window could be shown. False for any other message.
+bool AnswerPhaseRequest(swCWindow* parent, QMRCGameWindows& windows, UINT message);

@@ -238,8 +238,8 @@ void QMRCResultsReportDialog::DrawTable() {
     for (int i = 0; i < 6; ++i)
         WriteText(headers[i], RECT{columns[i], kTableHeaderY, columns[i + 1] - 8, kTableHeaderY + 16},
                   i == 0 ? DT_LEFT : DT_RIGHT, kFont14, 0x2000000 | RGB(250, 214, 120));
-    const int stats = turn_.stats.GetCount();
-    const TurnStatsRecord latest = stats > 0 ? turn_.stats.Get(stats - 1) : TurnStatsRecord{};
+    const std::vector<TurnStatsRecord> records = turn_.stats.Records();
+    const TurnStatsRecord latest = records.empty() ? TurnStatsRecord{} : records.back();
     int row = 0;
     for (int c = 0; c < CountryCount; ++c) {
         const CountryRecord& country = state_.GetCountry(c);
@@ -269,9 +269,7 @@ void QMRCResultsReportDialog::DrawTable() {
 
 void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
     const GraphPage& page = kGraphs[pages_.Current() - 1];
-    const int count = turn_.stats.GetCount();
-    std::vector<TurnStatsRecord> records;
-    for (int t = 0; t < count; ++t) records.push_back(turn_.stats.Get(t));
+    const std::vector<TurnStatsRecord> records = turn_.stats.Records();
     uint32_t largest = 0;
     for (const TurnStatsRecord& r : records)
         for (int c = 0; c < CountryCount; ++c) largest = std::max(largest, Counter(r.country[c], page.counter));

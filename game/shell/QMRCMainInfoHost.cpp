@@ -12,13 +12,9 @@ QMRCGameState& QMRCMainInfoHost::State() { return main_.State(); }
 
 swCWindow* QMRCMainInfoHost::MainWindow() { return &main_; }
 
-int QMRCMainInfoHost::Phase() const { return main_.State().Board().GetPhase(); }
-
-int QMRCMainInfoHost::Turn() const { return main_.State().Board().GetTurn(); }
+const QMRCBoardQueries& QMRCMainInfoHost::Board() const { return main_.State().Board(); }
 
 int QMRCMainInfoHost::TurnLimit() const { return main_.Starter().Host().Turn().turnLimit; }
-
-int QMRCMainInfoHost::GetViewingCountry() const { return main_.State().Board().GetViewingCountry(); }
 
 bool QMRCMainInfoHost::BuildingIncomeOn() const { return main_.Starter().Host().Turn().buildingIncome; }
 
@@ -35,11 +31,7 @@ void QMRCMainInfoHost::PostMain(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::vector<TurnStatsRecord> QMRCMainInfoHost::TurnStatistics() const {
-    const QMRCTurnStats& stats = main_.Starter().Host().Turn().stats;
-    std::vector<TurnStatsRecord> records;
-    const int count = stats.GetCount();
-    for (int t = 0; t < count; ++t) records.push_back(stats.Get(t));
-    return records;
+    return main_.Starter().Host().Turn().stats.Records();
 }
 
 void QMRCMainInfoHost::TroopsPlaced() {

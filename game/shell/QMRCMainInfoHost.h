@@ -9,10 +9,8 @@ public:
     explicit QMRCMainInfoHost(QMRCMainWindow& main) : main_(main) {}
     QMRCGameState& State() override;
     swCWindow* MainWindow() override;
-    int Phase() const override;
-    int Turn() const override;
+    const QMRCBoardQueries& Board() const override;
     int TurnLimit() const override;
-    int GetViewingCountry() const override;
     bool BuildingIncomeOn() const override;
     void ShowTroop(int side, int index) override;
     void TroopRenamed(int side, int index) override;

@@ -50,16 +50,12 @@ void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request) {
     RunSupplyWindow(&main, *request);
 }
 
-void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (wParam && message == MainFillWindow) {
-        const auto* request = reinterpret_cast<const QMRCFillRequest*>(wParam);
-        FlashTroopHex(main, request->country, request->troop);
-    }
-    if (wParam && message == MainSupplyWindow) {
-        const auto* request = reinterpret_cast<const SupplyRequest*>(wParam);
-        FlashTroopHex(main, request->country, request->troop);
-    }
-    AnswerPhaseRequest(&main, message, wParam, lParam);
+void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message) {
+    QMRCGameWindows& windows = main.GameWindows();
+    if (message == MainFillWindow)
+        if (auto request = windows.fillRequest.Take()) ShowFillWindow(main, &*request);
+    if (message == MainSupplyWindow)
+        if (auto request = windows.supplyRequest.Take()) ShowSupplyWindow(main, &*request);
 }
 
 void RunGameEndScreens(QMRCMainWindow& main) {

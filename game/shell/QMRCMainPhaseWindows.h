@@ -13,9 +13,9 @@ void ShowIncomeWindow(QMRCMainWindow& main);
 // The troop's hex flashes first; a null request shows nothing.
 void ShowFillWindow(QMRCMainWindow& main, QMRCFillRequest* request);
 void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request);
-// The game thread's fill or supply request: the troop's hex flashes, the window runs, and
-// the waiting thread's event is set.
-void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message, WPARAM wParam, LPARAM lParam);
+// The game thread's fill or supply request, if it still waits: the troop's hex flashes, the
+// window runs, and the waiting thread gets the choices.
+void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message);
 
 // The screens at the game's end: the ending's newspaper page where the scenario has one and
 // the outcome calls for it, then the results report, modal over the main window, with its

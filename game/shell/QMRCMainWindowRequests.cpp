@@ -21,17 +21,13 @@
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
 
-namespace {
-
-void SetEventOf(WPARAM value) {
-    if (value) SetEvent(reinterpret_cast<swCEvent*>(value)->handle);
-}
-
-}  // namespace
-
 int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     namespace M = QMRCMainMsg;
-    if (thinkProgress_.Handle(this, message.msg, message.wParam)) return 1;
+    if (thinkProgress_.Handle(this, message.msg, message.wParam)) {
+        // The progress window is closed now: a thread waiting for that goes on.
+        if (message.msg == MainThinkClose) windows_.thinkClose.Answer();
+        return 1;
+    }
     switch (message.msg) {
     case M::CloseRequest:
         CloseRequest();
@@ -114,8 +110,8 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         break;
     case M::FillWindow:
     case M::SupplyWindow:
-        // Fill and supply windows: the thread reads the choices once the event is set.
-        AnswerPhaseWindowRequest(*this, message.msg, message.wParam, message.lParam);
+        // Fill and supply windows: the thread reads the choices once they are answered.
+        AnswerPhaseWindowRequest(*this, message.msg);
         break;
     case M::RestartDisplays:
         break;
@@ -186,12 +182,13 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::JingleEnd:
         EndJingle();
         break;
-    case M::ProductionQuestion: {
-        auto* question = reinterpret_cast<QMRCHandshake*>(message.wParam);
-        int answer = ShowMessageBox(hwnd, "部隊の生産指示を行いますか？", "確認", MB_YESNO | MB_ICONQUESTION);
-        if (question) question->Release(answer == IDYES ? IDYES : IDNO);
+    case M::ProductionQuestion:
+        // A question the stopped game no longer waits for is not put.
+        if (auto question = windows_.productionQuestion.Take()) {
+            int answer = ShowMessageBox(hwnd, "部隊の生産指示を行いますか？", "確認", MB_YESNO | MB_ICONQUESTION);
+            *question = answer == IDYES ? IDYES : IDNO;
+        }
         break;
-    }
     case M::RunAutoMoves:
         OnCommand(message, IDM_RUN_AUTO_MOVES, 0);
         break;
@@ -206,15 +203,13 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         UpdateCaption();
         if (mapWindow && mapWindow->hwnd) InvalidateRect(mapWindow->hwnd, nullptr, FALSE);
         break;
-    case M::PhaseAnnouncement: {
-        QMRCPhaseAnnounceDialog dialog(this, starter_->Host().Turn().phase);
-        {
+    case M::PhaseAnnouncement:
+        if (auto request = windows_.phaseAnnouncement.Take()) {
+            QMRCPhaseAnnounceDialog dialog(this, starter_->Host().Turn().phase);
             QMRCInputPause pause;
             dialog.ShowModal();
         }
-        SetEventOf(message.wParam);
         break;
-    }
     case M::StopMusic:
         StopBgm();
         break;

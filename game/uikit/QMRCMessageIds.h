@@ -10,19 +10,19 @@ enum QMRCMainRequest : UINT {
     MainIncomeWindow = WM_USER + 113,       // modal income window; sets the pending UI event
     MainReopenInfoWindows = WM_USER + 116,
     MainThinkOpen = WM_USER + 119,          // wParam 1: open the think progress window or raise it
-    MainThinkClose = WM_USER + 120,         // wParam event or 0: close it, then set the event
+    MainThinkClose = WM_USER + 120,         // close it, then answer the think-close request if one waits
     MainThinkProgress = WM_USER + 121,
-    MainFillWindow = WM_USER + 142,         // wParam fill request, lParam event
-    MainSupplyWindow = WM_USER + 143,       // wParam supply request, lParam event
+    MainFillWindow = WM_USER + 142,         // the request waits in the game windows' fill slot
+    MainSupplyWindow = WM_USER + 143,       // the request waits in the game windows' supply slot
     MainRestartDisplays = WM_USER + 144,
     MainGameEnd = WM_USER + 149,            // game-end screens; sets the pending UI event
     MainStopGameWhenEnded = WM_USER + 150,
     MainOpenDeployment = WM_USER + 173,
-    MainProductionQuestion = WM_USER + 183, // wParam QMRCHandshake*: answer 6 = yes, then its event
+    MainProductionQuestion = WM_USER + 183, // answers the waiting question: 6 = yes
     MainStopGameWhenEnded2 = WM_USER + 185,
     MainGameStarted = WM_USER + 188,
     MainGameThreadEnded = WM_USER + 189,
-    MainPhaseAnnouncement = WM_USER + 190,  // wParam event
+    MainPhaseAnnouncement = WM_USER + 190,  // answered once the announcement is closed
     MainStopMusic = WM_USER + 191,
 };
 
@@ -129,7 +129,7 @@ enum : UINT {
     CloseVictoryConditions = WM_USER + 187,
     MapLoaded = WM_USER + 188,
     GameThreadEnded = WM_USER + 189,
-    PhaseAnnouncement = WM_USER + 190,   // wParam event
+    PhaseAnnouncement = WM_USER + 190,   // answered once the announcement is closed
     StopMusic = WM_USER + 191,
     First = CloseRequest,
     Last = StopMusic,

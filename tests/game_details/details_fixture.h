@@ -10,17 +10,30 @@
 #include "game/info/QMRCDetailPicture.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/panels/QMRCPanelCanvas.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "support/game_state_fixture.h"
 
 class TestInfoHost : public QMRCInfoWindowHost {
+    // The state's board in turn 1, seen by `viewer`.
+    class Board_ : public QMRCForwardingBoard {
+    public:
+        explicit Board_(TestInfoHost& host) : host_(host) {}
+        int GetTurn() const override { return 1; }
+        int GetViewingCountry() const override { return host_.viewer; }
+
+    protected:
+        const QMRCBoardQueries& Base() const override { return host_.state_.Board(); }
+
+    private:
+        TestInfoHost& host_;
+    };
+
 public:
     explicit TestInfoHost(QMRCGameState& state) : state_(state) {}
     QMRCGameState& State() override { return state_; }
     swCWindow* MainWindow() override { return nullptr; }
-    int Phase() const override { return state_.phase; }
-    int Turn() const override { return 1; }
+    const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
-    int GetViewingCountry() const override { return viewer; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.emplace_back(message, wParam); }
@@ -37,6 +50,7 @@ public:
 
 private:
     QMRCGameState& state_;
+    Board_ board_{*this};
 };
 
 // Records the texts a painter draws, by their rectangle's top-left corner.

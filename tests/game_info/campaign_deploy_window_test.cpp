@@ -13,21 +13,35 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCCampaignDeployment.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "support/game_state_fixture.h"
 
 namespace {
 
+// The state's board before play, in turn 1, seen by country 0.
+class TurnOneBoard : public QMRCForwardingBoard {
+public:
+    explicit TurnOneBoard(const QMRCGameState& state) : state_(state) {}
+    int GetTurn() const override { return 1; }
+    int GetPhase() const override { return 0; }
+    int GetViewingCountry() const override { return 0; }
+
+protected:
+    const QMRCBoardQueries& Base() const override { return state_.Board(); }
+
+private:
+    const QMRCGameState& state_;
+};
+
 class RecordingHost : public QMRCInfoWindowHost {
 public:
-    explicit RecordingHost(QMRCGameState& state) : state_(state) {}
+    explicit RecordingHost(QMRCGameState& state) : state_(state), board_(state) {}
     QMRCGameState& State() override { return state_; }
     swCWindow* MainWindow() override { return nullptr; }
-    int Phase() const override { return 0; }
-    int Turn() const override { return 1; }
+    const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
-    int GetViewingCountry() const override { return 0; }
     void ShowTroop(int, int) override {}
     void TroopRenamed(int, int) override {}
     void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.push_back({message, wParam}); }
@@ -49,6 +63,7 @@ public:
 
 private:
     QMRCGameState& state_;
+    TurnOneBoard board_;
 };
 
 class DeployWindowTest : public LoadedGameTest {

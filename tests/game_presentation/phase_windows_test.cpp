@@ -183,8 +183,9 @@ TEST_F(PhaseWindowTest, TheIncomeWindowIgnoresEscapeAndTurnsTheFundsBlueAtTheCap
 }
 
 // A stand-in main window that answers the game thread's requests as the game's does.
+QMRCGameWindows* responderWindows = nullptr;
 LRESULT CALLBACK Responder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (AnswerPhaseRequest(nullptr, message, wParam, lParam)) return 0;
+    if (responderWindows && AnswerPhaseRequest(nullptr, *responderWindows, message)) return 0;
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -199,6 +200,7 @@ TEST_F(PhaseWindowTest, TheGameThreadGetsTheUsersFillChoiceBack) {
     ASSERT_TRUE(responder != nullptr);
     QMRCGameWindows windows;
     windows.mainWindow = responder;
+    responderWindows = &windows;
 
     prompts.Push([&](const swCPromptRequest& p) {
         Click(p.dialog, FillReplenishOnly);
@@ -223,6 +225,7 @@ TEST_F(PhaseWindowTest, TheGameThreadGetsTheUsersFillChoiceBack) {
     if (!done) stop = true;
     gameThread.join();
     DestroyWindow(responder);
+    responderWindows = nullptr;
     EXPECT_TRUE(answered);
     EXPECT_EQ(0, request.doRepair) << "the user's choice, not the proposal";
     EXPECT_EQ(1, request.doReplenish);

@@ -1,6 +1,5 @@
-// Every request of the game thread that carries an event gets its event set by the main
-// window (or its map window), also where the window that will show the request is not
-// built yet.
+// Every request of the game thread that waits for an answer gets it from the main window
+// (or its map window), also where the window that will show the request is not built yet.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,8 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "framework/swThread.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCThreadRequests.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/services/QMRCWindowServices.h"
 #include "game/shell/QMRCMapWindowServices.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -17,8 +22,11 @@
 
 namespace {
 
-// Where the request carries its event.
-enum Carrier { InWParam, InLParam, PendingUi, Progress, MapResetSlot, MapRequestSlot, DeployHandshake };
+// Where the request carries its event; HeldRequest: the game thread's own request, which
+// the window claims from the game windows and holds while it answers.
+enum Carrier { InWParam, InLParam, PendingUi, Progress, MapResetSlot, MapRequestSlot, DeployHandshake, HeldRequest };
+
+using Ask = std::function<void(QMRCGameWindows&, const std::atomic<bool>&)>;
 
 struct Request {
     const char* name;
@@ -26,16 +34,27 @@ struct Request {
     bool toMap;
     Carrier carrier;
     int prompt;  // the answer to the dialog or box the request shows; 0: none
+    Ask ask;     // a held request: the game thread's call that posts it and waits
 };
+
+void AskFill(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
+    QMRCFillRequest request;
+    AskFillWindow(windows, request, stop);
+}
+void AskSupply(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
+    SupplyRequest request;
+    AskSupplyWindow(windows, request, stop);
+}
+void AskThinkClose(QMRCGameWindows& windows, const std::atomic<bool>& stop) { PostThinkClose(windows, true, stop); }
 
 const Request kRequests[] = {
     {"income window", QMRCMainMsg::IncomeWindow, false, PendingUi, IDOK},
-    {"progress window closes", QMRCMainMsg::CloseThinkProgress, false, InWParam, 0},
+    {"progress window closes", QMRCMainMsg::CloseThinkProgress, false, HeldRequest, 0, AskThinkClose},
     {"progress", QMRCMainMsg::ThinkProgress, false, Progress, 0},
-    {"fill window", QMRCMainMsg::FillWindow, false, InLParam, 0},
-    {"supply window", QMRCMainMsg::SupplyWindow, false, InLParam, 0},
+    {"fill window", QMRCMainMsg::FillWindow, false, HeldRequest, IDOK, AskFill},
+    {"supply window", QMRCMainMsg::SupplyWindow, false, HeldRequest, IDOK, AskSupply},
     {"deployment", QMRCMainMsg::OpenDeployment, false, DeployHandshake, 0},
-    {"phase announcement", QMRCMainMsg::PhaseAnnouncement, false, InWParam, IDOK},
+    {"phase announcement", QMRCMainMsg::PhaseAnnouncement, false, HeldRequest, IDOK, PostPhaseAnnouncement},
     {"game end", QMRCMainMsg::GameEnd, false, PendingUi, IDOK},
     {"map view ready", MapReset, true, MapResetSlot, 0},
     {"map shows a hex", MapShowHex, true, MapRequestSlot, 0},
@@ -52,6 +71,19 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
     QMRCGameWindows& windows = main->GameWindows();
     ASSERT_NE(nullptr, windows.mapWindow);
     for (const Request& r : kRequests) {
+        if (r.carrier == HeldRequest) {
+            if (r.prompt) prompts.Push(r.prompt);
+            std::atomic<bool> stop{false}, answered{false};
+            std::thread gameThread([&] {
+                r.ask(windows, stop);
+                answered = true;
+            });
+            EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 5000)) << r.name;
+            stop = true;
+            gameThread.join();
+            EXPECT_EQ(0u, prompts.Pending()) << r.name;
+            continue;
+        }
         std::unique_ptr<swCEvent> event(new swCEvent(false));
         WPARAM wParam = 0;
         LPARAM lParam = 0;
@@ -65,6 +97,7 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
         case DeployHandshake:
             WaitForSingleObject(state->campaignDeploy.event->handle, 0);
             break;
+        case HeldRequest: break;
         }
         if (r.prompt) prompts.Push(r.prompt);
         HWND target = r.toMap ? windows.mapWindow : windows.mainWindow;
@@ -91,15 +124,20 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
 
 TEST_F(RequestEventsTest, ProductionQuestionWritesTheButtonIntoItsAnswer) {
     OpenMainWindow();
+    QMRCGameWindows& windows = main->GameWindows();
     for (int button : {IDYES, IDNO}) {
-        QMRCHandshake question;
-        question.event = new swCEvent(false);
         prompts.Push(button);
-        PostMessageA(mainHwnd, QMRCMainMsg::ProductionQuestion, reinterpret_cast<WPARAM>(&question), 0);
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(question.event->handle, 0) == WAIT_OBJECT_0; }, 5000));
-        EXPECT_EQ(button, question.answer);
+        std::atomic<bool> stop{false}, answered{false};
+        QMRCProductionAnswer answer = QMRCProductionAnswer::Stopped;
+        std::thread gameThread([&] {
+            answer = PostProductionQuestion(windows, stop);
+            answered = true;
+        });
+        EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 5000));
+        stop = true;
+        gameThread.join();
+        EXPECT_EQ(button == IDYES ? QMRCProductionAnswer::ByUser : QMRCProductionAnswer::ByComputer, answer);
         EXPECT_EQ("部隊の生産指示を行いますか？", prompts.Prompts().back().text);
-        delete question.event;
     }
 }
 

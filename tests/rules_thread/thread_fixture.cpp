@@ -149,26 +149,20 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         windows_.SetPendingUi();
         break;
     case MainPhaseAnnouncement:
-        SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
+        windows_.phaseAnnouncement.Answer();
         break;
-    case MainProductionQuestion: {
-        auto* question = reinterpret_cast<QMRCHandshake*>(wParam);
-        question->Release(productionAnswer);
+    case MainProductionQuestion:
+        if (auto question = windows_.productionQuestion.Take()) *question = productionAnswer;
         break;
-    }
-    case MainFillWindow: {
-        auto* request = reinterpret_cast<QMRCFillRequest*>(wParam);
-        request->doRepair = fillRepairs;
-        request->doReplenish = 0;
-        SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+    case MainFillWindow:
+        if (auto request = windows_.fillRequest.Take()) {
+            request->doRepair = fillRepairs;
+            request->doReplenish = 0;
+        }
         break;
-    }
-    case MainSupplyWindow: {
-        auto* request = reinterpret_cast<SupplyRequest*>(wParam);
-        request->fuel.chosen = false;  // the user declines the fuel
-        SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
+    case MainSupplyWindow:
+        if (auto request = windows_.supplyRequest.Take()) request->fuel.chosen = false;  // the user declines the fuel
         break;
-    }
     case MainOpenDeployment:
         if (onOpenDeployment) onOpenDeployment();
         if (host) host->DeployWait().Release(deployAnswer);

@@ -108,9 +108,7 @@ struct HeadlessMain {
         switch (message) {
         case MainThinkOpen: return true;
         case MainThinkProgress: windows->AckThinkProgress(); return true;
-        case MainThinkClose:
-            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
-            return true;
+        case MainThinkClose: windows->thinkClose.Answer(); return true;
         case MainIncomeWindow: windows->SetPendingUi(); return true;
         case MainGameEnd:
             // A campaign map's end waits for the next map, which the harness does not play.
@@ -119,15 +117,11 @@ struct HeadlessMain {
                 for (int c = 0; c < 8; ++c) endResults[c] = state->GetCountry(c).result;
             windows->SetPendingUi();
             return true;
-        case MainPhaseAnnouncement:
-            if (wParam) SetEvent(reinterpret_cast<swCEvent*>(wParam)->handle);
-            return true;
-        case MainFillWindow:
-        case MainSupplyWindow:
-            if (lParam) SetEvent(reinterpret_cast<swCEvent*>(lParam)->handle);
-            return true;
+        case MainPhaseAnnouncement: windows->phaseAnnouncement.Answer(); return true;
+        case MainFillWindow: windows->fillRequest.Answer(); return true;  // as the rules proposed
+        case MainSupplyWindow: windows->supplyRequest.Answer(); return true;
         case MainProductionQuestion:
-            reinterpret_cast<QMRCHandshake*>(wParam)->Release(IDNO);
+            if (auto question = windows->productionQuestion.Take()) *question = IDNO;
             return true;
         case MainOpenDeployment: {
             QMRCGameStateDeploymentRules rules(*state);

@@ -25,10 +25,9 @@ void QMRCGameStateThreadHost::StoreTurnState() {
     loaded.turnState[TurnStateBlock::kHqMask] = state_.hqCountryMask;
     loaded.turnState[TurnStateBlock::kCapitalMask] = state_.capitalCountryMask;
     std::vector<uint8_t> stats;
-    const int count = turn_.stats.GetCount();
-    stats.reserve(static_cast<size_t>(count) * kTurnStatsSize);
-    for (int t = 0; t < count; ++t) {
-        TurnStatsRecord record = turn_.stats.Get(t);
+    const std::vector<TurnStatsRecord> records = turn_.stats.Records();
+    stats.reserve(records.size() * kTurnStatsSize);
+    for (const TurnStatsRecord& record : records) {
         const uint8_t* p = reinterpret_cast<const uint8_t*>(&record);
         stats.insert(stats.end(), p, p + kTurnStatsSize);
     }

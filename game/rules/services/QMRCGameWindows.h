@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "game/rules/services/QMRCPublishedWait.h"
+#include "game/rules/services/QMRCWindowRequest.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/uikit/QMRCMessageIds.h"
 
 struct QMRCGameWindows {
@@ -18,6 +20,13 @@ struct QMRCGameWindows {
     QMRCEventSlot mapRequestEvent{nullptr}; // set by AckMapViewRequest
     QMRCEventSlot progressEvent{nullptr};   // set by AckThinkProgress
     std::atomic<int> incomeValue{0};                // read by the income window
+
+    // Requests a window claims from here (Take) and holds while it answers.
+    QMRCRequestSlot<QMRCNoRecord> phaseAnnouncement;
+    QMRCRequestSlot<int> productionQuestion;  // the answer: IDYES or IDNO
+    QMRCRequestSlot<QMRCNoRecord> thinkClose;  // answered once the progress window is closed
+    QMRCRequestSlot<QMRCFillRequest> fillRequest;
+    QMRCRequestSlot<SupplyRequest> supplyRequest;
 
     // False when the window is missing or the post failed: nobody will answer then.
     bool PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

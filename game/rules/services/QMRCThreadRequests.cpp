@@ -1,9 +1,6 @@
 #include "game/rules/services/QMRCThreadRequests.h"
 
-#include "framework/swThread.h"
 #include "game/rules/services/QMRCGameWindows.h"
-#include "game/rules/turn/QMRCPhaseWaits.h"
-#include "gamedata/QMRCHandshake.h"
 
 void PostRestartDisplays(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
     PublishPostAndWait(windows.mapResetEvent, [&windows] {
@@ -18,13 +15,8 @@ void PostRestartDisplays(QMRCGameWindows& windows, const std::atomic<bool>& stop
 }
 
 void PostPhaseAnnouncement(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
-    swCEvent* event = new swCEvent(false);
-    if (!windows.PostMain(MainPhaseAnnouncement, reinterpret_cast<WPARAM>(event), 0)) {
-        delete event;
-        return;
-    }
-    // A stop leaves the request in the window's queue; its event must outlive it.
-    if (WaitAnswered(*event, stop)) delete event;
+    QMRCNoRecord seen;
+    windows.phaseAnnouncement.Ask(seen, [&windows] { return windows.PostMain(MainPhaseAnnouncement); }, stop);
 }
 
 void PostIncomeWindow(QMRCGameWindows& windows, int income, const std::atomic<bool>& stop) {
@@ -37,14 +29,14 @@ void PostGameEnd(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
 }
 
 QMRCProductionAnswer PostProductionQuestion(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
-    // The window fills the record in: on a stop it must outlive the request.
-    QMRCHandshake* question = new QMRCHandshake;
-    question->event = new swCEvent(false);
-    const bool posted = windows.PostMain(MainProductionQuestion, reinterpret_cast<WPARAM>(question), 0);
-    if (posted && !WaitAnswered(*question->event, stop)) return QMRCProductionAnswer::Stopped;
-    const int answer = question->answer;
-    delete question->event;
-    delete question;
+    int answer = IDNO;
+    bool posted = false;
+    const bool answered = windows.productionQuestion.Ask(answer, [&] {
+        posted = windows.PostMain(MainProductionQuestion);
+        return posted;
+    }, stop);
+    if (posted && !answered) return QMRCProductionAnswer::Stopped;
+    // Nobody to ask: the computer produces.
     return answer == IDYES ? QMRCProductionAnswer::ByUser : QMRCProductionAnswer::ByComputer;
 }
 
@@ -73,13 +65,8 @@ void PostThinkClose(QMRCGameWindows& windows, bool wait, const std::atomic<bool>
         windows.PostMain(MainThinkClose, 0, 0);
         return;
     }
-    swCEvent* done = new swCEvent(false);
-    if (!windows.PostMain(MainThinkClose, reinterpret_cast<WPARAM>(done), 0)) {
-        delete done;  // nobody will answer
-        return;
-    }
-    // The event travels in the message: after a stop it is left to the window.
-    if (WaitAnswered(*done, stop)) delete done;
+    QMRCNoRecord closed;
+    windows.thinkClose.Ask(closed, [&windows] { return windows.PostMain(MainThinkClose); }, stop);
 }
 
 void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop) {

@@ -1,6 +1,6 @@
 // The questions the supply and fill phases put to a user through the main window: the
-// window gets a copy of the request with an event, lets the user decide and sets the
-// event; the answer is copied back.
+// window claims a copy of the request from the game windows' slot, lets the user decide
+// and answers; the answer is copied back.
 #pragma once
 #include <atomic>
 #include <cstdint>

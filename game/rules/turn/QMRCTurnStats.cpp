@@ -17,6 +17,11 @@ TurnStatsRecord QMRCTurnStats::Get(int t) const {
     return records_[t];
 }
 
+std::vector<TurnStatsRecord> QMRCTurnStats::Records() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return records_;
+}
+
 void QMRCTurnStats::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     records_.clear();

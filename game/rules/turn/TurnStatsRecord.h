@@ -30,6 +30,8 @@ public:
     int GetCount() const;
     // Callers ask only for 0 <= t < count; anything else gets an empty record.
     TurnStatsRecord Get(int t) const;
+    // Every record, copied under one hold of the lock: one game's list, whole.
+    std::vector<TurnStatsRecord> Records() const;
     void Clear();
 
     // Updates of the latest record; nothing while there is none. Countries are 0-7; the
