@@ -13,6 +13,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -20,14 +21,22 @@ namespace {
 
 const int kSide = 256, kWidth = 1024, kHeight = 768;
 
-class SeeAll : public QMRCMapViewBoard {
+class SeeAll : public QMRCMapViewBoard, public QMRCForwardingBoard {
 public:
+    explicit SeeAll(const QMRCGameState& state) : state_(state) {}
+    const QMRCBoardQueries& Queries() const override { return *this; }
     int GetViewingCountry() const override { return 0; }
     bool IsTroopSeen(int, int, int, int) const override { return true; }
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
     int GetRuleOption(RuleSwitchId) const override { return 0; }
+
+protected:
+    const QMRCBoardQueries& Base() const override { return state_.Board(); }
+
+private:
+    const QMRCGameState& state_;
 };
 
 std::string DefaultGameFolder() {
@@ -113,7 +122,7 @@ int main(int argc, char** argv) {
     window.style = WS_POPUP | WS_VISIBLE;
     window.x = 0, window.y = 0, window.width = kWidth, window.height = kHeight;
     window.Create();
-    SeeAll board;
+    SeeAll board(*state);
     std::printf("map %d x %d, view %d x %d\n", kSide, kSide, kWidth, kHeight);
     std::printf("Each frame is drawn three times in turn, so that all see the same load: layer by\n"
                 "layer with the device's copies (layers), from flattened hex pictures with the device's\n"

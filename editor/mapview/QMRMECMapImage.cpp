@@ -28,7 +28,8 @@ uint16_t ViewMarks(uint16_t marks) {
 }
 }  // namespace
 
-int QMRMECMapBoard::GetRuleOption(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
+int QMRMECMapBoard::AuthorBoard::GetRuleOption(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
+const QMRCBoardQueries& QMRMECMapBoard::AuthorBoard::Base() const { return doc_.Master().Board(); }
 
 QMRMECMapImage::QMRMECMapImage(QMRMECDocument& document, QMRCGameState& master) : doc_(document), master_(master) {}
 

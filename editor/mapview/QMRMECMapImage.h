@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCForwardingBoard.h"
 
 class QMRCGameState;
 class QMRMECDocument;
@@ -47,14 +48,27 @@ private:
 // rule switches are the document's.
 class QMRMECMapBoard : public QMRCMapViewBoard {
 public:
-    explicit QMRMECMapBoard(const QMRMECDocument& document) : doc_(document) {}
-    int GetViewingCountry() const override { return 0; }
+    explicit QMRMECMapBoard(const QMRMECDocument& document) : queries_(document) {}
+    const QMRCBoardQueries& Queries() const override { return queries_; }
     bool IsTroopSeen(int, int, int, int) const override { return true; }
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
-    int GetRuleOption(RuleSwitchId id) const override;
 
 private:
-    const QMRMECDocument& doc_;
+    // The master state's board as the map reads it: country 0 looks, and the rule switches
+    // are the document's.
+    class AuthorBoard : public QMRCForwardingBoard {
+    public:
+        explicit AuthorBoard(const QMRMECDocument& document) : doc_(document) {}
+        int GetViewingCountry() const override { return 0; }
+        int GetRuleOption(RuleSwitchId id) const override;
+
+    protected:
+        const QMRCBoardQueries& Base() const override;
+
+    private:
+        const QMRMECDocument& doc_;
+    };
+    AuthorBoard queries_;
 };

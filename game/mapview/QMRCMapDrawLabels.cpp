@@ -8,6 +8,7 @@
 #include "framework/swDirectDrawScreen.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -83,7 +84,7 @@ void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y)
     const int size = LabelHeight(small, Cell());
     int actingCode = -1, actingIndex = -1;
     const bool acting = board_.GetActingUnit(actingCode, actingIndex);
-    const int slots = board_.GetRuleOption(RuleSwitchId::Stacking) ? 6 : 1;
+    const int slots = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) ? 6 : 1;
     // Last slot first, so that the first troop's name ends on top.
     for (int s = slots - 1; s >= 0; --s) {
         const int side = o.slotSide[s], index = o.slotIndex[s];

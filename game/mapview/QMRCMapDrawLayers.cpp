@@ -8,6 +8,7 @@
 #include "framework/swSurface.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -50,7 +51,7 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
 }
 
 bool QMRCMapView::IsHexHidden(int column, int row) const {
-    if (!board_.GetRuleOption(RuleSwitchId::Search)) return false;
+    if (!board_.Queries().GetRuleOption(RuleSwitchId::Search)) return false;
     return board_.IsHexHidden(column, row);
 }
 
@@ -169,7 +170,7 @@ void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool
     const int landType = EffectiveLandType(column, row);
     if (cell.roadLinks != 0 && occupancy.building == 0 && landType != state_.specialLands.road)
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
-    if (!board_.GetRuleOption(RuleSwitchId::SupplyLine) || !settings_.supplyLines) return;
+    if (!board_.Queries().GetRuleOption(RuleSwitchId::SupplyLine) || !settings_.supplyLines) return;
     const int c = geometry_.cell;
     if (occupancy.supplyLinks != 0 && occupancy.building == 0) {
         Cell(x, y, kSlotSupplyLines, occupancy.supplyLinks & 0x3F, 0);
@@ -211,7 +212,7 @@ void QMRCMapView::DrawBuildingMarks(int column, int row, int x, int y, bool hidd
 
 void QMRCMapView::DrawMineLayer(int column, int row, int x, int y) {
     const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
-    const int viewer = board_.GetViewingCountry();
+    const int viewer = board_.Queries().GetViewingCountry();
     if ((cell.mineKind == 1 || cell.mineKind == 2) && viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
         Cell(x, y, kSlotMines, cell.mineKind - 1, 0);
 }
@@ -220,7 +221,7 @@ void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
     const uint16_t mark = *const_cast<QMRCMapPlanes&>(planes).Mark(column, row);
-    const bool stacking = board_.GetRuleOption(RuleSwitchId::Stacking) != 0;
+    const bool stacking = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) != 0;
     const int slots = stacking ? 6 : 1;
     int actingCode = -1, actingIndex = -1;
     const bool acting = board_.GetActingUnit(actingCode, actingIndex);

@@ -3,6 +3,7 @@
 // (own, allied, enemy) its display mask selects. The editor shows none: its masks are 0.
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct ZoneMarks {
 void QMRCMapView::DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column,
                                   int row, bool interception) {
     if (displayMask == 0) return;
-    const int viewer = board_.GetViewingCountry();
+    const int viewer = board_.Queries().GetViewingCountry();
     if (viewer < 0 || viewer >= kCountries) return;
     ZoneMarks marks;
     if (interception) {
@@ -54,7 +55,7 @@ void QMRCMapView::DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendR
 
 void QMRCMapView::DrawZoneLayer(int column, int row, int x, int y) {
     DrawZoneOverlay(x, y, settings_.zoneDisplayMask, 2, 3, column, row, false);
-    if (board_.GetRuleOption(RuleSwitchId::Interception))
+    if (board_.Queries().GetRuleOption(RuleSwitchId::Interception))
         DrawZoneOverlay(x, y, settings_.interceptDisplayMask, 0, 1, column, row, true);
     const uint16_t* mark = const_cast<QMRCMapPlanes&>(state_.mapContents.planes).Mark(column, row);
     if (mark && (*mark & kZoneHighlightMark)) Cell(x, y, kSlotEffects, 8, 0);

@@ -5,6 +5,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -58,7 +59,7 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
     HGDIOBJ oldTerrain = SelectObject(terrainDC, terrain->Handle());
     HGDIOBJ oldOwners = SelectObject(ownersDC, owners->Handle());
     const QMRCMapPlanes& planes = state.mapContents.planes;
-    const int viewer = board.GetViewingCountry();
+    const int viewer = board.Queries().GetViewingCountry();
     const int offsets[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     const int covered = g.step == 2 ? 4 : 1;
     const int s = g.scale;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCRuleDisplay.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -69,7 +70,7 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
         const int x = side == CivilianSide ? 500 : 40 * side;
         canvas.Cell(Sheet::PanelButtons, CellAt(x, 58 + 14 * turn_.phase, 40, 14), 164, simple ? 180 : 204, false);
     }
-    const int viewer = board_.GetViewingCountry();
+    const int viewer = board_.Queries().GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
         const RECT funds = simple ? Box(52, 200, 112, 212) : Box(52, 226, 112, 238);
         const RECT price = Box(168, 226, 192, 238);
@@ -106,7 +107,7 @@ bool QMRCPanelReadouts::MayShowTroop(int side, int index) const {
     const TroopRecord* troop = state_.mapContents.troops.GetTroop(side, index);
     if (!troop || !troop->IsOnMap() || index >= state_.mapContents.troops.GetUsedCount(side)) return false;
     const int owner = side >= kMissileSideBase ? side - kMissileSideBase : side;
-    const int viewer = board_.GetViewingCountry();
+    const int viewer = board_.Queries().GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount && (owner == viewer || (owner < CountryCount && state_.IsAllied(viewer, owner))))
         return true;
     if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;
@@ -265,7 +266,7 @@ bool QMRCPanelReadouts::DrawHex(QMRCPanelCanvas& canvas, int column, int row) co
 
     if (!simple) {
         // What a building in the fog holds is the enemy's secret.
-        const int viewer = board_.GetViewingCountry();
+        const int viewer = board_.Queries().GetViewingCountry();
         const int owner = building && building->owner ? building->owner - 1 : -1;
         const bool friendly = owner >= 0 && owner < CountryCount && viewer >= 0 && viewer < CountryCount &&
                               (owner == viewer || state_.IsAllied(viewer, owner));

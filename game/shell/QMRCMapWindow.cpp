@@ -33,18 +33,18 @@ LRESULT CALLBACK MapKeyboardHook(int code, WPARAM key, LPARAM flags) {
 
 // ---- What the viewer sees -------------------------------------------------------------------
 
-int QMRCGameMapBoard::GetViewingCountry() const { return state_.Board().GetViewingCountry(); }
+const QMRCBoardQueries& QMRCGameMapBoard::Queries() const { return state_.Board(); }
 
 bool QMRCGameMapBoard::IsTroopSeen(int code, int index, int column, int row) const {
     if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;
-    const int viewer = GetViewingCountry();
+    const int viewer = state_.Board().GetViewingCountry();
     if (viewer < 0 || viewer >= CountryCount) return false;
     if (!state_.sightingMap) return true;
     return QMRCFogOfWar::IsTroopSeenAt(starter_.Host().Context(), viewer, code, index, column, row);
 }
 
 bool QMRCGameMapBoard::IsHexHidden(int column, int row) const {
-    const int viewer = GetViewingCountry();
+    const int viewer = state_.Board().GetViewingCountry();
     if (viewer < 0 || viewer >= CountryCount) return true;
     if (!state_.sightingMap) return false;
     return !state_.sightingMap->TestAlliedInLayers(static_cast<uint16_t>(state_.GetAllianceMask(viewer)), column, row,
@@ -60,8 +60,6 @@ bool QMRCGameMapBoard::GetActingUnit(int& code, int& index) const {
 }
 
 bool QMRCGameMapBoard::IsNight() const { return state_.IsNight(); }
-
-int QMRCGameMapBoard::GetRuleOption(RuleSwitchId id) const { return state_.GetRuleOption(id); }
 
 // ---- The window -------------------------------------------------------------------------------
 

@@ -28,12 +28,11 @@ struct HexPos;
 class QMRCGameMapBoard : public QMRCMapViewBoard {
 public:
     QMRCGameMapBoard(QMRCGameState& state, QMRCGameStarter& starter) : state_(state), starter_(starter) {}
-    int GetViewingCountry() const override;
+    const QMRCBoardQueries& Queries() const override;
     bool IsTroopSeen(int code, int index, int column, int row) const override;
     bool IsHexHidden(int column, int row) const override;
     bool GetActingUnit(int& code, int& index) const override;
     bool IsNight() const override;
-    int GetRuleOption(RuleSwitchId id) const override;
     bool LabelsConditionTroops() const override { return true; }
 
 private:

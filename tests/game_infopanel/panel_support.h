@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "support/game_state_fixture.h"
@@ -61,8 +62,10 @@ public:
     int cells = 0, icons = 0, hexes = 0, pictures = 0;
 };
 
-class FogBoard : public QMRCMapViewBoard {
+// Answers the board's questions from the game, but for the viewer and the rule switches.
+class FogBoard : public QMRCMapViewBoard, public QMRCForwardingBoard {
 public:
+    const QMRCBoardQueries& Queries() const override { return *this; }
     int GetViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
@@ -72,6 +75,10 @@ public:
 
     int viewer = 0;
     std::set<std::pair<int, int>> hidden;
+    const QMRCGameState* state = nullptr;
+
+protected:
+    const QMRCBoardQueries& Base() const override { return state->Board(); }
 };
 
 class PanelGameTest : public LoadedGameTest {
@@ -94,6 +101,7 @@ protected:
         ASSERT_GE(enemySide, 0);
         SetUpCountry(ownSide, PlayerUser);
         SetUpCountry(enemySide, PlayerComputer);
+        board.state = state.get();
         board.viewer = ownSide;
         turn.currentCountry = ownSide;
         turn.turn = 3;

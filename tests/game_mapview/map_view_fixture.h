@@ -11,10 +11,13 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "support/game_state_fixture.h"
 
-class TestBoard : public QMRCMapViewBoard {
+// Answers the board's questions from the game, but for the viewer and the fog switch.
+class TestBoard : public QMRCMapViewBoard, public QMRCForwardingBoard {
 public:
+    const QMRCBoardQueries& Queries() const override { return *this; }
     int GetViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
@@ -22,7 +25,7 @@ public:
     bool IsNight() const override { return false; }
     int GetRuleOption(RuleSwitchId id) const override {
         if (id == RuleSwitchId::Search) return fog;
-        return state ? state->GetRuleOption(id) : 0;
+        return state->GetRuleOption(id);
     }
     bool LabelsConditionTroops() const override { return conditionLabels; }
 
@@ -30,7 +33,10 @@ public:
     int viewer = 0;
     int fog = 0;
     bool conditionLabels = false;  // as a game in play; the editor leaves them out
-    const QMRCGameState* state = nullptr;  // the other rule switches come from the game
+    const QMRCGameState* state = nullptr;  // the other answers come from the game
+
+protected:
+    const QMRCBoardQueries& Base() const override { return state->Board(); }
 };
 
 // A visible top-level window of the view's client size.
