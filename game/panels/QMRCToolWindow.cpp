@@ -191,13 +191,13 @@ void QMRCToolWindow::UpdateZoomButtons() {
 }
 
 int QMRCToolWindow::PhaseKey() const {
-    return (state_.gameRunning ? 1 : 0) | (state_.waitingForUser ? 2 : 0) | host_.Phase() << 2;
+    return (state_.gameRunning ? 1 : 0) | (state_.waitingForUser ? 2 : 0) | host_.Board().GetPhase() << 2;
 }
 
 void QMRCToolWindow::UpdatePhaseButtons() {
     shownPhaseKey_ = PhaseKey();
     if (state_.gameRunning && state_.waitingForUser) {
-        const bool endPhase = host_.Phase() == kPhaseAction && state_.GetRuleOption(RuleSwitchId::Production) != 0;
+        const bool endPhase = host_.Board().GetPhase() == kPhaseAction && state_.GetRuleOption(RuleSwitchId::Production) != 0;
         Show(EndPhase, endPhase);
         Enable(EndPhase, endPhase);
         Show(EndTurn, !endPhase);

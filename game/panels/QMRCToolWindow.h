@@ -10,6 +10,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swWindow.h"
 
+class QMRCBoardQueries;
 class QMRCGameState;
 class swCStripButton;
 
@@ -24,7 +25,8 @@ public:
     virtual bool HexFramesShown() const = 0;
     virtual bool BorderLinesShown() const = 0;
     virtual bool IsInfoWindowOpen(QMRCToolInfoWindow window) const = 0;
-    virtual int Phase() const = 0;
+    // The game as the palette reads it (the phase).
+    virtual const QMRCBoardQueries& Board() const = 0;
     // A unit is selected for a command (the end buttons wait until it is done).
     virtual bool IsCommandActive() const = 0;
     virtual void PlayButtonSound() = 0;

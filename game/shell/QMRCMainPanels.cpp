@@ -90,7 +90,7 @@ public:
         }
         return false;
     }
-    int Phase() const override { return main_.Starter().Host().Turn().phase; }
+    const QMRCBoardQueries& Board() const override { return main_.State().Board(); }
     bool IsCommandActive() const override {
         auto* map = dynamic_cast<QMRCMapWindow*>(main_.mapWindow);
         return map && map->IsCommandActive();

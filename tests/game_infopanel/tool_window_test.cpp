@@ -8,22 +8,24 @@
 #include "game/panels/QMRCToolWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "panel_support.h"
+#include "support/fixture_board.h"
 
 namespace {
 
 class FakeToolHost : public QMRCToolWindowHost {
 public:
+    FakeToolHost() { board.gamePhase = PhaseAction; }
     int MapCellSize() const override { return cell; }
     bool HexFramesShown() const override { return false; }
     bool BorderLinesShown() const override { return true; }
     bool IsInfoWindowOpen(QMRCToolInfoWindow) const override { return false; }
-    int Phase() const override { return phase; }
+    const QMRCBoardQueries& Board() const override { return board; }
     bool IsCommandActive() const override { return commandActive; }
     void PlayButtonSound() override {}
     void PostToMain(UINT message, WPARAM wParam) override { posted.push_back({message, wParam}); }
 
     int cell = 32;
-    int phase = PhaseAction;
+    FixtureBoard board;  // in the action phase
     bool commandActive = false;
     std::vector<std::pair<UINT, WPARAM>> posted;
 };
