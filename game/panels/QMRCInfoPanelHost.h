@@ -17,6 +17,7 @@ struct QMRCPanelDisplayMasks {
 class QMRCInfoPanelHost {
 public:
     virtual ~QMRCInfoPanelHost() = default;
+    // The turn limit; the turn, phase and current side are the board's.
     virtual const QMRCTurnState& Turn() const = 0;
     virtual const QMRCMapViewBoard& Board() const = 0;
     virtual QMRCPanelDisplayMasks DisplayMasks() const = 0;

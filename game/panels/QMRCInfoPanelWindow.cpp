@@ -6,12 +6,14 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/mapview/QMRCMapViewBoard.h"
 #include "game/panels/QMRCInfoPanelHost.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCPanelReadouts.h"
 #include "game/panels/QMRCRuleDisplay.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -246,10 +248,11 @@ void QMRCInfoPanelWindow::RefreshForGame() {
 }
 
 long long QMRCInfoPanelWindow::StatusKey() const {
-    const QMRCTurnState& turn = host_.Turn();
-    const int side = turn.currentCountry;
+    const QMRCBoardQueries& board = host_.Board().Queries();
+    const int side = board.GetCurrentSide();
     const long long funds = side >= 0 && side < CountryCount ? state_.GetCountry(side).funds : 0;
-    return ((static_cast<long long>(turn.turn) * 16 + turn.phase) * 16 + side) * 4294967296LL + (funds & 0xFFFFFFFF);
+    return ((static_cast<long long>(board.GetTurn()) * 16 + board.GetPhase()) * 16 + side) * 4294967296LL +
+           (funds & 0xFFFFFFFF);
 }
 
 void QMRCInfoPanelWindow::ResetForNoGame() {

@@ -57,20 +57,22 @@ bool QMRCPanelReadouts::Simple() const { return state_.IsSimpleMode(); }
 // ---- Status ---------------------------------------------------------------------------------
 
 bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
-    const int side = turn_.currentCountry;
+    const QMRCBoardQueries& board = board_.Queries();
+    const int side = board.GetCurrentSide();
     const bool simple = Simple();
     if (!state_.gameRunning || side < 0 || side > CivilianSide) return false;
     const int dy = simple ? -26 : 0;  // the simple layout sits higher
-    canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", ShownTurn(turn_.turn, turn_.turnLimit), turn_.turnLimit), Colour::White,
+    canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", ShownTurn(board.GetTurn(), turn_.turnLimit), turn_.turnLimit), Colour::White,
                 Right);
     if (state_.GetRuleOption(RuleSwitchId::DayNight))
         canvas.Cell(Sheet::PanelButtons, CellAt(state_.IsNight() ? 542 : 524, 32, 18, 18), 98, simple ? 176 : 200,
                     false);
-    if (turn_.phase >= 1 && turn_.phase <= 6) {
+    const int phase = board.GetPhase();
+    if (phase >= 1 && phase <= 6) {
         const int x = side == CivilianSide ? 500 : 40 * side;
-        canvas.Cell(Sheet::PanelButtons, CellAt(x, 58 + 14 * turn_.phase, 40, 14), 164, simple ? 180 : 204, false);
+        canvas.Cell(Sheet::PanelButtons, CellAt(x, 58 + 14 * phase, 40, 14), 164, simple ? 180 : 204, false);
     }
-    const int viewer = board_.Queries().GetViewingCountry();
+    const int viewer = board.GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
         const RECT funds = simple ? Box(52, 200, 112, 212) : Box(52, 226, 112, 238);
         const RECT price = Box(168, 226, 192, 238);

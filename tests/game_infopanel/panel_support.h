@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/mapview/QMRCMapViewBoard.h"
-#include "gamedata/QMRCForwardingBoard.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "gamedata/QMRCForwardingBoard.h"
 #include "support/game_state_fixture.h"
 
 struct DrawnText {
@@ -62,7 +62,8 @@ public:
     int cells = 0, icons = 0, hexes = 0, pictures = 0;
 };
 
-// Answers the board's questions from the game, but for the viewer and the rule switches.
+// Answers the board's questions from the game, but for the viewer, the rule switches and
+// where the turn stands (the test's turn state).
 class FogBoard : public QMRCMapViewBoard, public QMRCForwardingBoard {
 public:
     const QMRCBoardQueries& Queries() const override { return *this; }
@@ -72,10 +73,14 @@ public:
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
     int GetRuleOption(RuleSwitchId) const override { return 0; }
+    int GetCurrentSide() const override { return turn->currentCountry; }
+    int GetTurn() const override { return turn->turn; }
+    int GetPhase() const override { return turn->phase; }
 
     int viewer = 0;
     std::set<std::pair<int, int>> hidden;
     const QMRCGameState* state = nullptr;
+    const QMRCTurnState* turn = nullptr;
 
 protected:
     const QMRCBoardQueries& Base() const override { return state->Board(); }
@@ -102,6 +107,7 @@ protected:
         SetUpCountry(ownSide, PlayerUser);
         SetUpCountry(enemySide, PlayerComputer);
         board.state = state.get();
+        board.turn = &turn;
         board.viewer = ownSide;
         turn.currentCountry = ownSide;
         turn.turn = 3;
