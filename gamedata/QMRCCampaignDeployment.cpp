@@ -88,9 +88,7 @@ void QMRCCampaignDeployment::MarkDeploymentArea() {
 
 std::vector<HexPos> QMRCCampaignDeployment::ListDeployHexes() const {
     std::vector<HexPos> hexes;
-    for (int row = 0; row < map_.planes.Height(); ++row)
-        for (int col = 0; col < map_.planes.Width(); ++col)
-            if (map_.planes.Cell(col, row)->flags & 1) hexes.push_back({col, row});
+    game_.ListMarkedHexes(hexes);
     return hexes;
 }
 

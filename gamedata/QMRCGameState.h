@@ -276,6 +276,8 @@ public:
     void CollectObjectiveHexes(std::vector<HexPos>& out) const;
     // Destinations of the transport troops.
     void CollectGoalHexes(std::vector<HexPos>& out) const;
+    // Appends the hexes marked for deployment (cell flag bit 0), row by row.
+    void ListMarkedHexes(std::vector<HexPos>& out) const;
     // Sound 1-8: country (number - 1)'s anthem; 9-12 the fanfares; others the start chime.
     void GetSoundFileName(int number, std::string& out) const;
     void LoadBgmList();
@@ -401,6 +403,9 @@ public:
     void ClearTroopSelection();
     bool IsTroopInSelection(int index) const;
     bool IsActingOrSelected(int country, int index) const;
+    int GetSelectionCount() const;
+    // The troop index at the position of the selection list; false (index -1) outside it.
+    bool GetSelectedTroop(int position, int& index) const;
     void SetHexMark(int column, int row, uint16_t bits);
     void ClearHexMark(int column, int row, uint16_t bits);
     void ClearHexMarks(uint16_t bits);
@@ -408,6 +413,8 @@ public:
     bool HasHexMarkC04(int column, int row) const;
     void MarkTargetHex(int column, int row, int value1, int value2);
     void MarkFuelReach();
+    void ShowActingRange();  // the acting troop's whole range, nothing spent yet
+    void ClearRouteMarks();  // the auto-move order's route and leg ends
     void SetRouteTarget(int column, int row);
     void PickWaypoint(int column, int row, bool direct);
     void ResetRoute();
@@ -434,6 +441,8 @@ public:
     bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
     bool CanServeNeighbour(int column, int row, int code, int index) const;
     bool HasServingNeighbour(int column, int row, int code, int index) const;
+    // A troop of the country on the source hex can supply its troop standing at (column, row).
+    bool HexHasServingTroop(int country, int index, int sourceColumn, int sourceRow, int column, int row) const;
     std::vector<HexStackEntry> ListBoardableCarriers(int country, int index, int column, int row) const;
     bool HasOtherCarrier(int country, int index) const;
     bool NeedsIdleFuel(int country, int index, int column, int row) const;
@@ -459,6 +468,7 @@ public:
     bool HexInLandTableA(int column, int row) const;
     bool HexInLandTableB(int column, int row) const;
     bool HexHasLandFlag10(int column, int row) const;
+    bool HexHasSpecialLand(int column, int row) const;  // river sides; read from the map, rules or not
     bool IsLandingHexForClass1(int column, int row, int country) const;  // country -1: the terrain only
     bool IsLandingHexForClass2(int column, int row, int country) const;
     bool IsHexOpenInLayer3(int country, int column, int row, bool checkTroops) const;
@@ -493,6 +503,12 @@ public:
     int CalcSupplyCost(int country, int troop, int weaponMode) const;
     void ConfirmSupplyRequest(SupplyRequest& request);
     bool NoTroopInBuilding() const;
+    // False while some troop of any side stands on the map by itself (not carried, stored or
+    // held); read from the troop tables, rules or not.
+    bool AllTroopsHeld() const;
+    // Appends the serials 1 .. the country's troop limit that none of its troops uses, in
+    // increasing order; read from the troop tables, rules or not.
+    void ListFreeSerials(int country, std::vector<int>& out) const;
     void FillTroop(int country, int troop, bool replenish, bool repair, bool carried);
     void RunAutoSupply(int country);
 
@@ -522,6 +538,17 @@ public:
     void AckMapViewRequest();
     void AckThinkProgress();
     void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
+    // The game thread's map requests; each waits until the map window has done it (or the
+    // game stops).
+    void RequestShowHex(int column, int row);        // bring the hex into view
+    void RequestMapViewUpdate(int column, int row);  // centre the map on the hex
+
+    // The interrupt of a computer turn: a window asks, the computer player waits between its
+    // actions for the answer, a window answers. These work on the handshake above, rules or not.
+    void RequestPause();
+    bool IsPauseRequested() const;  // only while the game runs
+    void ReleasePause(int answer);
+    int WaitPauseEnd();  // the answer; 1 when the game thread is told to stop meanwhile
     // ==== End of the rules in play =======================================================
 
 private:

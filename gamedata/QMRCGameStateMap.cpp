@@ -42,6 +42,12 @@ void QMRCGameState::CollectGoalHexes(std::vector<HexPos>& out) const {
     }
 }
 
+void QMRCGameState::ListMarkedHexes(std::vector<HexPos>& out) const {
+    for (int row = 0; row < mapContents.planes.Height(); ++row)
+        for (int col = 0; col < mapContents.planes.Width(); ++col)
+            if (mapContents.planes.Cell(col, row)->flags & 1) out.push_back({col, row});
+}
+
 void QMRCGameState::GetSoundFileName(int number, std::string& out) const {
     static const char* const fanfares[] = {"VICTORY.wav", "DEFEAT.wav", "OPENING.wav", "ENDING.wav"};
     const int kFirstMusicAnthem = 50;

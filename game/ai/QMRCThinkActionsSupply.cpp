@@ -11,6 +11,7 @@
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCThinkMapDestinationSearch.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
+#include "game/rules/supply/QMRCServeNeighbour.h"
 
 namespace {
 const int kCarrierSupplier = 2;
@@ -192,14 +193,7 @@ void QMRCThinkActionResupply::Execute() {
         const int country = country_, troop = troop_;
         QMRCThinkWorld& world = world_;
         search.servingTroop = [&world, country, troop](int column, int row, int atColumn, int atRow) {
-            std::vector<rules::HexTroopRef> here;
-            rules::ListHexTroops(world.game, column, row, here);
-            for (const rules::HexTroopRef& entry : here)
-                if (entry.code == country && entry.index != troop &&
-                    world.game.troopRules.GetSupplyStock(country, entry.index) > 0 &&
-                    world.game.troopRules.CanSupplyTroop(country, entry.index, country, troop, atColumn, atRow))
-                    return true;
-            return false;
+            return rules::HexHasServingTroop(world.game, country, troop, column, row, atColumn, atRow);
         };
         search.Run(self->column, self->row, points);
         if (search.resultColumn >= 0) {

@@ -267,7 +267,7 @@ void QMRCThinkProgressThread::HandleClick() {
         if (main) PostMessageA(main, MainReleasePause, 0, 0);
         PostMessageA(hwnd, ThinkButtonWithdrawn, 0, 0);
     } else {
-        state.pauseRequested = true;
+        state.RequestPause();
         PostMessageA(hwnd, ThinkButtonRequested, 0, 0);
     }
 }

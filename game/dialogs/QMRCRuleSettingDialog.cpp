@@ -91,10 +91,9 @@ RuleTroopLocks QMRCRuleSettingDialog::Locks() const {
     for (int side = 0; side < QMRCTroopTables::kSides; ++side)
         for (int i = 0; i < troops.GetUsedCount(side); ++i) {
             const TroopRecord* t = troops.GetTroop(side, i);
-            if (!t || t->IsEmpty()) continue;
-            if (t->HasFlag(TroopRecord::kStored)) locks.troopStored = true;
-            if (t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex)) locks.troopOnMap = true;
+            if (t && !t->IsEmpty() && t->HasFlag(TroopRecord::kStored)) locks.troopStored = true;
         }
+    locks.troopOnMap = !state_.AllTroopsHeld();
     return locks;
 }
 

@@ -52,20 +52,6 @@ void SetFont(swCWindow* control, HFONT font) {
     if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-std::vector<int> ListFreeSerials(const QMRCGameState& state, int side) {
-    const int limit = state.GetTroopLimit(side);
-    std::vector<bool> used(static_cast<size_t>(std::max(limit, 0)) + 1, false);
-    const QMRCTroopTables& troops = state.mapContents.troops;
-    for (int i = 0; i < troops.GetUsedCount(side); ++i) {
-        const TroopRecord* t = troops.GetTroop(side, i);
-        if (t && !t->IsEmpty() && t->serial >= 1 && t->serial <= limit) used[t->serial] = true;
-    }
-    std::vector<int> free;
-    for (int s = 1; s <= limit; ++s)
-        if (!used[s]) free.push_back(s);
-    return free;
-}
-
 }  // namespace
 
 std::vector<int> SerialChoices(const std::vector<int>& freeSerials, int own, int& selected) {
@@ -273,7 +259,9 @@ void QMRCTroopListWindow::OpenSerialChooser(int troop) {
     HWND box = chooser_->hwnd;
     SendMessageA(box, CB_RESETCONTENT, 0, 0);
     int selected = 0;
-    const std::vector<int> choices = SerialChoices(ListFreeSerials(host_.State(), side_), t->serial, selected);
+    std::vector<int> freeSerials;
+    host_.State().ListFreeSerials(side_, freeSerials);
+    const std::vector<int> choices = SerialChoices(freeSerials, t->serial, selected);
     for (int serial : choices) {
         char text[16];
         std::snprintf(text, sizeof text, "%3d", serial);

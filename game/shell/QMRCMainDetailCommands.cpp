@@ -42,8 +42,7 @@ void QMRCMainWindow::ChangePlayers() {
         if (userNow) {
             starter_->Host().UpdateStrategicMap(current);
             turn.viewingCountry = current;
-            state_.pauseRequested = false;
-            state_.pause.Release(4);
+            state_.ReleasePause(4);
         } else {
             const int next = NextUserCountry(state_, state_.Board().GetViewingCountry());
             if (next >= 0) turn.viewingCountry = next;

@@ -354,8 +354,7 @@ void QMRCMainWindow::Resume(bool) {
         answer = 4;
     }
     if (state_.pauseRequested) {
-        state_.pauseRequested = false;
-        state_.pause.Release(answer);
+        state_.ReleasePause(answer);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/supply/QMRCServeNeighbour.h"
 #include "playable_game_fixture.h"
 
 namespace {
@@ -94,6 +95,13 @@ TEST_F(GameStateNames, WithNoRulesInPlayTheNamesAnswerPlainly) {
              state->GetCapitalHex(0, column, row);
              return column;
          }, -1},
+        {"GetSelectionCount", [&] { return state->GetSelectionCount(); }, 0},
+        {"GetSelectedTroop", [&] {
+             int index = 5;
+             return state->GetSelectedTroop(0, index) ? 100 : index;
+         }, -1},
+        {"HexHasServingTroop", [&] { return state->HexHasServingTroop(0, tank, 2, 3, 2, 3) ? 1 : 0; }, 0},
+        {"WaitPauseEnd", [&] { return state->WaitPauseEnd(); }, 1},  // no thread to wait in
     };
     for (const Case& c : cases) EXPECT_EQ(c.plain, c.ask()) << c.name;
 
@@ -103,6 +111,10 @@ TEST_F(GameStateNames, WithNoRulesInPlayTheNamesAnswerPlainly) {
     state->SelectTroop(0, tank, false);
     state->DestroyTroop(0, tank);
     state->EndTroopAction();
+    state->ShowActingRange();
+    state->ClearRouteMarks();
+    state->RequestShowHex(2, 3);
+    state->RequestMapViewUpdate(2, 3);
     EXPECT_TRUE(state->GetTroop(0, tank)->IsOnMap());
     EXPECT_EQ(state->mapContents.troops.CountTroops(0), state->CountTroops(0));
 }
@@ -139,6 +151,8 @@ TEST_F(GameStateNames, TheNamesAnswerAsTheRulesThatOwnThem) {
          [&](int i, int c, int r) { return QMRCFogOfWar::IsTroopSeenAt(host.Context(), 1, 0, i, c, r); }},
         {"GetDistanceFromCapital", [&](int, int c, int r) { return state->GetDistanceFromCapital(0, 0, c, r); },
          [&](int, int c, int r) { return rules::DistanceFromCapital(host.Context(), 0, 0, c, r); }},
+        {"HexHasServingTroop", [&](int i, int c, int r) { return state->HexHasServingTroop(0, i, 5, 1, c, r); },
+         [&](int i, int c, int r) { return rules::HexHasServingTroop(host.Context(), 0, i, 5, 1, c, r); }},
     };
     const struct {
         int index, column, row;
@@ -152,6 +166,95 @@ TEST_F(GameStateNames, TheNamesAnswerAsTheRulesThatOwnThem) {
         }
     }
     EXPECT_GT(differing, 0);  // the places give the rules different answers to tell apart
+}
+
+TEST_F(GameStateNames, TheSelectionListIsReadByPosition) {
+    MakeStarter();
+    const int tank = AddTroop(0, kTank, 2, 3);
+    const int infantry = AddTroop(0, kInfantry, 5, 1);
+    ActionPhase();
+    state->AddTroopSelection(0, infantry);
+    state->AddTroopSelection(0, tank);
+    ASSERT_EQ(2, state->GetSelectionCount());
+    const struct {
+        int position;
+        bool held;
+        int index;
+    } cases[] = {{0, true, infantry}, {1, true, tank}, {2, false, -1}, {-1, false, -1}};
+    for (const auto& c : cases) {
+        int index = 77;
+        EXPECT_EQ(c.held, state->GetSelectedTroop(c.position, index)) << c.position;
+        EXPECT_EQ(c.index, index) << c.position;
+    }
+}
+
+TEST_F(GameStateNames, RouteMarksAndTheRangeAreRedrawnOnTheMarkLayer) {
+    MakeStarter();
+    const int tank = AddTroop(0, kTank, 2, 3);
+    ActionPhase();
+    QMRCCommandSelection& selection = starter->Host().Commands().Selection();
+    state->SetActingTroop(0, tank);
+    state->ClearHexMarks(kMarkRangeBits);
+    ASSERT_FALSE(state->HasHexMarkB(3, 3));
+    state->ShowActingRange();
+    EXPECT_TRUE(state->HasHexMarkB(3, 3));  // a neighbour on plain land is in reach
+
+    state->SetHexMark(6, 5, kMarkAutoRoute | kMarkAutoLegEnd | kMarkSelected);
+    state->ClearRouteMarks();
+    EXPECT_EQ(kMarkSelected, selection.GetHexMark(6, 5));
+}
+
+TEST_F(GameStateNames, TheTroopTablesAnswerWithOrWithoutRules) {
+    EXPECT_TRUE(state->AllTroopsHeld());  // no troops at all
+    TroopRecord stored = MakeTroop(kTank, 2, 3);
+    stored.serial = 3;
+    stored.flags |= TroopRecord::kStored;
+    const int s = state->mapContents.troops.AddTroop(0, stored);
+    EXPECT_TRUE(state->AllTroopsHeld());
+    TroopRecord standing = MakeTroop(kInfantry, 5, 1);
+    standing.serial = 1;
+    state->mapContents.troops.AddTroop(0, standing);
+    EXPECT_FALSE(state->AllTroopsHeld());
+    state->mapContents.troops.GetTroop(0, s)->flags &= static_cast<uint16_t>(~TroopRecord::kStored);
+    EXPECT_FALSE(state->AllTroopsHeld());
+
+    state->GetCountry(0).troopLimit = 5;
+    std::vector<int> free = {99};
+    state->ListFreeSerials(0, free);
+    EXPECT_EQ((std::vector<int>{99, 2, 4, 5}), free);
+    free.clear();
+    state->ListFreeSerials(1, free);  // a side without troops
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), free);
+}
+
+TEST_F(GameStateNames, TheMapCellsAnswerWithOrWithoutRules) {
+    state->mapContents.planes.Cell(4, 2)->river = 0x04;
+    state->mapContents.planes.Cell(1, 5)->river = 1 << MapCellRecord::kRiverKindShift;  // a kind, no sides
+    EXPECT_TRUE(state->HexHasSpecialLand(4, 2));
+    EXPECT_FALSE(state->HexHasSpecialLand(1, 5));
+    EXPECT_FALSE(state->HexHasSpecialLand(kMapWidth, 0));  // off the map
+
+    state->mapContents.planes.Cell(6, 1)->flags |= 1;
+    state->mapContents.planes.Cell(2, 4)->flags |= 1;
+    state->mapContents.planes.Cell(3, 4)->flags |= 2;
+    std::vector<HexPos> marked = {{0, 0}};
+    state->ListMarkedHexes(marked);
+    ASSERT_EQ(3u, marked.size());
+    EXPECT_EQ(6, marked[1].column);
+    EXPECT_EQ(1, marked[1].row);
+    EXPECT_EQ(2, marked[2].column);
+    EXPECT_EQ(4, marked[2].row);
+}
+
+TEST_F(GameStateNames, APauseIsAskedWhileTheGameRunsAndAnsweredOnce) {
+    state->RequestPause();
+    EXPECT_FALSE(state->IsPauseRequested());  // no game running
+    state->gameRunning = true;
+    EXPECT_TRUE(state->IsPauseRequested());
+    state->ReleasePause(3);
+    EXPECT_FALSE(state->IsPauseRequested());
+    EXPECT_EQ(3, state->pause.answer.load());
+    state->gameRunning = false;
 }
 
 }  // namespace

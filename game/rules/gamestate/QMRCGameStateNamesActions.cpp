@@ -1,5 +1,6 @@
 // The game state's names for the commands, their ends, production, supply and repair.
 #include "game/rules/commands/QMRCProductionRules.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/gamestate/QMRCGameStateNamesAccess.h"
 
@@ -101,6 +102,20 @@ void QMRCGameState::ConfirmSupplyRequest(SupplyRequest& request) {
 bool QMRCGameState::NoTroopInBuilding() const {
     QMRCGameStateThreadHost* rules = RulesInPlay();
     return rules && rules->Supply().NoTroopInBuilding();
+}
+
+bool QMRCGameState::AllTroopsHeld() const {
+    const QMRCTroopTables& troops = mapContents.troops;
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side)
+        for (int i = 0; i < troops.GetUsedCount(side); ++i) {
+            const TroopRecord* t = troops.GetTroop(side, i);
+            if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
+        }
+    return true;
+}
+
+void QMRCGameState::ListFreeSerials(int country, std::vector<int>& out) const {
+    AssignFreeSerials(mapContents.troops, country, GetTroopLimit(country), out);
 }
 
 void QMRCGameState::FillTroop(int country, int troop, bool replenish, bool repair, bool carried) {

@@ -91,6 +91,12 @@ bool QMRCGameState::HasServingNeighbour(int column, int row, int code, int index
     return game && rules::HasServingNeighbour(*game, column, row, code, index);
 }
 
+bool QMRCGameState::HexHasServingTroop(int country, int index, int sourceColumn, int sourceRow, int column,
+                                       int row) const {
+    QMRCRulesContext* game = ContextInPlay(*this);
+    return game && rules::HexHasServingTroop(*game, country, index, sourceColumn, sourceRow, column, row);
+}
+
 std::vector<HexStackEntry> QMRCGameState::ListBoardableCarriers(int country, int index, int column, int row) const {
     QMRCGameCommands* c = CommandsInPlay(*this);
     return c ? ::ListBoardableCarriers(c->Values(), country, index, column, row) : std::vector<HexStackEntry>();

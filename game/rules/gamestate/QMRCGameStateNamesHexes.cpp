@@ -83,6 +83,11 @@ bool QMRCGameState::CanCrossSide(int column, int row, int side) const {
     return game && game->occupancy.CanCrossSide(column, row, side);
 }
 
+bool QMRCGameState::HexHasSpecialLand(int column, int row) const {
+    const MapCellRecord* cell = GetCell(HexPos{column, row});
+    return cell && cell->HasRiver();
+}
+
 bool QMRCGameState::HexInLandTableA(int column, int row) const {
     QMRCRulesContext* game = ContextInPlay(*this);
     return game && rules::HexInLandTableA(*game, column, row);

@@ -31,6 +31,19 @@ bool QMRCGameState::IsActingOrSelected(int country, int index) const {
     return c && c->Selection().IsActingOrSelected(country, index);
 }
 
+int QMRCGameState::GetSelectionCount() const {
+    QMRCGameCommands* c = CommandsInPlay(*this);
+    return c ? static_cast<int>(c->State().selection.size()) : 0;
+}
+
+bool QMRCGameState::GetSelectedTroop(int position, int& index) const {
+    index = -1;
+    QMRCGameCommands* c = CommandsInPlay(*this);
+    if (!c || position < 0 || position >= static_cast<int>(c->State().selection.size())) return false;
+    index = c->State().selection[static_cast<size_t>(position)];
+    return true;
+}
+
 void QMRCGameState::SetHexMark(int column, int row, uint16_t bits) {
     if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().SetHexMark(column, row, bits);
 }
@@ -59,6 +72,14 @@ void QMRCGameState::MarkTargetHex(int column, int row, int value1, int value2) {
 
 void QMRCGameState::MarkFuelReach() {
     if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().MarkFuelReach();
+}
+
+void QMRCGameState::ShowActingRange() {
+    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().RecomputeActingRange(0);
+}
+
+void QMRCGameState::ClearRouteMarks() {
+    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().ClearHexMarks(kMarkAutoRoute | kMarkAutoLegEnd);
 }
 
 void QMRCGameState::SetRouteTarget(int column, int row) {

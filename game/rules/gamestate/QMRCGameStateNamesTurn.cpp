@@ -1,5 +1,6 @@
 // The game state's names for the countries' standing, the turn's outcome and the windows'
 // answers to the game thread.
+#include "framework/swThread.h"
 #include "game/rules/gamestate/QMRCGameStateNamesAccess.h"
 #include "game/rules/gamestate/QMRCQuickInfoMode.h"
 #include "game/rules/history/QMRCResultQueries.h"
@@ -82,6 +83,39 @@ void QMRCGameState::AckMapViewRequest() {
 void QMRCGameState::AckThinkProgress() {
     QMRCGameStateThreadHost* rules = RulesInPlay();
     if (rules && rules->UserAsk().windows) rules->UserAsk().windows->AckThinkProgress();
+}
+
+namespace {
+// The game thread's stop flag; without a thread nothing can stop a wait, so none is made.
+const std::atomic<bool>* GameThreadStop(const QMRCGameState& state) {
+    return state.gameThread ? &state.gameThread->stopRequested : nullptr;
+}
+}  // namespace
+
+void QMRCGameState::RequestShowHex(int column, int row) {
+    QMRCGameStateThreadHost* rules = RulesInPlay();
+    const std::atomic<bool>* stop = GameThreadStop(*this);
+    if (rules && stop) rules->Windows().ShowHexOnMap(HexPos{column, row}, *stop);
+}
+
+void QMRCGameState::RequestMapViewUpdate(int column, int row) {
+    QMRCGameStateThreadHost* rules = RulesInPlay();
+    const std::atomic<bool>* stop = GameThreadStop(*this);
+    if (rules && stop) rules->Windows().CentreMapOn(HexPos{column, row}, *stop);
+}
+
+void QMRCGameState::RequestPause() { pauseRequested = true; }
+
+bool QMRCGameState::IsPauseRequested() const { return gameRunning && pauseRequested; }
+
+void QMRCGameState::ReleasePause(int answer) {
+    pauseRequested = false;
+    pause.Release(answer);
+}
+
+int QMRCGameState::WaitPauseEnd() {
+    const std::atomic<bool>* stop = GameThreadStop(*this);
+    return stop ? WaitForPauseAnswer(pause, *stop) : 1;
 }
 
 void QMRCGameState::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {

@@ -1,5 +1,8 @@
 #include "game/rules/supply/QMRCServeNeighbour.h"
 
+#include <vector>
+
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/HexGeometry.h"
@@ -41,6 +44,17 @@ bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int co
 bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index) {
     return HasServingNeighbour(ServeNeighbourView{game.map, game.occupancy, game.troopRules}, column, row, code,
                                index);
+}
+
+bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
+                        int column, int row) {
+    std::vector<HexTroopRef> here;
+    ListHexTroops(game, sourceColumn, sourceRow, here);
+    for (const HexTroopRef& entry : here)
+        if (entry.code == country && entry.index != index && game.troopRules.GetSupplyStock(country, entry.index) > 0 &&
+            game.troopRules.CanSupplyTroop(country, entry.index, country, index, column, row))
+            return true;
+    return false;
 }
 
 }  // namespace rules

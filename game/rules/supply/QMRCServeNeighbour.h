@@ -21,5 +21,9 @@ bool CanServeNeighbour(const QMRCRulesContext& game, int column, int row, int co
 // Another troop of the side on one of the six neighbours can supply the troop (code, index)
 // standing at (column, row).
 bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int code, int index);
+// Another troop of the country on the source hex, with supplies left, can supply the troop
+// (country, index) standing at (column, row).
+bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
+                        int column, int row);
 
 }  // namespace rules
