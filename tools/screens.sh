@@ -137,6 +137,7 @@ start_scenario() {
     [ "${1:-}" = up ] && key Up
     key Return
     sleep 2
+    wait_still 30                      # a loaded machine takes a while to show the briefing
     key Return
 }
 
@@ -375,6 +376,19 @@ phase_window_screens() {
 # script ends the game after its briefing.
 bundled_set_screens() {
     open_main_screen
+    key alt+f n
+    sleep 1
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab
+    key Up                             # five_rivers.v2s, just before the last file
+    key Return
+    sleep 3
+    wait_still 30
+    shot 71c-briefing-five-rivers      # its two ways to win
+    mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
+    sleep 2
+    key Escape
+    sleep 1
     key alt+f n
     sleep 1
     key Tab space                      # the scenario kind
