@@ -193,7 +193,8 @@ TEST_F(GameStateNames, RouteMarksAndTheRangeAreRedrawnOnTheMarkLayer) {
     const int tank = AddTroop(0, kTank, 2, 3);
     ActionPhase();
     QMRCCommandSelection& selection = starter->Host().Commands().Selection();
-    state->SetActingTroop(0, tank);
+    state->SelectTroop(0, tank, false);
+    ASSERT_TRUE(state->HasHexMarkB(3, 3));
     state->ClearHexMarks(kMarkRangeBits);
     ASSERT_FALSE(state->HasHexMarkB(3, 3));
     state->ShowActingRange();
@@ -219,12 +220,13 @@ TEST_F(GameStateNames, TheTroopTablesAnswerWithOrWithoutRules) {
     EXPECT_FALSE(state->AllTroopsHeld());
 
     state->GetCountry(0).troopLimit = 5;
+    state->GetCountry(1).troopLimit = 4;
     std::vector<int> free = {99};
     state->ListFreeSerials(0, free);
     EXPECT_EQ((std::vector<int>{99, 2, 4, 5}), free);
     free.clear();
     state->ListFreeSerials(1, free);  // a side without troops
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), free);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), free);
 }
 
 TEST_F(GameStateNames, TheMapCellsAnswerWithOrWithoutRules) {
