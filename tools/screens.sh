@@ -380,7 +380,7 @@ bundled_set_screens() {
     sleep 1
     key Tab space                      # the scenario kind
     key shift+Tab shift+Tab shift+Tab
-    key Up                             # five_rivers.v2s, just before the last file
+    key Up Up Up                       # five_rivers.v2s, three files before the last
     key Return
     sleep 3
     wait_still 30
