@@ -384,7 +384,10 @@ bundled_set_screens() {
     key Return
     sleep 3
     wait_still 30
-    shot 71c-briefing-five-rivers      # its two ways to win
+    shot 71c-briefing-five-rivers
+    mark; xdotool mousemove 893 754 click 1; settle   # 次へ: the orders with its two ways to win
+    shot 71d-orders-five-rivers
+    mark; xdotool mousemove 778 754 click 1; settle   # 戻る: the briefing again
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
     sleep 2
     key Escape
