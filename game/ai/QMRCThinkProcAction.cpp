@@ -10,6 +10,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
+#include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -21,7 +22,9 @@ const int kWeaponClearsLandMines = 0x0001;
 const int kWeaponSweepsSeaMines = 0x0002;
 const int kWeaponEngineering = 0x1000;
 const int kSurfaceLayer = 4;
-const int kCapitalLandType = 12;
+const int kCapitalThreatBonus = 200;
+const int kBuildingThreatBonus = 100;
+const int kNearBuildingThreatBonus = 50;
 const int kStandingMask = 0x08;
 const int kMovingMask = 0x88;
 const int kCounterMask = 0x10;
@@ -398,6 +401,21 @@ int QMRCThinkProcAction::ScoreAttack(int side, int troop, int distance, bool mov
     return slot < 0 ? -10 : kills - counter;
 }
 
+int QMRCThinkProcAction::CaptureThreatBonus(int side, int troop) const {
+    const TroopRecord* target = world_.Troop(side, troop);
+    if (!target) return 0;
+    const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(target->column, target->row);
+    if (b && (b->owner == 0 || world_.board.IsHostile(side, b->owner - 1))) {
+        // A capital is known by its land's kind: the land type numbers the terrain table's rows.
+        LandTraits land;
+        const bool capital = rules::Land(world_.game, b->landType, land) && land.kind == rules::kLandKindCapital;
+        return capital ? kCapitalThreatBonus : kBuildingThreatBonus;
+    }
+    QMRCEnemyBuildingProbe probe(world_.game, side);
+    probe.Run(target->column, target->row, world_.game.troopRules.GetMovePoints(side, troop));
+    return probe.found ? kNearBuildingThreatBonus : 0;
+}
+
 int QMRCThinkProcAction::GetTargetIsolation(int column, int row) const {
     return world_.game.occupancy.HasAlliedNeighbour(column, row, country_) ? 0 : 1;
 }
@@ -445,12 +463,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
             const HexPos at{target->column, target->row};
             const int d = GetHexDistance(here, at);
-            int bonus = 0;
-            if (tw.flags & kWeaponCanCapture) {
-                const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(at.column, at.row);
-                if (b && (b->owner == 0 || world_.board.IsHostile(side, b->owner - 1)))
-                    bonus = b->landType == kCapitalLandType ? 200 : 100;
-            }
+            const int bonus = (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(side, t) : 0;
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {
                 const int isolation = GetTargetIsolation(at.column, at.row);
                 if (isolation > limit) continue;

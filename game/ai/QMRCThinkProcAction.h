@@ -87,6 +87,9 @@ protected:
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
     int GetTargetIsolation(int column, int row) const;
+    // What an enemy troop that can capture is worth on top of its score: most on a building
+    // it could take (a capital above all), less when such a building lies within its move.
+    int CaptureThreatBonus(int side, int troop) const;
     bool IsFiringHexSafe(int column, int row);
     // The hex becomes the last route hex within the move points and the permitted area;
     // (-1, -1) when the route's first hex is not permitted.
