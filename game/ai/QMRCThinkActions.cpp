@@ -39,6 +39,7 @@ const int kTaskWaitForTransport = 23;
 const int kNoTurns = 999;
 const int kAdvanceBudget = 1000;
 const int kGroundLayer = 3;
+const int kLowAirLayer = 2;
 }  // namespace
 
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
@@ -139,57 +140,98 @@ bool QMRCThinkActionCapture::KeepFerryRide(const QMRCThinkTask& task) {
     return true;
 }
 
-void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) {
-    TroopRecord* self = Self();
-    int ferry = -1;
-    for (int i = 0; i < world_.TroopCount(country_) && ferry < 0; ++i) {
+int QMRCThinkActionCapture::PassengerFerry() const {
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
         if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
         const QMRCThinkTask other = QMRCThinkTask::Read(*t);
-        if (other.kind == kTaskFerryPassenger && other.key == troop_) ferry = i;
+        if (other.kind == kTaskFerryPassenger && other.key == troop_) return i;
     }
-    if (ferry < 0) return;
+    return -1;
+}
+
+bool QMRCThinkActionCapture::CanBoardNow(int ferry) {
     const TroopRecord* f = world_.Troop(country_, ferry);
-    QMRCTroopRules& rulesOf = world_.game.troopRules;
-    const int points = MovePoints(), ferryPoints = rulesOf.GetMovePoints(country_, ferry);
     const int cost = Planning().GetCost(f->column, f->row);
-    if (!Planning().IsMarked(f->column, f->row) || cost < 0 || cost > points || points < 1 || ferryPoints < 1) return;
-    if (!rulesOf.CanLoadTroop(country_, troop_, country_, ferry, f->column, f->row, false)) return;
-    const int walking = (points + Planning().GetCost(task.column, task.row) - 1) / points;
-    QMRCMoveRange ride(world_.game);
+    if (!Planning().IsMarked(f->column, f->row) || cost < 0 || cost > MovePoints()) return false;
+    return world_.game.troopRules.CanLoadTroop(country_, troop_, country_, ferry, f->column, f->row, false);
+}
+
+void QMRCThinkActionCapture::ComputeRide(QMRCMoveRange& ride, int ferry) {
     ride.InitForTroop(country_, ferry);
-    ride.movePoints = f->fuel;
+    ride.movePoints = world_.Troop(country_, ferry)->fuel;
     ride.markTroops = 1;
-    ride.passOnDemand = 1;  // asked about one hex; nothing changes the board meanwhile
+    ride.passOnDemand = 1;  // asked about a few hexes; nothing changes the board meanwhile
     ride.hexTroops = context_.ranges.HexTroops(world_.game);
     ride.Compute();
     ++context_.stats.rangesBuilt;
+}
+
+int QMRCThinkActionCapture::RidingTurns(const QMRCMoveRange& ride, int ferry, int column, int row) const {
+    const int points = world_.game.troopRules.GetMovePoints(country_, ferry);
     // An unreachable hex counts with its cost of -1, as the ferry need only come near.
-    const int riding = (ferryPoints + ride.GetCost(task.column, task.row) - 1) / ferryPoints;
-    if (riding >= walking) return;
+    return points > 0 ? (points + ride.GetCost(column, row) - 1) / points : kNoTurns;
+}
+
+void QMRCThinkActionCapture::SwitchToFerryWhenFaster(const QMRCThinkTask& task) {
+    const int ferry = PassengerFerry();
+    if (ferry < 0) return;
+    const int points = MovePoints(), ferryPoints = world_.game.troopRules.GetMovePoints(country_, ferry);
+    if (points < 1 || ferryPoints < 1 || !CanBoardNow(ferry)) return;
+    const int walking = (points + Planning().GetCost(task.column, task.row) - 1) / points;
+    QMRCMoveRange ride(world_.game);
+    ComputeRide(ride, ferry);
+    if (RidingTurns(ride, ferry, task.column, task.row) >= walking) return;
+    WriteRide(ferry, task.key);
+}
+
+void QMRCThinkActionCapture::WriteRide(int ferry, int buildingPlusOne) {
+    const TroopRecord* f = world_.Troop(country_, ferry);
     QMRCThinkTask next;
     next.kind = kTaskRideFerry;
     next.column = f->column, next.row = f->row;
     next.key = ferry;
-    next.third = task.key;
-    next.Write(*self);
+    next.third = buildingPlusOne;
+    next.Write(*Self());
+}
+
+void QMRCThinkActionCapture::WriteCapture(int column, int row, int buildingPlusOne) {
+    QMRCThinkTask task;
+    task.kind = kTaskCapture;
+    task.column = column, task.row = row, task.key = buildingPlusOne;
+    task.Write(*Self());
+}
+
+int QMRCThinkActionCapture::ChooseFerry(QMRCMoveRange& ride) {
+    const TroopRecord* self = Self();
+    int ferry = PassengerFerry();
+    // Without a transport of its own, the low-flying or ground carrier it rides may take it on.
+    if (ferry < 0 && self->HasFlag(TroopRecord::kCarried) && self->carrierSide == country_ + 1 && self->carrierRef > 0) {
+        const TroopRecord* carrier = world_.Troop(country_, self->carrierRef - 1);
+        const WeaponRecord* w = carrier ? world_.WeaponOf(*carrier) : nullptr;
+        if (w && (w->altitude == kLowAirLayer || w->altitude == kGroundLayer)) ferry = self->carrierRef - 1;
+    }
+    if (ferry < 0 || !QMRCThinkWorld::IsActive(world_.Troop(country_, ferry)) || !CanBoardNow(ferry)) return -1;
+    ComputeRide(ride, ferry);
+    return ferry;
 }
 
 bool QMRCThinkActionCapture::PlanB() {
     TroopRecord* self = Self();
     if (self->fuel == 0) return false;
+    QMRCMoveRange ride(world_.game);
+    const int ferry = ChooseFerry(ride);
     QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), MovePoints());
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
-        const int building = hit.extra;  // building + 1
         const int key = world_.state.mapContents.GetHexBuildingIndex(hit.column, hit.row) + 1;
         if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
-        (void)building;
-        QMRCThinkTask task;
-        task.kind = kTaskCapture;
-        task.column = hit.column, task.row = hit.row, task.key = key;
-        task.Write(*self);
+        const int walking = WalkingTurns(Planning().GetCost(hit.column, hit.row));
+        if (ferry >= 0 && RidingTurns(ride, ferry, hit.column, hit.row) < walking)
+            WriteRide(ferry, key);
+        else
+            WriteCapture(hit.column, hit.row, key);
         return true;
     }
     // Block by block, nearest blocks with buildings not all allied first.
@@ -201,19 +243,29 @@ bool QMRCThinkActionCapture::PlanB() {
         QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
         buildings.acceptNeutral = buildings.acceptNotAllied = true;
         buildings.Run(block.Column(), block.Row());
+        std::vector<int> riding;  // the buildings a ferry ride reaches sooner, by key
         for (QMRCScanItem& item : buildings.items) {
-            const int cost = Planning().GetCost(item.Column(), item.Row());
-            const int turns = cost < 0 ? -1 : WalkingTurns(cost);
+            // A cost of -1 (out of reach) enters the turns unchanged and gives no turn.
+            int cost = Planning().GetCost(item.Column(), item.Row());
+            int turns = WalkingTurns(cost);
+            if (ferry >= 0) {
+                const int byFerry = RidingTurns(ride, ferry, item.Column(), item.Row());
+                if (byFerry < turns) {
+                    turns = byFerry;
+                    cost = ride.GetCost(item.Column(), item.Row());
+                    riding.push_back(item.key);
+                }
+            }
             item.score = turns < 1 ? -1 : cost + 1000 * turns;
         }
         SortScanItemsByScore(buildings.items);
         for (const QMRCScanItem& item : buildings.items) {
             if (item.score == -1 || OtherTroopHasTask(kTaskCapture, item.key) || !IsBuildingTargetAllowed(item.key))
                 continue;
-            QMRCThinkTask task;
-            task.kind = kTaskCapture;
-            task.column = item.Column(), task.row = item.Row(), task.key = item.key;
-            task.Write(*self);
+            if (std::find(riding.begin(), riding.end(), item.key) != riding.end())
+                WriteRide(ferry, item.key);
+            else
+                WriteCapture(item.Column(), item.Row(), item.key);
             return true;
         }
     }

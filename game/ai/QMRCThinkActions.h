@@ -22,6 +22,17 @@ private:
     bool KeepFerryRide(const QMRCThinkTask& task);
     // Task 3: when its ferry would bring it there in fewer turns than walking, it rides.
     void SwitchToFerryWhenFaster(const QMRCThinkTask& task);
+    // The transport that has this troop as its passenger; -1 none.
+    int PassengerFerry() const;
+    // The ferry a new plan may count on (its transport, else the low-flying or ground carrier
+    // it rides), with the ferry's range computed into `ride`; -1 when none can take it now.
+    int ChooseFerry(QMRCMoveRange& ride);
+    // The ferry stands within this turn's reach and can take the troop aboard now.
+    bool CanBoardNow(int ferry);
+    void ComputeRide(QMRCMoveRange& ride, int ferry);
+    int RidingTurns(const QMRCMoveRange& ride, int ferry, int column, int row) const;
+    void WriteRide(int ferry, int buildingPlusOne);
+    void WriteCapture(int column, int row, int buildingPlusOne);
 };
 
 // Kind 7: a troop with a stored auto-move order walks it.

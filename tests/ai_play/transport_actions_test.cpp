@@ -46,6 +46,29 @@ TEST_F(TransportActions, SlowInfantryBoardsTheCarrierThatIsFasterToItsBuilding) 
     EXPECT_TRUE(Aboard());
 }
 
+TEST_F(TransportActions, InfantryChoosingABuildingRidesWhenItsCarrierIsFaster) {
+    struct Case {
+        const char* name;
+        int column;  // of the neutral city, on the infantry's row
+    };
+    const Case cases[] = {
+        {"a city the valued search finds", 9},
+        {"a city found block by block", 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        building = AddBuilding(c.column, 8, -1, kSmallCityLand);
+        infantry = AddTroop(0, kInfantry, 1, 8, 10);
+        carrier = AddTroop(0, kCarrierVehicle, 2, 8, 10);
+        RunKind(kKindFerry, carrier);
+        ASSERT_EQ(infantry, Task(carrier).key);
+        RunKind(kKindCapture, infantry);
+        EXPECT_EQ(kTaskRideFerry, Task(infantry).kind);
+        EXPECT_EQ(building + 1, Task(infantry).third);
+    }
+}
+
 TEST_F(TransportActions, CarrierBringsItsPassengerNearerItsBuilding) {
     SetUpRide();
     RunKind(kKindFerry, carrier);
