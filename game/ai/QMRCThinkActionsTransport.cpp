@@ -7,6 +7,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/WeaponRecord.h"
@@ -65,30 +66,52 @@ bool QMRCThinkActionFerryInfantry::PlanB() {
     return true;
 }
 
-int QMRCThinkActionFerryInfantry::ChooseBuilding(int passenger) {
+int QMRCThinkActionFerryInfantry::ChooseBuilding(int passenger, const TroopWeapon& transport, HexPos& dropCentre) {
     const TroopRecord* self = Self();
     const HexPos here{self->column, self->row};
-    int best = -1, bestDistance = 1 << 30;
+    struct Candidate {
+        int building, distance;
+    };
+    std::vector<Candidate> candidates;
     const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
     for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
         const BuildingRecord& building = buildings[b];
         if (!building.IsIntact() || !world_.OnMap(building.column, building.row)) continue;
-        if (building.owner != 0 && !world_.board.IsHostile(country_, building.owner - 1)) continue;
-        if (!IsBuildingTargetAllowed(b + 1)) continue;
-        const int distance = GetHexDistance(here, HexPos{building.column, building.row});
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = b;
-        }
+        if (building.owner != 0 && !world_.board.IsHostile(building.owner - 1, country_)) continue;
+        if (!IsBuildingTargetAllowed(b + 1) || OtherTroopHasTask(kTaskCapture, b + 1)) continue;
+        candidates.push_back(Candidate{b, GetHexDistance(here, HexPos{building.column, building.row})});
     }
-    if (best < 0) return -1;
+    // Nearest first; among equal distances the later building first.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.building > b.building;
+    });
     TroopRecord* p = world_.Troop(country_, passenger);
-    QMRCThinkTask ride;
-    ride.kind = kTaskRideFerry;
-    ride.key = troop_;
-    ride.third = best + 1;
-    ride.Write(*p);
-    return best;
+    const int fuel = QMRCThinkWorld::IsActive(p) ? p->fuel : 0;
+    for (const Candidate& c : candidates) {
+        const BuildingRecord& building = buildings[c.building];
+        // A drop hex the transport reaches from which the passenger walks to the building.
+        QMRCMoveRange walk(world_.game);
+        walk.InitForTroop(country_, passenger);
+        walk.startColumn = building.column, walk.startRow = building.row;
+        walk.movePoints = fuel;
+        walk.markTroops = 1;
+        walk.passOnDemand = 1;  // read only around the building
+        walk.hexTroops = context_.ranges.HexTroops(world_.game);
+        walk.Compute();
+        ++context_.stats.rangesBuilt;
+        QMRCDualRangeHexSearch drop(world_.game, transport, Planning(), walk, country_);
+        if (!world_.board.GetRuleOption(RuleSwitchId::Stacking)) drop.SetMinimumRing(1);
+        drop.Run(building.column, building.row, fuel);
+        if (drop.resultColumn < 0) continue;
+        QMRCThinkTask ride;
+        ride.kind = kTaskRideFerry;
+        ride.key = troop_;
+        ride.third = c.building + 1;
+        ride.Write(*p);
+        dropCentre = HexPos{drop.resultColumn, drop.resultRow};
+        return c.building;
+    }
+    return -1;
 }
 
 void QMRCThinkActionFerryInfantry::Execute() {
@@ -128,11 +151,11 @@ void QMRCThinkActionFerryInfantry::Execute() {
             TroopRecord* rider = world_.Troop(country_, passenger);
             const QMRCThinkTask ride = QMRCThinkTask::Read(*rider);
             const BuildingRecord* b = ride.third > 0 ? world_.state.mapContents.GetBuilding(ride.third - 1) : nullptr;
-            int building = b ? ride.third - 1 : -1;
-            if (!b || (b->owner != 0 && !world_.board.IsHostile(b->owner - 1, country_))) building = ChooseBuilding(passenger);
-            if (building < 0) return;
-            const BuildingRecord& target = world_.state.mapContents.buildings[building];
-            centre = HexPos{target.column, target.row};
+            if (b && (b->owner == 0 || world_.board.IsHostile(b->owner - 1, country_))) {
+                centre = HexPos{b->column, b->row};
+            } else if (ChooseBuilding(passenger, transport, centre) < 0) {
+                return;  // nothing to take: the transport waits
+            }
             towardBuilding = true;
         }
     }

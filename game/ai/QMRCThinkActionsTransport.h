@@ -23,8 +23,10 @@ protected:
 
 private:
     bool IsPassengerAboard(int passenger) const;
-    // A building for the passenger to capture, nearest the transport first; -1 none.
-    int ChooseBuilding(int passenger);
+    // A building still to be taken, nearest first, with a drop hex the transport reaches and
+    // the passenger can walk to it from; its passenger task is written and the drop hex is
+    // the new drop centre. -1 when none has one.
+    int ChooseBuilding(int passenger, const TroopWeapon& transport, HexPos& dropCentre);
 };
 
 // Kind 4.

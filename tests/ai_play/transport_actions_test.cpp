@@ -69,6 +69,43 @@ TEST_F(TransportActions, InfantryChoosingABuildingRidesWhenItsCarrierIsFaster) {
     }
 }
 
+TEST_F(TransportActions, CarrierTakesItsPassengerToABuildingItCanDropItAt) {
+    struct Case {
+        const char* name;
+        bool island;   // the near city stands alone in the sea
+        bool claimed;  // another infantry troop is to take the near city
+    };
+    const Case cases[] = {
+        {"the near city is out of reach", true, false},
+        {"the near city is another troop's", false, true},
+    };
+    const int kOpenSeaLand = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        if (c.island)
+            for (int row = 5; row <= 11; ++row)
+                for (int column = 4; column <= 8; ++column)
+                    if (GetHexDistance(HexPos{column, row}, HexPos{6, 8}) <= 2)
+                        state->mapContents.planes.Cell(column, row)->landType = kOpenSeaLand;
+        const int nearCity = AddBuilding(6, 8, -1, kSmallCityLand);
+        const int farCity = AddBuilding(13, 8, -1, kSmallCityLand);
+        if (c.claimed) {
+            const int other = AddTroop(0, kInfantry, 1, 12, 10);
+            QMRCThinkTask capture;
+            capture.kind = 3;
+            capture.column = 6, capture.row = 8, capture.key = nearCity + 1;
+            capture.Write(*state->GetTroop(0, other));
+        }
+        infantry = AddTroop(0, kInfantry, 2, 8, 10);
+        carrier = AddTroop(0, kCarrierVehicle, 2, 9, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, carrier));
+        RunKind(kKindFerry, carrier);
+        ASSERT_EQ(infantry, Task(carrier).key);
+        EXPECT_EQ(farCity + 1, Task(infantry).third);
+    }
+}
+
 TEST_F(TransportActions, CarrierBringsItsPassengerNearerItsBuilding) {
     SetUpRide();
     RunKind(kKindFerry, carrier);
