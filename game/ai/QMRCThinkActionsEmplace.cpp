@@ -16,7 +16,6 @@ const int kTaskEmplace = 20;
 const int kNoBuilding = 0xFFFF;
 const int kIdleTurns = 8;        // turns without a target before it moves on
 const int kPositionRadius = 4;
-const int kCapitalLandType = 12;
 const int kAntiShipMissileClass = 32;
 const int kNoDistance = -1;
 
@@ -106,7 +105,9 @@ bool QMRCThinkActionEmplace::PlanB() {
     for (int i = 0; i < static_cast<int>(world_.state.mapContents.buildings.size()); ++i) {
         const BuildingRecord& b = world_.state.mapContents.buildings[i];
         if (b.owner != country_ + 1) continue;
-        if (b.landType == kCapitalLandType && !world_.board.GetRuleOption(RuleSwitchId::Storage)) continue;
+        LandTraits land;
+        const bool capital = rules::Land(world_.game, b.landType, land) && land.kind == rules::kLandKindCapital;
+        if (capital && !world_.board.GetRuleOption(RuleSwitchId::Storage)) continue;
         QMRCAlliedWeaponProbe probe(world_.game, country_, linked->id, linked->unitClass == kAntiShipMissileClass);
         probe.Run(b.column, b.row, kPositionRadius);
         if (probe.troopFound || !probe.landFound) continue;

@@ -12,7 +12,7 @@ const int kTravelForm = 191, kFiringForm = 371;  // two bundled ground weapons l
 const int kTank = 191;
 const int kKindEmplace = 22;
 const int kTaskEmplace = 20;
-const int kCapitalLand = 12, kSmallCityLand = 34;
+const int kSmallCityLand = 34;
 
 class EmplaceActions : public AiActionTest {
 protected:
@@ -27,7 +27,9 @@ TEST_F(EmplaceActions, GoesToAPositionNearAnOwnBuildingButNotTheCapital) {
         SCOPED_TRACE(cityToo ? "a city and the capital" : "the capital only");
         ASSERT_NO_FATAL_FAILURE(Restart());
         LinkForms();
-        AddBuilding(2, 2, 0, kCapitalLand);
+        const int capitalLand = FindLandOfKind(LandKindCapital);
+        ASSERT_GE(capitalLand, 0);
+        AddBuilding(2, 2, 0, capitalLand);
         const int city = cityToo ? AddBuilding(11, 8, 0, kSmallCityLand) : -1;
         const int gun = AddTroop(0, kTravelForm, 3, 8, 3);
         RunKind(kKindEmplace, gun);
