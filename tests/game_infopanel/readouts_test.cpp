@@ -170,6 +170,36 @@ TEST_F(ReadoutsTest, StatusTurnStopsAtTheLimitThatEndedTheGame) {
     }
 }
 
+// The phase marker is the side's column of the sheet and the phase's row, as the board
+// reports them; the start and the end of a turn show none.
+TEST_F(ReadoutsTest, StatusMarksThePhaseOfTheSideInPlay) {
+    struct Case {
+        int side;  // -1: the user's side, -2: the computer's
+        QMRCPhase phase;
+        int sourceX;  // -1: no marker
+    };
+    const Case cases[] = {
+        {-1, PhaseAction, 40 * ownSide},        {-2, PhaseMissile, 40 * enemySide},
+        {-2, PhaseProduction, 40 * enemySide},  {CivilianSide, PhaseIncome, 500},
+        {-1, PhaseStart, -1},                   {-1, PhaseEnd, -1},
+    };
+    for (const Case& c : cases) {
+        turn.currentCountry = c.side == -1 ? ownSide : c.side == -2 ? enemySide : c.side;
+        turn.phase = c.phase;
+        RecordingCanvas canvas;
+        Readouts().DrawStatus(canvas);
+        const RecordingCanvas::DrawnCell* marker = canvas.CellAt(164, 204);
+        SCOPED_TRACE(testing::Message() << "side " << turn.currentCountry << " phase " << c.phase);
+        if (c.sourceX < 0) {
+            EXPECT_EQ(nullptr, marker);
+            continue;
+        }
+        ASSERT_NE(nullptr, marker);
+        EXPECT_EQ(c.sourceX, marker->source.left);
+        EXPECT_EQ(58 + 14 * c.phase, marker->source.top);
+    }
+}
+
 TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
     RecordingCanvas plain;
     ASSERT_TRUE(Readouts().DrawHex(plain, 3, 4));
