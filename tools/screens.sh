@@ -131,7 +131,7 @@ open_main_screen() {
 # above it; Return starts it and a second Return passes its briefing.
 start_scenario() {
     key alt+f n
-    sleep 1
+    wait_still 20                      # a loaded machine takes a while to show the dialog
     key Tab space
     key shift+Tab shift+Tab shift+Tab
     [ "${1:-}" = up ] && key Up
@@ -707,12 +707,12 @@ results_screens
 map_setting_list_screens() {
     open_main_screen
     key alt+f n
-    sleep 1
+    wait_still 20                  # a loaded machine takes a while to show the dialog
     key Tab Right Right space
     key shift+Tab shift+Tab shift+Tab
     key Up
     key Return
-    sleep 2
+    wait_still 20
     shot 28-map-setting-list
     mark
     xdotool mousemove 373 860 click 1
