@@ -42,6 +42,15 @@ bool QMRCMoveRange::MayEnterFromSomeSide(int index) const {
     return false;
 }
 
+bool QMRCMoveRange::MayEnterAnyOf(const std::vector<HexPos>& hexes) const {
+    if (markTroops != 1 || OnMap(targetColumn, targetRow) || !OnMap(startColumn, startRow)) return true;
+    for (const HexPos& hex : hexes) {
+        if (!OnMap(hex.column, hex.row)) continue;
+        if (hex == HexPos{startColumn, startRow} || !HeldAgainstEntry(hex.column, hex.row)) return true;
+    }
+    return false;
+}
+
 int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std::vector<const int32_t*>& onward,
                                      int bound, int& cost, std::vector<HexPos>& route) const {
     cost = -1;

@@ -524,3 +524,25 @@ void QMRCMoveRange::UnmarkBlockedHexes() {
         }
     }
 }
+
+bool QMRCMoveRange::HeldAgainstEntry(int column, int row) const {
+    // As MarkTroops marks the troops on the hex, read from the request fields.
+    const bool stacking = Stacking();
+    std::vector<HexTroopRef> here;
+    ListHexTroops(game_, column, row, here);
+    for (const HexTroopRef& ref : here) {
+        const int side = ref.code >= QMRCTroopTables::kMissileSideBase ? ref.code - QMRCTroopTables::kMissileSideBase
+                                                                       : ref.code;
+        if (side < 0 || side >= QMRCTroopTables::kSides || side == country) continue;
+        if (side != 8 && !TakesPart(game_, side)) continue;
+        if (IsAllied(game_, country, side)) continue;
+        const TroopRecord* troop = Troop(game_, ref.code, ref.index);
+        if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) continue;
+        if (troop->column != column || troop->row != row) continue;
+        if (!QMRCFogOfWar::IsTroopVisibleTo(game_, country, ref.code, ref.index)) continue;
+        if (!stacking) return true;
+        const int troopLayer = TroopLayer(game_, *troop);
+        if ((troopLayer >= 0 ? troopLayer : 0) == layer) return true;
+    }
+    return false;
+}
