@@ -72,10 +72,20 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
     const int start = Index(request_.startColumn, request_.startRow);
     const int top = std::min(bound, currentLimit_);
 
+    Buffers::GuidedScratch& scratch = buffers_->guided;
+    scratch.Fit(cells);
+    struct SetBack {
+        Buffers::GuidedScratch& scratch;
+        ~SetBack() { scratch.Blank(); }
+    } setBack{scratch};
+    std::vector<int32_t>& g = scratch.g;
+    std::vector<int32_t>& lower = scratch.lower;  // -2 not read yet, -1 no way to any hex
+    std::vector<uint8_t>& closed = scratch.closed;
+    std::vector<uint8_t>& isGoal = scratch.isGoal;
+    std::vector<int32_t>& written = scratch.written;  // g and closed are written only where lower is
     // A hex no pass can enter costs nothing to rule out, and would otherwise be looked for
     // over every hex within the bound.
     std::vector<char> usable(hexes.size(), 0);
-    std::vector<uint8_t> isGoal(cells, 0);
     bool any = false;
     for (size_t t = 0; t < hexes.size(); ++t) {
         if (!OnMap(hexes[t].column, hexes[t].row)) continue;
@@ -83,13 +93,11 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
         if (i != start && !MayEnterFromSomeSide(i)) continue;
         usable[t] = 1;
         isGoal[i] = 1;
+        written.push_back(i);
         any = true;
     }
     if (!any) return -1;
 
-    std::vector<int32_t> g(cells, -1);
-    std::vector<int32_t> lower(cells, -2);  // -2 not read yet, -1 no way to any hex
-    std::vector<uint8_t> closed(cells, 0);
     auto lowerAt = [&](int i) {
         if (lower[i] == -2) {
             int32_t m = -1;
@@ -99,6 +107,7 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
                 if (v >= 0 && (m < 0 || v < m)) m = v;
             }
             lower[i] = m;
+            written.push_back(i);
         }
         return lower[i];
     };
