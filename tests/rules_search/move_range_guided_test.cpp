@@ -200,8 +200,9 @@ TEST(MoveRangeGuided, KeptTerrainBoundsFollowATerrainChange) {
     }
 }
 
-// Before a range that marks troops is computed, hexes a visible enemy holds against the mover
-// are told apart from the others by the troops on them alone; the computed range agrees.
+// Before a range that marks troops is computed, hexes a visible enemy holds against the mover,
+// or rings with zones of control, are told apart from the others by the troops on and around
+// them alone; the computed range agrees.
 TEST(MoveRangeGuided, HexesHeldByEnemiesAreToldBeforeTheRange) {
     struct HeldCase {
         const char* name;
@@ -210,30 +211,57 @@ TEST(MoveRangeGuided, HexesHeldByEnemiesAreToldBeforeTheRange) {
         int side;      // of the troop on the asked hex, -1 none
         int weapon;
         bool watched;  // a rifles troop of the mover's side stands next to the hex
+        int ringSide;  // of three tanks on every other neighbour of the hex, -1 none
+        bool zoc;
+        bool zocNeedsWeapon;
+        bool armedRing;
+        bool moverBeside;  // the mover starts next to the hex
         bool mayEnter;
     };
     const std::vector<HeldCase> cases = {
-        {"empty", false, false, -1, 0, false, true},
-        {"an enemy tank", false, false, 1, kTank, false, false},
-        {"an enemy fighter without stacking", false, false, 1, kFighter, false, false},
-        {"an enemy tank with stacking", true, false, 1, kTank, false, false},
-        {"an enemy fighter above, with stacking", true, false, 1, kFighter, false, true},
-        {"an ally's tank", false, false, 2, kTank, false, true},
-        {"an own tank", false, false, 0, kTank, false, true},
-        {"an enemy tank out of sight", false, true, 1, kTank, false, true},
-        {"an enemy tank in sight", false, true, 1, kTank, true, false},
+        {"empty", false, false, -1, 0, false, -1, false, false, false, false, true},
+        {"an enemy tank", false, false, 1, kTank, false, -1, false, false, false, false, false},
+        {"an enemy fighter without stacking", false, false, 1, kFighter, false, -1, false, false, false, false, false},
+        {"an enemy tank with stacking", true, false, 1, kTank, false, -1, false, false, false, false, false},
+        {"an enemy fighter above, with stacking", true, false, 1, kFighter, false, -1, false, false, false, false,
+         true},
+        {"an ally's tank", false, false, 2, kTank, false, -1, false, false, false, false, true},
+        {"an own tank", false, false, 0, kTank, false, -1, false, false, false, false, true},
+        {"an enemy tank out of sight", false, true, 1, kTank, false, -1, false, false, false, false, true},
+        {"an enemy tank in sight", false, true, 1, kTank, true, -1, false, false, false, false, false},
+        {"ringed by enemies", false, false, -1, 0, false, 1, true, false, false, false, false},
+        {"ringed by enemies, with stacking", true, false, -1, 0, false, 1, true, false, false, false, false},
+        {"ringed by enemies without zones of control", false, false, -1, 0, false, 1, false, false, false, false,
+         true},
+        {"ringed by an ally", false, false, -1, 0, false, 2, true, false, false, false, true},
+        {"ringed by unarmed enemies, zones need a weapon", false, false, -1, 0, false, 1, true, true, false, false,
+         true},
+        {"ringed by armed enemies, zones need a weapon", false, false, -1, 0, false, 1, true, true, true, false,
+         false},
+        {"ringed by enemies, the mover beside", false, false, -1, 0, false, 1, true, false, false, true, true},
     };
     const HexPos asked{18, 5};
+    auto beside = [&](int side) {
+        HexPos n;
+        GetHexNeighbor(n, asked.column, asked.row, side, 24, 12);
+        return n;
+    };
     for (const HeldCase& c : cases) {
         SCOPED_TRACE(c.name);
         RulesWorld world(PatchworkRows());
         world.SetRule(RuleSwitchId::Stacking, c.stacking);
         world.SetRule(RuleSwitchId::Search, c.search);
+        world.SetRule(RuleSwitchId::Zoc, c.zoc);
+        world.SetRule(RuleSwitchId::ZocNeedsWeapon, c.zocNeedsWeapon);
         world.Ally(0, 2);
         world.Weapon(kRifles).sight[3] = 3;
-        const int mover = world.AddTroop(0, kTank, 12, 5);
+        if (c.armedRing) world.Arm(kTank, 1);
+        const HexPos from = c.moverBeside ? beside(1) : HexPos{12, 5};
+        const int mover = world.AddTroop(0, kTank, from.column, from.row);
         if (c.watched) world.AddTroop(0, kRifles, asked.column - 1, asked.row);
         if (c.side >= 0) world.AddTroop(c.side, c.weapon, asked.column, asked.row);
+        if (c.ringSide >= 0)
+            for (int side : {0, 2, 4}) world.AddTroop(c.ringSide, kTank, beside(side).column, beside(side).row);
         QMRCFogOfWar::RebuildFogOfWar(world.Game());
 
         QMRCMoveRange range(world.Game());
@@ -244,7 +272,7 @@ TEST(MoveRangeGuided, HexesHeldByEnemiesAreToldBeforeTheRange) {
         const std::vector<HexPos> alone{asked};
         EXPECT_EQ(c.mayEnter, range.MayEnterAnyOf(alone));
         // With the start, or a free hex, in the list some hex may be entered.
-        EXPECT_TRUE(range.MayEnterAnyOf({asked, HexPos{12, 5}}));
+        EXPECT_TRUE(range.MayEnterAnyOf({asked, from}));
         EXPECT_TRUE(range.MayEnterAnyOf({asked, HexPos{15, 3}}));
         // Hexes off the map are never entered.
         EXPECT_EQ(c.mayEnter, range.MayEnterAnyOf({HexPos{-1, 2}, asked, HexPos{30, 3}}));

@@ -44,9 +44,20 @@ bool QMRCMoveRange::MayEnterFromSomeSide(int index) const {
 
 bool QMRCMoveRange::MayEnterAnyOf(const std::vector<HexPos>& hexes) const {
     if (markTroops != 1 || OnMap(targetColumn, targetRow) || !OnMap(startColumn, startRow)) return true;
+    const HexPos start{startColumn, startRow};
     for (const HexPos& hex : hexes) {
         if (!OnMap(hex.column, hex.row)) continue;
-        if (hex == HexPos{startColumn, startRow} || !HeldAgainstEntry(hex.column, hex.row)) return true;
+        if (hex == start) return true;
+        if (HeldAgainstEntry(hex.column, hex.row)) continue;
+        // The pass enters a hex from the start, or from a hex it goes on from: one outside
+        // every zone of control.
+        for (int d = 0; d < 6; ++d) {
+            HexPos from;
+            GetHexNeighbor(from, hex.column, hex.row, d, width_, height_);
+            if (from.column < 0) continue;
+            if (from == start) return true;
+            if (!HeldAgainstEntry(from.column, from.row) && !InEnemyZone(from.column, from.row)) return true;
+        }
     }
     return false;
 }
