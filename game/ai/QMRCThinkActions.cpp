@@ -394,7 +394,19 @@ bool QMRCThinkActionAdvance::PlanB() {
         goal_ = supplyGoal;
         return true;
     }
-    // Toward the nearest enemy capital, first around the enemy's troops, then through them.
+    // Toward the nearest enemy capital, first around the enemy's troops, then through them;
+    // the hostile countries' capitals first, then the pact partners'.
+    std::vector<HexPos> capitals[2];
+    std::vector<int> owners[2];
+    for (int c = 0; c < CountryCount; ++c) {
+        if (c == country_ || !world_.board.TakesPart(c)) continue;
+        const bool listed[2] = {world_.board.IsHostile(country_, c), world_.board.HasPact(country_, c)};
+        for (int list = 0; list < 2; ++list) {
+            if (!listed[list]) continue;
+            capitals[list].push_back(world_.CapitalHex(c));
+            owners[list].push_back(c);
+        }
+    }
     for (int pass = 0; pass < 2; ++pass) {
         QMRCMoveRange range(world_.game);
         {
@@ -403,6 +415,9 @@ bool QMRCThinkActionAdvance::PlanB() {
             range.movePoints = kAdvanceBudget;
             range.markTroops = pass == 0 ? 1 : 0;
             range.passOnDemand = 1;  // read only while the plan is made
+            // Around the enemy's troops no capital they hold is reached: that needs no range,
+            // whose set-up would mark every troop on the map.
+            if (pass == 0 && !range.MayEnterAnyOf(capitals[0]) && !range.MayEnterAnyOf(capitals[1])) continue;
             range.Compute();
         }
         ++context_.stats.rangesBuilt;
@@ -412,21 +427,14 @@ bool QMRCThinkActionAdvance::PlanB() {
         int enemy = -1;
         std::vector<HexPos> capitalRoute;
         QMRCTerrainBounds& bounds = context_.CheckedTerrainBounds();
-        for (int hostileOnly = 1; hostileOnly >= 0 && enemy < 0; --hostileOnly) {
-            std::vector<HexPos> capitals;
-            std::vector<int> owners;
-            for (int c = 0; c < CountryCount; ++c) {
-                if (c == country_ || !world_.board.TakesPart(c)) continue;
-                if (hostileOnly ? !world_.board.IsHostile(country_, c) : !world_.board.HasPact(country_, c)) continue;
-                capitals.push_back(world_.CapitalHex(c));
-                owners.push_back(c);
-            }
+        for (int list = 0; list < 2 && enemy < 0; ++list) {
             std::vector<const int32_t*> onward;
-            for (const HexPos& capital : capitals)
+            for (const HexPos& capital : capitals[list])
                 onward.push_back(bounds.To(world_.game, weapon->moveType, capital));
             int cost;
-            const int nearest = range.GetCheapestGuided(capitals, onward, kAdvanceBudget - 1, cost, capitalRoute);
-            if (nearest >= 0) enemy = owners[nearest];
+            const int nearest =
+                range.GetCheapestGuided(capitals[list], onward, kAdvanceBudget - 1, cost, capitalRoute);
+            if (nearest >= 0) enemy = owners[list][nearest];
         }
         if (enemy < 0) continue;
         HexPos target = world_.CapitalHex(enemy);

@@ -1,12 +1,14 @@
 // The steered search for the cheapest of several far hexes gives the whole range's answer:
 // the same hex, the same cost and the same route, for troops of every movement type, with and
 // without enemy troops marked, among zones of control, blocked bridges, mines and closed
-// hexes; and the terrain's lower bounds follow the terrain when it changes.
+// hexes; the hexes enemies hold are told before the range is computed; and the terrain's lower
+// bounds follow the terrain when it changes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"
 #include "gamedata/HexGeometry.h"
@@ -195,5 +197,93 @@ TEST(MoveRangeGuided, KeptTerrainBoundsFollowATerrainChange) {
         QMRCTerrainBounds::Compute(world.Game(), kVehicleMove, goal, fresh);
         EXPECT_LT(fresh[0], before);
         EXPECT_EQ(fresh[0], bounds.To(world.Game(), kVehicleMove, goal)[0]);
+    }
+}
+
+// Before a range that marks troops is computed, hexes a visible enemy holds against the mover,
+// or rings with zones of control, are told apart from the others by the troops on and around
+// them alone; the computed range agrees.
+TEST(MoveRangeGuided, HexesHeldByEnemiesAreToldBeforeTheRange) {
+    struct HeldCase {
+        const char* name;
+        bool stacking;
+        bool search;   // the search rule: enemies out of sight are not marked
+        int side;      // of the troop on the asked hex, -1 none
+        int weapon;
+        bool watched;  // a rifles troop of the mover's side stands next to the hex
+        int ringSide;  // of three tanks on every other neighbour of the hex, -1 none
+        bool zoc;
+        bool zocNeedsWeapon;
+        bool armedRing;
+        bool moverBeside;  // the mover starts next to the hex
+        bool mayEnter;
+    };
+    const std::vector<HeldCase> cases = {
+        {"empty", false, false, -1, 0, false, -1, false, false, false, false, true},
+        {"an enemy tank", false, false, 1, kTank, false, -1, false, false, false, false, false},
+        {"an enemy fighter without stacking", false, false, 1, kFighter, false, -1, false, false, false, false, false},
+        {"an enemy tank with stacking", true, false, 1, kTank, false, -1, false, false, false, false, false},
+        {"an enemy fighter above, with stacking", true, false, 1, kFighter, false, -1, false, false, false, false,
+         true},
+        {"an ally's tank", false, false, 2, kTank, false, -1, false, false, false, false, true},
+        {"an own tank", false, false, 0, kTank, false, -1, false, false, false, false, true},
+        {"an enemy tank out of sight", false, true, 1, kTank, false, -1, false, false, false, false, true},
+        {"an enemy tank in sight", false, true, 1, kTank, true, -1, false, false, false, false, false},
+        {"ringed by enemies", false, false, -1, 0, false, 1, true, false, false, false, false},
+        {"ringed by enemies, with stacking", true, false, -1, 0, false, 1, true, false, false, false, false},
+        {"ringed by enemies without zones of control", false, false, -1, 0, false, 1, false, false, false, false,
+         true},
+        {"ringed by an ally", false, false, -1, 0, false, 2, true, false, false, false, true},
+        {"ringed by unarmed enemies, zones need a weapon", false, false, -1, 0, false, 1, true, true, false, false,
+         true},
+        {"ringed by armed enemies, zones need a weapon", false, false, -1, 0, false, 1, true, true, true, false,
+         false},
+        {"ringed by enemies, the mover beside", false, false, -1, 0, false, 1, true, false, false, true, true},
+    };
+    const HexPos asked{18, 5};
+    auto beside = [&](int side) {
+        HexPos n;
+        GetHexNeighbor(n, asked.column, asked.row, side, 24, 12);
+        return n;
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(PatchworkRows());
+        world.SetRule(RuleSwitchId::Stacking, c.stacking);
+        world.SetRule(RuleSwitchId::Search, c.search);
+        world.SetRule(RuleSwitchId::Zoc, c.zoc);
+        world.SetRule(RuleSwitchId::ZocNeedsWeapon, c.zocNeedsWeapon);
+        world.Ally(0, 2);
+        world.Weapon(kRifles).sight[3] = 3;
+        if (c.armedRing) world.Arm(kTank, 1);
+        const HexPos from = c.moverBeside ? beside(1) : HexPos{12, 5};
+        const int mover = world.AddTroop(0, kTank, from.column, from.row);
+        if (c.watched) world.AddTroop(0, kRifles, asked.column - 1, asked.row);
+        if (c.side >= 0) world.AddTroop(c.side, c.weapon, asked.column, asked.row);
+        if (c.ringSide >= 0)
+            for (int side : {0, 2, 4}) world.AddTroop(c.ringSide, kTank, beside(side).column, beside(side).row);
+        QMRCFogOfWar::RebuildFogOfWar(world.Game());
+
+        QMRCMoveRange range(world.Game());
+        range.InitForTroop(0, mover);
+        range.movePoints = 1000;
+        range.markTroops = 1;
+        range.passOnDemand = 1;
+        const std::vector<HexPos> alone{asked};
+        EXPECT_EQ(c.mayEnter, range.MayEnterAnyOf(alone));
+        // With the start, or a free hex, in the list some hex may be entered.
+        EXPECT_TRUE(range.MayEnterAnyOf({asked, from}));
+        EXPECT_TRUE(range.MayEnterAnyOf({asked, HexPos{15, 3}}));
+        // Hexes off the map are never entered.
+        EXPECT_EQ(c.mayEnter, range.MayEnterAnyOf({HexPos{-1, 2}, asked, HexPos{30, 3}}));
+
+        range.Compute();
+        QMRCTerrainBounds bounds;
+        bounds.Check(world.Game());
+        const std::vector<const int32_t*> onward{bounds.To(world.Game(), kVehicleMove, asked)};
+        int cost = -1;
+        std::vector<HexPos> route;
+        EXPECT_EQ(c.mayEnter, range.GetCheapestGuided(alone, onward, 999, cost, route) >= 0);
+        EXPECT_EQ(c.mayEnter, range.GetCheapestWithin(alone, 999, cost) >= 0);
     }
 }

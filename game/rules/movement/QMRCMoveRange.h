@@ -22,6 +22,7 @@
 #include "gamedata/HexGeometry.h"
 
 class QMRCHexTroopIndex;
+struct TroopRecord;
 struct QMRCRulesContext;
 struct MapCellRecord;
 struct HexOccupancyRecord;
@@ -68,6 +69,12 @@ public:
     // It takes only hexes that may lie on a cheapest way, and leaves the range as it was.
     int GetCheapestGuided(const std::vector<HexPos>& hexes, const std::vector<const int32_t*>& onward, int bound,
                           int& cost, std::vector<HexPos>& route) const;
+    // Before Compute, for a range that is to mark troops and has no target: false when no hex
+    // of the list is the start and a visible enemy troop holds each of them against the mover,
+    // or holds or lays a zone of control over each neighbour the mover could come from, so
+    // that neither GetCheapestGuided nor GetCheapestWithin can find one. Reads only the troops
+    // on and around those hexes.
+    bool MayEnterAnyOf(const std::vector<HexPos>& hexes) const;
     int GetSafeCost(int column, int row) const;
     // False for a hex farther from the start than the budget goes (a step costs at least 1):
     // the range never reaches it, which a search can tell without asking the pass.
@@ -196,6 +203,12 @@ private:
     // zones of control that the pass may enter) opens onto it.
     bool MayEnterFromSomeSide(int index) const;
     bool EnterableAlone(int index) const;
+    // Before Compute: the troop on the hex when Compute would mark it as an enemy, else null.
+    const TroopRecord* MarkedEnemy(int code, int index, int column, int row) const;
+    // Before Compute: whether a troop marked as an enemy bars the mover from the hex, and
+    // whether one lays a zone of control over it.
+    bool HeldAgainstEntry(int column, int row) const;
+    bool InEnemyZone(int column, int row) const;
 
     void ApplyBuildings(Stage stage) const;
     void MarkTroops(Stage stage) const;

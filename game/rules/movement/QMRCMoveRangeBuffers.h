@@ -61,6 +61,34 @@ struct QMRCMoveRange::Buffers {
         return zone[weaponId];
     }
 
+    // The steered search's values per hex: blank between searches, so that a search sets back
+    // only the hexes it wrote instead of clearing the map.
+    struct GuidedScratch {
+        std::vector<int32_t> g;        // blank -1
+        std::vector<int32_t> lower;    // blank -2
+        std::vector<uint8_t> closed;   // blank 0
+        std::vector<uint8_t> isGoal;   // blank 0
+        std::vector<int32_t> written;  // the hexes to set back
+
+        void Fit(int mapHexes) {
+            if (static_cast<int>(g.size()) == mapHexes) return;
+            g.assign(mapHexes, -1);
+            lower.assign(mapHexes, -2);
+            closed.assign(mapHexes, 0);
+            isGoal.assign(mapHexes, 0);
+            written.clear();
+        }
+        void Blank() {
+            for (const int32_t i : written) {
+                g[i] = -1;
+                lower[i] = -2;
+                closed[i] = 0;
+                isGoal[i] = 0;
+            }
+            written.clear();
+        }
+    } guided;
+
     // Starts a range over a map of this many hexes.
     void Begin(int mapHexes) {
         if (mapHexes != hexes) {

@@ -42,6 +42,26 @@ bool QMRCMoveRange::MayEnterFromSomeSide(int index) const {
     return false;
 }
 
+bool QMRCMoveRange::MayEnterAnyOf(const std::vector<HexPos>& hexes) const {
+    if (markTroops != 1 || OnMap(targetColumn, targetRow) || !OnMap(startColumn, startRow)) return true;
+    const HexPos start{startColumn, startRow};
+    for (const HexPos& hex : hexes) {
+        if (!OnMap(hex.column, hex.row)) continue;
+        if (hex == start) return true;
+        if (HeldAgainstEntry(hex.column, hex.row)) continue;
+        // The pass enters a hex from the start, or from a hex it goes on from: one outside
+        // every zone of control.
+        for (int d = 0; d < 6; ++d) {
+            HexPos from;
+            GetHexNeighbor(from, hex.column, hex.row, d, width_, height_);
+            if (from.column < 0) continue;
+            if (from == start) return true;
+            if (!HeldAgainstEntry(from.column, from.row) && !InEnemyZone(from.column, from.row)) return true;
+        }
+    }
+    return false;
+}
+
 int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std::vector<const int32_t*>& onward,
                                      int bound, int& cost, std::vector<HexPos>& route) const {
     cost = -1;
@@ -63,10 +83,20 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
     const int start = Index(request_.startColumn, request_.startRow);
     const int top = std::min(bound, currentLimit_);
 
+    Buffers::GuidedScratch& scratch = buffers_->guided;
+    scratch.Fit(cells);
+    struct SetBack {
+        Buffers::GuidedScratch& scratch;
+        ~SetBack() { scratch.Blank(); }
+    } setBack{scratch};
+    std::vector<int32_t>& g = scratch.g;
+    std::vector<int32_t>& lower = scratch.lower;  // -2 not read yet, -1 no way to any hex
+    std::vector<uint8_t>& closed = scratch.closed;
+    std::vector<uint8_t>& isGoal = scratch.isGoal;
+    std::vector<int32_t>& written = scratch.written;  // g and closed are written only where lower is
     // A hex no pass can enter costs nothing to rule out, and would otherwise be looked for
     // over every hex within the bound.
     std::vector<char> usable(hexes.size(), 0);
-    std::vector<uint8_t> isGoal(cells, 0);
     bool any = false;
     for (size_t t = 0; t < hexes.size(); ++t) {
         if (!OnMap(hexes[t].column, hexes[t].row)) continue;
@@ -74,13 +104,11 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
         if (i != start && !MayEnterFromSomeSide(i)) continue;
         usable[t] = 1;
         isGoal[i] = 1;
+        written.push_back(i);
         any = true;
     }
     if (!any) return -1;
 
-    std::vector<int32_t> g(cells, -1);
-    std::vector<int32_t> lower(cells, -2);  // -2 not read yet, -1 no way to any hex
-    std::vector<uint8_t> closed(cells, 0);
     auto lowerAt = [&](int i) {
         if (lower[i] == -2) {
             int32_t m = -1;
@@ -90,6 +118,7 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
                 if (v >= 0 && (m < 0 || v < m)) m = v;
             }
             lower[i] = m;
+            written.push_back(i);
         }
         return lower[i];
     };
