@@ -72,7 +72,7 @@ Answers Read(const QMRCMoveRange& range) {
 // other objects keep every spare buffer in use meanwhile.
 Answers Fresh(QMRCRulesContext& game, const Request& r) {
     std::vector<std::unique_ptr<QMRCMoveRange>> holders;
-    for (int i = 0; i < 8; ++i) holders.emplace_back(new QMRCMoveRange(game));
+    for (int i = 0; i < QMRCMoveRange::kSpareBuffers + 2; ++i) holders.emplace_back(new QMRCMoveRange(game));
     QMRCMoveRange range(game);
     Compute(range, r);
     return Read(range);

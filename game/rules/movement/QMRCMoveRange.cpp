@@ -43,7 +43,8 @@ QMRCMoveRange::~QMRCMoveRange() { Buffers::Give(buffers_); }
 
 void QMRCMoveRange::Compute() {
     Buffers& b = *buffers_;
-    b.Begin(width_ * height_);
+    b.Begin(width_, height_);
+    nearTroopsPending_ = false;
     TakeMapArrays();
     computed_ = true;
     safeComputed_ = safePass == 1;
@@ -76,8 +77,12 @@ void QMRCMoveRange::Compute() {
     r.stacking = Stacking();
     if (!waterMode) b.terrain.emplace(game_, static_cast<int>(moveType));
 
+    // The troops are filed before any hex is set up: setting a hex up marks its block.
+    if (r.markTroops) {
+        ReadTroopRules(b.troopRules);
+        FileNearTroops();
+    }
     ApplyBuildings(Stage::kNearStart);
-    if (r.markTroops) MarkTroops(Stage::kNearStart);
     currentLimit_ = movePoints;
     unsafeSeen_ = false;
     destinationsPending_ = false;
@@ -88,15 +93,17 @@ void QMRCMoveRange::Compute() {
         return;
     }
     RunPass(0);
-    if (safePass != 1) return;
-    // Without a target both passes take the hexes in the same order, so a first pass that
-    // met no interception zone and no known mine leaves the safe pass nothing to avoid: its
-    // costs are the first pass's, hex for hex.
-    if (unsafeSeen_ || r.targetIndex >= 0) {
-        RunPass(1);
-        return;
+    if (safePass == 1) {
+        // Without a target both passes take the hexes in the same order, so a first pass that
+        // met no interception zone and no known mine leaves the safe pass nothing to avoid: its
+        // costs are the first pass's, hex for hex.
+        if (unsafeSeen_ || r.targetIndex >= 0)
+            RunPass(1);
+        else
+            for (const int i : b.reached) b.safeCost[i] = b.cost[i];
     }
-    for (const int i : b.reached) b.safeCost[i] = b.cost[i];
+    // The range answers from here on without the game, as far as the troops go.
+    MarkAllNearTroops();
 }
 
 void QMRCMoveRange::Prepare(int index) const {
@@ -119,7 +126,7 @@ void QMRCMoveRange::PrepareForQuery(int column, int row) const {
 void QMRCMoveRange::ApplyRest() const {
     restApplied_ = true;
     ApplyBuildings(Stage::kRest);
-    if (request_.markTroops) MarkTroops(Stage::kRest);
+    if (request_.markTroops) MarkRestTroops();
 }
 
 bool QMRCMoveRange::Crossable(int from, int side, int to) const {
@@ -140,25 +147,59 @@ int32_t QMRCMoveRange::SafeCostAt(int index) const {
     return buffers_->stamp[index] == buffers_->generation ? buffers_->safeCost[index] : -1;
 }
 
+// The hex i is on the map and set up. Inline: the passes try every side of every hex.
+inline bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
+    Buffers& b = *buffers_;
+    const uint32_t f = b.flags[i];
+    if (f & kRangeEnemyPresent) {
+        if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
+    }
+    if (f & (kRangeInterception | kRangeKnownMine)) {
+        if (pass == 1) return false;
+        unsafeSeen_ = true;
+    }
+    if (!(b.sideMask[i] & (1 << entrySide))) return false;
+    const int k = EntryCostAt(i);
+    if (k == 0) return false;
+    const int n = cost + k;
+    if (n > currentLimit_) return false;
+    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    if (grid[i] != -1 && n >= grid[i]) return false;
+    if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
+    grid[i] = n;
+    if (n >= currentLimit_) return false;
+    if (i == request_.targetIndex) currentLimit_ = n;
+    return (f & kRangeZoc) == 0;
+}
+
 // Expands a hex, handing take each neighbour that is to be expanded in its turn.
 template <class Take>
 void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
-    const int column = i % width_;
     const int row = i / width_;
+    const int column = i - row * width_;
     const int c = grid[i];
     const int m = b.sideMask[i];
-    for (int k = 0; k < 6; ++k) {
-        const int d = kPassSideOrder[k];
-        if (!(m & (1 << d))) continue;
+    // The sides in the pass's order, each a constant once inlined.
+    auto side = [&](int d) {
+        if (!(m & (1 << d))) return;
         int nc, nr;
         Step(column, row, d, nc, nr);
-        if (!OnMap(nc, nr)) continue;
+        if (!OnMap(nc, nr)) return;
         const int n = Index(nc, nr);
         Prepare(n, nc, nr);
-        if (!Crossable(i, d, n)) continue;
+        if (!Crossable(i, d, n)) return;
         if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
-    }
+    };
+    static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
+                      kPassSideOrder[3] == 1 && kPassSideOrder[4] == 4 && kPassSideOrder[5] == 2,
+                  "the sides below follow the pass's order");
+    side(0);
+    side(3);
+    side(5);
+    side(1);
+    side(4);
+    side(2);
 }
 
 // The start's cost is 0 in the pass's grid; the first pass also records it as reached.
@@ -264,6 +305,7 @@ bool QMRCMoveRange::NeverEntered(int pass, int index) const {
 
 void QMRCMoveRange::Settle() const {
     if (!onDemand_) return;
+    MarkAllNearTroops();
     while (TakeNextCost(0)) {
     }
     if (safeComputed_) {
@@ -282,31 +324,6 @@ void QMRCMoveRange::ListReached(std::vector<HexPos>& hexes) const {
     Settle();
     hexes.reserve(buffers_->reached.size());
     for (const int i : buffers_->reached) hexes.push_back(HexPos{i % width_, i / width_});
-}
-
-// The hex i is on the map and set up.
-bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
-    Buffers& b = *buffers_;
-    const uint32_t f = b.flags[i];
-    if (f & kRangeEnemyPresent) {
-        if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
-    }
-    if (f & (kRangeInterception | kRangeKnownMine)) {
-        if (pass == 1) return false;
-        unsafeSeen_ = true;
-    }
-    if (!(b.sideMask[i] & (1 << entrySide))) return false;
-    const int k = EntryCostAt(i);
-    if (k == 0) return false;
-    const int n = cost + k;
-    if (n > currentLimit_) return false;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
-    if (grid[i] != -1 && n >= grid[i]) return false;
-    if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
-    grid[i] = n;
-    if (n >= currentLimit_) return false;
-    if (i == request_.targetIndex) currentLimit_ = n;
-    return (f & kRangeZoc) == 0;
 }
 
 int QMRCMoveRange::GetCost(int column, int row, int limit) const {

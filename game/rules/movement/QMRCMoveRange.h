@@ -4,11 +4,13 @@
 // ring of hexes; a second, safe pass avoids interception zones and known mines.
 //
 // The work follows the hexes the search touches: a hex's passability, flags and costs are
-// set up the first time the range reads it. Buildings and troops that can bear on the hexes
-// within reach of the start are applied by Compute; the others only once a query asks
-// about a hex beyond that reach. The whole-map buffers are kept between ranges (and handed
-// from one range object to the next), and a generation stamp per hex retires the last
-// range's values without clearing them.
+// set up the first time the range reads it. Buildings that can bear on the hexes within reach
+// of the start are applied by Compute; the troops that can are filed by block of the map, and
+// their marks made on a block the first time one of its hexes is set up. The other buildings
+// and troops are applied only once a query asks about a hex beyond that reach. The whole-map
+// buffers are kept between ranges (and handed from one range object to the next), and a
+// generation stamp per hex and per block retires the last range's values without clearing
+// them.
 //
 // A range asked to take its hexes on demand (`passOnDemand`, no target) stops its passes where
 // Compute leaves them and goes on, cheapest hexes first, only as far as a query needs: a hex's
@@ -24,6 +26,7 @@
 class QMRCHexTroopIndex;
 struct TroopRecord;
 struct QMRCRulesContext;
+struct TroopRecord;
 struct MapCellRecord;
 struct HexOccupancyRecord;
 
@@ -44,6 +47,9 @@ enum MoveRangeHexFlags : uint32_t {
 
 class QMRCMoveRange {
 public:
+    // How many sets of whole-map buffers are kept for the next range objects.
+    static const int kSpareBuffers = 16;
+
     explicit QMRCMoveRange(const QMRCRulesContext& game);
     ~QMRCMoveRange();
     QMRCMoveRange(const QMRCMoveRange&) = delete;
@@ -211,8 +217,39 @@ private:
     bool InEnemyZone(int column, int row) const;
 
     void ApplyBuildings(Stage stage) const;
-    void MarkTroops(Stage stage) const;
-    void PaintZone(int column, int row, int radius) const;
+
+    // The troops' marks: presence, zones of control and interception zones.
+    struct TroopMarks {
+        uint32_t own;         // on the troop's hex
+        uint32_t neighbours;  // on the six around it
+        int radius;           // of the interception zone painted around it
+    };
+    // Hexes from columnLow..columnHigh in rows rowLow..rowHigh.
+    struct HexBox {
+        int columnLow, rowLow, columnHigh, rowHigh;
+        bool Holds(int column, int row) const {
+            return column >= columnLow && column <= columnHigh && row >= rowLow && row <= rowHigh;
+        }
+    };
+    enum class TroopStage { kNone, kNearStart, kRest };
+    struct TroopRules;
+    void ReadTroopRules(TroopRules& rules) const;
+    // The stage whose set-up marks the troop (none: it marks nothing), and the interception
+    // radius of its weapon against the mover's layer when it makes zones.
+    TroopStage StageOf(const TroopRules& rules, int code, int index, const TroopRecord& troop, int& zone) const;
+    // False for a troop its stage passed that marks nothing all the same.
+    bool MarksOf(const TroopRules& rules, int code, int index, const TroopRecord& troop, int zone,
+                 TroopMarks& marks) const;
+    // Makes the marks on the hexes of the box, setting each up first.
+    void ApplyMarks(int column, int row, const TroopMarks& marks, const HexBox& box) const;
+    void FileNearTroops() const;
+    void MarkRestTroops() const;
+    // The near troops' marks on the block of the hex, the first time the range asks.
+    void MarkTroopBlock(int column, int row) const;
+    void MarkTroopBlockAt(int block) const;
+    // Every near troop's marks: the hexes they mark are set up from the game as it is now.
+    void MarkAllNearTroops() const;
+    void PaintZone(int column, int row, int radius, const HexBox& box) const;
     void RunPass(int pass);
     bool TryEnter(int index, int cost, int entrySide, int pass) const;
     // Both hexes set up: no closed border between them across the side.
@@ -240,6 +277,7 @@ private:
         int troopIndex;
     } pendingMarks_ = {};
     mutable bool restApplied_ = false;
+    mutable bool nearTroopsPending_ = false;  // filed near troops whose marks are not all made
     // The map's cell and hex records, read by index while a hex is set up (null: by position).
     mutable const MapCellRecord* cellBase_ = nullptr;
     mutable const HexOccupancyRecord* hexBase_ = nullptr;

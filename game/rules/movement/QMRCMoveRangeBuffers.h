@@ -11,6 +11,20 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 
+// What the troops mark for a range: the rule switches and each side's marks as the mover
+// sees it.
+struct QMRCMoveRange::TroopRules {
+    bool zoc;
+    bool zocNeedsWeapon;
+    bool interception;
+    struct Side {
+        bool takesPart;
+        bool enemy;
+        uint32_t presence;
+        uint32_t layerBase;
+    } sides[9];
+};
+
 struct QMRCMoveRange::Buffers {
     static const uint16_t kMineBlocked = 0x100;  // entryCost: a known mine closes the hex
 
@@ -38,6 +52,27 @@ struct QMRCMoveRange::Buffers {
     };
     std::vector<StagedBuilding> stagedBuildings;
     std::optional<rules::MoveCostTable> terrain;
+
+    // What the troops near the start mark, read by Compute.
+    TroopRules troopRules = {};
+    // The troops that bear on the part of the map Compute sets up, filed by block of 8 x 8
+    // hexes (nearFirst: each block's first, then one past the last). A block carries their
+    // marks once its stamp holds the generation.
+    static const int kBlockShift = 3;
+    struct NearTroop {
+        int16_t column, row, code, index;
+        int16_t zone;  // as StageOf tells
+        int8_t read;   // 0 marks not read yet, 1 read, -1 marks nothing
+        TroopMarks marks;
+    };
+    std::vector<NearTroop> nearTroops;
+    std::vector<NearTroop> nearUnfiled;
+    std::vector<int> nearFirst;
+    int nearMargin = 1;  // the farthest a near troop's marks reach from its hex
+    int blocksWide = 0;
+    int blocksHigh = 0;
+    std::vector<uint32_t> blockStamp;
+    int BlockOf(int column, int row) const { return (column >> kBlockShift) + (row >> kBlockShift) * blocksWide; }
     // Interception radius of each weapon against the range's layer, read once a range.
     std::vector<uint32_t> zoneStamp;
     std::vector<int> zone;
@@ -89,8 +124,9 @@ struct QMRCMoveRange::Buffers {
         }
     } guided;
 
-    // Starts a range over a map of this many hexes.
-    void Begin(int mapHexes) {
+    // Starts a range over a map of this size.
+    void Begin(int width, int height) {
+        const int mapHexes = width * height;
         if (mapHexes != hexes) {
             hexes = mapHexes;
             stamp.assign(hexes, 0);
@@ -102,10 +138,19 @@ struct QMRCMoveRange::Buffers {
             safeCost.assign(hexes, -1);
             markStamp.assign(hexes, 0);
             generation = 0;
+            blocksWide = 0;  // the blocks' stamps start again too
+        }
+        if (blocksWide != ((width + (1 << kBlockShift) - 1) >> kBlockShift) ||
+            blocksHigh != ((height + (1 << kBlockShift) - 1) >> kBlockShift)) {
+            blocksWide = (width + (1 << kBlockShift) - 1) >> kBlockShift;
+            blocksHigh = (height + (1 << kBlockShift) - 1) >> kBlockShift;
+            blockStamp.assign(blocksWide * blocksHigh, 0);
+            nearFirst.assign(blocksWide * blocksHigh + 1, 0);
         }
         if (++generation == 0) {
             std::fill(stamp.begin(), stamp.end(), 0);
             std::fill(zoneStamp.begin(), zoneStamp.end(), 0);
+            std::fill(blockStamp.begin(), blockStamp.end(), 0);
             generation = 1;
         }
         reached.clear();
@@ -120,13 +165,14 @@ struct QMRCMoveRange::Buffers {
         return markRound;
     }
 
-    // Buffers are handed on between range objects through a few spare slots.
+    // Buffers are handed on between range objects through spare slots: enough for the
+    // ranges a computer turn keeps at once, so that a new range seldom clears a new set.
     static Buffers* Take();
     static void Give(Buffers* buffers);
 
 private:
     struct Spares {
-        std::atomic<Buffers*> slots[4] = {};
+        std::atomic<Buffers*> slots[kSpareBuffers] = {};
         ~Spares();
     };
     static Spares& SpareSlots();

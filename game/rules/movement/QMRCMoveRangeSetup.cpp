@@ -1,25 +1,20 @@
-// The parts of a movement range that read the game: start values, passability, troops,
-// zones of control, interception, mines, destinations and the map view's marks.
+// The parts of a movement range that read the game: start values, passability, mines,
+// destinations and the map view's marks.
 #include "game/rules/movement/QMRCMoveRange.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
-#include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/movement/QMRCHexTroopIndex.h"
-#include "game/rules/search/QMRCHexAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
-#include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 
 using namespace rules;
 
 namespace {
-const uint16_t kNotCounted = TroopRecord::kProducing | TroopRecord::kNotOnOwnHex;
 const int kInfantryMoveGroup = 3;
 }  // namespace
 
@@ -134,6 +129,7 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     }
     b.entryCost[index] = entry;
     b.flags[index] = f;
+    if (nearTroopsPending_) MarkTroopBlock(column, row);
 }
 
 void QMRCMoveRange::ApplyBuildings(Stage stage) const {
@@ -210,182 +206,11 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
     }
 }
 
-// Paints an interception zone onto the hexes of the range, setting each up first.
-class QMRCMoveRangeZonePaint : public QMRCHexAreaSearch {
-public:
-    explicit QMRCMoveRangeZonePaint(const QMRCMoveRange& range)
-        : QMRCHexAreaSearch(range.width_, range.height_), range_(range) {}
-
-protected:
-    void Visit(int column, int row) override {
-        const int i = range_.Index(column, row);
-        range_.Prepare(i);
-        range_.buffers_->flags[i] |= kRangeInterception;
-    }
-
-private:
-    const QMRCMoveRange& range_;
-};
-
-void QMRCMoveRange::MarkTroops(Stage stage) const {
-    const Request& r = request_;
-    Buffers& b = *buffers_;
-    const bool stacking = r.stacking;
-    const bool zocRule = RuleOn(game_, RuleSwitchId::Zoc);
-    const bool zocNeedsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
-    const bool interception = RuleOn(game_, RuleSwitchId::Interception) && r.layer >= 0 && r.layer < 6;
-    // What each side's troops mark: its presence bits, and whether it is the mover's enemy.
-    struct SideMarks {
-        bool takesPart;
-        bool enemy;
-        uint32_t presence;
-        uint32_t layerBase;
-    } sides[QMRCTroopTables::kSides];
-    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
-        SideMarks& s = sides[side];
-        s.takesPart = side == 8 || TakesPart(game_, side);
-        s.enemy = false;
-        if (!s.takesPart) continue;
-        if (side == r.country) {
-            s.presence = kRangeOwnPresent;
-            s.layerBase = kRangeOwnInLayer;
-        } else if (IsAllied(game_, r.country, side)) {
-            s.presence = kRangeAlliedPresent;
-            s.layerBase = kRangeAlliedInLayer;
-        } else {
-            s.presence = kRangeEnemyPresent;
-            s.layerBase = kRangeEnemyInLayer;
-            s.enemy = true;
-        }
-    }
-    // What one troop marks on the range; the troop is on the map's tables and its side
-    // takes part.
-    auto apply = [&](int code, int index, const TroopRecord* troop) {
-        if (troop->GetState() != 1 || (troop->flags & kNotCounted)) return;
-        if (code == r.country && index == r.troopIndex) return;
-        const int x = troop->column;
-        const int y = troop->row;
-        if (!OnMap(x, y)) return;
-        const bool missile = code >= QMRCTroopTables::kMissileSideBase;
-        const SideMarks& s = sides[missile ? code - QMRCTroopTables::kMissileSideBase : code];
-        const bool zoneMaker = s.enemy && !missile;
-        // A troop bears on the hexes near the start through its hex, its zone of
-        // control one step away, or its interception zone.
-        bool near = NearStart(x, y, 1);
-        int zone = 0;
-        if (zoneMaker && interception) zone = b.ZoneOf(game_, troop->weaponId, r.layer);
-        if (!near && zone > 0) near = NearStart(x, y, zone);
-        if (near != (stage == Stage::kNearStart)) return;
-        if (s.enemy && !QMRCFogOfWar::IsTroopVisibleTo(game_, r.country, code, index)) return;
-        if (r.skipTargetOccupant && x == r.targetColumn && y == r.targetRow) return;
-        const int troopLayer = TroopLayer(game_, *troop);
-        const int i = Index(x, y);
-        Prepare(i);
-        b.flags[i] |= s.presence;
-        b.flags[i] |= stacking && troopLayer >= 0 ? s.layerBase << troopLayer : s.layerBase;
-        if (!zoneMaker) return;
-
-        const bool zoc = zocRule && (!zocNeedsWeapon ||
-                                     CanAttackClass(game_, code, index, static_cast<int>(r.targetClass)));
-        for (int d = 0; d < 6; ++d) {
-            HexPos n;
-            GetHexNeighbor(n, x, y, d, width_, height_);
-            if (n.column < 0) continue;
-            const int j = Index(n.column, n.row);
-            Prepare(j);
-            b.flags[j] |= zoc ? kRangeZoc : kRangeNextToEnemy;
-        }
-        if (zoc && stacking) b.flags[i] |= kRangeZoc;
-
-        if (zone > 0) {
-            int radius = BestRangeAgainst(game_, code, index, r.layer);
-            if (radius > zone) radius = zone;
-            if (r.detectionLimit > 0 && r.detectionLimit < radius) radius = r.detectionLimit;
-            if (radius > 0) PaintZone(x, y, radius);
-        }
-    };
-
-    if (stage == Stage::kNearStart && r.hexTroops && r.hexTroops->Fits(game_)) {
-        // Near a start off the map nothing bears.
-        if (!r.startOnMap) return;
-        // Only the troops filed within a step, or the widest interception zone, of the
-        // set-up area can bear on it.
-        const int margin = r.reach + (interception ? std::max(1, r.hexTroops->WidestZone(r.layer)) : 1);
-        r.hexTroops->ForEachInBox(r.startColumn - margin - 1, r.startRow - margin, r.startColumn + margin + 1,
-                                  r.startRow + margin, [&](const QMRCHexTroopIndex::Entry& entry) {
-                                      const int code = entry.code;
-                                      const int side = code >= QMRCTroopTables::kMissileSideBase
-                                                           ? code - QMRCTroopTables::kMissileSideBase
-                                                           : code;
-                                      if (!sides[side].takesPart) return;
-                                      const TroopRecord* troop = Troop(game_, code, entry.index);
-                                      if (troop) apply(code, entry.index, troop);
-                                  });
-        return;
-    }
-
-    // The box of a one-step margin around the set-up area: rows within reach + 1 of the
-    // start, columns within reach + 2.
-    const int rowLow = r.startRow - (r.reach + 1);
-    const int columnLow = r.startColumn - (r.reach + 2);
-    const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
-    const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
-    for (int side = 0; side <= 8; ++side) {
-        if (!sides[side].takesPart) continue;
-        const int tables = side < 8 ? 2 : 1;
-        for (int table = 0; table < tables; ++table) {
-            const int code = table == 0 ? side : 100 + side;
-            const int slots = TroopSlotCount(game_, code);
-            if (slots == 0) continue;
-            const bool zoneRead = sides[side].enemy && table == 0 && interception;
-            // A table is one array: walked through directly when its ends say so.
-            const TroopRecord* first = Troop(game_, code, 0);
-            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-            if (stage == Stage::kNearStart && array) {
-                // Near the start, a troop matters only within a step, or its interception
-                // zone, of the set-up area. Most troops lie outside the box of a one-step
-                // margin, which two unsigned compares on the position tell; only an enemy's
-                // interception zone can widen the margin.
-                const TroopRecord* troop = first;
-                for (int index = 0; index < slots; ++index, ++troop) {
-                    if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
-                        static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
-                        if (!zoneRead) continue;
-                        const int margin = b.ZoneOf(game_, troop->weaponId, r.layer);
-                        if (margin <= 1 || std::abs(troop->row - r.startRow) > r.reach + margin ||
-                            std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
-                            continue;
-                    }
-                    apply(code, index, troop);
-                }
-                continue;
-            }
-            for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop) continue;
-                if (stage == Stage::kNearStart) {
-                    int margin = 1;
-                    if (zoneRead) margin = std::max(margin, b.ZoneOf(game_, troop->weaponId, r.layer));
-                    if (std::abs(troop->row - r.startRow) > r.reach + margin ||
-                        std::abs(troop->column - r.startColumn) > r.reach + margin + 1)
-                        continue;
-                }
-                apply(code, index, troop);
-            }
-        }
-    }
-}
-
-void QMRCMoveRange::PaintZone(int column, int row, int radius) const {
-    QMRCMoveRangeZonePaint paint(*this);
-    paint.Run(column, row, radius);
-}
-
 void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
     if (!computed_) return;
     Settle();  // the zone comes after the passes
     TakeMapArrays();
-    PaintZone(column, row, radius);
+    PaintZone(column, row, radius, HexBox{0, 0, width_ - 1, height_ - 1});
 }
 
 // Whether the mover may end its move on a hex its own side or an ally holds: aboard one of

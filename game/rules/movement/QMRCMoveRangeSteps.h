@@ -17,5 +17,5 @@ inline void Step(int column, int row, int side, int& outColumn, int& outRow) {
 }
 
 // The pass visits the neighbours in this order of sides.
-const int kPassSideOrder[6] = {0, 3, 5, 1, 4, 2};
+constexpr int kPassSideOrder[6] = {0, 3, 5, 1, 4, 2};
 }  // namespace movesteps
