@@ -302,3 +302,51 @@ void QMRCMoveRange::MarkRestTroops() const {
         }
     }
 }
+
+const TroopRecord* QMRCMoveRange::MarkedEnemy(int code, int index, int column, int row) const {
+    // As MarkTroops marks a troop, read from the request fields.
+    const int side = code >= QMRCTroopTables::kMissileSideBase ? code - QMRCTroopTables::kMissileSideBase : code;
+    if (side < 0 || side >= QMRCTroopTables::kSides || side == country) return nullptr;
+    if (side != 8 && !TakesPart(game_, side)) return nullptr;
+    if (IsAllied(game_, country, side)) return nullptr;
+    const TroopRecord* troop = Troop(game_, code, index);
+    if (!troop || troop->GetState() != 1 || (troop->flags & kNotCounted)) return nullptr;
+    if (troop->column != column || troop->row != row) return nullptr;
+    if (!QMRCFogOfWar::IsTroopVisibleTo(game_, country, code, index)) return nullptr;
+    return troop;
+}
+
+bool QMRCMoveRange::HeldAgainstEntry(int column, int row) const {
+    const bool stacking = Stacking();
+    std::vector<HexTroopRef> here;
+    ListHexTroops(game_, column, row, here);
+    for (const HexTroopRef& ref : here) {
+        const TroopRecord* troop = MarkedEnemy(ref.code, ref.index, column, row);
+        if (!troop) continue;
+        if (!stacking) return true;
+        const int troopLayer = TroopLayer(game_, *troop);
+        if ((troopLayer >= 0 ? troopLayer : 0) == layer) return true;
+    }
+    return false;
+}
+
+bool QMRCMoveRange::InEnemyZone(int column, int row) const {
+    if (!RuleOn(game_, RuleSwitchId::Zoc)) return false;
+    const bool needsWeapon = RuleOn(game_, RuleSwitchId::ZocNeedsWeapon);
+    const bool stacking = Stacking();
+    std::vector<HexTroopRef> troops;
+    // The zone makers next to the hex, and with stacking one on it.
+    for (int d = stacking ? -1 : 0; d < 6; ++d) {
+        HexPos at{column, row};
+        if (d >= 0) GetHexNeighbor(at, column, row, d, width_, height_);
+        if (at.column < 0) continue;
+        troops.clear();
+        ListHexTroops(game_, at.column, at.row, troops);
+        for (const HexTroopRef& ref : troops) {
+            if (ref.code >= QMRCTroopTables::kMissileSideBase) continue;
+            if (!MarkedEnemy(ref.code, ref.index, at.column, at.row)) continue;
+            if (!needsWeapon || CanAttackClass(game_, ref.code, ref.index, static_cast<int>(targetClass))) return true;
+        }
+    }
+    return false;
+}
