@@ -59,6 +59,10 @@ struct CountryRecord {
 #pragma pack(pop)
 static_assert(sizeof(CountryRecord) == 158, "CountryRecord is stored as 158 bytes");
 
+// The bits of a country's victory-condition flags: the civilians' deliveries count towards
+// its transport goal; every condition it has set must be met, not just one of them.
+enum VictoryFlag : uint8_t { VictoryCountsCivilians = 1, VictoryNeedsAll = 2 };
+
 // A country's victory-condition bytes (118-121) and turn-limit outcome, saved aside.
 struct CountryConditionFlags {
     int32_t conditions;

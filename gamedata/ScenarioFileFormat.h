@@ -119,7 +119,7 @@ struct ScenarioCountryRecord {
     uint8_t buildingVictory;
     uint8_t troopVictory;
     uint8_t transportVictory;
-    uint8_t transportIncludesCivilians;
+    uint8_t transportIncludesCivilians;  // VictoryFlag bits (gamedata/CountryRecord.h)
     uint8_t victorySetting58;
     uint8_t spare59;
     uint16_t productionLimit;

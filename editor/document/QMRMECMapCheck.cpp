@@ -202,9 +202,9 @@ void QMRMECDocument::CheckMap(std::vector<MapCheckFinding>& findings) const {
         if (s.transportVictory) {
             const bool civiliansAllied = IsAllied(side, kCivilians);
             if (!transportTroops[side]) {
-                if (!(s.transportIncludesCivilians & 1) || !civiliansAllied || !transportTroops[kCivilians])
+                if (!(s.transportIncludesCivilians & VictoryCountsCivilians) || !civiliansAllied || !transportTroops[kCivilians])
                     add(32, side, 0);
-            } else if (s.transportIncludesCivilians == 1 && !civiliansAllied) {
+            } else if ((s.transportIncludesCivilians & VictoryCountsCivilians) && !civiliansAllied) {
                 add(33, side, 0);
             }
         }

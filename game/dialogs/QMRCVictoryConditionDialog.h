@@ -20,13 +20,11 @@ struct VictoryConditionRecord {
     uint8_t building;      // 0 not used, 1 all targets, 2 any one
     uint8_t troop;         // 0 not used, 1 all targets, 2 any one
     uint8_t transport;     // 0 not used, else the percentage 1-100
-    uint8_t flags;         // VictoryFlag bits
+    uint8_t flags;         // VictoryFlag bits (gamedata/CountryRecord.h)
     uint8_t turnOver;      // 0 draw, 1 victory, 2 defeat
 };
 #pragma pack(pop)
 static_assert(sizeof(VictoryConditionRecord) == 5, "a victory condition is 5 bytes");
-
-enum VictoryFlag : uint8_t { VictoryCountsCivilians = 1, VictoryNeedsAll = 2 };
 
 // The block of the eight countries, in country order, from and into the game state.
 void GetVictoryConditions(const QMRCGameState& state, VictoryConditionRecord out[CountryCount]);

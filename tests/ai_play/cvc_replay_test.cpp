@@ -69,3 +69,25 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A campaign's first map played by computers: when it ends, the campaign loads the next map,
+// and the counts and funds reported are still those of the map that was played.
+class CvcCampaignMap : public LoadedGameTest {};
+
+TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\winter_passes.v2c", error)) << error;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    ASSERT_TRUE(result.mapEnded);
+    EXPECT_GT(result.stats.productions, 0);
+    EXPECT_GT(result.rules.supplies, 0);
+    EXPECT_GT(result.mapEndFunds[0], 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "document_fixture.h"
+#include "gamedata/CountryRecord.h"
 
 using namespace TestWeapons;
 using namespace TestLands;
@@ -93,6 +94,10 @@ TEST_F(DocumentTest, EachFaultGivesItsFinding) {
          {}, nullptr},
         {"transport victory counting unallied civilians",
          [&] { auto& s = doc->sides[0]; s.transportVictory = 1; s.transportIncludesCivilians = 1;
+               a = Place(8, 8, 0, kTank); auto& t = doc->troopTables[0][a]; t.condition = 2; t.goalColumn = 9; t.goalRow = 9; },
+         {33}, nullptr},
+        {"unallied civilians counted where every condition is needed",
+         [&] { auto& s = doc->sides[0]; s.transportVictory = 1; s.transportIncludesCivilians = VictoryCountsCivilians | VictoryNeedsAll;
                a = Place(8, 8, 0, kTank); auto& t = doc->troopTables[0][a]; t.condition = 2; t.goalColumn = 9; t.goalRow = 9; },
          {33}, nullptr},
         {"an overloaded carrier", [&] { a = Place(5, 5, 0, kApc); b = Place(6, 6, 0, kInfantry); doc->SetCellSlot(6, 6, 0, 0, 0);

@@ -97,6 +97,9 @@ struct HeadlessMain {
     long deployments = 0;
     long gameEnds = 0;
     int endResults[8] = {};
+    long endFunds[8] = {};
+    int historyAtStart = 0;
+    CvcRulesTally endRules;
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         HeadlessMain* self = reinterpret_cast<HeadlessMain*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
@@ -112,9 +115,15 @@ struct HeadlessMain {
         case MainIncomeWindow: windows->SetPendingUi(); return true;
         case MainGameEnd:
             // A campaign map's end waits for the next map, which the harness does not play.
-            // The results are taken now, before the next map replaces them.
-            if (!gameEnds++)
-                for (int c = 0; c < 8; ++c) endResults[c] = state->GetCountry(c).result;
+            // The results, funds and the rules' history are taken now, before the next map
+            // replaces them.
+            if (!gameEnds++) {
+                for (int c = 0; c < 8; ++c) {
+                    endResults[c] = state->GetCountry(c).result;
+                    endFunds[c] = state->GetCountry(c).funds;
+                }
+                TallyRulesHistory(state->loadedGame.history, historyAtStart, endRules);
+            }
             windows->SetPendingUi();
             return true;
         case MainPhaseAnnouncement: windows->phaseAnnouncement.Answer(); return true;
@@ -222,6 +231,7 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     });
     starter->Host().Context().troopRules.RefillAllTroops();
     const int historyAtStart = state.loadedGame.history.Count();
+    main.historyAtStart = historyAtStart;
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();
     const bool campaign = state.loadedGame.gameHeader.campaign == 1;
@@ -242,10 +252,14 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     }
     result.deployments = main.deployments;
     result.mapEnded = main.gameEnds > 0;
-    for (int c = 0; c < 8; ++c) result.mapEndResults[c] = main.endResults[c];
+    for (int c = 0; c < 8; ++c) {
+        result.mapEndResults[c] = main.endResults[c];
+        result.mapEndFunds[c] = main.endFunds[c];
+    }
     starter.reset();  // stops the thread when it still runs
-    // The game thread has stopped: the log is quiet.
-    TallyRulesHistory(state.loadedGame.history, historyAtStart, result.rules);
+    // The game thread has stopped: the log is quiet. A campaign's log is the next map's by now.
+    if (result.mapEnded) result.rules = main.endRules;
+    else TallyRulesHistory(state.loadedGame.history, historyAtStart, result.rules);
     PumpMessages();
     if (windows.mainWindow) DestroyWindow(windows.mainWindow);
     return result;

@@ -49,6 +49,7 @@ struct CvcResult {
     int gameOver = 0;
     long deployments = 0;  // campaign deployments answered
     int mapEndResults[8] = {};  // each country's result code when the (first) map ended
+    long mapEndFunds[8] = {};   // and its funds then (a campaign moves on to its next map)
     bool mapEnded = false;
 };
 

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
         const CountryRecord& country = state->GetCountry(c);
         if (!country.player) continue;
         const int code = result.mapEnded ? result.mapEndResults[c] : country.result;
-        std::printf(" c%d %d (%s), funds %d;", c, code, ResultName(code), static_cast<int>(country.funds));
+        const long funds = result.mapEnded ? result.mapEndFunds[c] : country.funds;
+        std::printf(" c%d %d (%s), funds %ld;", c, code, ResultName(code), funds);
     }
     std::printf("\n");
     // The victory targets and who holds them at the end (of a single map: a campaign has

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "editor/document/QMRMECRiverJoins.h"
+#include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
 #include "tools/mapbuilder/BriefingPictures.h"
@@ -273,6 +274,13 @@ bool SourceParser::CountryKey(int side, const std::string& key, const std::strin
                 c.transportVictory = static_cast<uint8_t>(percent);
             } else return Fail("victory takes buildings, troops, transport and transport:N");
         }
+        return true;
+    }
+    if (key == "victory_all") {
+        // Every condition set under victory must be met, not just one of them.
+        if (value == "yes") c.transportIncludesCivilians |= VictoryNeedsAll;
+        else if (value == "no") c.transportIncludesCivilians &= static_cast<uint8_t>(~VictoryNeedsAll);
+        else return Fail("victory_all is yes or no");
         return true;
     }
     if (key == "at_turn_limit") {

@@ -8,8 +8,6 @@
 namespace {
 
 enum ConditionState { kNotSet = 0, kUnmet = 1, kMet = 2 };
-const uint8_t kSharedTransport = 0x01;   // condition flags: count the civilians' goal too
-const uint8_t kConditionsInForce = 0x02;
 
 }  // namespace
 
@@ -23,14 +21,14 @@ int QMRCGameStateVictoryHost::DeliveredMembers(int side) const {
 int QMRCGameStateVictoryHost::CalcVictoryThreshold(int country) const {
     const CountryRecord& c = state_.GetCountry(country & 7);
     int target = state_.goalMemberCount[country & 7];
-    if (c.conditionFlags & kSharedTransport) target += state_.goalMemberCount[CivilianSide];
+    if (c.conditionFlags & VictoryCountsCivilians) target += state_.goalMemberCount[CivilianSide];
     return (target * c.transportPercent + 99) / 100;
 }
 
 bool QMRCGameStateVictoryHost::IsVictoryConditionMet(int country) const {
     const CountryRecord& c = state_.GetCountry(country & 7);
     int delivered = DeliveredMembers(country & 7);
-    if (c.conditionFlags & kSharedTransport) delivered += DeliveredMembers(CivilianSide);
+    if (c.conditionFlags & VictoryCountsCivilians) delivered += DeliveredMembers(CivilianSide);
     return delivered >= 1 && delivered >= CalcVictoryThreshold(country);
 }
 
@@ -49,7 +47,7 @@ bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
         // The civilians' deliveries count for the first country that shares them.
         for (int c = 0; c < CountryCount; ++c) {
             const CountryRecord& r = state_.GetCountry(c);
-            if (r.TakesPart() && r.transportPercent && (r.conditionFlags & kSharedTransport))
+            if (r.TakesPart() && r.transportPercent && (r.conditionFlags & VictoryCountsCivilians))
                 return CanStillMeetTransportGoal(c);
         }
         return true;
@@ -58,7 +56,7 @@ bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
     const CountryRecord& c = state_.GetCountry(country);
     if (!c.transportPercent) return true;
     int reachable = DeliveredMembers(country) + MembersStillToDeliver(country);
-    if (c.conditionFlags & kSharedTransport)
+    if (c.conditionFlags & VictoryCountsCivilians)
         reachable += DeliveredMembers(CivilianSide) + MembersStillToDeliver(CivilianSide);
     return reachable >= 1 && reachable >= CalcVictoryThreshold(country);
 }
@@ -105,7 +103,7 @@ int QMRCGameStateVictoryHost::FindConditionWinner() {
         const int c = i == 0 ? current : i == current ? 0 : i;
         CountryRecord& country = state_.GetCountry(c);
         if (!country.TakesPart()) continue;
-        const bool inForce = (country.conditionFlags & kConditionsInForce) != 0;
+        const bool inForce = (country.conditionFlags & VictoryNeedsAll) != 0;
         int states[3];
         const int modes[3] = {country.occupationCondition, country.destructionCondition, country.transportPercent};
         for (int k = 0; k < 3; ++k) states[k] = inForce && modes[k] ? kUnmet : kNotSet;
