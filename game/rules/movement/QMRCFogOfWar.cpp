@@ -417,24 +417,85 @@ bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
         if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= reach + d.radius + 1) return true;
     return false;
 }
+
+// Whether the viewer's side searched the troop's hex at the troop's altitude.
+bool SearchedHex(const QMRCRulesContext& game, uint16_t viewerAllies, const TroopRecord& troop) {
+    if (!IsOnMap(game, troop.column, troop.row)) return false;
+    const int layer = TroopLayer(game, troop);
+    if (layer < 0 || layer >= kLayers) return false;
+    return SearchMap(game).TestAllied(viewerAllies, troop.column, troop.row, layer);
+}
+
+QMRCAreaSight SightOf(const QMRCRulesContext& game, uint16_t viewerAllies, int code, int index,
+                      const TroopRecord& troop) {
+    QMRCAreaSight s;
+    s.searched = SearchedHex(game, viewerAllies, troop);
+    if (!s.searched) return s;
+    s.concealment = QMRCFogOfWar::ConcealmentRadius(game, code, index, troop.column, troop.row);
+    s.landType = EffectiveLandType(game, troop.column, troop.row);
+    return s;
+}
+
+// Every troop's areas as the viewer sees them. With keep, a troop whose record is as at the
+// last update keeps its areas; whether the viewer sees an enemy troop is worked out again when
+// the search of its hex changed, or (concealed) when a troop, missile or building within its
+// concealment radius or the land under it changed, since those decide who may spot it.
+void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, bool keep,
+                  std::vector<QMRCTroopAreas>* now) {
+    const int kSides = QMRCSearchAreaMemo::kSides;
+    const QMRCAreaInputs inputs = QMRCAreaInputs::Now(game, viewer);
+    QMRCAreaRecords& records = memo.records;
+    if (!keep || !memo.inputsKnown || inputs != memo.inputs) records.Clear();
+    records.ClearChanges();
+    records.CompareMissilesAndBuildings(game);
+    std::vector<char> changed[kSides];
+    for (int side = 0; side < kSides; ++side) {
+        const int slots = side < 8 && !TakesPart(game, side) ? 0 : TroopSlotCount(game, side);
+        changed[side].resize(slots);
+        for (int index = 0; index < slots; ++index)
+            changed[side][index] = records.TroopChanged(side, index, Troop(game, side, index));
+        records.TrimSide(side, slots);
+    }
+    const bool searching = RuleOn(game, RuleSwitchId::Search);
+    const uint16_t viewerAllies = viewer >= 0 && viewer <= 8 ? inputs.allies[viewer] : 0;
+    WeaponAreasMemo weapons;
+    for (int side = 0; side < kSides; ++side) {
+        const std::vector<QMRCTroopAreas>& was = memo.troops[side];
+        now[side].resize(changed[side].size());
+        for (size_t index = 0; index < changed[side].size(); ++index) {
+            QMRCTroopAreas& a = now[side][index];
+            QMRCAreaSight& sight = records.sight[side][index];
+            const bool fresh = changed[side][index] || index >= was.size();
+            a = fresh ? AreasOf(game, viewer, side, static_cast<int>(index), &weapons) : was[index];
+            if (!a.on || a.relation != 2 || viewer >= 8 || !searching) continue;
+            const TroopRecord& troop = *Troop(game, side, static_cast<int>(index));
+            if (!fresh) {
+                const bool searched = SearchedHex(game, viewerAllies, troop);
+                bool again = searched != sight.searched;
+                if (!again && searched)
+                    again = EffectiveLandType(game, a.column, a.row) != sight.landType ||
+                            (sight.concealment != 0 && records.ChangedNear(HexPos{a.column, a.row}, sight.concealment));
+                if (!again) continue;
+                a.seen = QMRCFogOfWar::IsTroopVisibleTo(game, viewer, side, static_cast<int>(index));
+            }
+            sight = SightOf(game, viewerAllies, side, static_cast<int>(index), troop);
+        }
+    }
+    memo.inputs = inputs;
+    memo.inputsKnown = true;
+}
 }  // namespace
 
 void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     const int kSides = QMRCSearchAreaMemo::kSides;
-    std::vector<QMRCTroopAreas> now[kSides];
-    WeaponAreasMemo weapons;
-    for (int side = 0; side < kSides; ++side) {
-        if (side < 8 && !TakesPart(game, side)) continue;
-        const int slots = TroopSlotCount(game, side);
-        now[side].resize(slots);
-        for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index, &weapons);
-    }
     if (!game.searchAreas) game.searchAreas = std::make_shared<QMRCSearchAreaMemo>();
     QMRCSearchAreaMemo& memo = *game.searchAreas;
     HexOccupancyRecord* hexes = Occupancy(game, 0, 0);
     const bool same = memo.layersSerial == game.extras.GetDetectionLayers().Serial() &&
                       memo.gridSerial == game.extras.GetDetectionGrid().Serial() && memo.hexes == hexes &&
                       memo.width == MapWidth(game) && memo.height == MapHeight(game);
+    std::vector<QMRCTroopAreas> now[kSides];
+    WorkOutAreas(game, viewer, memo, same, now);
 
     // The troops whose areas differ from what was painted.
     static const QMRCTroopAreas kNone;
