@@ -70,6 +70,8 @@ TEST(SearchAreaUpdate, AfterEachChangeEqualsAWholeMapRepaint) {
          }},
         {"one of two troops sharing a transport goal takes another",
          [](RulesWorld& w, const Troops& t) { w.Troop(1, t.enemy2).goalColumn = 4; }},
+        {"the side's last slot is given up",
+         [](RulesWorld& w, const Troops& t) { w.Game().map.troops.SetUsedCount(1, t.edge); }},
         {"a troop on the map's edge moves along it",
          [](RulesWorld& w, const Troops& t) { w.Troop(1, t.edge).column = 1; }},
         {"a troop's support area grows",

@@ -440,8 +440,10 @@ QMRCAreaSight SightOf(const QMRCRulesContext& game, uint16_t viewerAllies, int c
 // last update keeps its areas; whether the viewer sees an enemy troop is worked out again when
 // the search of its hex changed, or (concealed) when a troop, missile or building within its
 // concealment radius or the land under it changed, since those decide who may spot it.
+// `redone` lists, in side and index order, the troops worked out again and the slots that went
+// away: only their areas may differ from the kept ones.
 void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, bool keep,
-                  std::vector<QMRCTroopAreas>* now) {
+                  std::vector<QMRCTroopAreas>* now, std::vector<std::pair<int, int>>& redone) {
     const int kSides = QMRCSearchAreaMemo::kSides;
     const QMRCAreaInputs inputs = QMRCAreaInputs::Now(game, viewer);
     QMRCAreaRecords& records = memo.records;
@@ -449,24 +451,27 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
     records.ClearChanges();
     records.CompareMissilesAndBuildings(game);
     std::vector<char> changed[kSides];
+    int changes[kSides];
     for (int side = 0; side < kSides; ++side) {
         const int slots = side < 8 && !TakesPart(game, side) ? 0 : TroopSlotCount(game, side);
-        changed[side].resize(slots);
-        for (int index = 0; index < slots; ++index)
-            changed[side][index] = records.TroopChanged(side, index, Troop(game, side, index));
-        records.TrimSide(side, slots);
+        changes[side] = records.CompareSide(game, side, slots, changed[side]);
     }
     const bool searching = RuleOn(game, RuleSwitchId::Search);
     const uint16_t viewerAllies = viewer >= 0 && viewer <= 8 ? inputs.allies[viewer] : 0;
     WeaponAreasMemo weapons;
     for (int side = 0; side < kSides; ++side) {
         const std::vector<QMRCTroopAreas>& was = memo.troops[side];
+        if (changes[side] == 0 && !searching && was.size() == changed[side].size()) {
+            now[side] = was;  // nothing of the side's troops changed, and nobody is hidden
+            continue;
+        }
         now[side].resize(changed[side].size());
         for (size_t index = 0; index < changed[side].size(); ++index) {
             QMRCTroopAreas& a = now[side][index];
             QMRCAreaSight& sight = records.sight[side][index];
             const bool fresh = changed[side][index] || index >= was.size();
             a = fresh ? AreasOf(game, viewer, side, static_cast<int>(index), &weapons) : was[index];
+            if (fresh) redone.emplace_back(side, static_cast<int>(index));
             if (!a.on || a.relation != 2 || viewer >= 8 || !searching) continue;
             const TroopRecord& troop = *Troop(game, side, static_cast<int>(index));
             if (!fresh) {
@@ -477,9 +482,12 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
                             (sight.concealment != 0 && records.ChangedNear(HexPos{a.column, a.row}, sight.concealment));
                 if (!again) continue;
                 a.seen = QMRCFogOfWar::IsTroopVisibleTo(game, viewer, side, static_cast<int>(index));
+                redone.emplace_back(side, static_cast<int>(index));
             }
             sight = SightOf(game, viewerAllies, side, static_cast<int>(index), troop);
         }
+        for (size_t index = now[side].size(); index < was.size(); ++index)
+            redone.emplace_back(side, static_cast<int>(index));
     }
     memo.inputs = inputs;
     memo.inputsKnown = true;
@@ -495,21 +503,22 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
                       memo.gridSerial == game.extras.GetDetectionGrid().Serial() && memo.hexes == hexes &&
                       memo.width == MapWidth(game) && memo.height == MapHeight(game);
     std::vector<QMRCTroopAreas> now[kSides];
-    WorkOutAreas(game, viewer, memo, same, now);
+    std::vector<std::pair<int, int>> redone;
+    WorkOutAreas(game, viewer, memo, same, now, redone);
 
     // The troops whose areas differ from what was painted.
     static const QMRCTroopAreas kNone;
     std::vector<std::pair<int, int>> changed;
     int painted = 0;
-    for (int side = 0; side < kSides && same; ++side) {
-        const std::vector<QMRCTroopAreas>& was = memo.troops[side];
-        const size_t slots = std::max(was.size(), now[side].size());
-        for (size_t index = 0; index < slots; ++index) {
-            const QMRCTroopAreas& a = index < was.size() ? was[index] : kNone;
-            const QMRCTroopAreas& b = index < now[side].size() ? now[side][index] : kNone;
-            if (b.on) ++painted;
-            if (a != b) changed.emplace_back(side, static_cast<int>(index));
-        }
+    for (int side = 0; side < kSides && same; ++side)
+        for (const QMRCTroopAreas& b : now[side]) painted += b.on ? 1 : 0;
+    for (size_t k = 0; k < redone.size() && same; ++k) {
+        const std::vector<QMRCTroopAreas>& was = memo.troops[redone[k].first];
+        const std::vector<QMRCTroopAreas>& is = now[redone[k].first];
+        const size_t index = static_cast<size_t>(redone[k].second);
+        const QMRCTroopAreas& a = index < was.size() ? was[index] : kNone;
+        const QMRCTroopAreas& b = index < is.size() ? is[index] : kNone;
+        if (a != b) changed.push_back(redone[k]);
     }
 
     if (!same || 2 * changed.size() > static_cast<size_t>(painted)) {

@@ -38,64 +38,52 @@ void QMRCAreaRecords::Clear() {
     changed_.clear();
 }
 
-bool QMRCAreaRecords::Compare(std::vector<TroopRecord>& kept, int index, const TroopRecord* now) {
-    static const TroopRecord kNone = {};
-    const TroopRecord& record = now ? *now : kNone;
-    if (index >= static_cast<int>(kept.size())) {
-        kept.resize(index + 1, kNone);
-        kept[index] = record;
-        changed_.push_back(HexPos{record.column, record.row});
-        return true;
+// The records of a table lie one after another, so when none changed one comparison of the
+// whole table tells it; otherwise record by record.
+template <class Record, class Get>
+int QMRCAreaRecords::CompareTable(std::vector<Record>& kept, int count, Get get, std::vector<char>* changed) {
+    static const Record kNone = {};
+    const Record* first = count > 0 ? get(0) : nullptr;
+    if (static_cast<int>(kept.size()) == count &&
+        (count == 0 || (first && get(count - 1) == first + (count - 1) &&
+                        std::memcmp(kept.data(), first, count * sizeof(Record)) == 0)))
+        return 0;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Record* now = get(i);
+        const Record& record = now ? *now : kNone;
+        if (i < static_cast<int>(kept.size())) {
+            if (now && std::memcmp(&kept[i], now, sizeof(Record)) == 0) continue;
+            changed_.push_back(HexPos{static_cast<int>(kept[i].column), static_cast<int>(kept[i].row)});
+            kept[i] = record;
+        } else {
+            kept.push_back(record);
+        }
+        changed_.push_back(HexPos{static_cast<int>(record.column), static_cast<int>(record.row)});
+        if (changed) (*changed)[i] = 1;
+        ++n;
     }
-    TroopRecord& was = kept[index];
-    if (now && std::memcmp(&was, now, sizeof was) == 0) return false;
-    changed_.push_back(HexPos{was.column, was.row});
-    changed_.push_back(HexPos{record.column, record.row});
-    was = record;
-    return true;
+    for (int i = count; i < static_cast<int>(kept.size()); ++i)
+        changed_.push_back(HexPos{static_cast<int>(kept[i].column), static_cast<int>(kept[i].row)});
+    if (static_cast<int>(kept.size()) > count) kept.resize(count);
+    return n;
 }
 
-bool QMRCAreaRecords::TroopChanged(int side, int index, const TroopRecord* now) {
-    if (index >= static_cast<int>(sight[side].size())) sight[side].resize(index + 1);
-    // A slot without a record is always worked out again.
-    return Compare(troops_[side], index, now) || !now;
-}
-
-void QMRCAreaRecords::TrimSide(int side, int slots) {
-    std::vector<TroopRecord>& kept = troops_[side];
-    for (int index = slots; index < static_cast<int>(kept.size()); ++index)
-        changed_.push_back(HexPos{kept[index].column, kept[index].row});
-    if (static_cast<int>(kept.size()) > slots) kept.resize(slots);
-    if (static_cast<int>(sight[side].size()) > slots) sight[side].resize(slots);
+int QMRCAreaRecords::CompareSide(const QMRCRulesContext& game, int side, int slots, std::vector<char>& changed) {
+    changed.assign(slots, 0);
+    sight[side].resize(slots);
+    return CompareTable(troops_[side], slots, [&](int i) -> const TroopRecord* { return Troop(game, side, i); },
+                        &changed);
 }
 
 void QMRCAreaRecords::CompareMissilesAndBuildings(const QMRCRulesContext& game) {
     for (int country = 0; country < 8; ++country) {
         const int code = QMRCTroopTables::kMissileSideBase + country;
-        const int slots = TroopSlotCount(game, code);
-        std::vector<TroopRecord>& kept = missiles_[country];
-        for (int index = 0; index < slots; ++index) Compare(kept, index, Troop(game, code, index));
-        for (int index = slots; index < static_cast<int>(kept.size()); ++index)
-            changed_.push_back(HexPos{kept[index].column, kept[index].row});
-        if (static_cast<int>(kept.size()) > slots) kept.resize(slots);
+        CompareTable(missiles_[country], TroopSlotCount(game, code),
+                     [&](int i) -> const TroopRecord* { return Troop(game, code, i); }, nullptr);
     }
-    const int count = BuildingCount(game);
-    for (int b = 0; b < count; ++b) {
-        static const BuildingRecord kNone = {};
-        const BuildingRecord* now = Building(game, b);
-        const BuildingRecord& record = now ? *now : kNone;
-        if (b >= static_cast<int>(buildings_.size())) {
-            buildings_.push_back(record);
-            changed_.push_back(HexPos{record.column, record.row});
-        } else if (std::memcmp(&buildings_[b], &record, sizeof record) != 0) {
-            changed_.push_back(HexPos{buildings_[b].column, buildings_[b].row});
-            changed_.push_back(HexPos{record.column, record.row});
-            buildings_[b] = record;
-        }
-    }
-    for (int b = count; b < static_cast<int>(buildings_.size()); ++b)
-        changed_.push_back(HexPos{buildings_[b].column, buildings_[b].row});
-    if (static_cast<int>(buildings_.size()) > count) buildings_.resize(count);
+    CompareTable(buildings_, BuildingCount(game), [&](int i) -> const BuildingRecord* { return Building(game, i); },
+                 nullptr);
 }
 
 bool QMRCAreaRecords::ChangedNear(const HexPos& position, int radius) const {

@@ -38,11 +38,10 @@ public:
 
     // Forgets every record: the next comparison finds every troop changed.
     void Clear();
-    // True when the troop's record differs from the kept one (or there was none); keeps the
-    // new one and notes the old and new hexes.
-    bool TroopChanged(int side, int index, const TroopRecord* now);
-    // The slots past the side's count went away: their hexes are noted.
-    void TrimSide(int side, int slots);
+    // Compares the side's first `slots` records with the kept ones: changed[i] is set for each
+    // troop whose record differs (or that has none), the kept records become the new ones and
+    // the old and new hexes of each are noted. Returns how many changed.
+    int CompareSide(const QMRCRulesContext& game, int side, int slots, std::vector<char>& changed);
     // Notes the hexes of the missiles and buildings that changed.
     void CompareMissilesAndBuildings(const QMRCRulesContext& game);
     // A hex within the radius of the position changed.
@@ -52,7 +51,8 @@ public:
     std::vector<QMRCAreaSight> sight[kSides];
 
 private:
-    bool Compare(std::vector<TroopRecord>& kept, int index, const TroopRecord* now);
+    template <class Record, class Get>
+    int CompareTable(std::vector<Record>& kept, int count, Get get, std::vector<char>* changed);
 
     std::vector<TroopRecord> troops_[kSides];
     std::vector<TroopRecord> missiles_[8];
