@@ -1,5 +1,6 @@
 #include "game/rules/movement/QMRCSearchAreaInputs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
@@ -38,19 +39,23 @@ void QMRCAreaRecords::Clear() {
     changed_.clear();
 }
 
-// The records of a table lie one after another, so when none changed one comparison of the
-// whole table tells it; otherwise record by record.
+// The records of a table lie one after another, so runs of them are compared at once and
+// only a run that differs is compared record by record.
 template <class Record, class Get>
 int QMRCAreaRecords::CompareTable(std::vector<Record>& kept, int count, Get get, std::vector<char>* changed) {
     static const Record kNone = {};
+    const int kRun = 16;
     const Record* first = count > 0 ? get(0) : nullptr;
-    if (static_cast<int>(kept.size()) == count &&
-        (count == 0 || (first && get(count - 1) == first + (count - 1) &&
-                        std::memcmp(kept.data(), first, count * sizeof(Record)) == 0)))
-        return 0;
+    const bool oneBlock = first && get(count - 1) == first + (count - 1);
+    const int common = std::min(count, static_cast<int>(kept.size()));
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        const Record* now = get(i);
+        if (oneBlock && i % kRun == 0 && i + kRun <= common &&
+            std::memcmp(&kept[i], first + i, kRun * sizeof(Record)) == 0) {
+            i += kRun - 1;
+            continue;
+        }
+        const Record* now = oneBlock ? first + i : get(i);
         const Record& record = now ? *now : kNone;
         if (i < static_cast<int>(kept.size())) {
             if (now && std::memcmp(&kept[i], now, sizeof(Record)) == 0) continue;
@@ -65,7 +70,10 @@ int QMRCAreaRecords::CompareTable(std::vector<Record>& kept, int count, Get get,
     }
     for (int i = count; i < static_cast<int>(kept.size()); ++i)
         changed_.push_back(HexPos{static_cast<int>(kept[i].column), static_cast<int>(kept[i].row)});
-    if (static_cast<int>(kept.size()) > count) kept.resize(count);
+    if (static_cast<int>(kept.size()) > count) {
+        kept.resize(count);
+        ++n;
+    }
     return n;
 }
 
