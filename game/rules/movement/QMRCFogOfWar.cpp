@@ -244,9 +244,18 @@ void QMRCFogOfWar::PaintSideSearchAreas(QMRCRulesContext& game, int side) {
 void QMRCFogOfWar::PaintTroopSearchArea(QMRCRulesContext& game, int column, int row, int code, int index) {
     const TroopRecord* troop = Troop(game, code, index);
     if (!troop) return;
+    int radius[kLayers];
+    game.troopRules.GetSightRanges(code, index, radius);
+    QMRCCountryMaskLayers& map = SearchMap(game);
+    if (!map.IsLayered()) {
+        // Every layer is written to the one layer: the widest disc covers the others.
+        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), 0);
+        paint.Run(column, row, *std::max_element(radius, radius + kLayers));
+        return;
+    }
     for (int l = 0; l < kLayers; ++l) {
-        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), SearchMap(game), OwnerOf(code), l);
-        paint.Run(column, row, SightRange(game, code, index, l));
+        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), l);
+        paint.Run(column, row, radius[l]);
     }
 }
 
