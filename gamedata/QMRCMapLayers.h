@@ -31,6 +31,7 @@ public:
     QMRCCountryMaskLayers(const QMRCCountryMaskLayers& o);
     QMRCCountryMaskLayers& operator=(const QMRCCountryMaskLayers& o);
     void SetLayered(bool layered) { layered_ = layered; }  // rule switch 4
+    bool IsLayered() const { return layered_; }
 
     void SetBit(int side, int column, int row, int layer);
     bool TestBit(int side, int column, int row, int layer) const;  // exactly that layer

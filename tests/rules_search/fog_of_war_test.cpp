@@ -162,3 +162,38 @@ TEST(FogOfWar, TheAttackAreaMapPaintsReachCappedByTheAttackBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FogOfWar, ATroopPaintsEachLayersSightOrOnOneLayerItsWidest) {
+    // Rifles at column 0 see 2 hexes on the ground (layer 3) and 5 in the air (layer 1).
+    struct Case {
+        const char* name;
+        bool layeredRule, layeredMap;
+        int layer, farthest;  // the farthest column painted in the layer; -1 none
+    };
+    const Case cases[] = {
+        {"layered: the ground", true, true, 3, 2},
+        {"layered: the air", true, true, 1, 5},
+        {"layered: a layer it does not see", true, true, 0, -1},
+        {"one layer", false, false, 0, 5},
+        {"one layer while the rule is layered", true, false, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world({"............"});
+        world.SetRule(RuleSwitchId::Search, true);
+        world.SetRule(RuleSwitchId::LayeredSearch, c.layeredRule);
+        world.Weapon(kRifles).sight[3] = 2;
+        world.Weapon(kRifles).sight[1] = 5;
+        const int rifles = world.AddTroop(0, kRifles, 0, 0);
+        QMRCCountryMaskLayers& map = rules::SearchMap(world.Game());
+        for (int l = 0; l < 6; ++l) map.ZeroLayer(l);
+        map.SetLayered(c.layeredMap);
+        QMRCFogOfWar::PaintTroopSearchArea(world.Game(), 0, 0, 0, rifles);
+        for (int column = 1; column < 12; ++column)
+            EXPECT_EQ(column <= c.farthest, map.TestBit(0, column, 0, c.layer)) << "column " << column;
+    }
+}
+
+}  // namespace

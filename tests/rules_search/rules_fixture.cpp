@@ -239,6 +239,36 @@ int RulesWorld::AddTroop(int side, int weaponId, int column, int row) {
 
 TroopRecord& RulesWorld::Troop(int side, int index) { return *map_.troops.GetTroop(side, index); }
 
+namespace {
+int SlotOf(HexOccupancyRecord* hex, int side, int index) {
+    for (int slot = 0; slot < 6; ++slot)
+        if (hex->slotSide[slot] == side + 1 && hex->slotIndex[slot] == index) return slot;
+    return -1;
+}
+}  // namespace
+
+void RulesWorld::MoveTroop(int side, int index, int column, int row) {
+    TroopRecord& troop = Troop(side, index);
+    HexOccupancyRecord* from = map_.planes.Occupancy(troop.column, troop.row);
+    const int slot = SlotOf(from, side, index);
+    if (slot < 0) return;
+    from->slotSide[slot] = 0;
+    from->slotIndex[slot] = 0;
+    HexOccupancyRecord* to = map_.planes.Occupancy(column, row);
+    to->slotSide[slot] = static_cast<uint16_t>(side + 1);
+    to->slotIndex[slot] = static_cast<uint16_t>(index);
+    troop.column = static_cast<uint8_t>(column);
+    troop.row = static_cast<uint8_t>(row);
+}
+
+void RulesWorld::DestroyTroop(int side, int index) {
+    TroopRecord& troop = Troop(side, index);
+    HexOccupancyRecord* hex = map_.planes.Occupancy(troop.column, troop.row);
+    const int slot = SlotOf(hex, side, index);
+    if (slot >= 0) hex->slotSide[slot] = 0, hex->slotIndex[slot] = 0;
+    troop.SetState(TroopRecord::kEmpty);
+}
+
 int RulesWorld::AddBuilding(int landType, int owner, int column, int row) {
     BuildingRecord building = {};
     building.landType = static_cast<uint8_t>(landType);

@@ -48,6 +48,9 @@ public:
     // A troop on the map, in its layer's slot (slot 0 without stacking) when that is free.
     int AddTroop(int side, int weaponId, int column, int row);
     TroopRecord& Troop(int side, int index);
+    // Moves the troop with its hex slot; a destroyed troop leaves its slot empty.
+    void MoveTroop(int side, int index, int column, int row);
+    void DestroyTroop(int side, int index);
     // Owner -1 = none; the hex takes the building's land type. A headquarters building
     // becomes its owner's stored headquarters hex.
     int AddBuilding(int landType, int owner, int column, int row);

@@ -70,6 +70,8 @@ TEST(SearchAreaUpdate, AfterEachChangeEqualsAWholeMapRepaint) {
          }},
         {"one of two troops sharing a transport goal takes another",
          [](RulesWorld& w, const Troops& t) { w.Troop(1, t.enemy2).goalColumn = 4; }},
+        {"the side's last slot is given up",
+         [](RulesWorld& w, const Troops& t) { w.Game().map.troops.SetUsedCount(1, t.edge); }},
         {"a troop on the map's edge moves along it",
          [](RulesWorld& w, const Troops& t) { w.Troop(1, t.edge).column = 1; }},
         {"a troop's support area grows",
@@ -110,6 +112,103 @@ TEST(SearchAreaUpdate, AfterEachChangeEqualsAWholeMapRepaint) {
         const std::vector<int> updated = Painted(world);
         world.Game().searchAreas.reset();  // forgets what was painted: the whole map again
         QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        EXPECT_TRUE(updated == Painted(world));
+    }
+}
+
+// What each troop's areas were worked out as, side by side.
+std::vector<QMRCTroopAreas> Areas(RulesWorld& world) {
+    std::vector<QMRCTroopAreas> out;
+    for (const std::vector<QMRCTroopAreas>& side : world.Game().searchAreas->troops)
+        out.insert(out.end(), side.begin(), side.end());
+    return out;
+}
+
+struct Sighting {
+    int radar, rifles, city;  // country 0's
+    int enemy;                // country 1's tank, concealed within two hexes
+};
+
+TEST(SearchAreaUpdate, WhetherAnEnemyIsSeenFollowsEveryChangeAroundIt) {
+    // Country 0's radar searches the enemy tank's hex from afar; the tank is spotted only by a
+    // country 0 troop or building within two hexes. Nothing in the tank's own record changes.
+    struct Case {
+        const char* name;
+        std::function<void(RulesWorld&, const Sighting&)> change;
+        bool seenBefore, seenAfter;
+    };
+    const std::vector<Case> cases = {
+        {"an observer moves within the concealment radius",
+         [](RulesWorld& w, const Sighting& s) { w.MoveTroop(0, s.rifles, 9, 6); },
+         false, true},
+        {"the observer near it is destroyed",
+         [](RulesWorld& w, const Sighting& s) {
+             w.MoveTroop(0, s.rifles, 9, 6);
+             QMRCFogOfWar::UpdateSearchAreas(w.Game(), 0);
+             w.DestroyTroop(0, s.rifles);
+         },
+         true, false},
+        {"a building near it is captured",
+         [](RulesWorld& w, const Sighting& s) { w.Building(s.city).owner = 1; }, false, true},
+        {"the land under it turns concealing",
+         [](RulesWorld& w, const Sighting&) {
+             w.WeaponSearch(kTank).detectRadius = 0;  // hidden only in concealing land
+             w.WeaponSearch(kTank).concealedRadius = 2;
+             w.SetRule(RuleSwitchId::Concealment, true);
+             QMRCFogOfWar::UpdateSearchAreas(w.Game(), 0);
+             w.SetLand(8, 6, kWoods);
+         },
+         true, false},
+        {"the fog closes over a spotted tank",
+         [](RulesWorld& w, const Sighting& s) {
+             w.MoveTroop(0, s.rifles, 9, 6);
+             QMRCFogOfWar::UpdateSearchAreas(w.Game(), 0);
+             for (int l = 0; l < 6; ++l) rules::SearchMap(w.Game()).ZeroLayer(l);
+         },
+         true, false},
+        {"night shortens the observer's sight",
+         [](RulesWorld& w, const Sighting& s) {
+             w.MoveTroop(0, s.rifles, 10, 6);
+             QMRCFogOfWar::UpdateSearchAreas(w.Game(), 0);
+             w.SetNight(true);
+         },
+         true, false},
+        {"the two countries make an alliance", [](RulesWorld& w, const Sighting&) { w.Ally(0, 1); }, false, true},
+        {"the search rule is switched off",
+         [](RulesWorld& w, const Sighting&) { w.SetRule(RuleSwitchId::Search, false); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+        world.SetRule(RuleSwitchId::Search, true);
+        world.Arm(kTank, 3);
+        world.Arm(kRifles, 2);
+        world.WeaponSearch(kTank).intercept[3] = 3;
+        world.WeaponSearch(kTank).detectRadius = 2;
+        world.Weapon(kTank).sight[3] = 1;
+        world.Weapon(kFighter).sight[3] = 8;
+        world.Weapon(kRifles).sight[3] = 3;
+        world.Weapon(kRifles).nightPercent = 34;
+        world.LandSearch(kCity).searchRange[3] = 2;
+        Sighting s;
+        s.radar = world.AddTroop(0, kFighter, 2, 6);
+        s.rifles = world.AddTroop(0, kRifles, 16, 12);
+        s.city = world.AddBuilding(kCity, 1, 9, 7);
+        s.enemy = world.AddTroop(1, kTank, 8, 6);
+        world.SetCurrentCountry(0);
+        QMRCFogOfWar::RebuildFogOfWar(world.Game());
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        ASSERT_TRUE(world.Game().searchAreas);
+
+        c.change(world, s);
+        EXPECT_EQ(c.seenBefore, world.Game().searchAreas->troops[1][s.enemy].seen);
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        const std::vector<int> updated = Painted(world);
+        const std::vector<QMRCTroopAreas> areas = Areas(world);
+        world.Game().searchAreas.reset();  // works out every troop and paints the whole map
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        EXPECT_EQ(c.seenAfter, world.Game().searchAreas->troops[1][s.enemy].seen);
+        EXPECT_TRUE(areas == Areas(world));
         EXPECT_TRUE(updated == Painted(world));
     }
 }

@@ -244,9 +244,18 @@ void QMRCFogOfWar::PaintSideSearchAreas(QMRCRulesContext& game, int side) {
 void QMRCFogOfWar::PaintTroopSearchArea(QMRCRulesContext& game, int column, int row, int code, int index) {
     const TroopRecord* troop = Troop(game, code, index);
     if (!troop) return;
+    int radius[kLayers];
+    game.troopRules.GetSightRanges(code, index, radius);
+    QMRCCountryMaskLayers& map = SearchMap(game);
+    if (!map.IsLayered()) {
+        // Every layer is written to the one layer: the widest disc covers the others.
+        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), 0);
+        paint.Run(column, row, *std::max_element(radius, radius + kLayers));
+        return;
+    }
     for (int l = 0; l < kLayers; ++l) {
-        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), SearchMap(game), OwnerOf(code), l);
-        paint.Run(column, row, SightRange(game, code, index, l));
+        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), l);
+        paint.Run(column, row, radius[l]);
     }
 }
 
@@ -417,39 +426,118 @@ bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
         if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= reach + d.radius + 1) return true;
     return false;
 }
+
+// Whether the viewer's side searched the troop's hex at the troop's altitude.
+bool SearchedHex(const QMRCRulesContext& game, uint16_t viewerAllies, const TroopRecord& troop) {
+    if (!IsOnMap(game, troop.column, troop.row)) return false;
+    const int layer = TroopLayer(game, troop);
+    if (layer < 0 || layer >= kLayers) return false;
+    return SearchMap(game).TestAllied(viewerAllies, troop.column, troop.row, layer);
+}
+
+QMRCAreaSight SightOf(const QMRCRulesContext& game, uint16_t viewerAllies, int code, int index,
+                      const TroopRecord& troop) {
+    QMRCAreaSight s;
+    s.searched = SearchedHex(game, viewerAllies, troop);
+    if (!s.searched) return s;
+    s.concealment = QMRCFogOfWar::ConcealmentRadius(game, code, index, troop.column, troop.row);
+    s.landType = EffectiveLandType(game, troop.column, troop.row);
+    return s;
+}
+
+// A troop whose areas were worked out again, with the areas it had.
+struct Redone {
+    int side;
+    int index;
+    QMRCTroopAreas was;
+};
+
+// Brings every troop's areas as the viewer sees them (memo.troops) up to date. With keep, a
+// troop whose record is as at the last update keeps its areas; whether the viewer sees an
+// enemy troop is worked out again when the search of its hex changed, or (concealed) when a
+// troop, missile or building within its concealment radius or the land under it changed,
+// since those decide who may spot it. `redone` lists, in side and index order, the troops
+// worked out again and the slots that went away: only their areas may have changed.
+void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, bool keep,
+                  std::vector<Redone>& redone) {
+    const int kSides = QMRCSearchAreaMemo::kSides;
+    static const QMRCTroopAreas kNone;
+    const QMRCAreaInputs inputs = QMRCAreaInputs::Now(game, viewer);
+    QMRCAreaRecords& records = memo.records;
+    if (!keep || !memo.inputsKnown || inputs != memo.inputs) records.Clear();
+    records.ClearChanges();
+    records.CompareMissilesAndBuildings(game);
+    std::vector<char> changed[kSides];
+    int changes[kSides];
+    for (int side = 0; side < kSides; ++side) {
+        const int slots = side < 8 && !TakesPart(game, side) ? 0 : TroopSlotCount(game, side);
+        changes[side] = records.CompareSide(game, side, slots, changed[side]);
+    }
+    const bool searching = RuleOn(game, RuleSwitchId::Search);
+    const uint16_t viewerAllies = viewer >= 0 && viewer <= 8 ? inputs.allies[viewer] : 0;
+    WeaponAreasMemo weapons;
+    std::vector<Redone> gone;
+    for (int side = 0; side < kSides; ++side) {
+        std::vector<QMRCTroopAreas>& areas = memo.troops[side];
+        const size_t slots = changed[side].size(), had = areas.size();
+        // Nothing of the side's troops changed, and nobody is hidden.
+        if (changes[side] == 0 && !searching && had == slots) continue;
+        gone.clear();
+        for (size_t index = slots; index < had; ++index)
+            gone.push_back(Redone{side, static_cast<int>(index), areas[index]});
+        areas.resize(slots);
+        for (size_t index = 0; index < slots; ++index) {
+            QMRCTroopAreas& a = areas[index];
+            QMRCAreaSight& sight = records.sight[side][index];
+            const bool fresh = changed[side][index] || index >= had;
+            if (fresh) {
+                redone.push_back(Redone{side, static_cast<int>(index), index < had ? a : kNone});
+                a = AreasOf(game, viewer, side, static_cast<int>(index), &weapons);
+            }
+            if (!a.on || a.relation != 2 || viewer >= 8 || !searching) continue;
+            const TroopRecord& troop = *Troop(game, side, static_cast<int>(index));
+            if (!fresh) {
+                const bool searched = SearchedHex(game, viewerAllies, troop);
+                bool again = searched != sight.searched;
+                if (!again && searched)
+                    again = EffectiveLandType(game, a.column, a.row) != sight.landType ||
+                            (sight.concealment != 0 && records.ChangedNear(HexPos{a.column, a.row}, sight.concealment));
+                if (!again) continue;
+                redone.push_back(Redone{side, static_cast<int>(index), a});
+                a.seen = QMRCFogOfWar::IsTroopVisibleTo(game, viewer, side, static_cast<int>(index));
+            }
+            sight = SightOf(game, viewerAllies, side, static_cast<int>(index), troop);
+        }
+        redone.insert(redone.end(), gone.begin(), gone.end());
+    }
+    memo.inputs = inputs;
+    memo.inputsKnown = true;
+}
 }  // namespace
 
 void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     const int kSides = QMRCSearchAreaMemo::kSides;
-    std::vector<QMRCTroopAreas> now[kSides];
-    WeaponAreasMemo weapons;
-    for (int side = 0; side < kSides; ++side) {
-        if (side < 8 && !TakesPart(game, side)) continue;
-        const int slots = TroopSlotCount(game, side);
-        now[side].resize(slots);
-        for (int index = 0; index < slots; ++index) now[side][index] = AreasOf(game, viewer, side, index, &weapons);
-    }
     if (!game.searchAreas) game.searchAreas = std::make_shared<QMRCSearchAreaMemo>();
     QMRCSearchAreaMemo& memo = *game.searchAreas;
     HexOccupancyRecord* hexes = Occupancy(game, 0, 0);
     const bool same = memo.layersSerial == game.extras.GetDetectionLayers().Serial() &&
                       memo.gridSerial == game.extras.GetDetectionGrid().Serial() && memo.hexes == hexes &&
                       memo.width == MapWidth(game) && memo.height == MapHeight(game);
+    std::vector<Redone> redone;
+    WorkOutAreas(game, viewer, memo, same, redone);
+    const std::vector<QMRCTroopAreas>* now = memo.troops;
 
     // The troops whose areas differ from what was painted.
     static const QMRCTroopAreas kNone;
-    std::vector<std::pair<int, int>> changed;
+    auto areasNow = [&](const Redone& r) -> const QMRCTroopAreas& {
+        return r.index < static_cast<int>(now[r.side].size()) ? now[r.side][r.index] : kNone;
+    };
+    std::vector<const Redone*> changed;
     int painted = 0;
-    for (int side = 0; side < kSides && same; ++side) {
-        const std::vector<QMRCTroopAreas>& was = memo.troops[side];
-        const size_t slots = std::max(was.size(), now[side].size());
-        for (size_t index = 0; index < slots; ++index) {
-            const QMRCTroopAreas& a = index < was.size() ? was[index] : kNone;
-            const QMRCTroopAreas& b = index < now[side].size() ? now[side][index] : kNone;
-            if (b.on) ++painted;
-            if (a != b) changed.emplace_back(side, static_cast<int>(index));
-        }
-    }
+    for (int side = 0; side < kSides && same; ++side)
+        for (const QMRCTroopAreas& b : now[side]) painted += b.on ? 1 : 0;
+    for (size_t k = 0; k < redone.size() && same; ++k)
+        if (redone[k].was != areasNow(redone[k])) changed.push_back(&redone[k]);
 
     if (!same || 2 * changed.size() > static_cast<size_t>(painted)) {
         // The map's hex records are one array, row after row.
@@ -468,11 +556,9 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     } else if (!changed.empty()) {
         std::vector<Disc> cleared;
         std::vector<HexPos> goals;
-        for (const std::pair<int, int>& c : changed) {
-            const std::vector<QMRCTroopAreas>& was = memo.troops[c.first];
-            const QMRCTroopAreas& a = c.second < static_cast<int>(was.size()) ? was[c.second] : kNone;
-            const QMRCTroopAreas& b =
-                c.second < static_cast<int>(now[c.first].size()) ? now[c.first][c.second] : kNone;
+        for (const Redone* c : changed) {
+            const QMRCTroopAreas& a = c->was;
+            const QMRCTroopAreas& b = areasNow(*c);
             if (a.Reach() > 0) {
                 cleared.push_back(Disc{HexPos{a.column, a.row}, a.Reach()});
                 QMRCAttackAreaClear clear(game);
@@ -484,12 +570,13 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
         size_t next = 0;  // changed is in side and index order, as the walk below
         for (int side = 0; side < kSides; ++side) {
             for (size_t index = 0; index < now[side].size(); ++index) {
-                const bool isChanged = next < changed.size() && changed[next] == std::make_pair(side, static_cast<int>(index));
+                const bool isChanged = next < changed.size() && changed[next]->side == side &&
+                                       changed[next]->index == static_cast<int>(index);
                 if (isChanged) ++next;
                 const QMRCTroopAreas& b = now[side][index];
                 if (isChanged || Reaches(b, cleared)) PaintAreas(game, side, b);
             }
-            while (next < changed.size() && changed[next].first == side) ++next;  // slots that went away
+            while (next < changed.size() && changed[next]->side == side) ++next;  // slots that went away
         }
         for (const HexPos& g : goals)
             if (HexOccupancyRecord* goal = Occupancy(game, g.column, g.row)) goal->transportGoalOf = 0;
@@ -506,7 +593,6 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
     memo.hexes = hexes;
     memo.width = MapWidth(game);
     memo.height = MapHeight(game);
-    for (int side = 0; side < kSides; ++side) memo.troops[side] = std::move(now[side]);
 }
 
 void QMRCFogOfWar::PaintTroopAreas(QMRCRulesContext& game, int viewer, int country, int index) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/movement/QMRCSearchAreaInputs.h"
+
 // One troop's painted areas, as the viewing country sees it.
 struct QMRCTroopAreas {
     struct Range {
@@ -38,4 +40,9 @@ struct QMRCSearchAreaMemo {
     const void* hexes = nullptr;
     int width = -1, height = -1;
     std::vector<QMRCTroopAreas> troops[kSides];  // by side, then troop index
+    // What the troops' areas were worked out from: while these hold, a troop whose record did
+    // not change keeps its areas.
+    bool inputsKnown = false;
+    QMRCAreaInputs inputs;
+    QMRCAreaRecords records;
 };
