@@ -463,10 +463,12 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
             const HexPos at{target->column, target->row};
             const int d = GetHexDistance(here, at);
-            const int bonus = (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(side, t) : 0;
+            // The capture threat costs a search: asked only of targets within reach.
+            const auto captureBonus = [&] { return (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(side, t) : 0; };
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {
                 const int isolation = GetTargetIsolation(at.column, at.row);
                 if (isolation > limit) continue;
+                const int bonus = captureBonus();
                 int slot;
                 const int s = ScoreAttack(side, t, d, false, slot);
                 if ((bonus == 0 && s < threshold) || slot == kNoSlot) continue;
@@ -481,6 +483,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             if (reachMoving[c] > 0 && d <= points + reachMoving[c]) {
                 const int isolation = GetTargetIsolation(at.column, at.row);
                 if (isolation > limit) continue;
+                const int bonus = captureBonus();
                 int slot;
                 const int s = ScoreAttack(side, t, reachMoving[c], true, slot);
                 if ((bonus == 0 && s < threshold) || slot == kNoSlot || s + bonus <= best) continue;
