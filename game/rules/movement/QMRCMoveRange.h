@@ -24,7 +24,6 @@
 #include "gamedata/HexGeometry.h"
 
 class QMRCHexTroopIndex;
-struct TroopRecord;
 struct QMRCRulesContext;
 struct TroopRecord;
 struct MapCellRecord;
