@@ -304,8 +304,8 @@ void QMRCMoveRange::MarkRestTroops() const {
 }
 
 const TroopRecord* QMRCMoveRange::MarkedEnemy(int code, int index, int column, int row) const {
-    // As MarkTroops marks a troop, read from the request fields.
-    const int side = code >= QMRCTroopTables::kMissileSideBase ? code - QMRCTroopTables::kMissileSideBase : code;
+    // As the troop marks take a troop for an enemy, read from the request fields.
+    const int side = SideOfCode(code);
     if (side < 0 || side >= QMRCTroopTables::kSides || side == country) return nullptr;
     if (side != 8 && !TakesPart(game_, side)) return nullptr;
     if (IsAllied(game_, country, side)) return nullptr;
