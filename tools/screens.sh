@@ -41,7 +41,7 @@ our_pids() {
 }
 cleanup() {
     # Only what this script started: the game, its desktop and the virtual display.
-    for pid in $(our_pids vhgame.exe) $(our_pids results_show.exe) $(our_pids explorer.exe); do
+    for pid in $(game_pids) $(our_pids results_show.exe) $(our_pids explorer.exe); do
         kill "$pid" 2>/dev/null || true
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -83,12 +83,28 @@ shot() {
     echo "screens: $1.png"
 }
 key() { mark; xdotool key "$@"; settle; }
-start_game() {
-    mark
-    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
+# Waits until something shows on the bare desktop (a single colour), at most about the given
+# number of seconds, then until the screen holds still: on a busy machine the game's first
+# window comes long after its desktop.
+wait_shown() {
+    i=0
+    while [ $i -lt "$1" ]; do
+        import -window root "$work/shown.png" 2>/dev/null &&
+            [ "$(convert "$work/shown.png" -format %k info: 2>/dev/null)" != 1 ] && break
+        sleep 1
+        i=$((i + 1))
+    done
+    before=""
     settle
 }
-game_running() { [ -n "$(our_pids vhgame.exe)" ]; }
+start_game() {
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
+    sleep 2
+    wait_shown 240
+}
+# A game started again in the other mode has "restart" alone as its command line.
+game_pids() { our_pids 'vhgame\.exe|/wine restart$'; }
+game_running() { [ -n "$(game_pids)" ]; }
 # Waits until the screen has held still for three seconds (the computer's progress window
 # moves while it thinks), at most about the given number of seconds.
 wait_still() {
@@ -108,6 +124,21 @@ wait_game_end() {
     done
     echo "screens: the game did not end" >&2
     return 1
+}
+
+# Sends the keys, then waits until the game that was running has ended and the one started
+# in its place has shown its first window.
+key_restart() {
+    old=$(game_pids || true)
+    xdotool key "$@"
+    for _ in $(seq 300); do
+        now=$(game_pids || true)
+        gone=1
+        for pid in $old; do echo "$now" | grep -qx "$pid" && gone=0; done
+        [ $gone = 1 ] && break
+        sleep 0.2
+    done
+    wait_shown 240
 }
 
 # An item of the File menu, opened by a click on the menu.
@@ -620,7 +651,8 @@ wait_game_end
 
 # ---- Restart straight into the main screen, then switch to simple mode -------------------
 start_game restart
-key Return                         # the sound notice
+key Return                         # the sound notice; no title after a restart
+wait_shown 240
 shot 18-restart-main-screen
 # A second start brings the running game to the front and ends at once.
 if (cd "$game" && timeout 60 "$build/wine-run.sh" vhgame.exe >"$work/second.log" 2>&1) && game_running; then
@@ -630,11 +662,9 @@ else
 fi
 key alt+f m
 shot 19-mode-switch-question
-mark
-xdotool key y                      # the game ends and starts again in the other mode
-sleep 5
-settle
+key_restart y                      # the game ends and starts again in the other mode
 key Return                         # the sound notice of the new process
+wait_shown 240
 shot 20-simple-mode-main-screen
 key alt+f
 shot 21-simple-mode-file-menu

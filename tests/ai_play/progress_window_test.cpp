@@ -148,7 +148,14 @@ TEST_F(ProgressWindow, ThePercentageIsDrawnWholeInTheFourteenPixelFont) {
         ASSERT_NE(nullptr, shown);
         ASSERT_NE(nullptr, shown->Picture());
         HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldBitmap = SelectObject(dc, shown->Picture()->Handle());
+        // The animation thread selects the same bitmap while it draws a frame, and a bitmap
+        // goes into one device context at a time: wait for its turn to end.
+        HGDIOBJ oldBitmap = nullptr;
+        for (int tries = 0; !oldBitmap && tries < 2000; ++tries) {
+            oldBitmap = SelectObject(dc, shown->Picture()->Handle());
+            if (!oldBitmap) Sleep(1);
+        }
+        ASSERT_NE(nullptr, oldBitmap);
         const std::vector<POINT> drawn = whitePixels(dc);
         // The text alone, on black.
         BITMAPINFO info = {};
