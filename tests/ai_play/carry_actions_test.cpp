@@ -118,6 +118,40 @@ TEST_F(CarryActions, TransportCarriesItsPassengerAndStaysWhileItGetsOff) {
     EXPECT_EQ((HexPos{10, 8}), At(transport));
 }
 
+// At its landing hex a transport stays while it carries troops; once they are off it gives
+// the landing up and flies back to one of the own bases that can take it.
+TEST_F(CarryActions, ArrivedTransportStaysWhileLoadedAndLeavesWhenEmpty) {
+    const int kTaskReturnToBase = 17;
+    struct Case {
+        const char* name;
+        bool loaded;
+        int task;       // afterwards
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"still carrying troops", true, kTaskArrived, false},
+        {"its troops are off", false, kTaskReturnToBase, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_GE(Airport(), 0);
+        AddBuilding(2, 8, 0, Airport());
+        AddBuilding(4, 8, 0, Airport());
+        AddBuilding(10, 8, 0, Airport());
+        const int transport = AddTroop(0, kAirTransport, 10, 8, 1);
+        Give(transport, kTaskArrived);
+        if (c.loaded) {
+            const int infantry = AddTroop(0, kInfantry, 10, 8, 10);
+            ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, transport));
+        }
+        RunKind(kKindReturn, transport);
+        EXPECT_EQ(c.task, Task(transport).kind);
+        EXPECT_TRUE(Acted(transport));
+        EXPECT_EQ(c.leaves, !(At(transport) == HexPos{10, 8}));
+    }
+}
+
 TEST_F(CarryActions, TransportWaitsForAPassengerStillOnItsWay) {
     ASSERT_GE(Airport(), 0);
     AddBuilding(2, 8, 0, Airport());
