@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kInfantry = 371, kPersonnelCarrier = 211, kAirTransport = 101;
+const int kInfantry = 371, kPersonnelCarrier = 211, kAirTransport = 101, kTransportShip = 521;
 const int kKindLanding = 25, kKindBoard = 26, kKindCarry = 27, kKindReturn = 28;
 const int kNone = -1;
 
@@ -25,6 +25,7 @@ protected:
     }
     bool Acted(int troop) { return state->GetTroop(0, troop)->HasFlag(TroopRecord::kActed); }
     int Airport() { return FindLandOfKind(LandKindAirport); }
+    int Port() { return FindLandOfKind(LandKindPort); }
 };
 
 // Who boards which transport: a transport with a landing hex takes any troop; a paratrooper
@@ -62,6 +63,41 @@ TEST_F(CarryActions, TroopsChooseATransportToBoard) {
         EXPECT_EQ(c.boards ? kTaskBoardTransport : 0, Task(troop).kind);
         EXPECT_EQ(c.boards, Aboard(troop, transport));
         EXPECT_EQ(c.transportTask, Task(transport).kind);
+    }
+}
+
+// A drop needs an aircraft: a paratrooper takes a faster empty transport without a landing
+// hex only when it flies, and troops aboard a ship never turn its trip into a drop.
+TEST_F(CarryActions, OnlyAircraftFlyParatroopersOut) {
+    struct Case {
+        const char* name;
+        int transportWeapon;
+        bool boards;
+        int tripAfterLoading;  // the transport's task once a paratrooper is aboard
+    };
+    const Case cases[] = {
+        {"transport aircraft", kAirTransport, true, kTaskDropNearBuilding},
+        {"transport ship", kTransportShip, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_GE(Airport(), 0);
+        ASSERT_GE(Port(), 0);
+        AddBuilding(6, 8, 0, c.transportWeapon == kAirTransport ? Airport() : Port());
+        const int transport = AddTroop(0, c.transportWeapon, 6, 8, 1);
+        const int troop = AddTroop(0, kInfantry, 5, 8, 10);
+        RunKind(kKindBoard, troop);
+        EXPECT_EQ(c.boards, Aboard(troop, transport));
+
+        // Put aboard by other means, the paratrooper makes only an aircraft's trip a drop.
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(6, 8, 0, c.transportWeapon == kAirTransport ? Airport() : Port());
+        const int carrier = AddTroop(0, c.transportWeapon, 6, 8, 1);
+        const int passenger = AddTroop(0, kInfantry, 6, 8, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
+        RunKind(kKindCarry, carrier);
+        EXPECT_EQ(c.tripAfterLoading, Task(carrier).kind);
     }
 }
 
