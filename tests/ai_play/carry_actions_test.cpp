@@ -25,7 +25,6 @@ protected:
     }
     bool Acted(int troop) { return state->GetTroop(0, troop)->HasFlag(TroopRecord::kActed); }
     int Airport() { return FindLandOfKind(LandKindAirport); }
-    int Port() { return FindLandOfKind(LandKindPort); }
 };
 
 // Who boards which transport: a transport with a landing hex takes any troop; a paratrooper
@@ -66,33 +65,38 @@ TEST_F(CarryActions, TroopsChooseATransportToBoard) {
     }
 }
 
-// A drop needs an aircraft: a paratrooper takes a faster empty transport without a landing
-// hex only when it flies, and troops aboard a ship never turn its trip into a drop.
-TEST_F(CarryActions, OnlyAircraftFlyParatroopersOut) {
+// A ship cannot drop paratroopers: a paratrooper takes a faster empty transport without a
+// landing hex along unless it sails, and troops aboard a ship never turn its trip into a drop.
+TEST_F(CarryActions, ShipsTakeNoParatroopersAlong) {
     struct Case {
         const char* name;
         int transportWeapon;
+        int landKind;          // of the building under the transport; kNone: open land
         bool boards;
-        int tripAfterLoading;  // the transport's task once a paratrooper is aboard
+        int tripAfterLoading;  // the transport's task once a paratrooper is aboard; kNone: not asked
     };
     const Case cases[] = {
-        {"transport aircraft", kAirTransport, true, kTaskDropNearBuilding},
-        {"transport ship", kTransportShip, false, 0},
+        {"transport aircraft", kAirTransport, LandKindAirport, true, kTaskDropNearBuilding},
+        {"personnel carrier", kPersonnelCarrier, kNone, true, kNone},
+        {"transport ship", kTransportShip, LandKindPort, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
-        ASSERT_GE(Airport(), 0);
-        ASSERT_GE(Port(), 0);
-        AddBuilding(6, 8, 0, c.transportWeapon == kAirTransport ? Airport() : Port());
+        const int land = c.landKind == kNone ? kNone : FindLandOfKind(c.landKind);
+        if (c.landKind != kNone) {
+            ASSERT_GE(land, 0);
+            AddBuilding(6, 8, 0, land);
+        }
         const int transport = AddTroop(0, c.transportWeapon, 6, 8, 1);
         const int troop = AddTroop(0, kInfantry, 5, 8, 10);
         RunKind(kKindBoard, troop);
         EXPECT_EQ(c.boards, Aboard(troop, transport));
+        if (c.tripAfterLoading == kNone) continue;
 
         // Put aboard by other means, the paratrooper makes only an aircraft's trip a drop.
         ASSERT_NO_FATAL_FAILURE(Restart());
-        AddBuilding(6, 8, 0, c.transportWeapon == kAirTransport ? Airport() : Port());
+        AddBuilding(6, 8, 0, land);
         const int carrier = AddTroop(0, c.transportWeapon, 6, 8, 1);
         const int passenger = AddTroop(0, kInfantry, 6, 8, 10);
         ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
