@@ -22,6 +22,9 @@ const int kFollowedHits = 4;     // hits looked at after the first kept one, exc
 const int kMaxRandomIndex = 4;
 
 bool Drops(const WeaponRecord& weapon) { return (weapon.flags & WeaponAirborne) != 0; }
+bool Flies(const WeaponRecord& weapon) { return weapon.altitude <= 2; }
+// Ships and hovercraft: they carry troops over water and cannot drop them.
+bool Sails(const WeaponRecord& weapon) { return weapon.altitude == 4 || weapon.altitude == 5; }
 
 int ModeMove(const TroopRecord& troop, const WeaponRecord& weapon) {
     return weapon.modes[troop.weaponMode < kWeaponModes ? troop.weaponMode : 0].move;
@@ -184,9 +187,9 @@ bool QMRCThinkActionBoardTransport::IsCandidate(int index, int weaponClass, bool
     const QMRCThinkTask trip = QMRCThinkTask::Read(*t);
     bool wanted = trip.kind == kTaskLanding;
     if (!wanted && drops) {
-        // A faster aircraft with nobody aboard may fly a paratrooper out.
+        // A faster empty transport may take a paratrooper along; a ship cannot drop it.
         const WeaponRecord* own = Weapon();
-        wanted = own && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
+        wanted = own && !Sails(*w) && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
     }
     if (!wanted) return false;
     if (Planning().GetCostWithin(t->column, t->row, 2 * MovePoints()) < 0) return false;
@@ -214,7 +217,7 @@ bool QMRCThinkActionBoardTransport::PlanB() {
     task.key = pick;
     task.value = PackTaskHex(transport->column, transport->row);
     task.Write(*self);
-    if (drops && transportWeapon && transportWeapon->altitude <= 2 && !transport->HasFlag(TroopRecord::kCarries) &&
+    if (drops && transportWeapon && Flies(*transportWeapon) && !transport->HasFlag(TroopRecord::kCarries) &&
         firstPassenger) {
         QMRCThinkTask trip;
         trip.kind = kTaskDropNearBuilding;
@@ -245,8 +248,9 @@ bool QMRCThinkActionCarryTroops::PlanA() {
         if (!world_.game.troopRules.CanStandOn(self->weaponId, landing.column, landing.row, country_)) return false;
         if (landing == here) return false;
     } else {
-        if (task.kind != kTaskDropNearBuilding && carries) {
-            // A paratrooper aboard makes this a flight to a drop hex.
+        const WeaponRecord* weapon = Weapon();
+        if (task.kind != kTaskDropNearBuilding && carries && weapon && !Sails(*weapon)) {
+            // A paratrooper aboard makes this a flight to a drop hex; ships cannot drop.
             for (int entry = 0; entry < TroopRecord::kCargoEntries; ++entry) {
                 int side = country_;  // left as it is unless the entry holds a civilian
                 const int cargo = self->GetCargo(entry, side);

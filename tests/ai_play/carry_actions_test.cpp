@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kInfantry = 371, kPersonnelCarrier = 211, kAirTransport = 101;
+const int kInfantry = 371, kPersonnelCarrier = 211, kAirTransport = 101, kTransportShip = 521;
 const int kKindLanding = 25, kKindBoard = 26, kKindCarry = 27, kKindReturn = 28;
 const int kNone = -1;
 
@@ -65,6 +65,46 @@ TEST_F(CarryActions, TroopsChooseATransportToBoard) {
     }
 }
 
+// A ship cannot drop paratroopers: a paratrooper takes a faster empty transport without a
+// landing hex along unless it sails, and troops aboard a ship never turn its trip into a drop.
+TEST_F(CarryActions, ShipsTakeNoParatroopersAlong) {
+    struct Case {
+        const char* name;
+        int transportWeapon;
+        int landKind;          // of the building under the transport; kNone: open land
+        bool boards;
+        int tripAfterLoading;  // the transport's task once a paratrooper is aboard; kNone: not asked
+    };
+    const Case cases[] = {
+        {"transport aircraft", kAirTransport, LandKindAirport, true, kTaskDropNearBuilding},
+        {"personnel carrier", kPersonnelCarrier, kNone, true, kNone},
+        {"transport ship", kTransportShip, LandKindPort, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int land = c.landKind == kNone ? kNone : FindLandOfKind(c.landKind);
+        if (c.landKind != kNone) {
+            ASSERT_GE(land, 0);
+            AddBuilding(6, 8, 0, land);
+        }
+        const int transport = AddTroop(0, c.transportWeapon, 6, 8, 1);
+        const int troop = AddTroop(0, kInfantry, 5, 8, 10);
+        RunKind(kKindBoard, troop);
+        EXPECT_EQ(c.boards, Aboard(troop, transport));
+        if (c.tripAfterLoading == kNone) continue;
+
+        // Put aboard by other means, the paratrooper makes only an aircraft's trip a drop.
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(6, 8, 0, land);
+        const int carrier = AddTroop(0, c.transportWeapon, 6, 8, 1);
+        const int passenger = AddTroop(0, kInfantry, 6, 8, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
+        RunKind(kKindCarry, carrier);
+        EXPECT_EQ(c.tripAfterLoading, Task(carrier).kind);
+    }
+}
+
 TEST_F(CarryActions, TransportChoosesAFarAirfieldInARegionWithBuildingsToWin) {
     for (bool farAirfield : {true, false}) {
         SCOPED_TRACE(farAirfield ? "own airfield far away" : "own airfields near home only");
@@ -116,6 +156,40 @@ TEST_F(CarryActions, TransportCarriesItsPassengerAndStaysWhileItGetsOff) {
     EXPECT_TRUE(Acted(transport));
     EXPECT_EQ(kTaskArrived, Task(transport).kind);
     EXPECT_EQ((HexPos{10, 8}), At(transport));
+}
+
+// At its landing hex a transport stays while it carries troops; once they are off it gives
+// the landing up and flies back to one of the own bases that can take it.
+TEST_F(CarryActions, ArrivedTransportStaysWhileLoadedAndLeavesWhenEmpty) {
+    const int kTaskReturnToBase = 17;
+    struct Case {
+        const char* name;
+        bool loaded;
+        int task;       // afterwards
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"still carrying troops", true, kTaskArrived, false},
+        {"its troops are off", false, kTaskReturnToBase, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_GE(Airport(), 0);
+        AddBuilding(2, 8, 0, Airport());
+        AddBuilding(4, 8, 0, Airport());
+        AddBuilding(10, 8, 0, Airport());
+        const int transport = AddTroop(0, kAirTransport, 10, 8, 1);
+        Give(transport, kTaskArrived);
+        if (c.loaded) {
+            const int infantry = AddTroop(0, kInfantry, 10, 8, 10);
+            ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, transport));
+        }
+        RunKind(kKindReturn, transport);
+        EXPECT_EQ(c.task, Task(transport).kind);
+        EXPECT_TRUE(Acted(transport));
+        EXPECT_EQ(c.leaves, !(At(transport) == HexPos{10, 8}));
+    }
 }
 
 TEST_F(CarryActions, TransportWaitsForAPassengerStillOnItsWay) {
