@@ -243,6 +243,12 @@ bool QMRCThinkActionCapture::PlanB() {
         QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
         buildings.acceptNeutral = buildings.acceptNotAllied = true;
         buildings.Run(block.Column(), block.Row());
+        if (ferry < 0 && MovePoints() > 0) {  // walking, as the scores below then give it
+            const int first = FirstWalkingCapture(buildings.items);
+            if (first < 0) continue;
+            WriteCapture(buildings.items[first].Column(), buildings.items[first].Row(), buildings.items[first].key);
+            return true;
+        }
         std::vector<int> riding;  // the buildings a ferry ride reaches sooner, by key
         for (QMRCScanItem& item : buildings.items) {
             // A cost of -1 (out of reach) enters the turns unchanged and gives no turn.
@@ -270,6 +276,37 @@ bool QMRCThinkActionCapture::PlanB() {
         }
     }
     return false;
+}
+
+int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items) {
+    // With none that may be taken, no cost need be known.
+    if (std::none_of(items.begin(), items.end(), [this](const QMRCScanItem& item) {
+            return !OtherTroopHasTask(kTaskCapture, item.key) && IsBuildingTargetAllowed(item.key);
+        }))
+        return -1;
+    // On foot an item's score grows with its cost, the start's hex scoring as out of reach:
+    // the items are brought to the front one at a time as the sort by score moves them, the
+    // range asked each time only as far as the cheapest item left.
+    QMRCMoveRange& range = Planning();
+    const HexPos here{Self()->column, Self()->row};
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::vector<HexPos> hexes;
+        std::vector<size_t> at;
+        // Last first: among items of one score the sort brings the last forward.
+        for (size_t j = items.size(); j-- > i;) {
+            const HexPos hex{items[j].Column(), items[j].Row()};
+            if (hex == here) continue;
+            hexes.push_back(hex);
+            at.push_back(j);
+        }
+        int cost;
+        const int cheapest = hexes.empty() ? -1 : range.GetCheapestWithin(hexes, range.movePoints, cost);
+        if (cheapest < 0) return -1;
+        std::swap(items[i], items[at[cheapest]]);
+        if (!OtherTroopHasTask(kTaskCapture, items[i].key) && IsBuildingTargetAllowed(items[i].key))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void QMRCThinkActionCapture::Execute() {

@@ -5,6 +5,8 @@
 
 #include "game/ai/QMRCThinkProcAction.h"
 
+struct QMRCScanItem;
+
 // Kind 2: an infantry troop captures a building, chosen by value nearby or block by block.
 class QMRCThinkActionCapture : public QMRCThinkProcAction {
 public:
@@ -33,6 +35,10 @@ private:
     int RidingTurns(const QMRCMoveRange& ride, int ferry, int column, int row) const;
     void WriteRide(int ferry, int buildingPlusOne);
     void WriteCapture(int column, int row, int buildingPlusOne);
+    // Among a block's buildings, the one a capture on foot takes: the first in the order of
+    // their scores (cost and walking turns) that no other troop is after and that may be
+    // targeted; -1 none. Reorders the items.
+    int FirstWalkingCapture(std::vector<QMRCScanItem>& items);
 };
 
 // Kind 7: a troop with a stored auto-move order walks it.

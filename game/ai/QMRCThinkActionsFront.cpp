@@ -138,6 +138,18 @@ bool QMRCThinkActionApproachBuilding::PlanB() {
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return false;
+    const QMRCThinkTask present = QMRCThinkTask::Read(*self);
+    const int group = weapon->GetRoleGroup();
+    {
+        // A lone building the troop would not go for decides nothing whether it is in reach
+        // or not (two or more are shuffled by their number in reach): the range, which may
+        // have to go to the end of the fuel to tell, is not asked.
+        QMRCOwnerBuildingSearch any(world_.game, country_, troop_, 2 * MovePoints(), &Planning());
+        any.AcceptNeutralAndOthers();
+        any.askRange = false;
+        any.RunFromTroop();
+        if (any.GetHitCount() == 0 || (any.GetHitCount() == 1 && !Wants(any.GetHit(0), present, group))) return false;
+    }
     QMRCOwnerBuildingSearch search(world_.game, country_, troop_, 2 * MovePoints(), &Planning());
     search.AcceptNeutralAndOthers();
     search.RunFromTroop();
@@ -150,23 +162,25 @@ bool QMRCThinkActionApproachBuilding::PlanB() {
             if (a != b) std::swap(hits[a], hits[b]);
         }
     }
-    const QMRCThinkTask present = QMRCThinkTask::Read(*self);
-    const int group = weapon->GetRoleGroup();
     for (const HexSearchHit& hit : hits) {
-        const int key = hit.extra;
-        if (key <= 0 || (present.kind == kTaskApproach && present.key == key)) continue;
-        const int own = context_.map.GetRoleStrengthAtHex(0, hit.column, hit.row, group);
-        const int enemy = context_.map.GetAltitudeStrengthAtHex(2, hit.column, hit.row, group);
-        if (own >= kWeakStrength && own >= 2 * enemy) continue;
-        if (CountApproaching(key) >= Limit(attitude_)) continue;
+        if (!Wants(hit, present, group)) continue;
         QMRCThinkTask task;
         task.kind = kTaskApproach;
-        task.key = key;
+        task.key = hit.extra;
         task.value = Turn();
         task.Write(*self);
         return true;
     }
     return false;
+}
+
+bool QMRCThinkActionApproachBuilding::Wants(const HexSearchHit& hit, const QMRCThinkTask& present, int group) const {
+    const int key = hit.extra;
+    if (key <= 0 || (present.kind == kTaskApproach && present.key == key)) return false;
+    const int own = context_.map.GetRoleStrengthAtHex(0, hit.column, hit.row, group);
+    const int enemy = context_.map.GetAltitudeStrengthAtHex(2, hit.column, hit.row, group);
+    if (own >= kWeakStrength && own >= 2 * enemy) return false;
+    return CountApproaching(key) < Limit(attitude_);
 }
 
 void QMRCThinkActionApproachBuilding::Execute() {

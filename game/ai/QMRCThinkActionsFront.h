@@ -4,6 +4,8 @@
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
+struct HexSearchHit;
+
 enum QMRCFrontTask {
     kTaskReinforce = 7,  // key: block y x 256 + block x
     kTaskApproach = 12,  // key: building + 1, value: the turn the task was set
@@ -37,6 +39,9 @@ private:
     // Own troops with a task 12 on the building (this one included when it has one).
     int CountApproaching(int buildingPlusOne) const;
     int Turn() const;
+    // A building found by the search that the troop would set out for: not its present
+    // target, held weakly by its own side and with room for one more troop.
+    bool Wants(const HexSearchHit& hit, const QMRCThinkTask& present, int group) const;
 };
 
 // A troop aboard may leave its carrier unless it is an aircraft, which stays with it.

@@ -129,31 +129,21 @@ bool QMRCThinkActionResupply::PlanB() {
         return true;
     }
 
-    const int category = weapon->GetCraftCategory();
+    // A trip for fuel alone is taken only below half a tank: above it no building is asked.
+    const bool lowFuel = self->fuel < maxFuel / 2;
+    if (!ammunition && !lowFuel) return false;
     const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
-    int fuelBuilding = -1, ammoBuilding = -1;
-    int fuelCost = self->fuel + 1, ammoCost = self->fuel + 1;
+    int fuelBuilding = -1, fuelCost = 0;
+    // First the buildings no enemy is seen at, then any.
     for (int pass = 0; pass < 2; ++pass) {
-        for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
-            const BuildingRecord& building = buildings[b];
-            if (!world_.OnMap(building.column, building.row)) continue;
-            const int m = Planning().GetCost(building.column, building.row);
-            if (m < 0) continue;
-            if (pass == 0 && HasEnemyDetected(building.column, building.row)) continue;
-            if (m < fuelCost && rulesOf.CanSupplyFuel(building, country_, category)) {
-                fuelCost = m;
-                fuelBuilding = b;
-            }
-            if (ammunition && m < ammoCost && rulesOf.CanSupplyAmmunition(building, country_, category)) {
-                ammoCost = m;
-                ammoBuilding = b;
-            }
+        int cost = 0;
+        int chosen = ammunition ? CheapestBuilding(true, pass == 0, cost) : -1;
+        if (chosen < 0 && lowFuel) {
+            const int b = CheapestBuilding(false, pass == 0, cost);
+            // The building found first keeps its place against one as cheap.
+            if (b >= 0 && (fuelBuilding < 0 || cost < fuelCost)) fuelBuilding = b, fuelCost = cost;
+            if (fuelBuilding >= 0 && fuelCost + points * 5 / 2 >= self->fuel) chosen = fuelBuilding;
         }
-        int chosen = -1;
-        if (ammoBuilding >= 0)
-            chosen = ammoBuilding;
-        else if (fuelBuilding >= 0 && fuelCost + points * 5 / 2 >= self->fuel && self->fuel < maxFuel / 2)
-            chosen = fuelBuilding;  // below half, as the kept task asks, or it would be dropped at once
         if (chosen >= 0) {
             QMRCThinkTask task;
             task.kind = kTaskSupplyBuilding;
@@ -164,6 +154,27 @@ bool QMRCThinkActionResupply::PlanB() {
         }
     }
     return false;
+}
+
+int QMRCThinkActionResupply::CheapestBuilding(bool ammunition, bool unwatchedOnly, int& cost) {
+    const QMRCTroopRules& rulesOf = world_.game.troopRules;
+    const int category = Weapon()->GetCraftCategory();
+    const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
+    std::vector<HexPos> hexes;
+    std::vector<int> indexes;
+    for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
+        const BuildingRecord& building = buildings[b];
+        if (!world_.OnMap(building.column, building.row)) continue;
+        const bool serves = ammunition ? rulesOf.CanSupplyAmmunition(building, country_, category)
+                                       : rulesOf.CanSupplyFuel(building, country_, category);
+        if (!serves || (unwatchedOnly && HasEnemyDetected(building.column, building.row))) continue;
+        hexes.push_back(HexPos{building.column, building.row});
+        indexes.push_back(b);
+    }
+    if (hexes.empty()) return -1;
+    // The range asked for the nearest goes only a little past it.
+    const int i = Planning().GetCheapestWithin(hexes, Self()->fuel, cost);
+    return i < 0 ? -1 : indexes[i];
 }
 
 void QMRCThinkActionResupply::Execute() {

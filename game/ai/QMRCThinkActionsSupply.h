@@ -27,6 +27,10 @@ private:
     bool NeedsAmmunition() const;
     bool HasEnemyDetected(int column, int row) const;
     bool CanFuelAt(const BuildingRecord& building) const;
+    // The index of the building within the fuel's reach that supplies ammunition (else fuel)
+    // at the lowest cost, the first in the table on a tie, with that cost; -1 none. With
+    // unwatchedOnly, buildings where an enemy is seen are passed over.
+    int CheapestBuilding(bool ammunition, bool unwatchedOnly, int& cost);
     void WriteSupplierTask(int supplier, int kind);
 };
 

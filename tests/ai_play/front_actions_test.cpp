@@ -4,6 +4,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsFront.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
@@ -132,6 +134,44 @@ INSTANTIATE_TEST_SUITE_P(FrontActions, ApproachBuilding,
                                            ApproachCase{"DefenceBelowItsLimit", 1, 3, true},
                                            ApproachCase{"BalancedAtItsLimit", 2, 6, false}),
                          [](const ::testing::TestParamInfo<ApproachCase>& info) { return info.param.name; });
+
+// The troop sets out for a city that has room for it, whichever the search lists first; a
+// lone city far from the enemy capital is taken as well.
+TEST_F(Approach, TroopSetsOutForACityWithRoomForIt) {
+    const struct {
+        const char* name;
+        HexPos tank;
+        std::vector<HexPos> cities;
+        int full;  // the city with no room left, and then the capital neither; -1 none
+        int chosen;
+    } cases[] = {
+        {"first of two full", {3, 4}, {{9, 4}, {9, 6}}, 0, 1},
+        {"second of two full", {3, 4}, {{9, 4}, {9, 6}}, 1, 0},
+        {"lone city", {1, 0}, {{6, 0}}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        std::vector<int> buildings;
+        for (const HexPos& city : c.cities) buildings.push_back(AddBuilding(city.column, city.row, 1, kSmallCityLand));
+        std::vector<int> fullKeys;
+        // The enemy capital is the fixture's first building.
+        if (c.full >= 0) fullKeys = {1, buildings[c.full] + 1};
+        for (size_t k = 0; k < fullKeys.size(); ++k)
+            for (int i = 0; i < QMRCThinkActionApproachBuilding::Limit(0); ++i) {
+                const int other = AddTroop(0, kTank, 1 + i, 11 + static_cast<int>(k), 10);
+                QMRCThinkTask task;
+                task.kind = kTaskApproach;
+                task.key = fullKeys[k];
+                task.value = kTurn;
+                task.Write(*state->GetTroop(0, other));
+            }
+        const int tank = AddTroop(0, kTank, c.tank.column, c.tank.row, 10);
+        RunKind(kKindApproach, tank, 0);
+        EXPECT_EQ(kTaskApproach, Task(tank).kind);
+        EXPECT_EQ(buildings[c.chosen] + 1, Task(tank).key);
+    }
+}
 
 // A task lasts four turns for an offensive country; then the troop turns to another building
 // (here the enemy capital).

@@ -58,7 +58,7 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
     struct Case {
         int fuel;  // of the tank's 40
         bool goes;
-    } cases[] = {{40, false}, {10, true}};
+    } cases[] = {{40, false}, {20, false}, {19, true}, {10, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fuel);
         ASSERT_NO_FATAL_FAILURE(Restart());
@@ -71,6 +71,30 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
             EXPECT_EQ(city, Task(tank).key);
         }
         EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
+    }
+}
+
+TEST_F(SupplyActions, TroopShortOfFuelGoesToTheNearestBuildingTheFirstOnATie) {
+    struct Case {
+        const char* name;
+        HexPos first, second;  // the cities in the order they are listed
+        int chosen;            // 0 the first, 1 the second
+    } cases[] = {
+        {"second nearer", {7, 4}, {4, 6}, 1},
+        {"first nearer", {4, 6}, {7, 4}, 0},
+        {"as near, east first", {7, 4}, {1, 4}, 0},
+        {"as near, west first", {1, 4}, {7, 4}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int cities[2] = {AddBuilding(c.first.column, c.first.row, 0, kSmallCityLand),
+                               AddBuilding(c.second.column, c.second.row, 0, kSmallCityLand)};
+        const int tank = AddTroop(0, kTank, 4, 4, 10);
+        state->GetTroop(0, tank)->fuel = 10;
+        RunKind(kKindResupply, tank);
+        EXPECT_EQ(kTaskSupplyBuilding, Task(tank).kind);
+        EXPECT_EQ(cities[c.chosen], Task(tank).key);
     }
 }
 

@@ -164,7 +164,7 @@ void QMRCOwnerBuildingSearch::Visit(int column, int row) {
     else if (IsAllied(game_, country_, owner)) accepted = acceptAllied;
     else accepted = acceptOther;
     // The range is asked last: a hex it reaches late costs it a long pass.
-    if (!accepted || Range().GetCost(column, row) < 0) return;
+    if (!accepted || (askRange && Range().GetCost(column, row) < 0)) return;
     const int distance = CapitalDistance(column, row);
     if (distance >= 0) AddHit(column, row, distance, index + 1);
 }

@@ -89,6 +89,8 @@ public:
     bool acceptAllied = false;
     bool acceptOwn = false;
     bool acceptOther = false;
+    // False: every accepted building is a hit whether the range reaches it or not.
+    bool askRange = true;
 
 protected:
     void Visit(int column, int row) override;

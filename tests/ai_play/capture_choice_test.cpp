@@ -1,0 +1,64 @@
+// Which building an infantry troop sets out to take when none lies near: the buildings of the
+// nearest block are ordered by their cost and walking turns, and the first that no other troop
+// is after is taken.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "action_fixture.h"
+#include "gamedata/HexGeometry.h"
+
+namespace {
+
+const int kInfantry = 371;
+const int kSmallCityLand = 34;
+const int kKindCapture = 2;
+const int kTaskCapture = 3;
+
+class CaptureChoice : public AiActionTest {};
+
+TEST_F(CaptureChoice, InfantryTakesTheCheapestFreeBuildingOfTheNextBlock) {
+    const HexPos start{2, 4};
+    const HexPos nearer{8, 4}, north{8, 3}, south{8, 5};  // 6, 7 and 7 hexes from the start
+    struct Case {
+        const char* name;
+        std::vector<HexPos> cities;  // in the order they are built
+        std::vector<int> taken;      // cities another troop is after
+        HexPos chosen;               // {-1, -1}: none
+    } cases[] = {
+        {"nearer built last", {north, nearer}, {}, nearer},
+        {"nearer built first", {nearer, north}, {}, nearer},
+        // Of two as near, the one the block lists later, row after row, comes first.
+        {"as near, north built first", {north, south}, {}, south},
+        {"as near, south built first", {south, north}, {}, south},
+        {"the nearer one taken", {nearer, north}, {0}, north},
+        {"both as near, the later taken", {north, south}, {1}, north},
+        {"all taken", {nearer, north}, {0, 1}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        std::vector<int> cities;
+        for (const HexPos& hex : c.cities) cities.push_back(AddBuilding(hex.column, hex.row, -1, kSmallCityLand));
+        const int infantry = AddTroop(0, kInfantry, start.column, start.row, 10);
+        // Short of fuel, so that no city lies within the near search's radius.
+        state->GetTroop(0, infantry)->fuel = 15;
+        for (int city : c.taken) {
+            const int other = AddTroop(0, kInfantry, 0, 14 - city, 10);
+            QMRCThinkTask task;
+            task.kind = kTaskCapture;
+            task.column = c.cities[city].column, task.row = c.cities[city].row;
+            task.key = cities[city] + 1;
+            task.Write(*state->GetTroop(0, other));
+        }
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindCapture, infantry));
+        if (c.chosen.column < 0) {
+            EXPECT_NE(kTaskCapture, Task(infantry).kind);
+            continue;
+        }
+        EXPECT_EQ(kTaskCapture, Task(infantry).kind);
+        EXPECT_EQ(c.chosen, (HexPos{Task(infantry).column, Task(infantry).row}));
+    }
+}
+
+}  // namespace
