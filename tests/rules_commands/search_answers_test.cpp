@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "command_world.h"
 #include "game/rules/commands/QMRCCommandSearchAnswers.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "open_map_services.h"
 
 namespace {
@@ -72,6 +76,41 @@ TEST_F(SearchAnswers, RoutesCarryTheirCumulativeCosts) {
     ASSERT_EQ(3u, route.size());
     EXPECT_EQ((HexPos{4, 1}), route.back().hex);
     EXPECT_EQ(3, route.back().cost);
+}
+
+// A move's route steps as a range over the whole of the move points would step it, cost for
+// cost, over terrain with dearer forest, closed sea and many routes of equal cost.
+TEST_F(SearchAnswers, RoutesMatchThoseOfARangeOverAllTheMovePoints) {
+    const char* rows[10] = {"..ff......", ".f..~~....", "..f.~~.ff.", "....~..f..", ".ff...f...",
+                            "..f.~~....", "....~..ff.", ".f...f....", "...f..~~..", ".........."};
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            w->Cell(c, r).landType = static_cast<uint8_t>(rows[r][c] == 'f' ? kForest : rows[r][c] == '~' ? kSea : kPlain);
+    for (int& m : w->game.lands[kForest].moveCost) m = 3;
+    const int t = w->Add(0, kTank, 2, 4);
+    int routes = 0;
+    for (int movePoints : {4, 9, 30}) {
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                SCOPED_TRACE(std::to_string(movePoints) + " points to " + std::to_string(c) + "," + std::to_string(r));
+                QMRCMoveRange whole(context);
+                whole.InitForTroop(0, t);
+                whole.movePoints = movePoints;
+                whole.Compute();
+                std::vector<HexPos> hexes;
+                const bool found = whole.TraceRoute(c, r, hexes);
+                std::vector<QMRCCommandHost::RouteStep> route;
+                ASSERT_EQ(found, answers.TraceRoute(0, t, c, r, movePoints, route));
+                ASSERT_EQ(hexes.size(), route.size());
+                for (size_t i = 0; i < hexes.size(); ++i) {
+                    EXPECT_EQ(hexes[i], route[i].hex);
+                    EXPECT_EQ(whole.GetCost(hexes[i].column, hexes[i].row), route[i].cost);
+                }
+                routes += hexes.size() > 2 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(routes, 100);  // most targets lie a few steps away
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
     else
         range.InitForTroop(code, index);
     range.movePoints = movePoints;
+    // The route and its costs are final once the pass has gone as far as the target: it
+    // need not go on to the rest of the move points.
+    range.passOnDemand = 1;
     range.Compute();
     std::vector<HexPos> hexes;
     if (!range.TraceRoute(column, row, hexes)) return false;

@@ -314,23 +314,55 @@ bool GetHqHex(const QMRCRulesContext& game, int country, int& column, int& row) 
 int TargetCountryOf(const QMRCRulesContext& game, int country) { return game.extras.GetTargetCountry(country); }
 int LargeCityLandType(const QMRCRulesContext& game) { return game.extras.GetLargeCityLandType(); }
 
+namespace {
+// What a range from a headquarters (no troop, no marks, no mines) reads of each hex: the
+// terrain its entry cost comes from and the borders that may close its sides.
+void ReadCapitalGround(const QMRCRulesContext& game, std::vector<uint64_t>& ground) {
+    const int width = MapWidth(game), height = MapHeight(game);
+    ground.assign(static_cast<size_t>(width) * height, 0);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            uint64_t g = 0;
+            if (const MapCellRecord* cell = Cell(game, column, row))
+                g = cell->landType | static_cast<uint64_t>(cell->roadLinks) << 8 |
+                    static_cast<uint64_t>(cell->river) << 16 | static_cast<uint64_t>(cell->borders[0]) << 32 |
+                    static_cast<uint64_t>(cell->borders[1]) << 40 | static_cast<uint64_t>(cell->borders[2]) << 48;
+            if (const HexOccupancyRecord* hex = game.map.planes.Occupancy(column, row))
+                g |= static_cast<uint64_t>(hex->territoryBorder) << 56;
+            ground[column + row * width] = g;
+        }
+    }
+}
+}  // namespace
+
 int DistanceFromCapital(const QMRCRulesContext& game, int country, int moveType, int column, int row) {
     if (!IsOnMap(game, column, row)) return -1;
-    const std::pair<int, int> key(country, moveType);
-    auto found = game.capitalDistances.find(key);
-    if (found == game.capitalDistances.end()) {
-        std::vector<int32_t> costs(MapWidth(game) * MapHeight(game), -1);
-        int hqColumn, hqRow;
-        if (GetHqHex(game, country, hqColumn, hqRow)) {
-            QMRCMoveRange range(game);
-            range.InitAtHex(country, hqColumn, hqRow, moveType, 0);
-            range.movePoints = 10000;
-            range.Compute();
-            range.CopyCosts(costs.data());
+    QMRCRulesContext::CapitalDistances& kept = game.capitalDistances[std::make_pair(country, moveType)];
+    if (!kept.checked) {
+        kept.checked = true;
+        int hqColumn = -1, hqRow = -1;
+        if (!GetHqHex(game, country, hqColumn, hqRow)) hqColumn = hqRow = -1;
+        std::vector<uint64_t> ground;
+        ReadCapitalGround(game, ground);
+        const bool same = !kept.costs.empty() && kept.width == MapWidth(game) && kept.hqColumn == hqColumn &&
+                          kept.hqRow == hqRow && kept.ground == ground;
+        if (!same) {
+            std::vector<int32_t> costs(MapWidth(game) * MapHeight(game), -1);
+            if (hqColumn >= 0) {
+                QMRCMoveRange range(game);
+                range.InitAtHex(country, hqColumn, hqRow, moveType, 0);
+                range.movePoints = 10000;
+                range.Compute();
+                range.CopyCosts(costs.data());
+            }
+            kept.costs.swap(costs);
+            kept.ground.swap(ground);
+            kept.width = MapWidth(game);
+            kept.hqColumn = hqColumn;
+            kept.hqRow = hqRow;
         }
-        found = game.capitalDistances.emplace(key, std::move(costs)).first;
     }
-    return found->second[column + row * MapWidth(game)];
+    return kept.costs[column + row * MapWidth(game)];
 }
 
 }  // namespace rules

@@ -31,9 +31,20 @@ struct QMRCRulesContext {
     QMRCHexOccupancy occupancy;
     QMRCTroopRules troopRules;
 
-    // Costs from each country's headquarters by movement type, built when first asked.
-    mutable std::map<std::pair<int, int>, std::vector<int32_t>> capitalDistances;
-    void ClearDistanceCache() { capitalDistances.clear(); }
+    // Costs from each country's headquarters by movement type, built when first asked. After
+    // ClearDistanceCache they are checked when next asked: kept while the headquarters and the
+    // ground they were worked out over (each hex's terrain and borders) are as they were.
+    struct CapitalDistances {
+        std::vector<int32_t> costs;
+        bool checked = false;  // since the last ClearDistanceCache
+        int hqColumn = -1, hqRow = -1;
+        int width = 0;
+        std::vector<uint64_t> ground;
+    };
+    mutable std::map<std::pair<int, int>, CapitalDistances> capitalDistances;
+    void ClearDistanceCache() {
+        for (auto& kept : capitalDistances) kept.second.checked = false;
+    }
 
     // What the attack-area update painted last, troop by troop (QMRCFogOfWar).
     std::shared_ptr<QMRCSearchAreaMemo> searchAreas;
