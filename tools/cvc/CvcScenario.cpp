@@ -107,6 +107,9 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
         return false;
     }
     planes.ClearAll();
+    // The standard rules, as a scenario without a rule preset of its own plays: production,
+    // supply and the supply lines among them.
+    state.GetActiveRules() = state.GetRuleSet(0).rules;
     const int rough = FindLandOfKind(state, LandKindWasteland);
     LayoutRandom random{map.seed};
     for (int row = 0; row < size; ++row)
@@ -138,6 +141,7 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
         country.player = PlayerComputer;
         country.inGame = 1;
         country.productionType = static_cast<uint8_t>(c);  // each side builds its own make
+        if (const ProductionTypeRecord* type = state.GetProductionType(c)) state.SetCountryProductionType(c, *type);
         country.funds = 10000;
         country.startingFunds = country.funds;
         country.fundsLimit = 1000000;
