@@ -120,9 +120,10 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
     const int capital = FindLandOfKind(state, LandKindCapital);
     const int city = FindLandOfKind(state, LandKindSmallCity);
     const int town = FindLandOfKind(state, LandKindMediumCity);
+    const int bigCity = FindLandOfKind(state, LandKindLargeCity);
     const int factory = FindLandOfKind(state, LandKindFactory);
     const int airport = FindLandOfKind(state, LandKindAirport);
-    if (capital < 0 || city < 0 || town < 0 || factory < 0 || airport < 0) {
+    if (capital < 0 || city < 0 || town < 0 || bigCity < 0 || factory < 0 || airport < 0) {
         error = "the master data lacks a capital, cities, a factory or an airport";
         return false;
     }
@@ -142,7 +143,7 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
         country.inGame = 1;
         country.productionType = static_cast<uint8_t>(c);  // each side builds its own make
         if (const ProductionTypeRecord* type = state.GetProductionType(c)) state.SetCountryProductionType(c, *type);
-        country.funds = 10000;
+        country.funds = 30000;  // enough to produce and pay for supply until the towns pay
         country.startingFunds = country.funds;
         country.fundsLimit = 1000000;
         country.priceFactor = 100;
@@ -167,6 +168,7 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
         AddBuilding(state, town, c + 1, column + back, capitalRow + 4);
         AddBuilding(state, city, c + 1, column + back, capitalRow - 4);
         AddBuilding(state, city, c + 1, column + 4 * back, capitalRow);
+        AddBuilding(state, bigCity, c + 1, column + 2 * back, capitalRow);
     }
     const int cities = size * size / 512 + 2;
     for (int i = 0; i < cities; ++i) AddBuilding(state, city, 0, 2 + random.Next(size - 4), 2 + random.Next(size - 4));
