@@ -39,7 +39,11 @@ TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
     }
     EXPECT_GT(first.stats.moves, 0);
     EXPECT_GT(first.stats.attacks, 0);
+    // The generated countries play by the standard rules: they produce and are supplied.
+    EXPECT_GT(first.stats.productions, 0);
+    EXPECT_GT(first.rules.supplies, 0);
     EXPECT_EQ(first.stats.moves, second.stats.moves);
+    EXPECT_EQ(first.stats.productions, second.stats.productions);
     EXPECT_EQ(first.stats.attacks, second.stats.attacks);
 }
 

@@ -1,6 +1,8 @@
 // Scenarios for the computer-versus-computer harness: a bundled map or scenario of the game
 // folder with every taking-part country played by the computer, or a generated open map of
-// two countries with a capital each, neutral cities and a number of troops a side.
+// two countries facing each other, each with a capital, a factory, an airport and towns that
+// pay an income, funds to produce with, and a number of troops a side among them a few
+// supply vehicles; neutral cities lie between and around them.
 #pragma once
 #include <string>
 

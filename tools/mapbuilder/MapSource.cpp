@@ -95,6 +95,7 @@ private:
     bool Label(const std::string& text);
     bool Placement(const std::string& text);
     bool Mine(const std::string& text);
+    bool Evacuation(const std::string& value);
     bool CheckMines();
     bool Finish();
     bool SideMask(const std::string& value, uint8_t& mask);
@@ -186,6 +187,7 @@ bool SourceParser::Line(const std::string& section, const std::string& argument,
     }
     if (section == "civilians") {
         if (key == "allies") return SideMask(value, out_.civilians.allianceMask);
+        if (key == "evacuation") return Evacuation(value);
         return Fail("unknown civilian key " + key);
     }
     if (section == "troops") {
@@ -491,6 +493,28 @@ bool SourceParser::Label(const std::string& text) {
     label.row = static_cast<uint8_t>(row);
     label.objective = static_cast<uint8_t>(objective);
     out_.labels.push_back(label);
+    return true;
+}
+
+// The one or two hexes the civilians head for, goal 1 first.
+bool SourceParser::Evacuation(const std::string& value) {
+    std::vector<std::string> w = Words(value);
+    if (w.size() != 2 && w.size() != 4) return Fail("evacuation is COLUMN ROW [COLUMN ROW]");
+    CivilianRecord& civilians = out_.civilians;
+    for (size_t goal = 0; goal < 2; ++goal) {
+        civilians.evacuationEnabled[goal] = 0;
+        civilians.evacuationCol[goal] = civilians.evacuationRow[goal] = 0;
+    }
+    for (size_t goal = 0; 2 * goal < w.size(); ++goal) {
+        int column, row;
+        if (!ParseInt(w[2 * goal], column) || !ParseInt(w[2 * goal + 1], row))
+            return Fail("evacuation is COLUMN ROW [COLUMN ROW]");
+        ScenarioCellRecord* cell;
+        if (!Cell(column, row, cell)) return false;
+        civilians.evacuationCol[goal] = static_cast<uint8_t>(column);
+        civilians.evacuationRow[goal] = static_cast<uint8_t>(row);
+        civilians.evacuationEnabled[goal] = 1;
+    }
     return true;
 }
 
