@@ -2,6 +2,7 @@
 // were set, and tells which hexes changed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ std::vector<uint16_t> AllMarks(QMRCMapPlanes& planes) {
         for (int column = 0; column < planes.Width(); ++column) out.push_back(*planes.Mark(column, row));
     return out;
 }
+
+void PrintTo(const MarksCase& c, std::ostream* os) { *os << c.name; }
 
 class MapMarksTest : public ::testing::TestWithParam<MarksCase> {};
 

@@ -2,6 +2,7 @@
 // search map ends as painting the whole area at every hex of the walk leaves it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ std::vector<std::vector<uint16_t>> Layers(const QMRCCountryMaskLayers& map) {
         out.emplace_back(map.LayerData(l), map.LayerData(l) + map.EntryCount());
     return out;
 }
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class SightWalk : public ::testing::TestWithParam<WalkCase> {};
 
