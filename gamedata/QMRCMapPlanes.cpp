@@ -19,6 +19,8 @@ void QMRCMapPlanes::ClearAll() {
     std::memset(cells_.data(), 0, cells_.size() * sizeof(MapCellRecord));
     std::memset(occupancy_.data(), 0, occupancy_.size() * sizeof(HexOccupancyRecord));
     std::memset(marks_.data(), 0, marks_.size() * sizeof(uint16_t));
+    markedFrom_ = kMaxMapHexes;
+    markedTo_ = 0;
     ClearMapLabels();
 }
 
@@ -39,7 +41,11 @@ const HexOccupancyRecord* QMRCMapPlanes::Occupancy(int column, int row) const {
 }
 
 uint16_t* QMRCMapPlanes::Mark(int column, int row) {
-    return IsOnMap(column, row) ? &marks_[Index(column, row)] : nullptr;
+    if (!IsOnMap(column, row)) return nullptr;
+    const int i = Index(column, row);
+    if (i < markedFrom_) markedFrom_ = i;
+    if (i >= markedTo_) markedTo_ = i + 1;
+    return &marks_[i];
 }
 
 int QMRCMapPlanes::GetCellRiverKind(int column, int row) const {

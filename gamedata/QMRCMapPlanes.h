@@ -30,7 +30,13 @@ public:
     const MapCellRecord* Cell(int column, int row) const;
     HexOccupancyRecord* Occupancy(int column, int row);
     const HexOccupancyRecord* Occupancy(int column, int row) const;
+    // A hex's mark, to read or write: the hex joins the span of marks that may be set.
     uint16_t* Mark(int column, int row);
+    // Takes the bits off every mark that has them and calls changed(column, row) for each such
+    // hex, in map order. Only the span of marks handed out since they were last all clear is
+    // looked at: few hexes carry a mark and this runs after every troop action.
+    template <class Changed>
+    void ClearMarkBits(uint16_t bits, Changed changed);
 
     void GetHexNeighbor(HexPos& out, int column, int row, int direction) const {
         ::GetHexNeighbor(out, column, row, direction, width_, height_);
@@ -56,5 +62,34 @@ private:
     std::vector<MapCellRecord> cells_;
     std::vector<HexOccupancyRecord> occupancy_;
     std::vector<uint16_t> marks_;
+    // Outside [markedFrom_, markedTo_) every mark is 0.
+    int markedFrom_ = kMaxMapHexes;
+    int markedTo_ = 0;
     std::vector<MapLabelRecord> labels_;
 };
+
+template <class Changed>
+void QMRCMapPlanes::ClearMarkBits(uint16_t bits, Changed changed) {
+    const int count = width_ * height_;
+    const int to = markedTo_ < count ? markedTo_ : count;
+    int keptFrom = kMaxMapHexes, keptTo = 0;
+    for (int i = markedFrom_; i < to; ++i) {
+        uint16_t& mark = marks_[i];
+        if (!mark) continue;
+        if (mark & bits) {
+            mark &= static_cast<uint16_t>(~bits);
+            changed(i % width_, i / width_);
+            if (!mark) continue;
+        }
+        if (i < keptFrom) keptFrom = i;
+        keptTo = i + 1;
+    }
+    // Marks past the map (left by a larger map) are not this map's to clear.
+    if (markedTo_ > count) {
+        const int past = markedFrom_ > count ? markedFrom_ : count;
+        if (past < keptFrom) keptFrom = past;
+        keptTo = markedTo_;
+    }
+    markedFrom_ = keptFrom;
+    markedTo_ = keptTo;
+}

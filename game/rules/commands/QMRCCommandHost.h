@@ -63,6 +63,11 @@ public:
     virtual const QMRCDetectionLayers* GetDetectionLayers() const { return nullptr; }
     // The troop paints its search area from where it stands now.
     virtual void PaintTroopSearchArea(int code, int index) { (void)code, (void)index; }
+    // The same, one step of a walk on from where it was painted last.
+    virtual void PaintTroopSearchStep(int code, int index, const HexPos& from) {
+        (void)from;
+        PaintTroopSearchArea(code, index);
+    }
     // The hex counts as searched by the country in every layer.
     virtual void PaintSearchedHex(int country, int column, int row) { (void)country, (void)column, (void)row; }
     // The current range's cost to the hex plus the last waypoint's cumulative cost.

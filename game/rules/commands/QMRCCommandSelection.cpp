@@ -35,18 +35,8 @@ void QMRCCommandSelection::ClearHexMark(int column, int row, uint16_t bits) {
 }
 
 void QMRCCommandSelection::ClearHexMarks(uint16_t bits) {
-    // Runs after every troop action and few hexes carry a mark: one tight pass over the layer.
-    // The layer is one array, row after row, from the first hex's mark.
-    QMRCMapPlanes& planes = values_.Map().planes;
-    uint16_t* marks = planes.Mark(0, 0);
-    if (!marks) return;
-    const int width = planes.Width();
-    const int count = width * planes.Height();
-    for (int i = 0; i < count; ++i) {
-        if (!(marks[i] & bits)) continue;
-        marks[i] &= static_cast<uint16_t>(~bits);
-        values_.Host().SetRedraw(i % width, i / width);
-    }
+    QMRCCommandHost& host = values_.Host();
+    values_.Map().planes.ClearMarkBits(bits, [&host](int column, int row) { host.SetRedraw(column, row); });
 }
 
 void QMRCCommandSelection::MarkTargetHex(int column, int row, int value1, int value2) {

@@ -109,6 +109,12 @@ void QMRCGameStateCommandHost::PaintTroopSearchArea(int code, int index) {
         QMRCFogOfWar::PaintTroopSearchArea(context_, troop->column, troop->row, code, index);
 }
 
+void QMRCGameStateCommandHost::PaintTroopSearchStep(int code, int index, const HexPos& from) {
+    const TroopRecord* troop = state_.mapContents.troops.GetTroop(code, index);
+    if (troop && state_.sightingMap)
+        QMRCFogOfWar::PaintTroopSearchStep(context_, from.column, from.row, troop->column, troop->row, code, index);
+}
+
 void QMRCGameStateCommandHost::PaintSearchedHex(int country, int column, int row) {
     if (!state_.sightingMap || country < 0 || country >= CountryCount) return;
     for (int layer = 0; layer < kSearchLayers; ++layer) state_.sightingMap->SetBit(country, column, row, layer);

@@ -47,6 +47,7 @@ public:
                             const std::vector<uint32_t>& used, std::vector<uint32_t>& out) override;
     const QMRCDetectionLayers* GetDetectionLayers() const override;
     void PaintTroopSearchArea(int code, int index) override;
+    void PaintTroopSearchStep(int code, int index, const HexPos& from) override;
     void PaintSearchedHex(int country, int column, int row) override;
     int GetRouteCost(int column, int row) const override;
     bool IsWaitingForUser() const override;

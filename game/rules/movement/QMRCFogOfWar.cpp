@@ -241,22 +241,35 @@ void QMRCFogOfWar::PaintSideSearchAreas(QMRCRulesContext& game, int side) {
     }
 }
 
-void QMRCFogOfWar::PaintTroopSearchArea(QMRCRulesContext& game, int column, int row, int code, int index) {
+namespace {
+// Paints the troop's search discs at the hex, each from its ring outerOnly ? radius : 0 out.
+void PaintTroopDiscs(QMRCRulesContext& game, int column, int row, int code, int index, bool outerOnly) {
     const TroopRecord* troop = Troop(game, code, index);
     if (!troop) return;
     int radius[kLayers];
     game.troopRules.GetSightRanges(code, index, radius);
     QMRCCountryMaskLayers& map = SearchMap(game);
-    if (!map.IsLayered()) {
-        // Every layer is written to the one layer: the widest disc covers the others.
-        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), 0);
-        paint.Run(column, row, *std::max_element(radius, radius + kLayers));
-        return;
-    }
-    for (int l = 0; l < kLayers; ++l) {
-        QMRCSearchAreaPaint paint(MapWidth(game), MapHeight(game), map, OwnerOf(code), l);
-        paint.Run(column, row, radius[l]);
-    }
+    const auto paint = [&](int layer, int r) {
+        QMRCSearchAreaPaint disc(MapWidth(game), MapHeight(game), map, OwnerOf(code), layer);
+        if (outerOnly) disc.SetMinimumRing(r);
+        disc.Run(column, row, r);
+    };
+    // Every layer is written to the one layer: the widest disc covers the others.
+    if (!map.IsLayered()) return paint(0, *std::max_element(radius, radius + kLayers));
+    for (int l = 0; l < kLayers; ++l) paint(l, radius[l]);
+}
+}  // namespace
+
+void QMRCFogOfWar::PaintTroopSearchArea(QMRCRulesContext& game, int column, int row, int code, int index) {
+    PaintTroopDiscs(game, column, row, code, index, false);
+}
+
+void QMRCFogOfWar::PaintTroopSearchStep(QMRCRulesContext& game, int fromColumn, int fromRow, int column, int row,
+                                        int code, int index) {
+    // A hex within r of the new centre but not of a neighbouring old one is exactly r away.
+    int distance = 0;
+    QMRCHexAreaSearch::WalkOrder(fromColumn, fromRow, column, row, &distance);
+    PaintTroopDiscs(game, column, row, code, index, distance <= 1);
 }
 
 bool QMRCFogOfWar::IsTroopVisibleTo(const QMRCRulesContext& game, int viewer, int code, int index) {

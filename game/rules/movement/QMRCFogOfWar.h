@@ -17,6 +17,10 @@ public:
     static void PaintBuildingSearchArea(QMRCRulesContext& game, int building);
     static void PaintSideSearchAreas(QMRCRulesContext& game, int side);
     static void PaintTroopSearchArea(QMRCRulesContext& game, int column, int row, int code, int index);
+    // The same, just after the troop painted it at (fromColumn, fromRow) with the same ranges:
+    // a step to a neighbouring hex adds only hexes of the area's outer ring.
+    static void PaintTroopSearchStep(QMRCRulesContext& game, int fromColumn, int fromRow, int column, int row,
+                                     int code, int index);
 
     // code: 0-8, or 100 + country for a missile.
     static bool IsTroopVisibleTo(const QMRCRulesContext& game, int viewer, int code, int index);

@@ -361,7 +361,8 @@ void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandK
         values_.Occupancy().SetHexTroop(start.column, start.row, walk.layer, 0, 0);
 }
 
-// The walked steps' summed movement cost; each step repaints the troop's search area.
+// The walked steps' summed movement cost; each step repaints the troop's search area (after
+// the first, as a step on from the one before).
 int QMRCTroopMove::ChargeWalk(TroopRecord& troop, const Walk& walk) {
     int cost = 0;
     TroopWeapon weapon;
@@ -369,7 +370,10 @@ int QMRCTroopMove::ChargeWalk(TroopRecord& troop, const Walk& walk) {
     if (walk.lastFree == walkStart_ && walk.walked.size() <= 1) return cost;
     for (size_t i = 1; i < walk.walked.size(); ++i) {
         PlaceAt(troop, walk.walked[i]);
-        values_.Host().PaintTroopSearchArea(state_.actingCountry, state_.actingIndex);
+        if (i == 1)
+            values_.Host().PaintTroopSearchArea(state_.actingCountry, state_.actingIndex);
+        else
+            values_.Host().PaintTroopSearchStep(state_.actingCountry, state_.actingIndex, walk.walked[i - 1]);
         cost += values_.GetMoveCost(walk.walked[i].column, walk.walked[i].row, weapon.moveType);
     }
     return cost;
