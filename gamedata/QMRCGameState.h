@@ -553,6 +553,26 @@ public:
 
 private:
     void CreateFonts();
+    // What a weapon's troop values are made of: its record and each slot's armament, its own
+    // or (for an empty slot) its other form's.
+    struct TroopWeaponSources {
+        const WeaponRecord* weapon = nullptr;
+        const ArmamentRecord* own[ArmamentSlotCount] = {};
+        const ArmamentRecord* linked[ArmamentSlotCount] = {};
+    };
+    // The troop values of a loaded weapon with copies of what they were made of: the rules ask
+    // for them all the time, and a record edited in place since is told by its copy.
+    struct TroopWeaponEntry {
+        TroopWeapon values;
+        TroopWeaponSources sources;
+        WeaponRecord weapon;
+        ArmamentRecord armaments[ArmamentSlotCount];
+    };
+    void BuildTroopWeapons();  // by position in `weapons`, when the weapon or armament table loads
+    TroopWeaponSources FindTroopWeaponSources(const WeaponRecord& w) const;
+    void MakeTroopWeapon(const TroopWeaponSources& sources, TroopWeapon& out) const;
+    static bool SameSources(const TroopWeaponEntry& entry, const TroopWeaponSources& now);
+    std::vector<TroopWeaponEntry> troopWeapons_;
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);

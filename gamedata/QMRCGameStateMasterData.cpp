@@ -87,6 +87,7 @@ void QMRCGameState::LoadArmamentData(bool user) {
         armaments.push_back(record);
         armamentMap[armaments.size()] = static_cast<uint16_t>(armaments.size());
     });
+    BuildTroopWeapons();  // the weapons' slots read the armaments
 }
 
 const ArmamentRecord* QMRCGameState::FindArmament(int id) const {
@@ -149,6 +150,7 @@ void QMRCGameState::LoadWeaponData(bool user) {
         weapons.push_back(record);
         weaponMap[id] = static_cast<uint16_t>(weapons.size());
     });
+    BuildTroopWeapons();
 }
 
 const WeaponRecord* QMRCGameState::FindWeapon(int id) const {

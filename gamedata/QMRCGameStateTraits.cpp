@@ -29,6 +29,55 @@ bool QMRCGameState::GetLandTraits(int landType, LandTraits& out) const {
 bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
     const WeaponRecord* w = FindWeapon(weaponId);
     if (!w) return false;
+    const TroopWeaponSources sources = FindTroopWeaponSources(*w);
+    const size_t position = static_cast<size_t>(w - weapons.data());
+    if (position < troopWeapons_.size() && SameSources(troopWeapons_[position], sources)) {
+        out = troopWeapons_[position].values;
+    } else {
+        MakeTroopWeapon(sources, out);  // added or edited after the tables loaded
+    }
+    return true;
+}
+
+void QMRCGameState::BuildTroopWeapons() {
+    troopWeapons_.assign(weapons.size(), TroopWeaponEntry());
+    for (size_t i = 0; i < weapons.size(); ++i) {
+        TroopWeaponEntry& entry = troopWeapons_[i];
+        entry.sources = FindTroopWeaponSources(weapons[i]);
+        MakeTroopWeapon(entry.sources, entry.values);
+        // Byte copies: the comparison reads the bytes.
+        std::memcpy(&entry.weapon, &weapons[i], sizeof(WeaponRecord));
+        for (int k = 0; k < ArmamentSlotCount; ++k) {
+            const ArmamentRecord* a = entry.sources.own[k] ? entry.sources.own[k] : entry.sources.linked[k];
+            if (a) std::memcpy(&entry.armaments[k], a, sizeof(ArmamentRecord));
+        }
+    }
+}
+
+QMRCGameState::TroopWeaponSources QMRCGameState::FindTroopWeaponSources(const WeaponRecord& w) const {
+    TroopWeaponSources sources;
+    sources.weapon = &w;
+    const WeaponRecord* target = w.GetTransformTarget(*this);
+    for (int k = 0; k < ArmamentSlotCount; ++k) {
+        sources.own[k] = w.GetSlotArmament(*this, k);
+        if (!sources.own[k] && target && target != &w) sources.linked[k] = target->GetSlotArmament(*this, k);
+    }
+    return sources;
+}
+
+bool QMRCGameState::SameSources(const TroopWeaponEntry& entry, const TroopWeaponSources& now) {
+    if (entry.sources.weapon != now.weapon || std::memcmp(&entry.weapon, now.weapon, sizeof(WeaponRecord)) != 0)
+        return false;
+    for (int k = 0; k < ArmamentSlotCount; ++k) {
+        if (entry.sources.own[k] != now.own[k] || entry.sources.linked[k] != now.linked[k]) return false;
+        const ArmamentRecord* a = now.own[k] ? now.own[k] : now.linked[k];
+        if (a && std::memcmp(&entry.armaments[k], a, sizeof(ArmamentRecord)) != 0) return false;
+    }
+    return true;
+}
+
+void QMRCGameState::MakeTroopWeapon(const TroopWeaponSources& sources, TroopWeapon& out) const {
+    const WeaponRecord* w = sources.weapon;
     out = TroopWeapon();
     out.id = w->id;
     out.altitude = w->altitude;
@@ -63,9 +112,10 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
     out.moveSound = w->moveSound;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
         TroopArmament& slot = out.slots[k];
-        const ArmamentRecord* a = w->GetSlotArmament(*this, k);
+        // As WeaponRecord::GetSlotKindOrLinked and IsMissileSlot, from the sources found.
+        const ArmamentRecord* a = sources.own[k];
         slot.present = a != nullptr;
-        slot.kind = w->GetSlotKindOrLinked(*this, k);
+        slot.kind = a ? a->kind : sources.linked[k] ? sources.linked[k]->kind : kArmamentNone;
         if (!a) continue;
         slot.range = a->range;
         slot.flags = a->flags;
@@ -75,8 +125,8 @@ bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
         slot.hitDamage = a->hitDamage;
         slot.shots = w->GetSlotShots(k);
         slot.buildingDamage = a->buildingDamage;
-        slot.missileWeapon = w->IsMissileSlot(*this, k) ? a->missileWeapon : 0;
+        const bool missile = a->kind == ArmamentCruiseMissile || a->kind == ArmamentBallisticMissile;
+        slot.missileWeapon = missile ? a->missileWeapon : 0;
         slot.reload = a->reload;
     }
-    return true;
 }

@@ -30,6 +30,16 @@ int QMRCThinkActionCompany::CountCompany(int index) const {
     return n;
 }
 
+void QMRCThinkActionCompany::CountCompanies(std::vector<int>& out) const {
+    out.assign(static_cast<size_t>(world_.TroopCount(country_)), 0);
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (!QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask task = QMRCThinkTask::Read(*t);
+        if (task.kind == TaskKind() && task.key >= 0 && task.key < static_cast<int>(out.size())) ++out[task.key];
+    }
+}
+
 bool QMRCThinkActionCompany::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != TaskKind() || task.key == troop_ || task.key >= world_.TroopCount(country_)) return false;
@@ -41,10 +51,12 @@ bool QMRCThinkActionCompany::PlanB() {
     if (!MayJoin()) return false;
     std::vector<int> candidates;
     std::vector<HexPos> hexes;
+    std::vector<int> company;  // counted once, not once a troop: nothing changes meanwhile
+    CountCompanies(company);
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
         if (i == troop_ || !QMRCThinkWorld::IsActive(t) || !IsCompanion(i)) continue;
-        if (CountCompany(i) >= CompanyNeeded(i)) continue;
+        if (company[i] >= CompanyNeeded(i)) continue;
         candidates.push_back(i);
         hexes.push_back(HexPos{t->column, t->row});
     }

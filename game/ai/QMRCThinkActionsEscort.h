@@ -3,6 +3,8 @@
 // ships follow fighters, tanks and warships. Each names its escorted troop or leader in its
 // task; the task ends when that troop is gone or has enough company.
 #pragma once
+#include <vector>
+
 #include "game/ai/QMRCThinkProcAction.h"
 
 enum QMRCEscortTask {
@@ -34,6 +36,8 @@ protected:
     virtual int Goal() const { return kGoalMove; }
 
     int CountCompany(int index) const;
+    // CountCompany of every troop of the country at once, by troop index.
+    void CountCompanies(std::vector<int>& out) const;
 };
 
 // Kind 14.

@@ -111,6 +111,26 @@ TEST_F(CompanyActions, TroopCarryingAircraftGetsAtMostTwoEscorts) {
     }
 }
 
+// The company is counted per escorted aircraft: one with two escorts is passed by for a farther
+// one that has none, whichever of them was put on the map first.
+TEST_F(CompanyActions, AnEscortGoesToTheAircraftThatStillNeedsCompany) {
+    const int kAttackHelicopter = 131, kTransportHelicopter = 141;
+    const int kKindEscortAircraft = 15;
+    for (bool crowdedFirst : {true, false}) {
+        SCOPED_TRACE(crowdedFirst ? "crowded first" : "crowded last");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const HexPos nearHex{5, 8}, farHex{12, 8};
+        const int a = AddTroop(0, kTransportHelicopter, crowdedFirst ? nearHex.column : farHex.column, 8, 1);
+        const int b = AddTroop(0, kTransportHelicopter, crowdedFirst ? farHex.column : nearHex.column, 8, 1);
+        const int crowded = crowdedFirst ? a : b, alone = crowdedFirst ? b : a;
+        for (int t : {a, b}) state->GetTroop(0, t)->flags |= TroopRecord::kCarries;
+        for (int k = 0; k < 2; ++k) GiveTask(AddTroop(0, kAttackHelicopter, k, 15, 1), kTaskEscortAircraft, crowded);
+        const int escort = AddTroop(0, kAttackHelicopter, 3, 8, 1);
+        RunKind(kKindEscortAircraft, escort);
+        EXPECT_TRUE(HasTaskOn(escort, kTaskEscortAircraft, alone));
+    }
+}
+
 // Kinds 16 and 18: an aircraft follows fighters and a ship follows warships, coming to the
 // nearest hex 4 hexes from the leader; a leader of another class, one with two followers
 // already, or (for fighters) a follower aboard a carrier makes no follower.

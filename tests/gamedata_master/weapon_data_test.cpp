@@ -224,3 +224,65 @@ TEST_F(WeaponData, ArmamentColumns) {
     EXPECT_EQ(state_.FindArmament("短い", "行", false, 0), 2);
     EXPECT_EQ(state_.FindArmament("短い", "行", false, 2), 0);
 }
+
+// The troop values are worked out once at loading; every weapon still answers with its own.
+TEST_F(WeaponData, TroopValuesAnswerForTheirOwnWeapon) {
+    PromptAnswers prompts;
+    Load(DerivedFixture());
+    for (int id = 100; id <= 112; ++id) {
+        const WeaponRecord* record = state_.GetWeapon(id);
+        ASSERT_NE(nullptr, record) << id;
+        TroopWeapon w;
+        ASSERT_TRUE(state_.GetTroopWeapon(id, w)) << id;
+        EXPECT_EQ(id, w.id);
+        EXPECT_EQ(record->moveType, w.moveType) << id;
+        EXPECT_EQ(record->unitClass, w.unitClass) << id;
+        EXPECT_EQ(record->transformTarget, w.transformTarget) << id;
+    }
+    TroopWeapon tank;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, tank));
+    EXPECT_EQ(80, tank.slots[0].targetValue[3]);
+    TroopWeapon none;
+    EXPECT_FALSE(state_.GetTroopWeapon(113, none));
+}
+
+// A weapon put in after loading (as missile bases do with their missiles' copies), even under
+// an id that was loaded, answers with its own values, not those worked out at loading.
+TEST_F(WeaponData, AWeaponAddedAfterLoadingAnswersWithItsOwnValues) {
+    PromptAnswers prompts;
+    Load(DerivedFixture());
+    TroopWeapon before;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, before));
+    WeaponRecord copy = *state_.GetWeapon(100);
+    copy.members = static_cast<uint8_t>(before.membersPerTroop + 3);
+    copy.moveType = static_cast<uint8_t>(before.moveType + 1);
+    state_.weapons.push_back(copy);
+    state_.weapons.back().position = static_cast<uint16_t>(state_.weapons.size());
+    state_.weaponMap[100] = static_cast<uint16_t>(state_.weapons.size());
+    TroopWeapon after;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, after));
+    EXPECT_EQ(before.membersPerTroop + 3, after.membersPerTroop);
+    EXPECT_EQ(before.moveType + 1, after.moveType);
+    EXPECT_EQ(before.slots[0].targetValue[3], after.slots[0].targetValue[3]);
+}
+
+// A weapon or armament record edited in place after loading is answered as it is now.
+TEST_F(WeaponData, TroopValuesFollowRecordsEditedInPlace) {
+    PromptAnswers prompts;
+    Load(DerivedFixture());
+    TroopWeapon before;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, before));
+    ASSERT_EQ(80, before.slots[0].targetValue[3]);
+    const_cast<ArmamentRecord*>(state_.FindArmament(1))->attack[3] = 55;
+    TroopWeapon afterArmament;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, afterArmament));
+    EXPECT_EQ(55, afterArmament.slots[0].targetValue[3]);
+
+    WeaponRecord* tank = const_cast<WeaponRecord*>(state_.FindWeapon(100));
+    tank->members = static_cast<uint8_t>(tank->members + 2);
+    tank->slots[0].armament = 2;  // now the anti-air armament
+    TroopWeapon afterWeapon;
+    ASSERT_TRUE(state_.GetTroopWeapon(100, afterWeapon));
+    EXPECT_EQ(before.membersPerTroop + 2, afterWeapon.membersPerTroop);
+    EXPECT_EQ(90, afterWeapon.slots[0].targetValue[2]);
+}
