@@ -1,14 +1,10 @@
 // The civilians' evacuation goals of a map source, from the source into the built file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "gamedata/QMRCScenarioStaging.h"
-#include "support/temp_folder.h"
-#include "tools/mapbuilder/MapSource.h"
-#include "tools/mapbuilder/MasterTables.h"
+#include "source_build_test.h"
 
 namespace {
 
@@ -30,22 +26,11 @@ std::string Source(const std::string& civilianLines) {
            "player = computer\n";
 }
 
-class CivilianEvacuation : public ::testing::Test {
+class CivilianEvacuation : public SourceBuildTest {
 protected:
-    void SetUp() override {
-        const char* root = std::getenv("HEXFRONT_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
-        std::string error;
-        ASSERT_TRUE(master_.Load(std::string(root) + "/data/master", error)) << error;
-    }
-
     bool Build(const std::string& lines, BuiltScenario& out, std::string& error) {
-        folder_.WriteFile("test.v2s.txt", Source(lines));
-        return BuildScenarioFromSource(folder_.Path("test.v2s.txt"), master_, out, error);
+        return BuildSource(Source(lines), out, error);
     }
-
-    MasterTables master_;
-    TempFolder folder_;
 };
 
 struct GoalCase {

@@ -1,15 +1,11 @@
 // The victory keys of a map source's country sections, from the source into the built file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "gamedata/CountryRecord.h"
-#include "gamedata/QMRCScenarioStaging.h"
-#include "support/temp_folder.h"
-#include "tools/mapbuilder/MapSource.h"
-#include "tools/mapbuilder/MasterTables.h"
+#include "source_build_test.h"
 
 namespace {
 
@@ -33,22 +29,11 @@ std::string Source(const std::string& countryLines) {
            "player = computer\n";
 }
 
-class CountryVictory : public ::testing::Test {
+class CountryVictory : public SourceBuildTest {
 protected:
-    void SetUp() override {
-        const char* root = std::getenv("HEXFRONT_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
-        std::string error;
-        ASSERT_TRUE(master_.Load(std::string(root) + "/data/master", error)) << error;
-    }
-
     bool Build(const std::string& countryLines, BuiltScenario& out, std::string& error) {
-        folder_.WriteFile("test.v2s.txt", Source(countryLines));
-        return BuildScenarioFromSource(folder_.Path("test.v2s.txt"), master_, out, error);
+        return BuildSource(Source(countryLines), out, error);
     }
-
-    MasterTables master_;
-    TempFolder folder_;
 };
 
 struct FlagCase {
