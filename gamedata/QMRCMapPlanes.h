@@ -32,6 +32,9 @@ public:
     const HexOccupancyRecord* Occupancy(int column, int row) const;
     // A hex's mark, to read or write: the hex joins the span of marks that may be set.
     uint16_t* Mark(int column, int row);
+    // A hex's mark to read, 0 off the map; the span is left as it is (drawing reads every
+    // hex, on another thread than the one that sets and clears marks).
+    uint16_t MarkAt(int column, int row) const { return IsOnMap(column, row) ? marks_[Index(column, row)] : 0; }
     // Takes the bits off every mark that has them and calls changed(column, row) for each such
     // hex, in map order. Only the span of marks handed out since they were last all clear is
     // looked at: few hexes carry a mark and this runs after every troop action.

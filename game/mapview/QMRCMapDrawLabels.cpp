@@ -78,7 +78,7 @@ void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y)
     if (!HasConditionLabels(column, row)) return;
     QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord& o = *planes.Occupancy(column, row);
-    const uint16_t mark = *planes.Mark(column, row);
+    const uint16_t mark = planes.MarkAt(column, row);
     const bool small = state_.options.mapOnWinLabelSize;
     const HFONT font = LabelFont(state_, small, Cell());
     const int size = LabelHeight(small, Cell());

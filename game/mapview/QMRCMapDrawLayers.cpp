@@ -220,7 +220,7 @@ void QMRCMapView::DrawMineLayer(int column, int row, int x, int y) {
 void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
-    const uint16_t mark = *const_cast<QMRCMapPlanes&>(planes).Mark(column, row);
+    const uint16_t mark = planes.MarkAt(column, row);
     const bool stacking = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) != 0;
     const int slots = stacking ? 6 : 1;
     int actingCode = -1, actingIndex = -1;
@@ -331,7 +331,7 @@ void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) 
 }
 
 void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {
-    const uint16_t mark = *state_.mapContents.planes.Mark(column, row);
+    const uint16_t mark = state_.mapContents.planes.MarkAt(column, row);
     if (mark == 0) return;
     if (mark & 0x0001)
         Cell(x, y, kSlotEffects, 0, 0);

@@ -57,6 +57,5 @@ void QMRCMapView::DrawZoneLayer(int column, int row, int x, int y) {
     DrawZoneOverlay(x, y, settings_.zoneDisplayMask, 2, 3, column, row, false);
     if (board_.Queries().GetRuleOption(RuleSwitchId::Interception))
         DrawZoneOverlay(x, y, settings_.interceptDisplayMask, 0, 1, column, row, true);
-    const uint16_t* mark = const_cast<QMRCMapPlanes&>(state_.mapContents.planes).Mark(column, row);
-    if (mark && (*mark & kZoneHighlightMark)) Cell(x, y, kSlotEffects, 8, 0);
+    if (state_.mapContents.planes.MarkAt(column, row) & kZoneHighlightMark) Cell(x, y, kSlotEffects, 8, 0);
 }
