@@ -141,6 +141,15 @@ key_restart() {
     wait_shown 240
 }
 
+# Leaves the game by the File menu and answers No to the save question if it comes.
+leave_game() {
+    mark
+    xdotool key alt+f x
+    settle
+    game_running && xdotool key n
+    wait_game_end
+}
+
 # An item of the File menu, opened by a click on the menu.
 file_item() {
     mark; xdotool mousemove 30 34 click 1; settle
@@ -233,11 +242,7 @@ troop_rename_screens() {
     shot 11h-battle-results
     xdotool mousemove 300 120 click 3
     settle
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end
+    leave_game
 }
 
 # Builds a map source into the folder $work/NAME and prints that folder as Wine names it, each
@@ -339,11 +344,7 @@ CAMPAIGN
     shot 65-campaign-result-list
     xdotool key space                  # the report ends
     sleep 5
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end || true              # the script's cleanup ends it otherwise
+    leave_game || true              # the script's cleanup ends it otherwise
 }
 
 # The supply window. With the storage rule a building serves only the troops stored in it, and
@@ -393,11 +394,7 @@ phase_window_screens() {
     shot 67b-supply-window-second-troop
     key Return
     sleep 3
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end || true
+    leave_game || true
 }
 
 # The large scenario and the snow campaign: the new-game dialog with each chosen, and the
@@ -496,11 +493,7 @@ fill_window_screens() {
     shot 68b-fill-window-result
     xdotool mousemove 300 160 click 3  # a right click closes it
     settle
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end || true
+    leave_game || true
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
@@ -718,11 +711,7 @@ settle
 key alt+g s
 shot 23-surrender-question
 key n                              # not this time
-mark
-xdotool key alt+f x
-sleep 2
-game_running && xdotool key n      # the save question
-wait_game_end
+leave_game
 
 results_screens
 
@@ -855,11 +844,7 @@ xdotool mousemove 640 512 click 1  # a click closes it
 settle
 sleep 5
 shot 37-after-surrender
-mark
-xdotool key alt+f x
-sleep 2
-game_running && xdotool key n      # the save question
-wait_game_end
+leave_game
 
 # ---- Detail and terrain windows ---------------------------------------------------------
 # A new game on the bundled scenario, then each window opened by its menu command, its key
@@ -911,11 +896,7 @@ detail_windows_screens() {
     key alt+g c                        # change player
     shot 47-change-player
     key Escape
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end
+    leave_game
 }
 detail_windows_screens
 
@@ -1031,11 +1012,7 @@ production_arm_change_screens() {
     mark
     xdotool mousemove 1001 670 click 1 # the production dialog's cancel
     settle
-    mark
-    xdotool key alt+f x
-    sleep 2
-    game_running && xdotool key n      # the save question
-    wait_game_end
+    leave_game
 }
 production_arm_change_screens
 
@@ -1121,11 +1098,7 @@ setup_window_screens() {
     mark
     xdotool mousemove 100 800 click 1
     settle
-    mark
-    xdotool key alt+f x
-    sleep 2
-    xdotool key n                  # not saved
-    wait_game_end
+    leave_game
 }
 setup_window_screens
 
