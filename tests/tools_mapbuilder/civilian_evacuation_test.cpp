@@ -10,16 +10,7 @@ namespace {
 
 // A 4 x 3 scenario; CIVILIAN_LINES go into the civilians' section (line 12 of the source).
 std::string Source(const std::string& civilianLines) {
-    return "[map]\n"
-           "kind = scenario\n"
-           "name = test\n"
-           "size = 4 x 3\n"
-           "[legend]\n"
-           ". = \xE5\xB9\xB3\xE5\x9C\xB0\n"  // 平地
-           "[terrain]\n"
-           "....\n"
-           "....\n"
-           "....\n"
+    return std::string(kPlainScenarioHead) +
            "[civilians]\n" +
            civilianLines +
            "[country BLUE]\n"

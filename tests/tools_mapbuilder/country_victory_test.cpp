@@ -11,16 +11,7 @@ namespace {
 
 // A two-country scenario; COUNTRY_LINES go into blue's section (line 14 of the source).
 std::string Source(const std::string& countryLines) {
-    return "[map]\n"
-           "kind = scenario\n"
-           "name = test\n"
-           "size = 4 x 3\n"
-           "[legend]\n"
-           ". = \xE5\xB9\xB3\xE5\x9C\xB0\n"  // 平地 in UTF-8, as sources are written
-           "[terrain]\n"
-           "....\n"
-           "....\n"
-           "....\n"
+    return std::string(kPlainScenarioHead) +
            "[country BLUE]\n"
            "player = computer\n"
            "victory = buildings troops\n" +

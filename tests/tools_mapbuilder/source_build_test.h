@@ -11,6 +11,19 @@
 #include "tools/mapbuilder/MapSource.h"
 #include "tools/mapbuilder/MasterTables.h"
 
+// A 4 x 3 scenario of plain land (10 lines); the tests' own sections follow it.
+inline constexpr const char* kPlainScenarioHead =
+    "[map]\n"
+    "kind = scenario\n"
+    "name = test\n"
+    "size = 4 x 3\n"
+    "[legend]\n"
+    ". = \xE5\xB9\xB3\xE5\x9C\xB0\n"  // 平地 in UTF-8, as sources are written
+    "[terrain]\n"
+    "....\n"
+    "....\n"
+    "....\n";
+
 class SourceBuildTest : public ::testing::Test {
 protected:
     void SetUp() override {
