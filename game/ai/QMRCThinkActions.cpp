@@ -216,9 +216,31 @@ int QMRCThinkActionCapture::ChooseFerry(QMRCMoveRange& ride) {
     return ferry;
 }
 
+bool QMRCThinkActionCapture::TakenByOther(int buildingPlusOne) const {
+    return std::binary_search(takenKeys_.begin(), takenKeys_.end(), buildingPlusOne);
+}
+
+bool QMRCThinkActionCapture::BlockOutOfWalkingReach(int bx, int by) {
+    int firstColumn, firstRow, lastColumn, lastRow;
+    context_.map.GetBlockHexRange(bx, by, firstColumn, firstRow, lastColumn, lastRow);
+    // No hex of the block lies farther from its middle hex than the column and row steps
+    // to it added up.
+    const int width = lastColumn - firstColumn + 1, height = lastRow - firstRow + 1;
+    return !Planning().MayReachNear((firstColumn + lastColumn) / 2, (firstRow + lastRow) / 2, width / 2 + height / 2);
+}
+
 bool QMRCThinkActionCapture::PlanB() {
     TroopRecord* self = Self();
     if (self->fuel == 0) return false;
+    // The buildings other troops are after, asked of many candidates below.
+    takenKeys_.clear();
+    for (int i = 0; i < world_.TroopCount(country_); ++i) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (i == troop_ || !QMRCThinkWorld::IsActive(t)) continue;
+        const QMRCThinkTask task = QMRCThinkTask::Read(*t);
+        if (task.kind == kTaskCapture) takenKeys_.push_back(task.key);
+    }
+    std::sort(takenKeys_.begin(), takenKeys_.end());
     QMRCMoveRange ride(world_.game);
     const int ferry = ChooseFerry(ride);
     QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), MovePoints());
@@ -226,7 +248,7 @@ bool QMRCThinkActionCapture::PlanB() {
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
         const int key = world_.state.mapContents.GetHexBuildingIndex(hit.column, hit.row) + 1;
-        if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
+        if (key <= 0 || TakenByOther(key) || !IsBuildingTargetAllowed(key)) continue;
         const int walking = WalkingTurns(Planning().GetCost(hit.column, hit.row));
         if (ferry >= 0 && RidingTurns(ride, ferry, hit.column, hit.row) < walking)
             WriteRide(ferry, key);
@@ -239,11 +261,13 @@ bool QMRCThinkActionCapture::PlanB() {
     QMRCStrategicMap::HexToBlock(self->column, self->row, bx, by);
     QMRCBlockBuildingBandCollector blocks(world_, context_.map, 1, 14);
     blocks.Run(bx, by, 0, 100);
+    const bool walking = ferry < 0 && MovePoints() > 0;  // as the scores below then give it
     for (const QMRCScanItem& block : blocks.items) {
+        if (walking && BlockOutOfWalkingReach(block.Column(), block.Row())) continue;
         QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
         buildings.acceptNeutral = buildings.acceptNotAllied = true;
         buildings.Run(block.Column(), block.Row());
-        if (ferry < 0 && MovePoints() > 0) {  // walking, as the scores below then give it
+        if (walking) {
             const int first = FirstWalkingCapture(buildings.items);
             if (first < 0) continue;
             WriteCapture(buildings.items[first].Column(), buildings.items[first].Row(), buildings.items[first].key);
@@ -266,7 +290,7 @@ bool QMRCThinkActionCapture::PlanB() {
         }
         SortScanItemsByScore(buildings.items);
         for (const QMRCScanItem& item : buildings.items) {
-            if (item.score == -1 || OtherTroopHasTask(kTaskCapture, item.key) || !IsBuildingTargetAllowed(item.key))
+            if (item.score == -1 || TakenByOther(item.key) || !IsBuildingTargetAllowed(item.key))
                 continue;
             if (std::find(riding.begin(), riding.end(), item.key) != riding.end())
                 WriteRide(ferry, item.key);
@@ -281,7 +305,7 @@ bool QMRCThinkActionCapture::PlanB() {
 int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items) {
     // With none that may be taken, no cost need be known.
     if (std::none_of(items.begin(), items.end(), [this](const QMRCScanItem& item) {
-            return !OtherTroopHasTask(kTaskCapture, item.key) && IsBuildingTargetAllowed(item.key);
+            return !TakenByOther(item.key) && IsBuildingTargetAllowed(item.key);
         }))
         return -1;
     // On foot an item's score grows with its cost, the start's hex scoring as out of reach:
@@ -303,7 +327,7 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
         const int cheapest = hexes.empty() ? -1 : range.GetCheapestWithin(hexes, range.movePoints, cost);
         if (cheapest < 0) return -1;
         std::swap(items[i], items[at[cheapest]]);
-        if (!OtherTroopHasTask(kTaskCapture, items[i].key) && IsBuildingTargetAllowed(items[i].key))
+        if (!TakenByOther(items[i].key) && IsBuildingTargetAllowed(items[i].key))
             return static_cast<int>(i);
     }
     return -1;

@@ -39,6 +39,14 @@ private:
     // their scores (cost and walking turns) that no other troop is after and that may be
     // targeted; -1 none. Reorders the items.
     int FirstWalkingCapture(std::vector<QMRCScanItem>& items);
+    // Whether another troop is after the building: OtherTroopHasTask's answer, read from the
+    // keys gathered once per plan (no task changes while a plan is made).
+    bool TakenByOther(int buildingPlusOne) const;
+    // A block none of whose hexes the troop's planning range can reach (a step costs at least
+    // 1): no capture on foot is found there.
+    bool BlockOutOfWalkingReach(int bx, int by);
+
+    std::vector<int> takenKeys_;  // sorted
 };
 
 // Kind 7: a troop with a stored auto-move order walks it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {
@@ -58,6 +59,36 @@ TEST_F(CaptureChoice, InfantryTakesTheCheapestFreeBuildingOfTheNextBlock) {
         }
         EXPECT_EQ(kTaskCapture, Task(infantry).kind);
         EXPECT_EQ(c.chosen, (HexPos{Task(infantry).column, Task(infantry).row}));
+    }
+}
+
+// A block whose middle lies beyond the troop's reach may still hold a building within it:
+// the building is taken exactly when its cost fits the troop's fuel.
+TEST_F(CaptureChoice, BuildingAtTheNearEdgeOfAFarBlockIsTakenWhenTheFuelReachesIt) {
+    const HexPos start{7, 7};
+    const HexPos city{8, 8};      // the corner of the block of columns and rows 8 to 15
+    const HexPos middle{11, 11};  // that block's middle hex
+    for (int shortBy = 0; shortBy <= 1; ++shortBy) {
+        SCOPED_TRACE(shortBy ? "one point short" : "exactly enough fuel");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(city.column, city.row, -1, kSmallCityLand);
+        const int infantry = AddTroop(0, kInfantry, start.column, start.row, 10);
+        QMRCMoveRange plain(host->Context());
+        plain.InitForTroop(0, infantry);
+        plain.movePoints = 100;
+        plain.Compute();
+        const int cost = plain.GetCost(city.column, city.row);
+        ASSERT_GT(cost, 0);
+        // The case only means something when the block's middle lies beyond the reach.
+        ASSERT_GT(GetHexDistance(start, middle), cost + 2);
+        state->GetTroop(0, infantry)->fuel = static_cast<uint16_t>(cost - shortBy);
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindCapture, infantry));
+        if (shortBy) {
+            EXPECT_NE(kTaskCapture, Task(infantry).kind);
+        } else {
+            EXPECT_EQ(kTaskCapture, Task(infantry).kind);
+            EXPECT_EQ(city, (HexPos{Task(infantry).column, Task(infantry).row}));
+        }
     }
 }
 
