@@ -31,6 +31,7 @@
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
+#include "gamedata/HexGeometry.h"
 #include "gamedata/TroopWeapon.h"
 
 namespace {
@@ -588,10 +589,18 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     if (QMRCThinkTask::Read(*Self()).kind == kTaskWaitForTransport) return false;
     const int points = MovePoints();
     int best = 10000;
+    // Where the planning range starts: a range not built yet starts from the troop's hex.
+    const QMRCMoveRange* built = ranges_->BuiltPlanning();
+    const HexPos start = built ? HexPos{built->startColumn, built->startRow} : HexPos{Self()->column, Self()->row};
+    const bool startOnMap = world_.OnMap(start.column, start.row);
     const auto& list = world_.state.mapContents.buildings;
     for (size_t b = 0; b < list.size(); ++b) {
         if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
-        const int cost = Planning().GetCostWithin(list[b].column, list[b].row, std::min(points, best - 1));
+        const int bound = std::min(points, best - 1);
+        // A step costs at least 1: a building farther from the start than the bound lies
+        // beyond it, which needs no range (most troops have none within their move).
+        if (startOnMap && GetHexDistance(start, HexPos{list[b].column, list[b].row}) > bound) continue;
+        const int cost = Planning().GetCostWithin(list[b].column, list[b].row, bound);
         if (cost >= 0) {
             best = cost;
             column_ = list[b].column;

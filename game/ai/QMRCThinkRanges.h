@@ -91,6 +91,9 @@ public:
     ~QMRCThinkRanges();
 
     QMRCMoveRange& Planning();
+    // The planning range when it is built (or kept from an earlier row), else null: it starts
+    // from where the troop stood then, which an action's own move may have left.
+    const QMRCMoveRange* BuiltPlanning() const { return kept_.planning.get(); }
     QMRCMoveRange& Free();
     QMRCMoveRange& Fuel();
     // Takes the rest of the built ranges' hexes: they answer as built whatever changes next.
