@@ -192,11 +192,34 @@ bool QMRCThinkActionBoardTransport::IsCandidate(int index, int weaponClass, bool
         wanted = own && !Sails(*w) && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
     }
     if (!wanted) return false;
-    if (Planning().GetCostWithin(t->column, t->row, 2 * MovePoints()) < 0) return false;
+    // The cheap answers first, which ask no range: most troops have no slot for it.
+    if (!HasSlotFor(*t)) return false;
+    const int bound = 2 * MovePoints();
+    const QMRCMoveRange* built = ranges_->BuiltPlanning();  // else built from the troop's hex
+    const HexPos start = built ? HexPos{built->startColumn, built->startRow} : HexPos{self->column, self->row};
+    // A step costs at least 1.
+    if (world_.OnMap(start.column, start.row) && GetHexDistance(start, HexPos{t->column, t->row}) > bound) return false;
+    if (Planning().GetCostWithin(t->column, t->row, bound) < 0) return false;
     if (!world_.game.troopRules.CanLoadTroop(country_, troop_, country_, index, t->column, t->row, false)) return false;
     const int others = CountBoardingTroops(world_, country_, index, weaponClass, troop_);
     // Infantry may share a transport two by two; other classes go alone.
     return others == 0 || (weaponClass == kInfantryClass && others < 2);
+}
+
+bool QMRCThinkActionBoardTransport::HasSlotFor(const TroopRecord& carrier) {
+    for (const std::pair<int, bool>& known : slotFor_)
+        if (known.first == carrier.weaponId) return known.second;
+    const TroopRecord* self = Self();
+    TroopWeapon own, other;
+    bool fits = false;
+    if (world_.state.GetTroopWeapon(self->weaponId, own) && world_.state.GetTroopWeapon(carrier.weaponId, other)) {
+        const uint8_t classBit = static_cast<uint8_t>(own.carriedBy);
+        const int members = self->CountMembers();
+        for (size_t slot = 0; slot < sizeof other.carry.classMask && !fits; ++slot)
+            fits = (other.carry.classMask[slot] & classBit) != 0 && other.carry.capacity[slot] >= members;
+    }
+    slotFor_.emplace_back(carrier.weaponId, fits);
+    return fits;
 }
 
 bool QMRCThinkActionBoardTransport::PlanB() {

@@ -4,6 +4,9 @@
 // the transport's task 22 (landing hex) or 26 (drop hex near a building), the passengers'
 // task 23 naming the transport, the transport's task 31 once it has arrived.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "game/ai/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkProcAction.h"
 
@@ -42,7 +45,11 @@ protected:
 
 private:
     bool IsCandidate(int index, int weaponClass, bool drops);
+    // Whether the carrier's weapon has a slot that takes this troop even when empty: without
+    // one it cannot load it. Kept by weapon for the plan.
+    bool HasSlotFor(const TroopRecord& carrier);
     bool waiting_ = false;
+    std::vector<std::pair<int, bool>> slotFor_;  // carrier weapon id, answer
 };
 
 // Kind 27.
