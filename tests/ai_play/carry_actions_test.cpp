@@ -2,9 +2,13 @@
 // flies them there and stays while they get off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "action_fixture.h"
 #include "game/ai/QMRCThinkActionsCarry.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/TroopWeapon.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
 
@@ -62,6 +66,40 @@ TEST_F(CarryActions, TroopsChooseATransportToBoard) {
         EXPECT_EQ(c.boards ? kTaskBoardTransport : 0, Task(troop).kind);
         EXPECT_EQ(c.boards, Aboard(troop, transport));
         EXPECT_EQ(c.transportTask, Task(transport).kind);
+    }
+}
+
+// A troop boards a carrier only when a slot of the carrier takes its class with all its
+// members: as many members as the slot's capacity do, one more (where a troop can have that
+// many) do not.
+TEST_F(CarryActions, TroopBoardsOnlyWhenItsMembersFitASlot) {
+    TroopWeapon infantry;
+    ASSERT_TRUE(state->GetTroopWeapon(kInfantry, infantry));
+    const int kMostMembers = 10;
+    const int kGroundLayer = 3;
+    // The ground carrier whose slot for infantry is smallest.
+    int carrier = kNone, capacity = kMostMembers + 1;
+    for (int p = 0; p < state->GetWeaponCount(); ++p) {
+        const WeaponRecord& record = state->GetWeaponAt(p);
+        TroopWeapon w;
+        if (record.altitude != kGroundLayer || !state->GetTroopWeapon(record.id, w)) continue;
+        int most = 0;
+        for (size_t slot = 0; slot < sizeof w.carry.classMask; ++slot)
+            if (w.carry.classMask[slot] & static_cast<uint8_t>(infantry.carriedBy))
+                most = std::max(most, static_cast<int>(w.carry.capacity[slot]));
+        if (most >= 1 && most < capacity) carrier = record.id, capacity = most;
+    }
+    ASSERT_NE(kNone, carrier) << "no ground carrier takes infantry";
+    for (int members : {capacity, capacity + 1}) {
+        if (members > kMostMembers) continue;
+        SCOPED_TRACE(members);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int transport = AddTroop(0, carrier, 6, 8, 1);
+        Give(transport, kTaskLanding, PackTaskHex(14, 8));
+        const int troop = AddTroop(0, kInfantry, 5, 8, members);
+        RunKind(kKindBoard, troop);
+        EXPECT_EQ(members <= capacity, Task(troop).kind == kTaskBoardTransport);
+        EXPECT_EQ(members <= capacity, Aboard(troop, transport));
     }
 }
 
