@@ -8,12 +8,15 @@
 #include "action_fixture.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/LandRecord.h"
 
 namespace {
 
 const int kInfantry = 371;
+const int kPersonnelCarrier = 211;
 const int kSmallCityLand = 34;
 const int kKindCapture = 2;
+const int kKindCaptureInReach = 23;
 const int kTaskCapture = 3;
 
 class CaptureChoice : public AiActionTest {};
@@ -88,6 +91,45 @@ TEST_F(CaptureChoice, BuildingAtTheNearEdgeOfAFarBlockIsTakenWhenTheFuelReachesI
         } else {
             EXPECT_EQ(kTaskCapture, Task(infantry).kind);
             EXPECT_EQ(city, (HexPos{Task(infantry).column, Task(infantry).row}));
+        }
+    }
+}
+
+// A troop takes a building its move points reach this turn, along a road where a step may
+// cost a single point: the farthest city it reaches is taken, one a hex farther is not.
+TEST_F(CaptureChoice, BuildingInReachIsTakenUpToTheLastMovePoint) {
+    const HexPos start{2, 8};
+    const int kFuel = 6;  // bounds the move points
+    const int road = FindLandOfKind(LandKindRoad);
+    ASSERT_GE(road, 0);
+    // The troop, the road and a city at the column; the city's cost from the start.
+    auto setUp = [&](int weapon, int cityColumn, int& troop) {
+        EXPECT_NO_FATAL_FAILURE(Restart());
+        for (int column = start.column; column < mapSide; ++column)
+            state->mapContents.planes.Cell(column, start.row)->landType = static_cast<uint8_t>(road);
+        AddBuilding(cityColumn, start.row, -1, kSmallCityLand);
+        troop = AddTroop(0, weapon, start.column, start.row, 10);
+        state->GetTroop(0, troop)->fuel = kFuel;
+        QMRCMoveRange plain(host->Context());
+        plain.InitForTroop(0, troop);
+        plain.movePoints = 100;
+        plain.Compute();
+        return plain.GetCost(cityColumn, start.row);
+    };
+    for (int weapon : {kPersonnelCarrier, kInfantry}) {
+        int troop, last = -1;
+        for (int column = start.column + 1; column < mapSide; ++column) {
+            const int cost = setUp(weapon, column, troop);
+            if (cost < 0 || cost > host->Context().troopRules.GetMovePoints(0, troop)) break;
+            last = column;
+        }
+        ASSERT_GT(last, start.column) << weapon;
+        for (bool beyond : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "weapon " << weapon << (beyond ? ", one hex beyond" : ", last hex"));
+            const HexPos city{beyond ? last + 1 : last, start.row};
+            setUp(weapon, city.column, troop);
+            ASSERT_NO_FATAL_FAILURE(RunKind(kKindCaptureInReach, troop));
+            EXPECT_EQ(beyond ? start : city, At(troop));
         }
     }
 }
