@@ -12,6 +12,7 @@
 #include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
+#include "game/rules/movement/QMRCMoveRangeSteps.h"
 #include "game/rules/search/QMRCHexAreaSearch.h"
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
@@ -125,12 +126,13 @@ void QMRCMoveRange::ApplyMarks(int column, int row, const TroopMarks& marks, con
         b.flags[i] |= marks.own;
     }
     if (marks.neighbours) {
+        // The box lies on the map: a neighbour inside it is on the map too.
         for (int d = 0; d < 6; ++d) {
-            HexPos n;
-            GetHexNeighbor(n, column, row, d, width_, height_);
-            if (n.column < 0 || !box.Holds(n.column, n.row)) continue;
-            const int j = Index(n.column, n.row);
-            Prepare(j, n.column, n.row);
+            int nc, nr;
+            movesteps::Step(column, row, d, nc, nr);
+            if (!box.Holds(nc, nr)) continue;
+            const int j = Index(nc, nr);
+            Prepare(j, nc, nr);
             b.flags[j] |= marks.neighbours;
         }
     }
@@ -212,14 +214,27 @@ void QMRCMoveRange::FileNearTroops() const {
     b.nearMargin = margin;
     std::vector<int>& first = b.nearFirst;
     std::fill(first.begin(), first.end(), 0);
-    for (const Buffers::NearTroop& near : unfiled) ++first[b.BlockOf(near.column, near.row) + 1];
+    // Read from the filing by hex, the troops come block after block already: then they are
+    // taken as they are.
+    bool inOrder = true;
+    int lastBlock = 0;
+    for (const Buffers::NearTroop& near : unfiled) {
+        const int block = b.BlockOf(near.column, near.row);
+        inOrder = inOrder && block >= lastBlock;
+        lastBlock = block;
+        ++first[block + 1];
+    }
     const int blocks = b.blocksWide * b.blocksHigh;
     for (int block = 0; block < blocks; ++block) first[block + 1] += first[block];
-    b.nearTroops.resize(unfiled.size());
-    for (const Buffers::NearTroop& near : unfiled) b.nearTroops[first[b.BlockOf(near.column, near.row)]++] = near;
-    for (int block = blocks; block > 0; --block) first[block] = first[block - 1];
-    first[0] = 0;
-    nearTroopsPending_ = !unfiled.empty();
+    if (inOrder) {
+        b.nearTroops.swap(unfiled);
+    } else {
+        b.nearTroops.resize(unfiled.size());
+        for (const Buffers::NearTroop& near : unfiled) b.nearTroops[first[b.BlockOf(near.column, near.row)]++] = near;
+        for (int block = blocks; block > 0; --block) first[block] = first[block - 1];
+        first[0] = 0;
+    }
+    nearTroopsPending_ = !b.nearTroops.empty();
 }
 
 void QMRCMoveRange::MarkTroopBlock(int column, int row) const {
