@@ -39,6 +39,26 @@ public:
             }
     }
 
+    // Calls visit(number, entry) for every troop filed in the blocks of 8 x 8 hexes from
+    // blockColumnLow..blockColumnHigh in rows blockRowLow..blockRowHigh (clipped to the map);
+    // number counts the entries from 0 to EntryCount() - 1, in the order they are filed.
+    template <class Visit>
+    void ForEachInBlocks(int blockColumnLow, int blockRowLow, int blockColumnHigh, int blockRowHigh,
+                         Visit&& visit) const {
+        if (blockColumnLow < 0) blockColumnLow = 0;
+        if (blockRowLow < 0) blockRowLow = 0;
+        if (blockColumnHigh >= blocksWide_) blockColumnHigh = blocksWide_ - 1;
+        const int blocksHigh = static_cast<int>(first_.size() - 1) / (blocksWide_ > 0 ? blocksWide_ : 1);
+        if (blockRowHigh >= blocksHigh) blockRowHigh = blocksHigh - 1;
+        for (int by = blockRowLow; by <= blockRowHigh; ++by)
+            for (int bx = blockColumnLow; bx <= blockColumnHigh; ++bx) {
+                const int block = bx + by * blocksWide_;
+                for (int k = first_[block]; k < first_[block + 1]; ++k) visit(k, entries_[k]);
+            }
+    }
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    static const int kBlockShift = 3;  // blocks of 8 x 8 hexes
+
     // The widest interception radius against the layer (0-5) of any troop filed.
     int WidestZone(int layer) const { return layer >= 0 && layer < kLayers ? widestZone_[layer] : 0; }
 
@@ -46,7 +66,6 @@ public:
     static bool Stands(const TroopRecord& troop);
 
 private:
-    static const int kBlockShift = 3;  // blocks of 8 x 8 hexes
     static const int kLayers = 6;
     static const int kTables = 17;     // sides 0-8, then the missiles of countries 0-7
 
