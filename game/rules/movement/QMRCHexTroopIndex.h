@@ -23,22 +23,6 @@ public:
     // troops: a range given another board's index walks the tables instead.
     bool Fits(const QMRCRulesContext& game) const;
 
-    // Calls visit(entry) for every troop filed in the blocks that overlap the rows and
-    // columns given (inclusive, clipped to the map); a few troops beyond them may come too.
-    template <class Visit>
-    void ForEachInBox(int columnLow, int rowLow, int columnHigh, int rowHigh, Visit&& visit) const {
-        if (columnLow < 0) columnLow = 0;
-        if (rowLow < 0) rowLow = 0;
-        if (columnHigh >= width_) columnHigh = width_ - 1;
-        if (rowHigh >= height_) rowHigh = height_ - 1;
-        if (columnLow > columnHigh || rowLow > rowHigh) return;
-        for (int by = rowLow >> kBlockShift; by <= rowHigh >> kBlockShift; ++by)
-            for (int bx = columnLow >> kBlockShift; bx <= columnHigh >> kBlockShift; ++bx) {
-                const int block = bx + by * blocksWide_;
-                for (int k = first_[block]; k < first_[block + 1]; ++k) visit(entries_[k]);
-            }
-    }
-
     // Calls visit(number, entry) for every troop filed in the blocks of 8 x 8 hexes from
     // blockColumnLow..blockColumnHigh in rows blockRowLow..blockRowHigh (clipped to the map);
     // number counts the entries from 0 to EntryCount() - 1, in the order they are filed.
@@ -48,8 +32,7 @@ public:
         if (blockColumnLow < 0) blockColumnLow = 0;
         if (blockRowLow < 0) blockRowLow = 0;
         if (blockColumnHigh >= blocksWide_) blockColumnHigh = blocksWide_ - 1;
-        const int blocksHigh = static_cast<int>(first_.size() - 1) / (blocksWide_ > 0 ? blocksWide_ : 1);
-        if (blockRowHigh >= blocksHigh) blockRowHigh = blocksHigh - 1;
+        if (blockRowHigh >= blocksHigh_) blockRowHigh = blocksHigh_ - 1;
         for (int by = blockRowLow; by <= blockRowHigh; ++by)
             for (int bx = blockColumnLow; bx <= blockColumnHigh; ++bx) {
                 const int block = bx + by * blocksWide_;
@@ -72,6 +55,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int blocksWide_ = 0;
+    int blocksHigh_ = 0;
     std::vector<int> first_;  // per block, its first entry; one more at the end
     std::vector<Entry> entries_;
     int widestZone_[kLayers] = {};
