@@ -2,12 +2,14 @@
 // hexes are first set up. Any hex asked first has the marks of the troops around it, also of
 // troops on the blocks' borders whose zones reach into the blocks around; once settled, a
 // range on demand keeps those marks, and the hexes they fall on as they were, whatever
-// changes next.
+// changes next. The same holds when the range reads the troops from the board's filing of
+// troops by hex.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
@@ -19,11 +21,13 @@ namespace {
 // 24 x 20 hexes of plain land: three blocks across and three down.
 std::vector<std::string> OpenRows() { return std::vector<std::string>(20, std::string(24, '.')); }
 
-void Compute(QMRCMoveRange& range, int troop, int movePoints, bool onDemand) {
+void Compute(QMRCMoveRange& range, int troop, int movePoints, bool onDemand,
+             const QMRCHexTroopIndex* hexTroops = nullptr) {
     range.InitForTroop(0, troop);
     range.movePoints = movePoints;
     range.markTroops = 1;
     range.passOnDemand = onDemand ? 1 : 0;
+    range.hexTroops = hexTroops;
     range.Compute();
 }
 
@@ -57,14 +61,18 @@ TEST(MoveRangeTroopBlocks, AnyHexAskedFirstHasTheMarksOfTheTroopsAroundIt) {
         {20, 16, kRangeInterception, false}, {7, 3, kRangeInterception, true},
         {3, 8, kRangeInterception, false},
     };
-    for (int movePoints : {3, 9, 40}) {
-        for (int onDemand = 0; onDemand < 2; ++onDemand) {
-            for (const Mark& m : marks) {
-                SCOPED_TRACE(std::to_string(movePoints) + " points, " + (onDemand ? "on demand" : "whole") +
-                             ", hex " + std::to_string(m.column) + "," + std::to_string(m.row));
-                QMRCMoveRange range(world.Game());
-                Compute(range, tank, movePoints, onDemand == 1);
-                EXPECT_EQ(m.set, (range.GetFlags(m.column, m.row) & m.bit) != 0);
+    const QMRCHexTroopIndex hexTroops(world.Game());
+    for (const QMRCHexTroopIndex* filing : {static_cast<const QMRCHexTroopIndex*>(nullptr), &hexTroops}) {
+        for (int movePoints : {3, 9, 40}) {
+            for (int onDemand = 0; onDemand < 2; ++onDemand) {
+                for (const Mark& m : marks) {
+                    SCOPED_TRACE(std::string(filing ? "filed by hex, " : "tables walked, ") +
+                                 std::to_string(movePoints) + " points, " + (onDemand ? "on demand" : "whole") +
+                                 ", hex " + std::to_string(m.column) + "," + std::to_string(m.row));
+                    QMRCMoveRange range(world.Game());
+                    Compute(range, tank, movePoints, onDemand == 1, filing);
+                    EXPECT_EQ(m.set, (range.GetFlags(m.column, m.row) & m.bit) != 0);
+                }
             }
         }
     }

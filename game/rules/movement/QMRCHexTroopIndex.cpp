@@ -25,8 +25,8 @@ bool QMRCHexTroopIndex::Stands(const TroopRecord& troop) {
 QMRCHexTroopIndex::QMRCHexTroopIndex(const QMRCRulesContext& game)
     : width_(MapWidth(game)), height_(MapHeight(game)) {
     blocksWide_ = (width_ + (1 << kBlockShift) - 1) >> kBlockShift;
-    const int blocksHigh = (height_ + (1 << kBlockShift) - 1) >> kBlockShift;
-    const int blocks = blocksWide_ * blocksHigh;
+    blocksHigh_ = (height_ + (1 << kBlockShift) - 1) >> kBlockShift;
+    const int blocks = blocksWide_ * blocksHigh_;
     first_.assign(blocks + 1, 0);
 
     struct Filed {

@@ -23,21 +23,24 @@ public:
     // troops: a range given another board's index walks the tables instead.
     bool Fits(const QMRCRulesContext& game) const;
 
-    // Calls visit(entry) for every troop filed in the blocks that overlap the rows and
-    // columns given (inclusive, clipped to the map); a few troops beyond them may come too.
+    // Calls visit(number, entry) for every troop filed in the blocks of 8 x 8 hexes from
+    // blockColumnLow..blockColumnHigh in rows blockRowLow..blockRowHigh (clipped to the map);
+    // number counts the entries from 0 to EntryCount() - 1, in the order they are filed.
     template <class Visit>
-    void ForEachInBox(int columnLow, int rowLow, int columnHigh, int rowHigh, Visit&& visit) const {
-        if (columnLow < 0) columnLow = 0;
-        if (rowLow < 0) rowLow = 0;
-        if (columnHigh >= width_) columnHigh = width_ - 1;
-        if (rowHigh >= height_) rowHigh = height_ - 1;
-        if (columnLow > columnHigh || rowLow > rowHigh) return;
-        for (int by = rowLow >> kBlockShift; by <= rowHigh >> kBlockShift; ++by)
-            for (int bx = columnLow >> kBlockShift; bx <= columnHigh >> kBlockShift; ++bx) {
+    void ForEachInBlocks(int blockColumnLow, int blockRowLow, int blockColumnHigh, int blockRowHigh,
+                         Visit&& visit) const {
+        if (blockColumnLow < 0) blockColumnLow = 0;
+        if (blockRowLow < 0) blockRowLow = 0;
+        if (blockColumnHigh >= blocksWide_) blockColumnHigh = blocksWide_ - 1;
+        if (blockRowHigh >= blocksHigh_) blockRowHigh = blocksHigh_ - 1;
+        for (int by = blockRowLow; by <= blockRowHigh; ++by)
+            for (int bx = blockColumnLow; bx <= blockColumnHigh; ++bx) {
                 const int block = bx + by * blocksWide_;
-                for (int k = first_[block]; k < first_[block + 1]; ++k) visit(entries_[k]);
+                for (int k = first_[block]; k < first_[block + 1]; ++k) visit(k, entries_[k]);
             }
     }
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    static const int kBlockShift = 3;  // blocks of 8 x 8 hexes
 
     // The widest interception radius against the layer (0-5) of any troop filed.
     int WidestZone(int layer) const { return layer >= 0 && layer < kLayers ? widestZone_[layer] : 0; }
@@ -46,13 +49,13 @@ public:
     static bool Stands(const TroopRecord& troop);
 
 private:
-    static const int kBlockShift = 3;  // blocks of 8 x 8 hexes
     static const int kLayers = 6;
     static const int kTables = 17;     // sides 0-8, then the missiles of countries 0-7
 
     int width_ = 0;
     int height_ = 0;
     int blocksWide_ = 0;
+    int blocksHigh_ = 0;
     std::vector<int> first_;  // per block, its first entry; one more at the end
     std::vector<Entry> entries_;
     int widestZone_[kLayers] = {};

@@ -180,12 +180,14 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) co
     const int column = i - row * width_;
     const int c = grid[i];
     const int m = b.sideMask[i];
+    // Away from the map's edges every neighbour is on the map.
+    const bool inner = column > 0 && row > 0 && column < width_ - 1 && row < height_ - 1;
     // The sides in the pass's order, each a constant once inlined.
     auto side = [&](int d) {
         if (!(m & (1 << d))) return;
         int nc, nr;
         Step(column, row, d, nc, nr);
-        if (!OnMap(nc, nr)) return;
+        if (!inner && !OnMap(nc, nr)) return;
         const int n = Index(nc, nr);
         Prepare(n, nc, nr);
         if (!Crossable(i, d, n)) return;

@@ -147,9 +147,10 @@ public:
     int targetRow = -1;
     uint8_t permissionTest = 0;
     uint8_t passOnDemand = 0;  // see the head of this file; a range with a target takes all at once
-    // The troops of the board as it is now, filed by hex: Compute finds those near the start
-    // there instead of walking the troop tables. Unset, or an index of another board size or
-    // troop count, walks the tables.
+    // The troops of the board as it is now, filed by hex: the range finds those near the start
+    // there instead of walking the troop tables, block by block as its hexes are set up, so
+    // it must outlive Compute (a range on demand reads it until Settle). Unset, or an index of
+    // another board size or troop count, walks the tables.
     const QMRCHexTroopIndex* hexTroops = nullptr;
     // The computer player's strategic map answers the permission test; unset = allowed.
     std::function<bool(int column, int row)> hexAllowed;
@@ -242,6 +243,13 @@ private:
     // Makes the marks on the hexes of the box, setting each up first.
     void ApplyMarks(int column, int row, const TroopMarks& marks, const HexBox& box) const;
     void FileNearTroops() const;
+    // With the filing by hex: reads entry number of the filing for this range the first time,
+    // true when the troop bears on the part Compute sets up.
+    bool NearOfEntry(int number, int code, int index) const;
+    // With the filing by hex: calls visit(number) for every troop filed near enough the start
+    // to bear on that part.
+    template <class Visit>
+    void ForEachIndexedNearTroop(Visit&& visit) const;
     void MarkRestTroops() const;
     // The near troops' marks on the block of the hex, the first time the range asks.
     void MarkTroopBlock(int column, int row) const;
@@ -295,7 +303,8 @@ private:
         bool startOnMap = false;
         int reach = 0;  // hexes within this distance of the start are set up by Compute
         bool markTroops = false;
-        const QMRCHexTroopIndex* hexTroops = nullptr;  // read by Compute only
+        // Read until the troops near the start are all marked (until Settle on demand).
+        const QMRCHexTroopIndex* hexTroops = nullptr;
         bool skipTargetOccupant = true;
         int targetColumn = -1;
         int targetRow = -1;

@@ -69,6 +69,12 @@ struct QMRCMoveRange::Buffers {
     std::vector<NearTroop> nearUnfiled;
     std::vector<int> nearFirst;
     int nearMargin = 1;  // the farthest a near troop's marks reach from its hex
+    // Or, given the board's troops filed by hex, the troops are read from that filing block by
+    // block instead, each the first time a block it may bear on is marked: entryNear[n] holds
+    // what entry n gave (read -1: it marks nothing) once entryStamp[n] holds the generation.
+    const QMRCHexTroopIndex* nearIndex = nullptr;
+    std::vector<uint32_t> entryStamp;
+    std::vector<NearTroop> entryNear;
     int blocksWide = 0;
     int blocksHigh = 0;
     std::vector<uint32_t> blockStamp;
@@ -151,6 +157,7 @@ struct QMRCMoveRange::Buffers {
             std::fill(stamp.begin(), stamp.end(), 0);
             std::fill(zoneStamp.begin(), zoneStamp.end(), 0);
             std::fill(blockStamp.begin(), blockStamp.end(), 0);
+            std::fill(entryStamp.begin(), entryStamp.end(), 0);
             generation = 1;
         }
         reached.clear();

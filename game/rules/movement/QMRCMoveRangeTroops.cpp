@@ -2,7 +2,8 @@
 // mover's enemies and their interception zones. A range reads the troops that can bear on
 // the part Compute sets up once, files them by block of the map, and makes their marks on a
 // block when one of its hexes is first set up: a range on demand that asks about a few hexes
-// near its start reads few troops. The other troops mark at once, before a query reads a hex
+// near its start reads few troops. Given the board's troops filed by hex, it reads each troop
+// from that filing only when a block it may bear on is marked. The other troops mark at once, before a query reads a hex
 // beyond that part.
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
+#include "game/rules/movement/QMRCMoveRangeSteps.h"
 #include "game/rules/search/QMRCHexAreaSearch.h"
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
@@ -125,12 +127,13 @@ void QMRCMoveRange::ApplyMarks(int column, int row, const TroopMarks& marks, con
         b.flags[i] |= marks.own;
     }
     if (marks.neighbours) {
+        // The box lies on the map: a neighbour inside it is on the map too.
         for (int d = 0; d < 6; ++d) {
-            HexPos n;
-            GetHexNeighbor(n, column, row, d, width_, height_);
-            if (n.column < 0 || !box.Holds(n.column, n.row)) continue;
-            const int j = Index(n.column, n.row);
-            Prepare(j, n.column, n.row);
+            int nc, nr;
+            movesteps::Step(column, row, d, nc, nr);
+            if (!box.Holds(nc, nr)) continue;
+            const int j = Index(nc, nr);
+            Prepare(j, nc, nr);
             b.flags[j] |= marks.neighbours;
         }
     }
@@ -141,6 +144,19 @@ void QMRCMoveRange::FileNearTroops() const {
     const Request& r = request_;
     Buffers& b = *buffers_;
     const TroopRules& rules = b.troopRules;
+    b.nearIndex = nullptr;
+    if (r.hexTroops && r.hexTroops->Fits(game_)) {
+        // Near a start off the map nothing bears. Otherwise the troops are read from the
+        // filing as blocks are marked; their marks reach at most the widest zone.
+        if (r.startOnMap && r.hexTroops->EntryCount() > 0) {
+            b.nearIndex = r.hexTroops;
+            b.entryStamp.resize(b.nearIndex->EntryCount(), 0);
+            b.entryNear.resize(b.nearIndex->EntryCount());
+        }
+        b.nearMargin = rules.interception ? std::max(1, r.hexTroops->WidestZone(r.layer)) : 1;
+        nearTroopsPending_ = b.nearIndex != nullptr;
+        return;
+    }
     std::vector<Buffers::NearTroop>& unfiled = b.nearUnfiled;
     unfiled.clear();
     int margin = 1;
@@ -157,53 +173,38 @@ void QMRCMoveRange::FileNearTroops() const {
         unfiled.push_back(near);
     };
 
-    if (r.hexTroops && r.hexTroops->Fits(game_)) {
-        // Near a start off the map nothing bears.
-        if (r.startOnMap) {
-            // Only the troops filed within a step, or the widest interception zone, of the
-            // set-up area can bear on it.
-            const int reach = r.reach + (rules.interception ? std::max(1, r.hexTroops->WidestZone(r.layer)) : 1);
-            r.hexTroops->ForEachInBox(r.startColumn - reach - 1, r.startRow - reach, r.startColumn + reach + 1,
-                                      r.startRow + reach, [&](const QMRCHexTroopIndex::Entry& entry) {
-                                          if (!rules.sides[SideOfCode(entry.code)].takesPart) return;
-                                          const TroopRecord* troop = Troop(game_, entry.code, entry.index);
-                                          if (troop) consider(entry.code, entry.index, *troop);
-                                      });
-        }
-    } else {
-        // The box of a one-step margin around the set-up area: rows within reach + 1 of the
-        // start, columns within reach + 2.
-        const int rowLow = r.startRow - (r.reach + 1);
-        const int columnLow = r.startColumn - (r.reach + 2);
-        const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
-        const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
-        for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
-            if (!rules.sides[side].takesPart) continue;
-            const int tables = side < QMRCTroopTables::kSides - 1 ? 2 : 1;
-            for (int table = 0; table < tables; ++table) {
-                const int code = table == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
-                const int slots = TroopSlotCount(game_, code);
-                if (slots == 0) continue;
-                const bool zoneRead = rules.sides[side].enemy && table == 0 && rules.interception;
-                // A table is one array: walked through directly when its ends say so.
-                const TroopRecord* first = Troop(game_, code, 0);
-                const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-                for (int index = 0; index < slots; ++index) {
-                    const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                    if (!troop) continue;
-                    // Most troops lie outside the box of a one-step margin, which two
-                    // unsigned compares on the position tell; only an enemy's interception
-                    // zone can widen the margin.
-                    if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
-                        static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
-                        if (!zoneRead) continue;
-                        const int zone = b.ZoneOf(game_, troop->weaponId, r.layer);
-                        if (zone <= 1 || std::abs(troop->row - r.startRow) > r.reach + zone ||
-                            std::abs(troop->column - r.startColumn) > r.reach + zone + 1)
-                            continue;
-                    }
-                    consider(code, index, *troop);
+    // The box of a one-step margin around the set-up area: rows within reach + 1 of the
+    // start, columns within reach + 2.
+    const int rowLow = r.startRow - (r.reach + 1);
+    const int columnLow = r.startColumn - (r.reach + 2);
+    const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
+    const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
+        if (!rules.sides[side].takesPart) continue;
+        const int tables = side < QMRCTroopTables::kSides - 1 ? 2 : 1;
+        for (int table = 0; table < tables; ++table) {
+            const int code = table == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
+            const int slots = TroopSlotCount(game_, code);
+            if (slots == 0) continue;
+            const bool zoneRead = rules.sides[side].enemy && table == 0 && rules.interception;
+            // A table is one array: walked through directly when its ends say so.
+            const TroopRecord* first = Troop(game_, code, 0);
+            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
+            for (int index = 0; index < slots; ++index) {
+                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
+                if (!troop) continue;
+                // Most troops lie outside the box of a one-step margin, which two
+                // unsigned compares on the position tell; only an enemy's interception
+                // zone can widen the margin.
+                if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
+                    static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
+                    if (!zoneRead) continue;
+                    const int zone = b.ZoneOf(game_, troop->weaponId, r.layer);
+                    if (zone <= 1 || std::abs(troop->row - r.startRow) > r.reach + zone ||
+                        std::abs(troop->column - r.startColumn) > r.reach + zone + 1)
+                        continue;
                 }
+                consider(code, index, *troop);
             }
         }
     }
@@ -219,7 +220,43 @@ void QMRCMoveRange::FileNearTroops() const {
     for (const Buffers::NearTroop& near : unfiled) b.nearTroops[first[b.BlockOf(near.column, near.row)]++] = near;
     for (int block = blocks; block > 0; --block) first[block] = first[block - 1];
     first[0] = 0;
-    nearTroopsPending_ = !unfiled.empty();
+    nearTroopsPending_ = !b.nearTroops.empty();
+}
+
+bool QMRCMoveRange::NearOfEntry(int number, int code, int index) const {
+    Buffers& b = *buffers_;
+    Buffers::NearTroop& near = b.entryNear[number];
+    if (b.entryStamp[number] != b.generation) {
+        b.entryStamp[number] = b.generation;
+        near = Buffers::NearTroop{};
+        near.read = -1;
+        const TroopRecord* troop = b.troopRules.sides[SideOfCode(code)].takesPart ? Troop(game_, code, index) : nullptr;
+        int zone;
+        if (troop && StageOf(b.troopRules, code, index, *troop, zone) == TroopStage::kNearStart) {
+            near.zone = static_cast<int16_t>(zone);
+            near.column = static_cast<int16_t>(troop->column);
+            near.row = static_cast<int16_t>(troop->row);
+            near.code = static_cast<int16_t>(code);
+            near.index = static_cast<int16_t>(index);
+            near.read = 0;
+        }
+    }
+    return near.read >= 0;
+}
+
+template <class Visit>
+void QMRCMoveRange::ForEachIndexedNearTroop(Visit&& visit) const {
+    // Only the troops filed within a step, or the widest interception zone, of the set-up
+    // area can bear on it.
+    const Request& r = request_;
+    const Buffers& b = *buffers_;
+    const int reach = r.reach + b.nearMargin;
+    const int shift = QMRCHexTroopIndex::kBlockShift;
+    b.nearIndex->ForEachInBlocks((r.startColumn - reach - 1) >> shift, (r.startRow - reach) >> shift,
+                                 (r.startColumn + reach + 1) >> shift, (r.startRow + reach) >> shift,
+                                 [&](int number, const QMRCHexTroopIndex::Entry& entry) {
+                                     if (NearOfEntry(number, entry.code, entry.index)) visit(number);
+                                 });
 }
 
 void QMRCMoveRange::MarkTroopBlock(int column, int row) const {
@@ -244,18 +281,26 @@ void QMRCMoveRange::MarkTroopBlockAt(int block) const {
     const int columnHigh = std::min(bears.columnHigh, width_ - 1) >> Buffers::kBlockShift;
     const int rowLow = std::max(bears.rowLow, 0) >> Buffers::kBlockShift;
     const int rowHigh = std::min(bears.rowHigh, height_ - 1) >> Buffers::kBlockShift;
+    auto mark = [&](Buffers::NearTroop& near) {
+        if (!bears.Holds(near.column, near.row)) return;
+        if (near.read == 0) {
+            const TroopRecord* troop = Troop(game_, near.code, near.index);
+            near.read = troop && MarksOf(b.troopRules, near.code, near.index, *troop, near.zone, near.marks) ? 1 : -1;
+        }
+        if (near.read > 0) ApplyMarks(near.column, near.row, near.marks, box);
+    };
+    if (b.nearIndex) {
+        static_assert(QMRCHexTroopIndex::kBlockShift == Buffers::kBlockShift, "the filing's blocks are the range's");
+        b.nearIndex->ForEachInBlocks(columnLow, rowLow, columnHigh, rowHigh,
+                                     [&](int number, const QMRCHexTroopIndex::Entry& entry) {
+                                         if (NearOfEntry(number, entry.code, entry.index)) mark(b.entryNear[number]);
+                                     });
+        return;
+    }
     for (int by = rowLow; by <= rowHigh; ++by) {
         for (int bx = columnLow; bx <= columnHigh; ++bx) {
             const int filed = bx + by * b.blocksWide;
-            for (int k = b.nearFirst[filed]; k < b.nearFirst[filed + 1]; ++k) {
-                Buffers::NearTroop& near = b.nearTroops[k];
-                if (!bears.Holds(near.column, near.row)) continue;
-                if (near.read == 0) {
-                    const TroopRecord* troop = Troop(game_, near.code, near.index);
-                    near.read = troop && MarksOf(b.troopRules, near.code, near.index, *troop, near.zone, near.marks) ? 1 : -1;
-                }
-                if (near.read > 0) ApplyMarks(near.column, near.row, near.marks, box);
-            }
+            for (int k = b.nearFirst[filed]; k < b.nearFirst[filed + 1]; ++k) mark(b.nearTroops[k]);
         }
     }
 }
@@ -264,8 +309,7 @@ void QMRCMoveRange::MarkAllNearTroops() const {
     if (!nearTroopsPending_) return;
     Buffers& b = *buffers_;
     const int margin = b.nearMargin;
-    for (size_t k = 0; k < b.nearTroops.size(); ++k) {
-        const Buffers::NearTroop near = b.nearTroops[k];
+    auto markAround = [&](const Buffers::NearTroop& near) {
         const int columnLow = std::max(near.column - margin - 1, 0) >> Buffers::kBlockShift;
         const int columnHigh = std::min(near.column + margin + 1, width_ - 1) >> Buffers::kBlockShift;
         const int rowLow = std::max(near.row - margin, 0) >> Buffers::kBlockShift;
@@ -275,6 +319,11 @@ void QMRCMoveRange::MarkAllNearTroops() const {
                 const int block = bx + by * b.blocksWide;
                 if (b.blockStamp[block] != b.generation) MarkTroopBlockAt(block);
             }
+    };
+    if (b.nearIndex) {
+        ForEachIndexedNearTroop([&](int number) { markAround(b.entryNear[number]); });
+    } else {
+        for (size_t k = 0; k < b.nearTroops.size(); ++k) markAround(b.nearTroops[k]);
     }
     nearTroopsPending_ = false;
 }
