@@ -213,6 +213,37 @@ TEST(SearchAreaUpdate, WhetherAnEnemyIsSeenFollowsEveryChangeAroundIt) {
     }
 }
 
+TEST(SearchAreaUpdate, AnEnemyOfANewAltitudeIsLookedForInItsNewLayer) {
+    // Searched layer by layer: after the enemy's weapon changes from ground to air, a search of
+    // the air over its hex must reveal it, while the ground there stays unsearched.
+    RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+    world.SetRule(RuleSwitchId::Search, true);
+    world.SetRule(RuleSwitchId::LayeredSearch, true);
+    world.Arm(kTank, 3);
+    world.WeaponSearch(kTank).intercept[3] = 3;
+    world.WeaponSearch(kFighter).intercept[3] = 3;
+    const int enemy = world.AddTroop(1, kTank, 8, 6);
+    world.SetCurrentCountry(0);
+    QMRCFogOfWar::RebuildFogOfWar(world.Game());
+    for (int l = 0; l < 6; ++l) rules::SearchMap(world.Game()).ZeroLayer(l);
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    ASSERT_FALSE(world.Game().searchAreas->troops[1][enemy].seen);
+
+    world.Troop(1, enemy).weaponId = kFighter;
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    ASSERT_FALSE(world.Game().searchAreas->troops[1][enemy].seen);
+    const int air = world.Game().services.GetWeaponLayer(kFighter);
+    ASSERT_NE(3, air);
+    rules::SearchMap(world.Game()).SetBit(0, 8, 6, air);
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    EXPECT_TRUE(world.Game().searchAreas->troops[1][enemy].seen);
+    const std::vector<int> updated = Painted(world);
+    world.Game().searchAreas.reset();
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    EXPECT_TRUE(world.Game().searchAreas->troops[1][enemy].seen);
+    EXPECT_TRUE(updated == Painted(world));
+}
+
 TEST(SearchAreaUpdate, NewLayersArePaintedWhole) {
     // A memo of other layers (a new map, or layers cleared elsewhere) does not hold for these.
     RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));

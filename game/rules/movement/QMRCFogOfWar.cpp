@@ -440,18 +440,23 @@ bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
     return false;
 }
 
-// Whether the viewer's side searched the troop's hex at the troop's altitude.
-bool SearchedHex(const QMRCRulesContext& game, uint16_t viewerAllies, const TroopRecord& troop) {
-    if (!IsOnMap(game, troop.column, troop.row)) return false;
+// The troop's altitude where it stands, -1 off the map or with no searchable layer.
+int LayerOnMap(const QMRCRulesContext& game, const TroopRecord& troop) {
+    if (!IsOnMap(game, troop.column, troop.row)) return -1;
     const int layer = TroopLayer(game, troop);
-    if (layer < 0 || layer >= kLayers) return false;
-    return SearchMap(game).TestAllied(viewerAllies, troop.column, troop.row, layer);
+    return layer >= 0 && layer < kLayers ? layer : -1;
+}
+
+// Whether the viewer's side searched the troop's hex at the troop's altitude.
+bool SearchedHex(const QMRCRulesContext& game, uint16_t viewerAllies, const TroopRecord& troop, int layer) {
+    return layer >= 0 && SearchMap(game).TestAllied(viewerAllies, troop.column, troop.row, layer);
 }
 
 QMRCAreaSight SightOf(const QMRCRulesContext& game, uint16_t viewerAllies, int code, int index,
                       const TroopRecord& troop) {
     QMRCAreaSight s;
-    s.searched = SearchedHex(game, viewerAllies, troop);
+    s.layer = LayerOnMap(game, troop);
+    s.searched = SearchedHex(game, viewerAllies, troop, s.layer);
     if (!s.searched) return s;
     s.concealment = QMRCFogOfWar::ConcealmentRadius(game, code, index, troop.column, troop.row);
     s.landType = EffectiveLandType(game, troop.column, troop.row);
@@ -510,7 +515,7 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
             if (!a.on || a.relation != 2 || viewer >= 8 || !searching) continue;
             const TroopRecord& troop = *Troop(game, side, static_cast<int>(index));
             if (!fresh) {
-                const bool searched = SearchedHex(game, viewerAllies, troop);
+                const bool searched = SearchedHex(game, viewerAllies, troop, sight.layer);
                 bool again = searched != sight.searched;
                 if (!again && searched)
                     again = EffectiveLandType(game, a.column, a.row) != sight.landType ||

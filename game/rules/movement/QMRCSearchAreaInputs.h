@@ -26,6 +26,8 @@ struct QMRCAreaInputs {
 // How the viewer's sight of one enemy troop was worked out: whether its side searched the
 // troop's hex, and the troop's concealment radius there and the land it came from.
 struct QMRCAreaSight {
+    // The troop's layer on the map (-1 off it): it stays while the troop's record does.
+    int layer = -1;
     bool searched = false;
     int concealment = 0;
     int landType = -1;

@@ -89,11 +89,8 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
 
 // Tests of each step ------------------------------------------------------------------------
 
-bool QMRCTroopMove::IsZocHex(int column, int row) const {
-    if (!values_.Rule(RuleSwitchId::Zoc)) return true;
-    TroopRecord* mover;
-    TroopWeapon moverWeapon;
-    if (!values_.GetTroop(state_.actingCountry, state_.actingIndex, mover, moverWeapon)) return true;
+bool QMRCTroopMove::IsZocHex(int column, int row, const TroopWeapon* moverWeapon) const {
+    if (!values_.Rule(RuleSwitchId::Zoc) || !moverWeapon) return true;
     const int acting = state_.actingCountry;
     // The walk stops at the first hostile troop around (or on) the hex that makes a zone.
     return ForEachNeighbourTroop(
@@ -102,7 +99,7 @@ bool QMRCTroopMove::IsZocHex(int column, int row) const {
             if (e.code >= kMissileCodeBase || e.owner == acting || values_.Game().Board().IsAllied(acting, e.owner))
                 return true;
             return values_.Rule(RuleSwitchId::ZocNeedsWeapon) &&
-                   !values_.Troops().CanAttackClass(e.code, e.index, moverWeapon.targetClass);
+                   !values_.Troops().CanAttackClass(e.code, e.index, moverWeapon->targetClass);
         },
         QMRCNeighbourWalk::AroundThenCentre);
 }
@@ -295,6 +292,9 @@ void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, Command
 void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column,
                               int row, CommandKind kind) {
     const int code = state_.actingCountry, index = state_.actingIndex;
+    // The troop keeps its weapon along the walk: it is looked up once.
+    TroopWeapon weapon;
+    const bool armed = values_.Game().GetTroopWeapon(troop.weaponId, weapon);
     int pass = 0;  // hexes held by other troops since the last free one
     bool whole = true;
     HexPos previous = walkStart_;
@@ -330,7 +330,7 @@ void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<
             }
             redrawn_.push_back(h);
         }
-        if (!IsZocHex(h.column, h.row)) {
+        if (!IsZocHex(h.column, h.row, armed ? &weapon : nullptr)) {
             if (pass == 1) walk.zocStop = h;
             whole = h == route.back();
             break;

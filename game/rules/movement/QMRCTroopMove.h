@@ -22,8 +22,9 @@ public:
     void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
     // Whether the computer's move may end on the free hex under the command state's stop mode.
     bool MayStopByServing(const HexPos& hex, int code, int index) const;
-    // False when an enemy zone of control covers the hex: the acting troop must stop there.
-    bool IsZocHex(int column, int row) const;
+    // False when an enemy zone of control covers the hex: the acting troop, of the given
+    // weapon (null when its weapon is unknown), must stop there.
+    bool IsZocHex(int column, int row, const TroopWeapon* moverWeapon) const;
     bool HitsMineAt(int column, int row, int code, int index) const;
     void DetonateMineOnTroop(int column, int row, int code, int index, int members);
     bool IsInterceptionHex(int column, int row, int code, int index) const;
