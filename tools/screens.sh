@@ -945,14 +945,18 @@ battle_screens() {
     sleep 2
     key F12                        # ends the turn; red's tank drives up beside the blue one
     key Return
-    sleep 4
-    key Return                     # turn two's income window
-    sleep 3
-    key F12
-    sleep 2
-    key F12
-    key Return
-    wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
+    # Red's tank may attack at once from its first turn: then the counter-fire question comes now.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if ! window_shown 攻撃兵装選択; then
+        key Return                 # turn two's income window
+        sleep 3
+        key F12
+        sleep 2
+        key F12
+        key Return
+        wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
+    fi
     sleep 2
     shot 48-attack-selection-dialog
     xdotool mousemove 794 715 click 1   # its confirm button
