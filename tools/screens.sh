@@ -982,7 +982,16 @@ user_attack_screens() {
     sleep 2
     key F12                        # red's tank drives up beside the blue one
     key Return
-    sleep 4
+    # When red's tank attacks at once, its counter-fire question is confirmed and the play
+    # waited out; then the income window of turn two.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if window_shown 攻撃兵装選択; then
+        xdotool mousemove 794 715 click 1
+        wait_window 攻撃側 60 || true
+        for _ in $(seq 300); do window_shown 攻撃側 || break; sleep 0.2; done
+    fi
+    wait_still 240
     key Return                     # turn two's income window
     sleep 3
     mark
@@ -994,7 +1003,8 @@ user_attack_screens() {
     mark
     xdotool mousemove 859 465 click 1   # 攻撃
     settle
-    xdotool mousemove 812 515 click 1   # the red tank
+    xdotool mousemove 829 491 click 1   # the red tank, right of it after its attack
+    wait_window 攻撃兵装選択 30 || true
     sleep 3
     shot 49b-user-attack-selection
     # Each question is confirmed once it shows; the animation follows the last.
