@@ -933,7 +933,7 @@ detail_windows_screens
 
 # ---- Battle: the attack selection dialog and the battle animation --------------------------
 # A game of the small border scenario with the weapon choice asked before every fire: two
-# turns end with F12; in red's second turn its computer-played tank attacks the blue tank,
+# turns end with F12; in red's first or second turn its computer-played tank attacks the blue tank,
 # whose counter-fire is asked in the attack selection dialog; confirming it plays the
 # two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
 # window, which never holds still: fixed waits here instead of settle.)
@@ -970,7 +970,7 @@ battle_screens
 
 # ---- Battle, a user's own attack -----------------------------------------------------------
 # The small border scenario again: in blue's second turn its tank (796,491) stands beside
-# the red tank (812,515). A click selects it, a second one opens its command window, whose
+# the red tank (829,491). A click selects it, a second one opens its command window, whose
 # first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
 # attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
 # the two-sided animation, caught in mid-play.
