@@ -126,6 +126,28 @@ wait_game_end() {
     return 1
 }
 
+# True when a window of exactly this name is shown.
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Waits until a window of this name shows, at most about the given number of seconds.
+wait_window() {
+    i=0
+    while [ $i -lt $(($2 * 5)) ]; do
+        window_shown "$1" && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    echo "screens: no window $1 after $2 seconds" >&2
+    return 1
+}
+# The battle animation plays for a fixed time whatever the machine's load, in two panes
+# (攻撃側 and 防御側): the shot is taken as soon as they show, and a late one is told.
+battle_shot() {
+    wait_window 攻撃側 60 || true
+    sleep 1                            # its first frames
+    shot "$1"
+    window_shown 攻撃側 || echo "screens: $1 came after the battle animation" >&2
+}
+
 # Sends the keys, then waits until the game that was running has ended and the one started
 # in its place has shown its first window.
 key_restart() {
@@ -342,9 +364,18 @@ CAMPAIGN
     xdotool key space                  # the result list, which scrolls without end
     sleep 10
     shot 65-campaign-result-list
-    xdotool key space                  # the report ends
-    sleep 5
-    leave_game || true              # the script's cleanup ends it otherwise
+    # Its 終了 button ends the report, clicked: a Space here went to 戻る and paged back. The
+    # list scrolls without end, so the screen never holds still while the report is up.
+    xdotool mousemove 907 774 click 1
+    for _ in $(seq 150); do window_shown 戦果報告 || break; sleep 0.2; done
+    window_shown 戦果報告 && echo "screens: the campaign's results report did not close" >&2
+    sleep 3
+    leave_game || true
+    if game_running; then              # the later sections need the game gone
+        echo "screens: the campaign game did not end; the script ends it" >&2
+        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+        wait_game_end || true
+    fi
 }
 
 # The supply window. With the storage rule a building serves only the troops stored in it, and
@@ -902,7 +933,7 @@ detail_windows_screens
 
 # ---- Battle: the attack selection dialog and the battle animation --------------------------
 # A game of the small border scenario with the weapon choice asked before every fire: two
-# turns end with F12; in red's second turn its computer-played tank attacks the blue tank,
+# turns end with F12; in red's first or second turn its computer-played tank attacks the blue tank,
 # whose counter-fire is asked in the attack selection dialog; confirming it plays the
 # two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
 # window, which never holds still: fixed waits here instead of settle.)
@@ -914,18 +945,22 @@ battle_screens() {
     sleep 2
     key F12                        # ends the turn; red's tank drives up beside the blue one
     key Return
-    sleep 4
-    key Return                     # turn two's income window
-    sleep 3
-    key F12
+    # Red's tank may attack at once from its first turn: then the counter-fire question comes now.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if ! window_shown 攻撃兵装選択; then
+        key Return                 # turn two's income window
+        sleep 3
+        key F12
+        sleep 2
+        key F12
+        key Return
+        wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
+    fi
     sleep 2
-    key F12
-    key Return
-    sleep 15                       # red's tank attacks: the counter-fire question
     shot 48-attack-selection-dialog
     xdotool mousemove 794 715 click 1   # its confirm button
-    sleep 2
-    shot 49-battle-animation
+    battle_shot 49-battle-animation
     sleep 10
     # The computer's turn goes on; this game is not kept.
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
@@ -935,7 +970,7 @@ battle_screens
 
 # ---- Battle, a user's own attack -----------------------------------------------------------
 # The small border scenario again: in blue's second turn its tank (796,491) stands beside
-# the red tank (812,515). A click selects it, a second one opens its command window, whose
+# the red tank (829,491). A click selects it, a second one opens its command window, whose
 # first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
 # attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
 # the two-sided animation, caught in mid-play.
@@ -947,7 +982,16 @@ user_attack_screens() {
     sleep 2
     key F12                        # red's tank drives up beside the blue one
     key Return
-    sleep 4
+    # When red's tank attacks at once, its counter-fire question is confirmed and the play
+    # waited out; then the income window of turn two.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if window_shown 攻撃兵装選択; then
+        xdotool mousemove 794 715 click 1
+        wait_window 攻撃側 60 || true
+        for _ in $(seq 300); do window_shown 攻撃側 || break; sleep 0.2; done
+    fi
+    wait_still 240
     key Return                     # turn two's income window
     sleep 3
     mark
@@ -959,19 +1003,25 @@ user_attack_screens() {
     mark
     xdotool mousemove 859 465 click 1   # 攻撃
     settle
-    xdotool mousemove 812 515 click 1   # the red tank
+    xdotool mousemove 829 491 click 1   # the red tank, right of it after its attack
+    wait_window 攻撃兵装選択 30 || true
     sleep 3
     shot 49b-user-attack-selection
+    # Each question is confirmed once it shows; the animation follows the last.
     for _ in 1 2 3; do
+        wait_window 攻撃兵装選択 30 || break
         xdotool mousemove 794 715 click 1   # 決定
-        for _ in 1 2 3 4 5 6 7 8; do
-            sleep 0.5
-            xdotool search --onlyvisible --name "攻撃側" >/dev/null 2>&1 && break
+        for _ in $(seq 150); do
+            window_shown 攻撃兵装選択 || break
+            sleep 0.2
         done
-        xdotool search --onlyvisible --name "攻撃側" >/dev/null 2>&1 && break
+        for _ in $(seq 25); do
+            window_shown 攻撃側 || window_shown 攻撃兵装選択 && break
+            sleep 0.2
+        done
+        window_shown 攻撃側 && break
     done
-    sleep 2                            # the tanks fire during the first 2.5 seconds
-    shot 49c-user-battle-animation
+    battle_shot 49c-user-battle-animation
     sleep 8
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
