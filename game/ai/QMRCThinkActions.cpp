@@ -505,6 +505,7 @@ bool QMRCThinkActionAdvance::PlanB() {
         // no other observer of its kind watches.
         if (weapon->CanAttackAnyLayer(world_.state)) {
             QMRCIsolatedHexSearch isolated(world_.game, country_, troop_, range);
+            isolated.SetBestOnly(true);  // only the first hit is read
             isolated.Run(here.column, here.row, MovePoints());
             if (isolated.GetHitCount() > 0) {
                 target = HexPos{isolated.GetHit(0).column, isolated.GetHit(0).row};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"
@@ -285,5 +286,63 @@ TEST(MoveRangeGuided, HexesHeldByEnemiesAreToldBeforeTheRange) {
         std::vector<HexPos> route;
         EXPECT_EQ(c.mayEnter, range.GetCheapestGuided(alone, onward, 999, cost, route) >= 0);
         EXPECT_EQ(c.mayEnter, range.GetCheapestWithin(alone, 999, cost) >= 0);
+    }
+}
+
+// The bounds are the cheapest costs over the terrain, as a plain relaxation finds them, also
+// where steps cost up to the dearest a hex can ask.
+TEST(MoveRangeGuided, TerrainBoundsAreTheCheapestCostsOverTheTerrain) {
+    struct Dear {
+        const char* name;
+        int swamp, woods;
+        bool wall;  // a wall of swamp across the map: every way from one side to the other is dear
+    };
+    const Dear dears[] = {{"as the map has them", 0, 0, false},
+                          {"dear swamp and woods", 200, 255, false},
+                          {"mixed", 130, 70, false},
+                          {"a dear wall", 200, 255, true}};
+    const HexPos goals[] = {{0, 0}, {23, 11}, {12, 5}};
+    for (const Dear& dear : dears) {
+        SCOPED_TRACE(dear.name);
+        RulesWorld world(PatchworkRows());
+        if (dear.wall)
+            for (int row = 0; row < 12; ++row) world.SetLand(17, row, kSwamp);
+        else  // a road would cross the wall
+            for (int c = 0; c + 1 < 24; ++c) world.JoinRoad(c, 5, c + 1, 5);
+        for (int type : {kSwamp, kWoods}) {
+            const int cost = type == kSwamp ? dear.swamp : dear.woods;
+            LandTraits& land = world.Land(type);
+            for (int& t : land.moveCost)
+                if (cost > 0 && t > 0) t = cost;
+        }
+        for (int weapon : {kRifles, kTank, kShip, kFighter}) {
+            const int moveType = world.Weapon(weapon).moveType;
+            for (const HexPos& goal : goals) {
+                SCOPED_TRACE("weapon " + std::to_string(weapon) + " to " + std::to_string(goal.column) + "," +
+                             std::to_string(goal.row));
+                std::vector<int32_t> expected(24 * 12, QMRCTerrainBounds::kNoWay);
+                expected[goal.column + goal.row * 24] = 0;
+                for (bool changed = true; changed;) {
+                    changed = false;
+                    for (int i = 0; i < 24 * 12; ++i) {
+                        const int entry =
+                            static_cast<uint8_t>(rules::MoveCost(world.Game(), i % 24, i / 24, moveType));
+                        if (expected[i] < 0 || entry == 0) continue;
+                        for (int d = 0; d < 6; ++d) {
+                            HexPos n;
+                            GetHexNeighbor(n, i % 24, i / 24, d, 24, 12);
+                            if (n.column < 0) continue;
+                            int32_t& there = expected[n.column + n.row * 24];
+                            if (there >= 0 && there <= expected[i] + entry) continue;
+                            there = expected[i] + entry;
+                            changed = true;
+                        }
+                    }
+                }
+                std::vector<int32_t> values;
+                QMRCTerrainBounds::Compute(world.Game(), moveType, goal, values);
+                EXPECT_EQ(expected, values);
+            }
+        }
     }
 }

@@ -546,3 +546,50 @@ TEST(LinkNetworkSearches, TemporaryBridgesWorthBombing) {
 }
 
 }  // namespace
+
+TEST(HexListSearches, IsolatedHexesBestOnlyGivesTheHitThatSortsFirst) {
+    struct Case {
+        const char* name;
+        std::vector<Hex> watched;   // hexes an enemy of the target country reaches
+        std::vector<Hex> occupied;  // hexes a troop of the mover's layer stands on
+        bool watchAll;
+        bool ties;  // the full search's first hits tie, so the tie order is put to the test
+    };
+    const Case cases[] = {
+        {"open ground", {}, {}, false, false},
+        {"the straight way occupied", {}, {{4, 3}}, false, true},
+        {"the nearest hexes watched", {{4, 3}, {4, 2}, {4, 4}}, {}, false, false},
+        {"watched and occupied", {{4, 1}, {3, 5}}, {{4, 3}, {3, 2}}, false, false},
+        {"everything watched", {}, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(Plain(9, 7));
+        world.AddBuilding(kHq, 1, 8, 3);
+        world.WeaponSearch(kRifles).intercept[3] = 1;
+        const int rifles = world.AddTroop(0, kRifles, 1, 3);
+        for (Hex h : c.occupied) world.AddTroop(0, kRifles, h.first, h.second);
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 9; ++column)
+                if (c.watchAll || std::find(c.watched.begin(), c.watched.end(), Hex(column, row)) != c.watched.end())
+                    world.DetectionLayers().Mark(2, column, row, 3, 0, 0, -1);
+        QMRCMoveRange range(world.Game());
+        range.InitForTroop(0, rifles);
+        range.movePoints = 10;
+        range.Compute();
+        QMRCIsolatedHexSearch all(world.Game(), 0, rifles, range);
+        all.Run(1, 3, 3);
+        QMRCIsolatedHexSearch best(world.Game(), 0, rifles, range);
+        best.SetBestOnly(true);
+        best.Run(1, 3, 3);
+        EXPECT_EQ(!c.watchAll, all.GetHitCount() > 0);
+        ASSERT_EQ(all.GetHitCount() > 0, best.GetHitCount() > 0);
+        if (c.ties) {
+            ASSERT_GT(all.GetHitCount(), 1);
+            EXPECT_EQ(all.GetHit(0).value, all.GetHit(1).value);
+        }
+        if (all.GetHitCount() == 0) continue;
+        EXPECT_EQ(HitHexes(all)[0], HitHexes(best)[0]);
+        EXPECT_EQ(all.GetHit(0).value, best.GetHit(0).value);
+    }
+}

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <functional>
-#include <queue>
 #include <utility>
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
@@ -29,42 +28,47 @@ uint64_t QMRCTerrainBounds::TerrainPrint(const QMRCRulesContext& game) {
 
 void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out) {
     const int width = MapWidth(game), height = MapHeight(game);
-    out.assign(static_cast<size_t>(width) * height, kNoWay);
+    const size_t cells = static_cast<size_t>(width) * height;
+    out.assign(cells, kNoWay);
     if (goal.column < 0 || goal.row < 0 || goal.column >= width || goal.row >= height) return;
     const MoveCostTable terrain(game, moveType);
     // The entry cost as a range keeps it (one byte); 0 closes the hex.
-    std::vector<int16_t> entry(out.size(), -1);
-    auto entryCost = [&](int i) {
-        if (entry[i] < 0) {
-            const MapCellRecord* cell = Cell(game, i % width, i / width);
-            entry[i] = static_cast<int16_t>(cell ? static_cast<uint8_t>(terrain.At(*cell)) : 0);
+    std::vector<uint8_t> entry(cells);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const MapCellRecord* cell = Cell(game, column, row);
+            entry[column + row * width] = cell ? static_cast<uint8_t>(terrain.At(*cell)) : 0;
         }
-        return entry[i];
-    };
     // Backwards from the goal: a hex costs the entry of the hex it steps into and that hex's
-    // cost onward.
-    using Item = std::pair<int32_t, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    // cost onward. A step costs at most 255, so the hexes still open lie within 256 costs of
+    // the cheapest: a ring of 256 lists taken in order of cost is a priority queue.
+    std::vector<std::vector<int>> ring(kBuckets);
+    size_t waiting = 1;
     const int start = goal.column + goal.row * width;
     out[start] = 0;
-    open.push(Item{0, start});
-    while (!open.empty()) {
-        const Item item = open.top();
-        open.pop();
-        const int i = item.second;
-        if (item.first != out[i]) continue;
-        const int k = entryCost(i);
-        if (k == 0) continue;  // nothing enters this hex, so nothing goes on through it
-        for (int d = 0; d < 6; ++d) {
-            HexPos n;
-            GetHexNeighbor(n, i % width, i / width, d, width, height);
-            if (n.column < 0) continue;
-            const int j = n.column + n.row * width;
-            const int32_t c = item.first + k;
-            if (out[j] != kNoWay && out[j] <= c) continue;
-            out[j] = c;
-            open.push(Item{c, j});
+    ring[0].push_back(start);
+    for (int32_t cost = 0; waiting > 0; ++cost) {
+        std::vector<int>& bucket = ring[cost % kBuckets];
+        // Hexes entered at this cost are entered into a later bucket: this one only shrinks.
+        for (size_t b = 0; b < bucket.size(); ++b) {
+            const int i = bucket[b];
+            if (out[i] != cost) continue;  // reached more cheaply since
+            const int k = entry[i];
+            if (k == 0) continue;  // nothing enters this hex, so nothing goes on through it
+            const int32_t c = cost + k;
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                GetHexNeighbor(n, i % width, i / width, d, width, height);
+                if (n.column < 0) continue;
+                const int j = n.column + n.row * width;
+                if (out[j] != kNoWay && out[j] <= c) continue;
+                out[j] = c;
+                ring[c % kBuckets].push_back(j);
+                ++waiting;
+            }
         }
+        waiting -= bucket.size();
+        bucket.clear();
     }
 }
 

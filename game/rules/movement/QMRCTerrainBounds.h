@@ -35,6 +35,7 @@ private:
         HexPos goal;
         std::vector<int32_t> values;
     };
+    static const int kBuckets = 256;  // one more than the dearest step
     static const size_t kKept = 24;  // goals x movement types of a few countries
     std::list<Entry> entries_;  // the last asked last
     uint64_t print_ = 0;

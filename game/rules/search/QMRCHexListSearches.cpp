@@ -158,6 +158,11 @@ QMRCIsolatedHexSearch::QMRCIsolatedHexSearch(const QMRCRulesContext& game, int c
 }
 
 void QMRCIsolatedHexSearch::Visit(int column, int row) {
+    // Best only: the sort puts the last hit of the least value first, so a hex of a greater
+    // value than the best so far is passed over before the range and the probe are asked.
+    if (bestOnly_ && GetHitCount() > 0 &&
+        static_cast<uint32_t>(DistanceFromCapital(game_, targetCountry_, moveType_, column, row)) > bestValue_)
+        return;
     // Within the move points only: a range on demand need not run farther to tell.
     const int cost = range_.GetCostWithin(column, row, movePoints_);
     if (cost < 0) return;
@@ -166,5 +171,10 @@ void QMRCIsolatedHexSearch::Visit(int column, int row) {
     QMRCThinkMapProbe probe(game_, targetCountry_, mainAttackLayer_);
     probe.Run(column, row, probeRadius_);
     if (probe.found) return;
-    AddHit(column, row, DistanceFromCapital(game_, targetCountry_, moveType_, column, row), 0);
+    const int value = DistanceFromCapital(game_, targetCountry_, moveType_, column, row);
+    if (bestOnly_) {
+        ClearHits();
+        bestValue_ = static_cast<uint32_t>(value);
+    }
+    AddHit(column, row, value, 0);
 }

@@ -74,7 +74,8 @@ private:
 };
 
 // Free hexes within the move points that no enemy of the target country reaches in the
-// troop's main attack layer, nearest the target country's capital first.
+// troop's main attack layer, nearest the target country's capital first. Best only
+// (SetBestOnly): just the hit that sorts first.
 class QMRCIsolatedHexSearch : public QMRCCountryAreaSearch {
 public:
     QMRCIsolatedHexSearch(const QMRCRulesContext& game, int country, int troopIndex, const QMRCMoveRange& range);

@@ -158,6 +158,8 @@ QMRCThinkMapProbe::QMRCThinkMapProbe(const QMRCRulesContext& game, int country, 
     : QMRCCountryProbe(game, country), layer_(layer) {}
 
 void QMRCThinkMapProbe::Visit(int column, int row) {
-    if (found) return;
-    if (game_.extras.GetDetectionLayers().TestEnemy(AllyMask(game_, country_), column, row, layer_)) found = true;
+    if (game_.extras.GetDetectionLayers().TestEnemy(AllyMask(game_, country_), column, row, layer_)) {
+        found = true;
+        Stop();
+    }
 }

@@ -82,7 +82,7 @@ private:
 };
 
 // A hex of the attack-area map where a troop of a country hostile to the given one reaches
-// the layer. Runs to the end.
+// the layer. Stops at the first.
 class QMRCThinkMapProbe : public QMRCCountryProbe {
 public:
     QMRCThinkMapProbe(const QMRCRulesContext& game, int country, int layer);
