@@ -166,8 +166,15 @@ int QMRCResultsReportDialog::OnInitDialog() {
 
 void QMRCResultsReportDialog::UpdateButtons() {
     const bool last = pages_.OnLastPage();
-    if (HWND next = GetDlgItem(hwnd, ResultsNext)) ShowWindow(next, last ? SW_HIDE : SW_SHOW);
-    if (HWND end = GetDlgItem(hwnd, ResultsEnd)) ShowWindow(end, last ? SW_SHOW : SW_HIDE);
+    // 次へ and 終了 share a place; the one shown takes over the keyboard focus, since hiding
+    // the focused button would hand it to 戻る and the next Space would page back.
+    HWND shown = GetDlgItem(hwnd, last ? ResultsEnd : ResultsNext);
+    HWND hidden = GetDlgItem(hwnd, last ? ResultsNext : ResultsEnd);
+    if (shown) ShowWindow(shown, SW_SHOW);
+    if (hidden) {
+        if (shown && GetFocus() == hidden) SetFocus(shown);
+        ShowWindow(hidden, SW_HIDE);
+    }
     if (HWND back = GetDlgItem(hwnd, ResultsBack)) EnableWindow(back, pages_.Current() > 0);
     const bool graph = pages_.Current() >= 1 && pages_.Current() <= 7;
     for (int c = 0; c < CountryCount; ++c) {

@@ -121,6 +121,26 @@ TEST_F(ResultsReportTest, AWonGamePagesToTheCreditsAndEndsThere) {
     EXPECT_EQ(0, report.Evaluation().score % 5) << "a score in steps of 5";
 }
 
+// Paging with the keyboard: the focus stays on the button in 次へ's place, so Space on the
+// last page ends the report instead of paging back.
+TEST_F(ResultsReportTest, TheFocusMovesFromNextToEndOnTheLastPage) {
+    EndWith(5, 101);
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        HWND next = GetDlgItem(d, ResultsNext), end = GetDlgItem(d, ResultsEnd);
+        SetFocus(next);
+        EXPECT_EQ(next, GetFocus());
+        for (int i = 0; i < 20 && Shown(d, ResultsNext); ++i) Click(d, ResultsNext);
+        EXPECT_TRUE(Shown(d, ResultsEnd));
+        EXPECT_EQ(end, GetFocus()) << "the focus went to control " << GetDlgCtrlID(GetFocus());
+        Click(d, ResultsEnd);
+        return 1;
+    });
+    report.ShowModal();
+    EXPECT_EQ(1, report.result);
+}
+
 TEST_F(ResultsReportTest, ALostGameShowsNoRatingAndARightClickCloses) {
     EndWith(101, 5);
     QMRCResultsReportDialog report(nullptr, *state, turn, Music());
