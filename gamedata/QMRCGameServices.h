@@ -9,8 +9,15 @@
 
 class QMRCGameServices : public QMRCMapRules {
 public:
-    // False for an unknown id (ids come from files).
-    virtual bool GetTroopWeapon(int weaponId, TroopWeapon& out) const = 0;
+    // Null for an unknown id (ids come from files). The values stay where they are while the
+    // weapon tables do: read them in place.
+    virtual const TroopWeapon* FindTroopWeapon(int weaponId) const = 0;
+    // A copy, for values kept; false for an unknown id.
+    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const {
+        const TroopWeapon* values = FindTroopWeapon(weaponId);
+        if (values) out = *values;
+        return values != nullptr;
+    }
 
     virtual bool IsNight() const = 0;
     virtual bool IsCampaignGame() const = 0;

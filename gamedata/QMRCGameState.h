@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,10 @@ public:
     const WeaponRecord* FindWeapon(int id) const final;
     int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
     int FindMatchingUserWeapon(int id) const;
-    // The weapon values the troop rules read; false for an unknown id.
-    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;
+    // The weapon values the troop rules read; null for an unknown id. Held by the state until
+    // the tables load again; a record edited in place since is answered as it is now.
+    const TroopWeapon* FindTroopWeapon(int weaponId) const;
+    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;  // a copy; false for an unknown id
     int GetArmamentCount() const { return static_cast<int>(armaments.size()); }
     int GetWeaponCount() const { return static_cast<int>(weapons.size()); }
     const WeaponRecord& GetWeaponAt(int position) const { return weapons[position]; }
@@ -571,8 +574,12 @@ private:
     void BuildTroopWeapons();  // by position in `weapons`, when the weapon or armament table loads
     TroopWeaponSources FindTroopWeaponSources(const WeaponRecord& w) const;
     void MakeTroopWeapon(const TroopWeaponSources& sources, TroopWeapon& out) const;
+    void FillTroopWeaponEntry(TroopWeaponEntry& entry, const TroopWeaponSources& sources) const;
     static bool SameSources(const TroopWeaponEntry& entry, const TroopWeaponSources& now);
-    std::vector<TroopWeaponEntry> troopWeapons_;
+    // Entries stay where they are (answers point into them); one is worked out again in place
+    // when its records were edited, and one is added for a weapon put in after loading.
+    mutable std::vector<std::unique_ptr<TroopWeaponEntry>> troopWeapons_;
+    mutable std::mutex troopWeaponsLock_;  // held while an entry is worked out again
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);

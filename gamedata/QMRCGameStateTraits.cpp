@@ -26,31 +26,48 @@ bool QMRCGameState::GetLandTraits(int landType, LandTraits& out) const {
     return true;
 }
 
-bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
+const TroopWeapon* QMRCGameState::FindTroopWeapon(int weaponId) const {
     const WeaponRecord* w = FindWeapon(weaponId);
-    if (!w) return false;
+    if (!w) return nullptr;
     const TroopWeaponSources sources = FindTroopWeaponSources(*w);
     const size_t position = static_cast<size_t>(w - weapons.data());
-    if (position < troopWeapons_.size() && SameSources(troopWeapons_[position], sources)) {
-        out = troopWeapons_[position].values;
-    } else {
-        MakeTroopWeapon(sources, out);  // added or edited after the tables loaded
-    }
+    if (position < troopWeapons_.size() && troopWeapons_[position] && SameSources(*troopWeapons_[position], sources))
+        return &troopWeapons_[position]->values;
+    // Put in or edited after the tables loaded: tests and the editor change records while no
+    // other thread reads them, so only the writers meet here.
+    std::lock_guard<std::mutex> hold(troopWeaponsLock_);
+    if (position >= troopWeapons_.size()) troopWeapons_.resize(position + 1);
+    std::unique_ptr<TroopWeaponEntry>& entry = troopWeapons_[position];
+    if (!entry) entry = std::make_unique<TroopWeaponEntry>();
+    if (!SameSources(*entry, sources)) FillTroopWeaponEntry(*entry, sources);
+    return &entry->values;
+}
+
+bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
+    const TroopWeapon* values = FindTroopWeapon(weaponId);
+    if (!values) return false;
+    out = *values;
     return true;
 }
 
 void QMRCGameState::BuildTroopWeapons() {
-    troopWeapons_.assign(weapons.size(), TroopWeaponEntry());
+    std::lock_guard<std::mutex> hold(troopWeaponsLock_);
+    troopWeapons_.clear();
+    troopWeapons_.resize(weapons.size());
     for (size_t i = 0; i < weapons.size(); ++i) {
-        TroopWeaponEntry& entry = troopWeapons_[i];
-        entry.sources = FindTroopWeaponSources(weapons[i]);
-        MakeTroopWeapon(entry.sources, entry.values);
-        // Byte copies: the comparison reads the bytes.
-        std::memcpy(&entry.weapon, &weapons[i], sizeof(WeaponRecord));
-        for (int k = 0; k < ArmamentSlotCount; ++k) {
-            const ArmamentRecord* a = entry.sources.own[k] ? entry.sources.own[k] : entry.sources.linked[k];
-            if (a) std::memcpy(&entry.armaments[k], a, sizeof(ArmamentRecord));
-        }
+        troopWeapons_[i] = std::make_unique<TroopWeaponEntry>();
+        FillTroopWeaponEntry(*troopWeapons_[i], FindTroopWeaponSources(weapons[i]));
+    }
+}
+
+void QMRCGameState::FillTroopWeaponEntry(TroopWeaponEntry& entry, const TroopWeaponSources& sources) const {
+    entry.sources = sources;
+    MakeTroopWeapon(sources, entry.values);
+    // Byte copies: the comparison reads the bytes.
+    std::memcpy(&entry.weapon, sources.weapon, sizeof(WeaponRecord));
+    for (int k = 0; k < ArmamentSlotCount; ++k) {
+        const ArmamentRecord* a = sources.own[k] ? sources.own[k] : sources.linked[k];
+        if (a) std::memcpy(&entry.armaments[k], a, sizeof(ArmamentRecord));
     }
 }
 

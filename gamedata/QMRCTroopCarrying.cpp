@@ -6,7 +6,7 @@
 
 int QMRCTroopRules::GetCarrySize(int side, int index) const {
     const Troop t = Find(side, index);
-    return t ? t.record->GetCarrySize(t.weapon.membersPerTroop, t.weapon.strengthPerMember) : 0;
+    return t ? t.record->GetCarrySize(t.weapon->membersPerTroop, t.weapon->strengthPerMember) : 0;
 }
 
 bool QMRCTroopRules::CanCarryTroop(int carrierSide, int carrierIndex, int cargoSide,
@@ -16,10 +16,10 @@ bool QMRCTroopRules::CanCarryTroop(int carrierSide, int carrierIndex, int cargoS
     if (!carrier || !cargo) return false;
     // A troop already aboard keeps its own slot; any other needs one the troops aboard leave.
     if (IsAboard(carrierSide, *carrier.record, cargoSide, cargoIndex)) {
-        const CargoFit fit{static_cast<uint8_t>(cargo.weapon.carriedBy), cargo.record->CountMembers()};
-        return ::HasFreeCargoSpace(carrier.weapon.carry, nullptr, 0, fit);
+        const CargoFit fit{static_cast<uint8_t>(cargo.weapon->carriedBy), cargo.record->CountMembers()};
+        return ::HasFreeCargoSpace(carrier.weapon->carry, nullptr, 0, fit);
     }
-    return HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
+    return HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon->carriedBy,
                              cargo.record->CountMembers());
 }
 
@@ -43,11 +43,11 @@ bool QMRCTroopRules::HasFreeCargoSpace(int carrierSide, int carrierIndex, int cl
         if (ref == 0) continue;
         const Troop cargo = Find(side, ref - 1);
         if (!cargo) continue;  // a reference past the table holds no slot
-        aboard.push_back(CargoFit{static_cast<uint8_t>(cargo.weapon.carriedBy),
+        aboard.push_back(CargoFit{static_cast<uint8_t>(cargo.weapon->carriedBy),
                                   cargo.record->CountMembers()});
     }
     const CargoFit newcomer{static_cast<uint8_t>(classBit), members};
-    return ::HasFreeCargoSpace(carrier.weapon.carry, aboard.data(), static_cast<int>(aboard.size()),
+    return ::HasFreeCargoSpace(carrier.weapon->carry, aboard.data(), static_cast<int>(aboard.size()),
                                newcomer);
 }
 
@@ -65,7 +65,7 @@ bool QMRCTroopRules::LoadTroop(int carrierSide, int carrierIndex, int cargoSide,
     if (!cargo || !carrier) return false;
     // Cargo entries hold troops of the carrier's side, or marked ones of the civilians.
     if (cargoSide != carrierSide && cargoSide != 8) return false;
-    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
+    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon->carriedBy,
                            cargo.record->CountMembers()))
         return false;
     return carrier->PutCargo(cargoIndex, cargoSide == 8 && carrierSide != 8);

@@ -13,8 +13,8 @@ void QMRCTroopRules::SetMembersAt(int side, int index, const int16_t* strengths,
                                   int depth) {
     const Troop t = Find(side, index);
     if (!t) return;
-    const int perTroop = t.weapon.membersPerTroop;
-    const int full = t.weapon.strengthPerMember;
+    const int perTroop = t.weapon->membersPerTroop;
+    const int full = t.weapon->strengthPerMember;
     const int sizeBefore = t.record->GetCarrySize(perTroop, full);
     const int membersBefore = t.record->CountMembers();
 
@@ -39,7 +39,7 @@ void QMRCTroopRules::SetMembersAt(int side, int index, const int16_t* strengths,
         if (ref == 0) continue;
         const Troop u = Find(cargoSide, ref - 1);
         if (!u) continue;
-        const int size = u.record->GetCarrySize(u.weapon.membersPerTroop, u.weapon.strengthPerMember);
+        const int size = u.record->GetCarrySize(u.weapon->membersPerTroop, u.weapon->strengthPerMember);
         int target;
         if (sizeLimit) {
             if (sizeAfter >= size) continue;
@@ -51,12 +51,12 @@ void QMRCTroopRules::SetMembersAt(int side, int index, const int16_t* strengths,
         }
         if (target >= size) continue;
         int16_t kept[TroopRecord::kMaxMembers] = {};
-        if (u.weapon.membersPerTroop == 1) {
-            int strength = target * u.weapon.strengthPerMember / 10;
+        if (u.weapon->membersPerTroop == 1) {
+            int strength = target * u.weapon->strengthPerMember / 10;
             if (strength < 1 && target > 0) strength = 1;
             kept[0] = static_cast<int16_t>(strength);
         } else {
-            const int keep = std::min((target * u.weapon.membersPerTroop + 9) / 10,
+            const int keep = std::min((target * u.weapon->membersPerTroop + 9) / 10,
                                       TroopRecord::kMaxMembers);
             for (int i = 0; i < keep; ++i) kept[i] = u.record->members[i];
         }

@@ -10,11 +10,11 @@ void QMRCTroopRules::SetWeaponMode(int side, int index, int mode) {
     TroopWeapon target;
     const bool hasTarget = TransformTarget(t, target);
     for (int i = 0; i < kArmamentSlots; ++i) {
-        int ammo = t.weapon.modes[mode].ammunition[i];
+        int ammo = t.weapon->modes[mode].ammunition[i];
         if (hasTarget) ammo = std::max(ammo, target.modes[mode].ammunition[i]);
         t.record->ammo[i] = static_cast<uint8_t>(ammo);
     }
-    t.record->fuel = static_cast<uint16_t>(t.weapon.modes[mode].fuel);
+    t.record->fuel = static_cast<uint16_t>(t.weapon->modes[mode].fuel);
 }
 
 void QMRCTroopRules::RefillAllTroops() {
@@ -23,10 +23,10 @@ void QMRCTroopRules::RefillAllTroops() {
         for (int index = 0; index < used; ++index) {
             const Troop t = Find(side, index);
             if (!t || t.record->IsEmpty()) continue;
-            const int members = std::max(0, std::min(t.weapon.membersPerTroop, TroopRecord::kMaxMembers));
+            const int members = std::max(0, std::min(t.weapon->membersPerTroop, TroopRecord::kMaxMembers));
             for (int i = 0; i < TroopRecord::kMaxMembers; ++i) {
                 uint8_t& m = t.record->members[i];
-                m = i < members && m != 0 ? static_cast<uint8_t>(t.weapon.strengthPerMember) : 0;
+                m = i < members && m != 0 ? static_cast<uint8_t>(t.weapon->strengthPerMember) : 0;
             }
             SetWeaponMode(side, index, t.record->weaponMode < kWeaponModes ? t.record->weaponMode : 0);
             t.record->memberComplement = static_cast<uint8_t>(t.record->CountMembers());
@@ -40,13 +40,13 @@ void QMRCTroopRules::ClampTroopsToWeapons() {
         for (int index = 0; index < used; ++index) {
             const Troop t = Find(side, index);
             if (!t || t.record->IsEmpty()) continue;
-            const int members = std::max(0, std::min(t.weapon.membersPerTroop, TroopRecord::kMaxMembers));
+            const int members = std::max(0, std::min(t.weapon->membersPerTroop, TroopRecord::kMaxMembers));
             for (int i = 0; i < TroopRecord::kMaxMembers; ++i) {
                 uint8_t& m = t.record->members[i];
                 if (i >= members)
                     m = 0;
-                else if (m > t.weapon.strengthPerMember)
-                    m = static_cast<uint8_t>(t.weapon.strengthPerMember);
+                else if (m > t.weapon->strengthPerMember)
+                    m = static_cast<uint8_t>(t.weapon->strengthPerMember);
             }
             for (int i = 0; i < kArmamentSlots; ++i) {
                 const int most = GetMaxSlotAmmo(side, index, i);
@@ -66,7 +66,7 @@ int QMRCTroopRules::FindCargoOfClass(int side, int index, int unitClass) const {
         const int ref = carrier->GetCargo(e, cargoSide);
         if (ref == 0) continue;
         const Troop cargo = Find(cargoSide, ref - 1);
-        if (cargo && cargo.weapon.unitClass == unitClass) return carrier->cargo[e];
+        if (cargo && cargo.weapon->unitClass == unitClass) return carrier->cargo[e];
     }
     return 0;
 }

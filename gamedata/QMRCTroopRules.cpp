@@ -15,17 +15,18 @@ bool IsFlyingMissile(int kind) {
 QMRCTroopRules::Troop QMRCTroopRules::Find(int side, int index) const {
     Troop t;
     TroopRecord* record = map_.troops.GetTroop(side, index);
-    if (record && game_.GetTroopWeapon(record->weaponId, t.weapon)) t.record = record;
+    t.weapon = record ? game_.FindTroopWeapon(record->weaponId) : nullptr;
+    if (t.weapon) t.record = record;
     return t;
 }
 
 const TroopWeaponMode& QMRCTroopRules::Mode(const Troop& t) const {
     const int mode = t.record->weaponMode;
-    return t.weapon.modes[mode < kWeaponModes ? mode : 0];  // the mode byte comes from files
+    return t.weapon->modes[mode < kWeaponModes ? mode : 0];  // the mode byte comes from files
 }
 
 bool QMRCTroopRules::TransformTarget(const Troop& t, TroopWeapon& out) const {
-    return t.weapon.transformTarget != 0 && game_.GetTroopWeapon(t.weapon.transformTarget - 1, out);
+    return t.weapon->transformTarget != 0 && game_.GetTroopWeapon(t.weapon->transformTarget - 1, out);
 }
 
 // Armaments --------------------------------------------------------------------------------
@@ -41,7 +42,7 @@ bool QMRCTroopRules::CanAttackClass(int side, int index, int targetClass) const 
     if (!t || !CanUseWeapons(side, index) || targetClass < 0 || targetClass >= kTargetClasses)
         return false;
     for (int i = 0; i < kArmamentSlots; ++i) {
-        const TroopArmament& a = t.weapon.slots[i];
+        const TroopArmament& a = t.weapon->slots[i];
         if (a.present && t.record->ammo[i] > 0 && a.targetValue[targetClass] > 0) return true;
     }
     return false;
@@ -49,7 +50,7 @@ bool QMRCTroopRules::CanAttackClass(int side, int index, int targetClass) const 
 
 bool QMRCTroopRules::AttackSlotQualifies(const Troop& t, int slot, int targetClass,
                                          int whileMoving, int required, int excluded) const {
-    const TroopArmament& a = t.weapon.slots[slot];
+    const TroopArmament& a = t.weapon->slots[slot];
     if (whileMoving == 1) required |= kArmamentWhileMoving;
     return a.present && !IsFlyingMissile(a.kind) && t.record->ammo[slot] > 0 &&
            (a.flags & required) == required && (a.flags & excluded) == 0 &&
@@ -64,7 +65,7 @@ int QMRCTroopRules::GetBestAttackRange(int side, int index, int targetClass, int
     int best = 0;
     for (int i = 0; i < kArmamentSlots; ++i)
         if (AttackSlotQualifies(t, i, targetClass, whileMoving, required, excluded))
-            best = std::max(best, t.weapon.slots[i].range);
+            best = std::max(best, t.weapon->slots[i].range);
     return best;
 }
 
@@ -92,7 +93,7 @@ int QMRCTroopRules::FindAttackSlot(int side, int index, int targetClass, int min
         return -1;
     for (int i = 0; i < kArmamentSlots; ++i)
         if (AttackSlotQualifies(t, i, targetClass, whileMoving, required, excluded) &&
-            t.weapon.slots[i].range >= minimumRange)
+            t.weapon->slots[i].range >= minimumRange)
             return i;
     return -1;
 }
@@ -102,7 +103,7 @@ int QMRCTroopRules::GetRangeOfKind(int side, int index, int kind, bool whileMovi
     if (!t || !CanUseWeapons(side, index)) return 0;
     int best = 0;
     for (int i = 0; i < kArmamentSlots; ++i) {
-        const TroopArmament& a = t.weapon.slots[i];
+        const TroopArmament& a = t.weapon->slots[i];
         if (!a.present || a.kind != kind || t.record->ammo[i] == 0) continue;
         if (whileMovingOnly && !(a.flags & kArmamentWhileMoving)) continue;
         best = std::max(best, a.range);
@@ -116,7 +117,7 @@ bool QMRCTroopRules::ListUsableSlots(int side, int index, bool skipReloading,
     if (!t || !CanUseWeapons(side, index)) return false;
     bool any = false;
     for (int i = 0; i < kArmamentSlots; ++i) {
-        const TroopArmament& a = t.weapon.slots[i];
+        const TroopArmament& a = t.weapon->slots[i];
         if (!a.present || t.record->ammo[i] == 0 || a.usable < 1) continue;
         if (skipReloading && t.record->reloadCountdown[i] != 0) continue;
         if (whileMovingOnly && !(a.flags & kArmamentWhileMoving)) continue;
@@ -141,7 +142,7 @@ int QMRCTroopRules::GetEcmSlot(int side, int index) const {
     const Troop t = Find(side, index);
     if (!t || !CanUseWeapons(side, index)) return -1;
     for (int i = 0; i < kArmamentSlots; ++i)
-        if (t.weapon.slots[i].present && t.weapon.slots[i].kind == kArmamentEcm &&
+        if (t.weapon->slots[i].present && t.weapon->slots[i].kind == kArmamentEcm &&
             t.record->ammo[i] > 0)
             return i;
     return -1;
@@ -151,7 +152,7 @@ int QMRCTroopRules::GetSelfDestructSlot(int side, int index) const {
     const Troop t = Find(side, index);
     if (!t || !CanUseWeapons(side, index)) return -1;
     for (int i = kArmamentSlots - 1; i >= 0; --i)
-        if (t.weapon.slots[i].present && t.weapon.slots[i].kind == kArmamentSelfDestruct &&
+        if (t.weapon->slots[i].present && t.weapon->slots[i].kind == kArmamentSelfDestruct &&
             t.record->ammo[i] > 0)
             return i;
     return -1;
@@ -165,11 +166,11 @@ int QMRCTroopRules::GetSightRange(int side, int index, int layer) const {
     if (t.record->jammedBy != 0) return 1;
     int sight = 0;
     if (game_.Board().GetRuleOption(RuleSwitchId::LayeredSearch) != 0)
-        sight = layer >= 0 && layer < 6 ? t.weapon.sight[layer] : 0;
+        sight = layer >= 0 && layer < 6 ? t.weapon->sight[layer] : 0;
     else
-        sight = t.weapon.MaxSight();
+        sight = t.weapon->MaxSight();
     if (game_.IsNight()) {
-        sight = sight * t.weapon.nightPercent / 100;
+        sight = sight * t.weapon->nightPercent / 100;
         if (sight <= 0) sight = 1;
     }
     return sight;
@@ -186,9 +187,9 @@ void QMRCTroopRules::GetSightRanges(int side, int index, int (&out)[6]) const {
         } else if (t.record->jammedBy != 0) {
             sight = 1;
         } else {
-            sight = layered ? t.weapon.sight[layer] : t.weapon.MaxSight();
+            sight = layered ? t.weapon->sight[layer] : t.weapon->MaxSight();
             if (night) {
-                sight = sight * t.weapon.nightPercent / 100;
+                sight = sight * t.weapon->nightPercent / 100;
                 if (sight <= 0) sight = 1;
             }
         }
@@ -201,8 +202,8 @@ int QMRCTroopRules::GetAttackValue(int side, int index, int slot, int targetClas
     if (!t || slot < 0 || slot >= kArmamentSlots || targetClass < 0 ||
         targetClass >= kTargetClasses)
         return 0;
-    int value = t.weapon.slots[slot].targetValue[targetClass];
-    if (value > 0 && game_.IsNight()) value = std::max(1, value * t.weapon.nightPercent / 100);
+    int value = t.weapon->slots[slot].targetValue[targetClass];
+    if (value > 0 && game_.IsNight()) value = std::max(1, value * t.weapon->nightPercent / 100);
     return value;
 }
 

@@ -160,7 +160,7 @@ public:
 private:
     struct Troop {
         TroopRecord* record = nullptr;
-        TroopWeapon weapon;
+        const TroopWeapon* weapon = nullptr;  // set with the record
         explicit operator bool() const { return record != nullptr; }
     };
     Troop Find(int side, int index) const;

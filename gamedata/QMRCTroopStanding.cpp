@@ -57,7 +57,7 @@ bool QMRCTroopRules::CanReachForLoading(int carrierSide, int carrierIndex, int c
                                         int cargoIndex, int column, int row, bool standTest) const {
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!cargo) return false;
-    if (cargo.weapon.carriedBy & kBoardsAnywhere) return true;
+    if (cargo.weapon->carriedBy & kBoardsAnywhere) return true;
     int outerSide, outerIndex;
     map_.troops.GetOutermostCarrier(carrierSide, carrierIndex, outerSide, outerIndex);
     const TroopRecord* outer = map_.troops.GetTroop(outerSide, outerIndex);
@@ -83,9 +83,9 @@ bool QMRCTroopRules::CarrierMayLoad(int carrierSide, const TroopRecord& carrier)
 
 bool QMRCTroopRules::FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const {
     if (game_.Board().GetRuleOption(RuleSwitchId::CarrySizeLimit) == 0) return true;
-    return carrier.record->GetCarrySize(carrier.weapon.membersPerTroop,
-                                        carrier.weapon.strengthPerMember) >=
-           cargo.record->GetCarrySize(cargo.weapon.membersPerTroop, cargo.weapon.strengthPerMember);
+    return carrier.record->GetCarrySize(carrier.weapon->membersPerTroop,
+                                        carrier.weapon->strengthPerMember) >=
+           cargo.record->GetCarrySize(cargo.weapon->membersPerTroop, cargo.weapon->strengthPerMember);
 }
 
 bool QMRCTroopRules::CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex,
@@ -94,7 +94,7 @@ bool QMRCTroopRules::CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo || !CarrierMayLoad(carrierSide, *carrier.record)) return false;
     if (!map_.troops.CargoCountOk(cargoSide, cargoIndex, carrierSide, carrierIndex)) return false;
-    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
+    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon->carriedBy,
                            cargo.record->CountMembers()))
         return false;
     if (!CanReachForLoading(carrierSide, carrierIndex, cargoSide, cargoIndex, column, row, standTest))
@@ -107,7 +107,7 @@ bool QMRCTroopRules::CanLoadTroopDirect(int cargoSide, int cargoIndex, int carri
     const Troop carrier = Find(carrierSide, carrierIndex);
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo || !CarrierMayLoad(carrierSide, *carrier.record)) return false;
-    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon.carriedBy,
+    if (!HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon->carriedBy,
                            cargo.record->CountMembers()) &&
         !IsAboard(carrierSide, *carrier.record, cargoSide, cargoIndex))
         return false;
@@ -153,9 +153,9 @@ void QMRCTroopRules::MarkActedAndSpotMines(int side, int index) {
     const int acting = game_.Board().GetCurrentSide();
     if (t.record->HasFlag(TroopRecord::kNotOnOwnHex) || acting < 0 || acting >= 8) return;
     int mineKind;
-    if (t.weapon.altitude == kGroundAltitude)
+    if (t.weapon->altitude == kGroundAltitude)
         mineKind = MapCellRecord::kLandMine;
-    else if (t.weapon.altitude == kSeaAltitude)
+    else if (t.weapon->altitude == kSeaAltitude)
         mineKind = MapCellRecord::kSeaMine;
     else
         return;

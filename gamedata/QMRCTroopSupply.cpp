@@ -51,7 +51,7 @@ int QMRCTroopRules::GetMaxSlotAmmo(int side, int index, int slot) const {
 int QMRCTroopRules::GetSlotPrice(int side, int index, int slot) const {
     const Troop t = Find(side, index);
     if (!t || slot < 0 || slot >= kArmamentSlots) return 0;
-    int price = t.weapon.slots[slot].present ? t.weapon.slots[slot].price : 0;
+    int price = t.weapon->slots[slot].present ? t.weapon->slots[slot].price : 0;
     TroopWeapon target;
     if (TransformTarget(t, target) && target.slots[slot].present)
         price = std::max(price, target.slots[slot].price);
@@ -61,21 +61,21 @@ int QMRCTroopRules::GetSlotPrice(int side, int index, int slot) const {
 int QMRCTroopRules::GetSlotKindOrLinked(int side, int index, int slot) const {
     const Troop t = Find(side, index);
     if (!t || slot < 0 || slot >= kArmamentSlots) return kArmamentNone;
-    if (t.weapon.slots[slot].present) return t.weapon.slots[slot].kind;
+    if (t.weapon->slots[slot].present) return t.weapon->slots[slot].kind;
     TroopWeapon target;
     if (TransformTarget(t, target) && target.slots[slot].present) return target.slots[slot].kind;
     return kArmamentNone;
 }
 
 bool QMRCTroopRules::SlotCounts(const Troop& t, const TroopWeapon* target, int slot) const {
-    return t.weapon.slots[slot].present || (target && target->slots[slot].present);
+    return t.weapon->slots[slot].present || (target && target->slots[slot].present);
 }
 
 bool QMRCTroopRules::NeedsAmmunition(int side, int index) const {
     const Troop t = Find(side, index);
     if (!t) return false;
     for (int i = 0; i < kArmamentSlots; ++i)
-        if (t.weapon.slots[i].present && t.record->ammo[i] < GetMaxSlotAmmo(side, index, i))
+        if (t.weapon->slots[i].present && t.record->ammo[i] < GetMaxSlotAmmo(side, index, i))
             return true;
     TroopWeapon target;
     if (!TransformTarget(t, target)) return false;
@@ -89,7 +89,7 @@ bool QMRCTroopRules::NeedsCombatAmmunition(int side, int index) const {
     const Troop t = Find(side, index);
     if (!t) return false;
     for (int i = 0; i < kArmamentSlots; ++i) {
-        const TroopArmament& a = t.weapon.slots[i];
+        const TroopArmament& a = t.weapon->slots[i];
         if (a.present && a.kind != kArmamentSupply && a.kind != kArmamentEngineering &&
             t.record->ammo[i] < Mode(t).ammunition[i])
             return true;
@@ -110,16 +110,16 @@ bool QMRCTroopRules::NeedsSupplyArmament(int side, int index) const {
 
 int QMRCTroopRules::GetMissingMembers(int side, int index) const {
     const Troop t = Find(side, index);
-    if (!t || t.weapon.unitClass == kClassHeadquarters) return 0;
+    if (!t || t.weapon->unitClass == kClassHeadquarters) return 0;
     return t.record->GetMemberComplement() - t.record->CountMembers();
 }
 
 bool QMRCTroopRules::NeedsMemberRepair(int side, int index) const {
     const Troop t = Find(side, index);
     if (!t) return false;
-    const int members = std::min(t.weapon.membersPerTroop, TroopRecord::kMaxMembers);
+    const int members = std::min(t.weapon->membersPerTroop, TroopRecord::kMaxMembers);
     for (int i = 0; i < members; ++i)
-        if (t.record->members[i] > 0 && t.record->members[i] < t.weapon.strengthPerMember)
+        if (t.record->members[i] > 0 && t.record->members[i] < t.weapon->strengthPerMember)
             return true;
     return false;
 }
@@ -129,7 +129,7 @@ int QMRCTroopRules::StockOfKind(int side, int index, int kind) const {
     if (!t) return 0;
     int stock = 0;
     for (int i = 0; i < kArmamentSlots; ++i)
-        if (t.weapon.slots[i].present && t.weapon.slots[i].kind == kind) stock += t.record->ammo[i];
+        if (t.weapon->slots[i].present && t.weapon->slots[i].kind == kind) stock += t.record->ammo[i];
     return stock;
 }
 
@@ -137,7 +137,7 @@ void QMRCTroopRules::UseStockOfKind(int side, int index, int kind, int amount) {
     const Troop t = Find(side, index);
     if (!t) return;
     for (int i = 0; i < kArmamentSlots && amount > 0; ++i) {
-        if (!t.weapon.slots[i].present || t.weapon.slots[i].kind != kind) continue;
+        if (!t.weapon->slots[i].present || t.weapon->slots[i].kind != kind) continue;
         const int held = t.record->ammo[i];
         if (held >= amount) {
             t.record->ammo[i] = static_cast<uint8_t>(held - amount);
@@ -166,11 +166,11 @@ void QMRCTroopRules::UseEngineerStock(int side, int index, int amount) {
 
 void QMRCTroopRules::BuildSupplyRequest(SupplyRequest& r) const {
     const Troop t = Find(r.country, r.troop);
-    if (!t || t.weapon.unitClass == kClassHeadquarters) return;
+    if (!t || t.weapon->unitClass == kClassHeadquarters) return;
     const bool paid = game_.Board().GetRuleOption(RuleSwitchId::SupplyCosts) != 0;
     const int64_t funds = r.country < QMRCTroopTables::kCountries ? game_.GetFunds(r.country) : 0;
     const int live = t.record->CountMembers();
-    const int perTroop = PerTroop(t.weapon);
+    const int perTroop = PerTroop(*t.weapon);
 
     r.fuel.needed = NeedsFuel(r.country, r.troop);
     if (r.fuel.needed) {
@@ -214,7 +214,7 @@ void QMRCTroopRules::ApplySupply(const SupplyRequest& r) {
     const bool paid = game_.Board().GetRuleOption(RuleSwitchId::SupplyCosts) != 0 &&
                       r.country >= 0 && r.country < QMRCTroopTables::kCountries;
     const int64_t live = t.record->CountMembers();
-    const int64_t perTroop = PerTroop(t.weapon);
+    const int64_t perTroop = PerTroop(*t.weapon);
     bool supplied = false;
 
     if (r.fuel.chosen) {
@@ -267,12 +267,12 @@ bool QMRCTroopRules::CarrierHasSupply(int side, int index) const {
 
 bool QMRCTroopRules::CanBeSuppliedByCarrier(int side, int index) const {
     const Troop t = Find(side, index);
-    if (!t || t.weapon.unitClass == kClassHeadquarters || t.weapon.altitude >= 3) return false;
+    if (!t || t.weapon->unitClass == kClassHeadquarters || t.weapon->altitude >= 3) return false;
     if (t.record->carrierSide == 0 || t.record->carrierRef == 0) return false;
     const Troop carrier = Find(t.record->carrierSide - 1, t.record->carrierRef - 1);
     return carrier &&
-           (carrier.weapon.unitClass == kClassCarrier ||
-            carrier.weapon.unitClass == kClassHelicopterCarrier) &&
+           (carrier.weapon->unitClass == kClassCarrier ||
+            carrier.weapon->unitClass == kClassHelicopterCarrier) &&
            GetSupplyStock(t.record->carrierSide - 1, t.record->carrierRef - 1) >= 1;
 }
 
@@ -282,18 +282,18 @@ bool QMRCTroopRules::CanSupplyTroop(int supplierSide, int supplierIndex, int cou
     const Troop target = Find(country, index);
     if (!supplier || !target) return false;
     int acceptance;
-    switch (supplier.weapon.unitClass) {
+    switch (supplier.weapon->unitClass) {
     case kClassSupplyVehicle: acceptance = 0x01; break;
     case kClassTanker: acceptance = 0x02; break;
     case kClassSupplyShip: acceptance = 0x04; break;
     default: return false;
     }
-    if (!(target.weapon.supplyFlags & acceptance)) return false;
+    if (!(target.weapon->supplyFlags & acceptance)) return false;
     if (GetSupplyStock(supplierSide, supplierIndex) <= 0) return false;
-    if (supplier.weapon.unitClass == kClassSupplyVehicle && column != -1) {
-        if (target.weapon.craftCategory == kCraftVtol)
+    if (supplier.weapon->unitClass == kClassSupplyVehicle && column != -1) {
+        if (target.weapon->craftCategory == kCraftVtol)
             return game_.IsLandingHexForClass1(column, row, -1);
-        if (target.weapon.craftCategory == kCraftHelicopter)
+        if (target.weapon->craftCategory == kCraftHelicopter)
             return game_.IsLandingHexForClass2(column, row, -1);
     }
     return true;

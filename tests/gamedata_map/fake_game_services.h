@@ -25,11 +25,9 @@ public:
         return it == weapons.end() ? 0 : it->second.pricePerMember;
     }
 
-    bool GetTroopWeapon(int id, TroopWeapon& out) const override {
+    const TroopWeapon* FindTroopWeapon(int id) const override {
         auto it = weapons.find(id);
-        if (it == weapons.end()) return false;
-        out = it->second;
-        return true;
+        return it == weapons.end() ? nullptr : &it->second;
     }
     bool IsNight() const override { return night; }
     bool IsCampaignGame() const override { return campaign; }

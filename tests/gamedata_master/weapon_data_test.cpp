@@ -286,3 +286,35 @@ TEST_F(WeaponData, TroopValuesFollowRecordsEditedInPlace) {
     EXPECT_EQ(before.membersPerTroop + 2, afterWeapon.membersPerTroop);
     EXPECT_EQ(90, afterWeapon.slots[0].targetValue[2]);
 }
+
+// Values read in place stay where they were handed out: an edited record's values are
+// worked out again there, and weapons put in later leave them where they are.
+TEST_F(WeaponData, TroopValuesReadInPlaceStayWhereTheyWereHandedOut) {
+    PromptAnswers prompts;
+    Load(DerivedFixture());
+    const TroopWeapon* tank = state_.FindTroopWeapon(100);
+    ASSERT_NE(nullptr, tank);
+    ASSERT_EQ(80, tank->slots[0].targetValue[3]);
+    EXPECT_EQ(nullptr, state_.FindTroopWeapon(113));
+
+    const_cast<ArmamentRecord*>(state_.FindArmament(1))->attack[3] = 55;
+    EXPECT_EQ(tank, state_.FindTroopWeapon(100));
+    EXPECT_EQ(55, tank->slots[0].targetValue[3]);
+
+    const TroopWeapon* other = state_.FindTroopWeapon(101);
+    ASSERT_NE(nullptr, other);
+    const int otherMembers = other->membersPerTroop;
+    for (int i = 0; i < 40; ++i) {
+        WeaponRecord copy = *state_.GetWeapon(101);
+        copy.members = static_cast<uint8_t>(i + 1);
+        state_.weapons.push_back(copy);
+        state_.weapons.back().position = static_cast<uint16_t>(state_.weapons.size());
+        state_.weaponMap[101] = static_cast<uint16_t>(state_.weapons.size());
+        const TroopWeapon* added = state_.FindTroopWeapon(101);
+        ASSERT_NE(nullptr, added);
+        EXPECT_EQ(i + 1, added->membersPerTroop);
+    }
+    EXPECT_EQ(tank, state_.FindTroopWeapon(100));
+    EXPECT_EQ(55, tank->slots[0].targetValue[3]);
+    EXPECT_EQ(otherMembers, other->membersPerTroop);  // the first record's values, kept
+}

@@ -49,10 +49,8 @@ public:
     int GetWeaponPricePerMember(int id) const override {
         return id > 0 && id < kWeapons ? weapons[id].pricePerMember : 0;
     }
-    bool GetTroopWeapon(int id, TroopWeapon& out) const override {
-        if (id <= 0 || id >= kWeapons) return false;
-        out = weapons[id];
-        return true;
+    const TroopWeapon* FindTroopWeapon(int id) const override {
+        return id > 0 && id < kWeapons ? &weapons[id] : nullptr;
     }
     bool IsNight() const override { return night; }
     bool IsCampaignGame() const override { return false; }

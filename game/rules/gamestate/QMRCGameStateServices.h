@@ -54,9 +54,7 @@ public:
     int GetWeaponLayer(int weaponId) const override;
     int GetWeaponPricePerMember(int weaponId) const override;
 
-    bool GetTroopWeapon(int weaponId, TroopWeapon& out) const override {
-        return state_.GetTroopWeapon(weaponId, out);
-    }
+    const TroopWeapon* FindTroopWeapon(int weaponId) const override { return state_.FindTroopWeapon(weaponId); }
     bool IsNight() const override { return state_.IsNight(); }
     // From the game header, which a campaign's maps and its saves carry.
     bool IsCampaignGame() const override { return state_.loadedGame.gameHeader.campaign == 1; }
