@@ -95,3 +95,24 @@ TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The civilians of the bundled scenario set out for their evacuation goals from the first
+// turn: goals beyond what their fuel reaches would leave them standing in the city.
+class CvcCivilians : public LoadedGameTest {};
+
+TEST_F(CvcCivilians, BundledScenariosCiviliansHeadForTheirGoals) {
+    const int kKindEvacuate = 41;
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 2, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindRuns[kKindEvacuate], 0);
+    EXPECT_GT(result.stats.kindFinished[kKindEvacuate], 0);
+}
+
+}  // namespace
