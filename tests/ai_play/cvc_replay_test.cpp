@@ -116,3 +116,23 @@ TEST_F(CvcCivilians, BundledScenariosCiviliansHeadForTheirGoals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each alliance of the bundled scenario has a harbour on the shore the enemy holds, where its
+// troop ships can set troops down: without one no transport finds a landing.
+class CvcLandings : public LoadedGameTest {};
+
+TEST_F(CvcLandings, BundledScenariosTransportsFindALanding) {
+    const int kKindChooseLanding = 25;
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindFinished[kKindChooseLanding], 0);
+}
+
+}  // namespace
