@@ -433,11 +433,27 @@ HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, con
 }
 
 bool QMRCThinkActionAdvance::PlanB() {
+    // An aircraft aboard stays with its carrier. A troop aboard a vehicle or ship (left aboard
+    // where its transport arrived) advances like any other; aboard an aircraft it leaves only
+    // a carrier running short of fuel.
+    if (!MayLeaveCarrier(world_, country_, troop_)) return false;
+    if (!Self()->HasFlag(TroopRecord::kCarried)) return PlanTarget();
+    return (CarrierAltitude() >= kGroundLayer && PlanTarget()) || PlanLeaveCarrier();
+}
+
+int QMRCThinkActionAdvance::CarrierAltitude() const {
+    const TroopRecord* self = Self();
+    const TroopRecord* carrier = self->carrierSide && self->carrierRef
+                                     ? world_.Troop(self->carrierSide - 1, self->carrierRef - 1)
+                                     : nullptr;
+    const WeaponRecord* weapon = carrier ? world_.WeaponOf(*carrier) : nullptr;
+    return weapon ? weapon->altitude : -1;
+}
+
+bool QMRCThinkActionAdvance::PlanTarget() {
     TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return false;
-    // A troop aboard leaves its carrier only when the carrier runs short of fuel.
-    if (self->HasFlag(TroopRecord::kCarried)) return PlanLeaveCarrier();
     const HexPos here{self->column, self->row};
     const int supplyGoal = weapon->HasSupplyArmament(world_.state) ? kGoalStore : kGoalMoveSupplyStop;
     goal_ = kGoalMoveSupplyStop;

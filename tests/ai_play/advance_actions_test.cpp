@@ -10,7 +10,7 @@
 namespace {
 
 const int kInfantry = 371, kPersonnelCarrier = 211, kTank = 191;
-const int kAirTransport = 101, kTransportHelicopter = 141;
+const int kAirTransport = 101, kTransportHelicopter = 141, kTransportShip = 521;
 const int kKindAdvance = 12;
 
 class AdvanceActions : public AiActionTest {
@@ -66,6 +66,33 @@ TEST_F(AdvanceActions, TroopAboardLeavesACarrierShortOfFuel) {
         ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
         RunKind(kKindAdvance, passenger);
         EXPECT_EQ(!c.leaves, state->GetTroop(0, passenger)->HasFlag(TroopRecord::kCarried));
+    }
+}
+
+// A ground troop left aboard a vehicle or ship where it was set down (the transport has fuel
+// to spare) gets off and advances like any troop on foot.
+TEST_F(AdvanceActions, GroundTroopAboardAdvancesOffItsCarrier) {
+    struct Case {
+        const char* name;
+        int carrier;
+        int passenger;
+        int landKind;  // of the own building under the carrier; -1: open land
+    };
+    const Case cases[] = {
+        {"infantry, personnel carrier", kPersonnelCarrier, kInfantry, -1},
+        {"tank, transport ship in a harbour", kTransportShip, kTank, LandKindPort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(14, 8, 1, FindLandOfKind(LandKindCapital));
+        if (c.landKind >= 0) AddBuilding(8, 8, 0, FindLandOfKind(c.landKind));
+        const int carrier = AddTroop(0, c.carrier, 8, 8, 1);
+        const int passenger = AddTroop(0, c.passenger, 8, 8, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(passenger, carrier));
+        RunKind(kKindAdvance, passenger);
+        EXPECT_FALSE(state->GetTroop(0, passenger)->HasFlag(TroopRecord::kCarried));
+        EXPECT_FALSE(At(passenger) == (HexPos{8, 8}));
     }
 }
 

@@ -95,3 +95,44 @@ TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The civilians of the bundled scenario set out for their evacuation goals from the first
+// turn: goals beyond what their fuel reaches would leave them standing in the city.
+class CvcCivilians : public LoadedGameTest {};
+
+TEST_F(CvcCivilians, BundledScenariosCiviliansHeadForTheirGoals) {
+    const int kKindEvacuate = 41;
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 2, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindRuns[kKindEvacuate], 0);
+    EXPECT_GT(result.stats.kindFinished[kKindEvacuate], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each alliance of the bundled scenario has a harbour on the shore the enemy holds, where its
+// troop ships can set troops down: without one no transport finds a landing.
+class CvcLandings : public LoadedGameTest {};
+
+TEST_F(CvcLandings, BundledScenariosTransportsFindALanding) {
+    const int kKindChooseLanding = 25;
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindFinished[kKindChooseLanding], 0);
+}
+
+}  // namespace
