@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkRanges.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/ai/QMRCThinkActions.h"
+#include "game/ai/actions/QMRCThinkActions.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCMissileSearches.h"

@@ -1,7 +1,7 @@
 #include <atomic>
 #include "game/ai/QMRCThinkPlayer.h"
 
-#include "game/ai/QMRCProductPlanner.h"
+#include "game/ai/production/QMRCProductPlanner.h"
 #include "game/ai/QMRCTargetCountry.h"
 #include "game/ai/QMRCThinkProc.h"
 #include "game/rules/commands/QMRCGameCommands.h"

@@ -5,7 +5,7 @@
 //     starter.Host().SetComputerPlayer(&player);
 #pragma once
 #include <atomic>
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/services/QMRCComputerPlayer.h"

@@ -14,7 +14,7 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
-#include "game/ai/QMRCRegionMap.h"
+#include "game/ai/maps/QMRCRegionMap.h"
 
 namespace {
 const int kWeaponCanCapture = 0x0080;

@@ -1,7 +1,7 @@
 // The main window's answers to the auto-move set window's requests: the running game, the
 // map window's route setting and the tool window's end buttons.
 #pragma once
-#include "game/ai/QMRCAutoMoveSetRequests.h"
+#include "game/ai/automove/QMRCAutoMoveSetRequests.h"
 
 class QMRCMainWindow;
 

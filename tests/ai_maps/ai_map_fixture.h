@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "support/game_state_fixture.h"

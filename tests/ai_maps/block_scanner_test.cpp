@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_map_fixture.h"
-#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai_map_fixture.h"
-#include "game/ai/QMRCProductPlanner.h"
+#include "game/ai/production/QMRCProductPlanner.h"
 #include "game/rules/commands/QMRCProductionRules.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/LandRecord.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/ai/QMRCThinkActions.h"
+#include "game/ai/actions/QMRCThinkActions.h"
 #include "game/ai/QMRCThinkRanges.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"

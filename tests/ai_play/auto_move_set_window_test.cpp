@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCAutoMoveSetRequests.h"
-#include "game/ai/QMRCAutoMoveSetWindow.h"
+#include "game/ai/automove/QMRCAutoMoveSetRequests.h"
+#include "game/ai/automove/QMRCAutoMoveSetWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/actions/QMRCThinkActionsBuildings.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsCarry.h"
+#include "game/ai/actions/QMRCThinkActionsCarry.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsCivilians.h"
+#include "game/ai/actions/QMRCThinkActionsCivilians.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/ScenarioFileFormat.h"

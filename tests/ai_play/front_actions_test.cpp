@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/actions/QMRCThinkActionsFront.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsScout.h"
+#include "game/ai/actions/QMRCThinkActionsScout.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsSupply.h"
+#include "game/ai/actions/QMRCThinkActionsSupply.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "game/ai/QMRCThinkActionsTransport.h"
+#include "game/ai/actions/QMRCThinkActionsTransport.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

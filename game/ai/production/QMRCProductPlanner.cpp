@@ -1,4 +1,4 @@
-#include "game/ai/QMRCProductPlanner.h"
+#include "game/ai/production/QMRCProductPlanner.h"
 
 #include <algorithm>
 #include <string>

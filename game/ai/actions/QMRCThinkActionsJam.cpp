@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsJam.h"
+#include "game/ai/actions/QMRCThinkActionsJam.h"
 
 #include <algorithm>
 

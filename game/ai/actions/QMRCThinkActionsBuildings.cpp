@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsBuildings.h"
+#include "game/ai/actions/QMRCThinkActionsBuildings.h"
 
 #include <algorithm>
 #include <vector>

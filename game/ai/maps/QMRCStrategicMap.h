@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/ai/QMRCRegionMap.h"
+#include "game/ai/maps/QMRCRegionMap.h"
 
 class QMRCThinkWorld;
 

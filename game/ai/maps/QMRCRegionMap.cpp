@@ -1,4 +1,4 @@
-#include "game/ai/QMRCRegionMap.h"
+#include "game/ai/maps/QMRCRegionMap.h"
 
 #include <algorithm>
 

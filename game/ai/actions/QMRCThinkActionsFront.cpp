@@ -1,9 +1,9 @@
-#include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/actions/QMRCThinkActionsFront.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCCapitalHexSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"

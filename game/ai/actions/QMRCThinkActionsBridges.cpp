@@ -1,9 +1,9 @@
-#include "game/ai/QMRCThinkActionsBridges.h"
+#include "game/ai/actions/QMRCThinkActionsBridges.h"
 
 #include <algorithm>
 
-#include "game/ai/QMRCStrategicMap.h"
-#include "game/ai/QMRCThinkActionsWorks.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
+#include "game/ai/actions/QMRCThinkActionsWorks.h"
 #include "game/rules/search/QMRCRoadLinkSearch.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCGameCommands.h"

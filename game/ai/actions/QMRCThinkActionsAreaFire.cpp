@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsAreaFire.h"
+#include "game/ai/actions/QMRCThinkActionsAreaFire.h"
 
 #include "game/rules/commands/QMRCCommandRules.h"
 #include "game/rules/movement/QMRCMoveRange.h"

@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsMerge.h"
+#include "game/ai/actions/QMRCThinkActionsMerge.h"
 
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"

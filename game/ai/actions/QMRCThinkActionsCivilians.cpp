@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsCivilians.h"
+#include "game/ai/actions/QMRCThinkActionsCivilians.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsMines.h"
+#include "game/ai/actions/QMRCThinkActionsMines.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsMissile.h"
+#include "game/ai/actions/QMRCThinkActionsMissile.h"
 
 #include <vector>
 

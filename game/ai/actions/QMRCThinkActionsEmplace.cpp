@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsEmplace.h"
+#include "game/ai/actions/QMRCThinkActionsEmplace.h"
 
 #include <algorithm>
 #include <vector>

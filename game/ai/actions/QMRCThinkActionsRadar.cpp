@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsRadar.h"
+#include "game/ai/actions/QMRCThinkActionsRadar.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"

@@ -1,9 +1,9 @@
-#include "game/ai/QMRCThinkActionsCarry.h"
+#include "game/ai/actions/QMRCThinkActionsCarry.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "game/ai/QMRCRegionMap.h"
+#include "game/ai/maps/QMRCRegionMap.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCMoveRange.h"

@@ -1,8 +1,8 @@
-#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/maps/QMRCBlockScanners.h"
 
 #include <algorithm>
 
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCProbeSearches.h"

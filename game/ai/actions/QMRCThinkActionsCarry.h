@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/ai/QMRCThinkActionsSupply.h"
+#include "game/ai/actions/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkProcAction.h"
 
 enum QMRCCarryTask {

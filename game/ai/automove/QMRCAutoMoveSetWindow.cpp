@@ -1,4 +1,4 @@
-#include "game/ai/QMRCAutoMoveSetWindow.h"
+#include "game/ai/automove/QMRCAutoMoveSetWindow.h"
 
 
 #include "framework/swStripButtonFamily.h"

@@ -1,11 +1,11 @@
-#include "game/ai/QMRCThinkActionsWorks.h"
+#include "game/ai/actions/QMRCThinkActionsWorks.h"
 
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/ai/QMRCStrategicMap.h"
+#include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/rules/search/QMRCLinkRouteSearch.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "game/ai/QMRCAutoMoveSetWindow.h"
+#include "game/ai/automove/QMRCAutoMoveSetWindow.h"
 
 class QMRCGameState;
 class QMRCGameStateThreadHost;

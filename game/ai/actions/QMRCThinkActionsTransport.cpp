@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsTransport.h"
+#include "game/ai/actions/QMRCThinkActionsTransport.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/ai/QMRCThinkActionsEscort.h"
+#include "game/ai/actions/QMRCThinkActionsEscort.h"
 
 #include <climits>
 #include <vector>

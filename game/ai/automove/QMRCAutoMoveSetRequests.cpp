@@ -1,4 +1,4 @@
-#include "game/ai/QMRCAutoMoveSetRequests.h"
+#include "game/ai/automove/QMRCAutoMoveSetRequests.h"
 
 #include <cstring>
 

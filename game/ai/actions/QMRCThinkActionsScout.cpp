@@ -1,8 +1,8 @@
-#include "game/ai/QMRCThinkActionsScout.h"
+#include "game/ai/actions/QMRCThinkActionsScout.h"
 
 #include <algorithm>
 
-#include "game/ai/QMRCBlockScanners.h"
+#include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCOpenHexSearches.h"

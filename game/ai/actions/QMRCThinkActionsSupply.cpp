@@ -1,8 +1,8 @@
-#include "game/ai/QMRCThinkActionsSupply.h"
+#include "game/ai/actions/QMRCThinkActionsSupply.h"
 
 #include <vector>
 
-#include "game/ai/QMRCThinkActionsFront.h"
+#include "game/ai/actions/QMRCThinkActionsFront.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCProbeSearches.h"

@@ -4,8 +4,8 @@
 // before the planners ran; the planners do not change them.
 #include <algorithm>
 
-#include "game/ai/QMRCProductPlanner.h"
-#include "game/ai/QMRCRegionMap.h"
+#include "game/ai/production/QMRCProductPlanner.h"
+#include "game/ai/maps/QMRCRegionMap.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
