@@ -34,7 +34,9 @@ TEST_F(AttackActions, ATankAttacksOnlyAnEnemyItCanReach) {
         const int tank = AddTroop(0, kTank, 4, 6, 10);
         RunKind(kKindAttack, tank);
         EXPECT_EQ(c.attacks ? 1 : 0, context->stats.attacks);
-        if (!c.attacks) EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+        if (!c.attacks) {
+            EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+        }
     }
 }
 
