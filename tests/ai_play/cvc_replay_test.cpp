@@ -47,22 +47,30 @@ TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
     EXPECT_EQ(first.stats.attacks, second.stats.attacks);
 }
 
-}  // namespace
-
-namespace {
+// A bundled map or campaign loaded as the harness loads it and played by computers from
+// one seed.
+class CvcBundledGame : public LoadedGameTest {
+protected:
+    CvcResult PlayBundled(const char* file, unsigned seed, int turns) {
+        std::string error;
+        if (!LoadCvcScenario(*state, GameFolder() + file, error)) {
+            ADD_FAILURE() << file << ": " << error;
+            return CvcResult();  // not finished
+        }
+        SeedRandom(seed);
+        state->randomPool.Fill();
+        restoreOptions = true;
+        return PlayCvcGame(*state, turns, 900, nullptr);
+    }
+};
 
 // A bundled map played by computers for 20 turns: no stall, the countries produce, and their
 // troops meet and fight (troops escorting idle infantry or parked on their own blocks never
 // came near the enemy).
-class CvcBundledMap : public LoadedGameTest {};
+class CvcBundledMap : public CvcBundledGame {};
 
 TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
-    std::string error;
-    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\bay32.v2m", error)) << error;
-    SeedRandom(11);
-    state->randomPool.Fill();
-    restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 20, 900, nullptr);
+    const CvcResult result = PlayBundled("map\\bay32.v2m", 11, 20);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     EXPECT_TRUE(result.lastTurn >= 20 || result.gameOver != 0) << result.lastTurn;
     EXPECT_GT(result.stats.productions, 0);
@@ -72,21 +80,12 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
     EXPECT_GT(result.rules.supplies, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A campaign's first map played by computers: when it ends, the campaign loads the next map,
 // and the counts and funds reported are still those of the map that was played.
-class CvcCampaignMap : public LoadedGameTest {};
+class CvcCampaignMap : public CvcBundledGame {};
 
 TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
-    std::string error;
-    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\winter_passes.v2c", error)) << error;
-    SeedRandom(1);
-    state->randomPool.Fill();
-    restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    const CvcResult result = PlayBundled("map\\winter_passes.v2c", 1, 10);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     ASSERT_TRUE(result.mapEnded);
     EXPECT_GT(result.stats.productions, 0);
@@ -94,43 +93,25 @@ TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
     EXPECT_GT(result.mapEndFunds[0], 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The civilians of the bundled scenario set out for their evacuation goals from the first
 // turn: goals beyond what their fuel reaches would leave them standing in the city.
-class CvcCivilians : public LoadedGameTest {};
+class CvcCivilians : public CvcBundledGame {};
 
 TEST_F(CvcCivilians, BundledScenariosCiviliansHeadForTheirGoals) {
     const int kKindEvacuate = 41;
-    std::string error;
-    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
-    SeedRandom(1);
-    state->randomPool.Fill();
-    restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 2, 900, nullptr);
+    const CvcResult result = PlayBundled("map\\strait_crisis.v2s", 1, 2);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     EXPECT_GT(result.stats.kindRuns[kKindEvacuate], 0);
     EXPECT_GT(result.stats.kindFinished[kKindEvacuate], 0);
 }
 
-}  // namespace
-
-namespace {
-
 // Each alliance of the bundled scenario has a harbour on the shore the enemy holds, where its
 // troop ships can set troops down: without one no transport finds a landing.
-class CvcLandings : public LoadedGameTest {};
+class CvcLandings : public CvcBundledGame {};
 
 TEST_F(CvcLandings, BundledScenariosTransportsFindALanding) {
     const int kKindChooseLanding = 25;
-    std::string error;
-    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\strait_crisis.v2s", error)) << error;
-    SeedRandom(1);
-    state->randomPool.Fill();
-    restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    const CvcResult result = PlayBundled("map\\strait_crisis.v2s", 1, 10);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     EXPECT_GT(result.stats.kindFinished[kKindChooseLanding], 0);
 }
