@@ -26,6 +26,19 @@ const uint16_t kNotCounted = TroopRecord::kProducing | TroopRecord::kNotOnOwnHex
 int SideOfCode(int code) {
     return code >= QMRCTroopTables::kMissileSideBase ? code - QMRCTroopTables::kMissileSideBase : code;
 }
+
+// Each troop table of the sides taking part, with its side and code: a side's troops, then its
+// missiles (the last side has none).
+template <class Rules, class Visit>
+void ForEachTableTakingPart(const Rules& rules, Visit&& visit) {
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
+        if (!rules.sides[side].takesPart) continue;
+        const int tables = side < QMRCTroopTables::kSides - 1 ? 2 : 1;
+        for (int table = 0; table < tables; ++table)
+            visit(side, table, table == 0 ? side : QMRCTroopTables::kMissileSideBase + side);
+    }
+}
+
 }  // namespace
 
 // Paints an interception zone onto the hexes of the range within a box, setting each up first.
@@ -179,35 +192,30 @@ void QMRCMoveRange::FileNearTroops() const {
     const int columnLow = r.startColumn - (r.reach + 2);
     const unsigned rowSpan = static_cast<unsigned>(2 * (r.reach + 1));
     const unsigned columnSpan = static_cast<unsigned>(2 * (r.reach + 2));
-    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
-        if (!rules.sides[side].takesPart) continue;
-        const int tables = side < QMRCTroopTables::kSides - 1 ? 2 : 1;
-        for (int table = 0; table < tables; ++table) {
-            const int code = table == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
-            const int slots = TroopSlotCount(game_, code);
-            if (slots == 0) continue;
-            const bool zoneRead = rules.sides[side].enemy && table == 0 && rules.interception;
-            // A table is one array: walked through directly when its ends say so.
-            const TroopRecord* first = Troop(game_, code, 0);
-            const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
-            for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
-                if (!troop) continue;
-                // Most troops lie outside the box of a one-step margin, which two
-                // unsigned compares on the position tell; only an enemy's interception
-                // zone can widen the margin.
-                if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
-                    static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
-                    if (!zoneRead) continue;
-                    const int zone = b.ZoneOf(game_, troop->weaponId, r.layer);
-                    if (zone <= 1 || std::abs(troop->row - r.startRow) > r.reach + zone ||
-                        std::abs(troop->column - r.startColumn) > r.reach + zone + 1)
-                        continue;
-                }
-                consider(code, index, *troop);
+    ForEachTableTakingPart(rules, [&](int side, int table, int code) {
+        const int slots = TroopSlotCount(game_, code);
+        if (slots == 0) return;
+        const bool zoneRead = rules.sides[side].enemy && table == 0 && rules.interception;
+        // A table is one array: walked through directly when its ends say so.
+        const TroopRecord* first = Troop(game_, code, 0);
+        const bool array = first && Troop(game_, code, slots - 1) == first + (slots - 1);
+        for (int index = 0; index < slots; ++index) {
+            const TroopRecord* troop = array ? first + index : Troop(game_, code, index);
+            if (!troop) continue;
+            // Most troops lie outside the box of a one-step margin, which two
+            // unsigned compares on the position tell; only an enemy's interception
+            // zone can widen the margin.
+            if (static_cast<unsigned>(troop->row - rowLow) > rowSpan ||
+                static_cast<unsigned>(troop->column - columnLow) > columnSpan) {
+                if (!zoneRead) continue;
+                const int zone = b.ZoneOf(game_, troop->weaponId, r.layer);
+                if (zone <= 1 || std::abs(troop->row - r.startRow) > r.reach + zone ||
+                    std::abs(troop->column - r.startColumn) > r.reach + zone + 1)
+                    continue;
             }
+            consider(code, index, *troop);
         }
-    }
+    });
 
     // Filed by block, in the order they were read.
     b.nearMargin = margin;
@@ -333,23 +341,18 @@ void QMRCMoveRange::MarkRestTroops() const {
     TroopRules rules;
     ReadTroopRules(rules);
     const HexBox map{0, 0, width_ - 1, height_ - 1};
-    for (int side = 0; side < QMRCTroopTables::kSides; ++side) {
-        if (!rules.sides[side].takesPart) continue;
-        const int tables = side < QMRCTroopTables::kSides - 1 ? 2 : 1;
-        for (int table = 0; table < tables; ++table) {
-            const int code = table == 0 ? side : QMRCTroopTables::kMissileSideBase + side;
-            const int slots = TroopSlotCount(game_, code);
-            for (int index = 0; index < slots; ++index) {
-                const TroopRecord* troop = Troop(game_, code, index);
-                int zone;
-                TroopMarks marks;
-                if (!troop || StageOf(rules, code, index, *troop, zone) != TroopStage::kRest ||
-                    !MarksOf(rules, code, index, *troop, zone, marks))
-                    continue;
-                ApplyMarks(troop->column, troop->row, marks, map);
-            }
+    ForEachTableTakingPart(rules, [&](int, int, int code) {
+        const int slots = TroopSlotCount(game_, code);
+        for (int index = 0; index < slots; ++index) {
+            const TroopRecord* troop = Troop(game_, code, index);
+            int zone;
+            TroopMarks marks;
+            if (!troop || StageOf(rules, code, index, *troop, zone) != TroopStage::kRest ||
+                !MarksOf(rules, code, index, *troop, zone, marks))
+                continue;
+            ApplyMarks(troop->column, troop->row, marks, map);
         }
-    }
+    });
 }
 
 const TroopRecord* QMRCMoveRange::MarkedEnemy(int code, int index, int column, int row) const {
