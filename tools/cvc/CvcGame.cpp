@@ -1,5 +1,6 @@
 #include <atomic>
 #include "CvcGame.h"
+#include "CvcSampler.h"
 
 #include <algorithm>
 
@@ -40,14 +41,16 @@ double Now() {
 // game state).
 class TimedPlayer : public QMRCComputerPlayer {
 public:
-    TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn)
-        : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)) {}
+    TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn, CvcSampler* sampler)
+        : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)), sampler_(sampler) {}
 
     int PlayActionPhase(int side, const std::atomic<bool>* stop) override {
         const int turn = host_.Turn().turn;
         if (turn != line_.turn) CloseTurn(turn);
         const double start = Now();
+        if (sampler_) sampler_->Enter();
         const int result = inner_.PlayActionPhase(side, stop);
+        if (sampler_) sampler_->Leave();
         line_.seconds[side % 9] += Now() - start;
         line_.played[side % 9] = true;
         return result;
@@ -81,6 +84,7 @@ private:
     QMRCGameStateThreadHost& host_;
     QMRCThinkPlayer inner_;
     std::function<void(const CvcTurnLine&)> onTurn_;
+    CvcSampler* sampler_;
     CvcTurnLine line_;
     long rangesAtStart_ = 0;
     long movesAtStart_ = 0;
@@ -210,7 +214,7 @@ uint64_t HashGameState(QMRCGameState& state) {
 }
 
 CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
-                      const std::function<void(const CvcTurnLine&)>& onTurn) {
+                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler) {
     CvcResult result;
     state.options.sleepInterval = 0;  // no display pauses: the same options a player sets
     state.options.sleepTime = 0;
@@ -225,7 +229,7 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     std::unique_ptr<QMRCGameStarter> starter(new QMRCGameStarter(state, windows));
     TimedPlayer* player = nullptr;
     starter->SetComputerPlayerMaker([&](QMRCGameStateThreadHost& host) {
-        std::unique_ptr<TimedPlayer> made(new TimedPlayer(host, onTurn));
+        std::unique_ptr<TimedPlayer> made(new TimedPlayer(host, onTurn, sampler));
         player = made.get();
         return std::unique_ptr<QMRCComputerPlayer>(made.release());
     });

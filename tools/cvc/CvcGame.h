@@ -11,6 +11,7 @@
 #include "game/ai/QMRCThinkContext.h"
 #include "game/rules/services/QMRCGameWindows.h"
 
+class CvcSampler;
 class QMRCGameState;
 class QMRCGameStarter;
 
@@ -59,6 +60,7 @@ uint64_t HashGameState(QMRCGameState& state);
 
 // Plays the loaded game (turn 0) to its turn limit (at most `turnLimit` when above 0)
 // without display pauses, answering the main window's requests without a window; `onTurn` sees each turn's line as it ends. Gives up after
-// `timeoutSeconds` (a hang) and then reports finished = false.
+// `timeoutSeconds` (a hang) and then reports finished = false. A sampler, when given, samples
+// the computer's action phases.
 CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
-                      const std::function<void(const CvcTurnLine&)>& onTurn);
+                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler = nullptr);

@@ -5,9 +5,11 @@
 // (supplies, repairs, missile launches, mines) whoever asked for it.
 //
 //   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
+//                   [--sample FILE]
 //
 // FILE is a path (map\bay32.v2m is looked up in the game folder). The seed fills the game's
-// random pool: two runs with the same seed print the same hashes.
+// random pool: two runs with the same seed print the same hashes. --sample writes where the game
+// thread spent its time (tools/cvc_profile.sh names the functions).
 #include <windows.h>
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "CvcGame.h"
+#include "CvcSampler.h"
 #include "CvcScenario.h"
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     bool generate = false;
     int turns = 50, timeout = 3600;
     unsigned seed = 1;
+    std::string samplePath;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--map") && i + 1 < argc) {
             map = argv[++i];
@@ -85,10 +89,12 @@ int main(int argc, char** argv) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) {
             timeout = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--sample") && i + 1 < argc) {
+            samplePath = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: cvc_harness [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] "
-                         "[--timeout SECONDS]\n");
+                         "[--timeout SECONDS] [--sample FILE]\n");
             return 2;
         }
     }
@@ -124,9 +130,18 @@ int main(int argc, char** argv) {
     else
         std::printf("%s, seed %u\n", map.c_str(), seed);
 
+    CvcSampler sampler;
+    if (!samplePath.empty()) sampler.Start();
     const DWORD start = GetTickCount();
-    CvcResult result = PlayCvcGame(*state, turns, timeout, PrintTurn);
+    CvcResult result = PlayCvcGame(*state, turns, timeout, PrintTurn, samplePath.empty() ? nullptr : &sampler);
     const double seconds = (GetTickCount() - start) / 1000.0;
+    if (!samplePath.empty()) {
+        sampler.Stop();
+        if (sampler.Write(samplePath))
+            std::printf("%ld samples of the game thread written to %s\n", sampler.Samples(), samplePath.c_str());
+        else
+            std::fprintf(stderr, "cannot write the samples to %s\n", samplePath.c_str());
+    }
 
     double total = 0;
     int phases = 0;
