@@ -16,16 +16,21 @@ i686-w64-mingw32-nm -C --defined-only "$exe" | awk '$2 ~ /^[TtWw]$/' | sort > "$
 awk -v pref="$preferred" -v lines="$lines" '
     function hex(s,   i, v) { v = 0; s = tolower(s); for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return v }
     # The function holding an address: the last symbol at or below it.
-    function lookup(a,   lo, hi, mid) {
-        if (n == 0 || a < at[1]) return "(outside the program)"
-        lo = 1; hi = n
-        while (lo < hi) { mid = int((lo + hi + 1) / 2); if (at[mid] <= a) lo = mid; else hi = mid - 1 }
-        if (a - at[lo] >= 1048576) return "(outside the program)"
-        return name[lo]
+    function lookup(a,   lo, hi, mid, m) {
+        if (a >= low && a < high) {
+            lo = 1; hi = n
+            while (lo < hi) { mid = int((lo + hi + 1) / 2); if (at[mid] <= a) lo = mid; else hi = mid - 1 }
+            return name[lo]
+        }
+        a -= shift
+        for (m = 1; m <= modules; m++)
+            if (a >= moduleStart[m] && a < moduleEnd[m]) return "(in " moduleName[m] ")"
+        return "(elsewhere)"
     }
     { sub(/\r$/, "") }
     FNR == NR { at[++n] = hex($1); $1 = ""; $2 = ""; sub(/^  /, ""); name[n] = $0; next }
-    /^base/ { shift = hex(pref) - hex($2); next }
+    /^base/ { shift = hex(pref) - hex($2); low = at[1]; high = at[n] + 65536; next }
+    /^module/ { moduleStart[++modules] = hex($2); moduleEnd[modules] = hex($2) + hex($3); moduleName[modules] = $4; next }
     {
         total += $1
         split("", seen)

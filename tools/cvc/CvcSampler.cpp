@@ -1,6 +1,10 @@
 #include "CvcSampler.h"
 
+#include <psapi.h>
+
 #include <cstdio>
+#include <cstring>
+#include <set>
 
 
 namespace {
@@ -76,6 +80,25 @@ bool CvcSampler::Write(const std::string& path) const {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     std::fprintf(file, "base %08lx\n", static_cast<unsigned long>(reinterpret_cast<DWORD>(GetModuleHandleA(nullptr))));
+    // The other modules the samples fell in (the runtime, Wine's system libraries), by address.
+    std::set<HMODULE> modules;
+    for (const auto& entry : stacks_)
+        for (DWORD address : entry.first) {
+            HMODULE module = nullptr;
+            if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                   reinterpret_cast<LPCSTR>(address), &module) &&
+                module != GetModuleHandleA(nullptr))
+                modules.insert(module);
+        }
+    for (HMODULE module : modules) {
+        MODULEINFO info = {};
+        char name[MAX_PATH] = "?";
+        GetModuleInformation(GetCurrentProcess(), module, &info, sizeof info);
+        GetModuleFileNameA(module, name, MAX_PATH);
+        const char* base = std::strrchr(name, '\\');
+        std::fprintf(file, "module %08lx %08lx %s\n", static_cast<unsigned long>(reinterpret_cast<DWORD>(info.lpBaseOfDll)),
+                     static_cast<unsigned long>(info.SizeOfImage), base ? base + 1 : name);
+    }
     for (const auto& entry : stacks_) {
         std::fprintf(file, "%ld", entry.second);
         for (DWORD address : entry.first) std::fprintf(file, " %08lx", static_cast<unsigned long>(address));
