@@ -439,6 +439,14 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
     const int own = world_.state.mapContents.troops.CountTroops(country_);
     const int points = MovePoints();
     const HexPos here{self->column, self->row};
+    // The farthest any target class can be reached from here: a target beyond it is passed
+    // over before its sighting and weapon are looked up.
+    int farthest = -1;
+    for (int c = 0; c < kTargetClasses; ++c) {
+        if (reachStanding[c] > 0) farthest = std::max(farthest, reachStanding[c]);
+        if (reachMoving[c] > 0) farthest = std::max(farthest, points + reachMoving[c]);
+    }
+    if (farthest < 0) return false;
     bool found = false;
     for (int side = 0; side < SideCount && !found; ++side) {
         if (side == country_) continue;
@@ -455,14 +463,14 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
         for (int t = 0; t < world_.TroopCount(side); ++t) {
             const TroopRecord* target = world_.Troop(side, t);
             if (!QMRCThinkWorld::IsActive(target) || target->HasFlag(TroopRecord::kNotOnOwnHex)) continue;
-            if (!world_.OnMap(target->column, target->row)) continue;
+            const HexPos at{target->column, target->row};
+            const int d = GetHexDistance(here, at);
+            if (d > farthest || !world_.OnMap(target->column, target->row)) continue;
             if (!world_.IsTroopVisibleTo(country_, side, t)) continue;
             if (!context_.map.IsHexAllowedWide(target->column, target->row)) continue;
             TroopWeapon tw;
             if (!world_.state.GetTroopWeapon(target->weaponId, tw)) continue;
             const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
-            const HexPos at{target->column, target->row};
-            const int d = GetHexDistance(here, at);
             // The capture threat costs a search: asked only of targets within reach.
             const auto captureBonus = [&] { return (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(side, t) : 0; };
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ TEST_P(MergeActions, AWeakenedTroopJoinsAPartnerThatHasActed) {
     const bool merged = !after || !after->IsOnMap();
     EXPECT_EQ(c.outcome == MergeCase::Merges, merged);
     EXPECT_EQ(merged ? 3 + c.members : 3, state->GetTroop(0, partner)->CountMembers());
-    if (!merged) EXPECT_EQ(c.outcome == MergeCase::MovesNearer, At(weak).column > 3);
+    if (!merged) {
+        EXPECT_EQ(c.outcome == MergeCase::MovesNearer, At(weak).column > 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,5 +48,73 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"PartnerNotYetActed", kKindMergeNear, 2, 3, false, 1, MergeCase::Stays},
                       MergeCase{"RuleOff", kKindMergeNear, 2, 3, true, 0, MergeCase::Stays}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+
+// A partner at the edge of the kind's reach, or just beyond it, along the rows and the
+// diagonals from an even and an odd row: the action looks for it exactly where the hex-by-hex
+// partner search finds it.
+struct ReachCase {
+    const char* name;
+    int kind;
+    bool oddRow;      // the weakened troop's row
+    int columnSteps;  // east (negative west) in whole hexes
+    bool diagonal;    // down the south-east (columnSteps >= 0) or south-west diagonal
+    int beyond;       // steps past the kind's reach
+};
+
+class MergeReach : public AiActionTest, public ::testing::WithParamInterface<ReachCase> {
+protected:
+    MergeReach() { mapSide = 48; }
+};
+
+TEST_P(MergeReach, APartnerIsSoughtExactlyWhereTheHexSearchFindsIt) {
+    const ReachCase& c = GetParam();
+    SetRule(kRuleMerge, 1);
+    const HexPos start{20, c.oddRow ? 9 : 8};
+    const int weak = AddTroop(0, kTank, start.column, start.row, 2);
+    const int reach = host->Context().troopRules.GetMovePoints(0, weak) * (c.kind == kKindMergeFar ? 2 : 1);
+    const int steps = reach + c.beyond;
+    HexPos at = start;
+    if (c.diagonal) {
+        // Each step down a row slides half a hex: odd rows sit half a hex to the right.
+        for (int s = 0; s < steps; ++s) {
+            const bool odd = (at.row & 1) != 0;
+            at.column += c.columnSteps >= 0 ? (odd ? 1 : 0) : (odd ? 0 : -1);
+            ++at.row;
+        }
+    } else {
+        at.column += c.columnSteps >= 0 ? steps : -steps;
+    }
+    ASSERT_TRUE(world->OnMap(at.column, at.row));
+    const int partner = AddTroop(0, kTank, at.column, at.row, 3);
+    state->GetTroop(0, partner)->flags |= TroopRecord::kActed;
+
+    map->Update(0);
+    int found;
+    {
+        QMRCThinkRanges ranges(*context, 0, weak);
+        QMRCMergePartnerSearch search(host->Context(), 0, weak, &ranges.Planning());
+        search.RunAt(start.column, start.row, reach);
+        found = search.GetHitCount();
+    }
+    EXPECT_EQ(c.beyond == 0 ? 1 : 0, found);
+    RunKind(c.kind, weak);
+    const TroopRecord* after = state->GetTroop(0, weak);
+    const bool acted = !after || !after->IsOnMap() || !(At(weak) == start);
+    EXPECT_EQ(found > 0, acted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MergeReach, MergeReach,
+    ::testing::Values(ReachCase{"NearEast", kKindMergeNear, false, 1, false, 0},
+                      ReachCase{"NearEastBeyond", kKindMergeNear, false, 1, false, 1},
+                      ReachCase{"NearSouthEastFromEvenRow", kKindMergeNear, false, 1, true, 0},
+                      ReachCase{"NearSouthEastFromOddRow", kKindMergeNear, true, 1, true, 0},
+                      ReachCase{"NearSouthWestFromEvenRow", kKindMergeNear, false, -1, true, 0},
+                      ReachCase{"NearSouthWestFromOddRow", kKindMergeNear, true, -1, true, 0},
+                      ReachCase{"NearSouthWestBeyond", kKindMergeNear, true, -1, true, 1},
+                      ReachCase{"FarWest", kKindMergeFar, true, -1, false, 0},
+                      ReachCase{"FarSouthEastFromOddRow", kKindMergeFar, true, 1, true, 0},
+                      ReachCase{"FarSouthEastBeyond", kKindMergeFar, false, 1, true, 1}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
 }  // namespace

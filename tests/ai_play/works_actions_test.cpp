@@ -1,5 +1,6 @@
 // Supply and engineering troops: a supply troop stays by a needy troop or runs to the one most
-// short of fuel; an engineer destroys a hostile building and repairs a damaged own one, each
+// short of fuel that it can reach and no other supply troop runs to, the first in the table
+// on a tie; an engineer destroys a hostile building and repairs a damaged own one, each
 // through the command a user would give.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace {
 
 const int kTank = 191, kSupplyVehicle = 361;  // tank: 40 fuel, 8 move points, 2 a plain hex
 const int kSmallCityLand = 34;
+const int kSeaLand = 29;
 const int kKindSupplyRun = 30, kKindDemolish = 31, kKindRepair = 32;
 const int kTaskSupplyRun = 25, kTaskDemolish = 27, kTaskRepair = 28;
 const int kEngineering = 0x1000;
@@ -32,16 +34,37 @@ TEST_F(WorksActions, SupplyTroopStaysByANeedyTroopOrRunsToTheNeediest) {
         std::vector<std::pair<HexPos, int>> tanks;  // where, fuel
         int chosen;                                 // tank index chosen, -1 none
         bool stays;
+        int island;       // this tank stands ringed by sea, out of the supplier's reach; -1 none
+        int servedByPeer; // another supply troop already runs to this tank; -1 none
     };
     const Case cases[] = {
-        {"needy tank beside it", {{HexPos{5, 4}, 10}, {HexPos{12, 10}, 5}}, -1, true},
-        {"the tank with least fuel", {{HexPos{12, 4}, 30}, {HexPos{12, 10}, 10}}, 1, false},
-        {"full tanks need nothing", {{HexPos{12, 4}, 40}}, -1, true},
+        {"needy tank beside it", {{HexPos{5, 4}, 10}, {HexPos{12, 10}, 5}}, -1, true, -1, -1},
+        {"the tank with least fuel", {{HexPos{12, 4}, 30}, {HexPos{12, 10}, 10}}, 1, false, -1, -1},
+        {"full tanks need nothing", {{HexPos{12, 4}, 40}}, -1, true, -1, -1},
+        {"the neediest out of reach", {{HexPos{12, 4}, 30}, {HexPos{12, 10}, 10}}, 0, false, 1, -1},
+        {"the neediest served by a peer", {{HexPos{12, 4}, 30}, {HexPos{12, 10}, 10}}, 0, false, -1, 1},
+        {"the first of two as needy", {{HexPos{12, 10}, 10}, {HexPos{12, 4}, 10}}, 0, false, -1, -1},
+        {"the first of two as needy, the second nearer", {{HexPos{12, 10}, 10}, {HexPos{8, 4}, 10}}, 0, false, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
         for (const auto& t : c.tanks) AddTank(t.first.column, t.first.row, t.second);
+        if (c.island >= 0) {
+            const HexPos at = c.tanks[c.island].first;
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                GetHexNeighbor(n, at.column, at.row, d, mapSide, mapSide);
+                state->mapContents.planes.Cell(n.column, n.row)->landType = kSeaLand;
+            }
+        }
+        if (c.servedByPeer >= 0) {
+            const int peer = AddTroop(0, kSupplyVehicle, 14, 14, 3);
+            QMRCThinkTask task;
+            task.kind = kTaskSupplyRun;
+            task.key = c.servedByPeer;
+            task.Write(*state->GetTroop(0, peer));
+        }
         const int supplier = AddTroop(0, kSupplyVehicle, 4, 4, 3);
         RunKind(kKindSupplyRun, supplier);
         if (c.chosen >= 0) {

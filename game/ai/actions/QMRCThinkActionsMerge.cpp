@@ -1,6 +1,7 @@
 #include "game/ai/actions/QMRCThinkActionsMerge.h"
 
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
@@ -18,12 +19,35 @@ bool QMRCThinkActionMergeFar::IsWeakened() const {
     return live <= weapon->members / 2 && live < weapon->members && !(self->condition & kVictoryConditionBits);
 }
 
+bool QMRCThinkActionMergeFar::AnyPartnerWithin(int radius) const {
+    const TroopRecord* self = Self();
+    TroopWeapon weapon;
+    if (!world_.state.GetTroopWeapon(self->weaponId, weapon)) return false;
+    const HexPos here{self->column, self->row};
+    const int members = self->CountMembers();
+    const int count = world_.TroopCount(country_);
+    for (int i = 0; i < count; ++i) {
+        const TroopRecord* other = world_.Troop(country_, i);
+        if (i == troop_ || !other || !other->HasFlag(TroopRecord::kActed)) continue;
+        if (other->weaponId != self->weaponId || other->weaponMode != self->weaponMode) continue;
+        if (GetHexDistance(here, HexPos{other->column, other->row}) > radius) continue;
+        if (!rules::CanMergeTroops(world_.game, country_, troop_, country_, i)) continue;
+        const int together = members + other->CountMembers();
+        if (together >= 1 && together <= weapon.membersPerTroop) return true;
+    }
+    return false;
+}
+
 bool QMRCThinkActionMergeFar::PlanB() {
     if (!world_.board.GetRuleOption(RuleSwitchId::Merge) || !IsWeakened()) return false;
+    const int radius = MovePoints() * reachFactor_;
+    // Most weakened troops have no partner anywhere near: they need neither a range nor a
+    // walk over every hex of the radius.
+    if (!AnyPartnerWithin(radius)) return false;
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     QMRCMergePartnerSearch partners(world_.game, country_, troop_, &Planning());
-    partners.RunAt(self->column, self->row, MovePoints() * reachFactor_);
+    partners.RunAt(self->column, self->row, radius);
     const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
     for (int i = 0; i < partners.GetHitCount(); ++i) {
         const HexSearchHit& hit = partners.GetHit(i);

@@ -17,6 +17,9 @@ protected:
 private:
     // At most half its weapon's members left, and no victory condition rides on it.
     bool IsWeakened() const;
+    // Whether an own troop that acted this turn stands within the radius and could merge
+    // with this one: what the partner search could find at most, without range or walk.
+    bool AnyPartnerWithin(int radius) const;
     int moveColumn_ = -1, moveRow_ = -1, first_ = -1, second_ = -1;
     int reachFactor_;
 };

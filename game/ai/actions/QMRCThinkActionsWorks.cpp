@@ -1,5 +1,6 @@
 #include "game/ai/actions/QMRCThinkActionsWorks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -56,12 +57,23 @@ bool QMRCThinkActionSupplyRun::PlanB() {
         return false;
     }
     QMRCThinkTask().Write(*self);
-    int best = -1, bestFuel = kNoFuel;
+    // The reachable needy troop with the least fuel, the first in the table on a tie. The
+    // range is asked last, from the least fuel up: a troop it reaches late costs it a long
+    // pass.
+    std::vector<int> needy;
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
-        if (i == troop_ || !QMRCThinkWorld::IsActive(t) || Planning().GetCost(t->column, t->row) < 0) continue;
-        if (!IsNeedy(i, t->column, t->row) || OtherTroopHasTask(kTaskSupplyRun, i)) continue;
-        if (t->fuel < bestFuel) best = i, bestFuel = t->fuel;
+        if (i == troop_ || !QMRCThinkWorld::IsActive(t) || t->fuel >= kNoFuel) continue;
+        if (IsNeedy(i, t->column, t->row)) needy.push_back(i);
+    }
+    std::stable_sort(needy.begin(), needy.end(),
+                     [this](int a, int b) { return world_.Troop(country_, a)->fuel < world_.Troop(country_, b)->fuel; });
+    int best = -1;
+    for (int i : needy) {
+        const TroopRecord* t = world_.Troop(country_, i);
+        if (OtherTroopHasTask(kTaskSupplyRun, i) || Planning().GetCost(t->column, t->row) < 0) continue;
+        best = i;
+        break;
     }
     if (best < 0) return false;
     const TroopRecord* t = world_.Troop(country_, best);
