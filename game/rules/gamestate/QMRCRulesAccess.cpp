@@ -319,18 +319,20 @@ namespace {
 // terrain its entry cost comes from and the borders that may close its sides.
 void ReadCapitalGround(const QMRCRulesContext& game, std::vector<uint64_t>& ground) {
     const int width = MapWidth(game), height = MapHeight(game);
-    ground.assign(static_cast<size_t>(width) * height, 0);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            uint64_t g = 0;
-            if (const MapCellRecord* cell = Cell(game, column, row))
-                g = cell->landType | static_cast<uint64_t>(cell->roadLinks) << 8 |
-                    static_cast<uint64_t>(cell->river) << 16 | static_cast<uint64_t>(cell->borders[0]) << 32 |
-                    static_cast<uint64_t>(cell->borders[1]) << 40 | static_cast<uint64_t>(cell->borders[2]) << 48;
-            if (const HexOccupancyRecord* hex = game.map.planes.Occupancy(column, row))
-                g |= static_cast<uint64_t>(hex->territoryBorder) << 56;
-            ground[column + row * width] = g;
-        }
+    const size_t count = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
+    ground.assign(count, 0);
+    if (count == 0) return;
+    // The cells and the hex records are each one array, row after row: read straight through,
+    // since the whole map is read every turn.
+    const MapCellRecord* cells = Cell(game, 0, 0);
+    const HexOccupancyRecord* hexes = game.map.planes.Occupancy(0, 0);
+    if (!cells || !hexes) return;
+    for (size_t i = 0; i < count; ++i) {
+        const MapCellRecord& cell = cells[i];
+        ground[i] = cell.landType | static_cast<uint64_t>(cell.roadLinks) << 8 |
+                    static_cast<uint64_t>(cell.river) << 16 | static_cast<uint64_t>(cell.borders[0]) << 32 |
+                    static_cast<uint64_t>(cell.borders[1]) << 40 | static_cast<uint64_t>(cell.borders[2]) << 48 |
+                    static_cast<uint64_t>(hexes[i].territoryBorder) << 56;
     }
 }
 }  // namespace
