@@ -17,6 +17,7 @@ void QMRCNearestDestinationSearch::Visit(int column, int row) {
     // The tests that need no cost come first; they never make the range go on.
     if (!range_.MayReach(column, row) || range_.HasMapCellFlag(column, row)) return;
     if (!allowZone && range_.IsZocOrAdjacent(column, row)) return;
+    if (hexAllowed && !hexAllowed(column, row)) return;
     ringHexes_.push_back(HexPos{column, row});
 }
 

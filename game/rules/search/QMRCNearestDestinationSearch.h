@@ -1,8 +1,9 @@
-// QMRCDestinationSearch's answer (not in safe mode, without a hex test) found asking the range
+// QMRCDestinationSearch's answer (not in safe mode) found asking the range
 // only as far as the answer: ring by ring around the centre, each ring's hexes are asked
 // together for the cheapest, so that the range goes no farther than that hex's cost when
 // others of the ring lie beyond its reach.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "game/rules/search/QMRCHexAreaSearch.h"
@@ -17,6 +18,7 @@ public:
     int resultRow = -1;
     bool allowZone = false;
     int costLimit = 10000;
+    std::function<bool(int column, int row)> hexAllowed;  // unset: every hex allowed
 
 protected:
     void Visit(int column, int row) override;
