@@ -1,7 +1,7 @@
-// QMRCDestinationSearch's answer (not in safe mode) found asking the range
-// only as far as the answer: ring by ring around the centre, each ring's hexes are asked
-// together for the cheapest, so that the range goes no farther than that hex's cost when
-// others of the ring lie beyond its reach.
+// QMRCDestinationSearch's answer (not in safe mode) found asking the range only as far as the
+// answer: ring by ring around the centre, each ring's hexes are asked together for the
+// cheapest, so that the range goes no farther than that hex's cost when others of the ring
+// lie beyond its reach.
 #pragma once
 #include <functional>
 #include <vector>
