@@ -9,6 +9,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCHexListSearches.h"
+#include "game/rules/search/QMRCNearestDestinationSearch.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
@@ -179,7 +180,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     }
 
     // The final hex: the nearest marked destination around it.
-    QMRCDestinationSearch search(Planning(), false);
+    QMRCNearestDestinationSearch search(Planning());
     search.allowZone = goal != kGoalMoveSupplyStop;
     search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;

@@ -1,6 +1,6 @@
 // The attack planner weighs an enemy troop that can capture by the building it threatens:
 // one standing on a capital of ours outranks one on a town, and one with a building of ours within
-// its move outranks one in the open.
+// its move outranks one in the open. Troops at the edge of the planner's reach are weighed too.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +64,24 @@ TEST_F(CaptureThreat, TheTroopThreateningMoreIsChosen) {
         const int second = AddTroop(1, kEnemyInfantry, 2, 6, 10);
         const int gun = AddStocked(0, kGun, 4, 6);
         EXPECT_EQ(second, ChosenTarget(gun));
+    }
+}
+
+TEST_F(CaptureThreat, AnEnemyAtTheEdgeOfTheGunsReachIsStillATarget) {
+    struct Case {
+        int distance;
+        bool chosen;
+    };
+    // The gun fires 4 hexes far where it stands, along its row; without fuel it cannot move
+    // to fire from nearer.
+    const Case cases[] = {{3, true}, {4, true}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "distance " << c.distance);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int enemy = AddTroop(1, kEnemyInfantry, 4 + c.distance, 6, 10);
+        const int gun = AddStocked(0, kGun, 4, 6);
+        state->GetTroop(0, gun)->fuel = 0;
+        EXPECT_EQ(c.chosen ? enemy : -1, ChosenTarget(gun));
     }
 }
 

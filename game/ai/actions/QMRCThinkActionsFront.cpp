@@ -6,6 +6,7 @@
 #include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCCapitalHexSearches.h"
+#include "game/rules/search/QMRCNearestDestinationSearch.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -66,7 +67,7 @@ bool QMRCThinkActionReinforceFront::PlanB() {
             if (foreign.Run(block.Column(), block.Row()) == 0) continue;
             const QMRCScanItem& building = foreign.items.front();
             if (building.Column() == self->column && building.Row() == self->row) continue;
-            QMRCDestinationSearch search(Planning(), false);
+            QMRCNearestDestinationSearch search(Planning());
             search.allowZone = true;
             search.Run(building.Column(), building.Row(), kForeignBuildingRadius);
             target = HexPos{search.resultColumn, search.resultRow};
