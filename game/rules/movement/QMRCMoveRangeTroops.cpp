@@ -316,9 +316,12 @@ void QMRCMoveRange::MarkTroopBlockAt(int block) const {
     };
     if (b.nearIndex) {
         static_assert(QMRCHexTroopIndex::kBlockShift == Buffers::kBlockShift, "the filing's blocks are the range's");
+        // The filing tells where each troop stands: one too far to bear on the block is not read.
         b.nearIndex->ForEachInBlocks(columnLow, rowLow, columnHigh, rowHigh,
                                      [&](int number, const QMRCHexTroopIndex::Entry& entry) {
-                                         if (NearOfEntry(number, entry.code, entry.index)) mark(b.entryNear[number]);
+                                         if (bears.Holds(entry.column, entry.row) &&
+                                             NearOfEntry(number, entry.code, entry.index))
+                                             mark(b.entryNear[number]);
                                      });
         return;
     }
