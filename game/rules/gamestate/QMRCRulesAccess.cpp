@@ -83,8 +83,10 @@ MoveCostTable::MoveCostTable(const QMRCRulesContext& game, int moveType) : game_
 void MoveCostTable::Look(int type) const {
     LandTraits land;
     const bool found = moveType_ >= 0 && moveType_ < kMoveTypes && Land(game_, type, land);
-    cost_[type] = static_cast<int16_t>(found ? land.moveCost[moveType_] : 0);
-    open_[type] = found && land.kind < kOpenTerrainKinds;
+    const int cost = found ? land.moveCost[moveType_] : 0;
+    const bool open = found && land.kind < kOpenTerrainKinds;
+    cost_[type] = static_cast<int16_t>(cost);
+    withRoad_[type] = static_cast<int16_t>(WithRoad(cost, open ? roadCost_ : 0));
 }
 
 int MoveCostTable::At(int column, int row) const {
@@ -92,12 +94,12 @@ int MoveCostTable::At(int column, int row) const {
     return cell ? At(*cell) : 0;
 }
 
-int MoveCostTable::At(const MapCellRecord& cell) const {
+int MoveCostTable::AtRiver(const MapCellRecord& cell) const {
     const int type = game_.services.GetEffectiveLandType(cell);
     // A land type from a damaged map never indexes past the table.
     if (type < 0 || type > 255) return 0;
     if (cost_[type] < 0) Look(type);
-    return WithRoad(cost_[type], cell.HasRoad() && open_[type] ? roadCost_ : 0);
+    return cell.HasRoad() ? withRoad_[type] : cost_[type];
 }
 
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {

@@ -8,6 +8,7 @@
 
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopWeapon.h"
 
 class QMRCCountryMaskLayers;
@@ -52,15 +53,23 @@ class MoveCostTable {
 public:
     MoveCostTable(const QMRCRulesContext& game, int moveType);
     int At(int column, int row) const;
-    int At(const MapCellRecord& cell) const;  // the cost of a cell already at hand
+    // The cost of a cell already at hand. Inline, as a movement range asks it for every hex it
+    // sets up: a cell without a river is of its own land type.
+    int At(const MapCellRecord& cell) const {
+        if (cell.HasRiver()) return AtRiver(cell);
+        const int type = cell.landType;
+        if (cost_[type] < 0) Look(type);
+        return cell.HasRoad() ? withRoad_[type] : cost_[type];
+    }
 
 private:
     void Look(int type) const;
+    int AtRiver(const MapCellRecord& cell) const;
 
     const QMRCRulesContext& game_;
     int moveType_;
-    mutable int16_t cost_[256];  // -1 not read yet
-    mutable bool open_[256];     // open terrain, which a road speeds up
+    mutable int16_t cost_[256];      // -1 not read yet
+    mutable int16_t withRoad_[256];  // with a road on it: open terrain is sped up
     int roadCost_ = 0;
 };
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType);

@@ -43,7 +43,8 @@ QMRCHexTroopIndex::QMRCHexTroopIndex(const QMRCRulesContext& game)
             const TroopRecord* troop = Troop(game, code, index);
             if (!troop || !Stands(*troop) || troop->column >= width_ || troop->row >= height_) continue;
             const int block = (troop->column >> kBlockShift) + (troop->row >> kBlockShift) * blocksWide_;
-            filed.push_back(Filed{block, Entry{static_cast<int16_t>(code), static_cast<int16_t>(index)}});
+            filed.push_back(Filed{block, Entry{static_cast<int16_t>(code), static_cast<int16_t>(index),
+                                               static_cast<int16_t>(troop->column), static_cast<int16_t>(troop->row)}});
             ++first_[block + 1];
             if (code >= QMRCTroopTables::kSides) continue;  // missiles make no interception zone
             const int weapon = troop->weaponId;

@@ -11,10 +11,12 @@ struct TroopRecord;
 
 class QMRCHexTroopIndex {
 public:
-    // A troop as the tables reach it: side 0-8, or 100 + country for a missile.
+    // A troop as the tables reach it (side 0-8, or 100 + country for a missile) and its hex.
     struct Entry {
         int16_t code;
         int16_t index;
+        int16_t column;
+        int16_t row;
     };
 
     explicit QMRCHexTroopIndex(const QMRCRulesContext& game);

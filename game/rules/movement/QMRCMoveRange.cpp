@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdlib>
+#include <type_traits>
 
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
 #include "game/rules/movement/QMRCMoveRangeSteps.h"
@@ -182,8 +183,10 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) co
     const int m = b.sideMask[i];
     // Away from the map's edges every neighbour is on the map.
     const bool inner = column > 0 && row > 0 && column < width_ - 1 && row < height_ - 1;
-    // The sides in the pass's order, each a constant once inlined.
-    auto side = [&](int d) {
+    // The sides in the pass's order, each a constant: inlined, each side's step and the
+    // side it enters by fold to constants, with no call and no jump table per neighbour.
+    auto side = [&](auto sideConstant) __attribute__((always_inline)) {
+        constexpr int d = decltype(sideConstant)::value;
         if (!(m & (1 << d))) return;
         int nc, nr;
         Step(column, row, d, nc, nr);
@@ -196,12 +199,12 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) co
     static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
                       kPassSideOrder[3] == 1 && kPassSideOrder[4] == 4 && kPassSideOrder[5] == 2,
                   "the sides below follow the pass's order");
-    side(0);
-    side(3);
-    side(5);
-    side(1);
-    side(4);
-    side(2);
+    side(std::integral_constant<int, 0>());
+    side(std::integral_constant<int, 3>());
+    side(std::integral_constant<int, 5>());
+    side(std::integral_constant<int, 1>());
+    side(std::integral_constant<int, 4>());
+    side(std::integral_constant<int, 2>());
 }
 
 // The start's cost is 0 in the pass's grid; the first pass also records it as reached.

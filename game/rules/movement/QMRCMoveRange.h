@@ -243,6 +243,9 @@ private:
     // Makes the marks on the hexes of the box, setting each up first.
     void ApplyMarks(int column, int row, const TroopMarks& marks, const HexBox& box) const;
     void FileNearTroops() const;
+    // Calls visit(block) for every block the marks of a near troop on the hex may reach.
+    template <class Visit>
+    void ForEachBlockMarkedFrom(int column, int row, Visit&& visit) const;
     // With the filing by hex: reads entry number of the filing for this range the first time,
     // true when the troop bears on the part Compute sets up.
     bool NearOfEntry(int number, int code, int index) const;

@@ -55,9 +55,10 @@ struct QMRCMoveRange::Buffers {
 
     // What the troops near the start mark, read by Compute.
     TroopRules troopRules = {};
-    // The troops that bear on the part of the map Compute sets up, filed by block of 8 x 8
-    // hexes (nearFirst: each block's first, then one past the last). A block carries their
-    // marks once its stamp holds the generation.
+    // The troops that bear on the part of the map Compute sets up, in the order read, and
+    // filed under every block of 8 x 8 hexes their marks reach (nearRefs: their numbers, each
+    // block's from nearFirst[block] to nearFirst[block + 1]). A block carries their marks once
+    // its stamp holds the generation.
     static const int kBlockShift = 3;
     struct NearTroop {
         int16_t column, row, code, index;
@@ -66,7 +67,7 @@ struct QMRCMoveRange::Buffers {
         TroopMarks marks;
     };
     std::vector<NearTroop> nearTroops;
-    std::vector<NearTroop> nearUnfiled;
+    std::vector<int32_t> nearRefs;
     std::vector<int> nearFirst;
     int nearMargin = 1;  // the farthest a near troop's marks reach from its hex
     // Or, given the board's troops filed by hex, the troops are read from that filing block by

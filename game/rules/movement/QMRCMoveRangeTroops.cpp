@@ -170,8 +170,8 @@ void QMRCMoveRange::FileNearTroops() const {
         nearTroopsPending_ = b.nearIndex != nullptr;
         return;
     }
-    std::vector<Buffers::NearTroop>& unfiled = b.nearUnfiled;
-    unfiled.clear();
+    std::vector<Buffers::NearTroop>& troops = b.nearTroops;
+    troops.clear();
     int margin = 1;
     auto consider = [&](int code, int index, const TroopRecord& troop) {
         int zone;
@@ -183,7 +183,7 @@ void QMRCMoveRange::FileNearTroops() const {
         near.row = static_cast<int16_t>(troop.row);
         near.code = static_cast<int16_t>(code);
         near.index = static_cast<int16_t>(index);
-        unfiled.push_back(near);
+        troops.push_back(near);
     };
 
     // The box of a one-step margin around the set-up area: rows within reach + 1 of the
@@ -217,18 +217,35 @@ void QMRCMoveRange::FileNearTroops() const {
         }
     });
 
-    // Filed by block, in the order they were read.
+    // Filed under each block their marks reach, in the order they were read: marking a block
+    // visits only the troops that bear on it.
     b.nearMargin = margin;
     std::vector<int>& first = b.nearFirst;
     std::fill(first.begin(), first.end(), 0);
-    for (const Buffers::NearTroop& near : unfiled) ++first[b.BlockOf(near.column, near.row) + 1];
+    for (const Buffers::NearTroop& troop : troops)
+        ForEachBlockMarkedFrom(troop.column, troop.row, [&](int block) { ++first[block + 1]; });
     const int blocks = b.blocksWide * b.blocksHigh;
     for (int block = 0; block < blocks; ++block) first[block + 1] += first[block];
-    b.nearTroops.resize(unfiled.size());
-    for (const Buffers::NearTroop& near : unfiled) b.nearTroops[first[b.BlockOf(near.column, near.row)]++] = near;
+    b.nearRefs.resize(first[blocks]);
+    for (size_t k = 0; k < troops.size(); ++k)
+        ForEachBlockMarkedFrom(troops[k].column, troops[k].row,
+                               [&](int block) { b.nearRefs[first[block]++] = static_cast<int32_t>(k); });
     for (int block = blocks; block > 0; --block) first[block] = first[block - 1];
     first[0] = 0;
-    nearTroopsPending_ = !b.nearTroops.empty();
+    nearTroopsPending_ = !troops.empty();
+}
+
+template <class Visit>
+void QMRCMoveRange::ForEachBlockMarkedFrom(int column, int row, Visit&& visit) const {
+    // A troop marks hexes at most nearMargin steps away: as many rows, and a column more.
+    const Buffers& b = *buffers_;
+    const int margin = b.nearMargin;
+    const int columnLow = std::max(column - margin - 1, 0) >> Buffers::kBlockShift;
+    const int columnHigh = std::min(column + margin + 1, width_ - 1) >> Buffers::kBlockShift;
+    const int rowLow = std::max(row - margin, 0) >> Buffers::kBlockShift;
+    const int rowHigh = std::min(row + margin, height_ - 1) >> Buffers::kBlockShift;
+    for (int by = rowLow; by <= rowHigh; ++by)
+        for (int bx = columnLow; bx <= columnHigh; ++bx) visit(bx + by * b.blocksWide);
 }
 
 bool QMRCMoveRange::NearOfEntry(int number, int code, int index) const {
@@ -299,34 +316,25 @@ void QMRCMoveRange::MarkTroopBlockAt(int block) const {
     };
     if (b.nearIndex) {
         static_assert(QMRCHexTroopIndex::kBlockShift == Buffers::kBlockShift, "the filing's blocks are the range's");
+        // The filing tells where each troop stands: one too far to bear on the block is not read.
         b.nearIndex->ForEachInBlocks(columnLow, rowLow, columnHigh, rowHigh,
                                      [&](int number, const QMRCHexTroopIndex::Entry& entry) {
-                                         if (NearOfEntry(number, entry.code, entry.index)) mark(b.entryNear[number]);
+                                         if (bears.Holds(entry.column, entry.row) &&
+                                             NearOfEntry(number, entry.code, entry.index))
+                                             mark(b.entryNear[number]);
                                      });
         return;
     }
-    for (int by = rowLow; by <= rowHigh; ++by) {
-        for (int bx = columnLow; bx <= columnHigh; ++bx) {
-            const int filed = bx + by * b.blocksWide;
-            for (int k = b.nearFirst[filed]; k < b.nearFirst[filed + 1]; ++k) mark(b.nearTroops[k]);
-        }
-    }
+    for (int k = b.nearFirst[block]; k < b.nearFirst[block + 1]; ++k) mark(b.nearTroops[b.nearRefs[k]]);
 }
 
 void QMRCMoveRange::MarkAllNearTroops() const {
     if (!nearTroopsPending_) return;
     Buffers& b = *buffers_;
-    const int margin = b.nearMargin;
     auto markAround = [&](const Buffers::NearTroop& near) {
-        const int columnLow = std::max(near.column - margin - 1, 0) >> Buffers::kBlockShift;
-        const int columnHigh = std::min(near.column + margin + 1, width_ - 1) >> Buffers::kBlockShift;
-        const int rowLow = std::max(near.row - margin, 0) >> Buffers::kBlockShift;
-        const int rowHigh = std::min(near.row + margin, height_ - 1) >> Buffers::kBlockShift;
-        for (int by = rowLow; by <= rowHigh; ++by)
-            for (int bx = columnLow; bx <= columnHigh; ++bx) {
-                const int block = bx + by * b.blocksWide;
-                if (b.blockStamp[block] != b.generation) MarkTroopBlockAt(block);
-            }
+        ForEachBlockMarkedFrom(near.column, near.row, [&](int block) {
+            if (b.blockStamp[block] != b.generation) MarkTroopBlockAt(block);
+        });
     };
     if (b.nearIndex) {
         ForEachIndexedNearTroop([&](int number) { markAround(b.entryNear[number]); });
