@@ -439,6 +439,13 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
     const int own = world_.state.mapContents.troops.CountTroops(country_);
     const int points = MovePoints();
     const HexPos here{self->column, self->row};
+    // The farthest a target of any class may stand, attacked where the troop stands or after
+    // a move: a target beyond it is passed over before the dearer questions (sight, class).
+    int farthest = -1;
+    for (int c = 0; c < kTargetClasses; ++c) {
+        if (reachStanding[c] > 0) farthest = std::max(farthest, reachStanding[c]);
+        if (reachMoving[c] > 0) farthest = std::max(farthest, points + reachMoving[c]);
+    }
     bool found = false;
     for (int side = 0; side < SideCount && !found; ++side) {
         if (side == country_) continue;
@@ -456,6 +463,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             const TroopRecord* target = world_.Troop(side, t);
             if (!QMRCThinkWorld::IsActive(target) || target->HasFlag(TroopRecord::kNotOnOwnHex)) continue;
             if (!world_.OnMap(target->column, target->row)) continue;
+            if (GetHexDistance(here, HexPos{target->column, target->row}) > farthest) continue;
             if (!world_.IsTroopVisibleTo(country_, side, t)) continue;
             if (!context_.map.IsHexAllowedWide(target->column, target->row)) continue;
             TroopWeapon tw;
