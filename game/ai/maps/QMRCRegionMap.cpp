@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/search/QMRCHexQueue.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/LandTraits.h"
@@ -45,21 +44,24 @@ void QMRCRegionMap::Update(int country) {
 }
 
 void QMRCRegionMap::Flood(int column, int row, int label, const std::vector<uint8_t>& landB) {
-    QMRCHexQueue queue;
-    queue.Push(column, row);
+    // Which hexes a region gets does not hang on the order they are reached in: the hexes still
+    // to spread from are a stack, kept between floods for its room.
+    const int width = world_.Width(), height = world_.Height();
+    pending_.clear();
+    pending_.push_back(HexPos{column, row});
     SetRegion(column, row, label);
-    while (!queue.IsEmpty()) {
-        const HexQueueEntry at = queue.Front();
-        queue.Pop();
+    while (!pending_.empty()) {
+        const HexPos at = pending_.back();
+        pending_.pop_back();
         const int c = at.column, r = at.row;
         const int shifted = c + (r & 1);
         const int neighbours[6][2] = {{c - 1, r},           {c + 1, r},           {shifted - 1, r - 1},
                                       {shifted - 1, r + 1}, {shifted, r - 1},     {shifted, r + 1}};
         for (const auto& n : neighbours) {
-            if (!world_.OnMap(n[0], n[1]) || GetRegion(n[0], n[1]) != 0) continue;
-            if (!landB[n[0] + n[1] * width_]) continue;
+            if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+            if (GetRegion(n[0], n[1]) != 0 || !landB[n[0] + n[1] * width_]) continue;
             SetRegion(n[0], n[1], label);
-            queue.Push(n[0], n[1]);
+            pending_.push_back(HexPos{n[0], n[1]});
         }
     }
 }

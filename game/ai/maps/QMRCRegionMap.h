@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/HexGeometry.h"
 #include "gamedata/HexStackEntry.h"
 
 class QMRCThinkWorld;
@@ -62,6 +63,7 @@ private:
     int width_ = 0;
     int country_ = 0;
     std::vector<QMRCRegionRecord> records_;
+    std::vector<HexPos> pending_;  // the hexes a flood still spreads from
     std::vector<HexStackEntry> hexTroops_;  // one hex's troops while counting, kept for its room
     LandFacts landFacts_[kLandTypes];
     LandFacts outside_;  // the facts of a land type beyond the table's numbers
