@@ -1,6 +1,9 @@
 // The region map on small maps: labels of the land masses and what each holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "ai_map_fixture.h"
 
 namespace {
@@ -74,6 +77,52 @@ TEST_F(RegionMap, CountersStopAt255) {
     map->Update(0);
     ASSERT_EQ(1, map->Regions().GetRegionCount());
     EXPECT_EQ(255, map->Regions().GetRegionRecord(0).ownBuildings);
+}
+
+TEST_F(RegionMap, TroopsInEveryStackSlotAreCounted) {
+    for (int slot = 0; slot < kHexStackSlots; ++slot) {
+        Forget();
+        Restart();
+        MakeMap(6, 4);
+        state->GetActiveRules().Set(RuleSwitchId::Stacking, 1);
+        AddTroop(0, 1, 1);
+        const int other = AddTroop(1, 4, 2);
+        // The other side's troop moves to the slot under test of its hex.
+        HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(4, 2);
+        std::fill(std::begin(hex->slotSide), std::end(hex->slotSide), 0);
+        hex->slotSide[slot] = 2;
+        hex->slotIndex[slot] = static_cast<uint16_t>(other);
+        map->Update(0);
+        ASSERT_EQ(1, map->Regions().GetRegionCount()) << slot;
+        EXPECT_EQ(1, map->Regions().GetRegionRecord(0).ownTroops) << slot;
+        EXPECT_EQ(1, map->Regions().GetRegionRecord(0).otherTroops) << "slot " << slot;
+    }
+}
+
+TEST_F(RegionMap, LandTraitsAreReadAgainAtEveryUpdate) {
+    struct Case {
+        const char* change;
+        uint8_t bit;
+    };
+    const Case cases[] = {{"kind", kRegionShallows}, {"flags", kRegionAirborneLand}};
+    for (const Case& c : cases) {
+        Forget();
+        Restart();
+        MakeMap(6, 4);
+        LandRecord& plain = state->lands[1];  // the plain map's land
+        ASSERT_NE(LandKindShallows, plain.kind);
+        plain.flags = static_cast<uint8_t>(plain.flags & ~kLandFlagAirborne);
+        map->Update(0);
+        ASSERT_EQ(1, map->Regions().GetRegionCount());
+        EXPECT_EQ(0, map->Regions().GetRegionRecord(0).terrain & c.bit) << c.change;
+        // The same map with other master data, as when another game is loaded.
+        if (c.bit == kRegionShallows)
+            plain.kind = LandKindShallows;
+        else
+            plain.flags = static_cast<uint8_t>(plain.flags | kLandFlagAirborne);
+        map->Update(0);
+        EXPECT_EQ(c.bit, map->Regions().GetRegionRecord(0).terrain & c.bit) << c.change;
+    }
 }
 
 }  // namespace

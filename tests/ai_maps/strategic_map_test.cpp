@@ -64,6 +64,24 @@ TEST_F(StrategicMap, SightCoverageIsFifteenthsOfTheBlockSeenByTheCountryOrItsAll
     EXPECT_EQ(16 * 15 / 64, map->GetSightCoverage(0, 0, 5)) << "unlayered search: every layer reads layer 0";
 }
 
+TEST_F(StrategicMap, LayeredSightCoverageReadsEachLayerOfAWideMap) {
+    MakeMap(24, 16);
+    QMRCCountryMaskLayers& sight = *state->sightingMap;
+    sight.SetLayered(true);
+    for (int layer = 0; layer < 6; ++layer) sight.ZeroLayer(layer);
+    for (int r = 8; r < 16; ++r)
+        for (int c = 16; c < 24; ++c) sight.SetBit(0, c, r, 3);  // all of block (2, 1), at altitude 3
+    for (int c = 0; c < 8; ++c) sight.SetBit(0, c, 9, 5);        // one row of block (0, 1), at altitude 5
+    map->Update(0);
+    struct Case {
+        int bx, by, layer, coverage;
+    };
+    const Case cases[] = {{2, 1, 3, 15}, {2, 1, 0, 0}, {2, 1, 5, 0}, {1, 1, 3, 0}, {2, 0, 3, 0},
+                          {0, 1, 5, 8 * 15 / 64}, {0, 1, 3, 0}, {0, 0, 5, 0}, {1, 1, 5, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.coverage, map->GetSightCoverage(c.bx, c.by, c.layer)) << c.bx << "," << c.by << " layer " << c.layer;
+}
+
 TEST_F(StrategicMap, TerrainSharesArePercentOfTheBlock) {
     MakeMap(16, 8);
     for (int i = 0; i < 16; ++i) SetLand(i % 8, i / 8, 29);  // table A, not table B

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/HexGeometry.h"
+#include "gamedata/HexStackEntry.h"
+
 class QMRCThinkWorld;
 
 struct QMRCRegionRecord {
@@ -41,13 +44,27 @@ public:
     int Country() const { return country_; }
 
 private:
-    void Flood(int column, int row, int label);
+    void Flood(int column, int row, int label, const std::vector<uint8_t>& landB);
     void CountHex(int column, int row, QMRCRegionRecord& record);
     bool IsUsableBase(int owner) const;
+    bool HasSlotOccupant(int column, int row) const;
+    // A land type's flags and kind (0 and -1 for a type the table lacks), read once an update.
+    struct LandFacts {
+        bool read = false;
+        int flags = 0;
+        int kind = -1;
+    };
+    LandFacts ReadFacts(int landType) const;
+    const LandFacts& FactsOf(int landType);
+    static const int kLandTypes = 256;
 
     QMRCThinkWorld& world_;
     std::vector<uint16_t> labels_;
     int width_ = 0;
     int country_ = 0;
     std::vector<QMRCRegionRecord> records_;
+    std::vector<HexPos> pending_;  // the hexes a flood still spreads from
+    std::vector<HexStackEntry> hexTroops_;  // one hex's troops while counting, kept for its room
+    LandFacts landFacts_[kLandTypes];
+    LandFacts outside_;  // the facts of a land type beyond the table's numbers
 };

@@ -64,16 +64,24 @@ void QMRCStrategicMap::Update(int country) {
 void QMRCStrategicMap::UpdateSightCoverage(int country) {
     const QMRCCountryMaskLayers* sighting = world_.state.sightingMap.get();
     const uint16_t allies = static_cast<uint16_t>(world_.state.GetAllianceMask(country) | (1 << country));
+    const int width = world_.Width();
+    // Layers made for this map are read straight, row after row, as TestAllied reads them.
+    const bool direct = sighting && sighting->EntryCount() == width * world_.Height();
     for (int layer = 0; layer < 6; ++layer) {
         std::memset(sight_[layer], 0, kNibbleBytes);
+        const uint16_t* seenBy = direct ? sighting->LayerData(sighting->IsLayered() ? layer : 0) : nullptr;
         for (int by = 0; by < blocksHigh_; ++by)
             for (int bx = 0; bx < blocksWide_; ++bx) {
                 int c0, r0, c1, r1;
                 GetBlockHexRange(bx, by, c0, r0, c1, r1);
                 int seen = 0;
-                if (sighting)
-                    for (int r = r0; r <= r1; ++r)
-                        for (int c = c0; c <= c1; ++c) seen += sighting->TestAllied(allies, c, r, layer) ? 1 : 0;
+                for (int r = r0; r <= r1; ++r)
+                    for (int c = c0; c <= c1; ++c) {
+                        if (seenBy)
+                            seen += (seenBy[c + r * width] & allies) ? 1 : 0;
+                        else if (sighting)
+                            seen += sighting->TestAllied(allies, c, r, layer) ? 1 : 0;
+                    }
                 const int hexes = (c1 - c0 + 1) * (r1 - r0 + 1);
                 SetNibble(sight_[layer], bx, by, hexes > 0 ? seen * 15 / hexes : 0);
             }
