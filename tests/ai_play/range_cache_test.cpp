@@ -250,7 +250,9 @@ TEST_F(RangeCache, TerrainBoundsFollowTheTerrainFromOneBoardToTheNext) {
         SCOPED_TRACE(kept.name);
         for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = land[row - 1];
         context->ranges.BoardChanged();
-        const int32_t before = ((*context).*kept.checked)().To(host->Context(), moveType, goal, kept.cap)[15 + 8 * 16];
+        const int32_t* first = ((*context).*kept.checked)().To(host->Context(), moveType, goal, kept.cap);
+        ASSERT_NE(nullptr, first);
+        const int32_t before = first[15 + 8 * 16];
         // A sea across the map but for its top row: the way round is longer.
         for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = kSeaLand;
         context->ranges.BoardChanged();
@@ -258,6 +260,7 @@ TEST_F(RangeCache, TerrainBoundsFollowTheTerrainFromOneBoardToTheNext) {
         QMRCTerrainBounds::Compute(host->Context(), moveType, goal, fresh, kept.cap);
         EXPECT_GT(fresh[15 + 8 * 16], before);
         const int32_t* values = ((*context).*kept.checked)().To(host->Context(), moveType, goal, kept.cap);
+        ASSERT_NE(nullptr, values);
         EXPECT_EQ(fresh, std::vector<int32_t>(values, values + fresh.size()));
     }
 }
