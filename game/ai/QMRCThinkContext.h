@@ -77,6 +77,17 @@ public:
         }
         return terrainBounds;
     }
+    // The same for goals near the askers, such as buildings a troop on foot may walk to:
+    // many more goals, each asked with a cap (the asker's reach).
+    QMRCTerrainBounds nearBounds{kNearGoalsKept};
+    QMRCTerrainBounds& CheckedNearBounds() {
+        if (nearCheckedOn_ != ranges.Version()) {
+            nearBounds.Check(world.game);
+            nearCheckedOn_ = ranges.Version();
+        }
+        return nearBounds;
+    }
+    static const size_t kNearGoalsKept = 64;
 
     // Display pauses; the harness sets the options to 0.
     int sleepInterval = 50;
@@ -110,4 +121,5 @@ private:
     int progressDone_ = 0;
     int progressShown_ = 0;
     long terrainCheckedOn_ = -1;
+    long nearCheckedOn_ = -1;
 };

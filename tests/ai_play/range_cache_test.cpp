@@ -228,19 +228,39 @@ TEST_F(RangeCacheFiling, RangesBuiltAfterAChangeSeeTheTroopsWhereTheyNowStand) {
 
 }  // namespace
 
-// The terrain bounds are checked against the terrain once per board: after a board change
-// they are those of the terrain as it is, not as it was.
+// The terrain bounds, those of far goals and those of near goals asked with a cap, are checked
+// against the terrain once per board: after a board change they are those of the terrain as
+// it is, not as it was.
 TEST_F(RangeCache, TerrainBoundsFollowTheTerrainFromOneBoardToTheNext) {
     const int kSeaLand = 29;
     const int moveType = state->FindWeapon(kTank)->moveType;
     const HexPos goal{0, 8};
-    const int32_t before = context->CheckedTerrainBounds().To(host->Context(), moveType, goal)[15 + 8 * 16];
-    // A sea across the map but for its top row: the way round is longer.
-    for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = kSeaLand;
-    context->ranges.BoardChanged();
-    std::vector<int32_t> fresh;
-    QMRCTerrainBounds::Compute(host->Context(), moveType, goal, fresh);
-    EXPECT_GT(fresh[15 + 8 * 16], before);
-    const int32_t* kept = context->CheckedTerrainBounds().To(host->Context(), moveType, goal);
-    EXPECT_EQ(fresh, std::vector<int32_t>(kept, kept + fresh.size()));
+    struct Kept {
+        const char* name;
+        QMRCTerrainBounds& (QMRCThinkContext::*checked)();
+        int32_t cap;
+    };
+    const Kept cases[] = {
+        {"far goals", &QMRCThinkContext::CheckedTerrainBounds, QMRCTerrainBounds::kNoCap},
+        {"near goals", &QMRCThinkContext::CheckedNearBounds, 100},
+    };
+    std::vector<uint8_t> land;
+    for (int row = 1; row < 16; ++row) land.push_back(state->mapContents.planes.Cell(8, row)->landType);
+    for (const Kept& kept : cases) {
+        SCOPED_TRACE(kept.name);
+        for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = land[row - 1];
+        context->ranges.BoardChanged();
+        const int32_t* first = ((*context).*kept.checked)().To(host->Context(), moveType, goal, kept.cap);
+        ASSERT_NE(nullptr, first);
+        const int32_t before = first[15 + 8 * 16];
+        // A sea across the map but for its top row: the way round is longer.
+        for (int row = 1; row < 16; ++row) state->mapContents.planes.Cell(8, row)->landType = kSeaLand;
+        context->ranges.BoardChanged();
+        std::vector<int32_t> fresh;
+        QMRCTerrainBounds::Compute(host->Context(), moveType, goal, fresh, kept.cap);
+        EXPECT_GT(fresh[15 + 8 * 16], before);
+        const int32_t* values = ((*context).*kept.checked)().To(host->Context(), moveType, goal, kept.cap);
+        ASSERT_NE(nullptr, values);
+        EXPECT_EQ(fresh, std::vector<int32_t>(values, values + fresh.size()));
+    }
 }

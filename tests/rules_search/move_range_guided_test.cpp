@@ -346,3 +346,46 @@ TEST(MoveRangeGuided, TerrainBoundsAreTheCheapestCostsOverTheTerrain) {
         }
     }
 }
+
+// Worked out only as far as a cap, a value up to the cap is the whole computation's, and every
+// dearer hex (or one with no way) holds more than the cap.
+TEST(MoveRangeGuided, CappedTerrainBoundsAgreeUpToTheCap) {
+    RulesWorld world(PatchworkRows());
+    MakeSwampAndWoodsCostly(world);
+    for (int c = 0; c + 1 < 24; ++c) world.JoinRoad(c, 5, c + 1, 5);
+    const HexPos goal{14, 4};
+    for (int weapon : {kRifles, kTank, kShip}) {
+        const int moveType = world.Weapon(weapon).moveType;
+        std::vector<int32_t> whole;
+        QMRCTerrainBounds::Compute(world.Game(), moveType, goal, whole);
+        for (int32_t cap : {0, 1, 4, 9, 15}) {
+            SCOPED_TRACE("weapon " + std::to_string(weapon) + ", cap " + std::to_string(cap));
+            std::vector<int32_t> capped;
+            QMRCTerrainBounds::Compute(world.Game(), moveType, goal, capped, cap);
+            ASSERT_EQ(whole.size(), capped.size());
+            for (size_t i = 0; i < whole.size(); ++i) {
+                if (whole[i] != QMRCTerrainBounds::kNoWay && whole[i] <= cap)
+                    EXPECT_EQ(whole[i], capped[i]) << i;
+                else
+                    EXPECT_GT(capped[i], cap) << i;
+            }
+        }
+    }
+}
+
+// A goal kept with a small cap is worked out again when a larger one is asked; a smaller one
+// takes the kept values.
+TEST(MoveRangeGuided, KeptTerrainBoundsGoAsFarAsTheCapAsked) {
+    RulesWorld world(PatchworkRows());
+    const HexPos goal{12, 2};
+    const int moveType = world.Weapon(kRifles).moveType;
+    std::vector<int32_t> whole;
+    QMRCTerrainBounds::Compute(world.Game(), moveType, goal, whole);
+    QMRCTerrainBounds bounds(4);
+    bounds.Check(world.Game());
+    const int far = 22 + 9 * 24;  // (22, 9), ten hexes and more from the goal
+    ASSERT_GT(whole[far], 3);
+    EXPECT_GT(bounds.To(world.Game(), moveType, goal, 3)[far], 3);
+    EXPECT_EQ(whole[far], bounds.To(world.Game(), moveType, goal, 1000)[far]);
+    EXPECT_EQ(whole[far], bounds.To(world.Game(), moveType, goal, 3)[far]);
+}

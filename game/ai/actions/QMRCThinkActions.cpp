@@ -230,10 +230,22 @@ bool QMRCThinkActionCapture::BlockOutOfWalkingReach(int bx, int by) {
     return !Planning().MayReachNear((firstColumn + lastColumn) / 2, (firstRow + lastRow) / 2, width / 2 + height / 2);
 }
 
+bool QMRCThinkActionCapture::TerrainPutsBeyond(HexPos hex, int bound) {
+    const QMRCMoveRange& range = Planning();
+    if (!world_.OnMap(range.startColumn, range.startRow)) return false;
+    // Asked with the bound as the cap: the values need go no farther from the hex.
+    const int32_t* onward =
+        context_.CheckedNearBounds().To(world_.game, static_cast<int>(range.moveType), hex, bound);
+    if (!onward) return false;
+    const int32_t least = onward[range.startRow * world_.Width() + range.startColumn];
+    return least == QMRCTerrainBounds::kNoWay || least > bound;
+}
+
 bool QMRCThinkActionCapture::PlanB() {
     TroopRecord* self = Self();
     if (self->fuel == 0) return false;
     // The buildings other troops are after, asked of many candidates below.
+    rangeAsked_ = false;
     takenKeys_.clear();
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         const TroopRecord* t = world_.Troop(country_, i);
@@ -314,20 +326,32 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
     // range asked each time only as far as the cheapest item left.
     QMRCMoveRange& range = Planning();
     const HexPos here{Self()->column, Self()->row};
+    // Items the range cannot give a cost within its budget are left out of its questions
+    // (they would never be the cheapest): mostly buildings the troop walks to in more than
+    // its fuel, which the range would otherwise settle its whole reach to tell.
+    std::vector<char> beyond(items.size(), 0);
+    for (size_t j = 0; j < items.size(); ++j) {
+        const HexPos hex{items[j].Column(), items[j].Row()};
+        if (hex == here) continue;
+        beyond[j] = !range.MayReach(hex.column, hex.row) ||
+                    (!rangeAsked_ && TerrainPutsBeyond(hex, range.movePoints));
+    }
     for (size_t i = 0; i < items.size(); ++i) {
         std::vector<HexPos> hexes;
         std::vector<size_t> at;
         // Last first: among items of one score the sort brings the last forward.
         for (size_t j = items.size(); j-- > i;) {
             const HexPos hex{items[j].Column(), items[j].Row()};
-            if (hex == here) continue;
+            if (hex == here || beyond[j]) continue;
             hexes.push_back(hex);
             at.push_back(j);
         }
         int cost;
+        if (!hexes.empty()) rangeAsked_ = true;
         const int cheapest = hexes.empty() ? -1 : range.GetCheapestWithin(hexes, range.movePoints, cost);
         if (cheapest < 0) return -1;
         std::swap(items[i], items[at[cheapest]]);
+        std::swap(beyond[i], beyond[at[cheapest]]);
         if (!TakenByOther(items[i].key) && IsBuildingTargetAllowed(items[i].key))
             return static_cast<int>(i);
     }

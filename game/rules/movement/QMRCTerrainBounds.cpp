@@ -26,19 +26,23 @@ uint64_t QMRCTerrainBounds::TerrainPrint(const QMRCRulesContext& game) {
     return h;
 }
 
-void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out) {
+void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
+                                int32_t cap) {
     const int width = MapWidth(game), height = MapHeight(game);
     const size_t cells = static_cast<size_t>(width) * height;
     out.assign(cells, kNoWay);
     if (goal.column < 0 || goal.row < 0 || goal.column >= width || goal.row >= height) return;
     const MoveCostTable terrain(game, moveType);
-    // The entry cost as a range keeps it (one byte); 0 closes the hex.
-    std::vector<uint8_t> entry(cells);
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            const MapCellRecord* cell = Cell(game, column, row);
-            entry[column + row * width] = cell ? static_cast<uint8_t>(terrain.At(*cell)) : 0;
+    // The entry cost as a range keeps it (one byte); 0 closes the hex. Read when the search
+    // first steps on the hex: with a cap it takes only the hexes near the goal.
+    std::vector<int16_t> entry(cells, -1);
+    auto entryOf = [&](int i) {
+        if (entry[i] < 0) {
+            const MapCellRecord* cell = Cell(game, i % width, i / width);
+            entry[i] = cell ? static_cast<uint8_t>(terrain.At(*cell)) : 0;
         }
+        return entry[i];
+    };
     // Backwards from the goal: a hex costs the entry of the hex it steps into and that hex's
     // cost onward. A step costs at most 255, so the hexes still open lie within 256 costs of
     // the cheapest: a ring of 256 lists taken in order of cost is a priority queue.
@@ -48,12 +52,13 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
     out[start] = 0;
     ring[0].push_back(start);
     for (int32_t cost = 0; waiting > 0; ++cost) {
+        if (cost > cap) break;  // every hex up to the cap has its value
         std::vector<int>& bucket = ring[cost % kBuckets];
         // Hexes entered at this cost are entered into a later bucket: this one only shrinks.
         for (size_t b = 0; b < bucket.size(); ++b) {
             const int i = bucket[b];
             if (out[i] != cost) continue;  // reached more cheaply since
-            const int k = entry[i];
+            const int k = entryOf(i);
             if (k == 0) continue;  // nothing enters this hex, so nothing goes on through it
             const int32_t c = cost + k;
             for (int d = 0; d < 6; ++d) {
@@ -70,6 +75,10 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
         waiting -= bucket.size();
         bucket.clear();
     }
+    if (cap == kNoCap) return;
+    // The rest cost more, if they can be reached at all.
+    for (int32_t& value : out)
+        if (value == kNoWay || value > cap) value = cap + 1;
 }
 
 void QMRCTerrainBounds::Check(const QMRCRulesContext& game) {
@@ -90,16 +99,20 @@ void QMRCTerrainBounds::Check(const QMRCRulesContext& game) {
     height_ = height;
 }
 
-const int32_t* QMRCTerrainBounds::To(const QMRCRulesContext& game, int moveType, HexPos goal) {
+const int32_t* QMRCTerrainBounds::To(const QMRCRulesContext& game, int moveType, HexPos goal, int32_t cap) {
     if (goal.column < 0 || goal.row < 0 || goal.column >= width_ || goal.row >= height_) return nullptr;
     if (MapWidth(game) != width_ || MapHeight(game) != height_) return nullptr;
     for (auto e = entries_.begin(); e != entries_.end(); ++e) {
         if (e->moveType != moveType || !(e->goal == goal)) continue;
+        if (e->cap < cap) {  // worked out not far enough
+            entries_.erase(e);
+            break;
+        }
         entries_.splice(entries_.end(), entries_, e);  // the values stay where they are
         return entries_.back().values.data();
     }
-    if (entries_.size() >= kKept) entries_.pop_front();
-    entries_.push_back(Entry{moveType, goal, {}});
-    Compute(game, moveType, goal, entries_.back().values);
+    if (entries_.size() >= kept_) entries_.pop_front();
+    entries_.push_back(Entry{moveType, goal, cap, {}});
+    Compute(game, moveType, goal, entries_.back().values, cap);
     return entries_.back().values.data();
 }

@@ -4,6 +4,7 @@
 // guided search may steer by. Kept per goal and movement type while the map's terrain stays
 // as it was when the values were worked out.
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -16,27 +17,39 @@ struct QMRCRulesContext;
 class QMRCTerrainBounds {
 public:
     static constexpr int32_t kNoWay = -1;  // no way over the terrain: no range reaches the goal
+    static constexpr int32_t kNoCap = INT32_MAX;
+
+    QMRCTerrainBounds() = default;
+    // Keeps the values of this many goals.
+    explicit QMRCTerrainBounds(size_t kept) : kept_(kept) {}
 
     // Drops the values worked out for a terrain that has changed since: called before the
     // values of a question are read, and once for all the goals it asks.
     void Check(const QMRCRulesContext& game);
     // The values toward the goal (width x height, row after row); null for a goal off the map.
-    // Valid until the next Check, or until this many other goals are asked.
-    const int32_t* To(const QMRCRulesContext& game, int moveType, HexPos goal);
+    // Valid until the next Check, or until this many other goals are asked. With a cap, the
+    // values need be worked out only that far: a dearer hex (or one with no way) may hold any
+    // value above the cap, still a lower bound, for a fraction of the work. Kept values worked
+    // out farther serve a smaller cap.
+    const int32_t* To(const QMRCRulesContext& game, int moveType, HexPos goal, int32_t cap = kNoCap);
 
     // What tells one terrain from another: each cell's land type, roads and rivers.
     static uint64_t TerrainPrint(const QMRCRulesContext& game);
-    // Worked out anew, for tests and for the cache.
-    static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out);
+    // Worked out anew, for tests and for the cache; with a cap, a hex dearer than that (or
+    // with no way) holds cap + 1.
+    static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
+                        int32_t cap = kNoCap);
 
 private:
     struct Entry {
         int moveType;
         HexPos goal;
+        int32_t cap;
         std::vector<int32_t> values;
     };
     static const int kBuckets = 256;  // one more than the dearest step
     static const size_t kKept = 24;  // goals x movement types of a few countries
+    size_t kept_ = kKept;
     std::list<Entry> entries_;  // the last asked last
     uint64_t print_ = 0;
     int width_ = -1, height_ = -1;
