@@ -25,6 +25,7 @@
 #include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
+#include "gamedata/QMRCMasterRecordEdit.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/QMRCSelectionCycle.h"
 #include "gamedata/QMRCWeaponTables.h"
@@ -107,6 +108,12 @@ public:
     // the tables load again; a record edited in place since is answered as it is now.
     const TroopWeapon* FindTroopWeapon(int weaponId) const;
     bool GetTroopWeapon(int weaponId, TroopWeapon& out) const;  // a copy; false for an unknown id
+    // A record edited in place: the troop values follow once the returned edit ends. Any
+    // other change of the tables after loading (records added, `weaponMap` or a record
+    // written directly) ends with NoteMasterRecordsEdited().
+    QMRCMasterRecordEdit<WeaponRecord> EditWeapon(int id);
+    QMRCMasterRecordEdit<ArmamentRecord> EditArmament(int id);
+    void NoteMasterRecordsEdited() { masterEdits_.fetch_add(1, std::memory_order_release); }
     int GetArmamentCount() const { return static_cast<int>(armaments.size()); }
     int GetWeaponCount() const { return static_cast<int>(weapons.size()); }
     const WeaponRecord& GetWeaponAt(int position) const { return weapons[position]; }
@@ -570,6 +577,9 @@ private:
         TroopWeaponSources sources;
         WeaponRecord weapon;
         ArmamentRecord armaments[ArmamentSlotCount];
+        // The count of edits when the copies were last found equal to the records: while
+        // no edit has ended since, the values are handed out unchecked.
+        std::atomic<uint32_t> checkedAt{0};
     };
     void BuildTroopWeapons();  // by position in `weapons`, when the weapon or armament table loads
     TroopWeaponSources FindTroopWeaponSources(const WeaponRecord& w) const;
@@ -580,6 +590,7 @@ private:
     // when its records were edited, and one is added for a weapon put in after loading.
     mutable std::vector<std::unique_ptr<TroopWeaponEntry>> troopWeapons_;
     mutable std::mutex troopWeaponsLock_;  // held while an entry is worked out again
+    std::atomic<uint32_t> masterEdits_{0};  // in-place edits of the weapon and armament records
     void FreeTables();
     void AskStartModeWhenUnset();
     void ReadProductionTypeFile(const char* path, std::vector<ProductionTypeRecord>& table);

@@ -29,10 +29,17 @@ bool QMRCGameState::GetLandTraits(int landType, LandTraits& out) const {
 const TroopWeapon* QMRCGameState::FindTroopWeapon(int weaponId) const {
     const WeaponRecord* w = FindWeapon(weaponId);
     if (!w) return nullptr;
-    const TroopWeaponSources sources = FindTroopWeaponSources(*w);
     const size_t position = static_cast<size_t>(w - weapons.data());
-    if (position < troopWeapons_.size() && troopWeapons_[position] && SameSources(*troopWeapons_[position], sources))
-        return &troopWeapons_[position]->values;
+    const uint32_t edits = masterEdits_.load(std::memory_order_acquire);
+    TroopWeaponEntry* kept = position < troopWeapons_.size() ? troopWeapons_[position].get() : nullptr;
+    // No edit ended since the copies were compared, and the record is where it was.
+    if (kept && kept->checkedAt.load(std::memory_order_relaxed) == edits && kept->sources.weapon == w)
+        return &kept->values;
+    const TroopWeaponSources sources = FindTroopWeaponSources(*w);
+    if (kept && SameSources(*kept, sources)) {
+        kept->checkedAt.store(edits, std::memory_order_relaxed);
+        return &kept->values;
+    }
     // Put in or edited after the tables loaded: tests and the editor change records while no
     // other thread reads them, so only the writers meet here.
     std::lock_guard<std::mutex> hold(troopWeaponsLock_);
@@ -40,7 +47,16 @@ const TroopWeapon* QMRCGameState::FindTroopWeapon(int weaponId) const {
     std::unique_ptr<TroopWeaponEntry>& entry = troopWeapons_[position];
     if (!entry) entry = std::make_unique<TroopWeaponEntry>();
     if (!SameSources(*entry, sources)) FillTroopWeaponEntry(*entry, sources);
+    entry->checkedAt.store(edits, std::memory_order_relaxed);
     return &entry->values;
+}
+
+QMRCMasterRecordEdit<WeaponRecord> QMRCGameState::EditWeapon(int id) {
+    return QMRCMasterRecordEdit<WeaponRecord>(const_cast<WeaponRecord*>(FindWeapon(id)), masterEdits_);
+}
+
+QMRCMasterRecordEdit<ArmamentRecord> QMRCGameState::EditArmament(int id) {
+    return QMRCMasterRecordEdit<ArmamentRecord>(const_cast<ArmamentRecord*>(FindArmament(id)), masterEdits_);
 }
 
 bool QMRCGameState::GetTroopWeapon(int weaponId, TroopWeapon& out) const {
@@ -62,6 +78,7 @@ void QMRCGameState::BuildTroopWeapons() {
 
 void QMRCGameState::FillTroopWeaponEntry(TroopWeaponEntry& entry, const TroopWeaponSources& sources) const {
     entry.sources = sources;
+    entry.checkedAt.store(masterEdits_.load(std::memory_order_acquire), std::memory_order_relaxed);
     MakeTroopWeapon(sources, entry.values);
     // Byte copies: the comparison reads the bytes.
     std::memcpy(&entry.weapon, sources.weapon, sizeof(WeaponRecord));

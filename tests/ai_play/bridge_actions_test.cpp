@@ -43,9 +43,11 @@ TEST_F(BridgeActions, EngineerDemolishesABridgeCarryingAnEnemy) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetRule(kRuleBuildingDestruction, c.rule);
-        WeaponRecord* tank = const_cast<WeaponRecord*>(state->FindWeapon(kTank));
-        tank->flags |= kEngineering;
-        tank->price = 100;  // ten members make a valuable target
+        {
+            auto tank = state->EditWeapon(kTank);
+            tank->flags |= kEngineering;
+            tank->price = 100;  // ten members make a valuable target
+        }
         const HexPos bridge{7, 6};
         const int marker = AddTempBridge(bridge, c.durability);
         if (c.enemyOnBridge) AddTroop(1, kTank, bridge.column, bridge.row, 10);
@@ -89,16 +91,17 @@ TEST_F(BridgeActions, BomberBombsABridgeCarryingAnEnemy) {
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetRule(kRuleBuildingDestruction, c.rule);
         SetRule(kRuleSupplyCosts, c.supplyCosts);
-        WeaponRecord* tank = const_cast<WeaponRecord*>(state->FindWeapon(kTank));
-        tank->price = 100;  // ten members make a valuable target
+        state->EditWeapon(kTank)->price = 100;  // ten members make a valuable target
         const int bomber = AddStocked(0, kBomber, start.column, start.row);
         const WeaponRecord* w = state->FindWeapon(kBomber);
         const int slot = host->Commands().Values().FindUsableWeaponSlot(0, bomber, 0, 0);
         ASSERT_GE(slot, 0);
-        ArmamentRecord* bomb = const_cast<ArmamentRecord*>(w->GetSlotArmament(*state, slot));
-        bomb->shotPrice = static_cast<uint16_t>(c.shotPrice);
-        bomb->flags = static_cast<uint16_t>(c.whileMoving ? bomb->flags | kArmamentWhileMoving
-                                                          : bomb->flags & ~kArmamentWhileMoving);
+        {
+            auto bomb = state->EditArmament(w->slots[slot].armament);
+            bomb->shotPrice = static_cast<uint16_t>(c.shotPrice);
+            bomb->flags = static_cast<uint16_t>(c.whileMoving ? bomb->flags | kArmamentWhileMoving
+                                                              : bomb->flags & ~kArmamentWhileMoving);
+        }
         const int load = w->GetArmamentBuildingDamage(*state, slot) * state->GetTroop(0, bomber)->CountMembers();
         ASSERT_GT(load, 0);
         ASSERT_LE(load + c.extraDurability, 255);

@@ -17,8 +17,8 @@ const int kSmallCityLand = 34;
 class EmplaceActions : public AiActionTest {
 protected:
     void LinkForms() {
-        const_cast<WeaponRecord*>(state->FindWeapon(kTravelForm))->transformTarget = kFiringForm + 1;
-        const_cast<WeaponRecord*>(state->FindWeapon(kFiringForm))->transformTarget = kTravelForm + 1;
+        state->EditWeapon(kTravelForm)->transformTarget = kFiringForm + 1;
+        state->EditWeapon(kFiringForm)->transformTarget = kTravelForm + 1;
     }
 };
 

@@ -41,7 +41,7 @@ TEST_F(ExecutorTest, AStoredShipBehindKnownSeaMinesStaysInPort) {
             for (int column = 0; column < 16; ++column) state->mapContents.planes.Cell(column, row)->landType = kSeaLand;
         const int shipWeapon = FindShip();
         ASSERT_GE(shipWeapon, 0);
-        const_cast<WeaponRecord*>(state->FindWeapon(shipWeapon))->flags &= ~kSweepsSeaMines;
+        state->EditWeapon(shipWeapon)->flags &= ~kSweepsSeaMines;
         const HexPos port{6, 6};
         for (int d = 0; d < 6; ++d) {
             HexPos n;

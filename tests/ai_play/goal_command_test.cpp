@@ -56,9 +56,11 @@ TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneAppl
         ASSERT_NO_FATAL_FAILURE(Restart());
         const int engineerWeapon = FindEngineer(1);
         ASSERT_GE(engineerWeapon, 0);
-        WeaponRecord* w = const_cast<WeaponRecord*>(state->FindWeapon(engineerWeapon));
-        w->flags = static_cast<uint16_t>((w->flags & ~(kClearsLandMines | kSweepsSeaMines)) | c.mineFlags);
-        if (c.engineer == NoEngineer) w->flags &= static_cast<uint16_t>(~kEngineering);
+        {
+            auto w = state->EditWeapon(engineerWeapon);
+            w->flags = static_cast<uint16_t>((w->flags & ~(kClearsLandMines | kSweepsSeaMines)) | c.mineFlags);
+            if (c.engineer == NoEngineer) w->flags &= static_cast<uint16_t>(~kEngineering);
+        }
         const int troop = AddTroop(0, engineerWeapon, 6, 6, 3);
         ASSERT_GE(host->Context().troopRules.GetEngineerStock(0, troop), 1);
         if (c.engineer == WithoutStock) host->Context().troopRules.UseEngineerStock(0, troop, 1000);
@@ -93,8 +95,10 @@ TEST_F(GoalCommands, CaptureGoalWhereCaptureIsImpossibleFallsBackToRoadAtTheTarg
         ASSERT_NO_FATAL_FAILURE(Restart());
         const int engineerWeapon = FindEngineer(1);
         ASSERT_GE(engineerWeapon, 0);
-        WeaponRecord* w = const_cast<WeaponRecord*>(state->FindWeapon(engineerWeapon));
-        w->flags = static_cast<uint16_t>(c.canCapture ? w->flags | kCanCapture : w->flags & ~kCanCapture);
+        {
+            auto w = state->EditWeapon(engineerWeapon);
+            w->flags = static_cast<uint16_t>(c.canCapture ? w->flags | kCanCapture : w->flags & ~kCanCapture);
+        }
         if (c.buildingOwner >= 0) AddBuilding(6, 6, c.buildingOwner, kCityLand);
         const int troop = AddTroop(0, engineerWeapon, 6, 6, 3);
         if (!c.stocked) host->Context().troopRules.UseEngineerStock(0, troop, 1000);

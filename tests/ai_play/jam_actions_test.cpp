@@ -43,7 +43,7 @@ TEST_F(JamActions, JamsTheEnemyAircraftItCanReach) {
         if (c.alreadyJammed) state->GetTroop(1, enemy)->jammedBy = 1;
         // The bundled jamming armament reaches only its own hex; here it reaches three.
         const WeaponRecord* w = state->FindWeapon(jammerWeapon);
-        const_cast<ArmamentRecord*>(w->GetSlotArmament(*state, EcmSlotOf(*w)))->range = 3;
+        state->EditArmament(w->slots[EcmSlotOf(*w)].armament)->range = 3;
         const int jammer = AddTroop(0, jammerWeapon, 3, 6, 1);
         RunKind(kKindJam, jammer);
         const QMRCThinkTask task = Task(jammer);

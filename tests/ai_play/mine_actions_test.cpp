@@ -16,7 +16,7 @@ const int kTaskClearMine = 30;
 class MineActions : public AiActionTest {
 protected:
     void GiveWeaponFlags(int flags) {
-        WeaponRecord* w = const_cast<WeaponRecord*>(state->FindWeapon(kTank));
+        auto w = state->EditWeapon(kTank);
         w->flags = static_cast<uint16_t>((w->flags & ~(kClearsLandMines | kSweepsSeaMines)) | flags);
     }
     void LayMine(HexPos at, int kind, bool known) {

@@ -21,8 +21,8 @@ protected:
     // bundled ground weapons made into one here).
     bool FindRadar(int& travel, int& post) {
         travel = kTravelForm, post = kPostForm;
-        WeaponRecord* t = const_cast<WeaponRecord*>(state->FindWeapon(travel));
-        WeaponRecord* p = const_cast<WeaponRecord*>(state->FindWeapon(post));
+        auto t = state->EditWeapon(travel);
+        auto p = state->EditWeapon(post);
         if (!t || !p) return false;
         t->unitClass = p->unitClass = kRadarClass;
         t->transformTarget = static_cast<uint16_t>(post + 1);

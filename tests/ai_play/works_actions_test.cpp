@@ -19,7 +19,7 @@ const int kRuleBuildingDestruction = 15;
 class WorksActions : public AiActionTest {
 protected:
     void MakeTankAnEngineer() {
-        const_cast<WeaponRecord*>(state->FindWeapon(kTank))->flags |= kEngineering;
+        state->EditWeapon(kTank)->flags |= kEngineering;
     }
     int AddTank(int column, int row, int fuel) {
         const int t = AddTroop(0, kTank, column, row, 10);

@@ -33,7 +33,11 @@ protected:
         for (int id : weapons) t.Set(id);
         return t;
     }
-    WeaponRecord& Weapon(int id) { return state->weapons[state->weaponMap[id] - 1]; }
+    // A record written in place: each call counts as an edit of the tables.
+    WeaponRecord& Weapon(int id) {
+        state->NoteMasterRecordsEdited();
+        return state->weapons[state->weaponMap[id] - 1];
+    }
     bool SlotIs(int slot, const ProductionTypeRecord& t) {
         return std::memcmp(state->GetProductionType(FirstUserProductionType + slot), &t, sizeof t) == 0;
     }

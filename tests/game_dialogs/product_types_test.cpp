@@ -71,7 +71,11 @@ protected:
         for (int id : weapons) t.Set(id);
         return t;
     }
-    WeaponRecord& Weapon(int id) { return state->weapons[state->weaponMap[id] - 1]; }
+    // A record written in place: each call counts as an edit of the tables.
+    WeaponRecord& Weapon(int id) {
+        state->NoteMasterRecordsEdited();
+        return state->weapons[state->weaponMap[id] - 1];
+    }
     const ProductionTypeRecord& Slot(int slot) { return *state->GetProductionType(FirstUserProductionType + slot); }
     bool SlotIs(int slot, const ProductionTypeRecord& t) { return std::memcmp(&Slot(slot), &t, sizeof t) == 0; }
     // The user types as the next start reads them from productutype.dat.

@@ -250,6 +250,7 @@ TEST_P(ProductionModeTest, AWeaponWithSeveralModesHasItsModeChosen) {
         WeaponMode& added = multiWeapon->modes[(multiWeapon->defaultMode + 1) % WeaponModeCount];
         added = multiWeapon->modes[multiWeapon->defaultMode];
         added.ammunition[0] = static_cast<uint8_t>(added.ammunition[0] + 1);
+        state->NoteMasterRecordsEdited();
     }
     ASSERT_TRUE(multiWeapon->HasSeveralModes());
     const int multi = multiWeapon->id, single = singleWeapon->id;

@@ -303,6 +303,7 @@ protected:
         state->weapons.push_back(copy);
         state->weapons.back().position = static_cast<uint16_t>(state->weapons.size());
         state->weaponMap[kBaseMissile] = static_cast<uint16_t>(state->weapons.size());
+        state->NoteMasterRecordsEdited();
         const int base = AddBuilding(state->specialLands.missileBase, 0, column, row);
         BuildingRecord& b = state->mapContents.buildings[base];
         b.weapon = static_cast<uint16_t>(kBaseMissile + 1);

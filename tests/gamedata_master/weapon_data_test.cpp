@@ -1,6 +1,7 @@
 // Loading armaments and weapons from small files, and the values derived from a weapon.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data_folder_fixture.h"
@@ -259,6 +260,7 @@ TEST_F(WeaponData, AWeaponAddedAfterLoadingAnswersWithItsOwnValues) {
     state_.weapons.push_back(copy);
     state_.weapons.back().position = static_cast<uint16_t>(state_.weapons.size());
     state_.weaponMap[100] = static_cast<uint16_t>(state_.weapons.size());
+    state_.NoteMasterRecordsEdited();
     TroopWeapon after;
     ASSERT_TRUE(state_.GetTroopWeapon(100, after));
     EXPECT_EQ(before.membersPerTroop + 3, after.membersPerTroop);
@@ -273,18 +275,62 @@ TEST_F(WeaponData, TroopValuesFollowRecordsEditedInPlace) {
     TroopWeapon before;
     ASSERT_TRUE(state_.GetTroopWeapon(100, before));
     ASSERT_EQ(80, before.slots[0].targetValue[3]);
-    const_cast<ArmamentRecord*>(state_.FindArmament(1))->attack[3] = 55;
+    state_.EditArmament(1)->attack[3] = 55;
     TroopWeapon afterArmament;
     ASSERT_TRUE(state_.GetTroopWeapon(100, afterArmament));
     EXPECT_EQ(55, afterArmament.slots[0].targetValue[3]);
 
-    WeaponRecord* tank = const_cast<WeaponRecord*>(state_.FindWeapon(100));
-    tank->members = static_cast<uint8_t>(tank->members + 2);
-    tank->slots[0].armament = 2;  // now the anti-air armament
+    {
+        auto tank = state_.EditWeapon(100);
+        tank->members = static_cast<uint8_t>(tank->members + 2);
+        tank->slots[0].armament = 2;  // now the anti-air armament
+    }
     TroopWeapon afterWeapon;
     ASSERT_TRUE(state_.GetTroopWeapon(100, afterWeapon));
     EXPECT_EQ(before.membersPerTroop + 2, afterWeapon.membersPerTroop);
     EXPECT_EQ(90, afterWeapon.slots[0].targetValue[2]);
+}
+
+// Values already handed out (and so checked) follow every way of writing a record after
+// loading, including reads while the edit is still going on. The writers follow each other
+// on one load; -1 is a value the writer leaves as it was.
+TEST_F(WeaponData, TroopValuesFollowEachKindOfWriter) {
+    PromptAnswers prompts;
+    const struct {
+        const char* name;
+        std::function<void(QMRCGameState&)> write;
+        int members, gunValue;  // of weapon 100 afterwards
+    } cases[] = {
+        {"a weapon record through its edit", [](QMRCGameState& s) { s.EditWeapon(100)->members = 7; }, 7, -1},
+        {"an armament record through its edit", [](QMRCGameState& s) { s.EditArmament(1)->attack[3] = 55; }, -1, 55},
+        {"an edit read from before it ends",
+         [](QMRCGameState& s) {
+             auto tank = s.EditWeapon(100);
+             tank->members = 9;
+             s.FindTroopWeapon(100);
+             tank->slots[0].armament = 7;  // the second gun, without attack values
+         },
+         9, 0},
+        {"a record written directly, then noted",
+         [](QMRCGameState& s) {
+             s.weapons[s.weaponMap[100] - 1].members = 5;
+             s.NoteMasterRecordsEdited();
+         },
+         5, -1},
+    };
+    Load(DerivedFixture());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TroopWeapon* before = state_.FindTroopWeapon(100);
+        ASSERT_NE(nullptr, before);
+        const int members = before->membersPerTroop, gunValue = before->slots[0].targetValue[3];
+        ASSERT_EQ(before, state_.FindTroopWeapon(100));  // checked at the present count of edits
+        c.write(state_);
+        const TroopWeapon* after = state_.FindTroopWeapon(100);
+        ASSERT_NE(nullptr, after);
+        EXPECT_EQ(c.members < 0 ? members : c.members, after->membersPerTroop);
+        EXPECT_EQ(c.gunValue < 0 ? gunValue : c.gunValue, after->slots[0].targetValue[3]);
+    }
 }
 
 // Values read in place stay where they were handed out: an edited record's values are
@@ -297,7 +343,7 @@ TEST_F(WeaponData, TroopValuesReadInPlaceStayWhereTheyWereHandedOut) {
     ASSERT_EQ(80, tank->slots[0].targetValue[3]);
     EXPECT_EQ(nullptr, state_.FindTroopWeapon(113));
 
-    const_cast<ArmamentRecord*>(state_.FindArmament(1))->attack[3] = 55;
+    state_.EditArmament(1)->attack[3] = 55;
     EXPECT_EQ(tank, state_.FindTroopWeapon(100));
     EXPECT_EQ(55, tank->slots[0].targetValue[3]);
 
@@ -310,6 +356,7 @@ TEST_F(WeaponData, TroopValuesReadInPlaceStayWhereTheyWereHandedOut) {
         state_.weapons.push_back(copy);
         state_.weapons.back().position = static_cast<uint16_t>(state_.weapons.size());
         state_.weaponMap[101] = static_cast<uint16_t>(state_.weapons.size());
+        state_.NoteMasterRecordsEdited();
         const TroopWeapon* added = state_.FindTroopWeapon(101);
         ASSERT_NE(nullptr, added);
         EXPECT_EQ(i + 1, added->membersPerTroop);

@@ -201,6 +201,47 @@ TEST(MoveRangeGuided, KeptTerrainBoundsFollowATerrainChange) {
     }
 }
 
+// After each kind of terrain change, the kept values of every movement type and goal equal
+// values worked out anew: those the change may alter are dropped, the others stay.
+TEST(MoveRangeGuided, KeptTerrainBoundsEqualFreshValuesAfterEachKindOfChange) {
+    struct Change {
+        const char* name;
+        void (*apply)(RulesWorld&);
+    };
+    const Change changes[] = {
+        {"forest cleared (dearer for vehicles only)", [](RulesWorld& w) { w.SetLand(4, 0, kPlain); }},
+        {"a road through the forest", [](RulesWorld& w) { w.JoinRoad(6, 0, 7, 0); }},
+        {"water drained next to the goal", [](RulesWorld& w) { w.SetLand(0, 1, kPlain); }},
+        {"swamp made forest", [](RulesWorld& w) { w.SetLand(5, 3, kForest); }},
+        {"forest on ground cut off from the goal", [](RulesWorld& w) { w.SetLand(1, 5, kForest); }},
+        {"the goal itself made forest", [](RulesWorld& w) { w.SetLand(2, 2, kForest); }},
+        {"water laid across the plain", [](RulesWorld& w) { w.SetLand(5, 2, kWater); }},
+    };
+    const int moveTypes[] = {kVehicleMove, kInfantryMove, kShipMove};
+    const HexPos goals[] = {{2, 2}, {9, 0}, {4, 4}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        RulesWorld world({"ffffffffff", "~~~~~~~~~.", "..........", "ssssssssss", "~~~~~~~~~~", ".........."});
+        QMRCTerrainBounds bounds;
+        bounds.Check(world.Game());
+        for (int moveType : moveTypes)
+            for (const HexPos& goal : goals) ASSERT_NE(nullptr, bounds.To(world.Game(), moveType, goal));
+        change.apply(world);
+        bounds.Check(world.Game());
+        for (int moveType : moveTypes) {
+            for (const HexPos& goal : goals) {
+                SCOPED_TRACE("movement type " + std::to_string(moveType) + " to " + std::to_string(goal.column) +
+                             "," + std::to_string(goal.row));
+                std::vector<int32_t> fresh;
+                QMRCTerrainBounds::Compute(world.Game(), moveType, goal, fresh);
+                const int32_t* kept = bounds.To(world.Game(), moveType, goal);
+                ASSERT_NE(nullptr, kept);
+                EXPECT_EQ(fresh, std::vector<int32_t>(kept, kept + fresh.size()));
+            }
+        }
+    }
+}
+
 // Before a range that marks troops is computed, hexes a visible enemy holds against the mover,
 // or rings with zones of control, are told apart from the others by the troops on and around
 // them alone; the computed range agrees.

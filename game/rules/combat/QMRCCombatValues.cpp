@@ -25,9 +25,20 @@ bool StandsFree(const TroopRecord& t) {
 
 }  // namespace
 
-bool QMRCCombatValues::GetTroop(int code, int index, TroopRecord*& troop, TroopWeapon& weapon) const {
+bool QMRCCombatValues::GetTroop(int code, int index, TroopRecord*& troop, const TroopWeapon*& weapon) const {
+    // Values of no weapon for a troop not found, as a fresh copy would hold them.
+    static const TroopWeapon kNone;
     troop = code >= 0 ? map_.troops.GetTroop(code, index) : nullptr;
-    return troop && game_.GetTroopWeapon(troop->weaponId, weapon);
+    const TroopWeapon* found = troop ? game_.FindTroopWeapon(troop->weaponId) : nullptr;
+    weapon = found ? found : &kNone;
+    return found != nullptr;
+}
+
+bool QMRCCombatValues::GetTroop(int code, int index, TroopRecord*& troop, TroopWeapon& weapon) const {
+    const TroopWeapon* found;
+    if (!GetTroop(code, index, troop, found)) return false;
+    weapon = *found;
+    return true;
 }
 
 int QMRCCombatValues::GetExperienceBonusPercent(int code, int index) const {
@@ -60,25 +71,25 @@ int QMRCCombatValues::GetMoveCost(int column, int row, int moveType) const {
 int QMRCCombatValues::CalcAttackStrength(int code, int index, int targetCode, int targetIndex,
                                          int column, int row, int slot) const {
     TroopRecord* attacker;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, attacker, weapon)) return 0;
     TroopRecord* target = nullptr;
-    TroopWeapon targetWeapon;
+    const TroopWeapon* targetWeapon = nullptr;
     int targetClass = 3;
     if (targetCode != kHexTargetCode) {
         if (!GetTroop(targetCode, targetIndex, target, targetWeapon)) return 0;
-        targetClass = targetWeapon.targetClass;
+        targetClass = targetWeapon->targetClass;
     }
     if (!troops_.CanUseWeapons(code, index) || slot < 0 || slot >= kArmamentSlots ||
-        !weapon.slots[slot].present)
+        !weapon->slots[slot].present)
         return 0;
     int v = troops_.GetAttackValue(code, index, slot, targetClass);
     if (v <= 0) return v;
     v = AddPercent(v, GetExperienceBonusPercent(code, index));
-    if (column != kNoHex && (weapon.slots[slot].flags & kGuided) && target) {
+    if (column != kNoHex && (weapon->slots[slot].flags & kGuided) && target) {
         const int mode = target->weaponMode < kWeaponModes ? target->weaponMode : 0;
-        v = LessPercent(v, targetWeapon.modes[mode].ecmEvasion);
-        v = LessPercent(v, CalcCoverPercent(targetCode, targetIndex, column, row, targetWeapon.altitude));
+        v = LessPercent(v, targetWeapon->modes[mode].ecmEvasion);
+        v = LessPercent(v, CalcCoverPercent(targetCode, targetIndex, column, row, targetWeapon->altitude));
     }
     return FinishAttack(v);
 }
@@ -96,27 +107,27 @@ int QMRCCombatValues::CalcAttackStrengthAt(int code, int index, int targetCode, 
         row = target->row;
     }
     TroopRecord* attacker;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, attacker, weapon) || slot < 0 || slot >= kArmamentSlots) return 0;
     return CalcAttackStrength(code, index, targetCode, targetIndex, column, row, slot) *
-           weapon.slots[slot].shots * weapon.slots[slot].hitDamage;
+           weapon->slots[slot].shots * weapon->slots[slot].hitDamage;
 }
 
 int QMRCCombatValues::CalcCoverPercent(int country, int index, int column, int row,
                                        int altitude) const {
     if (country < 0 || country >= 8) return 0;
     TroopRecord* own;
-    TroopWeapon ownWeapon;
-    const bool ownEcm = GetTroop(country, index, own, ownWeapon) && ownWeapon.ecmRadius > 0;
+    const TroopWeapon* ownWeapon = nullptr;
+    const bool ownEcm = GetTroop(country, index, own, ownWeapon) && ownWeapon->ecmRadius > 0;
     if (!host_.IsEcmAreaMarked(country, column, row) && !ownEcm) return 0;
     int best = 0;
     const HexPos hex{column, row};
     for (int i = 0; i < map_.troops.GetUsedCount(country); ++i) {
         TroopRecord* troop;
-        TroopWeapon weapon;
+        const TroopWeapon* weapon = nullptr;
         if (!GetTroop(country, i, troop, weapon) || !StandsFree(*troop)) continue;
-        const int r = weapon.ecmRadius;
-        if (weapon.altitude != altitude || r <= 0) continue;
+        const int r = weapon->ecmRadius;
+        if (weapon->altitude != altitude || r <= 0) continue;
         const int d = GetHexDistance(HexPos{troop->column, troop->row}, hex);
         if (d <= r) best = std::max(best, (r - d + 1) * 10);
     }
@@ -149,16 +160,16 @@ int QMRCCombatValues::CalcDefenceStrength(int code, int index, int column, int r
                                           int attackerCode, int attackerIndex,
                                           int attackerBasicClass) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || attackerBasicClass < 0 || attackerBasicClass >= 7)
         return 0;
-    int v = weapon.defence[attackerBasicClass];
+    int v = weapon->defence[attackerBasicClass];
     v = AddPercent(v, GetExperienceBonusPercent(code, index));
     if (column == kNoHex) return v;
     LandTraits land;
-    if (weapon.moveType >= 0 && weapon.moveType < kMoveTypes &&
+    if (weapon->moveType >= 0 && weapon->moveType < kMoveTypes &&
         game_.GetLandTraits(GetEffectiveLandType(column, row), land))
-        v = AddPercent(v, land.defence[weapon.moveType]);
+        v = AddPercent(v, land.defence[weapon->moveType]);
     return LessPercent(v, CalcEncirclementPercent(attackerCode, attackerIndex, code, index, column, row));
 }
 
@@ -167,32 +178,32 @@ int QMRCCombatValues::CalcDefenceStrength(int code, int index, int column, int r
 int QMRCCombatValues::CalcExpectedDamage(int code, int index, int targetCode, int targetIndex,
                                          int column, int row, int slot) const {
     TroopRecord* attacker;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, attacker, weapon) || slot < 0 || slot >= kArmamentSlots) return 0;
     const int a = CalcAttackStrength(code, index, targetCode, targetIndex, column, row, slot);
     const int def = CalcDefenceStrength(targetCode, targetIndex, column, row, code, index,
-                                        weapon.basicTargetClass);
-    return ExpectedHits(weapon.slots[slot].shots, attacker->CountMembers(), a, def);
+                                        weapon->basicTargetClass);
+    return ExpectedHits(weapon->slots[slot].shots, attacker->CountMembers(), a, def);
 }
 
 int QMRCCombatValues::CalcExpectedLoss(int code, int index, int targetCode, int targetIndex,
                                        int column, int row, int slot) const {
     TroopRecord* attacker;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     TroopRecord* target;
-    TroopWeapon targetWeapon;
+    const TroopWeapon* targetWeapon = nullptr;
     if (!GetTroop(code, index, attacker, weapon) || slot < 0 || slot >= kArmamentSlots ||
         !GetTroop(targetCode, targetIndex, target, targetWeapon))
         return 0;
-    const int d = LossPerHit(weapon.slots[slot].hitDamage, targetWeapon.strengthPerMember);
+    const int d = LossPerHit(weapon->slots[slot].hitDamage, targetWeapon->strengthPerMember);
     return CalcExpectedDamage(code, index, targetCode, targetIndex, column, row, slot) * d;
 }
 
 int QMRCCombatValues::CalcSlotValueThreeQuarters(int code, int index, int slot) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || slot < 0 || slot >= kArmamentSlots) return 0;
-    return (weapon.slots[slot].hitDamage * 3 + 1) / 4;
+    return (weapon->slots[slot].hitDamage * 3 + 1) / 4;
 }
 
 // Slot choice ---------------------------------------------------------------------------------
@@ -219,10 +230,10 @@ int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, in
                                        bool missileOnly, int* kills) const {
     if (kills) *kills = 0;
     TroopRecord* attacker;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, attacker, weapon) || !troops_.CanUseWeapons(code, index)) return -1;
     TroopRecord* target = nullptr;
-    TroopWeapon targetWeapon;
+    const TroopWeapon* targetWeapon = nullptr;
     const bool troopTarget = targetCode != kHexTargetCode;
     if (troopTarget) {
         if (!GetTroop(targetCode, targetIndex, target, targetWeapon)) return -1;
@@ -241,13 +252,13 @@ int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, in
     const int fromRow = originColumn == kNoHex ? attacker->row : originRow;
     const int live = target ? target->CountMembers() : 0;
     // A weapon data file may give a strength of 0; count kills as if a member had 1.
-    const int perMember = target ? std::max(1, targetWeapon.strengthPerMember) : 1;
+    const int perMember = target ? std::max(1, targetWeapon->strengthPerMember) : 1;
 
     int best = -1, bestKills = 0, bestLoss = 0;
     int strongest = -1, strongestFire = 0;
     for (int s = 0; s < kArmamentSlots; ++s) {
-        if (!SlotQualifies(*attacker, weapon, s, distance, required, excluded, missileOnly)) continue;
-        const TroopArmament& a = weapon.slots[s];
+        if (!SlotQualifies(*attacker, *weapon, s, distance, required, excluded, missileOnly)) continue;
+        const TroopArmament& a = weapon->slots[s];
         if (a.kind == kArmamentTorpedo &&
             !TorpedoReaches(code, index, fromColumn, fromRow, targetColumn, targetRow, a.range))
             continue;
@@ -259,9 +270,9 @@ int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, in
                 if (best < 0 || k > bestKills) {
                     better = true;
                 } else if (k == bestKills && k == live) {
-                    better = weapon.slots[best].price > a.price;
+                    better = weapon->slots[best].price > a.price;
                 } else if (k == bestKills) {
-                    const int tc = targetWeapon.targetClass;
+                    const int tc = targetWeapon->targetClass;
                     better = loss > bestLoss ||
                              (loss == bestLoss &&
                               troops_.GetAttackValue(code, index, best, tc) < a.targetValue[tc]);
@@ -288,11 +299,11 @@ int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, in
 
 int QMRCCombatValues::FindUsableWeaponSlot(int code, int index, int required, int excluded) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon)) return -1;
     if (Rule(RuleSwitchId::Fatigue) && troop->IsWornOut()) return -1;
     for (int s = 0; s < kArmamentSlots; ++s) {
-        const TroopArmament& a = weapon.slots[s];
+        const TroopArmament& a = weapon->slots[s];
         if (a.present && troop->ammo[s] > 0 && !IsMissileKind(a.kind) &&
             (a.flags & required) == required && (a.flags & excluded) == 0 && a.buildingDamage > 0)
             return s;
@@ -302,23 +313,23 @@ int QMRCCombatValues::FindUsableWeaponSlot(int code, int index, int required, in
 
 int QMRCCombatValues::GetBestWeaponRange(int code, int index) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || !troops_.CanUseWeapons(code, index)) return 0;
     int best = 0;
     for (int s = 0; s < kArmamentSlots; ++s)
-        if (weapon.slots[s].present && troop->ammo[s] > 0) best = std::max(best, weapon.slots[s].range);
+        if (weapon->slots[s].present && troop->ammo[s] > 0) best = std::max(best, weapon->slots[s].range);
     return best;
 }
 
 int QMRCCombatValues::GetBestRangeAgainst(int code, int index, int targetClass) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || !troops_.CanUseWeapons(code, index) ||
         targetClass < 0 || targetClass >= kTargetClasses)
         return 0;
     int best = 0;
     for (int s = 0; s < kArmamentSlots; ++s) {
-        const TroopArmament& a = weapon.slots[s];
+        const TroopArmament& a = weapon->slots[s];
         if (a.present && !IsMissileKind(a.kind) && troop->ammo[s] > 0 && a.targetValue[targetClass] > 0)
             best = std::max(best, a.range);
     }
@@ -327,12 +338,12 @@ int QMRCCombatValues::GetBestRangeAgainst(int code, int index, int targetClass) 
 
 bool QMRCCombatValues::CanHitKind(int code, int index, int targetClass) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || !troops_.CanUseWeapons(code, index) ||
         targetClass < 0 || targetClass >= kTargetClasses)
         return false;
     for (int s = 0; s < kArmamentSlots; ++s) {
-        const TroopArmament& a = weapon.slots[s];
+        const TroopArmament& a = weapon->slots[s];
         if (a.present && troop->ammo[s] > 0 && a.targetValue[targetClass] > 0 && (a.flags & kDirect))
             return true;
     }
@@ -341,11 +352,11 @@ bool QMRCCombatValues::CanHitKind(int code, int index, int targetClass) const {
 
 int QMRCCombatValues::GetBestDirectRange(int code, int index, bool whileMoving) const {
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(code, index, troop, weapon) || !troops_.CanUseWeapons(code, index)) return 0;
     int best = 0;
     for (int s = 0; s < kArmamentSlots; ++s) {
-        const TroopArmament& a = weapon.slots[s];
+        const TroopArmament& a = weapon->slots[s];
         if (!a.present || IsMissileKind(a.kind) || troop->ammo[s] == 0 || a.buildingDamage <= 0) continue;
         if (whileMoving && !(a.flags & kArmamentWhileMoving)) continue;
         best = std::max(best, a.range);
@@ -377,8 +388,8 @@ int QMRCCombatValues::CalcExpectedSideDamage(int n, const QMRCCombatantPair& pai
     const CombatantRecord& s = pair.side[n];
     const CombatantRecord& o = pair.side[1 - n];
     TroopRecord* other;
-    TroopWeapon otherWeapon;
-    const int p = GetTroop(o.owner, o.index, other, otherWeapon) ? otherWeapon.strengthPerMember : 0;
+    const TroopWeapon* otherWeapon = nullptr;
+    const int p = GetTroop(o.owner, o.index, other, otherWeapon) ? otherWeapon->strengthPerMember : 0;
     const int hit = CalcHitChance(n, pair, false);
     return s.shots * s.liveUnits * hit / 100 * std::min(p, (3 * s.hitDamage + 1) / 4);
 }
@@ -388,32 +399,32 @@ void QMRCCombatValues::FillSidePrediction(QMRCCombatantPair& pair, int n) const 
     const CombatantRecord& o = pair.side[1 - n];
     for (int32_t& v : s.prediction) v = 0;
     TroopRecord* troop;
-    TroopWeapon weapon;
+    const TroopWeapon* weapon = nullptr;
     if (!GetTroop(s.owner, s.index, troop, weapon)) return;
     int otherClass = 3, otherBasic = 3;
     TroopRecord* other = nullptr;
-    TroopWeapon otherWeapon;
+    const TroopWeapon* otherWeapon = nullptr;
     const bool otherTroop = GetTroop(o.owner, o.index, other, otherWeapon);
     if (otherTroop) {
-        otherClass = otherWeapon.targetClass;
-        otherBasic = otherWeapon.basicTargetClass;
+        otherClass = otherWeapon->targetClass;
+        otherBasic = otherWeapon->basicTargetClass;
     }
     if (s.slot >= 0 && s.slot < kArmamentSlots) {
         s.prediction[kPredictAttackValue] = troops_.GetAttackValue(s.owner, s.index, s.slot, otherClass);
         s.prediction[kPredictAttackBonus] = GetExperienceBonusPercent(s.owner, s.index);
     }
-    if (otherBasic >= 0 && otherBasic < 7) s.prediction[kPredictDefenceValue] = weapon.defence[otherBasic];
+    if (otherBasic >= 0 && otherBasic < 7) s.prediction[kPredictDefenceValue] = weapon->defence[otherBasic];
     s.prediction[kPredictDefenceBonus] = GetExperienceBonusPercent(s.owner, s.index);
     if (!otherTroop) return;
-    if (o.slot >= 0 && o.slot < kArmamentSlots && (otherWeapon.slots[o.slot].flags & kGuided)) {
+    if (o.slot >= 0 && o.slot < kArmamentSlots && (otherWeapon->slots[o.slot].flags & kGuided)) {
         const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
-        s.prediction[kPredictEcmEvasion] = weapon.modes[mode].ecmEvasion;
-        s.prediction[kPredictCover] = CalcCoverPercent(s.owner, s.index, s.column, s.row, weapon.altitude);
+        s.prediction[kPredictEcmEvasion] = weapon->modes[mode].ecmEvasion;
+        s.prediction[kPredictCover] = CalcCoverPercent(s.owner, s.index, s.column, s.row, weapon->altitude);
     }
     LandTraits land;
-    if (weapon.moveType >= 0 && weapon.moveType < kMoveTypes &&
+    if (weapon->moveType >= 0 && weapon->moveType < kMoveTypes &&
         game_.GetLandTraits(GetEffectiveLandType(s.column, s.row), land))
-        s.prediction[kPredictTerrain] = land.defence[weapon.moveType];
+        s.prediction[kPredictTerrain] = land.defence[weapon->moveType];
     s.prediction[kPredictEncirclement] =
         CalcEncirclementPercent(o.owner, o.index, s.owner, s.index, s.column, s.row);
 }

@@ -33,6 +33,8 @@ public:
 
     // The troop and its weapon; false for an empty code, an unknown troop or weapon.
     bool GetTroop(int code, int index, TroopRecord*& troop, TroopWeapon& weapon) const;
+    // The same with the weapon values read in place (no weapon's values when false).
+    bool GetTroop(int code, int index, TroopRecord*& troop, const TroopWeapon*& weapon) const;
     int GetExperienceBonusPercent(int code, int index) const;
     int GetEffectiveLandType(int column, int row) const;  // 0 off the map
     int GetMoveCost(int column, int row, int moveType) const;  // 0 off the map

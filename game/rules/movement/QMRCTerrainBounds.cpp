@@ -2,29 +2,13 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 
 using namespace rules;
-
-uint64_t QMRCTerrainBounds::TerrainPrint(const QMRCRulesContext& game) {
-    const int width = MapWidth(game), height = MapHeight(game);
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](uint32_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<uint32_t>(width));
-    mix(static_cast<uint32_t>(height));
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const MapCellRecord* cell = Cell(game, column, row);
-            if (!cell) continue;
-            mix(cell->landType | (static_cast<uint32_t>(cell->roadLinks) << 8) |
-                (static_cast<uint32_t>(cell->river) << 16));
-        }
-    }
-    return h;
-}
 
 void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
                                 int32_t cap) {
@@ -84,19 +68,49 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
 void QMRCTerrainBounds::Check(const QMRCRulesContext& game) {
     const int width = MapWidth(game), height = MapHeight(game);
     // The cells as they were at the last check: when none changed at all, neither did the
-    // terrain, which a comparison of the memory tells faster than the print.
+    // terrain, which a comparison of the memory tells faster than a walk over the fields.
     const MapCellRecord* cells = width > 0 && height > 0 ? Cell(game, 0, 0) : nullptr;
     const size_t count = cells ? static_cast<size_t>(width) * height : 0;
     if (width == width_ && height == height_ && count == lastCells_.size() &&
         (count == 0 || std::memcmp(cells, lastCells_.data(), count * sizeof(MapCellRecord)) == 0))
         return;
+    if (width != width_ || height != height_ || count != lastCells_.size()) {
+        entries_.clear();
+    } else {
+        std::vector<size_t> changed;
+        for (size_t i = 0; i < count && changed.size() <= kFewChanges; ++i)
+            if (!SameTerrain(cells[i], lastCells_[i])) changed.push_back(i);
+        if (changed.size() > kFewChanges)
+            entries_.clear();  // another map, most likely: every goal is worked out again
+        else if (!changed.empty())
+            DropCrossed(game, cells, changed);
+    }
     lastCells_.assign(cells, cells + count);
-    const uint64_t print = TerrainPrint(game);
-    if (print == print_ && width == width_ && height == height_) return;
-    entries_.clear();
-    print_ = print;
     width_ = width;
     height_ = height;
+}
+
+bool QMRCTerrainBounds::SameTerrain(const MapCellRecord& a, const MapCellRecord& b) {
+    return a.landType == b.landType && a.roadLinks == b.roadLinks && a.river == b.river;
+}
+
+void QMRCTerrainBounds::DropCrossed(const QMRCRulesContext& game, const MapCellRecord* cells,
+                                    const std::vector<size_t>& changed) {
+    // A hex whose entry cost changed alters the values only when a way from it reaches the
+    // goal: the last such hex on a cheapest way, old or new, would have to reach the goal over
+    // unchanged hexes. Values that no such hex touches stay as they are.
+    for (auto e = entries_.begin(); e != entries_.end();) {
+        const MoveCostTable terrain(game, e->moveType);
+        bool crossed = false;
+        for (size_t i : changed) {
+            if (e->values[i] == kNoWay) continue;
+            if (terrain.At(cells[i]) != terrain.At(lastCells_[i])) {
+                crossed = true;
+                break;
+            }
+        }
+        e = crossed ? entries_.erase(e) : std::next(e);
+    }
 }
 
 const int32_t* QMRCTerrainBounds::To(const QMRCRulesContext& game, int moveType, HexPos goal, int32_t cap) {

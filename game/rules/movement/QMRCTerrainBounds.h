@@ -1,8 +1,8 @@
 // The cheapest cost from every hex to a goal hex over the terrain alone: no troops, zones of
 // control, buildings or closed borders, every side open. A movement range never charges less
 // for the same way (those only close hexes and sides), so each value is a lower bound that a
-// guided search may steer by. Kept per goal and movement type while the map's terrain stays
-// as it was when the values were worked out.
+// guided search may steer by. Kept per goal and movement type; a change of the terrain drops
+// only the values it can alter.
 #pragma once
 #include <climits>
 #include <cstdint>
@@ -23,8 +23,8 @@ public:
     // Keeps the values of this many goals.
     explicit QMRCTerrainBounds(size_t kept) : kept_(kept) {}
 
-    // Drops the values worked out for a terrain that has changed since: called before the
-    // values of a question are read, and once for all the goals it asks.
+    // Drops the values a change of the terrain since the last check may have altered: called
+    // before the values of a question are read, and once for all the goals it asks.
     void Check(const QMRCRulesContext& game);
     // The values toward the goal (width x height, row after row); null for a goal off the map.
     // Valid until the next Check, or until this many other goals are asked. With a cap, the
@@ -34,7 +34,7 @@ public:
     const int32_t* To(const QMRCRulesContext& game, int moveType, HexPos goal, int32_t cap = kNoCap);
 
     // What tells one terrain from another: each cell's land type, roads and rivers.
-    static uint64_t TerrainPrint(const QMRCRulesContext& game);
+    static bool SameTerrain(const MapCellRecord& a, const MapCellRecord& b);
     // Worked out anew, for tests and for the cache; with a cap, a hex dearer than that (or
     // with no way) holds cap + 1.
     static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
@@ -50,8 +50,9 @@ private:
     static const int kBuckets = 256;  // one more than the dearest step
     static const size_t kKept = 24;  // goals x movement types of a few countries
     size_t kept_ = kKept;
+    static const size_t kFewChanges = 64;  // beyond, all values are dropped unexamined
+    void DropCrossed(const QMRCRulesContext& game, const MapCellRecord* cells, const std::vector<size_t>& changed);
     std::list<Entry> entries_;  // the last asked last
-    uint64_t print_ = 0;
     int width_ = -1, height_ = -1;
     std::vector<MapCellRecord> lastCells_;
 };
