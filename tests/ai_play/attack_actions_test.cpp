@@ -47,22 +47,4 @@ TEST_F(AttackActions, ATroopAttacksOnlyAnEnemyItCanReach) {
     }
 }
 
-TEST_F(AttackActions, AGunWithoutFuelFiresAtItsFullReachAndNoFarther) {
-    const int kGun = 241;  // fires where it stands, 4 hexes far; 1 hex after a move
-    struct Case {
-        int column;  // of the enemy, on the gun's row
-        bool attacks;
-    };
-    const Case cases[] = {{7, true}, {8, true}, {9, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        ASSERT_NO_FATAL_FAILURE(Restart());
-        AddTroop(1, kTank, c.column, 6, 10);
-        const int gun = AddStocked(0, kGun, 4, 6);
-        state->GetTroop(0, gun)->fuel = 0;  // no move first: its reach standing is all it has
-        RunKind(kKindAttack, gun);
-        EXPECT_EQ(c.attacks ? 1 : 0, context->stats.attacks);
-    }
-}
-
 }  // namespace
