@@ -8,39 +8,13 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "gamedata/HexGeometry.h"
-#include "patchwork_map.h"
-#include "rules_fixture.h"
+#include "destination_world.h"
 
 using namespace fixture;
 
-namespace {
-
-void Compute(QMRCMoveRange& range, int troop, int movePoints, bool onDemand) {
-    range.InitForTroop(0, troop);
-    range.movePoints = movePoints;
-    range.markTroops = 1;
-    range.safePass = 1;
-    range.passOnDemand = onDemand ? 1 : 0;
-    range.Compute();
-    range.MarkDestinations(false);
-}
-
-std::string Text(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
-
-}  // namespace
-
 TEST(DestinationPicker, PicksWhatTheSearchFindsForEveryCentreAndRadius) {
     RulesWorld world(PatchworkRows());
-    MakeSwampAndWoodsCostly(world);
-    world.SetRule(RuleSwitchId::Zoc, true);
-    world.SetRule(RuleSwitchId::Interception, true);
-    world.Arm(kTank, 2);
-    world.Arm(kFighter, 3);
-    world.WeaponSearch(kFighter).intercept[3] = 3;
-    world.SetMine(4, 5, 1, 1 << 0);
-    world.SetMine(13, 3, 1, 1 << 0);
-    const std::vector<int> movers = {world.AddTroop(0, kRifles, 2, 2), world.AddTroop(0, kTank, 12, 6),
-                                     world.AddTroop(0, kTank, 4, 5), world.AddTroop(0, kFighter, 1, 9)};
+    const std::vector<int> movers = SetUpDestinationWorld(world);
     world.AddTroop(0, kRifles, 13, 6);  // an own troop on a hex next to a mover
     world.AddTroop(1, kTank, 15, 5);
     world.AddTroop(1, kFighter, 19, 8);
@@ -59,8 +33,8 @@ TEST(DestinationPicker, PicksWhatTheSearchFindsForEveryCentreAndRadius) {
                                  (mode.safe ? "safe" : "") + (mode.allowZone ? "zones allowed" : "") +
                                  (onDemand ? ", on demand" : ""));
                     QMRCMoveRange searched(world.Game()), picked(world.Game());
-                    Compute(searched, mover, movePoints, false);
-                    Compute(picked, mover, movePoints, onDemand);
+                    ComputeDestinations(searched, mover, movePoints, false);
+                    ComputeDestinations(picked, mover, movePoints, onDemand);
                     QMRCDestinationPicker picker(picked, mode.safe, mode.allowZone);
                     for (int row = -1; row <= 12; ++row)
                         for (int column = -1; column <= 24; ++column)
@@ -70,8 +44,8 @@ TEST(DestinationPicker, PicksWhatTheSearchFindsForEveryCentreAndRadius) {
                                 search.allowZone = mode.allowZone;
                                 search.Run(column, row, radius);
                                 const HexPos pick = picker.Pick(column, row, radius);
-                                ASSERT_EQ(Text(search.resultColumn, search.resultRow), Text(pick.column, pick.row))
-                                    << "centre " << Text(column, row) << " radius " << radius;
+                                ASSERT_EQ(HexText(search.resultColumn, search.resultRow), HexText(pick.column, pick.row))
+                                    << "centre " << HexText(column, row) << " radius " << radius;
                                 ++(search.resultColumn < 0 ? none : found);
                             }
                 }
@@ -84,7 +58,7 @@ TEST(DestinationPicker, NoHexCountsBeyondTheReachAndTheRadius) {
     RulesWorld world(std::vector<std::string>(6, std::string(40, '.')));
     const int tank = world.AddTroop(0, kTank, 2, 2);
     QMRCMoveRange range(world.Game());
-    Compute(range, tank, 5, true);
+    ComputeDestinations(range, tank, 5, true);
     const int reach = 5 + 2;  // the budget and the range's margin
     struct Case {
         int column;
@@ -94,16 +68,16 @@ TEST(DestinationPicker, NoHexCountsBeyondTheReachAndTheRadius) {
     const Case cases[] = {{2 + reach + 4, 4, true}, {2 + reach + 5, 4, false}, {2 + reach, 0, true},
                           {2 + reach + 1, 0, false}, {2 + reach + 1, -3, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(Text(c.column, c.radius));
+        SCOPED_TRACE(HexText(c.column, c.radius));
         EXPECT_EQ(c.mayReach, range.MayReachNear(c.column, 2, c.radius));
     }
     QMRCDestinationPicker picker(range, false, true);
-    EXPECT_EQ(Text(-1, -1), Text(picker.Pick(2 + reach + 5, 2, 4).column, picker.Pick(2 + reach + 5, 2, 4).row));
+    EXPECT_EQ(HexText(-1, -1), HexText(picker.Pick(2 + reach + 5, 2, 4).column, picker.Pick(2 + reach + 5, 2, 4).row));
     // Nearer, the start's own row is reached at the radius's edge.
     QMRCDestinationSearch search(range, false);
     search.allowZone = true;
     search.Run(2 + 5 + 4, 2, 4);
     ASSERT_GE(search.resultColumn, 0);
-    EXPECT_EQ(Text(search.resultColumn, search.resultRow),
-              Text(picker.Pick(2 + 5 + 4, 2, 4).column, picker.Pick(2 + 5 + 4, 2, 4).row));
+    EXPECT_EQ(HexText(search.resultColumn, search.resultRow),
+              HexText(picker.Pick(2 + 5 + 4, 2, 4).column, picker.Pick(2 + 5 + 4, 2, 4).row));
 }
