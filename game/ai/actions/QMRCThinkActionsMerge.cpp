@@ -1,7 +1,6 @@
 #include "game/ai/actions/QMRCThinkActionsMerge.h"
 
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
@@ -21,19 +20,16 @@ bool QMRCThinkActionMergeFar::IsWeakened() const {
 
 bool QMRCThinkActionMergeFar::AnyPartnerWithin(int radius) const {
     const TroopRecord* self = Self();
-    TroopWeapon weapon;
-    if (!world_.state.GetTroopWeapon(self->weaponId, weapon)) return false;
+    const TroopWeapon* weapon = world_.state.FindTroopWeapon(self->weaponId);
+    if (!weapon) return false;
     const HexPos here{self->column, self->row};
-    const int members = self->CountMembers();
     const int count = world_.TroopCount(country_);
     for (int i = 0; i < count; ++i) {
         const TroopRecord* other = world_.Troop(country_, i);
-        if (i == troop_ || !other || !other->HasFlag(TroopRecord::kActed)) continue;
-        if (other->weaponId != self->weaponId || other->weaponMode != self->weaponMode) continue;
+        if (i == troop_ || !other || other->weaponId != self->weaponId || other->weaponMode != self->weaponMode) continue;
         if (GetHexDistance(here, HexPos{other->column, other->row}) > radius) continue;
-        if (!rules::CanMergeTroops(world_.game, country_, troop_, country_, i)) continue;
-        const int together = members + other->CountMembers();
-        if (together >= 1 && together <= weapon.membersPerTroop) return true;
+        if (QMRCMergePartnerSearch::MergedMembers(world_.game, country_, troop_, country_, i, weapon->membersPerTroop) > 0)
+            return true;
     }
     return false;
 }

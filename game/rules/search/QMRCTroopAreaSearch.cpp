@@ -348,13 +348,20 @@ QMRCMergePartnerSearch::QMRCMergePartnerSearch(const QMRCRulesContext& game, int
 void QMRCMergePartnerSearch::Visit(int column, int row) {
     HexTroopRef other;
     if (!HexTroopInSlot(game_, column, row, weapon_.altitude, other)) return;
-    const TroopRecord* partner = Troop(game_, other.code, other.index);
-    if (!partner || !(partner->flags & TroopRecord::kActed)) return;
-    if (!CanMergeTroops(game_, country_, troopIndex_, other.code, other.index)) return;
+    const int n = MergedMembers(game_, country_, troopIndex_, other.code, other.index, weapon_.membersPerTroop);
     // The range is asked last: a hex it reaches late costs it a long pass.
-    if (Range().GetCost(column, row) < 0) return;
-    const int n = troop_.CountMembers() + partner->CountMembers();
-    if (n >= 1 && n <= weapon_.membersPerTroop) AddHit(column, row, n, other.index * 65536 + other.code);
+    if (n == 0 || Range().GetCost(column, row) < 0) return;
+    AddHit(column, row, n, other.index * 65536 + other.code);
+}
+
+int QMRCMergePartnerSearch::MergedMembers(const QMRCRulesContext& game, int country, int troopIndex, int code,
+                                          int index, int membersPerTroop) {
+    const TroopRecord* self = Troop(game, country, troopIndex);
+    const TroopRecord* partner = Troop(game, code, index);
+    if (!self || !partner || !(partner->flags & TroopRecord::kActed)) return 0;
+    if (!CanMergeTroops(game, country, troopIndex, code, index)) return 0;
+    const int n = self->CountMembers() + partner->CountMembers();
+    return n >= 1 && n <= membersPerTroop ? n : 0;
 }
 
 QMRCBuildingSearch::QMRCBuildingSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius,

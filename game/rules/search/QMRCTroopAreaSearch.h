@@ -188,6 +188,11 @@ private:
 class QMRCMergePartnerSearch : public QMRCTroopAreaSearch {
 public:
     QMRCMergePartnerSearch(const QMRCRulesContext& game, int country, int troopIndex, QMRCMoveRange* range);
+    // The members the country's troop would have merged with troop `index` of `code`: 0
+    // unless that troop has acted, the merge rules accept the pair and the members fit one
+    // troop of the weapon (`membersPerTroop`).
+    static int MergedMembers(const QMRCRulesContext& game, int country, int troopIndex, int code, int index,
+                             int membersPerTroop);
 
 protected:
     void Visit(int column, int row) override;
