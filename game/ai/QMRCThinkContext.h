@@ -70,23 +70,11 @@ public:
     QMRCTerrainBounds terrainBounds;  // steers the searches toward far goals such as capitals
     // The terrain bounds, checked against the terrain once per board (the range cache's
     // version): only a command changes the terrain.
-    QMRCTerrainBounds& CheckedTerrainBounds() {
-        if (terrainCheckedOn_ != ranges.Version()) {
-            terrainBounds.Check(world.game);
-            terrainCheckedOn_ = ranges.Version();
-        }
-        return terrainBounds;
-    }
+    QMRCTerrainBounds& CheckedTerrainBounds() { return CheckedOnce(terrainBounds, terrainCheckedOn_); }
     // The same for goals near the askers, such as buildings a troop on foot may walk to:
     // many more goals, each asked with a cap (the asker's reach).
     QMRCTerrainBounds nearBounds{kNearGoalsKept};
-    QMRCTerrainBounds& CheckedNearBounds() {
-        if (nearCheckedOn_ != ranges.Version()) {
-            nearBounds.Check(world.game);
-            nearCheckedOn_ = ranges.Version();
-        }
-        return nearBounds;
-    }
+    QMRCTerrainBounds& CheckedNearBounds() { return CheckedOnce(nearBounds, nearCheckedOn_); }
     static const size_t kNearGoalsKept = 64;
 
     // Display pauses; the harness sets the options to 0.
@@ -122,4 +110,11 @@ private:
     int progressShown_ = 0;
     long terrainCheckedOn_ = -1;
     long nearCheckedOn_ = -1;
+    QMRCTerrainBounds& CheckedOnce(QMRCTerrainBounds& bounds, long& checkedOn) {
+        if (checkedOn != ranges.Version()) {
+            bounds.Check(world.game);
+            checkedOn = ranges.Version();
+        }
+        return bounds;
+    }
 };
