@@ -1,5 +1,17 @@
 # Helpers shared by the folders' CMakeLists.txt files.
 
+# A target's own sources compiled for inlining across files in optimised builds.
+function(hexfront_optimised_sources name)
+    target_compile_options(${name} PRIVATE $<${HEXFRONT_OPTIMISED}:-O3> $<${HEXFRONT_OPTIMISED}:-flto=auto>
+                                           $<${HEXFRONT_OPTIMISED}:-ffat-lto-objects>)
+endfunction()
+
+# A program linked with link-time optimisation in optimised builds.
+function(hexfront_link_time_optimised name)
+    hexfront_optimised_sources(${name})
+    target_link_options(${name} PRIVATE $<${HEXFRONT_OPTIMISED}:-flto=auto> $<${HEXFRONT_OPTIMISED}:-fuse-linker-plugin>)
+endfunction()
+
 # One static library per subsystem folder, from every .cpp in it.
 # A folder without sources yet gives an interface library, so others can link it.
 function(hexfront_library name)
@@ -16,6 +28,7 @@ endfunction()
 function(hexfront_add_library name sources)
     if(sources)
         add_library(${name} STATIC ${sources})
+        hexfront_optimised_sources(${name})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARGN})
     else()
@@ -72,4 +85,5 @@ function(hexfront_program name entry rc_file)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/resources)
     target_link_libraries(${name} PRIVATE ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HEXFRONT_GAME_DIR})
+    hexfront_link_time_optimised(${name})
 endfunction()
