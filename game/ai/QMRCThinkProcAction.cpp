@@ -98,6 +98,15 @@ void QMRCThinkProcAction::RebuildPlanningRange() {
     Planning().MarkDestinations(false);
 }
 
+bool QMRCThinkProcAction::TerrainPutsBeyond(HexPos start, int moveType, HexPos hex, int bound) {
+    if (!world_.OnMap(start.column, start.row)) return false;
+    // Asked with the bound as the cap: the values need go no farther from the hex.
+    const int32_t* onward = context_.CheckedNearBounds().To(world_.game, moveType, hex, bound);
+    if (!onward) return false;
+    const int32_t least = onward[start.row * world_.Width() + start.column];
+    return least == QMRCTerrainBounds::kNoWay || least > bound;
+}
+
 // ---- The common executor ------------------------------------------------------------------
 
 QMRCSupplyStop QMRCThinkProcAction::SupplyStopFor(int goal) const {

@@ -106,6 +106,10 @@ protected:
     bool OtherTroopHasTask(int kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
     void RebuildPlanningRange();
+    // Whether the terrain alone, with no troop or closed border in the way, makes the hex cost
+    // more than the bound from the start for the movement type: no movement range then gives
+    // it a cost within the bound, which a range could tell only by going that far.
+    bool TerrainPutsBeyond(HexPos start, int moveType, HexPos hex, int bound);
     // Writes task 26: a drop hex near a distant neutral, own or allied building, or else one
     // far out within half the fuel, or at worst the troop's own hex.
     void PlanDistantBuildingTarget();

@@ -134,4 +134,32 @@ TEST_F(CaptureChoice, BuildingInReachIsTakenUpToTheLastMovePoint) {
     }
 }
 
+// On plain ground a step costs more than a point: a city within the move's hex distance may
+// still lie beyond it, which the terrain tells without a planning range.
+TEST_F(CaptureChoice, BuildingTheGroundPutsBeyondTheMoveNeedsNoRange) {
+    const HexPos start{2, 8};
+    bool sawReached = false, sawBeyond = false;
+    for (int distance = 1; distance <= 4; ++distance) {
+        SCOPED_TRACE(testing::Message() << "city " << distance << " hexes away");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const HexPos city{start.column + distance, start.row};
+        AddBuilding(city.column, city.row, -1, kSmallCityLand);
+        const int troop = AddTroop(0, kInfantry, start.column, start.row, 10);
+        const int points = host->Context().troopRules.GetMovePoints(0, troop);
+        ASSERT_GE(points, distance);  // the hex distance alone never rules the city out
+        QMRCMoveRange plain(host->Context());
+        plain.InitForTroop(0, troop);
+        plain.movePoints = 100;
+        plain.Compute();
+        const int cost = plain.GetCost(city.column, city.row);
+        const bool reached = cost <= points;
+        (reached ? sawReached : sawBeyond) = true;
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindCaptureInReach, troop));
+        EXPECT_EQ(reached ? city : start, At(troop));
+        EXPECT_EQ(reached ? 1 : 0, context->stats.rangesBuilt);
+    }
+    EXPECT_TRUE(sawReached);
+    EXPECT_TRUE(sawBeyond);
+}
+
 }  // namespace

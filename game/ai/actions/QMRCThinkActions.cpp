@@ -230,17 +230,6 @@ bool QMRCThinkActionCapture::BlockOutOfWalkingReach(int bx, int by) {
     return !Planning().MayReachNear((firstColumn + lastColumn) / 2, (firstRow + lastRow) / 2, width / 2 + height / 2);
 }
 
-bool QMRCThinkActionCapture::TerrainPutsBeyond(HexPos hex, int bound) {
-    const QMRCMoveRange& range = Planning();
-    if (!world_.OnMap(range.startColumn, range.startRow)) return false;
-    // Asked with the bound as the cap: the values need go no farther from the hex.
-    const int32_t* onward =
-        context_.CheckedNearBounds().To(world_.game, static_cast<int>(range.moveType), hex, bound);
-    if (!onward) return false;
-    const int32_t least = onward[range.startRow * world_.Width() + range.startColumn];
-    return least == QMRCTerrainBounds::kNoWay || least > bound;
-}
-
 bool QMRCThinkActionCapture::PlanB() {
     TroopRecord* self = Self();
     if (self->fuel == 0) return false;
@@ -334,7 +323,8 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
         const HexPos hex{items[j].Column(), items[j].Row()};
         if (hex == here) continue;
         beyond[j] = !range.MayReach(hex.column, hex.row) ||
-                    (!rangeAsked_ && TerrainPutsBeyond(hex, range.movePoints));
+                    (!rangeAsked_ && TerrainPutsBeyond(HexPos{range.startColumn, range.startRow},
+                                                       static_cast<int>(range.moveType), hex, range.movePoints));
     }
     for (size_t i = 0; i < items.size(); ++i) {
         std::vector<HexPos> hexes;
@@ -634,13 +624,20 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     const QMRCMoveRange* built = ranges_->BuiltPlanning();
     const HexPos start = built ? HexPos{built->startColumn, built->startRow} : HexPos{Self()->column, Self()->row};
     const bool startOnMap = world_.OnMap(start.column, start.row);
+    // The range's movement type, for the terrain's answer while there is no range.
+    TroopWeapon weapon;
+    const int moveType = rules::WeaponOf(world_.game, *Self(), weapon) ? weapon.moveType : -1;
     const auto& list = world_.state.mapContents.buildings;
     for (size_t b = 0; b < list.size(); ++b) {
         if (!world_.OnMap(list[b].column, list[b].row) || !IsBuildingTargetAllowed(static_cast<int>(b) + 1)) continue;
         const int bound = std::min(points, best - 1);
+        const HexPos hex{list[b].column, list[b].row};
         // A step costs at least 1: a building farther from the start than the bound lies
         // beyond it, which needs no range (most troops have none within their move).
-        if (startOnMap && GetHexDistance(start, HexPos{list[b].column, list[b].row}) > bound) continue;
+        if (startOnMap && GetHexDistance(start, hex) > bound) continue;
+        // Nor one the terrain alone puts beyond it (most ground costs more than 1 a step):
+        // the range is built only for a building it may give a cost.
+        if (!ranges_->BuiltPlanning() && moveType >= 0 && TerrainPutsBeyond(start, moveType, hex, bound)) continue;
         const int cost = Planning().GetCostWithin(list[b].column, list[b].row, bound);
         if (cost >= 0) {
             best = cost;

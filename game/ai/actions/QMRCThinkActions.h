@@ -45,10 +45,6 @@ private:
     // A block none of whose hexes the troop's planning range can reach (a step costs at least
     // 1): no capture on foot is found there.
     bool BlockOutOfWalkingReach(int bx, int by);
-    // Whether the terrain alone, with no troop or closed border in the way, makes the hex
-    // cost more than the bound from the planning range's start: the range then never gives
-    // it a cost within the bound, which the range itself could tell only by going that far.
-    bool TerrainPutsBeyond(HexPos hex, int bound);
 
     std::vector<int> takenKeys_;  // sorted
     // The plan has asked the planning range about the buildings on foot: it has gone as far
