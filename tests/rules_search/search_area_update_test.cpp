@@ -287,6 +287,33 @@ TEST(SearchAreaUpdate, EveryEnemyCountryIsLookedAtAgainWhileAlliesArePassedOver)
     EXPECT_TRUE(updated == Painted(world));
 }
 
+TEST(SearchAreaUpdate, TheRecordsFindTheOneTroopThatChangedWhereverInItsRecord) {
+    // Forty troops: two whole runs of sixteen records and a part run. One byte of one record
+    // changes, at its start, inside it or at its very end.
+    RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+    world.Arm(kTank, 3);
+    for (int i = 0; i < 40; ++i) world.AddTroop(1, kTank, i % kWidth, i / kWidth);
+    const int slots = rules::TroopSlotCount(world.Game(), 1);
+    ASSERT_EQ(40, slots);
+    const int bytes = static_cast<int>(sizeof(TroopRecord));
+    for (int index : {0, 17, 39}) {
+        for (int offset : {0, 77, bytes - 2, bytes - 1}) {
+            SCOPED_TRACE("troop " + std::to_string(index) + ", byte " + std::to_string(offset));
+            QMRCAreaRecords records;
+            std::vector<char> changed;
+            ASSERT_EQ(slots, records.CompareSide(world.Game(), 1, slots, changed));
+            ASSERT_EQ(0, records.CompareSide(world.Game(), 1, slots, changed));
+            unsigned char* record = reinterpret_cast<unsigned char*>(&world.Troop(1, index));
+            record[offset] ^= 0x10;
+            EXPECT_EQ(1, records.CompareSide(world.Game(), 1, slots, changed));
+            for (int i = 0; i < slots; ++i) EXPECT_EQ(i == index, changed[i] != 0) << "troop " << i;
+            record[offset] ^= 0x10;
+            EXPECT_EQ(1, records.CompareSide(world.Game(), 1, slots, changed));
+            EXPECT_EQ(0, records.CompareSide(world.Game(), 1, slots, changed));
+        }
+    }
+}
+
 TEST(SearchAreaUpdate, AnEnemyOfANewAltitudeIsLookedForInItsNewLayer) {
     // Searched layer by layer: after the enemy's weapon changes from ground to air, a search of
     // the air over its hex must reveal it, while the ground there stays unsearched.
