@@ -213,6 +213,107 @@ TEST(SearchAreaUpdate, WhetherAnEnemyIsSeenFollowsEveryChangeAroundIt) {
     }
 }
 
+TEST(SearchAreaUpdate, ANeighbourWhoseAreaJustMeetsTheClearedOneIsPaintedAgain) {
+    // The neighbour stands as far from the moving tank as their two reaches together, in a
+    // straight line along a row or a column: one hex of its area lies in the cleared disc.
+    struct Case {
+        const char* name;
+        int column, row;          // the neighbour, from the tank at (9, 7)
+        int toColumn, toRow;      // where the tank then goes
+    };
+    const Case cases[] = {
+        {"to the right", 1, 0, 0, 13},
+        {"to the left", -1, 0, 19, 13},
+        {"below", 0, 1, 19, 0},
+        {"above", 0, -1, 19, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+        world.Arm(kTank, 3);
+        world.Arm(kRifles, 2);
+        world.WeaponSearch(kTank).intercept[3] = 3;
+        world.WeaponSearch(kRifles).intercept[3] = 2;
+        const int tank = world.AddTroop(0, kTank, 9, 7);
+        const int rifles = world.AddTroop(0, kRifles, 0, 0);
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        const int apart = world.Game().searchAreas->troops[0][tank].Reach() +
+                          world.Game().searchAreas->troops[0][rifles].Reach();
+        ASSERT_EQ(5, apart);
+        world.MoveTroop(0, rifles, 9 + c.column * apart, 7 + c.row * apart);
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+
+        world.MoveTroop(0, tank, c.toColumn, c.toRow);
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        const std::vector<int> updated = Painted(world);
+        world.Game().searchAreas.reset();
+        QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+        EXPECT_TRUE(updated == Painted(world));
+    }
+}
+
+TEST(SearchAreaUpdate, EveryEnemyCountryIsLookedAtAgainWhileAlliesArePassedOver) {
+    // Only the viewer's own troop moves; the search over everybody else's troops then closes.
+    // The two enemy countries' troops must go unseen, the ally's stay seen.
+    RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+    world.SetRule(RuleSwitchId::Search, true);
+    world.Arm(kTank, 3);
+    world.WeaponSearch(kTank).intercept[3] = 3;
+    world.Weapon(kFighter).sight[3] = 8;
+    world.Ally(0, 2);
+    const int radar = world.AddTroop(0, kFighter, 9, 7);
+    const int enemy1 = world.AddTroop(1, kTank, 6, 5);
+    const int ally = world.AddTroop(2, kTank, 12, 9);
+    const int enemy3 = world.AddTroop(3, kTank, 11, 4);
+    world.SetCurrentCountry(0);
+    QMRCFogOfWar::RebuildFogOfWar(world.Game());
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    const std::vector<QMRCTroopAreas>* before = world.Game().searchAreas->troops;
+    ASSERT_TRUE(before[1][enemy1].seen);
+    ASSERT_TRUE(before[3][enemy3].seen);
+
+    world.MoveTroop(0, radar, 10, 7);
+    for (int l = 0; l < 6; ++l) rules::SearchMap(world.Game()).ZeroLayer(l);
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    const std::vector<QMRCTroopAreas>* after = world.Game().searchAreas->troops;
+    EXPECT_FALSE(after[1][enemy1].seen);
+    EXPECT_FALSE(after[3][enemy3].seen);
+    EXPECT_TRUE(after[2][ally].seen);
+    const std::vector<int> updated = Painted(world);
+    const std::vector<QMRCTroopAreas> areas = Areas(world);
+    world.Game().searchAreas.reset();
+    QMRCFogOfWar::UpdateSearchAreas(world.Game(), 0);
+    EXPECT_TRUE(areas == Areas(world));
+    EXPECT_TRUE(updated == Painted(world));
+}
+
+TEST(SearchAreaUpdate, TheRecordsFindTheOneTroopThatChangedWhereverInItsRecord) {
+    // Forty troops: two whole runs of sixteen records and a part run. One byte of one record
+    // changes, at its start, inside it or at its very end.
+    RulesWorld world(std::vector<std::string>(kHeight, std::string(kWidth, '.')));
+    world.Arm(kTank, 3);
+    for (int i = 0; i < 40; ++i) world.AddTroop(1, kTank, i % kWidth, i / kWidth);
+    const int slots = rules::TroopSlotCount(world.Game(), 1);
+    ASSERT_EQ(40, slots);
+    const int bytes = static_cast<int>(sizeof(TroopRecord));
+    for (int index : {0, 17, 39}) {
+        for (int offset : {0, 77, bytes - 2, bytes - 1}) {
+            SCOPED_TRACE("troop " + std::to_string(index) + ", byte " + std::to_string(offset));
+            QMRCAreaRecords records;
+            std::vector<char> changed;
+            ASSERT_EQ(slots, records.CompareSide(world.Game(), 1, slots, changed));
+            ASSERT_EQ(0, records.CompareSide(world.Game(), 1, slots, changed));
+            unsigned char* record = reinterpret_cast<unsigned char*>(&world.Troop(1, index));
+            record[offset] ^= 0x10;
+            EXPECT_EQ(1, records.CompareSide(world.Game(), 1, slots, changed));
+            for (int i = 0; i < slots; ++i) EXPECT_EQ(i == index, changed[i] != 0) << "troop " << i;
+            record[offset] ^= 0x10;
+            EXPECT_EQ(1, records.CompareSide(world.Game(), 1, slots, changed));
+            EXPECT_EQ(0, records.CompareSide(world.Game(), 1, slots, changed));
+        }
+    }
+}
+
 TEST(SearchAreaUpdate, AnEnemyOfANewAltitudeIsLookedForInItsNewLayer) {
     // Searched layer by layer: after the enemy's weapon changes from ground to air, a search of
     // the air over its hex must reveal it, while the ground there stays unsearched.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -435,8 +436,12 @@ struct Disc {
 bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
     const int reach = a.Reach();
     if (reach <= 0) return false;
-    for (const Disc& d : discs)
-        if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= reach + d.radius + 1) return true;
+    for (const Disc& d : discs) {
+        const int within = reach + d.radius + 1;
+        // A step changes the column and the row by one at most: most discs are ruled out here.
+        if (std::abs(a.column - d.centre.column) > within || std::abs(a.row - d.centre.row) > within) continue;
+        if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= within) return true;
+    }
     return false;
 }
 
@@ -447,16 +452,16 @@ int LayerOnMap(const QMRCRulesContext& game, const TroopRecord& troop) {
     return layer >= 0 && layer < kLayers ? layer : -1;
 }
 
-// Whether the viewer's side searched the troop's hex at the troop's altitude.
-bool SearchedHex(const QMRCRulesContext& game, uint16_t viewerAllies, const TroopRecord& troop, int layer) {
-    return layer >= 0 && SearchMap(game).TestAllied(viewerAllies, troop.column, troop.row, layer);
+// Whether the viewer's side searched the hex at the altitude.
+bool SearchedHex(const QMRCCountryMaskLayers& map, uint16_t viewerAllies, int column, int row, int layer) {
+    return layer >= 0 && map.TestAllied(viewerAllies, column, row, layer);
 }
 
 QMRCAreaSight SightOf(const QMRCRulesContext& game, uint16_t viewerAllies, int code, int index,
                       const TroopRecord& troop) {
     QMRCAreaSight s;
     s.layer = LayerOnMap(game, troop);
-    s.searched = SearchedHex(game, viewerAllies, troop, s.layer);
+    s.searched = SearchedHex(SearchMap(game), viewerAllies, troop.column, troop.row, s.layer);
     if (!s.searched) return s;
     s.concealment = QMRCFogOfWar::ConcealmentRadius(game, code, index, troop.column, troop.row);
     s.landType = EffectiveLandType(game, troop.column, troop.row);
@@ -485,7 +490,7 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
     if (!keep || !memo.inputsKnown || inputs != memo.inputs) records.Clear();
     records.ClearChanges();
     records.CompareMissilesAndBuildings(game);
-    std::vector<char> changed[kSides];
+    std::vector<char>* changed = memo.changedSlots;
     int changes[kSides];
     for (int side = 0; side < kSides; ++side) {
         const int slots = side < 8 && !TakesPart(game, side) ? 0 : TroopSlotCount(game, side);
@@ -493,13 +498,16 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
     }
     const bool searching = RuleOn(game, RuleSwitchId::Search);
     const uint16_t viewerAllies = viewer >= 0 && viewer <= 8 ? inputs.allies[viewer] : 0;
+    const QMRCCountryMaskLayers& searchMap = SearchMap(game);
     WeaponAreasMemo weapons;
     std::vector<Redone> gone;
     for (int side = 0; side < kSides; ++side) {
         std::vector<QMRCTroopAreas>& areas = memo.troops[side];
         const size_t slots = changed[side].size(), had = areas.size();
-        // Nothing of the side's troops changed, and nobody is hidden.
-        if (changes[side] == 0 && !searching && had == slots) continue;
+        // Only an enemy's troops can be hidden from the viewer.
+        const bool mayHide = searching && viewer < 8 && side != viewer && !(viewerAllies & SideBit(side));
+        // Nothing of the side's troops changed, and none of them is hidden.
+        if (changes[side] == 0 && !mayHide && had == slots) continue;
         gone.clear();
         for (size_t index = slots; index < had; ++index)
             gone.push_back(Redone{side, static_cast<int>(index), areas[index]});
@@ -513,9 +521,9 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
                 a = AreasOf(game, viewer, side, static_cast<int>(index), &weapons);
             }
             if (!a.on || a.relation != 2 || viewer >= 8 || !searching) continue;
-            const TroopRecord& troop = *Troop(game, side, static_cast<int>(index));
             if (!fresh) {
-                const bool searched = SearchedHex(game, viewerAllies, troop, sight.layer);
+                // The record is as it was: the troop stands where its areas say.
+                const bool searched = SearchedHex(searchMap, viewerAllies, a.column, a.row, sight.layer);
                 bool again = searched != sight.searched;
                 if (!again && searched)
                     again = EffectiveLandType(game, a.column, a.row) != sight.landType ||
@@ -524,7 +532,7 @@ void WorkOutAreas(QMRCRulesContext& game, int viewer, QMRCSearchAreaMemo& memo, 
                 redone.push_back(Redone{side, static_cast<int>(index), a});
                 a.seen = QMRCFogOfWar::IsTroopVisibleTo(game, viewer, side, static_cast<int>(index));
             }
-            sight = SightOf(game, viewerAllies, side, static_cast<int>(index), troop);
+            sight = SightOf(game, viewerAllies, side, static_cast<int>(index), *Troop(game, side, static_cast<int>(index)));
         }
         redone.insert(redone.end(), gone.begin(), gone.end());
     }
@@ -598,7 +606,7 @@ void QMRCFogOfWar::UpdateSearchAreas(QMRCRulesContext& game, int viewer) {
         }
         for (const HexPos& g : goals)
             if (HexOccupancyRecord* goal = Occupancy(game, g.column, g.row)) goal->transportGoalOf = 0;
-        for (int side = 0; side < kSides; ++side) {
+        for (int side = 0; side < kSides && !goals.empty(); ++side) {
             for (const QMRCTroopAreas& b : now[side]) {
                 if (!b.on || !b.transport) continue;
                 if (std::find(goals.begin(), goals.end(), HexPos{b.goalColumn, b.goalRow}) != goals.end())

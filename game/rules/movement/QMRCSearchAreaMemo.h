@@ -45,4 +45,7 @@ struct QMRCSearchAreaMemo {
     bool inputsKnown = false;
     QMRCAreaInputs inputs;
     QMRCAreaRecords records;
+    // Which slots of each side the last comparison found changed; kept so that no update
+    // allocates them again.
+    std::vector<char> changedSlots[kSides];
 };
