@@ -47,7 +47,7 @@ enum MoveRangeHexFlags : uint32_t {
 class QMRCMoveRange {
 public:
     // How many sets of whole-map buffers are kept for the next range objects.
-    static const int kSpareBuffers = 16;
+    static const int kSpareBuffers = 64;
 
     explicit QMRCMoveRange(const QMRCRulesContext& game);
     ~QMRCMoveRange();
