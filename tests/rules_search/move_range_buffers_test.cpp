@@ -1,5 +1,5 @@
-// The whole-map buffers movement ranges keep: handed on to the next range objects, and the
-// hexes a pass keeps to take next found again on maps of every width.
+// The whole-map buffers movement ranges keep: handed on to the next range objects, and read
+// up to the edges of maps of every shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +35,8 @@ TEST(MoveRangeBuffers, RangesDroppedTogetherLeaveEverySetForTheNext) {
     EXPECT_EQ(kept - kKeptTogether, QMRCMoveRange::SpareBuffersKept());
 }
 
-// On open plain every hex costs its distance from the start, up to the budget: wherever the
-// hexes lie on maps narrow, wide and tall, computed in full and taken on demand.
+// On open plain every hex costs its distance from the start, up to the budget: up to the
+// edges of maps narrow, wide and tall, computed in full and taken on demand.
 TEST(MoveRangeBuffers, EveryHexOfOpenPlainCostsItsDistanceOnMapsOfEveryShape) {
     struct Shape {
         const char* name;

@@ -115,6 +115,14 @@ void QMRCMoveRange::Compute() {
     MarkAllNearTroops();
 }
 
+void QMRCMoveRange::Prepare(int index) const {
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, index % width_, index / width_);
+}
+
+void QMRCMoveRange::Prepare(int index, int column, int row) const {
+    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, column, row);
+}
+
 void QMRCMoveRange::PrepareForQuery(int column, int row) const {
     const int i = Index(column, row);
     const bool rest = !restApplied_ && !NearStart(column, row, 0);
@@ -173,11 +181,12 @@ inline bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) co
     return (f & kRangeZoc) == 0;
 }
 
-// Expands the hex i at column, row, handing take each neighbour that is to be expanded in its
-// turn, with its position.
+// Expands a hex, handing take each neighbour that is to be expanded in its turn.
 template <class Take>
-void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, int column, int row, Take&& take) const {
+void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
+    const int row = i / width_;
+    const int column = i - row * width_;
     const int c = grid[i];
     const int m = b.sideMask[i];
     // Away from the map's edges every neighbour is on the map.
@@ -193,7 +202,7 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, int column, int
         const int n = Index(nc, nr);
         Prepare(n, nc, nr);
         if (!Crossable(i, d, n)) return;
-        if (TryEnter(n, c, (d + 3) % 6, pass)) take(n, nc, nr);
+        if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
     };
     static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
                       kPassSideOrder[3] == 1 && kPassSideOrder[4] == 4 && kPassSideOrder[5] == 2,
@@ -229,10 +238,7 @@ void QMRCMoveRange::RunPass(int pass) {
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) {
-            const int i = queue[head];
-            Expand(pass, grid.data(), i, i % width_, i / width_, [&](int n, int, int) { queue.push_back(n); });
-        }
+        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n) { queue.push_back(n); });
         return;
     }
     // Without a target every order gives the same costs: cheapest first, each hex expanded
@@ -244,14 +250,14 @@ void QMRCMoveRange::RunPass(int pass) {
 
 void QMRCMoveRange::StartCheapestFirst(int pass) const {
     Buffers& b = *buffers_;
-    SeedStart(pass);
+    const int start = SeedStart(pass);
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
     if (buckets.size() != 256) buckets.resize(256);
     // A range on demand that was not settled leaves entries behind; a finished pass none.
     if (b.bucketsLeft[pass])
         for (std::vector<int32_t>& bucket : buckets) bucket.clear();
     b.bucketsLeft[pass] = true;
-    buckets[0].push_back(Buffers::PackHex(request_.startColumn, request_.startRow));
+    buckets[0].push_back(start);
     fronts_[pass] = PassFront{0, 1};
 }
 
@@ -267,13 +273,10 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
     // Entering a hex costs at least 1: nothing taken here lands in this bucket.
     for (size_t j = 0; j < bucket.size(); ++j) {
         --pending;
-        // The position is kept with the hex: finding it from the index would take a division.
-        const int column = Buffers::ColumnOf(bucket[j]);
-        const int row = Buffers::RowOf(bucket[j]);
-        const int i = Index(column, row);
+        const int i = bucket[j];
         if (grid[i] != cost) continue;  // reached more cheaply since
-        Expand(pass, grid.data(), i, column, row, [&](int n, int nc, int nr) {
-            buckets[grid[n] & 255].push_back(Buffers::PackHex(nc, nr));
+        Expand(pass, grid.data(), i, [&](int n) {
+            buckets[grid[n] & 255].push_back(n);
             ++pending;
         });
     }

@@ -203,7 +203,7 @@ private:
     bool NeverEntered(int pass, int index) const;
     void DecideDestination(int index) const;
     template <class Take>
-    void Expand(int pass, const int32_t* grid, int index, int column, int row, Take&& take) const;
+    void Expand(int pass, const int32_t* grid, int index, Take&& take) const;
     // The route to the hex over the costs grid gives (-1 unknown), stepping back to the
     // cheapest neighbour it may have been entered from.
     bool TraceOver(const std::function<int32_t(int)>& grid, int column, int row, std::vector<HexPos>& route) const;

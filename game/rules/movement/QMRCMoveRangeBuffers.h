@@ -38,11 +38,7 @@ struct QMRCMoveRange::Buffers {
     std::vector<int32_t> cost;
     std::vector<int32_t> safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
-    // Or each pass's hexes by cost modulo 256, each as PackHex gives it.
-    std::vector<std::vector<int32_t>> buckets[2];
-    static int32_t PackHex(int column, int row) { return column | row << 16; }
-    static int ColumnOf(int32_t packed) { return packed & 0xFFFF; }
-    static int RowOf(int32_t packed) { return packed >> 16; }
+    std::vector<std::vector<int32_t>> buckets[2];  // or each pass's hexes by cost modulo 256
     bool bucketsLeft[2] = {false, false};  // a pass may have left entries in its buckets
     std::vector<int32_t> reached;  // hexes given a cost, in the order first reached
     // A hex's destination mark is decided for the marking round its stamp holds.
@@ -190,18 +186,3 @@ private:
     };
     static Spares& SpareSlots();
 };
-
-// Inline: every read of a hex and every hex set up asks them, and most find the work done.
-inline void QMRCMoveRange::Prepare(int index) const {
-    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, index % width_, index / width_);
-}
-
-inline void QMRCMoveRange::Prepare(int index, int column, int row) const {
-    if (buffers_->stamp[index] != buffers_->generation) SetUpHex(index, column, row);
-}
-
-inline void QMRCMoveRange::MarkTroopBlock(int column, int row) const {
-    const Buffers& b = *buffers_;
-    const int block = b.BlockOf(column, row);
-    if (b.blockStamp[block] != b.generation) MarkTroopBlockAt(block);
-}

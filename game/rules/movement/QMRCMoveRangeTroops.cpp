@@ -284,6 +284,12 @@ void QMRCMoveRange::ForEachIndexedNearTroop(Visit&& visit) const {
                                  });
 }
 
+void QMRCMoveRange::MarkTroopBlock(int column, int row) const {
+    const Buffers& b = *buffers_;
+    const int block = b.BlockOf(column, row);
+    if (b.blockStamp[block] != b.generation) MarkTroopBlockAt(block);
+}
+
 void QMRCMoveRange::MarkTroopBlockAt(int block) const {
     Buffers& b = *buffers_;
     b.blockStamp[block] = b.generation;  // first: the hexes set up below belong to this block
