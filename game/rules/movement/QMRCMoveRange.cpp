@@ -42,6 +42,14 @@ void QMRCMoveRange::Buffers::Give(Buffers* buffers) {
 
 QMRCMoveRange::~QMRCMoveRange() { Buffers::Give(buffers_); }
 
+int QMRCMoveRange::SpareBuffersKept() { return Buffers::Kept(); }
+
+int QMRCMoveRange::Buffers::Kept() {
+    int kept = 0;
+    for (const std::atomic<Buffers*>& slot : SpareSlots().slots) kept += slot.load() ? 1 : 0;
+    return kept;
+}
+
 void QMRCMoveRange::Compute() {
     Buffers& b = *buffers_;
     b.Begin(width_, height_);

@@ -46,8 +46,11 @@ enum MoveRangeHexFlags : uint32_t {
 
 class QMRCMoveRange {
 public:
-    // How many sets of whole-map buffers are kept for the next range objects.
-    static const int kSpareBuffers = 16;
+    // How many sets of whole-map buffers are kept for the next range objects: more than the
+    // computer player keeps ranges at once, so that each set is cleared once.
+    static const int kSpareBuffers = 64;
+    // How many are kept now.
+    static int SpareBuffersKept();
 
     explicit QMRCMoveRange(const QMRCRulesContext& game);
     ~QMRCMoveRange();

@@ -177,6 +177,7 @@ struct QMRCMoveRange::Buffers {
     // ranges a computer turn keeps at once, so that a new range seldom clears a new set.
     static Buffers* Take();
     static void Give(Buffers* buffers);
+    static int Kept();
 
 private:
     struct Spares {
