@@ -108,8 +108,6 @@ LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {
     return values;
 }
 
-TroopRecord* Troop(const QMRCRulesContext& game, int code, int index) { return game.map.troops.GetTroop(code, index); }
-
 int TroopSlotCount(const QMRCRulesContext& game, int code) {
     return game.map.troops.GetUsedCount(code);
 }

@@ -75,7 +75,9 @@ private:
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType);
 
 // Troops: side code 0-8, or 100 + country for the missile table.
-TroopRecord* Troop(const QMRCRulesContext& game, int code, int index);
+inline TroopRecord* Troop(const QMRCRulesContext& game, int code, int index) {
+    return game.map.troops.GetTroop(code, index);
+}
 int TroopSlotCount(const QMRCRulesContext& game, int code);
 bool WeaponOf(const QMRCRulesContext& game, const TroopRecord& troop, TroopWeapon& out);
 bool Weapon(const QMRCRulesContext& game, int weaponId, TroopWeapon& out);
