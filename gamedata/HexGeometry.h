@@ -22,8 +22,18 @@ const int kMaxMapSide = 256;
 // lies off the map. A direction outside 0-5 gives the hex itself.
 void GetHexNeighbor(HexPos& out, int column, int row, int direction, int width, int height);
 
-// Number of steps between two hexes.
-int GetHexDistance(const HexPos& a, const HexPos& b);
+// Number of steps between two hexes. Inline: searches ask it for every hex they look at.
+inline int GetHexDistance(const HexPos& a, const HexPos& b) {
+    const int dc = a.column < b.column ? b.column - a.column : a.column - b.column;
+    const int dr = a.row < b.row ? b.row - a.row : a.row - b.row;
+    // Each row step may also slide half a column; the first one is free toward the target
+    // when the start row's shift already leans that way.
+    const bool oddStart = (a.row & 1) != 0;
+    const bool leansToward = (oddStart && a.column < b.column) || (!oddStart && b.column < a.column);
+    const int free = leansToward ? (dr + 1) / 2 : dr / 2;
+    if (dc < free) return dr;
+    return dc + (dr - free);
+}
 
 // The opposite side: (d + 3) mod 6.
 inline int OppositeHexSide(int direction) { return (direction + 3) % 6; }

@@ -101,7 +101,13 @@ public:
     const ArmamentRecord* GetArmament(int id) const { return FindArmament(id); }
     const WeaponRecord* GetWeapon(int id) const { return FindWeapon(id); }
     const ArmamentRecord* FindArmament(int id) const final;
-    const WeaponRecord* FindWeapon(int id) const final;
+    // Inline: asked for every troop the rules look at.
+    const WeaponRecord* FindWeapon(int id) const final {
+        if (!weaponMap || id < 0 || id >= WeaponIdCount) return nullptr;
+        const int position = weaponMap[id];
+        if (position <= 0 || position > static_cast<int>(weapons.size())) return nullptr;
+        return &weapons[position - 1];
+    }
     int FindArmament(const char* name, const char* shortName, bool user, int excludedId) const;
     int FindMatchingUserWeapon(int id) const;
     // The weapon values the troop rules read; null for an unknown id. Held by the state until

@@ -153,13 +153,6 @@ void QMRCGameState::LoadWeaponData(bool user) {
     BuildTroopWeapons();
 }
 
-const WeaponRecord* QMRCGameState::FindWeapon(int id) const {
-    if (!weaponMap || id < 0 || id >= WeaponIdCount) return nullptr;
-    int position = weaponMap[id];
-    if (position <= 0 || position > static_cast<int>(weapons.size())) return nullptr;
-    return &weapons[position - 1];
-}
-
 int QMRCGameState::FindMatchingUserWeapon(int id) const {
     const WeaponRecord* wanted = FindWeapon(id);
     if (!wanted) return 0;

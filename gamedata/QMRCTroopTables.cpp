@@ -29,33 +29,6 @@ void QMRCTroopTables::ClearAll() {
     std::memset(missileCounts_, 0, sizeof(missileCounts_));
 }
 
-std::vector<TroopRecord>& QMRCTroopTables::Table(int side, bool& ok) {
-    ok = true;
-    if (side >= 0 && side < kSides) return troops_[side];
-    const int country = side - kMissileSideBase;
-    if (country >= 0 && country < kCountries) return missiles_[country];
-    ok = false;
-    return troops_[0];
-}
-
-TroopRecord* QMRCTroopTables::GetTroop(int side, int index) {
-    bool ok;
-    std::vector<TroopRecord>& table = Table(side, ok);
-    if (!ok || index < 0 || index >= kSlots) return nullptr;
-    return &table[index];
-}
-
-const TroopRecord* QMRCTroopTables::GetTroop(int side, int index) const {
-    return const_cast<QMRCTroopTables*>(this)->GetTroop(side, index);
-}
-
-int QMRCTroopTables::GetUsedCount(int side) const {
-    if (side >= 0 && side < kSides) return usedCounts_[side];
-    const int country = side - kMissileSideBase;
-    if (country >= 0 && country < kCountries) return missileCounts_[country];
-    return 0;
-}
-
 void QMRCTroopTables::SetUsedCount(int side, int count) {
     if (count < 0) count = 0;
     if (count > kSlots) count = kSlots;

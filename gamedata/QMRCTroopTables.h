@@ -24,10 +24,24 @@ public:
     void ClearAll();
 
     // Null for a side or index outside the tables, so numbers from a file never reach past.
-    TroopRecord* GetTroop(int side, int index);
-    const TroopRecord* GetTroop(int side, int index) const;
+    // Inline: the rules ask for troops in their innermost loops.
+    TroopRecord* GetTroop(int side, int index) {
+        if (index < 0 || index >= kSlots) return nullptr;
+        if (side >= 0 && side < kSides) return &troops_[side][index];
+        const int country = side - kMissileSideBase;
+        if (country >= 0 && country < kCountries) return &missiles_[country][index];
+        return nullptr;
+    }
+    const TroopRecord* GetTroop(int side, int index) const {
+        return const_cast<QMRCTroopTables*>(this)->GetTroop(side, index);
+    }
 
-    int GetUsedCount(int side) const;
+    int GetUsedCount(int side) const {
+        if (side >= 0 && side < kSides) return usedCounts_[side];
+        const int country = side - kMissileSideBase;
+        if (country >= 0 && country < kCountries) return missileCounts_[country];
+        return 0;
+    }
     void SetUsedCount(int side, int count);  // kept within 0 and 1000
     // Into the first empty slot below the used count, else at the end; -1 when full.
     int AddTroop(int side, const TroopRecord& troop);
@@ -73,7 +87,6 @@ public:
     void AddDestroyedTroop(int country, const TroopRecord& troop, int turn, int seenBy);
 
 private:
-    std::vector<TroopRecord>& Table(int side, bool& ok);
     std::vector<TroopRecord> troops_[kSides];
     std::vector<TroopRecord> missiles_[kCountries];
     int usedCounts_[kSides] = {};

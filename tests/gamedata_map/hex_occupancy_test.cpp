@@ -91,6 +91,44 @@ TEST_F(HexOccupancy, StoredCodesThatNameNoTableReadAsEmpty) {
     hex.SetHexTroop(-1, 0, 0, 1, 0);  // off the map: nothing written anywhere
 }
 
+// Slots a stacking game filled stay in the record when the rule is off: only slot 0 is
+// the hex's troop then. Both forms of the list agree, and a list is added to, not replaced.
+TEST_F(HexOccupancy, ListsReadOnlyTheSlotsTheStackingRuleUses) {
+    HexOccupancyRecord* record = map->planes.Occupancy(2, 3);
+    record->slotSide[0] = 1;    // country 0's troop 4
+    record->slotIndex[0] = 4;
+    record->slotSide[3] = 106;  // country 6's missile 2
+    record->slotIndex[3] = 2;
+    record->slotSide[5] = 9;    // a civilian troop 1000: outside the table, read as empty
+    record->slotIndex[5] = 1000;
+    struct Case { bool stacking; int count; HexStackEntry entries[2]; };
+    const Case cases[] = {{false, 1, {{0, 4, 0}, {}}}, {true, 2, {{0, 4, 0}, {106, 2, 6}}}};
+    for (const Case& c : cases) {
+        SetStacking(c.stacking);
+        std::vector<HexStackEntry> list{HexStackEntry{7, 7, 7}};
+        ASSERT_EQ(c.count, hex.ListHexTroops(2, 3, list)) << c.stacking;
+        ASSERT_EQ(static_cast<size_t>(c.count) + 1, list.size()) << c.stacking;
+        EXPECT_EQ(7, list[0].code);
+        HexStackEntry fixed[QMRCHexOccupancy::kSlots];
+        ASSERT_EQ(c.count, hex.ListHexTroops(2, 3, fixed)) << c.stacking;
+        for (int i = 0; i < c.count; ++i) {
+            for (const HexStackEntry& e : {list[i + 1], fixed[i]}) {
+                EXPECT_EQ(c.entries[i].code, e.code) << c.stacking << " " << i;
+                EXPECT_EQ(c.entries[i].index, e.index) << c.stacking << " " << i;
+                EXPECT_EQ(c.entries[i].owner, e.owner) << c.stacking << " " << i;
+            }
+        }
+    }
+    // Off the map: nothing listed.
+    HexStackEntry fixed[QMRCHexOccupancy::kSlots];
+    for (const HexPos& off : {HexPos{-1, 3}, HexPos{8, 3}, HexPos{2, 8}}) {
+        std::vector<HexStackEntry> list;
+        EXPECT_EQ(0, hex.ListHexTroops(off.column, off.row, list));
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(0, hex.ListHexTroops(off.column, off.row, fixed));
+    }
+}
+
 TEST_F(HexOccupancy, PendingSlotsOnlyUnderTheProductionCountRule) {
     hex.SetHexTroopOrPending(3, 3, 0, 2, 5);
     EXPECT_TRUE(hex.HasHexTroop(3, 3, 0));

@@ -55,6 +55,7 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
     range.Compute();
     std::vector<HexPos> hexes;
     if (!range.TraceRoute(column, row, hexes)) return false;
+    route.reserve(route.size() + hexes.size());
     for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});
     return true;
 }

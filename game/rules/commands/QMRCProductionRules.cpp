@@ -29,7 +29,7 @@ bool QMRCProductionRules::IsBesideOwnCapital(int column, int row, int country) c
         const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, n.column, n.row));
         if (building && building->owner == country + 1 && LandKindAt(game_, n.column, n.row) == kCapitalKind)
             return true;
-        std::vector<HexTroopRef> troops;
+        HexTroopRefs troops;
         ListHexTroops(game_, n.column, n.row, troops);
         for (const HexTroopRef& entry : troops) {
             const TroopRecord* troop = entry.code == country ? Troop(game_, entry.code, entry.index) : nullptr;

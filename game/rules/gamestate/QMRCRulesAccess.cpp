@@ -108,8 +108,6 @@ LandSearchValues LandSearch(const QMRCRulesContext& game, int landType) {
     return values;
 }
 
-TroopRecord* Troop(const QMRCRulesContext& game, int code, int index) { return game.map.troops.GetTroop(code, index); }
-
 int TroopSlotCount(const QMRCRulesContext& game, int code) {
     return game.map.troops.GetUsedCount(code);
 }
@@ -168,10 +166,17 @@ int TroopMovePoints(const QMRCRulesContext& game, int code, int index) {
 }
 
 int ListHexTroops(const QMRCRulesContext& game, int column, int row, std::vector<HexTroopRef>& out) {
-    std::vector<HexStackEntry> entries;
-    const int n = game.occupancy.ListHexTroops(column, row, entries);
-    for (const HexStackEntry& e : entries) out.push_back(HexTroopRef{e.code, e.index, e.owner});
+    HexTroopRefs here;
+    const int n = ListHexTroops(game, column, row, here);
+    out.insert(out.end(), here.begin(), here.end());
     return n;
+}
+
+int ListHexTroops(const QMRCRulesContext& game, int column, int row, HexTroopRefs& out) {
+    HexStackEntry entries[kHexStackSlots];
+    out.count = game.occupancy.ListHexTroops(column, row, entries);
+    for (int i = 0; i < out.count; ++i) out.at[i] = HexTroopRef{entries[i].code, entries[i].index, entries[i].owner};
+    return out.count;
 }
 
 bool HexTroopInSlot(const QMRCRulesContext& game, int column, int row, int slot, HexTroopRef& out) {
@@ -257,7 +262,7 @@ bool CanBridgeHex(const QMRCRulesContext& game, int column, int row) {
     if (!(LandFlagsAt(game, column, row) & kBridgeable)) return false;
     LandTraits bridge;
     if (!Land(game, kLandTypeTempBridge, bridge)) return false;
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game, column, row, list);
     for (const HexTroopRef& entry : list) {
         const TroopRecord* troop = Troop(game, entry.code, entry.index);
@@ -282,7 +287,7 @@ bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, in
     const TroopRecord* troop = Troop(game, country, index);
     TroopWeapon weapon;
     if (!troop || !WeaponOf(game, *troop, weapon)) return false;
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game, column, row, list);
     for (const HexTroopRef& carrier : list) {
         if (carrier.code != country || carrier.index == index) continue;

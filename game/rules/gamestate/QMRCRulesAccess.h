@@ -75,7 +75,9 @@ private:
 LandSearchValues LandSearch(const QMRCRulesContext& game, int landType);
 
 // Troops: side code 0-8, or 100 + country for the missile table.
-TroopRecord* Troop(const QMRCRulesContext& game, int code, int index);
+inline TroopRecord* Troop(const QMRCRulesContext& game, int code, int index) {
+    return game.map.troops.GetTroop(code, index);
+}
 int TroopSlotCount(const QMRCRulesContext& game, int code);
 bool WeaponOf(const QMRCRulesContext& game, const TroopRecord& troop, TroopWeapon& out);
 bool Weapon(const QMRCRulesContext& game, int weaponId, TroopWeapon& out);
@@ -96,6 +98,15 @@ struct HexTroopRef {
     int owner;  // 0-8
 };
 int ListHexTroops(const QMRCRulesContext& game, int column, int row, std::vector<HexTroopRef>& out);
+// The same held in place, for the searches that list the troops of every hex they visit.
+struct HexTroopRefs {
+    HexTroopRef at[kHexStackSlots];
+    int count = 0;
+    const HexTroopRef* begin() const { return at; }
+    const HexTroopRef* end() const { return at + count; }
+};
+// Replaces what `out` held with the hex's troops; their count.
+int ListHexTroops(const QMRCRulesContext& game, int column, int row, HexTroopRefs& out);
 // The troop of a stack slot (with stacking off every slot means the hex's one troop).
 bool HexTroopInSlot(const QMRCRulesContext& game, int column, int row, int slot, HexTroopRef& out);
 

@@ -70,14 +70,20 @@ bool QMRCHexOccupancy::HasHexPendingTroop(int column, int row, int slot) const {
 }
 
 int QMRCHexOccupancy::ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const {
+    HexStackEntry found[kSlots];
+    const int count = ListHexTroops(column, row, found);
+    out.insert(out.end(), found, found + count);
+    return count;
+}
+
+int QMRCHexOccupancy::ListHexTroops(int column, int row, HexStackEntry (&out)[kSlots]) const {
+    // The hex and the stacking rule are read once for all its slots.
+    const HexOccupancyRecord* hex = map_.planes.Occupancy(column, row);
+    if (!hex) return 0;
     const int slots = Stacking() ? kSlots : 1;
     int count = 0;
-    for (int k = 0; k < slots; ++k) {
-        HexStackEntry entry;
-        if (!GetHexTroop(column, row, k, entry)) continue;
-        out.push_back(entry);
-        ++count;
-    }
+    for (int k = 0; k < slots; ++k)
+        if (ReadSlot(hex->slotSide, hex->slotIndex, k, out[count])) ++count;
     return count;
 }
 

@@ -26,6 +26,8 @@ public:
     bool HasHexTroop(int column, int row, int slot) const;
     bool HasHexPendingTroop(int column, int row, int slot) const;
     int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    // The same into a fixed array, for loops that would otherwise allocate a list per hex.
+    int ListHexTroops(int column, int row, HexStackEntry (&out)[kSlots]) const;
     int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
     TroopRecord* GetTroop(const HexStackEntry& entry) const;
 

@@ -299,6 +299,7 @@ void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<
     bool whole = true;
     HexPos previous = walkStart_;
     bool hasPrevious = true;
+    walk.walked.reserve(walk.walked.size() + route.size());
     for (const HexPos& h : route) {
         walk.walked.push_back(h);
         if (hasPrevious && !(previous == h) &&
@@ -1152,6 +1153,7 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
         if (enter) stop = static_cast<int>(i);
     }
     std::vector<HexPos> cut;
+    cut.reserve(stop + 1);
     for (int i = 0; i <= stop; ++i) cut.push_back(route[i].hex);
     if (kind == kCommandAttack) {
         QMRCCombatantPair& pair = state_.pair;

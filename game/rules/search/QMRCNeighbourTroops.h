@@ -18,15 +18,14 @@ template <class Visit>
 bool ForEachNeighbourTroop(const QMRCHexOccupancy& occupancy, const QMRCMapPlanes& planes, int column,
                            int row, Visit visit, QMRCNeighbourWalk walk = QMRCNeighbourWalk::Around) {
     const int directions = walk == QMRCNeighbourWalk::AroundThenCentre ? kHexDirections + 1 : kHexDirections;
-    std::vector<HexStackEntry> entries;
+    HexStackEntry entries[QMRCHexOccupancy::kSlots];  // on the stack: walks run for every hex of a route
     for (int d = 0; d < directions; ++d) {
         HexPos n;
         planes.GetHexNeighbor(n, column, row, d);  // direction 6: the hex itself
         if (n.column < 0) continue;
-        entries.clear();
-        occupancy.ListHexTroops(n.column, n.row, entries);
-        for (const HexStackEntry& e : entries)
-            if (!visit(n, e)) return false;
+        const int count = occupancy.ListHexTroops(n.column, n.row, entries);
+        for (int i = 0; i < count; ++i)
+            if (!visit(n, entries[i])) return false;
     }
     return true;
 }

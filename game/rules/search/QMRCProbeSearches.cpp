@@ -35,7 +35,7 @@ void QMRCCapitalProbe::Visit(int column, int row) {
             return;
         }
     }
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (entry.code != country_) continue;
@@ -58,7 +58,7 @@ bool QMRCConcealmentProbe::IsObserverSide(int owner) const {
 void QMRCConcealmentProbe::Visit(int column, int row) {
     if (found) return;
     const int distance = Ring();
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (!IsObserverSide(entry.owner)) continue;
@@ -110,7 +110,7 @@ QMRCCountryTroopProbe::QMRCCountryTroopProbe(const QMRCRulesContext& game, int c
 
 void QMRCCountryTroopProbe::Visit(int column, int row) {
     if (found) return;
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (entry.code != country_) continue;

@@ -27,7 +27,7 @@ QMRCTargetTroopSearch::QMRCTargetTroopSearch(const QMRCRulesContext& game, int c
 
 void QMRCTargetTroopSearch::Visit(int column, int row) {
     if (!validTarget_) return;
-    std::vector<rules::HexTroopRef> list;
+    rules::HexTroopRefs list;
     rules::ListHexTroops(game_, column, row, list);
     for (const rules::HexTroopRef& entry : list)
         if (validTarget_(column, row, entry.code, entry.index, moving_, torpedoReach_.get()))

@@ -212,7 +212,7 @@ bool QMRCAttackHexSearch::IsTargetBuilding(int column, int row, bool crossingsOn
 void QMRCAttackHexSearch::Visit(int column, int row) {
     const int cost = Range().GetCost(column, row);
     if (Ring() >= ringLimit_ && cost < 0) return;
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list)
         if (entry.owner != country_ && !IsHostile(game_, country_, entry.owner)) return;

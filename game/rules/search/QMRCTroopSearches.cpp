@@ -14,7 +14,7 @@ QMRCEnemyTroopSearch::QMRCEnemyTroopSearch(const QMRCRulesContext& game, int cou
 
 void QMRCEnemyTroopSearch::Visit(int column, int row) {
     if (found && !collect) return;
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (entry.owner == country_ || IsAllied(game_, country_, entry.owner)) continue;
@@ -36,7 +36,7 @@ QMRCHittableEnemySearch::QMRCHittableEnemySearch(const QMRCRulesContext& game, i
     : QMRCCountryAreaSearch(game, country), targetKind_(targetKind) {}
 
 void QMRCHittableEnemySearch::Visit(int column, int row) {
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (entry.owner == country_ || !IsHostile(game_, country_, entry.owner)) continue;
@@ -95,7 +95,7 @@ QMRCInterceptorSearch::QMRCInterceptorSearch(const QMRCRulesContext& game, int c
 
 void QMRCInterceptorSearch::Visit(int column, int row) {
     const int distance = GetHexDistance(HexPos{GetCentreColumn(), GetCentreRow()}, HexPos{column, row});
-    std::vector<HexTroopRef> list;
+    HexTroopRefs list;
     ListHexTroops(game_, column, row, list);
     for (const HexTroopRef& entry : list) {
         if (entry.owner == country_ || !IsHostile(game_, country_, entry.owner)) continue;

@@ -48,7 +48,7 @@ bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int 
 
 bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
                         int column, int row) {
-    std::vector<HexTroopRef> here;
+    HexTroopRefs here;
     ListHexTroops(game, sourceColumn, sourceRow, here);
     for (const HexTroopRef& entry : here)
         if (entry.code == country && entry.index != index && game.troopRules.GetSupplyStock(country, entry.index) > 0 &&
