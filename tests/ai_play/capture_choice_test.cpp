@@ -162,4 +162,44 @@ TEST_F(CaptureChoice, BuildingTheGroundPutsBeyondTheMoveNeedsNoRange) {
     EXPECT_TRUE(sawBeyond);
 }
 
+// Of the buildings in reach the cheapest is taken, the first in the building list among
+// equally cheap ones; an own building is none to take.
+TEST_F(CaptureChoice, CheapestBuildingInReachIsTakenFirstListedAmongEquals) {
+    const HexPos start{8, 8}, west{7, 8}, east{9, 8}, farEast{10, 8};
+    struct City {
+        HexPos hex;
+        int side;  // -1 neutral
+    };
+    struct Case {
+        const char* name;
+        std::vector<City> cities;  // in the order of the building list
+        HexPos taken;
+    };
+    const Case cases[] = {
+        {"the farther listed first", {{farEast, -1}, {west, -1}}, west},
+        {"equals, west first", {{west, -1}, {east, -1}}, west},
+        {"equals, east first", {{east, -1}, {west, -1}}, east},
+        {"the nearer is own", {{west, 0}, {farEast, -1}}, farEast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        // The same ground under every city's hex, whether a building stands there or not.
+        for (const HexPos& hex : {west, east, farEast})
+            state->mapContents.planes.Cell(hex.column, hex.row)->landType = static_cast<uint8_t>(kSmallCityLand);
+        for (const City& city : c.cities) AddBuilding(city.hex.column, city.hex.row, city.side, kSmallCityLand);
+        const int troop = AddTroop(0, kPersonnelCarrier, start.column, start.row, 10);
+        QMRCMoveRange plain(host->Context());
+        plain.InitForTroop(0, troop);
+        plain.movePoints = 100;
+        plain.Compute();
+        const int points = host->Context().troopRules.GetMovePoints(0, troop);
+        ASSERT_EQ(plain.GetCost(west.column, west.row), plain.GetCost(east.column, east.row));
+        ASSERT_LT(plain.GetCost(west.column, west.row), plain.GetCost(farEast.column, farEast.row));
+        ASSERT_LE(plain.GetCost(farEast.column, farEast.row), points);
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindCaptureInReach, troop));
+        EXPECT_EQ(c.taken, At(troop));
+    }
+}
+
 }  // namespace

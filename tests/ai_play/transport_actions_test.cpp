@@ -127,6 +127,41 @@ TEST_F(TransportActions, EscortGoesWithTheInfantryTowardItsBuilding) {
     EXPECT_LT(GetHexDistance(At(tank), HexPos{15, 8}), GetHexDistance(HexPos{1, 12}, HexPos{15, 8}));
 }
 
+// One escort of each role group per infantry troop: a tank leaves the nearer infantry to the
+// tank already with it, but not to a carrier vehicle, and not for a tank that goes with another troop.
+TEST_F(TransportActions, EscortSkipsInfantryThatHasAnEscortOfItsRoleGroup) {
+    struct Case {
+        const char* name;
+        int escortWeapon;  // of the troop already escorting
+        bool escortsNear;  // it escorts the nearer infantry, else the farther
+        bool takesNear;
+    };
+    const Case cases[] = {
+        {"a tank escorts the nearer", kTank, true, false},
+        {"a carrier escorts the nearer", kCarrierVehicle, true, true},
+        {"a tank escorts the farther", kTank, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetUpRide();
+        const int farther = AddTroop(0, kInfantry, 9, 12, 10);
+        QMRCThinkTask capture = Task(infantry);
+        capture.Write(*state->GetTroop(0, farther));
+        const int tank = AddTroop(0, kTank, 1, 12, 10);
+        const int other = AddTroop(0, c.escortWeapon, 5, 14, 10);
+        QMRCThinkTask escort;
+        escort.kind = kTaskEscortInfantry;
+        escort.key = c.escortsNear ? infantry : farther;
+        escort.Write(*state->GetTroop(0, other));
+        ASSERT_EQ(c.escortWeapon == kTank, state->FindWeapon(c.escortWeapon)->GetRoleGroup() ==
+                                               state->FindWeapon(kTank)->GetRoleGroup());
+        RunKind(kKindEscort, tank);
+        EXPECT_EQ(kTaskEscortInfantry, Task(tank).kind);
+        EXPECT_EQ(c.takesNear ? infantry : farther, Task(tank).key);
+    }
+}
+
 // Infantry with no building to take needs no escort: the tank is left to the row's next
 // kinds instead of standing beside it turn after turn.
 TEST_F(TransportActions, IdleInfantryGetsNoEscortAndAnEscortLetsItGo) {
