@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -436,12 +435,8 @@ struct Disc {
 bool Reaches(const QMRCTroopAreas& a, const std::vector<Disc>& discs) {
     const int reach = a.Reach();
     if (reach <= 0) return false;
-    for (const Disc& d : discs) {
-        const int within = reach + d.radius + 1;
-        // A step changes the column and the row by one at most: most discs are ruled out here.
-        if (std::abs(a.column - d.centre.column) > within || std::abs(a.row - d.centre.row) > within) continue;
-        if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= within) return true;
-    }
+    for (const Disc& d : discs)
+        if (GetHexDistance(HexPos{a.column, a.row}, d.centre) <= reach + d.radius + 1) return true;
     return false;
 }
 
