@@ -57,6 +57,7 @@ void QMRCMoveRange::Compute() {
     TakeMapArrays();
     computed_ = true;
     safeComputed_ = safePass == 1;
+    safeFollowsFirst_ = false;
     restApplied_ = false;
 
     Request& r = request_;
@@ -98,7 +99,7 @@ void QMRCMoveRange::Compute() {
     onDemand_ = passOnDemand == 1 && r.targetIndex < 0 && r.startOnMap;
     if (onDemand_) {
         StartCheapestFirst(0);
-        if (safePass == 1) StartCheapestFirst(1);
+        safeFollowsFirst_ = safePass == 1;
         return;
     }
     RunPass(0);
@@ -153,7 +154,19 @@ int32_t QMRCMoveRange::CostAt(int index) const {
 }
 
 int32_t QMRCMoveRange::SafeCostAt(int index) const {
+    if (SafePassFollowsFirst()) return CostAt(index);
     return buffers_->stamp[index] == buffers_->generation ? buffers_->safeCost[index] : -1;
+}
+
+// Up to the first hex the safe pass refuses, both passes do the same steps: every hex the
+// first pass has a cost for by then has that cost in the safe pass too, however far either
+// went. From there on the safe pass runs on its own, from the start.
+bool QMRCMoveRange::SafePassFollowsFirst() const {
+    if (!safeFollowsFirst_) return false;
+    if (!unsafeSeen_) return true;
+    safeFollowsFirst_ = false;
+    StartCheapestFirst(1);
+    return false;
 }
 
 // The hex i is on the map and set up. Inline: the passes try every side of every hex.
@@ -288,7 +301,12 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
 }
 
 void QMRCMoveRange::SettleHex(int pass, int index, int bound) const {
-    if (!onDemand_ || fronts_[pass].pending == 0) return;
+    if (!onDemand_) return;
+    if (pass == 1 && safeFollowsFirst_) {
+        SettleHex(0, index, bound);
+        if (SafePassFollowsFirst()) return;
+    }
+    if (fronts_[pass].pending == 0) return;
     // Entering a hex costs the same from every side, and the hexes are taken cheapest first:
     // the first cost a hex is given is its last.
     auto reached = [&] { return (pass == 0 ? CostAt(index) : SafeCostAt(index)) >= 0; };
@@ -321,7 +339,7 @@ void QMRCMoveRange::Settle() const {
     MarkAllNearTroops();
     while (TakeNextCost(0)) {
     }
-    if (safeComputed_) {
+    if (safeComputed_ && !SafePassFollowsFirst()) {
         while (TakeNextCost(1)) {
         }
     }

@@ -187,6 +187,9 @@ private:
     int EntryCostAt(int index) const;
     int32_t CostAt(int index) const;
     int32_t SafeCostAt(int index) const;
+    // Whether the safe pass's answers are still the first pass's; starts the safe pass once
+    // they no longer are.
+    bool SafePassFollowsFirst() const;
     uint32_t HexFlags(int column, int row) const;  // without settling the destination mark
 
     // A cheapest-first pass: hexes in buckets by cost modulo 256 (entering a hex costs 1 to
@@ -278,6 +281,10 @@ private:
     bool computed_ = false;
     bool safeComputed_ = false;
     mutable bool unsafeSeen_ = false;  // the first pass met an interception zone or a known mine
+    // On demand, the safe pass is not run while the first pass has met no hex it avoids: it
+    // would take the same hexes in the same order at the same costs. The first such hex
+    // starts it from the start.
+    mutable bool safeFollowsFirst_ = false;
     bool onDemand_ = false;
     mutable PassFront fronts_[2];
     // MarkDestinations on a range on demand: each hex is decided when first asked.

@@ -47,6 +47,7 @@ void QMRCMoveRange::Reset() {
     height_ = MapHeight(game_);
     computed_ = false;
     safeComputed_ = false;
+    safeFollowsFirst_ = false;
     onDemand_ = false;
     destinationsPending_ = false;
 }
