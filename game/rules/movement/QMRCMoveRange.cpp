@@ -140,11 +140,11 @@ void QMRCMoveRange::ApplyRest() const {
 
 bool QMRCMoveRange::Crossable(int from, int side, int to) const {
     const Buffers& b = *buffers_;
-    return !((b.closedSides[from] >> side) & 1) && !((b.closedSides[to] >> ((side + 3) % 6)) & 1);
+    return !((b.hex[from].closedSides >> side) & 1) && !((b.hex[to].closedSides >> ((side + 3) % 6)) & 1);
 }
 
 int QMRCMoveRange::EntryCostAt(int index) const {
-    const uint16_t k = buffers_->entryCost[index];
+    const uint16_t k = buffers_->hex[index].entryCost;
     return (k & Buffers::kMineBlocked) ? 0 : (k & 0xFF);
 }
 
@@ -156,53 +156,63 @@ int32_t QMRCMoveRange::SafeCostAt(int index) const {
     return buffers_->stamp[index] == buffers_->generation ? buffers_->safeCost[index] : -1;
 }
 
-// The hex i is on the map and set up. Inline: the passes try every side of every hex.
-inline bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
-    Buffers& b = *buffers_;
-    const uint32_t f = b.flags[i];
-    if (f & kRangeEnemyPresent) {
-        if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
-    }
-    if (f & (kRangeInterception | kRangeKnownMine)) {
-        if (pass == 1) return false;
-        unsafeSeen_ = true;
-    }
-    if (!(b.sideMask[i] & (1 << entrySide))) return false;
-    const int k = EntryCostAt(i);
-    if (k == 0) return false;
-    const int n = cost + k;
-    if (n > currentLimit_) return false;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
-    if (grid[i] != -1 && n >= grid[i]) return false;
-    if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
-    grid[i] = n;
-    if (n >= currentLimit_) return false;
-    if (i == request_.targetIndex) currentLimit_ = n;
-    return (f & kRangeZoc) == 0;
-}
-
-// Expands a hex, handing take each neighbour that is to be expanded in its turn.
+// Expands a hex, handing take each neighbour that is to be expanded in its turn, with its
+// new cost.
 template <class Take>
-void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
+void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
-    const int row = i / width_;
-    const int column = i - row * width_;
+    // Held in locals: a store to the grid could otherwise be taken to change them.
+    Buffers::Hex* const hexes = b.hex.data();
+    const uint32_t* const stamps = b.stamp.data();
+    const uint32_t generation = b.generation;
+    const int width = width_;
+    const int row = b.RowOf(i);
+    const int column = i - row * width;
     const int c = grid[i];
-    const int m = b.sideMask[i];
+    const Buffers::Hex& here = hexes[i];
+    const int m = here.sideMask & ~here.closedSides;  // sides open both for the mask and the border
+    const int openMask = here.sideMask;
     // Away from the map's edges every neighbour is on the map.
-    const bool inner = column > 0 && row > 0 && column < width_ - 1 && row < height_ - 1;
+    const bool inner = column > 0 && row > 0 && column < width - 1 && row < height_ - 1;
+    // An enemy on the hex bars it, or with stacking one in the mover's layer.
+    const uint32_t enemyBars = request_.stacking ? kRangeEnemyInLayer << request_.layer : ~0u;
     // The sides in the pass's order, each a constant: inlined, each side's step and the
     // side it enters by fold to constants, with no call and no jump table per neighbour.
     auto side = [&](auto sideConstant) __attribute__((always_inline)) {
         constexpr int d = decltype(sideConstant)::value;
-        if (!(m & (1 << d))) return;
+        constexpr int entrySide = (d + 3) % 6;
+        if (!(openMask & (1 << d))) return;
         int nc, nr;
         Step(column, row, d, nc, nr);
         if (!inner && !OnMap(nc, nr)) return;
-        const int n = Index(nc, nr);
-        Prepare(n, nc, nr);
-        if (!Crossable(i, d, n)) return;
-        if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
+        const int n = nc + nr * width;
+        if (stamps[n] != generation) SetUpHex(n, nc, nr);
+        // The hex's own border across the side is tested after the neighbour is set up.
+        if (!(m & (1 << d))) return;
+        const Buffers::Hex& to = hexes[n];
+        if ((to.closedSides >> entrySide) & 1) return;
+        const uint32_t f = to.flags;
+        if (f & (kRangeEnemyPresent | kRangeInterception | kRangeKnownMine)) {
+            if ((f & kRangeEnemyPresent) && (f & enemyBars)) return;
+            if (f & (kRangeInterception | kRangeKnownMine)) {
+                if (pass == 1) return;
+                unsafeSeen_ = true;
+            }
+        }
+        if (!(to.sideMask & (1 << entrySide))) return;
+        const unsigned k = to.entryCost;
+        if (k & Buffers::kMineBlocked) return;
+        if ((k & 0xFF) == 0) return;
+        const int nn = c + static_cast<int>(k & 0xFF);
+        const int limit = currentLimit_;
+        if (nn > limit) return;
+        const int32_t old = grid[n];
+        if (old != -1 && nn >= old) return;
+        if (pass == 0 && old == -1) b.reached.push_back(n);
+        grid[n] = nn;
+        if (nn >= limit) return;
+        if (n == request_.targetIndex) currentLimit_ = nn;
+        if (!(f & kRangeZoc)) take(n, nn);
     };
     static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
                       kPassSideOrder[3] == 1 && kPassSideOrder[4] == 4 && kPassSideOrder[5] == 2,
@@ -238,7 +248,7 @@ void QMRCMoveRange::RunPass(int pass) {
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n) { queue.push_back(n); });
+        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n, int) { queue.push_back(n); });
         return;
     }
     // Without a target every order gives the same costs: cheapest first, each hex expanded
@@ -270,13 +280,17 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
     const int cost = front.nextCost;
     std::vector<int32_t>& bucket = buckets[cost & 255];
     int pending = front.pending;  // a local the compiler can keep at hand
-    // Entering a hex costs at least 1: nothing taken here lands in this bucket.
-    for (size_t j = 0; j < bucket.size(); ++j) {
+    // Entering a hex costs 1 to 255: nothing taken here lands in this bucket, which keeps
+    // its entries where they are.
+    const int32_t* const entries = bucket.data();
+    const size_t count = bucket.size();
+    int32_t* const costs = grid.data();
+    for (size_t j = 0; j < count; ++j) {
         --pending;
-        const int i = bucket[j];
-        if (grid[i] != cost) continue;  // reached more cheaply since
-        Expand(pass, grid.data(), i, [&](int n) {
-            buckets[grid[n] & 255].push_back(n);
+        const int i = entries[j];
+        if (costs[i] != cost) continue;  // reached more cheaply since
+        Expand(pass, costs, i, [&](int n, int nextCost) {
+            buckets[nextCost & 255].push_back(n);
             ++pending;
         });
     }
@@ -309,11 +323,11 @@ bool QMRCMoveRange::NeverEntered(int pass, int index) const {
     // applied once it is set up.
     Prepare(index, column, row);
     const Buffers& b = *buffers_;
-    const uint32_t f = b.flags[index];
+    const uint32_t f = b.hex[index].flags;
     if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer)))) return true;
     if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return true;
     const int k = EntryCostAt(index);
-    return k == 0 || b.sideMask[index] == 0 || distance - 1 + k > currentLimit_;
+    return k == 0 || b.hex[index].sideMask == 0 || distance - 1 + k > currentLimit_;
 }
 
 void QMRCMoveRange::Settle() const {
@@ -424,13 +438,13 @@ uint32_t QMRCMoveRange::GetFlags(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
     if (destinationsPending_) DecideDestination(Index(column, row));
-    return buffers_->flags[Index(column, row)];
+    return buffers_->hex[Index(column, row)].flags;
 }
 
 uint32_t QMRCMoveRange::HexFlags(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
-    return buffers_->flags[Index(column, row)];
+    return buffers_->hex[Index(column, row)].flags;
 }
 
 bool QMRCMoveRange::HasTroopInLayer(int column, int row, int troopLayer) const {
@@ -442,20 +456,20 @@ void QMRCMoveRange::SetFlag(int column, int row, uint32_t bits) {
     if (!computed_ || !OnMap(column, row)) return;
     Settle();  // a flag set now does not bear on the passes
     PrepareForQuery(column, row);
-    buffers_->flags[Index(column, row)] |= bits;
+    buffers_->hex[Index(column, row)].flags |= bits;
 }
 
 int QMRCMoveRange::GetSideMask(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
-    return buffers_->sideMask[Index(column, row)];
+    return buffers_->hex[Index(column, row)].sideMask;
 }
 
 void QMRCMoveRange::SetSideMask(int column, int row, int mask) {
     if (!computed_ || !OnMap(column, row)) return;
     Settle();  // nor a side closed now
     PrepareForQuery(column, row);
-    buffers_->sideMask[Index(column, row)] = static_cast<uint8_t>(mask);
+    buffers_->hex[Index(column, row)].sideMask = static_cast<uint8_t>(mask);
 }
 
 int QMRCMoveRange::GetEntryCost(int column, int row) const {
@@ -504,10 +518,10 @@ bool QMRCMoveRange::TraceOver(const std::function<int32_t(int)>& grid, int colum
             const int n = Index(nc, nr);
             const int l = grid(n);
             if (l == -1) continue;
-            if (!(b.sideMask[Index(x, y)] & (1 << d))) continue;
-            if (!(b.sideMask[n] & (1 << ((d + 3) % 6)))) continue;
+            if (!(b.hex[Index(x, y)].sideMask & (1 << d))) continue;
+            if (!(b.hex[n].sideMask & (1 << ((d + 3) % 6)))) continue;
             if (!Crossable(Index(x, y), d, n)) continue;
-            if (l != 0 && (b.flags[n] & kRangeZoc)) continue;
+            if (l != 0 && (b.hex[n].flags & kRangeZoc)) continue;
             if (l < best) {
                 best = l;
                 bestColumn = nc;

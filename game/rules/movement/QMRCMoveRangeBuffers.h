@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRangeSteps.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 
 // What the troops mark for a range: the rule switches and each side's marks as the mover
@@ -31,10 +32,16 @@ struct QMRCMoveRange::Buffers {
     int hexes = 0;
     uint32_t generation = 0;
     std::vector<uint32_t> stamp;
-    std::vector<uint16_t> entryCost;  // low byte: the cost before mines
-    std::vector<uint32_t> flags;
-    std::vector<uint8_t> sideMask;
-    std::vector<uint8_t> closedSides;  // bit d: the hex's own border across d is closed
+    // What the passes read of a neighbour, side by side so that one hex is one record.
+    struct Hex {
+        uint32_t flags;
+        uint16_t entryCost;   // low byte: the cost before mines
+        uint8_t sideMask;
+        uint8_t closedSides;  // bit d: the hex's own border across d is closed
+    };
+    std::vector<Hex> hex;
+    uint32_t rowReciprocal = 0;  // of the map's width, set by Begin
+    int RowOf(int index) const { return movesteps::RowOf(index, rowReciprocal); }
     std::vector<int32_t> cost;
     std::vector<int32_t> safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
@@ -134,13 +141,11 @@ struct QMRCMoveRange::Buffers {
     // Starts a range over a map of this size.
     void Begin(int width, int height) {
         const int mapHexes = width * height;
+        rowReciprocal = movesteps::RowReciprocal(width);
         if (mapHexes != hexes) {
             hexes = mapHexes;
             stamp.assign(hexes, 0);
-            entryCost.assign(hexes, 0);
-            flags.assign(hexes, 0);
-            sideMask.assign(hexes, 0);
-            closedSides.assign(hexes, 0);
+            hex.assign(hexes, Hex{});
             cost.assign(hexes, -1);
             safeCost.assign(hexes, -1);
             markStamp.assign(hexes, 0);

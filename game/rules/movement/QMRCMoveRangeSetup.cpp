@@ -95,13 +95,12 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     Buffers& b = *buffers_;
     const Request& r = request_;
     b.stamp[index] = b.generation;
-    b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
     // The cell is read once; a side is closed only on a territory border.
     const MapCellRecord* cell = cellBase_ ? cellBase_ + index : Cell(game_, column, row);
     const HexOccupancyRecord* hex = hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
-    b.closedSides[index] =
+    const uint8_t closedSides =
         static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
     int k;
@@ -127,8 +126,7 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
         }
         if (cell && r.cellZones && ((cell->flags | cell->scenarioValue) & (1 << r.layer))) f |= kRangeInterception;
     }
-    b.entryCost[index] = entry;
-    b.flags[index] = f;
+    b.hex[index] = Buffers::Hex{f, entry, 0xFF, closedSides};
     if (nearTroopsPending_) MarkTroopBlock(column, row);
 }
 
@@ -178,7 +176,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
                 if (!blocked) continue;
                 const int i = Index(building->column, building->row);
                 Prepare(i);
-                b.entryCost[i] &= Buffers::kMineBlocked;
+                b.hex[i].entryCost &= Buffers::kMineBlocked;
             }
         }
     }
@@ -191,7 +189,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
             const BuildingRecord* building = staging.building;
             const int i = Index(building->column, building->row);
             Prepare(i);
-            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
+            if (b.hex[i].entryCost & 0xFF) b.hex[i].sideMask = static_cast<uint8_t>(BuildingSideMask(game_, *building));
         }
         const int markers = ChangeMarkerCount(game_);
         for (int m = 0; m < markers; ++m) {
@@ -201,7 +199,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
                 continue;
             const int i = Index(column, row);
             Prepare(i);
-            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
+            if (b.hex[i].entryCost & 0xFF) b.hex[i].sideMask = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
         }
     }
 }
@@ -272,13 +270,13 @@ void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
     StopRules stop(game_, country, troopIndex);
     const int start = OnMap(startColumn, startRow) ? Index(startColumn, startRow) : -1;
     for (const int i : buffers_->reached) {
-        const uint32_t f = buffers_->flags[i];
+        const uint32_t f = buffers_->hex[i].flags;
         bool mark;
         if (i == start) mark = true;
         else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || stop.OnOwn(i % width_, i / width_);
         else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && stop.OnAllied(i % width_, i / width_);
         else mark = (f & (kRangeEnemyInLayer << s)) == 0;
-        if (mark) buffers_->flags[i] |= kRangeDestination;
+        if (mark) buffers_->hex[i].flags |= kRangeDestination;
     }
 }
 
@@ -292,7 +290,7 @@ void QMRCMoveRange::DecideDestination(int i) const {
     if (CostAt(i) < 0) return;
     const PendingMarks& p = pendingMarks_;
     const int s = p.layerShift;
-    const uint32_t f = b.flags[i];
+    const uint32_t f = b.hex[i].flags;
     const bool ignoreOccupants = p.ignoreOccupants;
     bool mark;
     if (i == p.start) {
@@ -304,7 +302,7 @@ void QMRCMoveRange::DecideDestination(int i) const {
     } else {
         mark = (f & (kRangeEnemyInLayer << s)) == 0;
     }
-    if (mark) b.flags[i] |= kRangeDestination;
+    if (mark) b.hex[i].flags |= kRangeDestination;
 }
 
 void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {
