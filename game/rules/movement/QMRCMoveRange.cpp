@@ -158,7 +158,7 @@ int32_t QMRCMoveRange::SafeCostAt(int index) const {
 
 // Expands a hex, handing take each neighbour that is to be expanded in its turn, with its
 // new cost.
-template <class Take>
+template <bool towardTarget, class Take>
 void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
     // Held in locals: a store to the grid could otherwise be taken to change them.
@@ -190,28 +190,34 @@ void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
         // The hex's own border across the side is tested after the neighbour is set up.
         if (!(m & (1 << d))) return;
         const Buffers::Hex& to = hexes[n];
-        if ((to.closedSides >> entrySide) & 1) return;
         const uint32_t f = to.flags;
+        const uint32_t word = to.EntryWord();
+        constexpr uint32_t closedBit = Buffers::Hex::kClosedInWord << entrySide;
+        constexpr uint32_t openBit = Buffers::Hex::kSideInWord << entrySide;
+        // The neighbour's border is tested before its flags: only a hex crossed into counts
+        // as an interception zone or a mine met.
         if (f & (kRangeEnemyPresent | kRangeInterception | kRangeKnownMine)) {
+            if (word & closedBit) return;
             if ((f & kRangeEnemyPresent) && (f & enemyBars)) return;
             if (f & (kRangeInterception | kRangeKnownMine)) {
                 if (pass == 1) return;
                 unsafeSeen_ = true;
             }
         }
-        if (!(to.sideMask & (1 << entrySide))) return;
-        const unsigned k = to.entryCost;
-        if (k & Buffers::kMineBlocked) return;
-        if ((k & 0xFF) == 0) return;
-        const int nn = c + static_cast<int>(k & 0xFF);
+        // Open across the side on both borders, and an entry cost of 1 to 255 with no mine
+        // closing the hex: one test.
+        const uint32_t k = word & (Buffers::kMineBlocked | 0xFF);
+        if (((word & (closedBit | openBit)) != openBit) | (k - 1u >= 0xFFu)) return;
+        const int nn = c + static_cast<int>(k);
         const int limit = currentLimit_;
         if (nn > limit) return;
         const int32_t old = grid[n];
-        if (old != -1 && nn >= old) return;
+        // Unset is -1: above every cost as unsigned.
+        if (static_cast<uint32_t>(nn) >= static_cast<uint32_t>(old)) return;
         if (pass == 0 && old == -1) b.reached.push_back(n);
         grid[n] = nn;
         if (nn >= limit) return;
-        if (n == request_.targetIndex) currentLimit_ = nn;
+        if (towardTarget && n == request_.targetIndex) currentLimit_ = nn;
         if (!(f & kRangeZoc)) take(n, nn);
     };
     static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
@@ -248,7 +254,7 @@ void QMRCMoveRange::RunPass(int pass) {
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n, int) { queue.push_back(n); });
+        for (size_t head = 0; head < queue.size(); ++head) Expand<true>(pass, grid.data(), queue[head], [&](int n, int) { queue.push_back(n); });
         return;
     }
     // Without a target every order gives the same costs: cheapest first, each hex expanded
@@ -289,7 +295,8 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
         --pending;
         const int i = entries[j];
         if (costs[i] != cost) continue;  // reached more cheaply since
-        Expand(pass, costs, i, [&](int n, int nextCost) {
+        // No target: the budget stays as it is.
+        Expand<false>(pass, costs, i, [&](int n, int nextCost) {
             buckets[nextCost & 255].push_back(n);
             ++pending;
         });

@@ -202,7 +202,7 @@ private:
     void SettleHex(int pass, int index, int bound) const;
     bool NeverEntered(int pass, int index) const;
     void DecideDestination(int index) const;
-    template <class Take>
+    template <bool towardTarget, class Take>
     void Expand(int pass, int32_t* grid, int index, Take&& take) const;
     // The route to the hex over the costs grid gives (-1 unknown), stepping back to the
     // cheapest neighbour it may have been entered from.

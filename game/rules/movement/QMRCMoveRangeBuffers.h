@@ -4,7 +4,9 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -38,7 +40,18 @@ struct QMRCMoveRange::Buffers {
         uint16_t entryCost;   // low byte: the cost before mines
         uint8_t sideMask;
         uint8_t closedSides;  // bit d: the hex's own border across d is closed
+        // The entry cost, side mask and closed sides in one word, read with one load.
+        static const uint32_t kSideInWord = 1u << 16;    // << side
+        static const uint32_t kClosedInWord = 1u << 24;  // << side
+        uint32_t EntryWord() const {
+            uint32_t word;
+            std::memcpy(&word, reinterpret_cast<const char*>(this) + offsetof(Hex, entryCost), sizeof word);
+            return word;
+        }
     };
+    static_assert(offsetof(Hex, sideMask) == offsetof(Hex, entryCost) + 2 &&
+                      offsetof(Hex, closedSides) == offsetof(Hex, entryCost) + 3,
+                  "EntryWord reads the three side by side");
     std::vector<Hex> hex;
     uint32_t rowReciprocal = 0;  // of the map's width, set by Begin
     int RowOf(int index) const { return movesteps::RowOf(index, rowReciprocal); }
