@@ -234,7 +234,7 @@ void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
 // The start's cost is 0 in the pass's grid; the first pass also records it as reached.
 int QMRCMoveRange::SeedStart(int pass) const {
     Buffers& b = *buffers_;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
     const int start = Index(request_.startColumn, request_.startRow);
     Prepare(start);
     grid[start] = 0;
@@ -249,7 +249,7 @@ void QMRCMoveRange::RunPass(int pass) {
         // Reaching the target cuts the budget to its cost then, which depends on the order
         // the hexes are taken in: first in, first out.
         Buffers& b = *buffers_;
-        std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+        Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
         const int start = SeedStart(pass);
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
@@ -281,7 +281,7 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
     PassFront& front = fronts_[pass];
     if (front.pending == 0) return false;
     Buffers& b = *buffers_;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
     const int cost = front.nextCost;
     std::vector<int32_t>& bucket = buckets[cost & 255];

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
@@ -26,6 +29,27 @@ struct QMRCMoveRange::TroopRules {
         uint32_t presence;
         uint32_t layerBase;
     } sides[9];
+};
+
+// An allocator that leaves the elements a vector grows by unset: the buffers' values count
+// only where a hex's stamp says so, so a new set need not be filled.
+template <class T>
+struct QMRCUnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = QMRCUnsetAllocator<U>;
+    };
+    QMRCUnsetAllocator() = default;
+    template <class U>
+    QMRCUnsetAllocator(const QMRCUnsetAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 };
 
 struct QMRCMoveRange::Buffers {
@@ -52,11 +76,12 @@ struct QMRCMoveRange::Buffers {
     static_assert(offsetof(Hex, sideMask) == offsetof(Hex, entryCost) + 2 &&
                       offsetof(Hex, closedSides) == offsetof(Hex, entryCost) + 3,
                   "EntryWord reads the three side by side");
-    std::vector<Hex> hex;
+    using CostGrid = std::vector<int32_t, QMRCUnsetAllocator<int32_t>>;
+    std::vector<Hex, QMRCUnsetAllocator<Hex>> hex;
     uint32_t rowReciprocal = 0;  // of the map's width, set by Begin
     int RowOf(int index) const { return movesteps::RowOf(index, rowReciprocal); }
-    std::vector<int32_t> cost;
-    std::vector<int32_t> safeCost;
+    CostGrid cost;  // set where a hex is set up
+    CostGrid safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
     std::vector<std::vector<int32_t>> buckets[2];  // or each pass's hexes by cost modulo 256
     bool bucketsLeft[2] = {false, false};  // a pass may have left entries in its buckets
@@ -158,9 +183,10 @@ struct QMRCMoveRange::Buffers {
         if (mapHexes != hexes) {
             hexes = mapHexes;
             stamp.assign(hexes, 0);
-            hex.assign(hexes, Hex{});
-            cost.assign(hexes, -1);
-            safeCost.assign(hexes, -1);
+            // Read only where a hex's stamp holds the generation, which none does yet.
+            hex.resize(hexes);
+            cost.resize(hexes);
+            safeCost.resize(hexes);
             markStamp.assign(hexes, 0);
             generation = 0;
             blocksWide = 0;  // the blocks' stamps start again too
