@@ -97,9 +97,12 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     b.stamp[index] = b.generation;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
-    // The cell is read once; a side is closed only on a territory border.
+    // The cell is read once; a side is closed only where the cell draws a border line and
+    // its territory ends: most cells draw none, and their hex record is not read.
     const MapCellRecord* cell = cellBase_ ? cellBase_ + index : Cell(game_, column, row);
-    const HexOccupancyRecord* hex = hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
+    const bool lines = !cell || (cell->borders[0] | cell->borders[1] | cell->borders[2]) != 0;
+    const HexOccupancyRecord* hex =
+        !lines ? nullptr : hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
     const uint8_t closedSides =
         static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
