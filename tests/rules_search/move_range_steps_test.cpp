@@ -23,3 +23,20 @@ TEST(MoveRangeSteps, RowOfAnIndexIsItsQuotientByTheWidth) {
         EXPECT_EQ(top / map.width, movesteps::RowOf(top, reciprocal));
     }
 }
+
+// Away from the edges each side's step moves the index as Step moves the position, from even
+// and odd rows alike.
+TEST(MoveRangeSteps, IndexStepsMatchTheStepsOfThePosition) {
+    const int widths[] = {3, 8, 127};
+    for (const int width : widths) {
+        for (int row = 1; row <= 2; ++row) {
+            const int column = 1;
+            for (int side = 0; side < 6; ++side) {
+                SCOPED_TRACE(testing::Message() << "width " << width << " row " << row << " side " << side);
+                int nc, nr;
+                movesteps::Step(column, row, side, nc, nr);
+                EXPECT_EQ(nc + nr * width, column + row * width + movesteps::IndexStep(side, row & 1, width));
+            }
+        }
+    }
+}

@@ -166,14 +166,19 @@ void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
     const uint32_t* const stamps = b.stamp.data();
     const uint32_t generation = b.generation;
     const int width = width_;
-    const int row = b.RowOf(i);
-    const int column = i - row * width;
     const int c = grid[i];
     const Buffers::Hex& here = hexes[i];
     const int m = here.sideMask & ~here.closedSides;  // sides open both for the mask and the border
     const int openMask = here.sideMask;
-    // Away from the map's edges every neighbour is on the map.
-    const bool inner = column > 0 && row > 0 && column < width - 1 && row < height_ - 1;
+    // Away from the map's edges every neighbour is on the map, one step of the index away;
+    // at the edges the position tells.
+    const bool inner = !(here.closedSides & Buffers::Hex::kMapEdge);
+    const int odd = (here.closedSides & Buffers::Hex::kOddRow) ? 1 : 0;
+    int row = 0, column = 0;
+    if (!inner) {
+        row = b.RowOf(i);
+        column = i - row * width;
+    }
     // An enemy on the hex bars it, or with stacking one in the mover's layer.
     const uint32_t enemyBars = request_.stacking ? kRangeEnemyInLayer << request_.layer : ~0u;
     // The sides in the pass's order, each a constant: inlined, each side's step and the
@@ -182,11 +187,19 @@ void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
         constexpr int d = decltype(sideConstant)::value;
         constexpr int entrySide = (d + 3) % 6;
         if (!(openMask & (1 << d))) return;
-        int nc, nr;
-        Step(column, row, d, nc, nr);
-        if (!inner && !OnMap(nc, nr)) return;
-        const int n = nc + nr * width;
-        if (stamps[n] != generation) SetUpHex(n, nc, nr);
+        int n;
+        if (inner) {
+            n = i + movesteps::IndexStep(d, odd, width);
+        } else {
+            int nc, nr;
+            Step(column, row, d, nc, nr);
+            if (!OnMap(nc, nr)) return;
+            n = nc + nr * width;
+        }
+        if (stamps[n] != generation) {
+            const int nr = b.RowOf(n);
+            SetUpHex(n, n - nr * width, nr);
+        }
         // The hex's own border across the side is tested after the neighbour is set up.
         if (!(m & (1 << d))) return;
         const Buffers::Hex& to = hexes[n];

@@ -63,7 +63,9 @@ struct QMRCMoveRange::Buffers {
         uint32_t flags;
         uint16_t entryCost;   // low byte: the cost before mines
         uint8_t sideMask;
-        uint8_t closedSides;  // bit d: the hex's own border across d is closed
+        uint8_t closedSides;  // bit d: the hex's own border across d is closed; and its place:
+        static const uint8_t kOddRow = 0x40;
+        static const uint8_t kMapEdge = 0x80;  // a neighbour may lie off the map
         // The entry cost, side mask and closed sides in one word, read with one load.
         static const uint32_t kSideInWord = 1u << 16;    // << side
         static const uint32_t kClosedInWord = 1u << 24;  // << side

@@ -129,7 +129,9 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
         }
         if (cell && r.cellZones && ((cell->flags | cell->scenarioValue) & (1 << r.layer))) f |= kRangeInterception;
     }
-    b.hex[index] = Buffers::Hex{f, entry, 0xFF, closedSides};
+    const bool edge = column <= 0 || row <= 0 || column >= width_ - 1 || row >= height_ - 1;
+    const uint8_t place = static_cast<uint8_t>(((row & 1) ? Buffers::Hex::kOddRow : 0) | (edge ? Buffers::Hex::kMapEdge : 0));
+    b.hex[index] = Buffers::Hex{f, entry, 0xFF, static_cast<uint8_t>(closedSides | place)};
     if (nearTroopsPending_) MarkTroopBlock(column, row);
 }
 

@@ -17,6 +17,19 @@ inline void Step(int column, int row, int side, int& outColumn, int& outRow) {
     }
 }
 
+// Step's neighbour as a change of the hex index on a map of the width, for a hex in an odd
+// row or not (odd 1 or 0) whose neighbour lies on the map.
+inline int IndexStep(int side, int odd, int width) {
+    switch (side) {
+    case 0: return -1;
+    case 1: return width + odd - 1;
+    case 2: return width + odd;
+    case 3: return 1;
+    case 4: return -width + odd;
+    default: return -width + odd - 1;
+    }
+}
+
 // The row of a hex index on a map of a width, by a multiplication instead of a division:
 // RowOf(index, RowReciprocal(width)) == index / width for every index below 2^31 / width.
 inline uint32_t RowReciprocal(int width) {
