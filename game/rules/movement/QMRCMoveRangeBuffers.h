@@ -63,9 +63,9 @@ struct QMRCMoveRange::Buffers {
         uint32_t flags;
         uint16_t entryCost;   // low byte: the cost before mines
         uint8_t sideMask;
-        uint8_t closedSides;  // bit d: the hex's own border across d is closed; and its place:
-        static const uint8_t kOddRow = 0x40;
-        static const uint8_t kMapEdge = 0x80;  // a neighbour may lie off the map
+        uint8_t closedSides;  // bit d (0-5): the hex's own border across d is closed; and its place:
+        static const uint8_t kOddRow = 0x40;   // in closedSides
+        static const uint8_t kMapEdge = 0x80;  // in closedSides: a neighbour may lie off the map
         // The entry cost, side mask and closed sides in one word, read with one load.
         static const uint32_t kSideInWord = 1u << 16;    // << side
         static const uint32_t kClosedInWord = 1u << 24;  // << side
@@ -189,7 +189,7 @@ struct QMRCMoveRange::Buffers {
             hex.resize(hexes);
             cost.resize(hexes);
             safeCost.resize(hexes);
-            markStamp.assign(hexes, 0);
+            markStamp.clear();  // filled by the first marking round: most ranges mark none
             generation = 0;
             blocksWide = 0;  // the blocks' stamps start again too
         }
@@ -212,6 +212,10 @@ struct QMRCMoveRange::Buffers {
 
     // A new round of destination marks, one no hex's stamp holds yet.
     uint32_t NextMarkRound() {
+        if (markStamp.size() != static_cast<size_t>(hexes)) {
+            markStamp.assign(hexes, 0);
+            markRound = 0;
+        }
         if (++markRound == 0) {
             std::fill(markStamp.begin(), markStamp.end(), 0);
             markRound = 1;
