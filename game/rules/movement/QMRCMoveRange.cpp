@@ -141,11 +141,11 @@ void QMRCMoveRange::ApplyRest() const {
 
 bool QMRCMoveRange::Crossable(int from, int side, int to) const {
     const Buffers& b = *buffers_;
-    return !((b.closedSides[from] >> side) & 1) && !((b.closedSides[to] >> ((side + 3) % 6)) & 1);
+    return !((b.hex[from].closedSides >> side) & 1) && !((b.hex[to].closedSides >> ((side + 3) % 6)) & 1);
 }
 
 int QMRCMoveRange::EntryCostAt(int index) const {
-    const uint16_t k = buffers_->entryCost[index];
+    const uint16_t k = buffers_->hex[index].entryCost;
     return (k & Buffers::kMineBlocked) ? 0 : (k & 0xFF);
 }
 
@@ -169,53 +169,82 @@ bool QMRCMoveRange::SafePassFollowsFirst() const {
     return false;
 }
 
-// The hex i is on the map and set up. Inline: the passes try every side of every hex.
-inline bool QMRCMoveRange::TryEnter(int i, int cost, int entrySide, int pass) const {
+// Expands a hex, handing take each neighbour that is to be expanded in its turn, with its
+// new cost.
+template <bool towardTarget, class Take>
+void QMRCMoveRange::Expand(int pass, int32_t* grid, int i, Take&& take) const {
     Buffers& b = *buffers_;
-    const uint32_t f = b.flags[i];
-    if (f & kRangeEnemyPresent) {
-        if (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))) return false;
-    }
-    if (f & (kRangeInterception | kRangeKnownMine)) {
-        if (pass == 1) return false;
-        unsafeSeen_ = true;
-    }
-    if (!(b.sideMask[i] & (1 << entrySide))) return false;
-    const int k = EntryCostAt(i);
-    if (k == 0) return false;
-    const int n = cost + k;
-    if (n > currentLimit_) return false;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
-    if (grid[i] != -1 && n >= grid[i]) return false;
-    if (pass == 0 && grid[i] == -1) b.reached.push_back(i);
-    grid[i] = n;
-    if (n >= currentLimit_) return false;
-    if (i == request_.targetIndex) currentLimit_ = n;
-    return (f & kRangeZoc) == 0;
-}
-
-// Expands a hex, handing take each neighbour that is to be expanded in its turn.
-template <class Take>
-void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) const {
-    Buffers& b = *buffers_;
-    const int row = i / width_;
-    const int column = i - row * width_;
+    // Held in locals: a store to the grid could otherwise be taken to change them.
+    Buffers::Hex* const hexes = b.hex.data();
+    const uint32_t* const stamps = b.stamp.data();
+    const uint32_t generation = b.generation;
+    const int width = width_;
     const int c = grid[i];
-    const int m = b.sideMask[i];
-    // Away from the map's edges every neighbour is on the map.
-    const bool inner = column > 0 && row > 0 && column < width_ - 1 && row < height_ - 1;
+    const Buffers::Hex& here = hexes[i];
+    const int m = here.sideMask & ~here.closedSides;  // sides open both for the mask and the border
+    const int openMask = here.sideMask;
+    // Away from the map's edges every neighbour is on the map, one step of the index away;
+    // at the edges the position tells.
+    const bool inner = !(here.closedSides & Buffers::Hex::kMapEdge);
+    const int odd = (here.closedSides & Buffers::Hex::kOddRow) ? 1 : 0;
+    int row = 0, column = 0;
+    if (!inner) {
+        row = b.RowOf(i);
+        column = i - row * width;
+    }
+    // An enemy on the hex bars it, or with stacking one in the mover's layer.
+    const uint32_t enemyBars = request_.stacking ? kRangeEnemyInLayer << request_.layer : ~0u;
     // The sides in the pass's order, each a constant: inlined, each side's step and the
     // side it enters by fold to constants, with no call and no jump table per neighbour.
     auto side = [&](auto sideConstant) __attribute__((always_inline)) {
         constexpr int d = decltype(sideConstant)::value;
+        constexpr int entrySide = (d + 3) % 6;
+        if (!(openMask & (1 << d))) return;
+        int n;
+        if (inner) {
+            n = i + movesteps::IndexStep(d, odd, width);
+        } else {
+            int nc, nr;
+            Step(column, row, d, nc, nr);
+            if (!OnMap(nc, nr)) return;
+            n = nc + nr * width;
+        }
+        if (stamps[n] != generation) {
+            const int nr = b.RowOf(n);
+            SetUpHex(n, n - nr * width, nr);
+        }
+        // The hex's own border across the side is tested after the neighbour is set up.
         if (!(m & (1 << d))) return;
-        int nc, nr;
-        Step(column, row, d, nc, nr);
-        if (!inner && !OnMap(nc, nr)) return;
-        const int n = Index(nc, nr);
-        Prepare(n, nc, nr);
-        if (!Crossable(i, d, n)) return;
-        if (TryEnter(n, c, (d + 3) % 6, pass)) take(n);
+        const Buffers::Hex& to = hexes[n];
+        const uint32_t f = to.flags;
+        const uint32_t word = to.EntryWord();
+        constexpr uint32_t closedBit = Buffers::Hex::kClosedInWord << entrySide;
+        constexpr uint32_t openBit = Buffers::Hex::kSideInWord << entrySide;
+        // The neighbour's border is tested before its flags: only a hex crossed into counts
+        // as an interception zone or a mine met.
+        if (f & (kRangeEnemyPresent | kRangeInterception | kRangeKnownMine)) {
+            if (word & closedBit) return;
+            if ((f & kRangeEnemyPresent) && (f & enemyBars)) return;
+            if (f & (kRangeInterception | kRangeKnownMine)) {
+                if (pass == 1) return;
+                unsafeSeen_ = true;
+            }
+        }
+        // Open across the side on both borders, and an entry cost of 1 to 255 with no mine
+        // closing the hex: one test.
+        const uint32_t k = word & (Buffers::kMineBlocked | 0xFF);
+        if (((word & (closedBit | openBit)) != openBit) | (k - 1u >= 0xFFu)) return;
+        const int nn = c + static_cast<int>(k);
+        const int limit = currentLimit_;
+        if (nn > limit) return;
+        const int32_t old = grid[n];
+        // Unset is -1: above every cost as unsigned.
+        if (static_cast<uint32_t>(nn) >= static_cast<uint32_t>(old)) return;
+        if (pass == 0 && old == -1) b.reached.push_back(n);
+        grid[n] = nn;
+        if (nn >= limit) return;
+        if (towardTarget && n == request_.targetIndex) currentLimit_ = nn;
+        if (!(f & kRangeZoc)) take(n, nn);
     };
     static_assert(kPassSideOrder[0] == 0 && kPassSideOrder[1] == 3 && kPassSideOrder[2] == 5 &&
                       kPassSideOrder[3] == 1 && kPassSideOrder[4] == 4 && kPassSideOrder[5] == 2,
@@ -231,7 +260,7 @@ void QMRCMoveRange::Expand(int pass, const int32_t* grid, int i, Take&& take) co
 // The start's cost is 0 in the pass's grid; the first pass also records it as reached.
 int QMRCMoveRange::SeedStart(int pass) const {
     Buffers& b = *buffers_;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
     const int start = Index(request_.startColumn, request_.startRow);
     Prepare(start);
     grid[start] = 0;
@@ -246,12 +275,12 @@ void QMRCMoveRange::RunPass(int pass) {
         // Reaching the target cuts the budget to its cost then, which depends on the order
         // the hexes are taken in: first in, first out.
         Buffers& b = *buffers_;
-        std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+        Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
         const int start = SeedStart(pass);
         std::vector<int32_t>& queue = b.queue;
         queue.clear();
         queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) Expand(pass, grid.data(), queue[head], [&](int n) { queue.push_back(n); });
+        for (size_t head = 0; head < queue.size(); ++head) Expand<true>(pass, grid.data(), queue[head], [&](int n, int) { queue.push_back(n); });
         return;
     }
     // Without a target every order gives the same costs: cheapest first, each hex expanded
@@ -278,18 +307,23 @@ bool QMRCMoveRange::TakeNextCost(int pass) const {
     PassFront& front = fronts_[pass];
     if (front.pending == 0) return false;
     Buffers& b = *buffers_;
-    std::vector<int32_t>& grid = pass == 0 ? b.cost : b.safeCost;
+    Buffers::CostGrid& grid = pass == 0 ? b.cost : b.safeCost;
     std::vector<std::vector<int32_t>>& buckets = b.buckets[pass];
     const int cost = front.nextCost;
     std::vector<int32_t>& bucket = buckets[cost & 255];
     int pending = front.pending;  // a local the compiler can keep at hand
-    // Entering a hex costs at least 1: nothing taken here lands in this bucket.
-    for (size_t j = 0; j < bucket.size(); ++j) {
+    // Entering a hex costs 1 to 255: nothing taken here lands in this bucket, which keeps
+    // its entries where they are.
+    const int32_t* const entries = bucket.data();
+    const size_t count = bucket.size();
+    int32_t* const costs = grid.data();
+    for (size_t j = 0; j < count; ++j) {
         --pending;
-        const int i = bucket[j];
-        if (grid[i] != cost) continue;  // reached more cheaply since
-        Expand(pass, grid.data(), i, [&](int n) {
-            buckets[grid[n] & 255].push_back(n);
+        const int i = entries[j];
+        if (costs[i] != cost) continue;  // reached more cheaply since
+        // No target: the budget stays as it is.
+        Expand<false>(pass, costs, i, [&](int n, int nextCost) {
+            buckets[nextCost & 255].push_back(n);
             ++pending;
         });
     }
@@ -327,11 +361,11 @@ bool QMRCMoveRange::NeverEntered(int pass, int index) const {
     // applied once it is set up.
     Prepare(index, column, row);
     const Buffers& b = *buffers_;
-    const uint32_t f = b.flags[index];
+    const uint32_t f = b.hex[index].flags;
     if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer)))) return true;
     if (pass == 1 && (f & (kRangeInterception | kRangeKnownMine))) return true;
     const int k = EntryCostAt(index);
-    return k == 0 || b.sideMask[index] == 0 || distance - 1 + k > currentLimit_;
+    return k == 0 || b.hex[index].sideMask == 0 || distance - 1 + k > currentLimit_;
 }
 
 void QMRCMoveRange::Settle() const {
@@ -442,13 +476,13 @@ uint32_t QMRCMoveRange::GetFlags(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
     if (destinationsPending_) DecideDestination(Index(column, row));
-    return buffers_->flags[Index(column, row)];
+    return buffers_->hex[Index(column, row)].flags;
 }
 
 uint32_t QMRCMoveRange::HexFlags(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
-    return buffers_->flags[Index(column, row)];
+    return buffers_->hex[Index(column, row)].flags;
 }
 
 bool QMRCMoveRange::HasTroopInLayer(int column, int row, int troopLayer) const {
@@ -460,20 +494,20 @@ void QMRCMoveRange::SetFlag(int column, int row, uint32_t bits) {
     if (!computed_ || !OnMap(column, row)) return;
     Settle();  // a flag set now does not bear on the passes
     PrepareForQuery(column, row);
-    buffers_->flags[Index(column, row)] |= bits;
+    buffers_->hex[Index(column, row)].flags |= bits;
 }
 
 int QMRCMoveRange::GetSideMask(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
-    return buffers_->sideMask[Index(column, row)];
+    return buffers_->hex[Index(column, row)].sideMask;
 }
 
 void QMRCMoveRange::SetSideMask(int column, int row, int mask) {
     if (!computed_ || !OnMap(column, row)) return;
     Settle();  // nor a side closed now
     PrepareForQuery(column, row);
-    buffers_->sideMask[Index(column, row)] = static_cast<uint8_t>(mask);
+    buffers_->hex[Index(column, row)].sideMask = static_cast<uint8_t>(mask);
 }
 
 int QMRCMoveRange::GetEntryCost(int column, int row) const {
@@ -522,10 +556,10 @@ bool QMRCMoveRange::TraceOver(const std::function<int32_t(int)>& grid, int colum
             const int n = Index(nc, nr);
             const int l = grid(n);
             if (l == -1) continue;
-            if (!(b.sideMask[Index(x, y)] & (1 << d))) continue;
-            if (!(b.sideMask[n] & (1 << ((d + 3) % 6)))) continue;
+            if (!(b.hex[Index(x, y)].sideMask & (1 << d))) continue;
+            if (!(b.hex[n].sideMask & (1 << ((d + 3) % 6)))) continue;
             if (!Crossable(Index(x, y), d, n)) continue;
-            if (l != 0 && (b.flags[n] & kRangeZoc)) continue;
+            if (l != 0 && (b.hex[n].flags & kRangeZoc)) continue;
             if (l < best) {
                 best = l;
                 bestColumn = nc;

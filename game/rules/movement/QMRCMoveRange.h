@@ -205,8 +205,8 @@ private:
     void SettleHex(int pass, int index, int bound) const;
     bool NeverEntered(int pass, int index) const;
     void DecideDestination(int index) const;
-    template <class Take>
-    void Expand(int pass, const int32_t* grid, int index, Take&& take) const;
+    template <bool towardTarget, class Take>
+    void Expand(int pass, int32_t* grid, int index, Take&& take) const;
     // The route to the hex over the costs grid gives (-1 unknown), stepping back to the
     // cheapest neighbour it may have been entered from.
     bool TraceOver(const std::function<int32_t(int)>& grid, int column, int row, std::vector<HexPos>& route) const;
@@ -267,7 +267,6 @@ private:
     void MarkAllNearTroops() const;
     void PaintZone(int column, int row, int radius, const HexBox& box) const;
     void RunPass(int pass);
-    bool TryEnter(int index, int cost, int entrySide, int pass) const;
     // Both hexes set up: no closed border between them across the side.
     bool Crossable(int from, int side, int to) const;
     bool Stacking() const;

@@ -4,11 +4,17 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/movement/QMRCMoveRangeSteps.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 
 // What the troops mark for a range: the rule switches and each side's marks as the mover
@@ -25,18 +31,59 @@ struct QMRCMoveRange::TroopRules {
     } sides[9];
 };
 
+// An allocator that leaves the elements a vector grows by unset: the buffers' values count
+// only where a hex's stamp says so, so a new set need not be filled.
+template <class T>
+struct QMRCUnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = QMRCUnsetAllocator<U>;
+    };
+    QMRCUnsetAllocator() = default;
+    template <class U>
+    QMRCUnsetAllocator(const QMRCUnsetAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct QMRCMoveRange::Buffers {
     static const uint16_t kMineBlocked = 0x100;  // entryCost: a known mine closes the hex
 
     int hexes = 0;
     uint32_t generation = 0;
     std::vector<uint32_t> stamp;
-    std::vector<uint16_t> entryCost;  // low byte: the cost before mines
-    std::vector<uint32_t> flags;
-    std::vector<uint8_t> sideMask;
-    std::vector<uint8_t> closedSides;  // bit d: the hex's own border across d is closed
-    std::vector<int32_t> cost;
-    std::vector<int32_t> safeCost;
+    // What the passes read of a neighbour, side by side so that one hex is one record.
+    struct Hex {
+        uint32_t flags;
+        uint16_t entryCost;   // low byte: the cost before mines
+        uint8_t sideMask;
+        uint8_t closedSides;  // bit d (0-5): the hex's own border across d is closed; and its place:
+        static const uint8_t kOddRow = 0x40;   // in closedSides
+        static const uint8_t kMapEdge = 0x80;  // in closedSides: a neighbour may lie off the map
+        // The entry cost, side mask and closed sides in one word, read with one load.
+        static const uint32_t kSideInWord = 1u << 16;    // << side
+        static const uint32_t kClosedInWord = 1u << 24;  // << side
+        uint32_t EntryWord() const {
+            uint32_t word;
+            std::memcpy(&word, reinterpret_cast<const char*>(this) + offsetof(Hex, entryCost), sizeof word);
+            return word;
+        }
+    };
+    static_assert(offsetof(Hex, sideMask) == offsetof(Hex, entryCost) + 2 &&
+                      offsetof(Hex, closedSides) == offsetof(Hex, entryCost) + 3,
+                  "EntryWord reads the three side by side");
+    using CostGrid = std::vector<int32_t, QMRCUnsetAllocator<int32_t>>;
+    std::vector<Hex, QMRCUnsetAllocator<Hex>> hex;
+    uint32_t rowReciprocal = 0;  // of the map's width, set by Begin
+    int RowOf(int index) const { return movesteps::RowOf(index, rowReciprocal); }
+    CostGrid cost;  // set where a hex is set up
+    CostGrid safeCost;
     std::vector<int32_t> queue;    // the pass's FIFO of hex indexes
     std::vector<std::vector<int32_t>> buckets[2];  // or each pass's hexes by cost modulo 256
     bool bucketsLeft[2] = {false, false};  // a pass may have left entries in its buckets
@@ -134,16 +181,15 @@ struct QMRCMoveRange::Buffers {
     // Starts a range over a map of this size.
     void Begin(int width, int height) {
         const int mapHexes = width * height;
+        rowReciprocal = movesteps::RowReciprocal(width);
         if (mapHexes != hexes) {
             hexes = mapHexes;
             stamp.assign(hexes, 0);
-            entryCost.assign(hexes, 0);
-            flags.assign(hexes, 0);
-            sideMask.assign(hexes, 0);
-            closedSides.assign(hexes, 0);
-            cost.assign(hexes, -1);
-            safeCost.assign(hexes, -1);
-            markStamp.assign(hexes, 0);
+            // Read only where a hex's stamp holds the generation, which none does yet.
+            hex.resize(hexes);
+            cost.resize(hexes);
+            safeCost.resize(hexes);
+            markStamp.clear();  // filled by the first marking round: most ranges mark none
             generation = 0;
             blocksWide = 0;  // the blocks' stamps start again too
         }
@@ -166,6 +212,10 @@ struct QMRCMoveRange::Buffers {
 
     // A new round of destination marks, one no hex's stamp holds yet.
     uint32_t NextMarkRound() {
+        if (markStamp.size() != static_cast<size_t>(hexes)) {
+            markStamp.assign(hexes, 0);
+            markRound = 0;
+        }
         if (++markRound == 0) {
             std::fill(markStamp.begin(), markStamp.end(), 0);
             markRound = 1;

@@ -18,9 +18,9 @@ using movesteps::Step;
 bool QMRCMoveRange::EnterableAlone(int index) const {
     Prepare(index);
     const Buffers& b = *buffers_;
-    const uint32_t f = b.flags[index];
+    const uint32_t f = b.hex[index].flags;
     if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer)))) return false;
-    return EntryCostAt(index) != 0 && b.sideMask[index] != 0;
+    return EntryCostAt(index) != 0 && b.hex[index].sideMask != 0;
 }
 
 bool QMRCMoveRange::MayEnterFromSomeSide(int index) const {
@@ -29,15 +29,15 @@ bool QMRCMoveRange::MayEnterFromSomeSide(int index) const {
     const int start = Index(request_.startColumn, request_.startRow);
     const int column = index % width_, row = index / width_;
     for (int d = 0; d < 6; ++d) {
-        if (!(b.sideMask[index] & (1 << d))) continue;
+        if (!(b.hex[index].sideMask & (1 << d))) continue;
         int nc, nr;
         Step(column, row, d, nc, nr);
         if (!OnMap(nc, nr)) continue;
         const int n = Index(nc, nr);
         Prepare(n, nc, nr);
         const int out = (d + 3) % 6;  // the neighbour's side toward the hex
-        if (!(b.sideMask[n] & (1 << out)) || !Crossable(n, out, index)) continue;
-        if (n == start || (EnterableAlone(n) && !(b.flags[n] & kRangeZoc))) return true;
+        if (!(b.hex[n].sideMask & (1 << out)) || !Crossable(n, out, index)) continue;
+        if (n == start || (EnterableAlone(n) && !(b.hex[n].flags & kRangeZoc))) return true;
     }
     return false;
 }
@@ -138,11 +138,11 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
         closed[i] = 1;
         if (isGoal[i] && g[i] < best) best = g[i];
         // As the pass: a zone of control stops the mover, and the budget's last point too.
-        if (i != start && (b.flags[i] & kRangeZoc)) continue;
+        if (i != start && (b.hex[i].flags & kRangeZoc)) continue;
         if (g[i] >= currentLimit_) continue;
         const int column = i % width_, row = i / width_;
         for (int d = 0; d < 6; ++d) {
-            if (!(b.sideMask[i] & (1 << d))) continue;
+            if (!(b.hex[i].sideMask & (1 << d))) continue;
             int nc, nr;
             Step(column, row, d, nc, nr);
             if (!OnMap(nc, nr)) continue;
@@ -150,10 +150,10 @@ int QMRCMoveRange::GetCheapestGuided(const std::vector<HexPos>& hexes, const std
             if (closed[n]) continue;
             Prepare(n, nc, nr);
             if (!Crossable(i, d, n)) continue;
-            const uint32_t f = b.flags[n];
+            const uint32_t f = b.hex[n].flags;
             if ((f & kRangeEnemyPresent) && (!request_.stacking || (f & (kRangeEnemyInLayer << request_.layer))))
                 continue;
-            if (!(b.sideMask[n] & (1 << ((d + 3) % 6)))) continue;
+            if (!(b.hex[n].sideMask & (1 << ((d + 3) % 6)))) continue;
             const int k = EntryCostAt(n);
             if (k == 0) continue;
             const int32_t c = g[i] + k;

@@ -96,13 +96,15 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
     Buffers& b = *buffers_;
     const Request& r = request_;
     b.stamp[index] = b.generation;
-    b.sideMask[index] = 0xFF;
     b.cost[index] = -1;
     b.safeCost[index] = -1;
-    // The cell is read once; a side is closed only on a territory border.
+    // The cell is read once; a side is closed only where the cell draws a border line and
+    // its territory ends: most cells draw none, and their hex record is not read.
     const MapCellRecord* cell = cellBase_ ? cellBase_ + index : Cell(game_, column, row);
-    const HexOccupancyRecord* hex = hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
-    b.closedSides[index] =
+    const bool lines = !cell || (cell->borders[0] | cell->borders[1] | cell->borders[2]) != 0;
+    const HexOccupancyRecord* hex =
+        !lines ? nullptr : hexBase_ ? hexBase_ + index : game_.map.planes.Occupancy(column, row);
+    const uint8_t closedSides =
         static_cast<uint8_t>(hex && hex->territoryBorder ? ClosedBorderSides(game_, column, row) : 0);
 
     int k;
@@ -128,8 +130,9 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
         }
         if (cell && r.cellZones && ((cell->flags | cell->scenarioValue) & (1 << r.layer))) f |= kRangeInterception;
     }
-    b.entryCost[index] = entry;
-    b.flags[index] = f;
+    const bool edge = column <= 0 || row <= 0 || column >= width_ - 1 || row >= height_ - 1;
+    const uint8_t place = static_cast<uint8_t>(((row & 1) ? Buffers::Hex::kOddRow : 0) | (edge ? Buffers::Hex::kMapEdge : 0));
+    b.hex[index] = Buffers::Hex{f, entry, 0xFF, static_cast<uint8_t>(closedSides | place)};
     if (nearTroopsPending_) MarkTroopBlock(column, row);
 }
 
@@ -179,7 +182,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
                 if (!blocked) continue;
                 const int i = Index(building->column, building->row);
                 Prepare(i);
-                b.entryCost[i] &= Buffers::kMineBlocked;
+                b.hex[i].entryCost &= Buffers::kMineBlocked;
             }
         }
     }
@@ -192,7 +195,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
             const BuildingRecord* building = staging.building;
             const int i = Index(building->column, building->row);
             Prepare(i);
-            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(BuildingSideMask(game_, *building));
+            if (b.hex[i].entryCost & 0xFF) b.hex[i].sideMask = static_cast<uint8_t>(BuildingSideMask(game_, *building));
         }
         const int markers = ChangeMarkerCount(game_);
         for (int m = 0; m < markers; ++m) {
@@ -202,7 +205,7 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
                 continue;
             const int i = Index(column, row);
             Prepare(i);
-            if (b.entryCost[i] & 0xFF) b.sideMask[i] = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
+            if (b.hex[i].entryCost & 0xFF) b.hex[i].sideMask = static_cast<uint8_t>(HexBridgeSideMask(game_, column, row));
         }
     }
 }
@@ -273,13 +276,13 @@ void QMRCMoveRange::MarkDestinations(bool ignoreOccupants) {
     StopRules stop(game_, country, troopIndex);
     const int start = OnMap(startColumn, startRow) ? Index(startColumn, startRow) : -1;
     for (const int i : buffers_->reached) {
-        const uint32_t f = buffers_->flags[i];
+        const uint32_t f = buffers_->hex[i].flags;
         bool mark;
         if (i == start) mark = true;
         else if (f & (kRangeOwnInLayer << s)) mark = ignoreOccupants || stop.OnOwn(i % width_, i / width_);
         else if (f & (kRangeAlliedInLayer << s)) mark = !ignoreOccupants && stop.OnAllied(i % width_, i / width_);
         else mark = (f & (kRangeEnemyInLayer << s)) == 0;
-        if (mark) buffers_->flags[i] |= kRangeDestination;
+        if (mark) buffers_->hex[i].flags |= kRangeDestination;
     }
 }
 
@@ -293,7 +296,7 @@ void QMRCMoveRange::DecideDestination(int i) const {
     if (CostAt(i) < 0) return;
     const PendingMarks& p = pendingMarks_;
     const int s = p.layerShift;
-    const uint32_t f = b.flags[i];
+    const uint32_t f = b.hex[i].flags;
     const bool ignoreOccupants = p.ignoreOccupants;
     bool mark;
     if (i == p.start) {
@@ -305,7 +308,7 @@ void QMRCMoveRange::DecideDestination(int i) const {
     } else {
         mark = (f & (kRangeEnemyInLayer << s)) == 0;
     }
-    if (mark) b.flags[i] |= kRangeDestination;
+    if (mark) b.hex[i].flags |= kRangeDestination;
 }
 
 void QMRCMoveRange::MarkBand(int lo, int hi, uint16_t mark) {

@@ -52,7 +52,7 @@ protected:
         if (!box_.Holds(column, row)) return;
         const int i = range_.Index(column, row);
         range_.Prepare(i, column, row);
-        range_.buffers_->flags[i] |= kRangeInterception;
+        range_.buffers_->hex[i].flags |= kRangeInterception;
     }
 
 private:
@@ -137,7 +137,7 @@ void QMRCMoveRange::ApplyMarks(int column, int row, const TroopMarks& marks, con
     if (box.Holds(column, row)) {
         const int i = Index(column, row);
         Prepare(i, column, row);
-        b.flags[i] |= marks.own;
+        b.hex[i].flags |= marks.own;
     }
     if (marks.neighbours) {
         // The box lies on the map: a neighbour inside it is on the map too.
@@ -147,7 +147,7 @@ void QMRCMoveRange::ApplyMarks(int column, int row, const TroopMarks& marks, con
             if (!box.Holds(nc, nr)) continue;
             const int j = Index(nc, nr);
             Prepare(j, nc, nr);
-            b.flags[j] |= marks.neighbours;
+            b.hex[j].flags |= marks.neighbours;
         }
     }
     if (marks.radius > 0) PaintZone(column, row, marks.radius, box);
