@@ -5,7 +5,7 @@
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/rules/movement/QMRCSameBytes.h"
+#include "game/rules/gamestate/QMRCSameBytes.h"
 #include "gamedata/QMRCTroopTables.h"
 
 using namespace rules;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/movement/QMRCSameBytes.h"
+#include "game/rules/gamestate/QMRCSameBytes.h"
 #include "gamedata/MapCellRecord.h"
 
 using namespace rules;

@@ -86,6 +86,7 @@ void QMRCHexAreaSearch::RunOver(int column, int row, int radius, std::vector<std
         bool operator<(const Place& o) const { return order < o.order; }
     };
     std::vector<Place> places;
+    places.reserve(hexes.size());
     for (const std::pair<int, int>& hex : hexes) {
         if (!IsOnMap(hex.first, hex.second)) continue;
         int ring;
