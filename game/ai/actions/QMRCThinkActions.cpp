@@ -319,7 +319,8 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
     // Items the range cannot give a cost within its budget are left out of its questions
     // (they would never be the cheapest): mostly buildings the troop walks to in more than
     // its fuel, which the range would otherwise settle its whole reach to tell.
-    std::vector<char> beyond(items.size(), 0);
+    std::vector<char>& beyond = beyond_;
+    beyond.assign(items.size(), 0);
     for (size_t j = 0; j < items.size(); ++j) {
         const HexPos hex{items[j].Column(), items[j].Row()};
         if (hex == here) continue;
@@ -327,8 +328,8 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
                     (!rangeAsked_ && TerrainPutsBeyond(HexPos{range.startColumn, range.startRow},
                                                        static_cast<int>(range.moveType), hex, range.movePoints));
     }
-    std::vector<HexPos> hexes;
-    std::vector<size_t> at;
+    std::vector<HexPos>& hexes = asked_;
+    std::vector<size_t>& at = askedAt_;
     for (size_t i = 0; i < items.size(); ++i) {
         hexes.clear();
         at.clear();
