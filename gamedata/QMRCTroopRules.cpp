@@ -117,14 +117,26 @@ bool QMRCTroopRules::ListUsableSlots(int side, int index, bool skipReloading,
     if (!t || !CanUseWeapons(side, index)) return false;
     bool any = false;
     for (int i = 0; i < kArmamentSlots; ++i) {
-        const TroopArmament& a = t.weapon->slots[i];
-        if (!a.present || t.record->ammo[i] == 0 || a.usable < 1) continue;
-        if (skipReloading && t.record->reloadCountdown[i] != 0) continue;
-        if (whileMovingOnly && !(a.flags & kArmamentWhileMoving)) continue;
+        if (!SlotUsable(t, i, skipReloading, whileMovingOnly)) continue;
         slots.push_back(i);
         any = true;
     }
     return any;
+}
+
+bool QMRCTroopRules::HasUsableSlot(int side, int index, bool skipReloading, bool whileMovingOnly) const {
+    const Troop t = Find(side, index);
+    if (!t || !CanUseWeapons(side, index)) return false;
+    for (int i = 0; i < kArmamentSlots; ++i)
+        if (SlotUsable(t, i, skipReloading, whileMovingOnly)) return true;
+    return false;
+}
+
+bool QMRCTroopRules::SlotUsable(const Troop& t, int slot, bool skipReloading, bool whileMovingOnly) const {
+    const TroopArmament& a = t.weapon->slots[slot];
+    if (!a.present || t.record->ammo[slot] == 0 || a.usable < 1) return false;
+    if (skipReloading && t.record->reloadCountdown[slot] != 0) return false;
+    return !whileMovingOnly || (a.flags & kArmamentWhileMoving);
 }
 
 int QMRCTroopRules::GetMinSlotValue(int side, int index) const {

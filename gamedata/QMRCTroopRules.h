@@ -52,6 +52,8 @@ public:
     int GetRangeOfKind(int side, int index, int kind, bool whileMovingOnly) const;
     bool ListUsableSlots(int side, int index, bool skipReloading, std::vector<int>& slots,
                          bool whileMovingOnly) const;
+    // Whether ListUsableSlots would list any, with no list to fill.
+    bool HasUsableSlot(int side, int index, bool skipReloading, bool whileMovingOnly) const;
     int GetMinSlotValue(int side, int index) const;
     int GetEcmSlot(int side, int index) const;
     int GetSelfDestructSlot(int side, int index) const;
@@ -169,6 +171,7 @@ private:
     bool SlotCounts(const Troop& t, const TroopWeapon* target, int slot) const;
     bool AttackSlotQualifies(const Troop& t, int slot, int targetClass, int whileMoving,
                              int required, int excluded) const;
+    bool SlotUsable(const Troop& t, int slot, bool skipReloading, bool whileMovingOnly) const;
     int StockOfKind(int side, int index, int kind) const;
     void UseStockOfKind(int side, int index, int kind, int amount);
     void GainExperience(int side, int index, int amount);

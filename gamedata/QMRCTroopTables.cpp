@@ -1,6 +1,7 @@
 #include "gamedata/QMRCTroopTables.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 
 namespace {
@@ -90,13 +91,13 @@ bool QMRCTroopTables::HasGoalTroop(int side) const {
 void QMRCTroopTables::ForEachAboard(int carrierSide, int carrierIndex,
                                     const std::function<void(int, int, TroopRecord&)>& visit) {
     if (carrierSide < 0 || carrierSide >= kSides || !GetTroop(carrierSide, carrierIndex)) return;
-    // Cargo entries come from files; a visited set keeps a looping chain finite.
-    std::vector<bool> seen(kSides * kSlots, false);
+    // Cargo entries come from files; a visited set keeps a looping chain finite. Most
+    // carriers carry nothing, so the list of carriers still to open starts empty.
+    std::bitset<kSides * kSlots> seen;
     seen[carrierSide * kSlots + carrierIndex] = true;
-    std::vector<std::pair<int, int>> pending{{carrierSide, carrierIndex}};
-    while (!pending.empty()) {
-        const std::pair<int, int> carrier = pending.back();
-        pending.pop_back();
+    std::vector<std::pair<int, int>> pending;
+    std::pair<int, int> carrier{carrierSide, carrierIndex};
+    for (;;) {
         const TroopRecord* record = GetTroop(carrier.first, carrier.second);
         for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
             int side = carrier.first;
@@ -108,6 +109,9 @@ void QMRCTroopTables::ForEachAboard(int carrierSide, int carrierIndex,
             visit(side, index, *GetTroop(side, index));
             pending.push_back({side, index});
         }
+        if (pending.empty()) return;
+        carrier = pending.back();
+        pending.pop_back();
     }
 }
 

@@ -54,10 +54,7 @@ bool QMRCThinkDoctrine::Matches(int selector, int troop) const {
     case kSelectCaptures: return (weapon->flags & kWeaponCaptures) != 0;
     case kSelectRepairs: return (weapon->flags & kWeaponRepairs) != 0;
     case kSelectEngineers: return (weapon->flags & kWeaponEngineering) != 0;
-    case kSelectArmed: {
-        std::vector<int> slots;
-        return world_.game.troopRules.ListUsableSlots(country_, troop, true, slots, false);
-    }
+    case kSelectArmed: return world_.game.troopRules.HasUsableSlot(country_, troop, true, false);
     case kSelectMineClearers: return (weapon->flags & (kWeaponClearsLandMines | kWeaponSweepsSeaMines)) != 0;
     case kSelectLandMines: return (weapon->flags & kWeaponClearsLandMines) != 0;
     case kSelectSeaMines: return (weapon->flags & kWeaponSweepsSeaMines) != 0;

@@ -5,6 +5,7 @@
 #include "fake_game_services.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 #include "game/rules/supply/TroopResupply.h"
+#include "game/rules/supply/TroopSupplier.h"
 #include "support/prompt_answers.h"
 
 namespace {
@@ -94,6 +95,18 @@ TEST_F(TroopResupply, BuildingFirstThenATroopBeside) {
     At(truck).ammo[0] = 0;  // an empty truck supplies no one
     resupply.Resupply(1, tank);
     EXPECT_TRUE(sources.calls.empty());
+}
+
+TEST_F(TroopResupply, ASupplierOnTheTroopsOwnHexServesOnlyWithStackingAndAfterTheNeighbours) {
+    At(truck).ammo[0] = 0;  // the truck beside supplies no one
+    const int stacked = Add(kTruck, 3, 3, 100);
+    At(stacked).ammo[0] = 9;
+    hexes.SetHexTroop(3, 3, 1, 2, stacked);
+    EXPECT_EQ(-1, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+    game.rules.Set(RuleSwitchId::Stacking, 1);
+    EXPECT_EQ(stacked, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
+    At(truck).ammo[0] = 9;
+    EXPECT_EQ(truck, FindAdjacentSupplier(hexes, rules, *map, game, 1, tank, 3, 3));
 }
 
 TEST_F(TroopResupply, WithStorageOnlyAStoredTroopUsesTheBuilding) {

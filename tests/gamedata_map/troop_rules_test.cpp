@@ -425,6 +425,41 @@ TEST_F(TroopRules, UsableSlotsLeaveOutReloadingAndStationaryOnesWhenAsked) {
     EXPECT_EQ(2, rules.GetMinSlotValue(1, t));
 }
 
+TEST_F(TroopRules, AnyUsableSlotIsToldAsTheListWouldTellIt) {
+    const int t = Add(1, kTank, 4, 10);
+    struct Case {
+        const char* what;
+        int ammo[4];
+        int reload[4];
+        bool fatigued;
+    };
+    const Case cases[] = {
+        {"all loaded", {1, 1, 1, 1}, {0, 0, 0, 0}, false},
+        {"no ammunition", {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+        {"only a stationary slot, ready", {0, 0, 1, 0}, {0, 0, 0, 0}, false},
+        {"only the moving slot, reloading", {1, 0, 0, 0}, {2, 0, 0, 0}, false},
+        {"only the last slot, reloading", {0, 0, 0, 1}, {0, 0, 0, 2}, false},
+        {"loaded but worn out", {1, 1, 1, 1}, {0, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 4; ++i) {
+            At(1, t).ammo[i] = c.ammo[i];
+            At(1, t).reloadCountdown[i] = c.reload[i];
+        }
+        At(1, t).fatigue = c.fatigued ? 50 : 0;
+        game.rules.Set(RuleSwitchId::Fatigue, c.fatigued ? 1 : 0);
+        for (int skipReloading = 0; skipReloading < 2; ++skipReloading)
+            for (int whileMoving = 0; whileMoving < 2; ++whileMoving) {
+                std::vector<int> slots;
+                const bool listed = rules.ListUsableSlots(1, t, skipReloading, slots, whileMoving);
+                EXPECT_EQ(listed, rules.HasUsableSlot(1, t, skipReloading, whileMoving))
+                    << "skip reloading " << skipReloading << ", while moving " << whileMoving;
+            }
+    }
+    EXPECT_FALSE(rules.HasUsableSlot(1, 999, false, false));
+}
+
 TEST_F(TroopRules, SightAndAttackAtNightAndUnderJamming) {
     const int t = Add(1, kTank, 4, 10);
     struct Case { bool layered, night; int jammed, layer, sight; };

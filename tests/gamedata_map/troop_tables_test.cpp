@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "gamedata/CargoFit.h"
 #include "gamedata/QMRCTroopTables.h"
@@ -192,6 +194,31 @@ TEST_F(CarriedChain, NestedCargoIsCountedAtEveryDepth) {
     tables.MoveCargoAlong(1, 0);
     EXPECT_EQ(12, tables.GetTroop(1, 3)->column);
     EXPECT_EQ(34, tables.GetTroop(8, 0)->row);
+}
+
+// Each carrier's entries in order, then the last carrier found is opened first; a chain that
+// loops back to a troop already seen ends there.
+TEST_F(CarriedChain, CargoIsVisitedLastFoundFirstAndOnce) {
+    struct Case {
+        const char* what;
+        int side, index;
+        bool loop;
+        std::vector<std::pair<int, int>> expected;
+    };
+    const Case cases[] = {
+        {"the outer carrier", 1, 0, false, {{1, 1}, {1, 2}, {8, 0}, {1, 3}}},
+        {"an inner carrier", 1, 1, false, {{1, 3}}},
+        {"a troop carrying nothing", 1, 3, false, {}},
+        {"a chain looping back to the outer carrier", 1, 0, true, {{1, 1}, {1, 2}, {8, 0}, {1, 3}}},
+        {"no such troop", 1, 900, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.loop) tables.GetTroop(1, 3)->PutCargo(0, false);  // troop 3 carries troop 0 again
+        std::vector<std::pair<int, int>> visited;
+        tables.ForEachAboard(c.side, c.index, [&](int side, int index, TroopRecord&) { visited.push_back({side, index}); });
+        EXPECT_EQ(c.expected, visited);
+    }
 }
 
 TEST_F(CarriedChain, AChainThatWouldHoldATroopTooManyIsRefused) {

@@ -264,10 +264,11 @@ bool QMRCThinkActionCapture::PlanB() {
     QMRCBlockBuildingBandCollector blocks(world_, context_.map, 1, 14);
     blocks.Run(bx, by, 0, 100);
     const bool walking = ferry < 0 && MovePoints() > 0;  // as the scores below then give it
+    QMRCBlockBuildingCollector buildings(world_, context_.map, country_);  // one list for every block
+    buildings.acceptNeutral = buildings.acceptNotAllied = true;
     for (const QMRCScanItem& block : blocks.items) {
         if (walking && BlockOutOfWalkingReach(block.Column(), block.Row())) continue;
-        QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
-        buildings.acceptNeutral = buildings.acceptNotAllied = true;
+        buildings.items.clear();
         buildings.Run(block.Column(), block.Row());
         if (walking) {
             const int first = FirstWalkingCapture(buildings.items);
@@ -318,7 +319,8 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
     // Items the range cannot give a cost within its budget are left out of its questions
     // (they would never be the cheapest): mostly buildings the troop walks to in more than
     // its fuel, which the range would otherwise settle its whole reach to tell.
-    std::vector<char> beyond(items.size(), 0);
+    std::vector<char>& beyond = beyond_;
+    beyond.assign(items.size(), 0);
     for (size_t j = 0; j < items.size(); ++j) {
         const HexPos hex{items[j].Column(), items[j].Row()};
         if (hex == here) continue;
@@ -326,9 +328,11 @@ int QMRCThinkActionCapture::FirstWalkingCapture(std::vector<QMRCScanItem>& items
                     (!rangeAsked_ && TerrainPutsBeyond(HexPos{range.startColumn, range.startRow},
                                                        static_cast<int>(range.moveType), hex, range.movePoints));
     }
+    std::vector<HexPos>& hexes = asked_;
+    std::vector<size_t>& at = askedAt_;
     for (size_t i = 0; i < items.size(); ++i) {
-        std::vector<HexPos> hexes;
-        std::vector<size_t> at;
+        hexes.clear();
+        at.clear();
         // Last first: among items of one score the sort brings the last forward.
         for (size_t j = items.size(); j-- > i;) {
             const HexPos hex{items[j].Column(), items[j].Row()};

@@ -47,6 +47,10 @@ private:
     bool BlockOutOfWalkingReach(int bx, int by);
 
     std::vector<int> takenKeys_;  // sorted
+    // FirstWalkingCapture's lists, kept from one block to the next.
+    std::vector<char> beyond_;
+    std::vector<HexPos> asked_;
+    std::vector<size_t> askedAt_;
     // The plan has asked the planning range about the buildings on foot: it has gone as far
     // as the terrain bounds would spare it, which are then no longer looked up.
     bool rangeAsked_ = false;

@@ -1,6 +1,7 @@
 #include "game/ai/actions/QMRCThinkActionsFront.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/ai/maps/QMRCBlockScanners.h"
@@ -46,24 +47,25 @@ bool QMRCThinkActionReinforceFront::PlanB() {
     QMRCStrategicMap::HexToBlock(self->column, self->row, bx, by);
     QMRCBlockWeakFrontCollector weak(world_, context_.map, weapon->GetRoleGroup());
     weak.Run(bx, by, 0, 100);
-    std::vector<QMRCScanItem> blocks = weak.items;
+    std::vector<QMRCScanItem> blocks = std::move(weak.items);
     const bool noFrontSeen = blocks.empty();
     if (noFrontSeen) {
         QMRCBlockBuildingBandCollector buildings(world_, context_.map, 1, 14);
         buildings.Run(bx, by, 0, 100);
-        blocks = buildings.items;
+        blocks = std::move(buildings.items);
     }
     if (blocks.empty()) return false;
     // Block after block on the same range: its destinations are listed once.
     QMRCDestinationPicker picker(Planning(), false, true);
+    QMRCBlockBuildingCollector foreign(world_, context_.map, country_);  // one list for every block
+    foreign.acceptNeutral = foreign.acceptNotAllied = true;
     for (const QMRCScanItem& block : blocks) {
         HexPos target{-1, -1};
         if (noFrontSeen) {
             // With no front in sight the troop heads for a building still to be won: sent to
             // any block with buildings it would stay at home, the nearest such block being
             // its own, and never meet the enemy.
-            QMRCBlockBuildingCollector foreign(world_, context_.map, country_);
-            foreign.acceptNeutral = foreign.acceptNotAllied = true;
+            foreign.items.clear();
             if (foreign.Run(block.Column(), block.Row()) == 0) continue;
             const QMRCScanItem& building = foreign.items.front();
             if (building.Column() == self->column && building.Row() == self->row) continue;

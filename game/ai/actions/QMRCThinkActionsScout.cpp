@@ -102,9 +102,10 @@ bool QMRCThinkActionScout::PlanB() {
     // An aircraft aboard a carrier looks only around where the carrier is.
     const bool aboard = self->HasFlag(TroopRecord::kCarried) && weapon->altitude <= 2;
     blocks.Run(bx, by, aboard ? 0 : 1, aboard ? 1 : kFarthestRing);
+    QMRCBlockBuildingCollector buildings(world_, context_.map, country_);  // one list for every block
+    buildings.acceptNeutral = true;
     for (const QMRCScanItem& block : blocks.items) {
-        QMRCBlockBuildingCollector buildings(world_, context_.map, country_);
-        buildings.acceptNeutral = true;
+        buildings.items.clear();
         buildings.Run(block.Column(), block.Row());
         for (const QMRCScanItem& item : buildings.items) {
             const BuildingRecord* b = world_.state.mapContents.GetBuilding(item.key - 1);

@@ -130,6 +130,7 @@ int QMRCBlockRingScanner::Run(int cx, int cy, int smallestRing, int largestRing)
     Begin();
     int width, height;
     map_.GetBlockCounts(width, height);
+    items.reserve(items.size() + static_cast<size_t>(std::max(width, 0)) * std::max(height, 0));  // each block once at most
     ring_ = 0;
     if (smallestRing == 0) VisitInGrid(cx, cy, width, height);
     if (!(stopWhenFound && !items.empty())) {

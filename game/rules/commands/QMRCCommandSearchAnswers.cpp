@@ -1,5 +1,7 @@
 #include "game/rules/commands/QMRCCommandSearchAnswers.h"
 
+#include <algorithm>
+
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 
@@ -53,7 +55,10 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
     // need not go on to the rest of the move points.
     range.passOnDemand = 1;
     range.Compute();
+    // Every step costs a move point: the route has no more hexes than the points, and most
+    // routes are short, so its list is made once.
     std::vector<HexPos> hexes;
+    hexes.reserve(std::min(std::max(movePoints, 0), 64));
     if (!range.TraceRoute(column, row, hexes)) return false;
     route.reserve(route.size() + hexes.size());
     for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});

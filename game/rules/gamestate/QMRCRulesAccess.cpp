@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/gamestate/QMRCSameBytes.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/WeaponRecord.h"
@@ -354,7 +355,8 @@ int DistanceFromCapital(const QMRCRulesContext& game, int country, int moveType,
         std::vector<uint64_t> ground;
         ReadCapitalGround(game, ground);
         const bool same = !kept.costs.empty() && kept.width == MapWidth(game) && kept.hqColumn == hqColumn &&
-                          kept.hqRow == hqRow && kept.ground == ground;
+                          kept.hqRow == hqRow && kept.ground.size() == ground.size() &&
+                          SameBytes(kept.ground.data(), ground.data(), ground.size() * sizeof(uint64_t));
         if (!same) {
             std::vector<int32_t> costs(MapWidth(game) * MapHeight(game), -1);
             if (hqColumn >= 0) {

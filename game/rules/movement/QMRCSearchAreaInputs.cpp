@@ -5,6 +5,7 @@
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/gamestate/QMRCSameBytes.h"
 #include "gamedata/QMRCTroopTables.h"
 
 using namespace rules;
@@ -38,31 +39,6 @@ void QMRCAreaRecords::Clear() {
     buildings_.clear();
     changed_.clear();
 }
-
-namespace {
-uint32_t WordAt(const unsigned char* p) {
-    uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// Whether two runs of bytes are alike, eight words a step: most runs are, and every update
-// compares every troop's record.
-bool SameBytes(const void* a, const void* b, size_t bytes) {
-    const unsigned char* p = static_cast<const unsigned char*>(a);
-    const unsigned char* q = static_cast<const unsigned char*>(b);
-    uint32_t differ = 0;
-    size_t k = 0;
-    for (; k + 32 <= bytes; k += 32)
-        differ |= (WordAt(p + k) ^ WordAt(q + k)) | (WordAt(p + k + 4) ^ WordAt(q + k + 4)) |
-                  (WordAt(p + k + 8) ^ WordAt(q + k + 8)) | (WordAt(p + k + 12) ^ WordAt(q + k + 12)) |
-                  (WordAt(p + k + 16) ^ WordAt(q + k + 16)) | (WordAt(p + k + 20) ^ WordAt(q + k + 20)) |
-                  (WordAt(p + k + 24) ^ WordAt(q + k + 24)) | (WordAt(p + k + 28) ^ WordAt(q + k + 28));
-    for (; k + 4 <= bytes; k += 4) differ |= WordAt(p + k) ^ WordAt(q + k);
-    for (; k < bytes; ++k) differ |= static_cast<uint32_t>(p[k] ^ q[k]);
-    return differ == 0;
-}
-}  // namespace
 
 // The records of a table lie one after another, so runs of them are compared at once and
 // only a run that differs is compared record by record.

@@ -1,17 +1,23 @@
 #include "game/rules/movement/QMRCTerrainBounds.h"
 
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <utility>
 
 #include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/gamestate/QMRCSameBytes.h"
 #include "gamedata/MapCellRecord.h"
 
 using namespace rules;
 
 void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
                                 int32_t cap) {
+    Scratch scratch;
+    Compute(game, moveType, goal, out, cap, scratch);
+}
+
+void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
+                                int32_t cap, Scratch& scratch) {
     const int width = MapWidth(game), height = MapHeight(game);
     const size_t cells = static_cast<size_t>(width) * height;
     out.assign(cells, kNoWay);
@@ -19,7 +25,8 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
     const MoveCostTable terrain(game, moveType);
     // The entry cost as a range keeps it (one byte); 0 closes the hex. Read when the search
     // first steps on the hex: with a cap it takes only the hexes near the goal.
-    std::vector<int16_t> entry(cells, -1);
+    std::vector<int16_t>& entry = scratch.entry;
+    entry.assign(cells, -1);
     auto entryOf = [&](int i) {
         if (entry[i] < 0) {
             const MapCellRecord* cell = Cell(game, i % width, i / width);
@@ -30,7 +37,9 @@ void QMRCTerrainBounds::Compute(const QMRCRulesContext& game, int moveType, HexP
     // Backwards from the goal: a hex costs the entry of the hex it steps into and that hex's
     // cost onward. A step costs at most 255, so the hexes still open lie within 256 costs of
     // the cheapest: a ring of 256 lists taken in order of cost is a priority queue.
-    std::vector<std::vector<int>> ring(kBuckets);
+    std::vector<std::vector<int>>& ring = scratch.ring;
+    ring.resize(kBuckets);
+    for (std::vector<int>& bucket : ring) bucket.clear();  // a capped computation leaves some filled
     size_t waiting = 1;
     const int start = goal.column + goal.row * width;
     out[start] = 0;
@@ -72,7 +81,7 @@ void QMRCTerrainBounds::Check(const QMRCRulesContext& game) {
     const MapCellRecord* cells = width > 0 && height > 0 ? Cell(game, 0, 0) : nullptr;
     const size_t count = cells ? static_cast<size_t>(width) * height : 0;
     if (width == width_ && height == height_ && count == lastCells_.size() &&
-        (count == 0 || std::memcmp(cells, lastCells_.data(), count * sizeof(MapCellRecord)) == 0))
+        SameBytes(cells, lastCells_.data(), count * sizeof(MapCellRecord)))
         return;
     if (width != width_ || height != height_ || count != lastCells_.size()) {
         entries_.clear();
@@ -125,8 +134,16 @@ const int32_t* QMRCTerrainBounds::To(const QMRCRulesContext& game, int moveType,
         entries_.splice(entries_.end(), entries_, e);  // the values stay where they are
         return entries_.back().values.data();
     }
-    if (entries_.size() >= kept_) entries_.pop_front();
-    entries_.push_back(Entry{moveType, goal, cap, {}});
-    Compute(game, moveType, goal, entries_.back().values, cap);
+    if (!entries_.empty() && entries_.size() >= kept_) {
+        // The oldest goal makes way; its values' storage serves the new one.
+        entries_.splice(entries_.end(), entries_, entries_.begin());
+        Entry& e = entries_.back();
+        e.moveType = moveType;
+        e.goal = goal;
+        e.cap = cap;
+    } else {
+        entries_.push_back(Entry{moveType, goal, cap, {}});
+    }
+    Compute(game, moveType, goal, entries_.back().values, cap, scratch_);
     return entries_.back().values.data();
 }

@@ -35,10 +35,18 @@ public:
 
     // What tells one terrain from another: each cell's land type, roads and rivers.
     static bool SameTerrain(const MapCellRecord& a, const MapCellRecord& b);
+    // The working lists of a computation, kept from one to the next so that they need not be
+    // allocated again.
+    struct Scratch {
+        std::vector<int16_t> entry;
+        std::vector<std::vector<int>> ring;
+    };
     // Worked out anew, for tests and for the cache; with a cap, a hex dearer than that (or
     // with no way) holds cap + 1.
     static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
                         int32_t cap = kNoCap);
+    static void Compute(const QMRCRulesContext& game, int moveType, HexPos goal, std::vector<int32_t>& out,
+                        int32_t cap, Scratch& scratch);
 
 private:
     struct Entry {
@@ -55,4 +63,5 @@ private:
     std::list<Entry> entries_;  // the last asked last
     int width_ = -1, height_ = -1;
     std::vector<MapCellRecord> lastCells_;
+    Scratch scratch_;
 };

@@ -68,6 +68,7 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
         return std::find(redrawn_.begin(), redrawn_.end(), h) != redrawn_.end();
     };
     std::vector<HexPos> shown;
+    shown.reserve(walked.size());
     for (size_t i = 0; i < walked.size(); ++i) {
         const HexPos& h = walked[i];
         if (!visible(h)) continue;

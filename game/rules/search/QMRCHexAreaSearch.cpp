@@ -6,7 +6,7 @@
 #include <utility>
 
 QMRCHexAreaSearch::QMRCHexAreaSearch(int mapWidth, int mapHeight)
-    : width_(mapWidth), height_(mapHeight), hits_(kInitialHits, HexSearchHit{0, 0, 0, 0}) {}
+    : width_(mapWidth), height_(mapHeight) {}
 
 void QMRCHexAreaSearch::Run(int column, int row, int radius) {
     centreColumn_ = column;
@@ -86,6 +86,7 @@ void QMRCHexAreaSearch::RunOver(int column, int row, int radius, std::vector<std
         bool operator<(const Place& o) const { return order < o.order; }
     };
     std::vector<Place> places;
+    places.reserve(hexes.size());
     for (const std::pair<int, int>& hex : hexes) {
         if (!IsOnMap(hex.first, hex.second)) continue;
         int ring;
@@ -116,7 +117,7 @@ bool QMRCHexAreaSearch::GetHitHex(int i, int& column, int& row) const {
 }
 
 void QMRCHexAreaSearch::AddHit(int column, int row, int value, int extra) {
-    if (count_ == GetHitCapacity()) hits_.resize(hits_.size() + kHitGrowth, HexSearchHit{0, 0, 0, 0});
+    if (count_ == GetHitCapacity()) hits_.Grow();
     HexSearchHit& hit = hits_[count_++];
     hit.column = static_cast<int16_t>(column);
     hit.row = static_cast<int16_t>(row);

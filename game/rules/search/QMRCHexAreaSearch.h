@@ -7,20 +7,15 @@
 #include <utility>
 #include <vector>
 
-struct HexSearchHit {
-    int16_t column;
-    int16_t row;
-    int32_t value;
-    int32_t extra;
-};
+#include "game/rules/search/QMRCHexSearchHitList.h"
 
 class QMRCHexAreaSearch {
 public:
     // Draws an integer in [lo, hi]; the game binds it to its random pool.
     typedef std::function<int(int lo, int hi)> RandomDraw;
 
-    static const int kInitialHits = 10;
-    static const int kHitGrowth = 10;
+    static const int kInitialHits = QMRCHexSearchHitList::kInitial;
+    static const int kHitGrowth = QMRCHexSearchHitList::kGrowth;
 
     QMRCHexAreaSearch(int mapWidth, int mapHeight);
     virtual ~QMRCHexAreaSearch() {}
@@ -36,9 +31,9 @@ public:
     static int WalkOrder(int centreColumn, int centreRow, int column, int row, int* ring = nullptr);
 
     int GetHitCount() const { return count_; }
-    int GetHitCapacity() const { return static_cast<int>(hits_.size()); }
+    int GetHitCapacity() const { return hits_.Capacity(); }
     const HexSearchHit& GetHit(int i) const { return hits_[i]; }
-    const HexSearchHit* GetHits() const { return hits_.data(); }
+    const HexSearchHit* GetHits() const { return hits_.Data(); }
     bool GetHitHex(int i, int& column, int& row) const;
     void AddHit(int column, int row, int value, int extra);
     void ClearHits() { count_ = 0; }
@@ -93,7 +88,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<HexSearchHit> hits_;
+    QMRCHexSearchHitList hits_;
     int count_ = 0;
     int centreColumn_ = 0;
     int centreRow_ = 0;

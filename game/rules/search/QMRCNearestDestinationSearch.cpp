@@ -1,9 +1,16 @@
 #include "game/rules/search/QMRCNearestDestinationSearch.h"
 
+#include <algorithm>
+
 #include "game/rules/movement/QMRCMoveRange.h"
 
 QMRCNearestDestinationSearch::QMRCNearestDestinationSearch(const QMRCMoveRange& range)
     : QMRCHexAreaSearch(range.Width(), range.Height()), range_(range) {}
+
+void QMRCNearestDestinationSearch::Begin() {
+    // The widest ring at once: its list then never grows hex by hex.
+    ringHexes_.reserve(6 * static_cast<size_t>(std::max(GetRadius(), 1)));
+}
 
 void QMRCNearestDestinationSearch::Visit(int column, int row) {
     if (Ring() != ring_) {

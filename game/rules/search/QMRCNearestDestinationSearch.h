@@ -21,6 +21,7 @@ public:
     std::function<bool(int column, int row)> hexAllowed;  // unset: every hex allowed
 
 protected:
+    void Begin() override;
     void Visit(int column, int row) override;
     void Finish() override;
 

@@ -61,6 +61,7 @@ void QMRCTroopAreaSearch::RunAt(int column, int row, int radius) {
         return;
     }
     std::vector<std::pair<int, int>> hexes;
+    hexes.reserve(BuildingCount(game_));
     for (int index = 0; index < BuildingCount(game_); ++index)
         if (const BuildingRecord* building = Building(game_, index)) hexes.emplace_back(building->column, building->row);
     RunOver(column, row, radius, std::move(hexes));
