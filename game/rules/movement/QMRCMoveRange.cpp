@@ -350,7 +350,7 @@ void QMRCMoveRange::SettleHex(int pass, int index, int bound) const {
 }
 
 // Whether the pass can tell without going on that it never enters the hex (not the start):
-// too far for the budget, or a hex TryEnter refuses whatever the side and cost.
+// too far for the budget, or a hex the pass refuses to enter whatever the side and cost.
 bool QMRCMoveRange::NeverEntered(int pass, int index) const {
     const int column = index % width_;
     const int row = index / width_;
