@@ -51,10 +51,15 @@ function(hexfront_resource_script rc_file out_var)
     set(${out_var} ${converted} PARENT_SCOPE)
 endfunction()
 
-# One test executable per tests/<name>/ folder, run under Wine as one CTest test.
-# hexfront_test(<name> LIBS <libraries> [RESOURCES <rc files>])
+# One test executable per tests/<name>/ folder, run under Wine as one CTest test, or with
+# SHARDS n as n CTest tests that each run every n-th of its cases (GoogleTest's sharding), so
+# that a long program does not hold up a parallel run. Every test runs in a Wine session and a
+# virtual display of its own, so that tests run side by side share no focus or cursor; a shard
+# runs a hard link of the program in a folder of its own, so that the shards' settings files
+# (named after the program, beside it) are their own too. `ctest -L <name>` runs them all.
+# hexfront_test(<name> LIBS <libraries> [RESOURCES <rc files>] [SHARDS <n>])
 function(hexfront_test name)
-    cmake_parse_arguments(T "" "" "LIBS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(T "" "SHARDS" "LIBS;RESOURCES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(rc_sources)
     foreach(rc ${T_RESOURCES})
@@ -64,14 +69,38 @@ function(hexfront_test name)
     add_executable(${name} ${sources} ${rc_sources})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${T_LIBS} test_support)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no
-             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # A program that dies under Wine can end with exit code 0 before its last test ran: it
-    # passes only when GoogleTest's closing summary is there, and never with a failed test
-    # or a crash report in its output.
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "HEXFRONT_GAME_DIR=${HEXFRONT_GAME_DIR};HEXFRONT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    set(tests_dir ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${tests_dir})
+    set(environment "HEXFRONT_GAME_DIR=${HEXFRONT_GAME_DIR};HEXFRONT_SOURCE_DIR=${PROJECT_SOURCE_DIR};HEXFRONT_OWN_WINE=1")
+    if(NOT T_SHARDS OR T_SHARDS LESS 2)
+        add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${tests_dir})
+        hexfront_test_properties(${name} ${name} "${environment}")
+        return()
+    endif()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(shard_dir ${tests_dir}/${name}.shards/${number})
+        set(shard_exe ${shard_dir}/${name}.exe)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${shard_dir}
+            COMMAND ${CMAKE_COMMAND} -E rm -f ${shard_exe}
+            COMMAND ${CMAKE_COMMAND} -E create_hardlink $<TARGET_FILE:${name}> ${shard_exe})
+        set(test ${name}.${number}of${T_SHARDS})
+        add_test(NAME ${test} COMMAND ${CMAKE_BINARY_DIR}/wine-run.sh ${shard_exe} --gtest_color=no
+                 WORKING_DIRECTORY ${shard_dir})
+        hexfront_test_properties(${test} ${name}
+            "${environment};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+# A program that dies under Wine can end with exit code 0 before its last test ran: it passes
+# only when GoogleTest's closing summary is there (a shard left without cases says "0 tests"),
+# and never with a failed test or a crash report in its output.
+function(hexfront_test_properties test label environment)
+    set_tests_properties(${test} PROPERTIES
+        LABELS ${label}
+        ENVIRONMENT "${environment}"
         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
         FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];Unhandled exception;Unhandled page fault;Unhandled illegal"
         TIMEOUT 900)

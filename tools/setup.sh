@@ -4,8 +4,9 @@
 # package manager's own output goes into a log (named below), shown when a step fails.
 set -eu
 
+# fonts-wine: Wine's own fonts; without them (Marlett) the caption buttons draw as letters.
 PACKAGES="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev \
-cmake ninja-build wine wine32 wine64 xvfb xauth fonts-ipafont-gothic locales \
+cmake ninja-build wine wine32 wine64 fonts-wine xvfb xauth fonts-ipafont-gothic locales \
 googletest python3 python3-pil xdotool imagemagick"
 
 LOG=${HEXFRONT_SETUP_LOG:-${TMPDIR:-/tmp}/hexfront-setup.log}
