@@ -8,7 +8,7 @@ exec 9>"$prefix.lock"
 flock 9
 # The mark names the set-up's version: a prefix made by an older set-up is brought up to
 # date (every step below may run again on a made prefix).
-ready="$prefix/.hexfront-ready-2"
+ready="$prefix/.hexfront-ready-3"
 [ -f "$ready" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
@@ -18,6 +18,11 @@ run() {
 }
 echo "wine-prefix: creating $prefix"
 run wineboot -i >/dev/null 2>&1
+# Wine's own fonts (Debian's fonts-wine): Marlett draws the caption buttons (without it they
+# show as "0 1 r"); this Wine finds them only in the prefix's font folder.
+if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+fi
 # The programs ask for these Japanese fonts by name; map them to the installed IPA font.
 for pair in "ＭＳ ゴシック=IPAGothic" "MS Gothic=IPAGothic" "ＭＳ Ｐゴシック=IPAPGothic" \
             "MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic"; do

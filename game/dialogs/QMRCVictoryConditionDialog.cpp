@@ -49,7 +49,7 @@ QMRCVictoryConditionDialog::QMRCVictoryConditionDialog(swCWindow* parent, QMRCGa
 QMRCVictoryConditionDialog::QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
                                                        const VictoryConditionRecord block[CountryCount],
                                                        HWND closeOwner)
-    : swCDialog(kModelessTemplate, parent), state_(state), readOnly_(true), closeOwner_(closeOwner) {
+    : swCDialog(kModelessTemplate, parent), state_(state), closeOwner_(closeOwner), readOnly_(true) {
     for (int c = 0; c < CountryCount; ++c) block_[c] = block[c];
     selfOwned = true;
     theApp.AddModelessDialog(this);  // the message loop gives it its keyboard handling

@@ -80,10 +80,10 @@ QMRCCountryColumn MakeCountryColumn(QMRCGameState& state, int c, int viewer, boo
         column.buildings = Format("%9d", CountBuildings(state.mapContents, c));
         column.troops = Format("%4d/%-4d", state.mapContents.troops.CountTroopsOnMap(c), country.troopLimit);
     } else {
-        column.funds = Format("????????/%-8d", country.fundsLimit);
+        column.funds = Format("????????" "/%-8d", country.fundsLimit);
         column.income = "?????????";
         column.buildings = "?????????";
-        column.troops = Format("????/%-4d", country.troopLimit);
+        column.troops = Format("????" "/%-4d", country.troopLimit);
     }
     const ProductionTypeRecord& type = state.GetCountryProductionType(c);
     column.productionType = std::string(type.name, strnlen(type.name, sizeof type.name));
