@@ -23,9 +23,16 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "$name: no display here, so $text runs in an invisible virtual display; end it with Ctrl+C"
 fi
 cd "$build/Hexfront"
+# Ctrl+C ends the program (build/wine-run.sh ends its Wine session and display): no failure.
+interrupted=""
+trap 'interrupted=1' INT
 status=0
 "$build/wine-run.sh" "$program" 2>"$log" || status=$?
-if [ "$status" != 0 ] && [ "$status" != 130 ]; then
+if [ -n "$interrupted" ]; then
+    echo "$name: $text was ended with Ctrl+C"
+    exit 130
+fi
+if [ "$status" != 0 ]; then
     echo "$name: $text ended with code $status (the last lines of $log follow)" >&2
     tail -n 20 "$log" >&2
     exit "$status"
