@@ -163,12 +163,12 @@ TEST_F(CompanyActions, AircraftAndShipsFollowTheirLeaderClasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
-        if (c.sea) ASSERT_NO_FATAL_FAILURE(Flood());
+        if (c.sea) { ASSERT_NO_FATAL_FAILURE(Flood()); }
         const HexPos start{2, 8};
         const int leader = AddTroop(0, c.leaderWeapon, 9, 8, 1);
         for (int k = 0; k < c.otherFollowers; ++k) GiveTask(AddTroop(0, c.followerWeapon, 15, 15 - k, 1), kTaskFollow, leader);
         const int follower = AddTroop(0, c.followerWeapon, start.column, start.row, 1);
-        if (c.aboard) ASSERT_NO_FATAL_FAILURE(PutAboard(follower, AddTroop(0, kAircraftCarrier, start.column, start.row, 1)));
+        if (c.aboard) { ASSERT_NO_FATAL_FAILURE(PutAboard(follower, AddTroop(0, kAircraftCarrier, start.column, start.row, 1))); }
         RunKind(c.kind, follower);
         if (c.follows) {
             EXPECT_TRUE(HasTaskOn(follower, kTaskFollow, leader));

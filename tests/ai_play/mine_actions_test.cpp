@@ -99,7 +99,7 @@ TEST_F(MineActions, SearchesAsFarAsItsFuelOrHalfForASweeper) {
         RunKind(kKindGoClear, t);
         const QMRCThinkTask task = Task(t);
         EXPECT_EQ(c.chosen, task.kind == kTaskClearMine);
-        if (c.chosen) EXPECT_EQ(mine, (HexPos{task.key, task.value}));
+        if (c.chosen) { EXPECT_EQ(mine, (HexPos{task.key, task.value})); }
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(MineActions, WalksBesideTheMineAndClearsIt) {
         RunKind(kKindGoClear, t);
         EXPECT_EQ(0, MineAt(mine));
         EXPECT_EQ(1, GetHexDistance(At(t), mine));
-        if (blockCheapest) EXPECT_FALSE(At(t) == (HexPos{6, 6}));
+        if (blockCheapest) { EXPECT_FALSE(At(t) == (HexPos{6, 6})); }
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(NavalActions, ShipHeadsForAnEnemyHarbour) {
         const QMRCThinkTask task = Task(ship);
         EXPECT_EQ(harbour ? kTaskNavalAdvance : 0, task.kind);
         EXPECT_EQ(harbour, At(ship).column > 2);
-        if (harbour) EXPECT_GT(task.key, 2);
+        if (harbour) { EXPECT_GT(task.key, 2); }
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(RadarActions, StaysAtItsPostWhileEnemyAircraftComeIntoSight) {
         task.Write(*state->GetTroop(0, radar));
         RunKind(kKindRadarPost, radar);
         EXPECT_EQ(c.stays ? post : travel, state->GetTroop(0, radar)->weaponId);
-        if (c.enemyAircraft) EXPECT_EQ(20, Task(radar).value);
+        if (c.enemyAircraft) { EXPECT_EQ(20, Task(radar).value); }
         EXPECT_TRUE(At(radar) == (HexPos{8, 8}));
     }
 }

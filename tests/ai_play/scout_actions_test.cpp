@@ -55,7 +55,7 @@ TEST_F(ScoutActions, ScoutKeepsItsPostWhileItIsNeeded) {
         const bool kept = after.kind == kTaskWatchBuilding && after.column == 8 && after.row == 5 &&
                           At(scout) == (HexPos{8, 5});
         EXPECT_EQ(c.keeps, kept);
-        if (c.keeps) EXPECT_EQ(c.valueAfter, after.value);
+        if (c.keeps) { EXPECT_EQ(c.valueAfter, after.value); }
     }
 }
 

@@ -186,7 +186,7 @@ TEST_F(MenuTest, TheModeSwitchRestartsOnlyAfterBothQuestions) {
         EXPECT_EQ(0u, prompts.Pending());
         EXPECT_EQ(c.ends, !IsWindow(hwnd));
         EXPECT_EQ(c.ends, QMRCGameState::IsRestartRequested());
-        if (!c.ends) EXPECT_TRUE(StillEdited());
+        if (!c.ends) { EXPECT_TRUE(StillEdited()); }
     }
     EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("ｼﾝﾌﾟﾙﾓｰﾄﾞへ切り替え"));
 }

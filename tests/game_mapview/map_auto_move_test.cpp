@@ -116,7 +116,7 @@ TEST_F(MapAutoMoveTest, TheDestinationAsksWhichTroopToFollow) {
             const TroopRecord* troop = state->GetTroop(0, mover);
             EXPECT_EQ(1, troop->autoMove);
             EXPECT_EQ(c.follows ? 1 : 0, troop->autoTargetKind);
-            if (c.follows) EXPECT_EQ(leader, troop->autoTargetRow) << "the receiver's index";
+            if (c.follows) { EXPECT_EQ(leader, troop->autoTargetRow) << "the receiver's index"; }
         }
         EXPECT_FALSE(map->IsCommandActive());
         EXPECT_FALSE(map->IsSettingAutoMoveRoute());

@@ -96,8 +96,9 @@ TEST_F(PlacementTest, ATroopStandsOrIsStoredAsTheHexAndTheAnswerAllow) {
         HexStackEntry standing;
         const bool onHex = starter->Host().Context().occupancy.GetHexTroop(3, 3, 3, standing);
         EXPECT_EQ(c.where == OnMap, onHex && standing.index == tank);
-        if (city >= 0)
+        if (city >= 0) {
             EXPECT_EQ(c.where == Stored, state->mapContents.buildings[city].CountStoredTroops() == 1);
+        }
     }
 }
 
@@ -257,7 +258,7 @@ TEST_F(ArmExchangeTest, ABuildingChargesTheArmsAndRefusesWithoutFunds) {
         if (c.notice) prompts.Push(IDOK);
         Command(kCommandExchangeArms);
         EXPECT_EQ(0u, prompts.Pending());
-        if (c.notice) EXPECT_EQ(c.notice, LastPrompt());
+        if (c.notice) { EXPECT_EQ(c.notice, LastPrompt()); }
         EXPECT_EQ(c.changed ? 0 : 1, state->GetTroop(0, tank)->weaponMode);
         EXPECT_EQ(c.changed ? funds - cost : funds, state->GetCountry(0).funds);
         EXPECT_EQ(!c.changed, map->IsCommandActive());
@@ -377,7 +378,7 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
         const BuildingRecord& b = state->mapContents.buildings[base];
         EXPECT_EQ(fire ? 1 : 2, b.missileStock);
         EXPECT_EQ(fire ? 3 : 0, b.directionOrReload) << "reloading after a shot";
-        if (fire) EXPECT_LT(state->mapContents.buildings[city].durability, durability);
+        if (fire) { EXPECT_LT(state->mapContents.buildings[city].durability, durability); }
         EXPECT_EQ(PhaseAction, starter->Host().Turn().phase) << "the phase goes on";
     }
 }

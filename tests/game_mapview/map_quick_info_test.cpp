@@ -165,7 +165,7 @@ TEST_F(QuickInfoTest, LandingMarksFollowTheLandAndTheBuildingRule) {
         SCOPED_TRACE(c.name);
         state->activeRules.Set(RuleSwitchId::CarryAtAnyBuilding, c.anyBuilding ? 1 : 0);
         const QuickLandingMarks marks = map->QuickLandingMarksAt(c.column, c.row);
-        if (c.column == 3) EXPECT_STREQ("×", marks.text[0]) << "no airborne drops";
+        if (c.column == 3) { EXPECT_STREQ("×", marks.text[0]) << "no airborne drops"; }
         EXPECT_STREQ(c.helicopter, marks.text[1]);
         EXPECT_STREQ(c.vtol, marks.text[2]);
     }
