@@ -18,6 +18,10 @@ bool ReturnsResultDirectly(UINT msg) {
 }
 
 HWND WindowOf(swCWindow* window) { return window ? window->hwnd : nullptr; }
+
+// Out of line and opaque to the optimiser: inlined into a caller whose dialog is a local, this
+// delete (never reached there) would be reported as the delete of an object not on the heap.
+__attribute__((noipa)) void DeleteSelfOwned(swCWindow* window) { delete window; }
 }  // namespace
 
 swCDialog::swCDialog(int id, swCWindow* parentWindow, const swCDialogControl* table)
@@ -63,7 +67,7 @@ bool swCDialog::ShowModal() {
     modalRun_ = false;
     if (selfOwned) {
         // Kept alive through WM_DESTROY for this run (see DialogProc); nobody else owns it.
-        delete this;
+        DeleteSelfOwned(this);
         return returned != -1;
     }
     result = static_cast<int>(returned);
