@@ -39,7 +39,7 @@ TEST_F(SupplyLineActions, EngineerSetsOutToJoinACutOffBuilding) {
         RunKind(kKindLinkSupplyLine, engineer);
         const QMRCThinkTask task = Task(engineer);
         EXPECT_EQ(c.sets ? kTaskLinkSupplyLine : 0, task.kind);
-        if (c.sets) EXPECT_EQ(city + 1, task.key);
+        if (c.sets) { EXPECT_EQ(city + 1, task.key); }
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(EditorMapTest, RefusedPlacementsSayWhyAndChangeNothing) {
         doc->sides[0].troopLimit = 99;
         doc->tool.side = 0;
         doc->tool.weaponId = kTank;
-        if (c.occupied) ASSERT_GE(doc->PlaceToolTroop(col, 5, false), 0) << c.name;
+        if (c.occupied) { ASSERT_GE(doc->PlaceToolTroop(col, 5, false), 0) << c.name; }
         doc->sides[0].troopLimit = static_cast<uint16_t>(c.troopLimit);
         map->RedrawAll();
         doc->tool.placementMode = kPlaceTroop;

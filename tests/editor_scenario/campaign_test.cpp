@@ -106,7 +106,7 @@ TEST_F(CampaignTest, LinksThatLoopOrLeadPastTheTableAreRefused) {
     for (const Case& c : cases) {
         const std::string before = Record();
         EXPECT_EQ(campaign.ChooseLink(c.slot, c.link, c.data), c.refusal) << c.name;
-        if (*c.refusal) EXPECT_EQ(Record(), before) << c.name;
+        if (*c.refusal) { EXPECT_EQ(Record(), before) << c.name; }
     }
     EXPECT_EQ(campaign.record.maps[0].linkTarget[kLoss], 2);
     EXPECT_EQ(campaign.record.maps[2].linkSource, 1);  // a second way in leaves the source alone

@@ -57,8 +57,8 @@ TEST_F(ScenarioDialogTest, TheMapSizeDialogKeepsWhatFitsAtTheAnchor) {
         EXPECT_EQ(stayedOpen, c.answer == IDNO) << c.name;
         EXPECT_EQ(doc->Width(), c.resultWidth) << c.name;
         EXPECT_EQ(doc->Height(), c.resultHeight) << c.name;
-        if (c.forestCol >= 0) EXPECT_EQ(doc->CellA(c.forestCol, c.forestRow)->land, TestLands::kForest) << c.name;
-        if (c.anchor == 8) EXPECT_EQ(doc->CellA(44, 46)->land, TestLands::kSnowfield) << c.name;
+        if (c.forestCol >= 0) { EXPECT_EQ(doc->CellA(c.forestCol, c.forestRow)->land, TestLands::kForest) << c.name; }
+        if (c.anchor == 8) { EXPECT_EQ(doc->CellA(44, 46)->land, TestLands::kSnowfield) << c.name; }
         if (c.answer) {
             ASSERT_FALSE(prompts.Prompts().empty());
             EXPECT_EQ(prompts.Prompts().back().text, kShrinkQuestion) << c.name;
@@ -158,7 +158,7 @@ TEST_F(ScenarioDialogTest, TheCommentDialogStoresOnOkOnly) {
         dialog.ShowModal();
         EXPECT_EQ(dialog.result, c.button == D::OkButton ? 1 : 0) << c.name;
         EXPECT_EQ(std::string(doc->mapHeader.comment, strnlen(doc->mapHeader.comment, 512)), c.stored) << c.name;
-        if (c.button == D::OkButton) EXPECT_EQ(doc->mapHeader.commentEnd, 0) << c.name;
+        if (c.button == D::OkButton) { EXPECT_EQ(doc->mapHeader.commentEnd, 0) << c.name; }
     }
 }
 

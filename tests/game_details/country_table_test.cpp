@@ -23,7 +23,7 @@ TEST_F(CountryTableTest, AnotherCountrysFiguresAreHiddenUnlessTheRuleOpensThem) 
         const char* income;
         const char* troops;
     } cases[] = {
-        {false, 0, true, "????????/90000   ", "?????????", "????/40  "},  // another country, rule off
+        {false, 0, true, "????????" "/90000   ", "?????????", "????" "/40  "},  // another country, rule off
         {true, 0, true, "    4321/90000   ", "        0", "   1/40  "},   // the rule opens the figures
         {false, 1, true, "    4321/90000   ", "        0", "   1/40  "},  // its own figures
         {false, 0, false, "    4321/90000   ", "        0", "   1/40  "}, // the ending screens show all

@@ -73,8 +73,8 @@ TEST_F(MapSettingListTest, DayAndNightShowTheirKindAndOnlyATurningDayShowsPeriod
             EXPECT_EQ(c.shown, driver::Text(d, L::DayNight));
             EXPECT_EQ(c.periodText != nullptr, Exists(d, L::Period));
             EXPECT_EQ(c.startText != nullptr, Exists(d, L::StartTime));
-            if (c.periodText) EXPECT_EQ(c.periodText, driver::Text(d, L::Period));
-            if (c.startText) EXPECT_EQ(c.startText, driver::Text(d, L::StartTime));
+            if (c.periodText) { EXPECT_EQ(c.periodText, driver::Text(d, L::Period)); }
+            if (c.startText) { EXPECT_EQ(c.startText, driver::Text(d, L::StartTime)); }
         });
     }
 }
