@@ -32,7 +32,7 @@ TEST_F(ProductionBarTest, FaceFollowsTheTroopsStateThisTurn) {
         const QMRCProductionBarFace face =
             DescribeProductionBar(*state, c.ownTurn ? ownSide : enemySide, ownSide, ownIndex, false, false);
         EXPECT_EQ(c.text, face.text) << c.text;
-        if (*c.text) EXPECT_EQ(c.colour, face.colour) << c.text;
+        if (*c.text) { EXPECT_EQ(c.colour, face.colour) << c.text; }
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(ReadoutsTest, EnemyTroopInTheFogIsNotShown) {
         RecordingCanvas canvas;
         EXPECT_EQ(c.shown, Readouts().DrawTroop(canvas, enemySide, enemyIndex));
         EXPECT_EQ(c.shown, canvas.Has(Name(enemySide, enemyIndex)));
-        if (!c.shown) EXPECT_TRUE(canvas.Empty());
+        if (!c.shown) { EXPECT_TRUE(canvas.Empty()); }
         // The terrain-effect line of a hidden troop stays empty as well.
         RecordingCanvas line;
         EXPECT_EQ(c.shown, Readouts().DrawTerrainEffect(line, enemySide, enemyIndex, enemy.column, enemy.row, true));

@@ -229,7 +229,7 @@ TEST_F(PanelsTest, ACarrierWithCargoAsksWhichOneActs) {
         Click(5, 5);
         EXPECT_EQ(2u, peers.offered.size());
         EXPECT_EQ(c.acting >= 0, map->IsCommandActive());
-        if (c.acting >= 0) EXPECT_EQ(c.acting, commands.State().actingIndex);
+        if (c.acting >= 0) { EXPECT_EQ(c.acting, commands.State().actingIndex); }
         EXPECT_TRUE(state->inputAllowed);
         EXPECT_EQ(0u, prompts.Pending());
         if (map->IsCommandActive()) RightClick();

@@ -36,7 +36,7 @@ TEST(BriefingPages, ForwardAndBackThroughTheShownParts) {
     for (const Step& s : forward) {
         EXPECT_EQ(s.part, pages.Part());
         EXPECT_EQ(s.page, pages.Page());
-        if (s.part != ConditionsPart) EXPECT_TRUE(pages.Next());
+        if (s.part != ConditionsPart) { EXPECT_TRUE(pages.Next()); }
     }
     EXPECT_TRUE(pages.OnLastPage());
     EXPECT_FALSE(pages.Next());

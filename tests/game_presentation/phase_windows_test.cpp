@@ -112,7 +112,7 @@ TEST_F(PhaseWindowTest, FillChoicesAreLeftInTheRequest) {
             Click(d, c.button);
             EXPECT_TRUE(Pushed(d, c.button));
             for (int other : {FillRepairOnly, FillReplenishOnly, FillBoth})
-                if (other != c.button) EXPECT_FALSE(Pushed(d, other));
+                if (other != c.button) { EXPECT_FALSE(Pushed(d, other)); }
             Click(d, PhaseAccept);
             return 1;
         });

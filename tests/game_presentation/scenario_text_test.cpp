@@ -109,8 +109,9 @@ TEST(ScenarioText, PageBreaksAsATable) {
         const std::vector<std::string> first = PageLines(c.text.c_str(), length, pages[0], kNewsPage);
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(c.lastLineOfFirstPage, first.back());
-        if (pages.size() > 1)
+        if (pages.size() > 1) {
             EXPECT_EQ(c.firstLineOfSecondPage, PageLines(c.text.c_str(), length, pages[1], kNewsPage).front());
+        }
     }
 }
 

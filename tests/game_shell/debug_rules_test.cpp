@@ -85,7 +85,7 @@ TEST_F(DebugRulesTest, ShiftWithTheSwitchEditsTheRunningRulesOnOk) {
         HoldShift(false);
         EXPECT_EQ(prompted + (c.dialog ? 1 : 0), prompts.Prompts().size());
         EXPECT_EQ(c.changed ? !zoc : zoc, state->GetActiveRules().Get(RuleSwitchId::Zoc) != 0);
-        if (!c.changed) EXPECT_EQ(0, std::memcmp(&before, &state->GetActiveRules(), sizeof before));
+        if (!c.changed) { EXPECT_EQ(0, std::memcmp(&before, &state->GetActiveRules(), sizeof before)); }
         if (c.changed) {
             EXPECT_EQ(CustomRulePreset, state->GetActiveRules().preset);
             EXPECT_FALSE(main->IsGameSaved());
