@@ -15,14 +15,19 @@ void AddSwitchRow(HWND dialog, RuleSwitchId id, int x, int y) {
     const RuleSwitchPlace& p = RuleSwitchPlaceOf(id);
     const int captionWidth = 6 * static_cast<int>(std::strlen(p.caption));
     AddControl(dialog, "STATIC", p.caption, SS_LEFT | WS_GROUP, 0, RuleCaptionId(id), x, y, captionWidth, 12, 12);
-    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 0, RuleRadioId(id, 0), x + 16, y + 13,
-               16, 12, 12);
+    // Each radio reaches under its label, so a click on the label (a static that lets clicks
+    // through) selects the choice; the radios keep off the labels when they paint.
+    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS, 0,
+               RuleRadioId(id, 0), x + 16, y + 13, 96, 12, 12);
     AddControl(dialog, "STATIC", p.choice0, SS_LEFT, 0, RuleLabelId(id, 0), x + 32, y + 13, 80, 12, 12);
     int w = 6 * static_cast<int>(std::strlen(p.choice1)) + 18;
     if (w > 96) w = 96;
-    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, RuleRadioId(id, 1), x + 112, y + 13, 16, 12,
-               12);
+    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS, 0, RuleRadioId(id, 1), x + 112,
+               y + 13, w, 12, 12);
     AddControl(dialog, "STATIC", p.choice1, SS_LEFT, 0, RuleLabelId(id, 1), x + 128, y + 13, w - 16, 12, 12);
+    // The labels lie above their radios.
+    for (int k = 0; k < 2; ++k)
+        SetWindowPos(GetDlgItem(dialog, RuleLabelId(id, k)), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 }  // namespace
 
