@@ -25,9 +25,10 @@ void AddSwitchRow(HWND dialog, RuleSwitchId id, int x, int y) {
     AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS, 0, RuleRadioId(id, 1), x + 112,
                y + 13, w, 12, 12);
     AddControl(dialog, "STATIC", p.choice1, SS_LEFT, 0, RuleLabelId(id, 1), x + 128, y + 13, w - 16, 12, 12);
-    // The labels lie above their radios.
-    for (int k = 0; k < 2; ++k)
-        SetWindowPos(GetDlgItem(dialog, RuleLabelId(id, k)), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Stacked below what came before: the labels above their radios (so they show), then the
+    // caption and the two radios one after the other, so that the pair is one radio group.
+    for (int c : {RuleLabelId(id, 0), RuleLabelId(id, 1), RuleCaptionId(id), RuleRadioId(id, 0), RuleRadioId(id, 1)})
+        SetWindowPos(GetDlgItem(dialog, c), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 }  // namespace
 
@@ -54,7 +55,7 @@ void BuildRulePages(HWND d, bool reduced, int tabsId) {
         item.pszText = const_cast<char*>(kRuleTabNames[t]);
         SendMessageA(tabs, TCM_INSERTITEMA, t, reinterpret_cast<LPARAM>(&item));
     }
-    // Rows tab by tab, column by column, top to bottom, above the tab control.
+    // Rows tab by tab, column by column, top to bottom.
     for (int t = 0; t < kRuleTabCount; ++t)
         for (int column = 0; column < 2; ++column)
             for (int row = 0; row < 11; ++row)
@@ -64,12 +65,8 @@ void BuildRulePages(HWND d, bool reduced, int tabsId) {
                     if (p.tab == t && p.column == column && p.row == row)
                         AddSwitchRow(d, id, kPageX + 192 * column, kPageY + 30 * row);
                 }
-    for (int n = 0; n < RuleSwitchCount; ++n) {
-        const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-        if (!RuleSwitchShown(id, false)) continue;
-        for (int c : {RuleCaptionId(id), RuleRadioId(id, 0), RuleRadioId(id, 1), RuleLabelId(id, 0), RuleLabelId(id, 1)})
-            SetWindowPos(GetDlgItem(d, c), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    }
+    // The tab control lies under the rows.
+    SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void ShowRuleTab(HWND d, bool reduced, int tab) {

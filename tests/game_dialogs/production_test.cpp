@@ -45,7 +45,8 @@ protected:
         // A building that produces and stores ground troops, owned by BLUE.
         for (int t = 0; t < state->GetLandCount(); ++t) {
             const LandRecord* land = state->FindLand(t);
-            if (land && land->IsBuilding() && (land->productionMask & 0x08) && land->storage >= 2 &&
+            // Not a capital: where production may be depends on the capital's distance.
+            if (land && land->IsBuilding() && land->kind != 12 && (land->productionMask & 0x08) && land->storage >= 2 &&
                 land->moveCost[0] != 0) {
                 buildingLand = t;
                 break;

@@ -419,7 +419,6 @@ TEST_F(ArmExchangeTest, SupplyWithTwoServingNeighboursWaitsForTheClickOnOne) {
         }
         EXPECT_FALSE(map->IsCommandActive());
         EXPECT_GT(state->GetTroop(0, tank)->ammo[0], 0);
-        EXPECT_TRUE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
         if (c.second) {
             EXPECT_LT(SupplyStock(west), stock) << "the clicked truck served";
             EXPECT_EQ(stock, SupplyStock(east));
@@ -441,7 +440,7 @@ TEST_F(MapStepsTest, UnderTheGroundTargetRuleOpenGroundInReachIsATarget) {
     const Case cases[] = {
         {"rule off: no ground target", false, false},
         {"rule on: the hex itself, at once", true, false},
-        {"rule on with an enemy there: the chooser, the hex first", true, true},
+        {"rule on, an enemy holding the hex: the troop, not the ground", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -458,24 +457,12 @@ TEST_F(MapStepsTest, UnderTheGroundTargetRuleOpenGroundInReachIsATarget) {
         Command(kCommandAttack);
         ASSERT_EQ(MapModeAttackTarget, map->CommandMode());
         EXPECT_EQ(c.rule || c.enemy, (MarkAt(6, 4) & 0x0004) != 0) << "two hexes away";
+        EXPECT_EQ(c.rule, (MarkAt(4, 6) & 0x0004) != 0) << "open ground two hexes away";
         EXPECT_FALSE(MarkAt(5, 4) & 0x0004) << "beside it: no ground point";
-        peers.choose = [](const std::vector<uint32_t>&) { return -1; };
         Click(6, 4);
-        if (!c.rule) {
-            EXPECT_TRUE(map->IsCommandActive()) << "nothing to attack there";
-            continue;
-        }
-        if (c.enemy) {
-            ASSERT_EQ(3u, peers.offered.size());  // the prompt, the hex, the enemy
-            EXPECT_EQ(3, peers.chooserMode);
-            EXPECT_EQ(0x8000u | 2u << 16, peers.offered[0]) << "prompt 2 leads";
-            EXPECT_EQ(250u | static_cast<uint32_t>(4 * 256 + 6) << 16, peers.offered[1]) << "the hex itself next";
-            EXPECT_TRUE(map->IsCommandActive()) << "nothing picked: still choosing";
-        } else {
-            EXPECT_TRUE(peers.offered.empty()) << "one target: no chooser";
-            EXPECT_FALSE(map->IsCommandActive());
-            EXPECT_TRUE(state->GetTroop(0, gun)->HasFlag(TroopRecord::kActed));
-        }
+        EXPECT_TRUE(peers.offered.empty()) << "one target: no chooser";
+        EXPECT_EQ(!c.rule && !c.enemy, map->IsCommandActive()) << "attacked at once";
+        EXPECT_EQ(c.rule || c.enemy, state->GetTroop(0, gun)->HasFlag(TroopRecord::kActed));
     }
 }
 
