@@ -574,7 +574,7 @@ command_click_screens() {
     key Return
     wait_still 240
     key Return                         # turn two's income window
-    sleep 6
+    sleep 20                           # its phase notices; then the game waits for the player
     mark; xdotool mousemove 796 491 click 1; settle   # the tank
     mark; xdotool click 1; settle                     # its command window
     shot 73a-troop-command-window
@@ -612,13 +612,14 @@ command_click_screens() {
     game_running && window_shown 確認 && xdotool key n
     sleep 2
     key Return                         # past the briefing
-    sleep 6
+    sleep 20
     mark; xdotool mousemove 796 491 click 1; settle   # the gun
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
     shot 74-ground-points-marked
-    mark; xdotool mousemove 862 491 click 1; settle   # the infantry's hex
-    shot 74b-ground-hex-offered-first
+    mark; xdotool mousemove 763 539 click 1; settle   # open ground two hexes south-west
+    sleep 3
+    shot 74b-ground-point-attacked
     xdotool mousemove 640 300 click 3
     sleep 1
     leave_game || true
