@@ -549,7 +549,7 @@ window_click() {
 #   infantry's hex offers the hex itself first.
 command_click_screens() {
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_supply.v2s/' -e 's/^rules = 0/rules = 21/' \
-        -e 's/^371 2 5/361 5 5\n361 7 5/' -e 's/^192 7 5/372 15 11/' \
+        -e 's/^191 6 5/191 6 7/' -e 's/^371 2 5/361 5 5\n361 7 5/' -e 's/^192 7 5/372 15 11/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_supply.v2s.txt"
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_ground.v2s/' -e 's/^rules = 0/rules = 2/' \
         -e 's/^191 6 5/241 6 5/' -e 's/^192 7 5/372 8 5/' \
@@ -567,7 +567,13 @@ command_click_screens() {
     key Return
     sleep 2
     key Return                         # past the briefing
-    sleep 6
+    sleep 20
+    # The tank drives up between the trucks (burning fuel): a via point, the destination,
+    # then the move.
+    mark; xdotool mousemove 796 539 click 1; settle
+    mark; xdotool mousemove 796 491 click 1; settle
+    mark; xdotool click 1; settle
+    mark; xdotool click 1; settle
     key F12                            # ends the action phase
     sleep 2
     key F12                            # ends the turn
