@@ -46,7 +46,7 @@ cleanup() {
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
-    rm -f "$game/save/screens."* "$game/map/screens_campaign.v2c"
+    rm -f "$game/save/screens."* "$game/save/screens_"* "$game/map/screens_campaign.v2c"
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -525,6 +525,127 @@ fill_window_screens() {
     xdotool mousemove 300 160 click 3  # a right click closes it
     settle
     leave_game || true
+}
+
+# The client-area corner of a shown window of this name on the screen, as "X Y".
+window_origin() {
+    xdotool search --onlyvisible --name "^$1\$" getwindowgeometry --shell 2>/dev/null |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+# Clicks at (dx, dy) of the window's own corner.
+window_click() {
+    set -- "$1" "$2" "$3" $(window_origin "$1")
+    mark; xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1; settle
+}
+
+# Troop commands on the small border scenario, in copies of its own (the hex (6,5) at
+# 796,491, a column 33 pixels wide; the troop command window fixed with its client area from
+# 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
+# - Supply: a blue tank between two blue supply trucks, under a rule set without a supply
+#   phase; in turn two (after a turn's idle fuel) 補給 waits for the click on one of the two
+#   trucks, both marked. The game is then saved twice, and ｹﾞｰﾑ再開 lists the saved games.
+# - A ground point: under a rule set with ground targets, a blue self-propelled gun with a red
+#   infantry two hexes east; 攻撃 marks the open ground in its reach too, and a click on the
+#   infantry's hex offers the hex itself first.
+command_click_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_supply.v2s/' -e 's/^rules = 0/rules = 21/' \
+        -e 's/^191 6 5/191 6 7/' -e 's/^371 2 5/361 5 5\n361 7 5/' -e 's/^192 7 5/372 15 11/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_supply.v2s.txt"
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_ground.v2s/' -e 's/^rules = 0/rules = 2/' \
+        -e 's/^191 6 5/241 6 5/' -e 's/^192 7 5/372 8 5/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_ground.v2s.txt"
+    maps=$(build_map_folder "$work/screens_supply.v2s.txt" commandmaps) || return 1
+    build_map_folder "$work/screens_ground.v2s.txt" commandmaps >/dev/null || return 1
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    # The folder lists screens_ground.v2s, then screens_supply.v2s (its last).
+    key alt+f n
+    sleep 1
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 20
+    # The tank drives up between the trucks (burning fuel): a via point, the destination,
+    # then the move.
+    mark; xdotool mousemove 796 539 click 1; settle
+    mark; xdotool mousemove 796 491 click 1; settle
+    mark; xdotool click 1; settle
+    mark; xdotool click 1; settle
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn
+    key Return
+    wait_still 240
+    key Return                         # turn two's income window
+    sleep 20                           # its phase notices; then the game waits for the player
+    mark; xdotool mousemove 796 491 click 1; settle   # the tank
+    mark; xdotool click 1; settle                     # its command window
+    shot 73a-troop-command-window
+    mark; xdotool mousemove 1144 694 click 1; settle  # 補給
+    shot 73-supply-chooser-two-trucks
+    mark; xdotool mousemove 829 491 click 1; settle   # the truck east of it serves
+    shot 73b-supplied-by-the-clicked-truck
+    for name in screens_a screens_b; do
+        key alt+f a
+        sleep 2
+        xdotool key alt+n
+        xdotool type --delay 100 "$name"
+        xdotool key Return
+        sleep 3
+    done
+    key alt+f o                        # ｹﾞｰﾑ再開: the resume form of the new-game dialog
+    sleep 2
+    wait_window ゲーム再開 30 || true
+    shot 75a-resume-dialog
+    window_click ゲーム再開 320 60     # the first saved game of the list
+    shot 75-resume-dialog-saved-game
+    key Escape
+    sleep 1
+    # The ground point: the other scenario of the folder, one above the last.
+    key alt+f n
+    sleep 1
+    wait_still 20
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Up
+    key Return
+    sleep 2
+    key Return                         # leaves the running game: no save
+    sleep 2
+    game_running && window_shown 確認 && xdotool key n
+    sleep 2
+    key Return                         # past the briefing
+    sleep 20
+    mark; xdotool mousemove 796 491 click 1; settle   # the gun
+    mark; xdotool click 1; settle                     # its command window
+    mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
+    shot 74-ground-points-marked
+    mark; xdotool mousemove 763 539 click 1; settle   # open ground two hexes south-west
+    sleep 3
+    shot 74b-ground-point-attacked
+    xdotool mousemove 640 300 click 3
+    sleep 1
+    leave_game || true
+}
+
+# The rule list (as in the setup screens above), its fourth slot's editing: カスタム unlocks the
+# switches, and a click on the label "あり" of a switch selects that choice.
+rule_label_screens() {
+    open_main_screen
+    key alt+f r
+    sleep 1
+    mark; xdotool mousemove 641 397 click 1; settle
+    mark; xdotool mousemove 633 751 click 1; settle
+    sleep 1
+    shot 76a-rule-setting
+    key Escape
+    sleep 1
+    mark; xdotool mousemove 721 751 click 1; settle
+    key alt+f x
+    wait_game_end
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
@@ -1046,6 +1167,7 @@ production_arm_change_screens() {
     mark
     xdotool mousemove 1005 848 click 1 # the capital
     settle
+    shot 47a-production-dialog         # its sort headers, the class one held down
     mark
     xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
     settle
@@ -1179,6 +1301,8 @@ think_screens
 phase_window_screens
 fill_window_screens
 bundled_set_screens
+command_click_screens
+rule_label_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

@@ -34,19 +34,14 @@ QMRCProductionDesk::QMRCProductionDesk(QMRCGameState& state, int column, int row
             if (!hexes.HasHexTroop(column_, row_, layer)) layerMask_ |= 1u << layer;
     }
 
-    // The building's layers: its land's production word, narrowed by the building's own
-    // layer byte, and without storage only into free stack slots.
+    // Where and what the country may produce is the rules' production mask, the same one the
+    // computer player obeys (capital distance, supply line, allied buildings, next to the
+    // capital without a building).
+    productionLayers_ = static_cast<unsigned>(state_.GetProductionMask(column_, row_, country_, true));
     const BuildingRecord* building = state_.mapContents.GetHexBuilding(column_, row_);
-    if (building && building->owner == country_ + 1 && building->IsIntact()) {
-        const LandRecord* land = state_.FindLand(building->landType);
-        if (land) {
-            capacity_ = UsableStorage(land->storage);
-            auto layerFree = [&](int layer) {
-                return !hexes.HasHexTroop(column_, row_, layer) && !hexes.HasHexPendingTroop(column_, row_, layer);
-            };
-            productionLayers_ = static_cast<unsigned>(
-                ProductionLayers(land->productionMask, storage_, building->layerMask, layerFree));
-        }
+    hasBuilding_ = building != nullptr;
+    if (building && building->IsIntact()) {
+        if (const LandRecord* land = state_.FindLand(building->landType)) capacity_ = UsableStorage(land->storage);
         if (storage_)
             for (const BuildingRecord::StorageSlot& slot : building->storage)
                 if (slot.side != 0) stored_.emplace_back(slot.side - 1, slot.index);
@@ -62,6 +57,22 @@ QMRCProductionDesk::QMRCProductionDesk(QMRCGameState& state, int column, int row
         if (layer < 0 || layer >= kLayers || !(productionLayers_ >> layer & 1)) continue;
         candidates_.push_back(id);
     }
+}
+
+bool QMRCProductionDesk::CanProduceHere() const {
+    if (productionLayers_ == 0) return false;
+    if (hasBuilding_) return true;
+    // Open ground: some candidate must be able to stand on the hex's land.
+    const MapCellRecord* cell = state_.mapContents.planes.Cell(column_, row_);
+    const LandRecord* land = cell ? state_.FindLand(state_.GetEffectiveLandType(*cell)) : nullptr;
+    if (!land) return false;
+    for (int id : candidates_) {
+        const WeaponRecord* weapon = state_.FindWeapon(id);
+        if (weapon && weapon->moveType < sizeof land->moveCost / sizeof land->moveCost[0] &&
+            land->moveCost[weapon->moveType] != 0)
+            return true;
+    }
+    return false;
 }
 
 bool QMRCProductionDesk::Running() const { return state_.gameRunning; }

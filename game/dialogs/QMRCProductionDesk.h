@@ -51,8 +51,9 @@ public:
     // The weapons listed, in ascending id order.
     const std::vector<int>& Candidates() const { return candidates_; }
     bool HasCandidates() const { return !candidates_.empty(); }
-    // Whether the hex offers anything at all to this country.
-    bool CanProduceHere() const { return productionLayers_ != 0 && !candidates_.empty(); }
+    // Whether the hex offers anything at all to this country: a production mask, and on a
+    // hex without a building a candidate that can stand on its land.
+    bool CanProduceHere() const;
 
     // The cost of `machines` members of the weapon (never more than a full troop).
     int CostOf(int weaponId, int machines) const;
@@ -79,6 +80,7 @@ private:
     QMRCGameState& state_;
     int column_, row_, country_;
     bool storage_, limited_;
+    bool hasBuilding_ = false;
     int troopCount_ = 0, productionCount_ = 0, funds_ = 0, capacity_ = 0;
     unsigned layerMask_ = 0, productionLayers_ = 0;
     std::vector<int> candidates_;

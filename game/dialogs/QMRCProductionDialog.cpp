@@ -8,6 +8,7 @@
 
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCWeaponListRow.h"
 #include "game/uikit/QMRCArmChooser.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -57,9 +58,11 @@ int QMRCProductionDialog::OnInitDialog() {
     auto label = [&](int id, const char* text, int x, int y, int w, DWORD align = SS_LEFT) {
         AddControl(d, "STATIC", text, align, 0, id, x, y, w, 14, 14);
     };
-    AddControl(d, "BUTTON", "兵種", BS_PUSHBUTTON, 0, SortByClass, 12, 10, 96, 20, 12);
-    AddControl(d, "BUTTON", "兵器名", BS_PUSHBUTTON, 0, SortByName, 108, 10, 272, 20, 12);
-    AddControl(d, "BUTTON", "価格", BS_PUSHBUTTON, 0, SortByPrice, 380, 10, 68, 20, 12);
+    // The sort headers: picture strips whose captions are in the pictures; the active one
+    // stays held down.
+    headers_[0] = new swCButton96x20(this, 0, SortByClass, 12, 10);
+    headers_[1] = new swCButton272x20(this, 0, SortByName, 108, 10);
+    headers_[2] = new swCButton68x20(this, 0, SortByPrice, 380, 10);
     HWND list = AddControl(d, "LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                            WS_EX_CLIENTEDGE, WeaponList, 8, 30, kListWidth + 4 + GetSystemMetrics(SM_CXVSCROLL),
                            14 * kRowHeight + 4, 14);
@@ -227,9 +230,16 @@ void QMRCProductionDialog::SortList(int id) {
             return a < b;
         });
     }
+    ShowActiveSort();
     HWND list = GetDlgItem(hwnd, WeaponList);
     InvalidateRect(list, nullptr, FALSE);
     SetFocus(list);
+}
+
+void QMRCProductionDialog::ShowActiveSort() {
+    const int ids[3] = {SortByClass, SortByName, SortByPrice};
+    for (int k = 0; k < 3; ++k)
+        if (headers_[k] && headers_[k]->hwnd) SendMessageA(headers_[k]->hwnd, BM_SETSTATE, ids[k] == activeSort_, 0);
 }
 
 void QMRCProductionDialog::Produce() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/swDialog.h"
+#include "framework/swStripButton.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "resources/resource.h"
@@ -47,6 +48,8 @@ private:
     void Commit();
     void ShowWeaponDetail();
     void SortList(int id);
+    // Holds the active sort header down, the others up.
+    void ShowActiveSort();
     void ShowCounts();
     void UpdateButtons();
     int Machines() const;
@@ -61,5 +64,6 @@ private:
     QMRCProductionDesk desk_;
     std::vector<int> order_;  // candidate weapon ids in display order
     int activeSort_ = 0;
+    swCStripButton* headers_[3] = {};  // class, name, price; owned by their windows
     int width_ = 588;
 };

@@ -15,14 +15,20 @@ void AddSwitchRow(HWND dialog, RuleSwitchId id, int x, int y) {
     const RuleSwitchPlace& p = RuleSwitchPlaceOf(id);
     const int captionWidth = 6 * static_cast<int>(std::strlen(p.caption));
     AddControl(dialog, "STATIC", p.caption, SS_LEFT | WS_GROUP, 0, RuleCaptionId(id), x, y, captionWidth, 12, 12);
-    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 0, RuleRadioId(id, 0), x + 16, y + 13,
-               16, 12, 12);
+    // Each radio reaches under its label, so a click on the label (a static that lets clicks
+    // through) selects the choice; the radios keep off the labels when they paint.
+    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS, 0,
+               RuleRadioId(id, 0), x + 16, y + 13, 96, 12, 12);
     AddControl(dialog, "STATIC", p.choice0, SS_LEFT, 0, RuleLabelId(id, 0), x + 32, y + 13, 80, 12, 12);
     int w = 6 * static_cast<int>(std::strlen(p.choice1)) + 18;
     if (w > 96) w = 96;
-    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, RuleRadioId(id, 1), x + 112, y + 13, 16, 12,
-               12);
+    AddControl(dialog, "BUTTON", "", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_CLIPSIBLINGS, 0, RuleRadioId(id, 1), x + 112,
+               y + 13, w, 12, 12);
     AddControl(dialog, "STATIC", p.choice1, SS_LEFT, 0, RuleLabelId(id, 1), x + 128, y + 13, w - 16, 12, 12);
+    // Stacked below what came before: the labels above their radios (so they show), then the
+    // caption and the two radios one after the other, so that the pair is one radio group.
+    for (int c : {RuleLabelId(id, 0), RuleLabelId(id, 1), RuleCaptionId(id), RuleRadioId(id, 0), RuleRadioId(id, 1)})
+        SetWindowPos(GetDlgItem(dialog, c), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 }  // namespace
 
@@ -49,7 +55,7 @@ void BuildRulePages(HWND d, bool reduced, int tabsId) {
         item.pszText = const_cast<char*>(kRuleTabNames[t]);
         SendMessageA(tabs, TCM_INSERTITEMA, t, reinterpret_cast<LPARAM>(&item));
     }
-    // Rows tab by tab, column by column, top to bottom, above the tab control.
+    // Rows tab by tab, column by column, top to bottom.
     for (int t = 0; t < kRuleTabCount; ++t)
         for (int column = 0; column < 2; ++column)
             for (int row = 0; row < 11; ++row)
@@ -59,12 +65,8 @@ void BuildRulePages(HWND d, bool reduced, int tabsId) {
                     if (p.tab == t && p.column == column && p.row == row)
                         AddSwitchRow(d, id, kPageX + 192 * column, kPageY + 30 * row);
                 }
-    for (int n = 0; n < RuleSwitchCount; ++n) {
-        const RuleSwitchId id = static_cast<RuleSwitchId>(n);
-        if (!RuleSwitchShown(id, false)) continue;
-        for (int c : {RuleCaptionId(id), RuleRadioId(id, 0), RuleRadioId(id, 1), RuleLabelId(id, 0), RuleLabelId(id, 1)})
-            SetWindowPos(GetDlgItem(d, c), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    }
+    // The tab control lies under the rows.
+    SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void ShowRuleTab(HWND d, bool reduced, int tab) {

@@ -92,8 +92,13 @@ bool QMRCMainWindow::LoadGame(int) {
         ResetDisplays(true);
     }
     state_.ClearGameHeader();
-    std::string path;
-    if (!ChooseSavedGameFile(hwnd, state_.GetSaveExtension(), path)) return false;
+    // The new-game dialog's resume form: the saved games of a kind with their previews.
+    QMRCNewGameChoice choice;
+    choice.resume = true;
+    choice.kind = newGameChoice_.kind;
+    if (!RunNewGameDialog(hwnd, state_, choice)) return false;
+    const std::string path = choice.path;
+    if (!SavedGameFileExists(hwnd, path)) return false;
     state_.ClearGameHeader();
     if (!state_.ReadSaveGame(path.c_str())) return false;  // the reader reports a damaged file
     state_.loadedGame.lastSavePath = path;

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/panels/QMRCTargetChooser.h"
 #include "game/panels/QMRCTroopCommandLayout.h"
+#include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/search/QMRCMissileSearches.h"
+#include "game/rules/search/QMRCTroopSearches.h"
+#include "game/rules/supply/QMRCServeNeighbour.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -67,18 +71,15 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     view_.Geometry().PointToHex(x, y, column, row);
     if (!state_.mapContents.planes.IsOnMap(column, row)) return;
     if (!(commandActive_ && (commandMode_ == MapModeRoute || commandMode_ == MapModeDestination))) {
-        // The panel shows the first troop on the hex the viewer sees.
+        // Clicks on a hex cycle the panel through the troops there that the viewer sees.
         std::vector<HexStackEntry> troops;
         state_.ListHexTroops(column, row, troops);
-        bool shown = false;
-        for (const HexStackEntry& e : troops) {
-            if (board_.IsTroopSeen(e.code, e.index, column, row)) {
-                peers_.ShowPanelTroop(e.code, e.index);
-                shown = true;
-                break;
-            }
+        if (!troops.empty()) {
+            const HexStackEntry* next = PickPanelTroop(column, row, troops);
+            ShowPanelTroop(next ? next->code : -1, next ? next->index : -1);
+        } else if (!commandActive_) {
+            ShowPanelTroop(-1, -1);
         }
-        if (!shown && !commandActive_) peers_.ShowPanelTroop(-1, -1);
     }
     peers_.ShowPanelHex(column, row);
     if (placing_) {
@@ -87,6 +88,31 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     }
     if (Turn().phase == PhaseAction && IsWaitingForUser()) OnActionClick(column, row);
     if (Turn().phase == PhaseProduction && IsWaitingForUser()) OnProductionClick(column, row);
+}
+
+const HexStackEntry* QMRCMapWindow::PickPanelTroop(int column, int row, const std::vector<HexStackEntry>& troops) const {
+    const size_t count = troops.size();
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (troops[i].code == panelCode_ && troops[i].index == panelIndex_) start = i + 1;
+    const uint8_t layers = peers_.DisplaySwitches().troopLayers;
+    const HexStackEntry* firstSeen = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        const HexStackEntry& e = troops[(start + k) % count];
+        if (!board_.IsTroopSeen(e.code, e.index, column, row)) continue;
+        if (!firstSeen) firstSeen = &e;
+        const TroopRecord* troop = state_.GetTroop(e.code, e.index);
+        TroopWeapon weapon;
+        if (troop && state_.GetTroopWeapon(troop->weaponId, weapon) && weapon.altitude >= 0 && weapon.altitude < 8 &&
+            (layers >> weapon.altitude & 1))
+            return &e;
+    }
+    return firstSeen;
+}
+
+void QMRCMapWindow::ShowPanelTroop(int code, int index) {
+    panelCode_ = code, panelIndex_ = index;
+    peers_.ShowPanelTroop(code, index);
 }
 
 void QMRCMapWindow::OnActionClick(int column, int row) {
@@ -215,7 +241,14 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
         case MapModeBridgeSecondHex:
             ExecuteCommand(kCommandBridge, PackHex(bridgeColumn_, bridgeRow_), PackHex(column, row));
             break;
-        case MapModeSupplyPartner: ExecuteCommand(kCommandSupply, 1, PackHex(column, row)); break;
+        case MapModeSupplyPartner: {
+            // The supply step names the serving troop: the first one on the clicked hex.
+            const int country = commands.State().actingCountry;
+            const int supplier = rules::FindServingTroop(starter_.Host().Context(), country, commands.State().actingIndex,
+                                                         column, row, commandColumn_, commandRow_);
+            if (supplier >= 0) ExecuteCommand(kCommandSupply, 1, static_cast<int>(Reference(country, supplier)));
+            break;
+        }
         case MapModeRepairTarget: ExecuteCommand(kCommandRepair, column, row); break;
         case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, column, row); break;
         case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, PackHex(column, row), 0); break;
@@ -238,7 +271,14 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             std::vector<HexStackEntry> targets;
             commands.Targets().ListSuicideTargets(targets, commands.State().actingCountry, commands.State().actingIndex,
                                                   column, row, false);
-            if (targets.size() == 1) ExecuteCommand(kCommandSelfDestruct, Reference(targets[0].code, targets[0].index), 0);
+            if (targets.empty()) break;
+            uint32_t picked = Reference(targets[0].code, targets[0].index);
+            if (targets.size() > 1) {
+                std::vector<uint32_t> candidates;
+                for (const HexStackEntry& e : targets) candidates.push_back(Reference(e.code, e.index));
+                if (!ChooseAmongTargets(candidates, picked)) break;
+            }
+            ExecuteCommand(kCommandSelfDestruct, static_cast<int>(picked), 0);
             break;
         }
         case MapModeMergePartner: MergeWithPartner(column, row); break;
@@ -316,24 +356,52 @@ void QMRCMapWindow::ChooseDestination(int column, int row) {
     RedrawView();
 }
 
+int QMRCMapWindow::GetHexAttackRange() const {
+    if (!state_.GetRuleOption(RuleSwitchId::IndirectGroundTarget)) return 0;
+    QMRCGameCommands& commands = starter_.Host().Commands();
+    const QMRCCommandState& command = commands.State();
+    const int range = commands.Values().Troops().GetBestAttackRange(command.actingCountry, command.actingIndex, 3,
+                                                                    MovedFromTroopHex() ? 1 : 0, 0, 0);
+    return range > 1 ? range : 0;
+}
+
+bool QMRCMapWindow::IsHexAttackTarget(int column, int row, int range) const {
+    const int distance = GetHexDistance(HexPos{column, row}, HexPos{commandColumn_, commandRow_});
+    return range > 1 && distance > 1 && distance <= range &&
+           rules::IsHexOpenInLayer3(starter_.Host().Context(), starter_.Host().Commands().State().actingCountry,
+                                    column, row, true);
+}
+
+bool QMRCMapWindow::ChooseAmongTargets(std::vector<uint32_t> candidates, uint32_t& picked) {
+    // A building or pillbox first asks for the target, anything else for the troop to attack.
+    const int first = static_cast<int16_t>(candidates.front() & 0xFFFF);
+    const int prompt = first == kChooserMissileBuilding || first == kChooserPillbox ? 1 : 2;
+    candidates.insert(candidates.begin(), Reference(kChooserPrompt, prompt));
+    const bool before = state_.inputAllowed;
+    state_.inputAllowed = false;
+    const int64_t choice = peers_.ChooseTarget(candidates, 3);
+    state_.inputAllowed = before;
+    if (choice < 0 || (choice & 0xFFFF) == kChooserPrompt) return false;
+    picked = static_cast<uint32_t>(choice);
+    return true;
+}
+
 void QMRCMapWindow::PickAttackTarget(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
+    std::vector<uint32_t> candidates;
+    // Rule 46: the hex itself, as a ground point to fire at, comes first.
+    if (IsHexAttackTarget(column, row, GetHexAttackRange()))
+        candidates.push_back(Reference(kChooserHex, row * 256 + column));
     std::vector<HexStackEntry> troops;
     state_.ListHexTroops(column, row, troops);
-    std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
                                                    commandRow_, e.code, e.index, MovedFromTroopHex()))
             candidates.push_back(Reference(e.code, e.index));
     if (candidates.empty()) return;
     uint32_t picked = candidates.front();
-    if (candidates.size() > 1) {
-        candidates.insert(candidates.begin(), Reference(0x8000, 2));
-        const int64_t choice = peers_.ChooseTarget(candidates, 3);
-        if (choice < 0 || (choice & 0xFFFF) == 0x8000) return;
-        picked = static_cast<uint32_t>(choice);
-    }
+    if (candidates.size() > 1 && !ChooseAmongTargets(candidates, picked)) return;
     const int code = static_cast<int16_t>(picked & 0xFFFF), index = static_cast<int>(picked >> 16);
     if (ConfirmAttack(code, index)) ExecuteCommand(kCommandAttack, static_cast<int>(Reference(code, index)), 0);
 }
@@ -368,6 +436,25 @@ void QMRCMapWindow::StartBridgeTarget() {
     EnterTargetMode(MapModeBridgeHex, hexes, 0x0800);
 }
 
+int QMRCMapWindow::ListSupplyPartners(std::vector<HexPos>& hexes) {
+    QMRCGameCommands& commands = Commands();
+    const int country = commands.State().actingCountry, index = commands.State().actingIndex;
+    const TroopRecord* troop = state_.GetTroop(country, index);
+    const QMRCRulesContext& game = starter_.Host().Context();
+    // Aboard or stored, or at a building that serves it, the troop takes what is there.
+    if (!troop || troop->HasFlag(TroopRecord::kCarried) || troop->HasFlag(TroopRecord::kStored) ||
+        rules::BuildingAccepts(game, country, index, commandColumn_, commandRow_))
+        return 0;
+    for (int d = 0; d < 6; ++d) {
+        HexPos n;
+        state_.mapContents.planes.GetHexNeighbor(n, commandColumn_, commandRow_, d);
+        if (n.column >= 0 &&
+            rules::HexHasServingTroop(game, country, index, n.column, n.row, commandColumn_, commandRow_))
+            hexes.push_back(n);
+    }
+    return static_cast<int>(hexes.size());
+}
+
 void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
     peers_.HideCommandWindow();
     if (!state_.gameRunning || !commandActive_) return;
@@ -392,6 +479,12 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                         hexes.push_back(HexPos{t->column, t->row});
                 }
             }
+            // Rule 46: the open ground within the troop's reach is a target in itself.
+            if (const int range = GetHexAttackRange())
+                for (int row = commandRow_ - range; row <= commandRow_ + range; ++row)
+                    for (int column = commandColumn_ - range; column <= commandColumn_ + range; ++column)
+                        if (state_.mapContents.planes.IsOnMap(column, row) && IsHexAttackTarget(column, row, range))
+                            hexes.push_back(HexPos{column, row});
             EnterTargetMode(MapModeAttackTarget, hexes, 0x0004);
             return;
         }
@@ -427,19 +520,25 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
         case kCommandStore:
             ExecuteCommand(kind, 0, 0);
             return;
-        case kCommandDestroy:
-            targets.ListBombTargets(hexes, country, index, commandColumn_, commandRow_);
-            for (int row = 0; row < state_.mapContents.planes.Height(); ++row)
-                for (int column = 0; column < state_.mapContents.planes.Width(); ++column)
-                    if (GetHexDistance(HexPos{column, row}, HexPos{commandColumn_, commandRow_}) <= 1 &&
-                        targets.IsDestroyableBy(country, column, row))
-                        hexes.push_back(HexPos{column, row});
-            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
+        case kCommandDestroy: {
+            // What the troop's direct fire reaches, then what it can bomb where it stands
+            // (only a troop with the bombing abilities has such targets).
+            QMRCFireHexSearch reach(starter_.Host().Context(),
+                                    [&](int c, int r) { return targets.IsDestroyableBy(country, c, r); });
+            reach.RunWithDirectRange(commandColumn_, commandRow_, commands.Values().GetBestDirectRange(country, index, false));
+            std::vector<HexPos> bombs;
+            targets.ListBombTargets(bombs, country, index, commandColumn_, commandRow_);
+            if (reach.GetHitCount() == 0 && bombs.size() == 1 && bombs[0].column == commandColumn_ &&
+                bombs[0].row == commandRow_) {
                 ConfirmDestroy(commandColumn_, commandRow_);
                 return;
             }
+            for (int i = 0; i < reach.GetHitCount(); ++i)
+                hexes.push_back(HexPos{reach.GetHits()[i].column, reach.GetHits()[i].row});
+            hexes.insert(hexes.end(), bombs.begin(), bombs.end());
             if (!hexes.empty()) EnterTargetMode(MapModeDestroyTarget, hexes, 0x0004);
             return;
+        }
         case kCommandRepair:
         case kCommandReinforce: {
             if (kind == kCommandRepair)
@@ -501,24 +600,47 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             StartBridgeTarget();
             return;
         case kCommandSupply:
+            if (ListSupplyPartners(hexes) >= 2) {
+                EnterTargetMode(MapModeSupplyPartner, hexes, 0x0800);
+                return;
+            }
             ExecuteCommand(kCommandSupply, 0, 0);
             return;
         case kCommandDisband: {
             const TroopRecord* troop = state_.GetTroop(country, index);
-            const char* text = troop && troop->condition ? "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"
-                                                         : "部隊を解散します。\nよろしいですか？";
+            const char* text = state_.mapContents.troops.CountTroops(country) <= 1
+                                   ? "部隊を解散します。\n最後の部隊ですがよろしいですか？"
+                               : troop && troop->condition ? "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"
+                                                           : "部隊を解散します。\nよろしいですか？";
             if (Ask(text, "解散確認", MB_YESNO) == IDYES)
                 ExecuteCommand(kCommandDisband, 0, 0);
             else
                 peers_.ShowCommandWindow();
             return;
         }
-        case kCommandJam:
-            if (Ask("妨害を行いますか？", "確認", MB_YESNO) == IDYES)
+        case kCommandJam: {
+            // The hexes the jamming would cover are shown while the question is open.
+            TroopRecord* troop;
+            TroopWeapon weapon;
+            if (commands.Values().GetTroop(country, index, troop, weapon) && weapon.ecmRadius > 0) {
+                for (int row = commandRow_ - weapon.ecmRadius; row <= commandRow_ + weapon.ecmRadius; ++row)
+                    for (int column = commandColumn_ - weapon.ecmRadius; column <= commandColumn_ + weapon.ecmRadius;
+                         ++column)
+                        if (state_.mapContents.planes.IsOnMap(column, row) &&
+                            GetHexDistance(HexPos{column, row}, HexPos{commandColumn_, commandRow_}) <= weapon.ecmRadius)
+                            commands.Selection().SetHexMark(column, row, 0x0800);
+                view_.MarkAllStale();
+                RedrawView();
+            }
+            const bool yes = Ask("妨害を行いますか？", "確認", MB_YESNO) == IDYES;
+            ClearMarks(0x0800);
+            RedrawView();
+            if (yes)
                 ExecuteCommand(kCommandJam, 0, 0);
             else
                 peers_.ShowCommandWindow();
             return;
+        }
         case kCommandTakeInCivilians:
         case kCommandReleaseCivilians:
             if (kind == kCommandTakeInCivilians)

@@ -12,6 +12,8 @@
 namespace {
 
 // A treaty change that a yes asked for: leave every alliance, or break one pact.
+const int kHexTarget = 250;  // a ground point: index row * 256 + column
+
 struct TreatyChange {
     bool leaveAlliances;
     int partner;
@@ -27,11 +29,20 @@ std::string Format(const char* format, const char* name) {
 
 bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
     const int acting = Commands().State().actingCountry;
-    const int target = targetCode >= 100 ? targetCode - 100 : targetCode;
-    (void)targetIndex;
-    if (target >= CountryCount) return true;  // the civilian side has no treaties
     const char* question = nullptr;
     std::string text;
+    if (targetCode == kHexTarget) {
+        // A ground point in a pact partner's land breaks the pact (the attack does that).
+        const MapCellRecord* cell = state_.mapContents.planes.Cell(targetIndex & 0xFF, targetIndex >> 8 & 0xFF);
+        const int owner = cell ? cell->territory - 1 : -1;
+        if (owner < 0 || owner >= CountryCount || owner == acting || !state_.HasPact(acting, owner)) return true;
+        text = Format("%s陣営領へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(owner).name);
+        if (Ask(text.c_str(), "確認", MB_YESNO) == IDYES) return true;
+        CancelCommand();
+        return false;
+    }
+    const int target = targetCode >= 100 ? targetCode - 100 : targetCode;
+    if (target >= CountryCount) return true;  // the civilian side has no treaties
     if (state_.IsAllied(acting, target) && target != acting) {
         question = "同盟国の部隊へ攻撃を行います。\n締結している全ての同盟が破棄されます。よろしいですか？";
     } else if (state_.HasPact(acting, target)) {

@@ -159,6 +159,10 @@ private:
     void OnProductionClick(int column, int row);
     void OnPlacementClick(int column, int row);
     void OnModeClick(int column, int row);
+    // The troop a click on the hex shows in the info panel: after the one shown last, the
+    // first the viewer sees in a shown altitude layer, else the first it sees; null for none.
+    const HexStackEntry* PickPanelTroop(int column, int row, const std::vector<HexStackEntry>& troops) const;
+    void ShowPanelTroop(int code, int index);
     // forAutoMove: picking troops for an auto-move order (no missile bases, chooser mode 1).
     bool PickOwnTroop(int column, int row, int& code, int& index, bool forAutoMove = false);
     void SelectActingTroop(int code, int index);
@@ -167,6 +171,15 @@ private:
     void AddToAutoMoveSelection(int column, int row);
     void PickWaypointTroop(int column, int row);
     void PickAttackTarget(int column, int row);
+    // The target chooser (attack targets) over two or more candidates, with its prompt row;
+    // false when nothing was picked.
+    bool ChooseAmongTargets(std::vector<uint32_t> candidates, uint32_t& picked);
+    // Rule 46: the hexes the acting troop may fire at as ground points from the command hex.
+    int GetHexAttackRange() const;
+    bool IsHexAttackTarget(int column, int row, int range) const;
+    // The neighbours from which a troop of the country could supply the acting troop, unless
+    // it is aboard, stored or served by the building it stands at; how many.
+    int ListSupplyPartners(std::vector<HexPos>& hexes);
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
     void ExecuteCommand(CommandKind kind, int a, int b);
@@ -251,6 +264,7 @@ private:
     int savedColumn_ = -1, savedRow_ = -1;
     int fireRange_ = 0;
     int bridgeColumn_ = -1, bridgeRow_ = -1;
+    int panelCode_ = -1, panelIndex_ = -1;  // the troop a click showed in the info panel last
 
     // Quick information: the hex under the mouse, where the popup goes, its window and picture.
     int hoverColumn_ = -1, hoverRow_ = -1;

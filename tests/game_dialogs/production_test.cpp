@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+
 #include "dialog_driver.h"
+#include "framework/swStripButton.h"
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "game/dialogs/QMRCProductionDialog.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/uikit/QMRCArmChooser.h"
 
 namespace {
@@ -41,23 +45,15 @@ protected:
         // A building that produces and stores ground troops, owned by BLUE.
         for (int t = 0; t < state->GetLandCount(); ++t) {
             const LandRecord* land = state->FindLand(t);
-            if (land && land->IsBuilding() && (land->productionMask & 0x08) && land->storage >= 2 &&
+            // Not a capital: where production may be depends on the capital's distance.
+            if (land && land->IsBuilding() && land->kind != 12 && (land->productionMask & 0x08) && land->storage >= 2 &&
                 land->moveCost[0] != 0) {
                 buildingLand = t;
                 break;
             }
         }
         ASSERT_GE(buildingLand, 0);
-        state->mapContents.planes.Cell(kColumn, kRow)->landType = static_cast<uint8_t>(buildingLand);
-        BuildingRecord b = {};
-        b.landType = static_cast<uint8_t>(buildingLand);
-        b.owner = 1;
-        b.column = kColumn;
-        b.row = kRow;
-        b.durability = 100;
-        state->mapContents.buildings.push_back(b);
-        state->mapContents.planes.Occupancy(kColumn, kRow)->building =
-            static_cast<uint16_t>(state->mapContents.buildings.size());
+        AddSupplyLineBuilding(buildingLand, 0, kColumn, kRow);
         // A ground weapon that can be produced and can stand on the building.
         const LandRecord* land = state->FindLand(buildingLand);
         for (int i = 0; i < state->GetWeaponCount() && weaponId < 0; ++i) {
@@ -74,12 +70,27 @@ protected:
         blue.troopLimit = 50;
         blue.productionLimit = 10;
         blue.producedThisTurn = 0;
+        // The rules in play answer where the country may produce.
+        host.reset(new QMRCGameStateThreadHost(*state));
+        state->SetRulesInPlay(host.get());
+    }
+    void TearDown() override {
+        state->SetRulesInPlay(nullptr);
+        host.reset();
+        DialogTest::TearDown();
+    }
+    // A building of the land type owned by country `owner`, on its owner's supply line.
+    BuildingRecord& AddSupplyLineBuilding(int land, int owner, int column, int row) {
+        BuildingRecord& b = state->mapContents.buildings[AddBuilding(land, owner, column, row)];
+        b.flags |= BuildingRecord::kOnOwnersSupplyLine;
+        return b;
     }
     void SetRules(bool storage, bool limit = false) {
         state->activeRules.Set(RuleSwitchId::Storage, storage ? 1 : 0);
         state->activeRules.Set(RuleSwitchId::ProductionLimit, limit ? 1 : 0);
         state->activeRules.Set(RuleSwitchId::ProductionCount, 0);
         state->activeRules.Set(RuleSwitchId::Stacking, 1);
+        state->activeRules.Set(RuleSwitchId::UnlimitedProductionDistance, 1);
     }
     int FullCost() { return QMRCProductionDesk(*state, kColumn, kRow).CostOf(weaponId, 10); }
 
@@ -107,7 +118,68 @@ protected:
     int buildingLand = -1;
     int weaponId = -1;
     RecordingArms arms;
+    std::unique_ptr<QMRCGameStateThreadHost> host;
 };
+
+// A user produces where the computer player may: the rules' production mask decides, with
+// the capital's distance, the supply line, allied buildings and the hexes beside the capital.
+TEST_F(ProductionTest, AUserProducesWhereTheRulesProductionMaskAllows) {
+    const int capitalLand = FindLandOfKind(12);
+    ASSERT_GE(capitalLand, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int column, row;
+        bool produces;
+    };
+    auto rule = [&](RuleSwitchId id, int value) { state->activeRules.Set(id, static_cast<uint8_t>(value)); };
+    auto ourBuilding = [&]() -> BuildingRecord& { return state->mapContents.buildings[0]; };
+    const Case cases[] = {
+        {"own building on the supply line", [] {}, kColumn, kRow, true},
+        {"own building off the supply line", [&] { ourBuilding().flags &= ~BuildingRecord::kOnOwnersSupplyLine; },
+         kColumn, kRow, false},
+        {"no own capital within eight hexes", [&] { rule(RuleSwitchId::UnlimitedProductionDistance, 0); }, kColumn,
+         kRow, false},
+        {"own capital within eight hexes",
+         [&] {
+             rule(RuleSwitchId::UnlimitedProductionDistance, 0);
+             AddSupplyLineBuilding(capitalLand, 0, 7, 7);
+         },
+         kColumn, kRow, true},
+        {"an ally's building, allied production off",
+         [&] {
+             ourBuilding().owner = 2;
+             state->GetCountry(0).allianceMask = state->GetCountry(1).allianceMask = 0x03;
+         },
+         kColumn, kRow, false},
+        {"an ally's building, allied production on",
+         [&] {
+             ourBuilding().owner = 2;
+             state->GetCountry(0).allianceMask = state->GetCountry(1).allianceMask = 0x03;
+             rule(RuleSwitchId::ProduceAtAllies, 1);
+         },
+         kColumn, kRow, true},
+        {"open ground beside the capital, that production off", [&] { AddSupplyLineBuilding(capitalLand, 0, 6, 6); }, 6, 5,
+         false},
+        {"open ground beside the capital, that production on",
+         [&] {
+             AddSupplyLineBuilding(capitalLand, 0, 6, 6);
+             rule(RuleSwitchId::ProductionNextToCapital, 1);
+         },
+         6, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        SetRules(false);
+        rule(RuleSwitchId::ProduceAtAllies, 0);
+        rule(RuleSwitchId::ProductionNextToCapital, 0);
+        c.arrange();
+        QMRCProductionDesk desk(*state, c.column, c.row);
+        EXPECT_EQ(c.produces, desk.CanProduceHere());
+        EXPECT_EQ(c.produces, !desk.Candidates().empty());
+    }
+}
 
 TEST_F(ProductionTest, PendingProductionsStayWithinFundsLimitsAndStorage) {
     struct Case {
@@ -219,6 +291,40 @@ TEST_F(ProductionTest, DialogWarnsWithoutAWeaponThenProducesTheChosenOne) {
     EXPECT_EQ("警告", prompts.Prompts()[1].caption);
     EXPECT_EQ(1, state->mapContents.troops.CountTroops(0));
     EXPECT_EQ(5, static_cast<int>(state->GetCountry(0).funds));
+}
+
+// The sort headers are picture strips; the active one stays held down, also when clicked
+// again (which reverses the order).
+TEST_F(ProductionTest, TheActiveSortHeaderIsHeldDown) {
+    SetRules(false);
+    std::vector<std::vector<bool>> held;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        const int ids[] = {P::SortByClass, P::SortByName, P::SortByPrice};
+        auto record = [&] {
+            std::vector<bool> now;
+            for (int id : ids) {
+                HWND header = GetDlgItem(d, id);
+                EXPECT_NE(nullptr, dynamic_cast<swCStripButton*>(swCWindow::FromHandle(header))) << id;
+                now.push_back((SendMessageA(header, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0);
+            }
+            held.push_back(now);
+        };
+        record();
+        driver::Click(d, P::SortByName);
+        record();
+        driver::Click(d, P::SortByName);
+        record();
+        driver::Click(d, P::SortByPrice);
+        record();
+        driver::Click(d, P::CancelButton);
+        return 0;
+    });
+    P dialog(nullptr, *state, kColumn, kRow, arms);
+    dialog.ShowModal();
+    const std::vector<std::vector<bool>> expected = {
+        {true, false, false}, {false, true, false}, {false, true, false}, {false, false, true}};
+    EXPECT_EQ(expected, held);
 }
 
 // A weapon with several modes has its mode asked for: a troop made at once right after it is

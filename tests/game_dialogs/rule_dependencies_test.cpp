@@ -2,6 +2,7 @@
 // which other switches; showing a rule applies the limits and the troop locks; reading the
 // choices back leaves the hidden switch and the preset alone.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <set>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "game/dialogs/QMRCRuleDependencies.h"
 #include "game/dialogs/QMRCRuleSwitchTable.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
 
 namespace {
 using R = RuleSwitchId;
@@ -144,6 +147,33 @@ TEST(RuleSwitchTable, EveryShownSwitchHasItsOwnPlaceOnItsTab) {
     EXPECT_EQ(7, perTab[2]);
     EXPECT_EQ(5, perTab[3]);
     EXPECT_FALSE(HasRuleSwitchControl(R::TroopActionSetting));
+}
+
+
+// Every rule set the game comes with already obeys the dependencies: a copy opened for
+// editing and saved unchanged holds the same switches.
+TEST(BundledRuleSets, EditingACopyChangesNoSwitch) {
+    std::vector<std::string> files{"simple.rul"};
+    for (int i = 0; i < RuleSetCount; ++i) files.push_back("class" + std::to_string(i) + ".rul");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string path = GameFolder() + "rule\\" + file;
+        HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h) << path;
+        std::string text(GetFileSize(h, nullptr), '\0');
+        DWORD read = 0;
+        ReadFile(h, &text[0], static_cast<DWORD>(text.size()), &read, nullptr);
+        CloseHandle(h);
+        RuleSetRecord set;
+        ParseRuleText(text.data(), static_cast<int>(read), set);
+        ASSERT_FALSE(set.name.empty());
+        FakeSwitches view;
+        ShowRuleSwitches(view, set.rules, true, nullptr);
+        RuleRecord back = set.rules;
+        ReadRuleSwitches(view, back);
+        for (int n = 0; n < RuleSwitchCount; ++n)
+            EXPECT_EQ(set.rules.switches[n], back.switches[n]) << RuleSwitchPlaceOf(static_cast<R>(n)).caption;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "dialog_driver.h"
+#include "game/dialogs/QMRCRulePages.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
+#include "game/dialogs/QMRCRuleSwitchTable.h"
 
 namespace {
 
@@ -151,6 +153,46 @@ TEST(RuleName, TrailingBlanksGoAndDoubleByteCharactersStayWhole) {
         {"\x8d\xbb \x81\x40", "\x8d\xbb"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.out, TrimRuleName(c.in)) << c.in;
+}
+
+
+// A click on a choice's label selects that choice: the radio lies under its label, for every
+// switch of the first page and both of its choices.
+TEST_F(RuleSettingTest, AClickOnAChoicesLabelSelectsIt) {
+    RuleSetRecord source = state->GetRuleSet(2);
+    RuleSetRecord out;
+    int clicked = 0;
+    Run(source, RuleDialogMode::Setting, out, [&](HWND d) {
+        ShowWindow(d, SW_SHOW);
+        UpdateWindow(d);
+        driver::Choose(d, D::PresetCombo, "カスタム");
+        auto clickLabel = [&](R id, int k) {
+            HWND label = GetDlgItem(d, D::LabelId(id, k));
+            RECT r;
+            GetWindowRect(label, &r);
+            POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            HWND hit = WindowFromPoint(at);
+            EXPECT_EQ(GetDlgItem(d, D::RadioId(id, k)), hit) << "what lies under the label takes the click";
+            if (!hit) return;
+            ScreenToClient(hit, &at);
+            SendMessageA(hit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            SendMessageA(hit, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+            ++clicked;
+        };
+        for (int n = 0; n < RuleSwitchCount; ++n) {
+            const R id = static_cast<R>(n);
+            if (!RuleSwitchShown(id, false) || RuleSwitchPlaceOf(id).tab != 0) continue;
+            SCOPED_TRACE(RuleSwitchPlaceOf(id).caption);
+            for (int k : {1, 0}) {
+                if (!driver::Enabled(d, D::RadioId(id, k))) continue;  // a main switch holds it
+                clickLabel(id, k);
+                EXPECT_TRUE(driver::Checked(d, D::RadioId(id, k)));
+                EXPECT_FALSE(driver::Checked(d, D::RadioId(id, 1 - k)));
+            }
+        }
+        driver::Click(d, D::CancelButton);
+    });
+    EXPECT_GE(clicked, 8) << "the first page's labels were clicked";
 }
 
 }  // namespace

@@ -203,4 +203,40 @@ TEST_F(MapWindowTest, ADeclinedShotChangesNoTreatyAndAsksNothingMore) {
     }
 }
 
+
+// Clicks on a hex with two troops stacked show them in the info panel in turn; a troop of a
+// layer the View menu hides is passed over.
+TEST_F(MapWindowTest, ClicksOnAStackCycleThePanelThroughItsTroops) {
+    const int kFighter = 1;  // flies high: another layer than the tank
+    struct Case {
+        const char* what;
+        uint8_t layers;
+        bool alternates;
+    };
+    const Case cases[] = {{"every layer shown", 0x3F, true}, {"the high layer hidden", 0x3F & ~0x02, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        state->GetActiveRules().switches[RuleSwitchIndex(RuleSwitchId::Stacking)] = 1;
+        state->GetActiveRules().switches[RuleSwitchIndex(RuleSwitchId::Search)] = 0;
+        const int tank = AddTroop(1, kTank, 6, 4);
+        const int fighter = AddTroop(1, kFighter, 6, 4);
+        peers.switches.troopLayers = c.layers;
+        ActionPhase();
+        std::vector<int> shown;
+        for (int i = 0; i < 3; ++i) {
+            Click(6, 4);
+            EXPECT_EQ(1, peers.panelCode);
+            shown.push_back(peers.panelIndex);
+        }
+        if (c.alternates) {
+            EXPECT_NE(shown[0], shown[1]);
+            EXPECT_EQ(shown[0], shown[2]);
+        } else {
+            EXPECT_EQ(std::vector<int>(3, tank), shown);
+        }
+        (void)fighter;
+    }
+}
+
 }  // namespace

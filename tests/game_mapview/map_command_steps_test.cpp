@@ -383,9 +383,177 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
     }
 }
 
+// ---- Supply from beside ----------------------------------------------------------------------
+
+// A troop out of ammunition asks for supply: with one supplying troop beside it, that one
+// serves at once; with two, the user clicks the one that is to serve.
+TEST_F(ArmExchangeTest, SupplyWithTwoServingNeighboursWaitsForTheClickOnOne) {
+    struct Case {
+        const char* what;
+        bool second;  // a second supply truck beside the tank
+    };
+    const Case cases[] = {{"one beside it: at once", false}, {"two beside it: the user picks", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        SetRule(RuleSwitchId::SupplyPhase, 0);
+        SetRule(RuleSwitchId::SupplyCosts, 0);
+        const int tank = AddTroop(0, kTank, 4, 4);
+        for (uint8_t& a : state->GetTroop(0, tank)->ammo) a = 0;
+        const int east = AddTroop(0, kSupplyTruck, 5, 4);
+        const int west = c.second ? AddTroop(0, kSupplyTruck, 3, 4) : -1;
+        const int stock = SupplyStock(east);
+        ActionPhase();
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        Command(kCommandSupply);
+        if (c.second) {
+            ASSERT_EQ(MapModeSupplyPartner, map->CommandMode());
+            EXPECT_TRUE(MarkAt(5, 4) & 0x0800);
+            EXPECT_TRUE(MarkAt(3, 4) & 0x0800);
+            EXPECT_FALSE(MarkAt(4, 5) & 0x0800) << "no supplier there";
+            EXPECT_EQ(0, state->GetTroop(0, tank)->ammo[0]) << "nothing supplied before the click";
+            Click(8, 8);  // not a serving hex
+            EXPECT_EQ(MapModeSupplyPartner, map->CommandMode());
+            Click(3, 4);
+        }
+        EXPECT_FALSE(map->IsCommandActive());
+        EXPECT_GT(state->GetTroop(0, tank)->ammo[0], 0);
+        if (c.second) {
+            EXPECT_LT(SupplyStock(west), stock) << "the clicked truck served";
+            EXPECT_EQ(stock, SupplyStock(east));
+        } else {
+            EXPECT_LT(SupplyStock(east), stock);
+        }
+    }
+}
+
+// ---- A ground point as a target (rule 46) ----------------------------------------------------
+
+TEST_F(MapStepsTest, UnderTheGroundTargetRuleOpenGroundInReachIsATarget) {
+    const int kGun = 241;  // a self-propelled gun: indirect fire over more than one hex
+    struct Case {
+        const char* what;
+        bool rule;
+        bool enemy;  // an enemy troop on the aimed hex too
+    };
+    const Case cases[] = {
+        {"rule off: no ground target", false, false},
+        {"rule on: the hex itself, at once", true, false},
+        {"rule on, an enemy holding the hex: the troop, not the ground", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        SetRule(RuleSwitchId::IndirectGroundTarget, c.rule ? 1 : 0);
+        const int gun = AddTroop(0, kGun, 4, 4);
+        AddTroop(1, kTank, 14, 10);  // an enemy far away: the game goes on
+        if (c.enemy) AddTroop(1, kInfantry, 6, 4);
+        QMRCGameCommands& commands = ActionPhase();
+        ASSERT_GT(commands.Values().Troops().GetBestAttackRange(0, gun, 3, 0, 0, 0), 1);
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        Command(kCommandAttack);
+        ASSERT_EQ(MapModeAttackTarget, map->CommandMode());
+        EXPECT_EQ(c.rule || c.enemy, (MarkAt(6, 4) & 0x0004) != 0) << "two hexes away";
+        EXPECT_EQ(c.rule, (MarkAt(4, 6) & 0x0004) != 0) << "open ground two hexes away";
+        EXPECT_FALSE(MarkAt(5, 4) & 0x0004) << "beside it: no ground point";
+        Click(6, 4);
+        EXPECT_TRUE(peers.offered.empty()) << "one target: no chooser";
+        EXPECT_EQ(!c.rule && !c.enemy, map->IsCommandActive()) << "attacked at once";
+        EXPECT_EQ(c.rule || c.enemy, state->GetTroop(0, gun)->HasFlag(TroopRecord::kActed));
+    }
+}
+
+// ---- Destroy: what the troop's direct fire reaches -------------------------------------------
+
+TEST_F(MapStepsTest, DestroyTargetsLieWithinTheTroopsDirectRange) {
+    const int kMissileInfantry = 131;  // anti-tank missiles: direct fire two hexes far
+    SetRule(RuleSwitchId::BuildingDestruction, 1);
+    const int troop = AddTroop(0, kMissileInfantry, 4, 4);
+    AddTroop(1, kTank, 14, 10);
+    struct Case {
+        const char* what;
+        int column, row;
+        bool target;
+    };
+    const Case cases[] = {
+        {"a building beside it", 5, 4, true},
+        {"a building two hexes away", 6, 4, true},
+        {"a building three hexes away", 4, 7, false},
+    };
+    for (const Case& c : cases) AddBuilding(state->specialLands.largeCity, 1, c.column, c.row);
+    QMRCGameCommands& commands = ActionPhase();
+    ASSERT_EQ(2, commands.Values().GetBestDirectRange(0, troop, false));
+    Click(4, 4);
+    Click(4, 4);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    Command(kCommandDestroy);
+    ASSERT_EQ(MapModeDestroyTarget, map->CommandMode());
+    for (const Case& c : cases) EXPECT_EQ(c.target, (MarkAt(c.column, c.row) & 0x0004) != 0) << c.what;
+}
+
+// ---- Disband --------------------------------------------------------------------------------
+
+TEST_F(MapStepsTest, DisbandingAsksAboutTheLastTroopFirst) {
+    struct Case {
+        const char* what;
+        bool second, condition;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"the last troop, with a victory condition", false, true, "部隊を解散します。\n最後の部隊ですがよろしいですか？"},
+        {"one of two, with a victory condition", true, true, "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"},
+        {"one of two", true, false, "部隊を解散します。\nよろしいですか？"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
+        const int tank = AddTroop(0, kTank, 4, 4);
+        if (c.condition) state->GetTroop(0, tank)->condition = 1;
+        if (c.second) AddTroop(0, kTank, 8, 8);
+        AddTroop(1, kTank, 14, 10);
+        ActionPhase();
+        Click(4, 4);
+        Click(4, 4);
+        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        prompts.Push(IDNO);
+        Command(kCommandDisband);
+        EXPECT_EQ(c.question, LastPrompt());
+        EXPECT_TRUE(map->IsCommandActive()) << "a no keeps the troop";
+    }
+}
+
+// ---- Jamming: the covered hexes shown while asking --------------------------------------------
+
+TEST_F(MapStepsTest, TheJammingQuestionShowsTheHexesItWouldCover) {
+    const int kRadarVehicle = 351;  // jams three hexes around it
+    const int radar = AddTroop(0, kRadarVehicle, 6, 6);
+    AddTroop(1, kTank, 14, 10);
+    ActionPhase();
+    Click(6, 6);
+    Click(6, 6);
+    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    std::vector<uint16_t> asked;
+    prompts.Push([&](const swCPromptRequest&) {
+        asked = {MarkAt(6, 6), MarkAt(9, 6), MarkAt(10, 6)};
+        return IDNO;
+    });
+    Command(kCommandJam);
+    ASSERT_EQ(3u, asked.size()) << "the question came";
+    EXPECT_TRUE(asked[0] & 0x0800) << "its own hex";
+    EXPECT_TRUE(asked[1] & 0x0800) << "three hexes away";
+    EXPECT_FALSE(asked[2] & 0x0800) << "four hexes away";
+    EXPECT_FALSE(MarkAt(9, 6) & 0x0800) << "the marks go with the question";
+    EXPECT_TRUE(map->IsCommandActive());
+    (void)radar;
+}
+
 // ---- Command window place ------------------------------------------------------------------
 
-TEST(CommandPalettePlace, ItNeverCoversTheHexItOpensFor) {
+TEST(CommandPalettePlace, ItOpensBesideTheHexAndLeavesItsMiddleFree) {
     const RECT work{0, 0, 1024, 740};
     const SIZE palette{176, 236};
     struct Case {
@@ -395,9 +563,10 @@ TEST(CommandPalettePlace, ItNeverCoversTheHexItOpensFor) {
     };
     const Case cases[] = {
         {"room right and below", {100, 100}, {132, 68}},
-        {"at the right edge: left of the hex", {900, 100}, {724, 68}},
+        {"room for the shift only", {830, 100}, {862, 68}},
+        {"at the right edge: 152 left of the hex", {900, 100}, {748, 68}},
         {"at the bottom: above the hex", {100, 700}, {132, 464}},
-        {"bottom right corner", {990, 700}, {814, 464}},
+        {"bottom right corner", {990, 700}, {838, 464}},
         {"at the top: a cell above is off the area", {100, 10}, {132, 0}},
     };
     for (const Case& c : cases) {
@@ -405,10 +574,10 @@ TEST(CommandPalettePlace, ItNeverCoversTheHexItOpensFor) {
         const POINT at = PlaceCommandPalette(c.cell, 32, palette, work);
         EXPECT_EQ(c.expected.x, at.x);
         EXPECT_EQ(c.expected.y, at.y);
-        const RECT box{at.x, at.y, at.x + palette.cx, at.y + palette.cy};
-        const RECT hex{c.cell.x, c.cell.y, c.cell.x + 32, c.cell.y + 32};
-        RECT overlap;
-        EXPECT_FALSE(IntersectRect(&overlap, &box, &hex)) << "the palette covers the hex";
+        // The body (the palette less its 8-pixel shadow) never reaches past the hex's middle.
+        const RECT body{at.x, at.y, at.x + palette.cx - 8, at.y + palette.cy - 8};
+        const POINT middle{c.cell.x + 16, c.cell.y + 16};
+        EXPECT_FALSE(PtInRect(&body, middle)) << "the palette covers the hex";
     }
 }
 

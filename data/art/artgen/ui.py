@@ -101,7 +101,10 @@ GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.
                   # the label lists take the last column of the shared header strips
                   "btn24x20.bmp": ([""] * 7 + [words.LABEL_HEADER_CLASS], 12),
                   "btn32x20.bmp": ([""] * 7 + [words.LABEL_HEADER_NUMBER], 12),
-                  "btn228x20.bmp": ([""] * 3 + [words.LABEL_HEADER_TROOP], 12)}
+                  "btn228x20.bmp": ([""] * 3 + [words.LABEL_HEADER_TROOP], 12),
+                  "btn96x20.bmp": ([words.PRODUCTION_HEADERS[0]] + [""] * 7, 12),
+                  "btn272x20.bmp": ([words.PRODUCTION_HEADERS[1]] + [""] * 3, 12),
+                  "btn68x20.bmp": ([words.PRODUCTION_HEADERS[2]] + [""] * 7, 12)}
 
 
 def country_marks():

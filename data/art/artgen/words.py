@@ -206,3 +206,5 @@ LABEL_HEADERS_230 = ["ラベル"]
 LABEL_HEADER_NUMBER = "番号"   # btn32x20, last column
 LABEL_HEADER_CLASS = "種"      # btn24x20, last column
 LABEL_HEADER_TROOP = "部隊名"  # btn228x20, last column
+# The production dialog's sort headers: the first column of btn96x20, btn272x20 and btn68x20.
+PRODUCTION_HEADERS = ["兵種", "兵器名", "価格"]

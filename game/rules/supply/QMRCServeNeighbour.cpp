@@ -46,15 +46,34 @@ bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int 
                                index);
 }
 
-bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
-                        int column, int row) {
+int FindServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
+                     int column, int row) {
     HexTroopRefs here;
     ListHexTroops(game, sourceColumn, sourceRow, here);
     for (const HexTroopRef& entry : here)
         if (entry.code == country && entry.index != index && game.troopRules.GetSupplyStock(country, entry.index) > 0 &&
             game.troopRules.CanSupplyTroop(country, entry.index, country, index, column, row))
-            return true;
-    return false;
+            return entry.index;
+    return -1;
+}
+
+bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
+                        int column, int row) {
+    return FindServingTroop(game, country, index, sourceColumn, sourceRow, column, row) >= 0;
+}
+
+bool BuildingAccepts(const QMRCRulesContext& game, int country, int index, int column, int row) {
+    const BuildingRecord* building = Building(game, HexBuildingIndex(game, column, row));
+    const TroopRecord* troop = Troop(game, country, index);
+    TroopWeapon weapon;
+    if (!building || !troop || !WeaponOf(game, *troop, weapon)) return false;
+    SupplyRequest request;
+    request.country = country;
+    request.troop = index;
+    game.troopRules.BuildSupplyRequest(request);
+    const bool arms = request.ammunition.needed || request.engineer.needed || request.supply.needed;
+    return (request.fuel.needed && game.troopRules.CanSupplyFuel(*building, country, weapon.craftCategory)) ||
+           (arms && game.troopRules.CanSupplyAmmunition(*building, country, weapon.craftCategory));
 }
 
 }  // namespace rules

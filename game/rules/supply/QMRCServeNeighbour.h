@@ -25,5 +25,11 @@ bool HasServingNeighbour(const QMRCRulesContext& game, int column, int row, int 
 // (country, index) standing at (column, row).
 bool HexHasServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
                         int column, int row);
+// The first such troop on the source hex (its index), or -1.
+int FindServingTroop(const QMRCRulesContext& game, int country, int index, int sourceColumn, int sourceRow,
+                     int column, int row);
+// The building on (column, row) can refuel the troop (country, index) when it needs fuel, or
+// rearm it when it needs ammunition: the supply command then takes from the building.
+bool BuildingAccepts(const QMRCRulesContext& game, int country, int index, int column, int row);
 
 }  // namespace rules
