@@ -34,8 +34,11 @@ const int QMRMECCampaignEditDialog::kLinkLists[3] = {WinList, DrawList, LossList
 
 QMRMECCampaignEditDialog::QMRMECCampaignEditDialog(swCWindow* owner, const char* path, QMRMECAskMapFile askMapFile)
     : swCDialog(kTemplate, owner), askMapFile_(std::move(askMapFile)), cells_(ScenarioFile::kMaxCells) {
-    if (path && *path && !campaign_.Open(path))
-        swMessageBox(owner ? owner->hwnd : nullptr, "キャンペーンファイルを読み込めません。", "注意", MB_OK | MB_ICONWARNING);
+    std::string refusal;
+    if (path && *path && !campaign_.Open(path, &refusal)) {
+        openRefused_ = true;
+        swMessageBox(owner ? owner->hwnd : nullptr, refusal.c_str(), "注意", MB_OK | MB_ICONWARNING);
+    }
 }
 
 QMRMECCampaignEditDialog::~QMRMECCampaignEditDialog() = default;
@@ -468,5 +471,6 @@ void RunCampaignEditor(swCWindow* frame, bool open, QMRMECAskMapFile askMapFile)
         swCSettings("CampaignPath").WriteString(folder.c_str());
     }
     QMRMECCampaignEditDialog dialog(frame, path.c_str(), std::move(askMapFile));
+    if (dialog.OpenRefused()) return;  // nothing of a refused file is shown or written
     dialog.ShowModal();
 }
