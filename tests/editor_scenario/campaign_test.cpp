@@ -12,6 +12,7 @@
 
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECCampaignEditDialog.h"
+#include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "gamedata/QMRCByteStream.h"
 #include "playable_game_fixture.h"
 #include "support/game_folder.h"
@@ -242,6 +243,48 @@ TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
         EXPECT_EQ(prompts.Prompts().back().text, why);
         EXPECT_EQ(Read(damaged), bytes);
     }
+}
+
+// The campaign dialogs: the preview line for the file under the cursor, their titles, and the
+// question before a file is overwritten.
+TEST_F(CampaignTest, TheCampaignDialogsPreviewTheFileAndAskBeforeOverwriting) {
+    MakeTwoMaps();
+    std::string refusal;
+    ASSERT_TRUE(campaign.Save(folder.Path("two.v2c").c_str(), refusal)) << refusal;
+    const std::vector<uint8_t> bytes = Read(folder.Path("two.v2c"));
+    const std::string image(bytes.begin(), bytes.end());
+    folder.WriteFile("two.v9c", image);
+    folder.WriteFile("two.v2x", image);
+    folder.WriteFile("junk.v2c", "not a campaign");
+    const struct {
+        const char* file;
+        bool previewed;
+    } cases[] = {{"two.v2c", true}, {"two.v9c", true}, {"two.v2x", false}, {"junk.v2c", false}, {"gone.v2c", false}};
+    for (const auto& c : cases) {
+        std::string name = "before", maps = "before";
+        EXPECT_EQ(CampaignPreviewTexts(folder.Path(c.file).c_str(), name, maps), c.previewed) << c.file;
+        EXPECT_EQ(name, c.previewed ? "キャンペーン名：新規キャンペーン" : "before") << c.file;
+        EXPECT_EQ(maps, c.previewed ? "マップ数：2" : "before") << c.file;
+    }
+
+    std::string path, chosenFolder;
+    prompts.Push([&](const swCPromptRequest& r) {
+        EXPECT_STREQ(r.caption, "ｷｬﾝﾍﾟｰﾝﾃﾞｰﾀとして保存");
+        std::strcpy(const_cast<char*>(r.text), folder.Path("two.v2c").c_str());
+        return IDOK;
+    });
+    prompts.Push(IDNO);
+    EXPECT_FALSE(AskCampaignSaveFile(nullptr, 1, folder.Path(), path, chosenFolder));
+    EXPECT_EQ(prompts.Prompts().back().text, "同じ名前のファイルが存在しています。\n上書きしますか？");
+    EXPECT_EQ(prompts.Prompts().back().caption, "確認");
+    prompts.Push([&](const swCPromptRequest& r) {
+        EXPECT_STREQ(r.caption, "ｷｬﾝﾍﾟｰﾝを開く");
+        std::strcpy(const_cast<char*>(r.text), folder.Path("two.v2c").c_str());
+        return IDOK;
+    });
+    EXPECT_TRUE(AskCampaignOpenFile(nullptr, 1, folder.Path(), path, chosenFolder));
+    EXPECT_EQ(path, folder.Path("two.v2c"));
+    EXPECT_EQ(prompts.Pending(), 0u);
 }
 
 TEST_F(CampaignTest, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
