@@ -230,6 +230,9 @@ void QMRMECMapWindow::ReloadSets() {
     if (!hasSurface_) return;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
+        // The view picks its troop pictures by the style and the sides shown when it loads.
+        doc_.Master().options.showUnitIcon = doc_.showUnitIcon != 0;
+        image_.UpdateShownCountries();
         view_.ReloadForZoom(doc_.zoom);
         view_.LoadTileSets(false, true);
         LoadTerritoryTints();
