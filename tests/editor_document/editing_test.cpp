@@ -316,3 +316,13 @@ TEST_F(DocumentTest, ReinforcementTurns) {
     doc->Undo();
     EXPECT_FALSE(doc->IsCellSlotOccupied(5, 5, 0));
 }
+
+// The icon style the author chose last time comes back with the next start.
+TEST_F(DocumentTest, TheIconStyleIsReadAtStart) {
+    for (int stored : {0, 1}) {
+        swCSettings("ShowUnitIcon").WriteInt(stored);
+        QMRMECDocument started(*state);
+        EXPECT_EQ(stored, started.showUnitIcon) << stored;
+    }
+    swCSettings("ShowUnitIcon").WriteInt(1);
+}
