@@ -47,6 +47,7 @@ struct QMRMECMapWindowListener {
     std::function<bool(int side, int slot)> changeArms;
     std::function<void(int, int)> cellDrawn;  // a changed cell was taken afresh (the overview)
     std::function<void()> allCellsDrawn;      // every cell was taken afresh
+    std::function<void(bool)> enablePalettes;  // off while the placement choice is open
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
