@@ -101,13 +101,13 @@ TEST_F(PlacementChoiceTest, AStoredTroopIsPickedThroughTheNestedPopup) {
             nestedShown = true;
             EXPECT_TRUE(Enabled(nested.dialog, kChoiceFirstEntry));
             EXPECT_TRUE(Enabled(nested.dialog, kChoiceFirstEntry + 1));
+            prompts.Push(IDYES);  // then: delete it?
             Click(nested.dialog, kChoiceFirstEntry + 1);
             return 1;
         });
         Click(outer.dialog, kChoiceFirstExpand);
         return 1;
     });
-    prompts.Push(IDYES);  // delete it?
     Press(4, 4);
     Release();
     EXPECT_TRUE(nestedShown);
