@@ -2,15 +2,15 @@
 # the strait scenario at each zoom of the View menu, its troops as weapon-type symbols, the
 # civilians' evacuation target framed and marked, two interceptors stored in an airport
 # through the placement choice and one picked again through its nested popup, and the
-# campaign open dialog with its preview (files e90-e97). Hex positions assume the map window
-# at the top left of the virtual desktop; MAP_X0 and MAP_Y0 move them.
+# campaign open dialog with its preview (files e90-e96). Hex positions are those of the strait
+# map centred in the window at the 16-pixel zoom; MAP_X0 and MAP_Y0 move them.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 vclick() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 # The screen point of a hex's centre at the 16-pixel zoom.
 hex16() {
-    x0=${MAP_X0:-4}; y0=${MAP_Y0:-46}
+    x0=${MAP_X0:-101}; y0=${MAP_Y0:-222}
     echo $((x0 + $1 * 16 + ($2 % 2) * 8 + 8)) $((y0 + $2 * 12 + 8))
 }
 start_editor editor10
@@ -22,11 +22,14 @@ for _ in $(seq "${STRAIT_DOWNS:-4}"); do key Down; done
 sleep 1
 key Return
 sleep 2
-key alt+v s                        # 小範囲表示: 48-pixel hexes
+key alt+v                          # the View menu opened first, then its item
+key s                              # 小範囲表示: 48-pixel hexes
 shot e90-view-zoom-small
-key alt+v m                        # 中範囲表示: 32-pixel hexes
+key alt+v
+key m                              # 中範囲表示: 32-pixel hexes
 shot e91-view-zoom-middle
-key alt+v l                        # 大範囲表示: 16-pixel hexes, the evacuation target at (48, 8)
+key alt+v
+key l                              # 大範囲表示: 16-pixel hexes, the evacuation target at (48, 8)
 shot e92-view-zoom-large-evacuation-target
 key alt+v m
 key alt+v u t                      # 部隊ｱｲｺﾝ > 兵器ﾀｲﾌﾟ: every side's troops as weapon-type symbols
