@@ -76,6 +76,16 @@ int QMRCCampaignFileReader::GetMapLengthFromMemory(const void* image, size_t siz
     return BlockInside(e, size) ? e.elementSize : 0;
 }
 
+int QMRCCampaignFileReader::FindDamagedMap(const void* image, size_t size) {
+    CampaignFileHeader header;
+    if (!image || !ReadHeader(static_cast<const uint8_t*>(image), size, header)) return -1;
+    for (int i = 0; i < kMaps; ++i) {
+        const ScenarioDirectoryRecord& e = header.entries[1 + i];
+        if (e.elementSize != 0 && !BlockInside(e, size)) return i;
+    }
+    return -1;
+}
+
 int QMRCCampaignFileReader::GetMapLength(const char* path, int map) {
     std::vector<uint8_t> image;
     if (!TryReadWholeFile(path, image)) return 0;

@@ -23,6 +23,9 @@ public:
     // Byte length of embedded map i (0 when the slot is empty or the file unreadable).
     static int GetMapLength(const char* path, int map);
     static int GetMapLengthFromMemory(const void* image, size_t size, int map);
+    // The first map slot whose directory entry names bytes outside the image (a file cut
+    // short, an offset or a size past its end), or -1 when every slot is whole or empty.
+    static int FindDamagedMap(const void* image, size_t size);
 
 private:
     Table* table_;

@@ -25,9 +25,12 @@ bool LastWriteTime(const char* path, FILETIME& out) {
 }
 
 // Reads the campaign file and takes out its record and one map, or fails without a trace.
+// A file with any damaged map is refused whole: a campaign that cannot be played to its end
+// is not started.
 bool ReadCampaignMap(const char* path, CampaignRecord* record, int map, std::vector<uint8_t>& image) {
     std::vector<uint8_t> file;
     if (!TryReadWholeFile(path, file)) return false;
+    if (QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size()) >= 0) return false;
     int length = QMRCCampaignFileReader::GetMapLengthFromMemory(file.data(), file.size(), map);
     if (length <= 0) return false;
     image.assign(length, 0);
@@ -93,13 +96,16 @@ bool QMRCGameLoader::LoadNextCampaignMap() {
     FILETIME now = {};
     std::vector<uint8_t> image;
     CampaignRecord record;
-    bool same = LastWriteTime(h.campaignPath, now) &&
-                CompareFileTime(&now, &h.campaignFileTime) == 0 && loaded_.nextCampaignMap >= 0 &&
-                ReadCampaignMap(h.campaignPath, &record, loaded_.nextCampaignMap, image);
+    const bool unchanged = LastWriteTime(h.campaignPath, now) && CompareFileTime(&now, &h.campaignFileTime) == 0;
+    const bool same = unchanged && loaded_.nextCampaignMap >= 0 &&
+                      ReadCampaignMap(h.campaignPath, &record, loaded_.nextCampaignMap, image);
     if (!same || !LoadScenarioMemory(image.data(), image.size())) {
         ClearScenarioData();
+        // A file still there and unchanged whose map cannot be read is damaged, not missing.
         char text[400];
-        std::snprintf(text, sizeof text, "キャンペーンマップファイルが存在しないため、中止します。\n%s",
+        std::snprintf(text, sizeof text,
+                      unchanged ? "キャンペーンファイルのマップが壊れているため、中止します。\n%s"
+                                : "キャンペーンマップファイルが存在しないため、中止します。\n%s",
                       h.campaignPath);
         swMessageBox(nullptr, text, "中止", MB_OK | MB_ICONSTOP);
         return false;

@@ -97,6 +97,8 @@ end_editor() {
     if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 }
 
+# SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh).
+if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
 key Tab space                      # the second button: normal mode
@@ -154,6 +156,8 @@ key n
 click 681 74                       # "全部隊削除" asks first
 shot e24-delete-all-question
 key n
+
+fi
 
 # ---- Scenario dialogs and the campaign editor --------------------------------------------
 # The editor again, in normal mode, on the first bundled scenario; each dialog is opened from
@@ -218,6 +222,7 @@ click_in_dialog() {
     settle
 }
 
+if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 # An editor still open from the steps above is ended first (the editor runs once at a time).
 start_editor editor3
 sleep 2
@@ -551,3 +556,5 @@ editor_game_window_screens() {
     echo "screens_editor: the game's windows from the editor done"
 }
 editor_game_window_screens
+fi
+. "$root/tools/screens_editor_views.sh"

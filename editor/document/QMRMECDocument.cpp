@@ -5,6 +5,7 @@
 
 #include "editor/document/EditorText.h"
 #include "framework/swFile.h"
+#include "framework/swSettings.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -21,6 +22,8 @@ QMRMECDocument::QMRMECDocument(QMRCGameState& master)
       master_(master) {
     for (auto& table : troopTables) table.assign(kTroopSlots, TroopRecord{});
     tool.weaponId = master_.IsSimpleMode() ? 3 : 2;
+    // The icon style chosen last time (the game state writes it back with its options).
+    showUnitIcon = swCSettings("ShowUnitIcon").ReadInt(1) != 0 ? 1 : 0;
 }
 
 QMRMECDocument::~QMRMECDocument() = default;
@@ -209,6 +212,7 @@ void QMRMECDocument::BeginImport() {
     rules = master_.GetRuleSet(1).rules;
     redrawGrid.reset();
     importDroppedTroops = 0;
+    importUnmatchedWeapons.clear();
 }
 
 void QMRMECDocument::EndImport() {

@@ -112,7 +112,8 @@ bool QMRMECDocument::PlaceTerrain(int col, int row) {
     if (k == LandKindTemporaryBridge) {
         if (cell->river & 0x3F) {
             cell->temporaryBridge = static_cast<uint8_t>((tool.value & 0xFF) + 1);
-            if (!GetOverlayState(col, row) && !cell->temporaryBridge) ClearCellLinks(col, row);
+            // A road drawn before the bridge does not stay on the river; one may be drawn anew.
+            if (cell->roadLinks && !GetOverlayState(col, row)) ClearCellLinks(col, row);
         }
     } else if (k != LandKindRiver && k != LandKindDeepRiver && k != LandKindFrozenRiver && k != LandKindRoad) {
         if (LandKind(cell->land) > LandKindStructure) {

@@ -127,7 +127,8 @@ void QMRMECDocument::CheckMap(std::vector<MapCheckFinding>& findings) const {
                     if (t.GetState() == TroopRecord::kOnMap && !t.HasFlag(TroopRecord::kProducing) &&
                         !(planeB[i].slotSide[a] == side + 1 && planeB[i].slotTroop[a] == slot))
                         add(15, side, slot);
-                    else if (w->altitude == 3 && w->GetMoveGroup() != 3) {
+                    // A troop missing from the index may also stand where it cannot.
+                    if (w->altitude == 3 && w->GetMoveGroup() != 3) {
                         const ScenarioCellRecord& cell = planeA[i];
                         const int kind = LandKind(cell.land);
                         const bool hostileBridge = cell.owner && !IsAllied(side, cell.owner - 1);
@@ -187,7 +188,7 @@ void QMRMECDocument::CheckMap(std::vector<MapCheckFinding>& findings) const {
         if (s.buildingVictory) {
             bool target = false;
             for (const MapLabelRecord& label : labels) {
-                if (!label.text[0] || !label.objective || !IsInside(label.column, label.row)) continue;
+                if (!label.objective || !IsInside(label.column, label.row)) continue;
                 const int owner = planeA[CellIndex(label.column, label.row)].owner;
                 if (owner == 0 || !IsAllied(side, owner - 1)) target = true;
             }
@@ -204,7 +205,7 @@ void QMRMECDocument::CheckMap(std::vector<MapCheckFinding>& findings) const {
             if (!transportTroops[side]) {
                 if (!(s.transportIncludesCivilians & VictoryCountsCivilians) || !civiliansAllied || !transportTroops[kCivilians])
                     add(32, side, 0);
-            } else if ((s.transportIncludesCivilians & VictoryCountsCivilians) && !civiliansAllied) {
+            } else if (s.transportIncludesCivilians == VictoryCountsCivilians && !civiliansAllied) {
                 add(33, side, 0);
             }
         }

@@ -40,9 +40,8 @@ AttackPreviewRecord ComputeAttackPreview(const AttackPreviewSide& own, const Att
         if (a.flags & kGuided)
             for (const TroopWeaponMode& mode : o.modes) r.reductionPercent = std::max(r.reductionPercent, mode.ecmEvasion);
         r.otherDefence = std::min(AddPercent(DefenceAgainst(o, w.basicTargetClass), TerrainPercent(other)), 100);
-        r.attack = r.attackValue;
-        if (r.attack > 0) r.attack = FinishAttack(r.reductionPercent > 0 ? LessPercent(r.attack, r.reductionPercent)
-                                                                         : r.attack);
+        // A full reduction leaves nothing: the comparison shows what the armament can do.
+        r.attack = r.reductionPercent > 0 ? LessPercent(r.attackValue, r.reductionPercent) : r.attackValue;
         r.hitValue = LessPercent(r.attack, r.otherDefence);
     }
     r.defenceValue = DefenceAgainst(w, o.basicTargetClass);
@@ -53,9 +52,12 @@ AttackPreviewRecord ComputeAttackPreview(const AttackPreviewSide& own, const Att
 
 int ExpectedPreviewDamage(const AttackPreviewRecord& attacker, const AttackPreviewSide& attackerSide,
                           const TroopWeapon& defender) {
-    if (attackerSide.slot < 0 || attacker.attack <= 0) return 0;
-    const int hits = ExpectedHits(attacker.shots, attacker.machines, attacker.attack, attacker.otherDefence);
-    return std::max(0, hits * LossPerHit(attacker.damagePerHit, defender.strengthPerMember));
+    if (attackerSide.slot < 0) return 0;
+    // The hit value is whole first; every hit takes at least a point, even from an armament
+    // whose damage per hit is 0.
+    const int hits = attacker.hitValue * attacker.machines * attacker.shots / 100;
+    const int perHit = std::max(std::min(attacker.damagePerHit * 3 / 4, defender.strengthPerMember), 1);
+    return std::max(0, hits * perHit);
 }
 
 std::vector<int> SpreadPreviewDamage(int damage, const TroopWeapon& defender) {

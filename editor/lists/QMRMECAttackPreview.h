@@ -1,6 +1,7 @@
 // The figures of the battle comparison: one weapon type attacking another, each standing
-// on a terrain of its own, worked out with the game's combat arithmetic as for two fresh
-// troops of full strength by day, so that they equal what the game computes for them.
+// on a terrain of its own, as for two fresh troops of full strength by day. Attack and
+// defence values are the game's; the expected losses are the comparison's own rounding of
+// them (whole hit value first, at least one point per hit).
 #pragma once
 #include <vector>
 

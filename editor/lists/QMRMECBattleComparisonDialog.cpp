@@ -8,6 +8,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swBitmap.h"
 #include "framework/swSettings.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
@@ -150,17 +151,13 @@ int QMRMECBattleComparisonDialog::OnInitDialog() {
     SelectObject(dc, old);
     DeleteDC(dc);
 
-    AddControl(hwnd, "BUTTON", "閉じる", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, CloseButton, 504, 370, 80, 24);
+    new swCPanelButton80x24(this, 0, CloseButton, 504, 370);
     for (int s = 0; s < 2; ++s) {
         const int a = 300 * s;
         AddControl(hwnd, "BUTTON", "▼", 0, 0, s == 0 ? WeaponDropA : WeaponDropB, 270 + a, 27, 18, 18);
         AddControl(hwnd, "BUTTON", "▼", 0, 0, s == 0 ? TerrainDropA : TerrainDropB, 270 + a, 272, 18, 18);
-        for (int j = 0; j < kArmamentSlots; ++j) {
-            char digit[4];
-            std::snprintf(digit, sizeof digit, "%d", j + 1);
-            AddControl(hwnd, "BUTTON", digit, 0, 0, (s == 0 ? SlotFirstA : SlotFirstB) + j, 12 + a, 148 + 22 * j, 20,
-                       20);
-        }
+        for (int j = 0; j < kArmamentSlots; ++j)
+            new swCPanelButton20x20(this, 0, (s == 0 ? SlotFirstA : SlotFirstB) + j, 12 + a, 148 + 22 * j);
     }
     ApplySlotButtons(0);
     ApplySlotButtons(1);

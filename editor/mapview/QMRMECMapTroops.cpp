@@ -34,11 +34,19 @@ uint32_t BuildingEntry(int col, int row) {
 int64_t QMRMECMapWindow::Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode) {
     doc_.tool.troopPicks.clear();
     choiceCol_ = col, choiceRow_ = row, choiceMode_ = choiceMode;
-    if (chooseCandidate) return chooseCandidate(candidates, mode);
-    POINT at;
-    GetCursorPos(&at);
-    at.x -= 130;
-    return RunPlacementChoice(hwnd, doc_, candidates, mode, at);
+    // The palettes would change the tool under the open choice: they wait until it ends.
+    if (listener_.enablePalettes) listener_.enablePalettes(false);
+    int64_t chosen;
+    if (chooseCandidate) {
+        chosen = chooseCandidate(candidates, mode);
+    } else {
+        POINT at;
+        GetCursorPos(&at);
+        at.x -= 130;
+        chosen = RunPlacementChoice(hwnd, doc_, candidates, mode, at);
+    }
+    if (listener_.enablePalettes) listener_.enablePalettes(true);
+    return chosen;
 }
 
 void QMRMECMapWindow::OnTroopClick(int col, int row) {

@@ -230,6 +230,9 @@ void QMRMECMapWindow::ReloadSets() {
     if (!hasSurface_) return;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
+        // The view picks its troop pictures by the style and the sides shown when it loads.
+        doc_.Master().options.showUnitIcon = doc_.showUnitIcon != 0;
+        image_.UpdateShownCountries();
         view_.ReloadForZoom(doc_.zoom);
         view_.LoadTileSets(false, true);
         LoadTerritoryTints();
@@ -332,6 +335,7 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
         if (objective ? doc_.showVictoryLabels : doc_.showTerrainLabels)
             view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     }
+    if (ShowsEvacuationTarget(column, row)) view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
     // The reach of an auto-move route being laid, tinted as the game tints a troop's reach.
     if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
@@ -344,6 +348,18 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
         const int top = large ? 10 : 0, height = large ? 12 : 10;
         view.BlitClipped(x + (large ? 19 : 12), y + 2, kSlotDigits, RECT{10 * n - 10, top, 10 * n, top + height});
     }
+}
+
+bool QMRMECMapWindow::ShowsEvacuationTarget(int column, int row) const {
+    if (!doc_.showVictoryLabels || doc_.GetUsedTroopCount(QMRMECDocument::kCivilians) <= 0) return false;
+    const CivilianRecord& c = doc_.civilians;
+    for (int i = 0; i < 2; ++i)
+        if (c.evacuationEnabled[i] && c.evacuationCol[i] == column && c.evacuationRow[i] == row) return true;
+    return false;
+}
+
+const char* QMRMECMapWindow::LabelTextAt(int column, int row) const {
+    return ShowsEvacuationTarget(column, row) ? "避" : nullptr;
 }
 
 // ---- Messages ------------------------------------------------------------------------------------

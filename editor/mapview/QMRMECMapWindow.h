@@ -47,6 +47,7 @@ struct QMRMECMapWindowListener {
     std::function<bool(int side, int slot)> changeArms;
     std::function<void(int, int)> cellDrawn;  // a changed cell was taken afresh (the overview)
     std::function<void()> allCellsDrawn;      // every cell was taken afresh
+    std::function<void(bool)> enablePalettes;  // off while the placement choice is open
 };
 
 class QMRMECMapWindow : public swCWindow, private QMRCMapViewOverlay {
@@ -115,6 +116,9 @@ public:
     // The troop becomes its weapon's transformation target, asking first (popup command).
     bool TransformTroop(int side, int slot);
     bool HasPickedTroop() const { return pickedCol_ >= 0; }
+    // Whether the hex is a civilian evacuation target the map shows (civilians on the map and
+    // victory labels on): framed and marked "避".
+    bool ShowsEvacuationTarget(int column, int row) const;
     // The placement choice for several candidates; the chosen entry, or -1 (cancelled).
     std::function<int64_t(const std::vector<uint32_t>&, int mode)> chooseCandidate;
 
@@ -168,6 +172,7 @@ public:
 
 private:
     void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) override;
+    const char* LabelTextAt(int column, int row) const override;
     void List(int col, int row);
     void ListNeighbours(int col, int row, bool borderLinks);
     void ListRow(int row);

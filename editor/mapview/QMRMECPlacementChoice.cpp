@@ -2,17 +2,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "editor/document/QMRMECDocument.h"
+#include "framework/swBitmap.h"
 #include "framework/swDialog.h"
-#include "game/dialogs/QMRCDialogKit.h"
+#include "framework/swError.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kListId = 1100;
 const int kRowHeight = 18;
-const int kWidth = 285;
+const int kEntryWidth = 260;
+const int kFont12 = 6;  // the document's 12-pixel dialog font
+const COLORREF kGrey = RGB(128, 128, 128), kGreen = RGB(0, 128, 0), kBlack = RGB(0, 0, 0);
 
 std::string Trimmed(const char* text, size_t size) {
     std::string s(text, strnlen(text, size));
@@ -20,85 +25,321 @@ std::string Trimmed(const char* text, size_t size) {
     return s;
 }
 
-class PlacementChoiceDialog : public swCDialog {
+uint32_t Low(uint32_t entry) { return entry & 0xFFFF; }
+uint32_t High(uint32_t entry) { return entry >> 16; }
+bool IsTroopEntry(uint32_t entry) { return Low(entry) < static_cast<uint32_t>(QMRMECDocument::kSides); }
+uint32_t TroopEntry(int side, int slot) { return static_cast<uint32_t>(side) | static_cast<uint32_t>(slot) << 16; }
+
+const TroopRecord* EntryTroop(const QMRMECDocument& doc, uint32_t entry) {
+    if (!IsTroopEntry(entry)) return nullptr;
+    const TroopRecord* t = doc.Troop(static_cast<int>(Low(entry)), static_cast<int>(High(entry)));
+    return t && !t->IsEmpty() ? t : nullptr;
+}
+
+bool CarriesOthers(const QMRMECDocument& doc, uint32_t entry) {
+    const TroopRecord* t = EntryTroop(doc, entry);
+    if (!t || static_cast<int>(High(entry)) >= doc.GetUsedTroopCount(static_cast<int>(Low(entry)))) return false;
+    for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+        int side = static_cast<int>(Low(entry));
+        if (t->GetCargo(e, side) > 0) return true;
+    }
+    return false;
+}
+
+// A troop of the tool's side that can take the tool's weapon aboard.
+bool TakesToolTroop(const QMRMECDocument& doc, uint32_t entry) {
+    const TroopRecord* t = EntryTroop(doc, entry);
+    return t && static_cast<int>(Low(entry)) == doc.tool.side && doc.CanCarryWeapon(*t, doc.tool.weaponId);
+}
+
+int ProductionColumnWidth(const QMRMECDocument& doc) { return doc.RuleOn(RuleSwitchId::ProductionCount) ? 67 : 25; }
+
+// The popup the right-click hook serves: one at a time; a nested popup takes it over.
+HHOOK mouseHook = nullptr;
+HWND hookedPopup = nullptr;
+const UINT kCloseMessage = WM_USER + 105;
+
+LRESULT CALLBACK CloseOnRightClick(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && (wParam == WM_RBUTTONDOWN || wParam == WM_NCRBUTTONDOWN) && hookedPopup)
+        PostMessageA(hookedPopup, kCloseMessage, 0, 0);
+    return CallNextHookEx(mouseHook, code, wParam, lParam);
+}
+
+class PlacementChoicePopup : public swCDialog {
 public:
-    PlacementChoiceDialog(HWND owner, const QMRMECDocument& doc, const std::vector<uint32_t>& entries, int mode,
-                          POINT at)
-        : swCDialog(kPlacementChoiceTemplate, swCWindow::FromHandle(owner)),
-          doc_(doc), entries_(entries), mode_(mode), at_(at) {}
+    PlacementChoicePopup(swCWindow* owner, const QMRMECDocument& doc, const std::vector<uint32_t>& entries, int mode,
+                         POINT at)
+        : swCDialog(kPlacementChoiceTemplate, owner), doc_(doc), entries_(entries), mode_(mode), at_(at) {}
+    ~PlacementChoicePopup() override { Unhook(); }
 
     int OnInitDialog() override {
         SetWindowTextA(hwnd, "配置先の選択");
+        const int c = ProductionColumnWidth(doc_);
         const int rows = static_cast<int>(entries_.size());
-        const int height = rows * kRowHeight + 4;
-        HWND list = AddControl(hwnd, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-                               0, kListId, 0, 0, kWidth, height, 12);
-        SendMessageA(list, LB_SETITEMHEIGHT, 0, kRowHeight);
-        for (uint32_t entry : entries_) {
-            std::string text = ChoiceText(doc_, entry);
-            if (!IsChoiceEnabled(doc_, entry, mode_)) text = "（" + text + "）";
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        RECT frame = {0, 0, kEntryWidth + c, rows * kRowHeight};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+        MoveInWorkArea(at_.x, at_.y, frame.right - frame.left, frame.bottom - frame.top, TRUE, 1);
+        Button(kChoiceFocusSink, -10, -10, 10, 10, BS_DEFPUSHBUTTON);
+        for (int i = 0; i < rows; ++i) {
+            HWND entry = Button(kChoiceFirstEntry + i, 0, kRowHeight * i, kEntryWidth, kRowHeight, BS_OWNERDRAW);
+            EnableWindow(entry, IsChoiceEnabled(doc_, entries_[i], mode_));
+            HWND expand = Button(kChoiceFirstExpand + i, kEntryWidth, kRowHeight * i, c, kRowHeight, BS_OWNERDRAW);
+            EnableWindow(expand, IsChoiceExpandable(doc_, entries_[i], mode_));
         }
-        PlaceDialog(hwnd, kWidth, height, at_);
-        SetFocus(list);
+        try {
+            std::string path;
+            QMRCGameState::MakeDataPath(path, "stparrow.bmp", DataKindBitmap);
+            std::unique_ptr<swCBitmap> arrow(new swCBitmap);
+            arrow->LoadFile(path.c_str(), 0);
+            arrow_ = std::move(arrow);
+        } catch (swCError* error) {
+            delete error;  // no arrow: the enabled expand buttons still open
+        }
+        SetFocus(GetDlgItem(hwnd, kChoiceFocusSink));
+        Hook();
         return 0;
     }
-    int OnCommand(swCMessage& m, int id, int code) override {
-        if (id == kListId && (code == LBN_DBLCLK || code == LBN_SELCHANGE)) {
-            Take();
-            return 1;
+
+    int OnMessage(swCMessage& m) override {
+        switch (m.msg) {
+            case WM_DRAWITEM: {
+                auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(m.lParam);
+                const int id = static_cast<int>(item->CtlID);
+                const int n = static_cast<int>(entries_.size());
+                if (id >= kChoiceFirstEntry && id < kChoiceFirstEntry + n)
+                    DrawEntry(*item, entries_[id - kChoiceFirstEntry]);
+                else if (id >= kChoiceFirstExpand && id < kChoiceFirstExpand + n)
+                    DrawExpand(*item, entries_[id - kChoiceFirstExpand]);
+                else
+                    return 0;
+                m.result = 1;
+                return 1;
+            }
+            case WM_CLOSE:
+            case kCloseMessage:
+                result = 0;
+                EndModal();
+                return 1;
+            case WM_DESTROY:
+                Unhook();
+                return 0;
+            default:
+                return 0;
         }
-        if (id == IDOK) {
-            Take();
-            return 1;
-        }
-        if (id == IDCANCEL) {
-            result = 0;
-            EndModal();
-            return 1;
-        }
-        return swCDialog::OnCommand(m, id, code);
     }
-    int64_t Chosen() const { return chosen_; }
+
+    int OnCommand(swCMessage&, int id, int code) override {
+        if (code != BN_CLICKED) return 1;
+        HWND control = GetDlgItem(hwnd, id);
+        if (!control || !IsWindowEnabled(control)) return 1;
+        const int n = static_cast<int>(entries_.size());
+        if (id >= kChoiceFirstEntry && id < kChoiceFirstEntry + n) Choose(entries_[id - kChoiceFirstEntry]);
+        else if (id >= kChoiceFirstExpand && id < kChoiceFirstExpand + n) Expand(id);
+        return 1;  // OK and Cancel mean nothing here: a click or a right click ends it
+    }
+
+    uint32_t Chosen() const { return chosen_; }
 
 private:
-    void Take() {
-        const int i = static_cast<int>(SendDlgItemMessageA(hwnd, kListId, LB_GETCURSEL, 0, 0));
-        if (i < 0 || i >= static_cast<int>(entries_.size())) return;
-        if (!IsChoiceEnabled(doc_, entries_[i], mode_)) return;  // shown, but not to be chosen here
-        chosen_ = entries_[i];
+    HWND Button(int id, int x, int y, int w, int h, DWORD style) {
+        return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, w, h, hwnd,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    }
+    void Hook() {
+        hookedPopup = hwnd;
+        if (!mouseHook) mouseHook = SetWindowsHookExA(WH_MOUSE, &CloseOnRightClick, nullptr, GetCurrentThreadId());
+        hooked_ = true;
+    }
+    void Unhook() {
+        if (!hooked_) return;
+        hooked_ = false;
+        if (hookedPopup == hwnd || !hookedPopup) {
+            if (mouseHook) UnhookWindowsHookEx(mouseHook);
+            mouseHook = nullptr;
+            hookedPopup = nullptr;
+        }
+    }
+    void Choose(uint32_t entry) {
+        chosen_ = entry;
         result = 1;
         EndModal();
     }
+
+    void Expand(int expandId) {
+        const uint32_t entry = entries_[expandId - kChoiceFirstExpand];
+        const std::vector<uint32_t> below = ExpandChoice(doc_, entry, mode_);
+        if (below.empty()) return;
+        RECT button;
+        GetWindowRect(GetDlgItem(hwnd, expandId), &button);
+        RECT work;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        const int c = ProductionColumnWidth(doc_);
+        POINT at = {button.right, button.top};
+        if (work.right < button.right + c + kEntryWidth)
+            at.x = button.left - 2 * GetSystemMetrics(SM_CXDLGFRAME) - c - 2 * kEntryWidth;  // to the left
+        Unhook();
+        SetFocus(GetDlgItem(hwnd, kChoiceFocusSink));
+        PlacementChoicePopup nested(this, doc_, below, mode_, at);
+        nested.ShowModal();
+        if (nested.result == 1) {
+            Choose(nested.Chosen());
+            return;
+        }
+        Hook();
+    }
+
+    void DrawEntry(const DRAWITEMSTRUCT& item, uint32_t entry) {
+        HDC dc = item.hDC;
+        const RECT& r = item.rcItem;
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const int oldMode = SetBkMode(dc, TRANSPARENT);
+        HFONT font = doc_.Master().fonts[kFont12];
+        HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+        if (const TroopRecord* t = EntryTroop(doc_, entry)) {
+            const int side = static_cast<int>(Low(entry));
+            const WeaponRecord* w = doc_.Weapon(t->weaponId);
+            const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+            if (w && icons && icons->Handle()) {
+                HDC source = CreateCompatibleDC(dc);
+                HGDIOBJ old = SelectObject(source, icons->Handle());
+                TransparentBlt(dc, r.left, r.top + 1, 16, 16, source, 16 * w->GetClassIconIndex(doc_.Master()),
+                               16 * (side + 1), 16, 16, RGB(255, 0, 255));
+                SelectObject(source, old);
+                DeleteDC(source);
+            }
+            SetTextColor(dc, ChoiceNameColour(doc_, entry));
+            RECT name = {r.left + 18, r.top + 2, r.left + 242, r.top + 16};
+            const std::string text = ChoiceText(doc_, entry);
+            DrawTextA(dc, text.c_str(), -1, &name, DT_SINGLELINE | DT_NOPREFIX);
+            char members[8];
+            std::snprintf(members, sizeof members, "%2d", t->CountMembers());
+            RECT count = {r.left + 244, r.top + 2, r.left + 258, r.top + 16};
+            DrawTextA(dc, members, -1, &count, DT_SINGLELINE | DT_RIGHT);
+        } else {
+            SetTextColor(dc, kBlack);
+            RECT text = r;
+            DrawTextA(dc, ChoiceText(doc_, entry).c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        if (oldFont) SelectObject(dc, oldFont);
+        SetBkMode(dc, oldMode);
+        if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_DISABLED)) InvertRect(dc, &r);
+    }
+
+    void DrawExpand(const DRAWITEMSTRUCT& item, uint32_t entry) {
+        HDC dc = item.hDC;
+        const RECT& r = item.rcItem;
+        FillRect(dc, &r, (item.itemState & ODS_SELECTED) ? GetSysColorBrush(COLOR_MENU)
+                                                         : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const int oldMode = SetBkMode(dc, TRANSPARENT);
+        const std::string production = ChoiceProductionText(doc_, entry);
+        if (!production.empty()) {
+            HFONT font = doc_.Master().fonts[kFont12];
+            HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+            SetTextColor(dc, kGrey);
+            RECT text = {r.left + 2, r.top + 2, r.left + 58, r.top + 16};
+            DrawTextA(dc, production.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX);
+            if (oldFont) SelectObject(dc, oldFont);
+        }
+        if (!(item.itemState & ODS_DISABLED) && arrow_ && arrow_->Handle()) {
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, arrow_->Handle());
+            const int x = ProductionColumnWidth(doc_) == 67 ? 58 : 16;
+            BitBlt(dc, r.left + x, r.top, 9, 18, source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        }
+        SetBkMode(dc, oldMode);
+        if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_DISABLED)) InvertRect(dc, &r);
+    }
+
     const QMRMECDocument& doc_;
     std::vector<uint32_t> entries_;
     int mode_;
     POINT at_;
-    int64_t chosen_ = -1;
+    uint32_t chosen_ = 0;
+    bool hooked_ = false;
+    std::unique_ptr<swCBitmap> arrow_;
 };
 }  // namespace
 
 bool IsChoiceEnabled(const QMRMECDocument& doc, uint32_t entry, int mode) {
-    const uint32_t low = entry & 0xFFFF;
-    const bool troop = low < static_cast<uint32_t>(QMRMECDocument::kSides);
+    const uint32_t low = Low(entry);
+    const bool troop = IsTroopEntry(entry);
     switch (mode) {
+        case 3:
+        case 5:
+            return low < 32768;
         case QMRMECChoiceModeTroops:
-        case QMRMECChoiceModeAutoMove:
             return troop;
+        case QMRMECChoiceModeAutoMove:
+            return troop && !doc.IsAutoMoveTroop(static_cast<int>(low), static_cast<int>(High(entry)));
         case QMRMECChoiceModeRouteTarget:
-            return low == QMRMECChoiceCell || (troop && low < static_cast<uint32_t>(QMRMECDocument::kCountries));
+            return low == QMRMECChoiceCell ||
+                   (troop && low < static_cast<uint32_t>(QMRMECDocument::kCountries) &&
+                    !doc.IsAutoMoveTroop(static_cast<int>(low), static_cast<int>(High(entry))));
         case QMRMECChoiceModePlace:
             return low >= 8 && low != QMRMECChoiceBuilding;
         case QMRMECChoiceModeMoveTarget:
             return low == QMRMECChoicePlaceHere || low == QMRMECChoiceStoreHere;
         default:
-            (void)doc;
             return false;
     }
 }
 
+bool IsChoiceExpandable(const QMRMECDocument& doc, uint32_t entry, int mode) {
+    const bool building = Low(entry) == QMRMECChoiceBuilding;
+    switch (mode) {
+        case 3: return false;
+        case QMRMECChoiceModeMoveTarget: return building;
+        case QMRMECChoiceModePlace: return building || CarriesOthers(doc, entry) || TakesToolTroop(doc, entry);
+        default: return building || CarriesOthers(doc, entry);
+    }
+}
+
+std::vector<uint32_t> ExpandChoice(const QMRMECDocument& doc, uint32_t entry, int mode) {
+    std::vector<uint32_t> below;
+    if (Low(entry) == QMRMECChoiceBuilding) {
+        const int col = static_cast<int>(High(entry) & 0xFF), row = static_cast<int>(High(entry) >> 8);
+        for (const TroopRef& t : doc.CollectStoredTroops(col, row)) below.push_back(TroopEntry(t.side, t.slot));
+        const bool storeHere =
+            mode == QMRMECChoiceModeMoveTarget ||
+            (mode == QMRMECChoiceModePlace && doc.RuleOn(RuleSwitchId::Storage) &&
+             doc.CanStoreTroop(col, row, doc.tool.side, doc.tool.weaponId, true));
+        if (storeHere) below.push_back(QMRMECChoiceStoreHere | (entry & 0xFFFF0000u));
+        return below;
+    }
+    if (const TroopRecord* t = EntryTroop(doc, entry)) {
+        for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+            int side = static_cast<int>(Low(entry));
+            const int index = t->GetCargo(e, side);
+            if (index > 0) below.push_back(TroopEntry(side, index - 1));
+        }
+        if (mode == QMRMECChoiceModePlace && TakesToolTroop(doc, entry))
+            below.push_back(QMRMECChoiceLoadHere | (High(entry) << 16));
+    }
+    return below;
+}
+
+std::string ChoiceProductionText(const QMRMECDocument& doc, uint32_t entry) {
+    const TroopRecord* t = EntryTroop(doc, entry);
+    if (!t || !t->HasFlag(TroopRecord::kProducing)) return std::string();
+    char text[16];
+    std::snprintf(text, sizeof text, "生産%3dt", t->productionCountdown);
+    return text;
+}
+
+COLORREF ChoiceNameColour(const QMRMECDocument& doc, uint32_t entry) {
+    const TroopRecord* t = EntryTroop(doc, entry);
+    if (!t) return kBlack;
+    if (t->HasFlag(TroopRecord::kProducing)) return kGrey;
+    const int side = static_cast<int>(Low(entry)), slot = static_cast<int>(High(entry));
+    if (t->autoMove || (doc.IsAutoMoveEditing() && doc.IsAutoMoveTroop(side, slot))) return kGreen;
+    return kBlack;
+}
+
 std::string ChoiceText(const QMRMECDocument& doc, uint32_t entry) {
-    const uint32_t low = entry & 0xFFFF, high = entry >> 16;
+    const uint32_t low = Low(entry), high = High(entry);
     switch (low) {
         case QMRMECChoicePlaceHere: return "ここに配置";
         case QMRMECChoiceLoadHere: return "ここに搭載";
@@ -116,17 +357,15 @@ std::string ChoiceText(const QMRMECDocument& doc, uint32_t entry) {
     const TroopRecord* t = doc.Troop(static_cast<int>(low), static_cast<int>(high));
     if (!t) return std::string();
     const WeaponRecord* w = doc.Weapon(t->weaponId);
-    char members[8];
-    std::snprintf(members, sizeof members, "%2d", t->CountMembers());
     std::string text = Trimmed(t->name, sizeof t->name);
     if (text.empty() && w) text = Trimmed(w->name, sizeof w->name);
-    return text + "  " + members;
+    return text;
 }
 
 int64_t RunPlacementChoice(HWND owner, const QMRMECDocument& doc, const std::vector<uint32_t>& entries, int mode,
                            POINT at) {
     if (entries.empty()) return -1;
-    PlacementChoiceDialog dialog(owner, doc, entries, mode, at);
-    dialog.ShowModal();
-    return dialog.result == 1 ? dialog.Chosen() : -1;
+    PlacementChoicePopup popup(swCWindow::FromHandle(owner), doc, entries, mode, at);
+    if (!popup.ShowModal() || popup.result != 1) return -1;
+    return popup.Chosen();
 }

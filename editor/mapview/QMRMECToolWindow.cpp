@@ -476,6 +476,9 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
         case ToolMsgDescribeAgain:
             DescribeHex(shownCol_, shownRow_);
             return 1;
+        case ToolMsgSwitches:
+            RefreshSwitches();
+            return 1;
         default:
             for (const MirrorOf& mirror : kMirrors)
                 if (mirror.message == m.msg) {

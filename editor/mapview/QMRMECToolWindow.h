@@ -38,7 +38,7 @@ public:
     enum Message : UINT {
         ToolMsgLandSelection = 1138, ToolMsgDrawKind = 1140, ToolMsgPlacementMode = 1143,
         ToolMsgTroopSelection = 1144, ToolMsgEnabling = 1156, ToolMsgDescribeHex = 1139,
-        ToolMsgDescribeAgain = 1154,
+        ToolMsgDescribeAgain = 1154, ToolMsgSwitches = 1137,
     };
 
     QMRMECToolWindow(HWND owner, QMRMECDocument& doc);

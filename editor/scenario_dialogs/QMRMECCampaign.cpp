@@ -36,22 +36,40 @@ QMRMECCampaign::QMRMECCampaign() {
     record.userSide = kNoUserSide;
 }
 
-bool QMRMECCampaign::Open(const char* path) {
+bool QMRMECCampaign::Open(const char* path, std::string* refusal) {
+    auto refuse = [&](const std::string& text) {
+        if (refusal) *refusal = text;
+        return false;
+    };
+    const char* const kUnreadable = "キャンペーンファイルを読み込めません。";
+    std::vector<uint8_t> file;
+    if (!path || !TryReadWholeFile(path, file)) return refuse(kUnreadable);
+    // A map whose bytes lie outside the file (cut short, a broken directory entry) would be
+    // dropped from the campaign and lost at the next save: the whole file is refused.
+    const int damaged = QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size());
+    if (damaged >= 0) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "キャンペーンファイルが壊れています。\n%d番目のマップを読み込めません。\n読み込みをキャンセルします。",
+                      damaged + 1);
+        return refuse(text);
+    }
     QMRMECCampaign read;
     QMRCCampaignFileReader::Table table = {};
     table.record = &read.record;
     for (int i = 0; i < kMaps; ++i) {
-        const int length = QMRCCampaignFileReader::GetMapLength(path, i);
+        const int length = QMRCCampaignFileReader::GetMapLengthFromMemory(file.data(), file.size(), i);
         if (length <= 0) continue;
         read.stored[i].image.resize(static_cast<size_t>(length));
         table.maps[i] = read.stored[i].image.data();
         table.mapLengths[i] = length;
     }
-    if (!QMRCCampaignFileReader(&table).Read(path)) return false;
+    if (!QMRCCampaignFileReader(&table).ReadMemory(file.data(), file.size())) return refuse(kUnreadable);
     // A link past the table or of no known kind marks a damaged file: nothing is taken.
     for (const CampaignMapRecord& map : read.record.maps)
         for (int k = 0; k < 3; ++k)
-            if (map.linkKind[k] > kGoTo || (map.linkKind[k] == kGoTo && map.linkTarget[k] >= kMaps)) return false;
+            if (map.linkKind[k] > kGoTo || (map.linkKind[k] == kGoTo && map.linkTarget[k] >= kMaps))
+                return refuse(kUnreadable);
     TerminateSjisField(read.record.name, sizeof read.record.name);
     for (int i = 0; i < kMaps; ++i) {
         if (read.stored[i].image.empty()) continue;

@@ -35,8 +35,9 @@ public:
     enum { kAddMap = 3, kLinkBase = 100, kStoredBase = 200 };
 
     QMRMECCampaign();
-    // Reads a campaign file; false (nothing taken) when it cannot be read.
-    bool Open(const char* path);
+    // Reads a campaign file; false (nothing taken, `refusal` saying why) when it cannot be
+    // read or any of its maps is damaged.
+    bool Open(const char* path, std::string* refusal = nullptr);
 
     // The sides of a map that the user plays: the campaign takes maps with exactly one, the
     // same in every map. Empty when the map may be taken, else the refusal.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/document/EditorText.h"
+#include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
@@ -18,7 +19,6 @@ using namespace CampaignFile;
 namespace {
 const DWORD kChild = WS_CHILD | WS_VISIBLE;
 const int kWidth = 576, kHeight = 326;
-const char* const kFilter = "ｷｬﾝﾍﾟｰﾝﾌｧｲﾙ(*.v2c)";
 
 std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 std::string SlotName(const CampaignRecord& r, int slot) { return Name(r.maps[slot].name, sizeof r.maps[slot].name); }
@@ -34,8 +34,11 @@ const int QMRMECCampaignEditDialog::kLinkLists[3] = {WinList, DrawList, LossList
 
 QMRMECCampaignEditDialog::QMRMECCampaignEditDialog(swCWindow* owner, const char* path, QMRMECAskMapFile askMapFile)
     : swCDialog(kTemplate, owner), askMapFile_(std::move(askMapFile)), cells_(ScenarioFile::kMaxCells) {
-    if (path && *path && !campaign_.Open(path))
-        swMessageBox(owner ? owner->hwnd : nullptr, "キャンペーンファイルを読み込めません。", "注意", MB_OK | MB_ICONWARNING);
+    std::string refusal;
+    if (path && *path && !campaign_.Open(path, &refusal)) {
+        openRefused_ = true;
+        swMessageBox(owner ? owner->hwnd : nullptr, refusal.c_str(), "注意", MB_OK | MB_ICONWARNING);
+    }
 }
 
 QMRMECCampaignEditDialog::~QMRMECCampaignEditDialog() = default;
@@ -205,16 +208,9 @@ void QMRMECCampaignEditDialog::Save() {
         return;
     }
     CopySjisField(campaign_.record.name, sizeof campaign_.record.name, trimmed);
-    QMRCFileDialogRequest request;
-    request.owner = hwnd;
-    request.promptId = kSavePrompt;
-    request.folder = campaign_.sourcePath.empty() ? CampaignFolder() : campaign_.sourcePath;
-    request.filter = MakeFileFilter(kFilter, "*.v2c");
-    request.defaultExtension = "v2c";
-    request.save = true;
-    request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     std::string path, folder;
-    if (!RunFileDialog(request, path, &folder)) return;
+    const std::string start = campaign_.sourcePath.empty() ? CampaignFolder() : campaign_.sourcePath;
+    if (!AskCampaignSaveFile(hwnd, kSavePrompt, start, path, folder)) return;
     swCSettings("CampaignPath").WriteString(folder.c_str());
     std::string refusal;
     if (!campaign_.Save(path.c_str(), refusal)) Refuse(refusal);  // a write error is shown by the writer
@@ -456,17 +452,13 @@ int QMRMECCampaignMapLinkWindow::OnNotify(swCMessage& m, int id, NMHDR* header) 
 void RunCampaignEditor(swCWindow* frame, bool open, QMRMECAskMapFile askMapFile) {
     std::string path;
     if (open) {
-        QMRCFileDialogRequest request;
-        request.owner = frame ? frame->hwnd : nullptr;
-        request.promptId = QMRMECCampaignEditDialog::kOpenPrompt;
-        request.folder = CampaignFolder();
-        request.filter = MakeFileFilter(kFilter, "*.v2c");
-        request.defaultExtension = "v2c";
-        request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
         std::string folder;
-        if (!RunFileDialog(request, path, &folder)) return;
+        if (!AskCampaignOpenFile(frame ? frame->hwnd : nullptr, QMRMECCampaignEditDialog::kOpenPrompt, CampaignFolder(),
+                                 path, folder))
+            return;
         swCSettings("CampaignPath").WriteString(folder.c_str());
     }
     QMRMECCampaignEditDialog dialog(frame, path.c_str(), std::move(askMapFile));
+    if (dialog.OpenRefused()) return;  // nothing of a refused file is shown or written
     dialog.ShowModal();
 }

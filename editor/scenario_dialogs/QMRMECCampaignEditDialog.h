@@ -42,6 +42,8 @@ public:
     int ExchangeData(int direction) override;
 
     QMRMECCampaign& Campaign() { return campaign_; }
+    // The file it was given could not be taken (the user was told why).
+    bool OpenRefused() const { return openRefused_; }
     int CurrentMap() const { return current_; }
     void SelectMap(int slot);
     void Save();
@@ -59,6 +61,7 @@ private:
     void Refuse(const std::string& text);
 
     QMRMECCampaign campaign_;
+    bool openRefused_ = false;
     QMRMECAskMapFile askMapFile_;
     int current_ = -1;
     bool writingName_ = false;

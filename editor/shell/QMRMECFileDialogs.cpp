@@ -38,9 +38,9 @@ bool AskSave(HWND owner, int promptId, const char* title, const std::string& fol
 }  // namespace
 
 QMRMECFileType ScenarioFileType(int kind, bool simple) {
-    if (simple) return {"Varnhold2004ｼﾝﾌﾟﾙﾓｰﾄﾞﾃﾞｰﾀ(*.smp)", "*.smp", "smp"};
-    if (kind == 1) return {"Varnhold2004ｼﾅﾘｵﾃﾞｰﾀ(*.v2s)", "*.v2s", "v2s"};
-    return {"Varnhold2004ﾏｯﾌﾟﾃﾞｰﾀ(*.v2m)", "*.v2m", "v2m"};
+    if (simple) return {"ヘックスフロントｼﾝﾌﾟﾙﾓｰﾄﾞﾃﾞｰﾀ(*.smp)", "*.smp", "smp"};
+    if (kind == 1) return {"ヘックスフロントｼﾅﾘｵﾃﾞｰﾀ(*.v2s)", "*.v2s", "v2s"};
+    return {"ヘックスフロントﾏｯﾌﾟﾃﾞｰﾀ(*.v2m)", "*.v2m", "v2m"};
 }
 
 const char* ScenarioSaveTitle(int kind, bool simple) {
@@ -49,8 +49,8 @@ const char* ScenarioSaveTitle(int kind, bool simple) {
 }
 
 QMRMECFileType IntermediateFileType(bool simple) {
-    if (simple) return {"Varnhold2004ｼﾝﾌﾟﾙﾓｰﾄﾞ中間ﾃﾞｰﾀ(*.smt)", "*.smt", "smt"};
-    return {"Varnhold2004中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"};
+    if (simple) return {"ヘックスフロントｼﾝﾌﾟﾙﾓｰﾄﾞ中間ﾃﾞｰﾀ(*.smt)", "*.smt", "smt"};
+    return {"ヘックスフロント中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"};
 }
 
 bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,

@@ -78,6 +78,10 @@ void QMRMECFloatingWindows::AttachMap(HWND mapWindow) {
     l.allCellsDrawn = [this] { Post(Hq, kHqRedrawAll); };
     l.cursorCell = [this](int col, int row) { Post(Tool, kToolCursorCell, col, row); };
     l.buildingsRecount = [this] { Post(BuildCount, kBuildCountRecount); };
+    l.enablePalettes = [this](bool on) {
+        for (Kind kind : {LandPalette, TroopPalette, BorderPalette, MinePalette})
+            if (HWND palette = Window(kind)) EnableWindow(palette, on ? TRUE : FALSE);
+    };
     l.toolStateChanged = [this] {
         Post(Tool, kToolLandSelection);
         Post(Tool, kToolTroopSelection);

@@ -15,7 +15,7 @@
 #include "resource.h"
 
 const char* const QMRMECMainWindow::ClassName = "VH2004ME_MAINWINDOW_CNAME";
-const char* const QMRMECMainWindow::ProductTitle = "Varnhold2004 マップエディタ";
+const char* const QMRMECMainWindow::ProductTitle = "ヘックスフロント マップエディタ";
 
 QMRMECMainWindow::QMRMECMainWindow(QMRMECDocument& document)
     : swCFrameWindow(ClassName), doc_(document), lists_(new QMRMECListWindows(*this, document)),

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/swFrameWindow.h"
 #include "game/uikit/QMRCScreenSaverSwitch.h"
@@ -108,3 +109,8 @@ private:
     std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
     std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts
 };
+
+// The word after an import that left troops out, naming the old weapon numbers that no
+// weapon of ours stands for.
+std::string ImportDroppedTroopsMessage(const std::vector<int>& unmatchedWeapons);
+

@@ -6,6 +6,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
+#include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/mapview/QMRMECUnderlay.h"
 #include "editor/scenario_dialogs/QMRMECScenarioCommands.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
@@ -118,6 +119,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (Find(kTroopToolCommands, id))
         return !doc_.tool.troopPicked && (mode == kPlaceTroop || mode == kPlaceReinforcement);
     if (Find(kUnderlayCommands, id)) return mode == kPlaceTerrain;
+    if (id == IDM_ED_ENDING_PREVIEW) return free && doc_.scenarioHeader.endingShown == 1;  // an ending to show
     if (IsScenarioCommand(id)) return ScenarioCommandNeedsMap(id) ? free : !doc_.tool.troopPicked;
     switch (id) {
     case IDM_ED_SAVE_TEMP: {
@@ -288,7 +290,11 @@ void QMRMECMainWindow::SetPlacementMode(int mode) {
 void QMRMECMainWindow::SetZoom(int zoom) {
     if (zoom == doc_.zoom) return;
     doc_.zoom = static_cast<uint8_t>(zoom);
+    ReloadEditorMapPictures(mapWindow_);  // the tile sets of the new cell size
     RedrawMap();
+    floating_->ViewMoved();  // the overview's frame of the shown part
+    if (HWND tool = floating_->Window(QMRMECFloatingWindows::Tool))
+        PostMessageA(tool, QMRMECToolWindow::ToolMsgSwitches, 0, 0);
 }
 
 void QMRMECMainWindow::FlipDisplay(unsigned char& flag) {
@@ -299,6 +305,7 @@ void QMRMECMainWindow::FlipDisplay(unsigned char& flag) {
 void QMRMECMainWindow::SetUnitIconStyle(int style) {
     if (style == doc_.showUnitIcon) return;
     doc_.showUnitIcon = static_cast<uint8_t>(style);
+    ReloadEditorMapPictures(mapWindow_);  // unit pictures or weapon-type symbols
     RedrawMap();
 }
 

@@ -135,8 +135,12 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
     QMRMECFileChoice choice;
     if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice, &doc_)) return;
     swCSettings("MapPath").WriteString(choice.folder.c_str());
+    const bool whole = kind == 1 || !doc_.HasScenarioData();  // a map file drops the scenario settings
     if (!doc_.SaveScenario(choice.path.c_str(), kind == 1)) return;
-    UpdateTitle();  // the saved state is left as it was: only intermediate saves count
+    // A file that holds the whole document leaves nothing unsaved; a map file written without
+    // the document's scenario settings does not.
+    if (whole) doc_.changesSaved = 1;
+    UpdateTitle();
 }
 
 void QMRMECMainWindow::Exit() {

@@ -35,7 +35,8 @@ void QMRMECMainWindow::OnInitMenuPopup(HMENU popup, int) {
                 enabled = mode == kPlaceTerrain || mode == kPlaceBorderLine || mode == kPlaceArea;
                 break;
             case IDM_ED_TROOP_PLACE:
-                enabled = !doc_.tool.troopPicked && (mode == kPlaceTroop || mode == kPlaceReinforcement);
+                enabled = !doc_.IsAutoMoveEditing() && !doc_.tool.troopPicked &&
+                          (mode == kPlaceTroop || mode == kPlaceReinforcement);
                 break;
             case IDM_ED_UNDERLAY_ONLY:
                 enabled = mode == kPlaceTerrain;

@@ -47,6 +47,10 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
         DrawMapLabel(dc, column, row, x, y, owner);
     }
     DrawConditionLabels(dc, column, row, x, y);
+    if (const char* text = overlay_ ? overlay_->LabelTextAt(column, row) : nullptr) {
+        const bool small = state_.options.mapOnWinLabelSize;
+        DrawLabelText(dc, x, y, row, text, 0, LabelFont(state_, small, Cell()), LabelHeight(small, Cell()), 0);
+    }
 }
 
 void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner) {
@@ -140,7 +144,8 @@ void QMRCMapView::DrawAllLabels() {
         for (int vc = -1; vc < columns; ++vc) {
             const int column = geometry_.originColumn + vc, row = geometry_.originRow + vr;
             const HexOccupancyRecord* o = planes.IsOnMap(column, row) ? planes.Occupancy(column, row) : nullptr;
-            if (o && (o->label != 0 || o->building != 0 || HasConditionLabels(column, row)))
+            if (o && (o->label != 0 || o->building != 0 || HasConditionLabels(column, row) ||
+                      (overlay_ && overlay_->LabelTextAt(column, row))))
                 labelled.push_back(HexPos{column, row});
         }
     if (labelled.empty() || !screen_) return;

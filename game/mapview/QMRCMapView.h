@@ -89,6 +89,8 @@ class QMRCMapViewOverlay {
 public:
     virtual ~QMRCMapViewOverlay() = default;
     virtual void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) = 0;
+    // A plain text of its own written on a hex with the labels; null for none.
+    virtual const char* LabelTextAt(int, int) const { return nullptr; }
 };
 
 class QMRCMapView {

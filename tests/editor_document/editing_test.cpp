@@ -66,6 +66,25 @@ TEST_F(DocumentTest, EveryEditUndoesAndRedoes) {
              EXPECT_EQ(0, doc->CellA(3, 3)->roadLinks);
              EXPECT_EQ(0, doc->CellA(4, 3)->roadLinks);
          }},
+        {"a temporary bridge over a river with a road clears the road",
+         [&] {
+             SetLand(3, 3, kPlain);
+             doc->CellA(3, 3)->river = 1 << kHexEast;
+             doc->CellA(3, 3)->roadLinks = 1 << kHexWest;
+             doc->CellA(2, 3)->roadLinks = 1 << kHexEast;
+             doc->tool.land = kTempBridge;
+             doc->tool.value = 0;
+         },
+         [&] {
+             doc->BeginUndoGroup();
+             doc->PlaceTerrain(3, 3);
+         },
+         [&] {
+             EXPECT_EQ(1, doc->CellA(3, 3)->temporaryBridge);
+             EXPECT_EQ(0, doc->CellA(3, 3)->roadLinks);
+             EXPECT_EQ(0, doc->CellA(2, 3)->roadLinks);
+             EXPECT_EQ(kPlain, doc->CellA(3, 3)->land);
+         }},
         {"a mountain over a river removes it with the neighbour's link",
          [&] {
              SetLand(3, 3, kForest);
@@ -296,4 +315,14 @@ TEST_F(DocumentTest, ReinforcementTurns) {
     // Undo in reinforcement mode shows the cell without the troop at once.
     doc->Undo();
     EXPECT_FALSE(doc->IsCellSlotOccupied(5, 5, 0));
+}
+
+// The icon style the author chose last time comes back with the next start.
+TEST_F(DocumentTest, TheIconStyleIsReadAtStart) {
+    for (int stored : {0, 1}) {
+        swCSettings("ShowUnitIcon").WriteInt(stored);
+        QMRMECDocument started(*state);
+        EXPECT_EQ(stored, started.showUnitIcon) << stored;
+    }
+    swCSettings("ShowUnitIcon").WriteInt(1);
 }

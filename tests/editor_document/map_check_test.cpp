@@ -67,6 +67,9 @@ TEST_F(DocumentTest, EachFaultGivesItsFinding) {
          {}, nullptr},
         {"stored where nothing may be stored", [&] { Place(5, 5, 0, kInfantry, true); }, {14, 35}, nullptr},
         {"missing from the cell index", [&] { Place(5, 5, 0, kTank); doc->SetCellSlot(5, 5, 0, 0, 0); }, {15}, nullptr},
+        {"missing from the cell index on a destroyed bridge",
+         [&] { Place(5, 5, 0, kTank); doc->SetCellSlot(5, 5, 0, 0, 0); SetLand(5, 5, kBridge); doc->CellA(5, 5)->destroyed = 1; },
+         {15, 13}, nullptr},
         {"too many troops", [&] { doc->sides[0].troopLimit = 2; Place(5, 5, 0, kTank); Place(6, 5, 0, kTank);
                                   doc->sides[0].troopLimit = 1; }, {16}, [](const auto& f) { EXPECT_EQ(2, f.value); }},
         {"a transport target off the map", [&] { a = Place(5, 5, 0, kTank); auto& t = doc->troopTables[0][a];
@@ -86,6 +89,9 @@ TEST_F(DocumentTest, EachFaultGivesItsFinding) {
                                                         t.carrierSide = 1; t.carrierRef = 40; }, {29}, nullptr},
         {"building victory without a target", [&] { doc->sides[0].buildingVictory = 1; }, {30}, nullptr},
         {"building victory with an enemy target", [&] { doc->sides[0].buildingVictory = 1; doc->SetLabel(20, 20, "首都", true); }, {}, nullptr},
+        {"building victory with a flagged label without text",
+         [&] { doc->sides[0].buildingVictory = 1; auto& l = doc->labels[0]; l.column = 20; l.row = 20; l.objective = 1; },
+         {}, nullptr},
         {"troop victory without a target", [&] { doc->sides[0].troopVictory = 1; }, {31}, nullptr},
         {"transport victory without troops", [&] { doc->sides[0].transportVictory = 1; }, {32}, nullptr},
         {"transport victory by allied civilians",
@@ -99,7 +105,7 @@ TEST_F(DocumentTest, EachFaultGivesItsFinding) {
         {"unallied civilians counted where every condition is needed",
          [&] { auto& s = doc->sides[0]; s.transportVictory = 1; s.transportIncludesCivilians = VictoryCountsCivilians | VictoryNeedsAll;
                a = Place(8, 8, 0, kTank); auto& t = doc->troopTables[0][a]; t.condition = 2; t.goalColumn = 9; t.goalRow = 9; },
-         {33}, nullptr},
+         {}, nullptr},
         {"an overloaded carrier", [&] { a = Place(5, 5, 0, kApc); b = Place(6, 6, 0, kInfantry); doc->SetCellSlot(6, 6, 0, 0, 0);
                                         ASSERT_TRUE(doc->LoadTroop(0, a, 0, b));
                                         const int c = Place(7, 7, 0, kTank); doc->SetCellSlot(7, 7, 0, 0, 0);

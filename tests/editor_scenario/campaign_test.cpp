@@ -12,6 +12,7 @@
 
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECCampaignEditDialog.h"
+#include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "gamedata/QMRCByteStream.h"
 #include "playable_game_fixture.h"
 #include "support/game_folder.h"
@@ -185,6 +186,105 @@ TEST_F(CampaignTest, ASavedCampaignReadsBackWhole) {
     QMRMECCampaign damaged;
     EXPECT_FALSE(damaged.Open(folder.Path("damaged.v2c").c_str()));
     EXPECT_FALSE(damaged.slots[0].inUse);
+}
+
+// A campaign whose maps are not all in the file (cut short, or a directory entry pointing
+// past its end) is refused with a word, nothing of it taken and the file left as it was.
+TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
+    MakeTwoMaps();
+    bool taken = false;
+    ASSERT_EQ(campaign.AddMapBehind(1, kWin, Bundled(kIsles).c_str(), taken), "");
+    ASSERT_TRUE(taken);
+    std::string refusal;
+    const std::string path = folder.Path("three.v2c");
+    ASSERT_TRUE(campaign.Save(path.c_str(), refusal)) << refusal;
+    const std::vector<uint8_t> whole = Read(path);
+    CampaignFileHeader header;
+    std::memcpy(&header, whole.data(), sizeof header);
+    const size_t offsetField = offsetof(CampaignFileHeader, entries) + sizeof(ScenarioDirectoryRecord);  // map 1
+    const size_t sizeField = offsetField + 4;
+    // The first map the cut reaches into.
+    int cutMap = 0;
+    while (cutMap < 3 && header.entries[1 + cutMap].offset + header.entries[1 + cutMap].elementSize <=
+                             static_cast<int32_t>(whole.size() / 2))
+        ++cutMap;
+    ASSERT_LT(cutMap, 3);
+    struct Case {
+        const char* name;
+        size_t cutTo;        // 0: whole length
+        size_t field;        // 0: no field changed
+        int32_t value;
+        int damagedMap;      // 1-based, as the message names it
+    };
+    const Case cases[] = {
+        {"cut in half", whole.size() / 2, 0, 0, cutMap + 1},
+        {"first map's offset past the end", 0, offsetField, 0x7fffffff, 1},
+        {"first map's size past the end", 0, sizeField, 0x7fffffff, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes(whole.begin(), c.cutTo ? whole.begin() + c.cutTo : whole.end());
+        if (c.field) std::memcpy(&bytes[c.field], &c.value, 4);
+        folder.WriteFile("damaged.v2c", std::string(bytes.begin(), bytes.end()));
+        const std::string damaged = folder.Path("damaged.v2c");
+        QMRMECCampaign read;
+        std::string why;
+        EXPECT_FALSE(read.Open(damaged.c_str(), &why));
+        EXPECT_NE(why.find(std::to_string(c.damagedMap) + "番目のマップを読み込めません"), std::string::npos) << why;
+        for (int i = 0; i < kMaps; ++i) EXPECT_FALSE(read.slots[i].inUse) << i;
+        EXPECT_TRUE(read.sourcePath.empty());
+        // The editor's open command tells the user and neither shows nor writes the campaign.
+        prompts.Push(IDOK);
+        {
+            QMRMECCampaignEditDialog dialog(nullptr, damaged.c_str(), nullptr);
+            EXPECT_TRUE(dialog.OpenRefused());
+        }
+        ASSERT_FALSE(prompts.Prompts().empty());
+        EXPECT_EQ(prompts.Prompts().back().text, why);
+        EXPECT_EQ(Read(damaged), bytes);
+    }
+}
+
+// The campaign dialogs: the preview line for the file under the cursor, their titles, and the
+// question before a file is overwritten.
+TEST_F(CampaignTest, TheCampaignDialogsPreviewTheFileAndAskBeforeOverwriting) {
+    MakeTwoMaps();
+    std::string refusal;
+    ASSERT_TRUE(campaign.Save(folder.Path("two.v2c").c_str(), refusal)) << refusal;
+    const std::vector<uint8_t> bytes = Read(folder.Path("two.v2c"));
+    const std::string image(bytes.begin(), bytes.end());
+    folder.WriteFile("two.v9c", image);
+    folder.WriteFile("two.v2x", image);
+    folder.WriteFile("junk.v2c", "not a campaign");
+    const struct {
+        const char* file;
+        bool previewed;
+    } cases[] = {{"two.v2c", true}, {"two.v9c", true}, {"two.v2x", false}, {"junk.v2c", false}, {"gone.v2c", false}};
+    for (const auto& c : cases) {
+        std::string name = "before", maps = "before";
+        EXPECT_EQ(CampaignPreviewTexts(folder.Path(c.file).c_str(), name, maps), c.previewed) << c.file;
+        EXPECT_EQ(name, c.previewed ? "キャンペーン名：新規キャンペーン" : "before") << c.file;
+        EXPECT_EQ(maps, c.previewed ? "マップ数：2" : "before") << c.file;
+    }
+
+    std::string path, chosenFolder;
+    prompts.Push([&](const swCPromptRequest& r) {
+        EXPECT_STREQ(r.caption, "ｷｬﾝﾍﾟｰﾝﾃﾞｰﾀとして保存");
+        std::strcpy(const_cast<char*>(r.text), folder.Path("two.v2c").c_str());
+        return IDOK;
+    });
+    prompts.Push(IDNO);
+    EXPECT_FALSE(AskCampaignSaveFile(nullptr, 1, folder.Path(), path, chosenFolder));
+    EXPECT_EQ(prompts.Prompts().back().text, "同じ名前のファイルが存在しています。\n上書きしますか？");
+    EXPECT_EQ(prompts.Prompts().back().caption, "確認");
+    prompts.Push([&](const swCPromptRequest& r) {
+        EXPECT_STREQ(r.caption, "ｷｬﾝﾍﾟｰﾝを開く");
+        std::strcpy(const_cast<char*>(r.text), folder.Path("two.v2c").c_str());
+        return IDOK;
+    });
+    EXPECT_TRUE(AskCampaignOpenFile(nullptr, 1, folder.Path(), path, chosenFolder));
+    EXPECT_EQ(path, folder.Path("two.v2c"));
+    EXPECT_EQ(prompts.Pending(), 0u);
 }
 
 TEST_F(CampaignTest, AFailedSaveKeepsTheOldFileAndTheChangedMark) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
 #include "framework/swFile.h"
@@ -138,6 +139,19 @@ TEST_F(FileCommandTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(folder.Path() + "\\", choice.folder);
 }
 
+// The editor names the one product the game names in its title and its file types.
+TEST_F(FileCommandTest, TitleAndFileTypesNameTheGamesProduct) {
+    const std::string product = "ヘックスフロント";
+    const std::string names[] = {
+        QMRMECMainWindow::ProductTitle,         ScenarioFileType(0, false).filterText,
+        ScenarioFileType(1, false).filterText, ScenarioFileType(1, true).filterText,
+        IntermediateFileType(false).filterText, IntermediateFileType(true).filterText,
+        kCampaignFileFilter,
+    };
+    for (const std::string& name : names) EXPECT_EQ(0u, name.find(product)) << name;
+    EXPECT_STREQ("ヘックスフロントｼﾅﾘｵﾃﾞｰﾀ(*.v2s)", ScenarioFileType(1, false).filterText);
+}
+
 TEST_F(FileCommandTest, TheTitleNamesTheMapAndTheFileWhenThereIsOne) {
     std::snprintf(doc->mapHeader.mapName, sizeof doc->mapHeader.mapName, "%s", "海峡　 ");
     doc->fileName.clear();
@@ -167,11 +181,17 @@ TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
     ASSERT_EQ(0, doc->GetCellLabel(col, row));
     doc->SetLabel(col, row, "新拠点", true);
 
+    doc->changesSaved = 0;  // as the label tool leaves it
+
     prompts.Push(FileName(folder.Path("changed")));  // typed without an extension
     Command(IDM_ED_SAVE_SCENARIO);
     EXPECT_EQ(0u, prompts.Pending());
     ASSERT_EQ(2u, prompts.Prompts().size()) << "the open and the save dialog only";
     EXPECT_EQ(folder.Path("changed.v2s"), doc->fileName);
+    // The scenario file holds the whole document: leaving asks nothing.
+    EXPECT_EQ(1, doc->changesSaved);
+    EXPECT_TRUE(main->AskSaveChanges());
+    EXPECT_EQ(2u, prompts.Prompts().size());
 
     QMRCScenarioStaging read;
     QMRCScenarioReader::Table table = read.Table();

@@ -2,6 +2,7 @@
 // question asked once.
 #include <gtest/gtest.h>
 
+#include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/shell/QMRMECShellDialogs.h"
 #include "game/dialogs/QMRCAboutDialog.h"
 #include "resource.h"
@@ -57,6 +58,45 @@ TEST_F(MenuTest, TheDrawKindsFollowThePlacementMode) {
     doc->tool.placementMode = kPlaceTerrain;
     doc->tool.drawKind = 3;  // copy: the pen sizes do not apply
     EXPECT_FALSE(main->IsCommandEnabled(IDM_ED_PEN_SINGLE));
+}
+
+// The view menu's zooms change the map window's cell size, not only the check mark.
+TEST_F(MenuTest, TheZoomCommandsChangeTheMapsCellSize) {
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(nullptr, map);
+    const struct {
+        int command, zoom, cell;
+    } cases[] = {{IDM_ED_ZOOM_16, 0, 16}, {IDM_ED_ZOOM_48, 2, 48}, {IDM_ED_ZOOM_32, 1, 32}};
+    for (const auto& c : cases) {
+        Command(c.command);
+        EXPECT_EQ(c.zoom, doc->zoom) << c.command;
+        EXPECT_EQ(c.cell, map->View().Cell()) << c.command;
+        EXPECT_TRUE(main->IsCommandChecked(c.command)) << c.command;
+    }
+}
+
+TEST_F(MenuTest, TheEndingPreviewAndTheTroopToolsAreGreyedWhenTheyCannotAct) {
+    doc->scenarioHeader.endingShown = 0;
+    EXPECT_FALSE(main->IsCommandEnabled(IDM_ED_ENDING_PREVIEW));
+    doc->scenarioHeader.endingShown = 1;
+    EXPECT_TRUE(main->IsCommandEnabled(IDM_ED_ENDING_PREVIEW));
+
+    // The troop-tool sub-menu of the tools menu, greyed by position while troops are chosen
+    // for an auto-move.
+    doc->SetPlacementMode(kPlaceTroop);
+    HMENU window = GetSubMenu(GetMenu(hwnd), 4);
+    ASSERT_NE(nullptr, window);
+    int position = -1;
+    for (int i = 0; i < GetMenuItemCount(window); ++i)
+        if (HMENU sub = GetSubMenu(window, i))
+            if (GetMenuItemID(sub, 0) == IDM_ED_TROOP_PLACE) position = i;
+    ASSERT_GE(position, 0);
+    for (bool autoMove : {false, true}) {
+        if (autoMove) doc->BeginAutoMoveSelection();
+        SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(window), MAKELPARAM(4, FALSE));
+        EXPECT_EQ(autoMove, (GetMenuState(window, position, MF_BYPOSITION) & MF_GRAYED) != 0) << autoMove;
+    }
+    doc->ClearAutoMoveSelection();
 }
 
 TEST_F(MenuTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {

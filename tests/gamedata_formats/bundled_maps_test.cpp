@@ -208,6 +208,49 @@ TEST_F(BundledMaps, ChangedCampaignFileStopsTheCampaign) {
     EXPECT_EQ(0, map->troops.CountTroops(0));  // the game is cleared
 }
 
+// A campaign with a map outside its file is not started; one damaged while it is played
+// (its write time kept) stops with a word about the damage, not about a missing file.
+TEST_F(BundledMaps, DamagedCampaignMapsAreToldApart) {
+    TempFolder folder;
+    const std::vector<uint8_t> whole = ReadGameFile("map\\three_bridges.v2c");
+    const size_t secondOffset = offsetof(CampaignFileHeader, entries) + 2 * sizeof(ScenarioDirectoryRecord);
+    struct Case {
+        const char* name;
+        size_t cutTo;  // 0: whole length
+        size_t field;  // 0: no field changed
+    } const cases[] = {
+        {"cut in half", whole.size() / 2, 0},
+        {"second map's offset past the end", 0, secondOffset},
+        {"second map's size past the end", 0, secondOffset + 4},
+    };
+    const std::string path = folder.Path("c.v2c");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes(whole.begin(), c.cutTo ? whole.begin() + c.cutTo : whole.end());
+        const int32_t past = 0x7fffffff;
+        if (c.field) std::memcpy(&bytes[c.field], &past, 4);
+        folder.WriteFile("c.v2c", std::string(bytes.begin(), bytes.end()));
+        EXPECT_FALSE(loader->OpenCampaign(path.c_str()));
+
+        // Started whole, then damaged in place with the file's time kept.
+        folder.WriteFile("c.v2c", std::string(whole.begin(), whole.end()));
+        ASSERT_TRUE(loader->OpenCampaign(path.c_str()));
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
+        folder.WriteFile("c.v2c", std::string(bytes.begin(), bytes.end()));
+        HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &data.ftLastWriteTime));
+        CloseHandle(file);
+        loaded->nextCampaignMap = 1;
+        const int before = CountedPrompts::count;
+        EXPECT_FALSE(loader->LoadNextCampaignMap());
+        EXPECT_EQ(before + 1, CountedPrompts::count);
+        EXPECT_NE(std::string::npos, CountedPrompts::lastText.find("キャンペーンファイルのマップが壊れている"))
+            << CountedPrompts::lastText;
+    }
+}
+
 TEST_F(BundledMaps, SaveLoadSaveGivesTheSameBytes) {
     TempFolder folder;
     for (const char* file : {"map\\strait_crisis.v2s", "map\\bay32.v2m"}) {

@@ -22,15 +22,18 @@ std::vector<uint8_t> ReadGameFile(const std::string& relative) {
 }
 
 int CountedPrompts::count = 0;
+std::string CountedPrompts::lastText;
 namespace {
 swPromptHook previousHook;
-int AnswerOk(const swCPromptRequest&) {
+int AnswerOk(const swCPromptRequest& request) {
     ++CountedPrompts::count;
+    CountedPrompts::lastText = request.text ? request.text : "";
     return IDOK;
 }
 }  // namespace
 CountedPrompts::CountedPrompts() {
     count = 0;
+    lastText.clear();
     previousHook = swSetPromptHook(AnswerOk);
 }
 CountedPrompts::~CountedPrompts() { swSetPromptHook(previousHook); }

@@ -20,6 +20,7 @@ public:
     CountedPrompts();
     ~CountedPrompts();
     static int count;
+    static std::string lastText;  // of the last prompt
 };
 
 class LoadedGame : public testing::Test {

@@ -1,0 +1,78 @@
+// What the map window draws over a hex besides the terrain: the troops in either icon style
+// and the civilians' evacuation targets.
+#include <vector>
+
+#include "editor_map_fixture.h"
+
+namespace {
+const int kCivilian = 379;
+
+// The client pixels of one hex (its bounding square) as drawn now.
+std::vector<uint32_t> HexPixels(QMRMECMapWindow* map, int col, int row) {
+    map->RedrawAll();
+    const int s = map->View().Cell();
+    const POINT p = map->CellToClient(col, row);
+    const std::vector<uint32_t> all = map->View().ReadPixels();
+    const int w = map->View().Geometry().clientWidth;
+    std::vector<uint32_t> hex;
+    for (int y = p.y; y < p.y + s; ++y)
+        for (int x = p.x; x < p.x + s; ++x) hex.push_back(all[y * w + x]);
+    return hex;
+}
+}  // namespace
+
+// Both icon styles draw every side's troops, whichever style the pictures were loaded for.
+TEST_F(EditorMapTest, TroopsAreDrawnInEitherIconStyle) {
+    map->ScrollTo(0, 0);
+    const std::vector<uint32_t> empty = HexPixels(map, 4, 4);
+    doc->tool.weaponId = kTank;
+    for (int side : {0, 3}) {
+        doc->tool.side = side;
+        ASSERT_GE(doc->PlaceToolTroop(4, 4, false), 0);
+        for (int zoom : {0, 1, 2})
+            for (int style : {1, 0, 1}) {
+                doc->zoom = static_cast<uint8_t>(zoom);
+                doc->showUnitIcon = static_cast<uint8_t>(style);
+                map->ReloadSets();
+                EXPECT_NE(HexPixels(map, 4, 4), empty) << "side " << side << " zoom " << zoom << " style " << style;
+            }
+        doc->zoom = 1;
+        doc->showUnitIcon = 1;
+        map->ReloadSets();
+        doc->Undo();
+    }
+}
+
+// An enabled evacuation target shows its frame and "避" while civilians are on the map and
+// victory labels are shown.
+TEST_F(EditorMapTest, AnEvacuationTargetIsMarkedWhileCiviliansAreOnTheMap) {
+    map->ScrollTo(0, 0);
+    const std::vector<uint32_t> plain = HexPixels(map, 6, 5);
+    struct Case {
+        const char* name;
+        bool civilians, labels, enabled;
+        bool marked;
+    } const cases[] = {
+        {"shown", true, true, true, true},
+        {"no civilians", false, true, true, false},
+        {"victory labels off", true, false, true, false},
+        {"target not enabled", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->civilians.evacuationCol[1] = 6;
+        doc->civilians.evacuationRow[1] = 5;
+        doc->civilians.evacuationEnabled[1] = c.enabled ? 1 : 0;
+        doc->showVictoryLabels = c.labels ? 1 : 0;
+        int civilian = -1;
+        if (c.civilians) {
+            doc->tool.side = QMRMECDocument::kCivilians;
+            doc->tool.weaponId = kCivilian;
+            civilian = doc->PlaceToolTroop(10, 10, false);
+            ASSERT_GE(civilian, 0);
+        }
+        EXPECT_EQ(map->ShowsEvacuationTarget(6, 5), c.marked);
+        EXPECT_EQ(HexPixels(map, 6, 5) != plain, c.marked);
+        if (civilian >= 0) doc->Undo();
+    }
+}
