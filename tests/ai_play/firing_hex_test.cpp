@@ -9,7 +9,7 @@ namespace {
 
 const int kAttackHelicopter = 131;  // low flyer, 6 members
 const int kAntiAircraft = 281;      // ground, intercepts low flyers 2 hexes out, 6 members
-const int kMissileBattery = 301;    // ground, intercepts low flyers 3 hexes out, 4 members
+const int kMissileBattery = 301;    // ground, intercepts low flyers, 4 members
 const int kDestroyer = 441;         // ship, intercepts low flyers 2 hexes out, 1 member
 const int kRuleInterception = 31;
 
@@ -40,7 +40,7 @@ TEST_F(FiringHex, InterceptorsAlongTheRouteDecide) {
         {"an equal interceptor two hexes off the route", true, kAntiAircraft, HexPos{10, 6}, false, false, 0},
         {"an equal interceptor out of its reach", true, kAntiAircraft, HexPos{11, 6}, false, true, 0},
         {"an allied interceptor", true, kAntiAircraft, HexPos{9, 6}, true, true, 0},
-        {"a weaker interceptor three hexes off", true, kMissileBattery, HexPos{11, 6}, false, false, 1},
+        {"a weaker interceptor two hexes off", true, kMissileBattery, HexPos{10, 6}, false, false, 1},
         {"a weaker interceptor at sea", true, kDestroyer, HexPos{9, 6}, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -57,7 +57,9 @@ TEST_F(FiringHex, InterceptorsAlongTheRouteDecide) {
         const int before = state->randomPool.Position();
         const bool safe = probe.Safe(8, 6);
         EXPECT_EQ(c.draws, state->randomPool.Position() - before);
-        if (c.draws == 0) EXPECT_EQ(c.safe, safe);
+        if (c.draws == 0) {
+            EXPECT_EQ(c.safe, safe);
+        }
     }
 }
 

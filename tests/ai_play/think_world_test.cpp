@@ -95,10 +95,11 @@ TEST_F(ThinkWorld, TheConsistencyReportNamesLostTroops) {
         if (c.fault == 2) host->Context().occupancy.SetHexTroop(4, 4, layer, 2, other);
         if (c.fault == 3) state->GetTroop(1, other)->SetState(TroopRecord::kEmpty);
         const std::string report = CollectGhostTroops(*world);
-        if (*c.expected == 0)
+        if (*c.expected == 0) {
             EXPECT_EQ("", report);
-        else
+        } else {
             EXPECT_NE(std::string::npos, report.find(c.expected)) << report;
+        }
         (void)tank;
     }
 }
