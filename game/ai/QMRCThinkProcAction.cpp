@@ -206,7 +206,10 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;
     search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-    search.Run(dc, dr, std::max(1, 2 * points));
+    // A troop that acts where it stands (clearing a mine under it, transforming) stays there:
+    // the search would take it to another marked hex when its own is in an enemy's zone.
+    const bool staysHere = HexPos{dc, dr} == HexPos{troop->column, troop->row} && !troop->HasFlag(TroopRecord::kNotOnOwnHex);
+    if (!staysHere) search.Run(dc, dr, std::max(1, 2 * points));
     int fc = dc, fr = dr;
     if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
     const bool atTarget = HexPos{fc, fr} == given;

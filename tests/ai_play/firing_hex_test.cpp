@@ -8,8 +8,7 @@
 namespace {
 
 const int kAttackHelicopter = 131;  // low flyer, 6 members
-const int kAntiAircraft = 281;      // ground, intercepts low flyers 2 hexes out, 6 members
-const int kMissileBattery = 301;    // ground, intercepts low flyers, 4 members
+const int kAntiAircraft = 281;      // ground, intercepts low flyers 2 hexes out
 const int kDestroyer = 441;         // ship, intercepts low flyers 2 hexes out, 1 member
 const int kRuleInterception = 31;
 
@@ -29,26 +28,27 @@ TEST_F(FiringHex, InterceptorsAlongTheRouteDecide) {
         int enemyWeapon;  // 0 none
         HexPos enemyAt;
         bool allied;
+        int enemyMembers;
         bool safe;  // meaningful when draws is 0
         int draws;  // draws of the pool: a weaker interceptor is risked on one
     };
     // The helicopter at (4,6) fires from (8,6): its route ends there, coming from the west.
     const Case cases[] = {
-        {"interception off", false, kAntiAircraft, HexPos{9, 6}, false, true, 0},
-        {"no interceptor", true, 0, HexPos{}, false, true, 0},
-        {"an equal interceptor beside the route", true, kAntiAircraft, HexPos{9, 6}, false, false, 0},
-        {"an equal interceptor two hexes off the route", true, kAntiAircraft, HexPos{10, 6}, false, false, 0},
-        {"an equal interceptor out of its reach", true, kAntiAircraft, HexPos{11, 6}, false, true, 0},
-        {"an allied interceptor", true, kAntiAircraft, HexPos{9, 6}, true, true, 0},
-        {"a weaker interceptor two hexes off", true, kMissileBattery, HexPos{10, 6}, false, false, 1},
-        {"a weaker interceptor at sea", true, kDestroyer, HexPos{9, 6}, false, false, 0},
+        {"interception off", false, kAntiAircraft, HexPos{9, 6}, false, 10, true, 0},
+        {"no interceptor", true, 0, HexPos{}, false, 10, true, 0},
+        {"a stronger interceptor beside the route", true, kAntiAircraft, HexPos{9, 6}, false, 10, false, 0},
+        {"a stronger interceptor two hexes off the route", true, kAntiAircraft, HexPos{10, 6}, false, 10, false, 0},
+        {"a stronger interceptor out of its reach", true, kAntiAircraft, HexPos{11, 6}, false, 10, true, 0},
+        {"an allied interceptor", true, kAntiAircraft, HexPos{9, 6}, true, 10, true, 0},
+        {"a weaker interceptor beside the route", true, kAntiAircraft, HexPos{9, 6}, false, 3, false, 1},
+        {"a weaker interceptor at sea", true, kDestroyer, HexPos{9, 6}, false, 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetRule(kRuleInterception, c.rule ? 1 : 0);
         if (c.allied) state->GetCountry(0).allianceMask = state->GetCountry(1).allianceMask = 3;
-        if (c.enemyWeapon) AddTroop(1, c.enemyWeapon, c.enemyAt.column, c.enemyAt.row, 10);
+        if (c.enemyWeapon) AddTroop(1, c.enemyWeapon, c.enemyAt.column, c.enemyAt.row, c.enemyMembers);
         const int helicopter = AddTroop(0, kAttackHelicopter, 4, 6, 6);
         map->Update(0);
         QMRCThinkRanges ranges(*context, 0, helicopter);
