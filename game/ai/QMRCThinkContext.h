@@ -85,6 +85,8 @@ public:
     const std::atomic<bool>* stop = nullptr;  // the game thread's stop flag
     // Brings the main window to the front (the window services); unset outside a game.
     std::function<void()> bringMainWindowToFront;
+    // The developer switch; the consistency report follows each complete turn while it is on.
+    bool (*debugSwitch)() = nullptr;
     void BringMainWindowToFront() {
         if (bringMainWindowToFront) bringMainWindowToFront();
     }

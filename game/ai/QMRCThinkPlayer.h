@@ -22,6 +22,10 @@ public:
     void UpdateStrategicMap(int side) override;
     int GetTargetCountry(int country) const override;
 
+    // The developer switch: while it answers true, each complete computer turn ends with the
+    // consistency report (unset: never).
+    void SetDebugSwitch(bool (*on)()) { context_.debugSwitch = on; }
+
     QMRCStrategicMap& Map() { return map_; }
     const QMRCThinkStats& Stats() const { return context_.stats; }
     QMRCThinkStats& Stats() { return context_.stats; }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "game/ai/QMRCGhostTroopCheck.h"
 #include "game/ai/QMRCTargetCountry.h"
 #include "game/ai/QMRCThinkDoctrine.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
+#include "game/rules/services/QMRCWindowServices.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 
@@ -46,6 +48,7 @@ int QMRCThinkProc::Run() {
         context_.BringMainWindowToFront();
         context_.PostThinkProgress(100, true);
         Pause(1000);
+        CheckConsistency();
         context_.BringMainWindowToFront();
         context_.CloseProgressWindow(true);
     } else {
@@ -53,6 +56,12 @@ int QMRCThinkProc::Run() {
     }
     if (world_.state.pauseRequested) world_.state.pauseRequested = false;
     return result;
+}
+
+void QMRCThinkProc::CheckConsistency() {
+    if (!context_.debugSwitch || !context_.debugSwitch()) return;
+    const std::string report = CollectGhostTroops(world_);
+    if (!report.empty() && world_.windows) world_.windows->ReportGhostTroops(report);
 }
 
 void QMRCThinkProc::ChooseTargetCountry() {

@@ -10,6 +10,8 @@ public:
     QMRCThinkProc(QMRCThinkContext& context, int side);
     int Run();
     void ChooseTargetCountry();
+    // With the developer switch on: reports the troops that hexes and buildings lose track of.
+    void CheckConsistency();
     int Attitude() const { return attitude_; }
 
     // The supply step of a side when the supply phase is off; set by the player.

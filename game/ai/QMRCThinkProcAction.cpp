@@ -1,12 +1,18 @@
 #include "game/ai/QMRCThinkProcAction.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <vector>
+
+#include <windows.h>
 
 #include "gamedata/HexGeometry.h"
 
 #include "game/rules/supply/QMRCServeNeighbour.h"
+#include "game/rules/commands/QMRCCommandRules.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/combat/QMRCInterception.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCNearestDestinationSearch.h"
@@ -30,6 +36,10 @@ const int kStandingMask = 0x08;
 const int kMovingMask = 0x88;
 const int kCounterMask = 0x10;
 const int kNoSlot = -1;
+const int kGroundLayer = 3;
+const int kArmamentAreaEffect = 0x04;
+const int kArmamentTorpedo = 5;
+const int kTorpedoMoveType = 17;  // passes only over open water, harbours and bridges
 }  // namespace
 
 QMRCThinkTask QMRCThinkTask::Read(const TroopRecord& troop) {
@@ -137,7 +147,9 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
         goal == kGoalMoveRouteScan) {
         std::vector<HexPos> route;
         const QMRCMoveRange* source = &Planning();
-        if (!Planning().TraceRoute(column, row, route) || route.empty()) {
+        if (troop->HasFlag(TroopRecord::kStored) && given == HexPos{troop->column, troop->row}) {
+            route.push_back(given);  // stored in its building: the building's hex alone
+        } else if (!Planning().TraceRoute(column, row, route) || route.empty()) {
             route.clear();
             source = &Fuel();
             Fuel().TraceRoute(column, row, route);
@@ -194,7 +206,8 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;
     search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-    // A troop that acts where it stands (clearing a mine under it, transforming) stays there.
+    // A troop that acts where it stands (clearing a mine under it, transforming) stays there:
+    // the search would take it to another marked hex when its own is in an enemy's zone.
     const bool staysHere = HexPos{dc, dr} == HexPos{troop->column, troop->row} && !troop->HasFlag(TroopRecord::kNotOnOwnHex);
     if (!staysHere) search.Run(dc, dr, std::max(1, 2 * points));
     int fc = dc, fr = dr;
@@ -346,29 +359,35 @@ int QMRCThinkProcAction::ComputeReturnBaseState(QMRCThinkWorld& world, int count
     const TroopRecord* t = world.Troop(country, troop);
     const WeaponRecord* weapon = t ? world.WeaponOf(*t) : nullptr;
     if (!weapon || weapon->altitude > 2) return 0;
-    TroopWeapon tw;
-    if (!world.state.GetTroopWeapon(t->weaponId, tw)) return 0;
+    const QMRCTroopRules& rulesOf = world.game.troopRules;
+    const int category = weapon->GetCraftCategory();
     const QMRCMoveRange& fuel = ranges.Fuel();
     for (const BuildingRecord& b : world.state.mapContents.buildings) {
         if (!world.OnMap(b.column, b.row) || fuel.GetCost(b.column, b.row) < 0) continue;
-        LandTraits land;
-        if (rules::Land(world.game, b.landType, land) && (land.fuelSupplyMask >> tw.craftCategory & 1)) return 1;
+        if (rulesOf.CanSupplyFuel(b, country, category)) return 1;
     }
+    // A carrier with stock to take it aboard, else a supplier to refuel it where it lands.
+    bool supplier = false;
     for (int i = 0; i < world.TroopCount(country); ++i) {
         if (i == troop) continue;
         const TroopRecord* other = world.Troop(country, i);
         if (!QMRCThinkWorld::IsActive(other) || fuel.GetCost(other->column, other->row) < 0) continue;
-        if (world.game.troopRules.CanCarryTroop(country, i, country, troop)) return 2;
+        if (rulesOf.GetSupplyStock(country, i) <= 0) continue;
+        if (rulesOf.CanCarryTroop(country, i, country, troop)) return 2;
+        if (!supplier && rulesOf.CanSupplyTroop(country, i, country, troop, other->column, other->row)) supplier = true;
     }
-    return 0;
+    return supplier ? 3 : 0;
 }
 
 bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
-    if (context_.returnBaseState == 0) return true;
+    const int state = context_.returnBaseState;
+    if (state == 0) return true;
     if (fuelLeft < 0) return false;
     const TroopRecord* t = Self();
-    TroopWeapon tw;
-    if (!t || !world_.state.GetTroopWeapon(t->weaponId, tw)) return false;
+    const WeaponRecord* weapon = Weapon();
+    if (!t || !weapon) return false;
+    const QMRCTroopRules& rulesOf = world_.game.troopRules;
+    const int category = weapon->GetCraftCategory();
     QMRCMoveRange back(world_.game);
     back.InitForTroop(country_, troop_);
     back.startColumn = column;
@@ -378,22 +397,39 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
     back.hexTroops = context_.ranges.HexTroops(world_.game);
     back.Compute();
     ++context_.stats.rangesBuilt;
-    for (const BuildingRecord& b : world_.state.mapContents.buildings) {
-        if (!world_.OnMap(b.column, b.row)) continue;
-        const int c = back.GetCost(b.column, b.row);
-        LandTraits land;
-        if (c >= 0 && c <= fuelLeft && rules::Land(world_.game, b.landType, land) &&
-            (land.fuelSupplyMask >> tw.craftCategory & 1))
-            return true;
+    // A carrier's way back leaves room for the carrier to move on half a turn.
+    const auto carrierWithin = [&](int i) {
+        const TroopRecord* other = world_.Troop(country_, i);
+        const int c = back.GetCost(other->column, other->row);
+        return c >= 0 && fuelLeft >= c + rulesOf.GetMovePoints(country_, i) / 2;
+    };
+    // The home carrier it took off from decides when it can still take it.
+    const int carrier = rulesOf.GetPendingTarget(country_, troop_);
+    if (carrier >= 0 && carrier < world_.TroopCount(country_) && carrier != troop_ &&
+        QMRCThinkWorld::IsActive(world_.Troop(country_, carrier)) &&
+        rulesOf.CanCarryTroop(country_, carrier, country_, troop_) && rulesOf.GetSupplyStock(country_, carrier) > 0)
+        return carrierWithin(carrier);
+    // So does the home building it left, when it is within the fuel and refuels it.
+    const int home = rulesOf.GetPendingTarget2(country_, troop_);
+    if (const BuildingRecord* b = home >= 0 ? world_.state.mapContents.GetBuilding(home) : nullptr) {
+        const int c = back.GetCost(b->column, b->row);
+        if (c >= 0 && c <= fuelLeft && rulesOf.CanSupplyFuel(*b, country_, category)) return true;
+    }
+    if (state == 1) {
+        for (const BuildingRecord& b : world_.state.mapContents.buildings) {
+            if (!world_.OnMap(b.column, b.row)) continue;
+            const int c = back.GetCost(b.column, b.row);
+            if (c >= 0 && c <= fuelLeft && rulesOf.CanSupplyFuel(b, country_, category)) return true;
+        }
+        return false;
     }
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         if (i == troop_) continue;
         const TroopRecord* other = world_.Troop(country_, i);
-        if (!QMRCThinkWorld::IsActive(other)) continue;
-        const int c = back.GetCost(other->column, other->row);
-        if (c >= 0 && fuelLeft >= c + world_.game.troopRules.GetMovePoints(country_, i) / 2 &&
-            world_.game.troopRules.CanCarryTroop(country_, i, country_, troop_))
-            return true;
+        if (!QMRCThinkWorld::IsActive(other) || rulesOf.GetSupplyStock(country_, i) <= 0 || !carrierWithin(i)) continue;
+        const bool serves = state == 2 ? rulesOf.CanCarryTroop(country_, i, country_, troop_)
+                                       : rulesOf.CanSupplyTroop(country_, i, country_, troop_, other->column, other->row);
+        if (serves) return true;
     }
     return false;
 }
@@ -430,10 +466,56 @@ int QMRCThinkProcAction::GetTargetIsolation(int column, int row) const {
     return world_.game.occupancy.HasAlliedNeighbour(column, row, country_) ? 0 : 1;
 }
 
-bool QMRCThinkProcAction::IsFiringHexSafe(int, int) {
-    if (!world_.board.GetRuleOption(RuleSwitchId::Interception)) return true;
-    // Interceptors along the way are not weighed yet: one chance in two.
-    return world_.Random(0, 1) == 0;
+bool QMRCThinkProcAction::IsFiringHexSafe(int column, int row) {
+    if (!world_.board.GetRuleOption(RuleSwitchId::Interception) || !world_.commands) return true;
+    const TroopRecord* self = Self();
+    const WeaponRecord* weapon = Weapon();
+    TroopWeapon own;
+    if (!self || !weapon || !world_.state.GetTroopWeapon(self->weaponId, own)) return true;
+    // The hexes the attacker passes on its way: the route within its move points, or the
+    // hex alone for one that leaves a carrier or a building where it stands.
+    std::vector<HexPos> route;
+    const HexPos firing{column, row};
+    if (firing == HexPos{self->column, self->row}) {
+        if (!self->HasFlag(TroopRecord::kNotOnOwnHex)) return true;
+        route.push_back(firing);
+    } else {
+        Free().TraceRoute(column, row, route, MovePoints());
+    }
+    if (route.empty()) return true;
+    const int layer = weapon->altitude;
+    const int members = self->CountMembers();
+    QMRCInterception& interception = world_.commands->Interception();
+    for (int side = 0; side < CountryCount; ++side) {
+        if (side == country_ || !world_.board.TakesPart(side) || !world_.board.IsHostile(country_, side)) continue;
+        for (int t = 0; t < world_.TroopCount(side); ++t) {
+            const TroopRecord* enemy = world_.Troop(side, t);
+            if (!QMRCThinkWorld::IsActive(enemy) || enemy->HasFlag(TroopRecord::kNotOnOwnHex)) continue;
+            if (!world_.IsTroopVisibleTo(country_, side, t)) continue;
+            const HexPos at{enemy->column, enemy->row};
+            int nearest = INT_MAX, farthest = 0;
+            for (const HexPos& h : route) {
+                const int d = GetHexDistance(at, h);
+                nearest = std::min(nearest, d);
+                farthest = std::max(farthest, d);
+            }
+            nearest = std::max(nearest, 1);
+            bool intercepts;
+            if (nearest == 1)
+                intercepts = interception.CanInterceptAt(side, t, 1, layer, own.targetClass) ||
+                             (farthest > 1 && interception.CanInterceptAt(side, t, 2, layer, own.targetClass));
+            else
+                intercepts = interception.CanInterceptAt(side, t, nearest, layer, own.targetClass);
+            if (!intercepts) continue;
+            const WeaponRecord* theirs = world_.WeaponOf(*enemy);
+            // Ships and submarines are not fought off; nor is an interceptor the attacker
+            // does not outnumber. A weaker one is risked half the time.
+            if (theirs && (theirs->altitude == 4 || theirs->altitude == 5)) return false;
+            if (members <= enemy->CountMembers()) return false;
+            return world_.Random(0, 1) == 0;
+        }
+    }
+    return true;
 }
 
 bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& outColumn, int& outRow, int& outSlot) {
@@ -457,42 +539,42 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
         if (reachMoving[c] > 0) farthest = std::max(farthest, points + reachMoving[c]);
     }
     if (farthest < 0) return false;
+    const bool spareFriends = world_.board.GetRuleOption(RuleSwitchId::FriendlyFireDamage) != 0;
+    TroopWeapon ownWeapon;
+    if (!world_.state.GetTroopWeapon(self->weaponId, ownWeapon)) return false;
+    // Whether the chosen slot would also hit a friend: an area weapon's fire falls on the
+    // target's neighbours in its layer.
+    const auto hitsFriends = [&](int slot, const TroopWeapon& target, HexPos at) {
+        if (!spareFriends || slot < 0 || slot >= kArmamentSlots || !(ownWeapon.slots[slot].flags & kArmamentAreaEffect))
+            return false;
+        return world_.game.occupancy.CountAlliedNeighbours(at.column, at.row, country_, target.altitude) > 0;
+    };
     bool found = false;
-    for (int side = 0; side < SideCount && !found; ++side) {
-        if (side == country_) continue;
-        if (side < CountryCount) {
-            const CountryRecord& r = world_.state.GetCountry(side);
-            if (r.player == PlayerNone || world_.board.IsAllied(country_, side)) continue;
-            if (delegated_ && !world_.board.IsHostile(country_, side)) continue;
-        } else if (world_.board.IsAllied(country_, side)) {
-            continue;
-        }
-        int threshold = 0;
-        const int theirs = world_.state.mapContents.troops.CountTroops(side);
-        if (theirs >= 1 && theirs <= own - 1) threshold = -(own / theirs);
-        for (int t = 0; t < world_.TroopCount(side); ++t) {
-            const TroopRecord* target = world_.Troop(side, t);
-            if (!QMRCThinkWorld::IsActive(target) || target->HasFlag(TroopRecord::kNotOnOwnHex)) continue;
+    // One table of a side: its troops or its missiles (code 100 + country).
+    const auto visitTable = [&](int code, int threshold) {
+        for (int t = 0; t < world_.TroopCount(code); ++t) {
+            const TroopRecord* target = world_.Troop(code, t);
+            if (!QMRCThinkWorld::IsActive(target)) continue;
             const HexPos at{target->column, target->row};
             const int d = GetHexDistance(here, at);
             if (d > farthest || !world_.OnMap(target->column, target->row)) continue;
-            if (!world_.IsTroopVisibleTo(country_, side, t)) continue;
+            if (!world_.IsTroopVisibleTo(country_, code, t)) continue;
             if (!context_.map.IsHexAllowedWide(target->column, target->row)) continue;
             TroopWeapon tw;
             if (!world_.state.GetTroopWeapon(target->weaponId, tw)) continue;
             const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
             // The capture threat costs a search: asked only of targets within reach.
-            const auto captureBonus = [&] { return (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(side, t) : 0; };
+            const auto captureBonus = [&] { return (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(code, t) : 0; };
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {
                 const int isolation = GetTargetIsolation(at.column, at.row);
                 if (isolation > limit) continue;
                 const int bonus = captureBonus();
                 int slot;
-                const int s = ScoreAttack(side, t, d, false, slot);
-                if ((bonus == 0 && s < threshold) || slot == kNoSlot) continue;
+                const int s = ScoreAttack(code, t, d, false, slot);
+                if ((bonus == 0 && s < threshold) || slot == kNoSlot || hitsFriends(slot, tw, at)) continue;
                 if (s + bonus > best) {
                     best = s + bonus;
-                    outSide = side, outTroop = t, outColumn = here.column, outRow = here.row, outSlot = slot;
+                    outSide = code, outTroop = t, outColumn = here.column, outRow = here.row, outSlot = slot;
                     limit = isolation;
                     found = true;
                 }
@@ -503,8 +585,9 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                 if (isolation > limit) continue;
                 const int bonus = captureBonus();
                 int slot;
-                const int s = ScoreAttack(side, t, reachMoving[c], true, slot);
-                if ((bonus == 0 && s < threshold) || slot == kNoSlot || s + bonus <= best) continue;
+                const int s = ScoreAttack(code, t, reachMoving[c], true, slot);
+                if ((bonus == 0 && s < threshold) || slot == kNoSlot || hitsFriends(slot, tw, at) || s + bonus <= best)
+                    continue;
                 int factor = 10;
                 QMRCMoveTargetSearch strict(Free());
                 strict.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
@@ -523,14 +606,48 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                     factor = 1;
                     if (fc < 0 || !IsFiringHexSafe(fc, fr)) continue;
                 }
+                if (ownWeapon.slots[slot].kind == kArmamentTorpedo &&
+                    !TorpedoReaches(HexPos{fc, fr}, at, ownWeapon.slots[slot].range))
+                    continue;
                 best = factor * (s + bonus);
-                outSide = side, outTroop = t, outColumn = fc, outRow = fr, outSlot = slot;
+                outSide = code, outTroop = t, outColumn = fc, outRow = fr, outSlot = slot;
                 limit = isolation;
                 found = true;
             }
         }
+        return found;
+    };
+    for (int side = 0; side < SideCount; ++side) {
+        if (side == country_) continue;
+        if (side < CountryCount) {
+            const CountryRecord& r = world_.state.GetCountry(side);
+            if (r.player == PlayerNone || world_.board.IsAllied(country_, side)) continue;
+            if (delegated_ && !world_.board.IsHostile(country_, side)) continue;
+        } else if (world_.board.IsAllied(country_, side)) {
+            continue;
+        }
+        int threshold = 0;
+        const int theirs = world_.state.mapContents.troops.CountTroops(side);
+        if (theirs >= 1 && theirs <= own - 1) threshold = -(own / theirs);
+        // The first table that yields a target gives the answer.
+        if (visitTable(side, threshold)) return true;
+        if (side < CountryCount && visitTable(QMRCTroopTables::kMissileSideBase + side, threshold)) return true;
     }
-    return found;
+    return false;
+}
+
+bool QMRCThinkProcAction::TorpedoReaches(HexPos from, HexPos target, int range) {
+    QMRCMoveRange run(world_.game);
+    {
+        QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+        run.InitAtHex(country_, from.column, from.row, kTorpedoMoveType, kSurfaceLayer);
+        run.movePoints = range;
+        run.targetColumn = target.column;
+        run.targetRow = target.row;
+        run.Compute();
+    }
+    ++context_.stats.rangesBuilt;
+    return run.GetCost(target.column, target.row) >= 0;
 }
 
 bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row, int slot) {
@@ -538,6 +655,7 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
     const WeaponRecord* weapon = Weapon();
     if (!self || !weapon || !world_.commands) return false;
     if (rules::MoveCost(world_.game, column, row, weapon->moveType) == 0) return false;
+    if (AttackGroundPoint(side, troop, column, row, slot)) return false;
     const int oldColumn = self->column, oldRow = self->row;
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
@@ -555,7 +673,109 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
     return false;
 }
 
+// ---- Area attacks on a ground point -----------------------------------------------------------
+
+int QMRCThinkProcAction::ScoreGroundPoint(int column, int row, int classMask) const {
+    int score = 0;
+    for (int direction = 0; direction <= kHexDirections; ++direction) {
+        HexPos at;
+        GetHexNeighbor(at, column, row, direction, world_.Width(), world_.Height());
+        const bool centre = direction == kHexDirections;
+        if (!world_.OnMap(at.column, at.row)) continue;
+        rules::HexTroopRef ref;
+        if (!rules::HexTroopInSlot(world_.game, at.column, at.row, kGroundLayer, ref)) continue;
+        if (!world_.IsTroopVisibleTo(country_, ref.code, ref.index)) continue;
+        const TroopRecord* troop = world_.Troop(ref.code, ref.index);
+        TroopWeapon tw;
+        const bool counts = troop && ref.owner != country_ && world_.board.IsHostile(country_, ref.owner) &&
+                            world_.state.GetTroopWeapon(troop->weaponId, tw) && tw.targetClass >= 0 &&
+                            tw.targetClass < kTargetClasses && (classMask >> tw.targetClass & 1);
+        if (counts)
+            score += centre ? 2 : 1;
+        else if (centre)
+            score = 0;  // a troop the fire would spare, or a friend, stands on the point itself
+    }
+    char text[48];
+    std::snprintf(text, sizeof(text), "[%d,%d] pt=%d\n", column, row, score);
+    OutputDebugStringA(text);
+    return score;
+}
+
+HexPos QMRCThinkProcAction::ChooseGroundPoint(int side, int troop, HexPos firing, int slot) {
+    const HexPos none{-1, -1};
+    if (!world_.board.GetRuleOption(RuleSwitchId::IndirectGroundTarget) || side < 0 || side >= SideCount) return none;
+    const TroopRecord* self = Self();
+    const TroopRecord* target = world_.Troop(side, troop);
+    TroopWeapon own;
+    if (!self || !target || slot < 0 || slot >= kArmamentSlots || !world_.state.GetTroopWeapon(self->weaponId, own))
+        return none;
+    const TroopArmament& armament = own.slots[slot];
+    if (!armament.present || !(armament.flags & kArmamentAreaEffect)) return none;
+    int classMask = 0;
+    for (int c = 0; c < kTargetClasses; ++c)
+        if (world_.game.troopRules.GetAttackValue(country_, troop_, slot, c) > 0) classMask |= 1 << c;
+    const bool spareFriends = world_.board.GetRuleOption(RuleSwitchId::FriendlyFireDamage) != 0;
+    HexPos best = none;
+    int bestScore = 0;
+    for (int direction = 0; direction <= kHexDirections; ++direction) {
+        HexPos point;
+        GetHexNeighbor(point, target->column, target->row, direction, world_.Width(), world_.Height());
+        if (!world_.OnMap(point.column, point.row)) continue;
+        if (!rules::IsHexOpenInLayer3(world_.game, country_, point.column, point.row, false)) continue;
+        const int d = GetHexDistance(firing, point);
+        if (d < 2 || d > armament.range) continue;
+        if (spareFriends && world_.game.occupancy.CountAlliedNeighbours(point.column, point.row, country_, kGroundLayer) > 0)
+            continue;
+        const int score = ScoreGroundPoint(point.column, point.row, classMask);
+        if (score > bestScore) bestScore = score, best = point;
+    }
+    return best;
+}
+
+bool QMRCThinkProcAction::AttackGroundPoint(int side, int troop, int column, int row, int slot) {
+    const HexPos best = ChooseGroundPoint(side, troop, HexPos{column, row}, slot);
+    const TroopRecord* self = Self();
+    if (best.column < 0 || !self || !world_.commands) return false;
+
+    const WeaponRecord* weapon = Weapon();
+    const int oldColumn = self->column, oldRow = self->row;
+    const int oldSize = world_.GetCarrySize(country_, troop_);
+    QMRCGameCommands& commands = *world_.commands;
+    commands.Selection().SetMoveSelection(country_, troop_);
+    int code = -1;
+    rules::HexTroopRef ref;
+    if (rules::IsHexOpenInLayer3(world_.game, country_, best.column, best.row, true))
+        code = kHexTargetCode | ((best.row * 256 + best.column) << 16);
+    else if (rules::HexTroopInSlot(world_.game, best.column, best.row, kGroundLayer, ref))
+        code = ref.code | (ref.index << 16);
+    if (code != -1) {
+        if (EndsWithWalk(kCommandAttack))
+            context_.ranges.BeforeFinalChange(ranges_);
+        else
+            context_.ranges.BeforeBoardChange();
+        commands.Move().MoveActingTroopTo(column, row, kCommandAttack, code, slot);
+        ++context_.stats.attacks;
+    }
+    commands.EndComputerAction();
+    context_.StepThinkProgress();
+    if (weapon)
+        context_.map.MoveTroopStrength(country_, troop_, oldColumn, oldRow, oldSize, weapon->altitude,
+                                       weapon->GetRoleGroup());
+    return true;
+}
+
 // ---- Tasks and targets --------------------------------------------------------------------------
+
+void QMRCThinkProcAction::ListEnemyCountries(std::vector<int>& list) {
+    list.clear();
+    for (int c = 0; c < CountryCount; ++c)
+        if (c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c)) list.push_back(c);
+    if (list.empty())
+        for (int c = 0; c < CountryCount; ++c)
+            if (c != country_ && world_.board.TakesPart(c) && world_.board.HasPact(country_, c)) list.push_back(c);
+    const int count = static_cast<int>(list.size());
+    for (int d = 0; d < count; ++d) std::swap(list[d], list[world_.Random(0, count - 1)]);
+}
 
 bool QMRCThinkProcAction::OtherTroopHasTask(int kind, int key) const {
     for (int i = 0; i < world_.TroopCount(country_); ++i) {

@@ -6,6 +6,7 @@
 // the computer action.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "game/ai/QMRCThinkContext.h"
 #include "game/ai/QMRCThinkRanges.h"
@@ -85,12 +86,24 @@ protected:
     // Moves toward the hex of the troop's task with the goal.
     void MoveToTaskHex(int goal);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
+    // With indirect fire at hexes allowed, an area weapon fires at the point next to (or on)
+    // the target where it hits the most hostile troops it can harm; false when there is none.
+    bool AttackGroundPoint(int side, int troop, int column, int row, int slot);
+    // The point of that attack: the target's hex or a neighbour, 2 to the armament's range
+    // from the firing hex, with the best score above 0 (with friendly fire on, none next to a
+    // friend); (-1, -1) none.
+    HexPos ChooseGroundPoint(int side, int troop, HexPos firing, int slot);
+    // The hostile troops of the classes in the mask on and around a ground point, the point's
+    // own counting twice; 0 when the point itself holds a troop the fire would not count.
+    int ScoreGroundPoint(int column, int row, int classMask) const;
     int ScoreAttack(int side, int troop, int distance, bool moving, int& slot);
     int GetTargetIsolation(int column, int row) const;
     // What an enemy troop that can capture is worth on top of its score: most on a building
     // it could take (a capital above all), less when such a building lies within its move.
     int CaptureThreatBonus(int side, int troop) const;
     bool IsFiringHexSafe(int column, int row);
+    // Whether a torpedo fired from the hex runs through water to the target within its range.
+    bool TorpedoReaches(HexPos from, HexPos target, int range);
     // The hex becomes the last route hex within the move points and the permitted area;
     // (-1, -1) when the route's first hex is not permitted.
     void ClipRouteToMovePoints(const QMRCMoveRange& range, int movePoints, int& column, int& row) const;
@@ -102,6 +115,8 @@ protected:
     // Makes room on the hex's layer when an own troop stands there; the planning range is
     // then built anew.
     bool MakeRoomAt(HexPos hex, int layer);
+    // The hostile countries that take part, else the pact partners, in a shuffled order.
+    void ListEnemyCountries(std::vector<int>& list);
     // Whether another troop of the country than this one has a task of the kind and key.
     bool OtherTroopHasTask(int kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
@@ -132,8 +147,8 @@ protected:
     QMRCThinkRanges* ranges_ = nullptr;
 };
 
-// The action of a kind number; null for a kind without one (34, and any above 45 or not
-// built yet), which the runner counts as not finishing the troop.
+// The action of a kind number; null for a kind without one (34, and any below 1 or above
+// 45), which the runner counts as not finishing the troop.
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude);
 // Whether a kind has an action class.
 bool HasThinkAction(int kind);

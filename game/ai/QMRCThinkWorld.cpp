@@ -7,14 +7,19 @@ int QMRCThinkWorld::Width() const { return state.mapContents.planes.Width(); }
 int QMRCThinkWorld::Height() const { return state.mapContents.planes.Height(); }
 
 int QMRCThinkWorld::Random(int lo, int hi) const {
-    if (hi <= lo) return lo;
-    return state.Random(lo, hi);
+    // The pool advances on every draw, a one-value range included, so that each later
+    // decision reads the value it always reads.
+    const int value = state.Random(lo, hi);
+    return hi < lo ? lo : value;
 }
 
 HexPos QMRCThinkWorld::CapitalHex(int country) const {
-    int column = -1, row = -1;
-    if (country >= 0 && country < CountryCount && rules::GetHqHex(game, country, column, row) && OnMap(column, row))
-        return HexPos{column, row};
+    if (country >= 0 && country < CountryCount) {
+        // The stored headquarters hex, whatever stands there now: it may be a troop's hex or
+        // the country's most valued building when the headquarters fell.
+        const CountryRecord& record = state.GetCountry(country);
+        if (OnMap(record.hqColumn, record.hqRow)) return HexPos{record.hqColumn, record.hqRow};
+    }
     return HexPos{Width() / 2, Height() / 2};
 }
 

@@ -33,11 +33,12 @@ public:
         return column >= 0 && row >= 0 && column < Width() && row < Height();
     }
 
-    // A draw from the game's random pool in [lo, hi]; an empty range answers lo without a
-    // draw, so a pick from one candidate never divides by zero.
+    // A draw from the game's random pool in [lo, hi]. Every call draws, a one-value range
+    // too; an empty range (hi below lo) still draws and answers lo.
     int Random(int lo, int hi) const;
 
-    // The country's headquarters hex; the map centre for the civilian side or none stored.
+    // The country's stored headquarters hex; the map centre for the civilian side (or when
+    // the stored hex lies off the map).
     HexPos CapitalHex(int country) const;
 
     // Appends the country's capitals (its buildings of the capital kind), then the hexes of

@@ -11,6 +11,7 @@
 #include "game/dialogs/QMRCSetupSounds.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
+#include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainSetupSounds.h"
@@ -40,7 +41,9 @@ QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
     starter_->SetWindowServices(&services_);
     // Every computer-controlled country (and the civilian side) is played by the doctrine player.
     starter_->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
-        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &services_));
+        QMRCThinkPlayer* player = new QMRCThinkPlayer(host, &services_);
+        player->SetDebugSwitch(&IsDebugModeEnabled);
+        return std::unique_ptr<QMRCComputerPlayer>(player);
     });
     g_mainWindow = this;
     setupSounds_ = MakeMainSetupSounds(*this);
@@ -250,7 +253,11 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         return 1;
     case QMRCMainMsg::ShowError: {
         const char* text = reinterpret_cast<const char*>(message.lParam);
-        if (text) ShowMessageBox(hwnd, text, "警告", MB_OK | MB_ICONWARNING);
+        // wParam 1: the computer turn's consistency report, under its own caption.
+        if (text && message.wParam == 1)
+            ShowMessageBox(hwnd, text, "幽霊部隊発生！", MB_OK);
+        else if (text)
+            ShowMessageBox(hwnd, text, "警告", MB_OK | MB_ICONWARNING);
         delete[] text;
         return 1;
     }

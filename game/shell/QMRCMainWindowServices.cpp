@@ -75,6 +75,13 @@ void QMRCMainWindowServices::ReportError(const std::string& text) {
     if (!PostTo(main_.hwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy))) delete[] copy;
 }
 
+void QMRCMainWindowServices::ReportGhostTroops(const std::string& text) {
+    // As an error, under the report's own caption (wParam 1).
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    if (!PostTo(main_.hwnd, QMRCMainMsg::ShowError, 1, reinterpret_cast<LPARAM>(copy))) delete[] copy;
+}
+
 // ---- The game thread's steps: posted to the main, map and panel windows ----
 void QMRCMainWindowServices::RestartDisplays(const std::atomic<bool>& stop) {
     PostRestartDisplays(main_.GameWindows(), stop);

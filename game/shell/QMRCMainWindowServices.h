@@ -28,6 +28,7 @@ public:
     void RepostCloseRequest() override;
     void RefreshAfterSurrender() override;
     void ReportError(const std::string& text) override;
+    void ReportGhostTroops(const std::string& text) override;
 
     // The game thread's steps, posted to the windows through their handles.
     void RestartDisplays(const std::atomic<bool>& stop) override;

@@ -41,6 +41,7 @@ void QMRCMapWindowServices::RepostCloseRequest() { others_.RepostCloseRequest();
 void QMRCMapWindowServices::RefreshAfterSurrender() { others_.RefreshAfterSurrender(); }
 
 void QMRCMapWindowServices::ReportError(const std::string& text) { others_.ReportError(text); }
+void QMRCMapWindowServices::ReportGhostTroops(const std::string& text) { others_.ReportGhostTroops(text); }
 
 void QMRCMapWindowServices::RequestBgm(int track, bool loop) { others_.RequestBgm(track, loop); }
 

@@ -20,6 +20,7 @@ public:
     void RepostCloseRequest() override;
     void RefreshAfterSurrender() override;
     void ReportError(const std::string& text) override;
+    void ReportGhostTroops(const std::string& text) override;
     // The game thread's steps go on to the other windows' services.
     void RestartDisplays(const std::atomic<bool>& stop) override;
     void AnnounceGameStarted() override;

@@ -451,9 +451,9 @@ HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, con
 }
 
 bool QMRCThinkActionAdvance::PlanB() {
-    // An aircraft aboard stays with its carrier. A troop aboard a vehicle or ship (left aboard
-    // where its transport arrived) advances like any other; aboard an aircraft it leaves only
-    // a carrier running short of fuel.
+    // An aircraft aboard stays with its carrier (unless the carrier is under threat). A troop
+    // aboard a vehicle or ship (left aboard where its transport arrived) advances like any
+    // other; aboard an aircraft it leaves only a carrier running short of fuel.
     if (!MayLeaveCarrier(world_, country_, troop_)) return false;
     if (!Self()->HasFlag(TroopRecord::kCarried)) return PlanTarget();
     return (CarrierAltitude() >= kGroundLayer && PlanTarget()) || PlanLeaveCarrier();
@@ -624,7 +624,7 @@ bool QMRCThinkActionCaptureInReach::PlanB() {
     if (QMRCThinkTask::Read(*Self()).kind == kTaskWaitForTransport) return false;
     const int points = MovePoints();
     int best = 10000;
-    // Where the planning range starts: a range not built yet starts from the troop's hex.
+    // Where the planning range starts: before it is computed, at the troop's hex.
     const QMRCMoveRange* built = ranges_->BuiltPlanning();
     const HexPos start = built ? HexPos{built->startColumn, built->startRow} : HexPos{Self()->column, Self()->row};
     const bool startOnMap = world_.OnMap(start.column, start.row);
@@ -674,16 +674,6 @@ bool QMRCThinkActionNavalAdvance::PlanA() {
     return task.kind == kTaskNavalAdvance && !(self->column == task.key && self->row == task.value);
 }
 
-std::vector<int> QMRCThinkActionNavalAdvance::EnemyCountries() const {
-    std::vector<int> list;
-    const int chosen = world_.state.GetCountry(country_).targetCountry;
-    auto counts = [&](int c) { return c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c); };
-    if (chosen < CountryCount && counts(chosen)) list.push_back(chosen);
-    for (int c = 0; c < CountryCount; ++c)
-        if (c != chosen && counts(c)) list.push_back(c);
-    return list;
-}
-
 HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
     const TroopRecord* self = Self();
     const HexPos here{self->column, self->row};
@@ -719,7 +709,9 @@ HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
 
 bool QMRCThinkActionNavalAdvance::PlanB() {
     if (!Self() || !Weapon()) return false;
-    for (int enemy : EnemyCountries()) {
+    std::vector<int> enemies;
+    ListEnemyCountries(enemies);
+    for (int enemy : enemies) {
         const HexPos target = ChooseTarget(enemy);
         if (target.column < 0) continue;
         QMRCThinkTask task;

@@ -1,4 +1,4 @@
-// The action kinds built so far. Each is a small class on the action protocol; the factory
+// Action kinds of the computer player. Each is a small class on the action protocol; the factory
 // (CreateThinkAction) maps a doctrine entry's kind number to its class.
 #pragma once
 #include <vector>
@@ -119,9 +119,6 @@ protected:
     void Execute() override;
 
 private:
-    // The countries to advance on: the chosen target country first, then the other hostile
-    // ones in order.
-    std::vector<int> EnemyCountries() const;
     HexPos ChooseTarget(int enemy);
 };
 

@@ -68,8 +68,7 @@ bool QMRCThinkActionGarrison::FindPost(const BuildingRecord& building, int& colu
     int radii[4] = {0, 1, 2, 3};
     for (int i = 0; i < 4; ++i) std::swap(radii[i], radii[world_.Random(0, 3)]);
     std::vector<int> enemies;
-    for (int c = 0; c < CountryCount; ++c)
-        if (c != country_ && world_.board.TakesPart(c) && world_.board.IsHostile(country_, c)) enemies.push_back(c);
+    ListEnemyCountries(enemies);
     if (enemies.empty()) return false;
     const int enemy = enemies[world_.Random(0, static_cast<int>(enemies.size()) - 1)];
     const WeaponRecord* weapon = Weapon();

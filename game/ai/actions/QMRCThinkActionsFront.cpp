@@ -10,14 +10,29 @@
 #include "game/rules/search/QMRCNearestDestinationSearch.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
+#include "game/rules/search/QMRCTroopSearches.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
+namespace {
+const int kCarrierThreatRadius = 8;
+}  // namespace
+
 bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop) {
     const TroopRecord* t = world.Troop(country, troop);
     const WeaponRecord* w = t ? world.WeaponOf(*t) : nullptr;
-    return !w || w->altitude > 2 || !t->HasFlag(TroopRecord::kCarried);
+    if (!w || w->altitude > 2 || !t->HasFlag(TroopRecord::kCarried)) return true;
+    // An aircraft stays aboard unless its carrier has been hit since it boarded and an enemy
+    // that can hit the carrier is near: then it takes off rather than go down with it.
+    if (!world.game.troopRules.CarrierLostStrength(country, troop)) return false;
+    const int carrierSide = t->carrierSide - 1, carrierIndex = t->carrierRef - 1;
+    const TroopRecord* carrier = world.Troop(carrierSide, carrierIndex);
+    TroopWeapon carrierWeapon;
+    if (!carrier || !world.state.GetTroopWeapon(carrier->weaponId, carrierWeapon)) return false;
+    QMRCHittableEnemySearch search(world.game, carrierSide, carrierWeapon.targetClass);
+    search.Run(carrier->column, carrier->row, kCarrierThreatRadius);
+    return search.GetHitCount() > 0;
 }
 
 // ---- Kind 5 -------------------------------------------------------------------------------------

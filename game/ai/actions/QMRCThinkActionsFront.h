@@ -44,7 +44,8 @@ private:
     bool Wants(const HexSearchHit& hit, const QMRCThinkTask& present, int group) const;
 };
 
-// A troop aboard may leave its carrier unless it is an aircraft, which stays with it.
+// A troop aboard may leave its carrier; an aircraft only when its carrier has been hit since
+// it boarded and an enemy that can hit the carrier is within 8 hexes of it.
 bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop);
 // Scouts, early warning aircraft and patrols watch from a distance rather than close in.
 bool IsObserverClass(int unitClass);

@@ -186,6 +186,14 @@ void QMRCThinkActionResupply::Execute() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
     const bool storage = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0;
 
+    // A troop whose linked form moves faster changes to it first.
+    const int mode = self->weaponMode & 3;
+    const WeaponRecord* linked = weapon->transformTarget ? world_.state.FindWeapon(weapon->transformTarget - 1) : nullptr;
+    if (linked && linked->modes[mode].move > weapon->modes[mode].move) {
+        MoveAndAct(self->column, self->row, kGoalTransform, 0, 0);
+        return;
+    }
+
     // A supplier within this turn's fuel is gone to directly; otherwise the nearest place
     // in reach where the troop is served.
     bool supplierInReach = false;
@@ -300,14 +308,15 @@ bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
     const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
     const int factor = world_.state.GetCountry(country_).priceFactor;
     const int perTroop = weapon->members;
+    const int complement = self->GetMemberComplement();
     if (world_.board.GetRuleOption(RuleSwitchId::Replenish)) {
         const int m = self->CountMembers();
-        if (m < perTroop && m < perTroop / divisor &&
+        if (m < complement && m < perTroop / divisor &&
             static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, perTroop - m, perTroop)) < funds)
             return true;
     }
     if (world_.board.GetRuleOption(RuleSwitchId::Repair)) {
-        const int limit = perTroop * (10 / divisor) / perTroop;
+        const int limit = complement * (10 / divisor) / perTroop;
         const int strength = world_.GetCarrySize(country_, troop_);
         if (strength < limit &&
             static_cast<uint32_t>(CalcProductionCost(perTroop, weapon->price, factor, 10 - strength, 10)) < funds)

@@ -39,6 +39,7 @@ void QMRCHeadlessWindowServices::ReportError(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
     errors_.push_back(text);
 }
+void QMRCHeadlessWindowServices::ReportGhostTroops(const std::string&) { Count("ReportGhostTroops"); }
 
 // ---- Sounds: none play ----
 void QMRCHeadlessWindowServices::RequestBgm(int, bool) { Count("RequestBgm"); }

@@ -27,6 +27,7 @@ public:
     void RepostCloseRequest() override;
     void RefreshAfterSurrender() override;
     void ReportError(const std::string& text) override;
+    void ReportGhostTroops(const std::string& text) override;
     void RestartDisplays(const std::atomic<bool>& stop) override;
     void AnnounceGameStarted() override;
     void ReportNextMapFailed() override;

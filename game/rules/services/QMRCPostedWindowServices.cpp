@@ -26,6 +26,11 @@ void QMRCPostedWindowServices::ReportError(const std::string& text) {
     swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);
 }
 
+void QMRCPostedWindowServices::ReportGhostTroops(const std::string& text) {
+    QMRCHeadlessWindowServices::ReportGhostTroops(text);
+    swMessageBox(nullptr, text.c_str(), "幽霊部隊発生！", MB_OK);
+}
+
 // ---- The game thread's steps: through the handles, headless when there are none ----
 void QMRCPostedWindowServices::RestartDisplays(const std::atomic<bool>& stop) {
     Count("RestartDisplays");

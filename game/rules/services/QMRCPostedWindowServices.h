@@ -16,6 +16,7 @@ public:
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     void RequestMapRefresh() override;
     void ReportError(const std::string& text) override;  // a message box on the desktop
+    void ReportGhostTroops(const std::string& text) override;  // the same
 
     // The game thread's steps, posted to the windows through their handles.
     void RestartDisplays(const std::atomic<bool>& stop) override;

@@ -65,6 +65,9 @@ public:
     virtual void RefreshAfterSurrender() = 0;
     // Tells the user something went wrong (a failed automatic save).
     virtual void ReportError(const std::string& text) = 0;
+    // The developer's consistency report after a computer turn: troops the hexes or buildings
+    // lose track of, in a message box "幽霊部隊発生！" over the main window; the thread goes on.
+    virtual void ReportGhostTroops(const std::string& text) = 0;
 
     // ---- The game thread's steps that the windows follow --------------------------------
     // Calls that wait return once the window has answered, at once when no window can take
