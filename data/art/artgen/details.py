@@ -28,7 +28,7 @@ def _label(cv, x, y, s, size=12):
 
 
 def _weapon_panels(cv):
-    _box(cv, 8, 6, 436, 306)                      # identity, picture, production, layers
+    _box(cv, 8, 6, 436, 312)                      # identity, picture, production, layers (迎撃 to 314)
     _box(cv, 16, 48, 360, 160)
     for (x, y, s) in ((16, 14, 0), (16, 36, 1), (296, 14, 2), (336, 36, 3), (384, 112, 4), (384, 142, 5), (384, 172, 6),
                       (16, 214, 7), (16, 258, 8), (16, 280, 9), (16, 302, 10)):
