@@ -61,6 +61,13 @@ void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin) {
     MoveWindow(dialog, x, y, width, height, FALSE);
 }
 
+void PlaceWindowAt(HWND dialog, int clientWidth, int clientHeight, POINT topLeft) {
+    RECT r = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+    PlaceDialog(dialog, clientWidth, clientHeight, POINT{topLeft.x - r.left, topLeft.y - r.top});
+}
+
 POINT CentreOver(HWND owner, HWND, int clientWidth, int clientHeight) {
     RECT area;
     POINT corner = {0, 0};

@@ -23,7 +23,7 @@ int QMRCRuleInfoWindow::OnInitDialog() {
     // By default at the top-left of the map, beside the info panel when it stands left.
     POINT origin = {state_.options.leftInfoPanel ? 216 : GetSystemMetrics(SM_CXVSCROLL), 0};
     if (parent && parent->hwnd) ClientToScreen(parent->hwnd, &origin);
-    PlaceDialog(d, kWidth, height, origin);
+    PlaceWindowAt(d, kWidth, height, origin);
     BuildRulePages(d, reduced_, Tabs);
     AddControl(d, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 0, OkButton, 296, reduced_ ? 138 : 404, 96, 24, 14);
     AddControl(d, "STATIC", "ルール：", SS_LEFT, 0, NameLabel, 8, 11, 56, 12, 14);
