@@ -1,4 +1,5 @@
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 
 #include <cstdio>
 #include <cstdlib>

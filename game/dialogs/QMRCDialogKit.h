@@ -23,9 +23,6 @@ void SetClientSize(HWND window, int width, int height);
 // Gives the dialog a client area of the size, puts its top-left at `origin` (screen) and
 // keeps the whole window inside the desktop work area.
 void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin);
-// Like PlaceDialog, but `topLeft` is where the window's outer top-left corner (its caption's) goes: a
-// window set at the top of the map that leaves the owner's menu bar in view.
-void PlaceWindowAt(HWND dialog, int clientWidth, int clientHeight, POINT topLeft);
 // The origin that centres a window of that client size over the owner's client area (the
 // screen's work area when there is no owner).
 POINT CentreOver(HWND owner, HWND dialog, int clientWidth, int clientHeight);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 #include "game/dialogs/QMRCRulePages.h"
 #include "gamedata/QMRCGameState.h"
 

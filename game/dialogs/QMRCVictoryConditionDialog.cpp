@@ -6,6 +6,7 @@
 
 #include "framework/swApplication.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
