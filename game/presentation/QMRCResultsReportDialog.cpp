@@ -163,6 +163,10 @@ int QMRCResultsReportDialog::OnInitDialog() {
     EnableWindow((new swCEndButton88x32(this, 0, ResultsBack, 440, 480))->hwnd, FALSE);
     UpdateButtons();
     if (music_.play) music_.play(resultKind_ == 0 ? 9 : 10, true);
+    // The report takes the keyboard as it opens, whoever opened it: a program without a
+    // window of its own in front (the game's thread, a viewer) would leave it inactive,
+    // and Space and Enter would go elsewhere.
+    SetForegroundWindow(hwnd);
     return 1;
 }
 

@@ -282,7 +282,9 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
         EXPECT_GE(firstInView, 0);
         EXPECT_EQ(0, outsideSamples) << "the roll stays inside its panel";
         EXPECT_LE(firstInView, 60) << "the roll's first line comes into view, at the panel's foot, within three seconds";
-        EXPECT_LE(emptySamples, 4) << "the screen shows no roll for at most four seconds";
+        // The panel shows 400 rows: the first line reaches it after two seconds, and the gap
+        // before the roll's last line is wider than the panel.
+        EXPECT_LE(emptySamples, 6) << "the panel shows no roll for at most six seconds";
         EXPECT_EQ(2, report.CreditsState());
         const std::vector<COLORREF> bare = Shot(report, middle, 2);
         EXPECT_EQ(backgroundMiddle, bare) << "the roll has left the screen";
