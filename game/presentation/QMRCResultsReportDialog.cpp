@@ -60,8 +60,6 @@ std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
 }
 
 const int kStaffRows = 3160, kRollWidth = 480;
-// The black panel of the credits background (its graph panel) that the staff roll runs in.
-const int kRollPanelTop = 36, kRollPanelBottom = 436;
 
 }  // namespace
 
@@ -163,10 +161,6 @@ int QMRCResultsReportDialog::OnInitDialog() {
     EnableWindow((new swCEndButton88x32(this, 0, ResultsBack, 440, 480))->hwnd, FALSE);
     UpdateButtons();
     if (music_.play) music_.play(resultKind_ == 0 ? 9 : 10, true);
-    // The report takes the keyboard as it opens, whoever opened it: a program without a
-    // window of its own in front (the game's thread, a viewer) would leave it inactive,
-    // and Space and Enter would go elsewhere.
-    SetForegroundWindow(hwnd);
     return 1;
 }
 
@@ -693,13 +687,10 @@ void QMRCResultsReportDialog::CreditsStep() {
     else
         PatBlt(dc, 80, 0, kRollWidth, kHeight, BLACKNESS);
     if (staff_) {
-        // Row r of the roll stands at y = kHeight - p + r; only the rows inside the
-        // background's black panel are drawn, so the roll never runs over the sky or the
-        // button bar below it.
-        const int top = std::max(0, p - kHeight + kRollPanelTop), bottom = std::min(rows, p - kHeight + kRollPanelBottom);
+        const int top = std::max(0, p - kHeight), bottom = std::min(p, rows);
         if (bottom > top)
-            swCDC(dc).DrawBitmapKeyed(80, kHeight - p + top, staff_->Handle(), RECT{0, top, kRollWidth, bottom},
-                                      RGB(255, 0, 255));
+            swCDC(dc).DrawBitmapKeyed(80, p < kHeight ? kHeight - p : 0, staff_->Handle(),
+                                      RECT{0, top, kRollWidth, bottom}, RGB(255, 0, 255));
     }
     Present();
 }

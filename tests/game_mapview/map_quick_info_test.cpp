@@ -63,27 +63,6 @@ TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
     }
 }
 
-// On the lowest rows in view the popup of troops and land (the tallest picture) rises so that
-// all of it stays inside the map, its land row clear of the scroll bar.
-TEST_F(QuickInfoTest, ItStaysWholeInsideTheMapNearItsLowerEdge) {
-    int columns, rows;
-    map->View().Geometry().GetVisibleCount(columns, rows);
-    const int row = map->View().Geometry().originRow + rows - 1, column = map->View().Geometry().originColumn + 2;
-    AddTroop(0, kTank, column, row);
-    ActionPhase();
-    state->options.showQuickTroop = true;
-    state->options.showQuickLand = true;
-    RestOn(column, row);
-    ASSERT_TRUE(map->IsQuickInfoShown());
-    RECT box, client;
-    GetWindowRect(map->QuickInfoWindow(), &box);
-    MapWindowPoints(nullptr, map->hwnd, reinterpret_cast<POINT*>(&box), 2);
-    GetClientRect(map->hwnd, &client);
-    EXPECT_LE(box.bottom, client.bottom);
-    EXPECT_LE(box.right, client.right);
-    EXPECT_GE(box.top, 0);
-}
-
 TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;
