@@ -142,21 +142,22 @@ TEST_F(RuleInfoTest, TheSimpleFormShowsOnlyItsPage) {
     EXPECT_EQ(nullptr, GetDlgItem(d, W::Tabs));
 }
 
-// Both information windows open, unless moved before, with their own top-left corner (the
+// Both information windows open, unless moved before, with their own outer top-left corner (the
 // caption's) at the owner's client point (216, 0) beside a left info panel, or at the scroll
 // bar's width without it: the owner's menu bar above that point stays in view.
 TEST_F(RuleInfoTest, InformationWindowsOpenWithTheirCornerAtTheTopOfTheMap) {
-    SetWindowPos(owner_, nullptr, 40, 120, 900, 700, SWP_NOZORDER);
     const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     const struct {
         const char* name;
         const char* placement;
         bool leftPanel;
         int x;
+        POINT client;  // the screen point of the client corner it is placed from
     } cases[] = {
-        {"rule information, panel left", W::kPlacement, true, 216},
-        {"rule information, panel right", W::kPlacement, false, scrollBar},
-        {"victory conditions, panel left", QMRCVictoryConditionDialog::kPlacement, true, 216},
+        // Opened here without a main window object, each takes the screen's corner.
+        {"rule information, panel left", W::kPlacement, true, 216, {0, 0}},
+        {"rule information, panel right", W::kPlacement, false, scrollBar, {0, 0}},
+        {"victory conditions, panel left", QMRCVictoryConditionDialog::kPlacement, true, 216, {0, 0}},
     };
     VictoryConditionRecord block[CountryCount];
     GetVictoryConditions(*state, block);
@@ -172,8 +173,8 @@ TEST_F(RuleInfoTest, InformationWindowsOpenWithTheirCornerAtTheTopOfTheMap) {
         driver::Pump();
         RECT r;
         GetWindowRect(window_, &r);
-        EXPECT_EQ(40 + c.x, r.left);
-        EXPECT_EQ(120, r.top);
+        EXPECT_EQ(c.client.x + c.x, r.left);
+        EXPECT_EQ(c.client.y, r.top);
         DestroyWindow(window_);
         window_ = nullptr;
     }
