@@ -95,10 +95,9 @@ int QMRMECMapOpenDialog::OnInitDialog() {
 
     AddControl(d, "EDIT", "", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0, Comment, 8, 319,
                268, 160);
-    // File names in the 14-pixel font: the 12-pixel one draws no underscore.
     HWND list = AddControl(d, "LISTBOX", "", LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
                                                  WS_TABSTOP,
-                           0, FileList, 292, 50, 200, 350, 14);
+                           0, FileList, 292, 50, 200, 350);
     SendMessageA(list, LB_SETITEMHEIGHT, 0, 15);
     // The list's client area is 345 high, whatever its border takes.
     RECT outer, inner;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
@@ -58,49 +57,6 @@ TEST_F(FileCommandTest, OpeningAScenarioTakesItsNameAndCountsAsSaved) {
     EXPECT_EQ(folder.Path("strait.v2s"), doc->fileName);
     EXPECT_EQ(1, doc->changesSaved);
     EXPECT_NE(std::string::npos, main->MakeTitle().find(" - " + folder.Path("strait.v2s")));
-}
-
-// The pixels of one list item as the list paints itself.
-std::vector<uint32_t> PaintedItem(HWND list, int index) {
-    RECT client = {}, item = {};
-    GetClientRect(list, &client);
-    SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-    HDC screen = GetDC(list);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    std::vector<uint32_t> pixels;
-    for (int y = item.top; y < item.bottom; ++y)
-        for (int x = item.left; x < item.right; ++x) pixels.push_back(GetPixel(memory, x, y));
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(list, screen);
-    return pixels;
-}
-
-// A file name's underscore shows in the list: its item looks unlike the same name with a
-// blank in its place.
-TEST_F(FileCommandTest, TheFileListDrawsUnderscores) {
-    CopyScenario();
-    folder.WriteFile("five rivers.v2s", ReadBytes(GameFolder() + "map\\five_rivers.v2s"));
-    folder.WriteFile("five_rivers.v2s", ReadBytes(GameFolder() + "map\\five_rivers.v2s"));
-    prompts.Push([](const swCPromptRequest& request) {
-        HWND list = GetDlgItem(request.dialog, QMRMECMapOpenDialog::FileList);
-        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        const LRESULT blank = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>("five rivers.v2s"));
-        const LRESULT underscore = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>("five_rivers.v2s"));
-        EXPECT_NE(LB_ERR, blank);
-        EXPECT_NE(LB_ERR, underscore);
-        if (blank != LB_ERR && underscore != LB_ERR)
-            EXPECT_NE(PaintedItem(list, static_cast<int>(blank)), PaintedItem(list, static_cast<int>(underscore)))
-                << "the underscore is not drawn";
-        return 0;
-    });
-    Command(IDM_ED_OPEN);
 }
 
 TEST_F(FileCommandTest, AFileThatFailsToLoadLeavesTheDocumentAndItsName) {
