@@ -64,7 +64,8 @@ void CreatePreviewControls(HWND dialog) {
         {SavePreviewCountLabel, "STATIC", label, "建物数：", 293, 40, 48, 12},
     };
     QMRCGameState* state = QMRCGameState::Current();
-    HFONT font = state ? state->fonts[0] : nullptr;
+    const int kTextFont = 6;  // the game state's 12-pixel font, the height the controls are laid out for
+    HFONT font = state ? state->fonts[kTextFont] : nullptr;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const Control& c : controls) {
         HWND item = CreateWindowExA(0, c.className, c.text, c.style, c.x, c.y, c.w, c.h, dialog,

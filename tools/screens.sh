@@ -647,6 +647,172 @@ rule_label_screens() {
     key alt+f x
     wait_game_end
 }
+# A new game on the bundled scenario, then each window opened by its menu command, its key
+# or a double click, and closed again by a right click on its face or its close command.
+# An item of the Information menu, opened by a click on the menu (the keyboard focus may be
+# in a floating window).
+info_item() {
+    mark; xdotool mousemove 80 34 click 1; settle
+    key "$1"
+}
+detail_windows_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key F1                             # the next own troop into the info panel
+    key F8                             # its detail window
+    shot 40-troop-detail
+    key Escape
+    sleep 1
+    key F3                             # country information
+    shot 41-country-information
+    xdotool mousemove 600 200 click 3
+    settle
+    key alt+i w                        # the weapon list; a double click on its first row
+    mark
+    xdotool mousemove 330 118 click --repeat 2 --delay 80 1
+    settle
+    shot 42-weapon-detail
+    mark
+    xdotool mousemove 700 600 click 3  # a right click on its face closes it
+    settle
+    info_item w                        # the weapon list closes again
+    info_item l                        # terrain information, with its column options
+    shot 43-terrain-list
+    mark
+    xdotool mousemove 1050 69 click 1  # its ">>" button shows the options beside it
+    settle
+    shot 43b-terrain-list-options
+    info_item l
+    info_item m
+    shot 44-terrain-movement-table
+    info_item m
+    info_item a
+    shot 45-terrain-evasion-table
+    info_item a
+    info_item y
+    shot 46-terrain-transport-table
+    info_item y
+    key alt+g c                        # change player
+    shot 47-change-player
+    key Escape
+    leave_game
+}
+# A game of the small border scenario with the weapon choice asked before every fire: two
+# turns end with F12; in red's first or second turn its computer-played tank attacks the blue tank,
+# whose counter-fire is asked in the attack selection dialog; confirming it plays the
+# two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
+# window, which never holds still: fixed waits here instead of settle.)
+battle_screens() {
+    open_main_screen 'SelArms=1\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    key F12                        # ends the turn; red's tank drives up beside the blue one
+    key Return
+    # Red's tank may attack at once from its first turn: then the counter-fire question comes now.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if ! window_shown 攻撃兵装選択; then
+        key Return                 # turn two's income window
+        sleep 3
+        key F12
+        sleep 2
+        key F12
+        key Return
+        wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
+    fi
+    sleep 2
+    shot 48-attack-selection-dialog
+    xdotool mousemove 794 715 click 1   # its confirm button
+    battle_shot 49-battle-animation
+    sleep 10
+    # The computer's turn goes on; this game is not kept.
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# A new game on the bundled scenario: the destroyed-troop list from the Information menu;
+# then the production phase (F12), where a click on the capital (in the middle of the
+# opening view) opens the production dialog; a double click on its first row (a fighter
+# with two armament packs) adds a production, and "Pack選択" on it opens the arm change
+# dialog. A right click closes that dialog and the production is cancelled.
+production_arm_change_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    info_item d                        # the destroyed-troop list
+    shot 47b-destroyed-troop-list
+    info_item d
+    key F12                            # ends the action phase: production
+    sleep 3
+    mark
+    xdotool mousemove 1005 848 click 1 # the capital
+    settle
+    shot 47a-production-dialog         # its sort headers, the class one held down
+    mark
+    xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
+    settle
+    mark
+    xdotool mousemove 930 412 click 1  # the pending production
+    settle
+    mark
+    xdotool mousemove 857 616 click 1  # "Pack選択"
+    settle
+    shot 47c-arm-change
+    mark
+    xdotool mousemove 640 300 click 3  # a right click closes it unchanged
+    settle
+    mark
+    xdotool mousemove 1001 670 click 1 # the production dialog's cancel
+    settle
+    leave_game
+}
+# The new-game dialog on each kind (Tab to the kind buttons, then Right), then the bundled
+# scenario started as in the first game; the Information menu opens the rule information
+# window and the read-only victory conditions beside the map.
+setup_window_screens() {
+    open_main_screen
+    key alt+f n
+    sleep 1
+    key Tab space
+    shot 55-new-game-scenarios
+    key Right space
+    shot 56-new-game-campaigns
+    key Right space
+    shot 57-new-game-maps
+    key Left Left space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                     # past the briefing
+    sleep 3
+    key alt+i r                    # Information > rule information
+    sleep 1
+    shot 58-rule-information
+    mark
+    xdotool mousemove 100 800 click 1   # the info panel: the keys go to the main window again
+    settle
+    key alt+i v                    # Information > victory conditions
+    sleep 1
+    shot 59-victory-conditions-window
+    mark
+    xdotool mousemove 100 800 click 1
+    settle
+    leave_game
+}
+# The save-as dialog of a running game, with its preview panel (map name, display switch,
+# difficulty, turn limit, file information, size and building count) beside the file list.
+save_as_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key alt+f a
+    sleep 2
+    shot 15b-save-as-preview
+    key Escape
+    leave_game
+}
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
@@ -999,94 +1165,9 @@ shot 37-after-surrender
 leave_game
 
 # ---- Detail and terrain windows ---------------------------------------------------------
-# A new game on the bundled scenario, then each window opened by its menu command, its key
-# or a double click, and closed again by a right click on its face or its close command.
-# An item of the Information menu, opened by a click on the menu (the keyboard focus may be
-# in a floating window).
-info_item() {
-    mark; xdotool mousemove 80 34 click 1; settle
-    key "$1"
-}
-detail_windows_screens() {
-    open_main_screen
-    start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
-    key F1                             # the next own troop into the info panel
-    key F8                             # its detail window
-    shot 40-troop-detail
-    key Escape
-    sleep 1
-    key F3                             # country information
-    shot 41-country-information
-    xdotool mousemove 600 200 click 3
-    settle
-    key alt+i w                        # the weapon list; a double click on its first row
-    mark
-    xdotool mousemove 330 118 click --repeat 2 --delay 80 1
-    settle
-    shot 42-weapon-detail
-    mark
-    xdotool mousemove 700 600 click 3  # a right click on its face closes it
-    settle
-    info_item w                        # the weapon list closes again
-    info_item l                        # terrain information, with its column options
-    shot 43-terrain-list
-    mark
-    xdotool mousemove 1050 69 click 1  # its ">>" button shows the options beside it
-    settle
-    shot 43b-terrain-list-options
-    info_item l
-    info_item m
-    shot 44-terrain-movement-table
-    info_item m
-    info_item a
-    shot 45-terrain-evasion-table
-    info_item a
-    info_item y
-    shot 46-terrain-transport-table
-    info_item y
-    key alt+g c                        # change player
-    shot 47-change-player
-    key Escape
-    leave_game
-}
 detail_windows_screens
 
 # ---- Battle: the attack selection dialog and the battle animation --------------------------
-# A game of the small border scenario with the weapon choice asked before every fire: two
-# turns end with F12; in red's first or second turn its computer-played tank attacks the blue tank,
-# whose counter-fire is asked in the attack selection dialog; confirming it plays the
-# two-sided battle animation, caught in mid-play. (The computer's turn shows its thinking
-# window, which never holds still: fixed waits here instead of settle.)
-battle_screens() {
-    open_main_screen 'SelArms=1\r\n'
-    start_scenario up                 # one file up: ridge_skirmish.v2s
-    sleep 3
-    key F12                        # ends the action phase
-    sleep 2
-    key F12                        # ends the turn; red's tank drives up beside the blue one
-    key Return
-    # Red's tank may attack at once from its first turn: then the counter-fire question comes now.
-    until=$(($(date +%s) + 150))
-    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
-    if ! window_shown 攻撃兵装選択; then
-        key Return                 # turn two's income window
-        sleep 3
-        key F12
-        sleep 2
-        key F12
-        key Return
-        wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
-    fi
-    sleep 2
-    shot 48-attack-selection-dialog
-    xdotool mousemove 794 715 click 1   # its confirm button
-    battle_shot 49-battle-animation
-    sleep 10
-    # The computer's turn goes on; this game is not kept.
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
-}
 battle_screens
 
 # ---- Battle, a user's own attack -----------------------------------------------------------
@@ -1150,42 +1231,6 @@ user_attack_screens() {
 user_attack_screens
 
 # ---- Information windows, third part: the destroyed-troop list and the arm change ---------
-# A new game on the bundled scenario: the destroyed-troop list from the Information menu;
-# then the production phase (F12), where a click on the capital (in the middle of the
-# opening view) opens the production dialog; a double click on its first row (a fighter
-# with two armament packs) adds a production, and "Pack選択" on it opens the arm change
-# dialog. A right click closes that dialog and the production is cancelled.
-production_arm_change_screens() {
-    open_main_screen
-    start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
-    info_item d                        # the destroyed-troop list
-    shot 47b-destroyed-troop-list
-    info_item d
-    key F12                            # ends the action phase: production
-    sleep 3
-    mark
-    xdotool mousemove 1005 848 click 1 # the capital
-    settle
-    shot 47a-production-dialog         # its sort headers, the class one held down
-    mark
-    xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
-    settle
-    mark
-    xdotool mousemove 930 412 click 1  # the pending production
-    settle
-    mark
-    xdotool mousemove 857 616 click 1  # "Pack選択"
-    settle
-    shot 47c-arm-change
-    mark
-    xdotool mousemove 640 300 click 3  # a right click closes it unchanged
-    settle
-    mark
-    xdotool mousemove 1001 670 click 1 # the production dialog's cancel
-    settle
-    leave_game
-}
 production_arm_change_screens
 
 # ---- Setup dialogs, third part: production types -----------------------------------------
@@ -1239,40 +1284,8 @@ product_type_screens() {
 product_type_screens
 
 # ---- Setup dialogs, third part: the new-game kinds, rule information, victory window -----
-# The new-game dialog on each kind (Tab to the kind buttons, then Right), then the bundled
-# scenario started as in the first game; the Information menu opens the rule information
-# window and the read-only victory conditions beside the map.
-setup_window_screens() {
-    open_main_screen
-    key alt+f n
-    sleep 1
-    key Tab space
-    shot 55-new-game-scenarios
-    key Right space
-    shot 56-new-game-campaigns
-    key Right space
-    shot 57-new-game-maps
-    key Left Left space
-    key shift+Tab shift+Tab shift+Tab
-    key Return
-    sleep 2
-    key Return                     # past the briefing
-    sleep 3
-    key alt+i r                    # Information > rule information
-    sleep 1
-    shot 58-rule-information
-    mark
-    xdotool mousemove 100 800 click 1   # the info panel: the keys go to the main window again
-    settle
-    key alt+i v                    # Information > victory conditions
-    sleep 1
-    shot 59-victory-conditions-window
-    mark
-    xdotool mousemove 100 800 click 1
-    settle
-    leave_game
-}
 setup_window_screens
+save_as_screens
 
 # ---- Troop rename and campaign deployment -----------------------------------------------------
 troop_rename_screens

@@ -4,6 +4,7 @@ listed size, cell grid and transparent key; every sound is a playable 16-bit PCM
 With --reproduce GENERATOR it also generates everything again and compares byte for byte.
 
 Usage: test_manifest.py MANIFEST GAME_FOLDER [--reproduce generate.py]"""
+import csv
 import filecmp
 import os
 import struct
@@ -26,6 +27,20 @@ def read_manifest(path):
                 header = fields
                 continue
             rows.append(dict(zip(header, fields)))
+    return rows
+
+
+def weapon_rows():
+    """A detail-window picture for every weapon of the master table (unit\\NNNN.bmp by its
+    unit picture number), as wide and high as the windows' picture box leaves inside its frame."""
+    master = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "master", "weapon.csv")
+    rows = []
+    with open(master, encoding="utf-8") as f:
+        for weapon in csv.DictReader(f):
+            n = int(weapon["unit_picture"])
+            rows.append({"kind": "picture", "folder": "unit", "file": "%04d.bmp" % n if n < 1000 else "%d.bmp" % n,
+                         "width": "352", "height": "152", "cell": "", "cols": "1", "rows": "1", "bits": "8",
+                         "key": "", "owner": "", "note": "weapon picture of " + weapon["name"]})
     return rows
 
 
@@ -111,7 +126,7 @@ def main():
         reproduce = args[i + 1]
         del args[i:i + 2]
     manifest, game = args
-    rows = read_manifest(manifest)
+    rows = read_manifest(manifest) + weapon_rows()
     failures = []
     for row in rows:
         path = os.path.join(game, row["folder"], row["file"])

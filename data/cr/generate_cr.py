@@ -456,9 +456,12 @@ def pane_mask(width):
 # ---- Panels of the battle dialogs -------------------------------------------------------------
 
 def draw_panel(height, labels):
+    """panel_fig1 (labels: the attack selection, with its value captions and, under both
+    halves, one undivided bar for the prompt and the buttons) and panel_fig2."""
     cv = Canvas(600, height, fill=rgb(24, 32, 52))
+    bar = 366 if labels else height  # the halves end above the prompt bar
     for half in (0, 300):
-        cv.frame(half + 2, 2, 296, height - 4, rgb(90, 110, 150))
+        cv.frame(half + 2, 2, 296, bar - 4, rgb(90, 110, 150))
         cv.rect(half + 6, 6, 80, 60, rgb(16, 22, 38))
         cv.rect(half + 6, 68, 288, 74, rgb(18, 26, 44))
         cv.rect(half + 6, 144, 288, 114, rgb(16, 22, 38))
@@ -471,8 +474,15 @@ def draw_panel(height, labels):
             text.draw(cv, half + 100, 276, "発数", rgb(150, 170, 210), size=12)
             text.draw(cv, half + 10, 310, "命中", rgb(150, 170, 210), size=12)
             text.draw(cv, half + 10, 344, "防御", rgb(150, 170, 210), size=12)
-    text.draw(cv, 110, height - 26 if labels else height - 24, "攻撃側", rgb(255, 200, 120), size=14)
-    text.draw(cv, 410 if labels else 300, height - 26 if labels else height - 24, "防御側", rgb(140, 200, 255), size=14)
+    if labels:
+        # Each half's side over its values; the prompt (right-aligned up to x 400) and the
+        # buttons share the bar below.
+        cv.frame(2, bar, 596, height - bar - 2, rgb(90, 110, 150))
+        text.draw(cv, 226, 50, "攻撃側", rgb(255, 200, 120), size=12)
+        text.draw(cv, 526, 50, "防御側", rgb(140, 200, 255), size=12)
+    else:
+        text.draw(cv, 110, height - 24, "攻撃側", rgb(255, 200, 120), size=14)
+        text.draw(cv, 300, height - 24, "防御側", rgb(140, 200, 255), size=14)
     return cv
 
 

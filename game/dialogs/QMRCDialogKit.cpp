@@ -1,4 +1,5 @@
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,13 @@ void PlaceDialog(HWND dialog, int clientWidth, int clientHeight, POINT origin) {
     if (x < work.left) x = work.left;
     if (y < work.top) y = work.top;
     MoveWindow(dialog, x, y, width, height, FALSE);
+}
+
+void PlaceWindowAt(HWND dialog, int clientWidth, int clientHeight, POINT topLeft) {
+    RECT r = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+    PlaceDialog(dialog, clientWidth, clientHeight, POINT{topLeft.x - r.left, topLeft.y - r.top});
 }
 
 POINT CentreOver(HWND owner, HWND, int clientWidth, int clientHeight) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 #include "game/dialogs/QMRCRulePages.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -23,7 +24,7 @@ int QMRCRuleInfoWindow::OnInitDialog() {
     // By default at the top-left of the map, beside the info panel when it stands left.
     POINT origin = {state_.options.leftInfoPanel ? 216 : GetSystemMetrics(SM_CXVSCROLL), 0};
     if (parent && parent->hwnd) ClientToScreen(parent->hwnd, &origin);
-    PlaceDialog(d, kWidth, height, origin);
+    PlaceWindowAt(d, kWidth, height, origin);
     BuildRulePages(d, reduced_, Tabs);
     AddControl(d, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 0, OkButton, 296, reduced_ ? 138 : 404, 96, 24, 14);
     AddControl(d, "STATIC", "ルール：", SS_LEFT, 0, NameLabel, 8, 11, 56, 12, 14);

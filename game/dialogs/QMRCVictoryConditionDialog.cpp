@@ -6,6 +6,7 @@
 
 #include "framework/swApplication.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -116,7 +117,7 @@ int QMRCVictoryConditionDialog::OnInitDialog() {
         // Beside the info panel at the top-left of the map, unless it was moved before.
         POINT origin = {state_.options.leftInfoPanel ? 216 : GetSystemMetrics(SM_CXVSCROLL), 0};
         if (owner) ClientToScreen(owner, &origin);
-        PlaceDialog(d, kClientWidth, kClientHeight, origin);
+        PlaceWindowAt(d, kClientWidth, kClientHeight, origin);
     } else {
         PlaceDialog(d, kClientWidth, kClientHeight, CentreOver(owner, d, kClientWidth, kClientHeight));
     }
@@ -197,8 +198,11 @@ void QMRCVictoryConditionDialog::ShowCountryPage(int country, int leaving) {
     if (readOnly_ || !TakesPart(country)) {
         for (int id = BuildingCheck; id <= TurnOverLabel; ++id) EnableItem(d, id, false);
         for (int id = TurnOverVictory; id <= TurnOverDraw; ++id) EnableItem(d, id, false);
-        SetChecked(d, AnyCondition, false);
-        SetChecked(d, AllConditions, false);
+        // Read-only, a taking-part country's combination stays readable: whether one
+        // condition wins or every one is needed.
+        const bool combined = readOnly_ && TakesPart(country) && (r.building || r.troop || r.transport);
+        SetChecked(d, AnyCondition, combined && (r.flags & VictoryNeedsAll) == 0);
+        SetChecked(d, AllConditions, combined && (r.flags & VictoryNeedsAll) != 0);
         return;
     }
     UpdateBuildingGroup();

@@ -222,6 +222,12 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     if (quickPicture_) DeleteObject(quickPicture_);
     quickPicture_ = picture;
     SetWindowLongPtrA(quickWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture));
+    // The picture of troops and land is taller than the placement allows for: the whole
+    // popup stays inside the map, clear of the scroll bars.
+    RECT client;
+    GetClientRect(hwnd, &client);
+    quickX_ = std::max(0, std::min<int>(quickX_, client.right - size.cx));
+    quickY_ = std::max(0, std::min<int>(quickY_, client.bottom - size.cy));
     SetWindowPos(quickWindow_, HWND_TOP, quickX_, quickY_, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     InvalidateRect(quickWindow_, nullptr, FALSE);
     quickShown_ = true;

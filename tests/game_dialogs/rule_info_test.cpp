@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include "dialog_driver.h"
+#include "framework/swSettings.h"
 #include "game/dialogs/QMRCRuleInfoWindow.h"
+#include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "game/dialogs/QMRCRulePages.h"
 
 namespace {
@@ -138,6 +140,44 @@ TEST_F(RuleInfoTest, TheSimpleFormShowsOnlyItsPage) {
     }
     EXPECT_EQ(6, shown);
     EXPECT_EQ(nullptr, GetDlgItem(d, W::Tabs));
+}
+
+// Both information windows open, unless moved before, with their own outer top-left corner (the
+// caption's) at the owner's client point (216, 0) beside a left info panel, or at the scroll
+// bar's width without it: the owner's menu bar above that point stays in view.
+TEST_F(RuleInfoTest, InformationWindowsOpenWithTheirCornerAtTheTopOfTheMap) {
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    const struct {
+        const char* name;
+        const char* placement;
+        bool leftPanel;
+        int x;
+        POINT client;  // the screen point of the client corner it is placed from
+    } cases[] = {
+        // Opened here without a main window object, each takes the screen's corner.
+        {"rule information, panel left", W::kPlacement, true, 216, {0, 0}},
+        {"rule information, panel right", W::kPlacement, false, scrollBar, {0, 0}},
+        {"victory conditions, panel left", QMRCVictoryConditionDialog::kPlacement, true, 216, {0, 0}},
+    };
+    VictoryConditionRecord block[CountryCount];
+    GetVictoryConditions(*state, block);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        swCSettings("WindowInfo", (std::string(c.placement) + "WindowZoomed").c_str()).WriteInt(-1);  // never moved
+        state->options.leftInfoPanel = c.leftPanel;
+        swCDialog* window = std::string(c.placement) == W::kPlacement
+                                ? static_cast<swCDialog*>(new W(nullptr, *state, owner_))
+                                : new QMRCVictoryConditionDialog(nullptr, *state, block, owner_);
+        ASSERT_TRUE(window->ShowModeless());
+        window_ = window->hwnd;
+        driver::Pump();
+        RECT r;
+        GetWindowRect(window_, &r);
+        EXPECT_EQ(c.client.x + c.x, r.left);
+        EXPECT_EQ(c.client.y, r.top);
+        DestroyWindow(window_);
+        window_ = nullptr;
+    }
 }
 
 }  // namespace

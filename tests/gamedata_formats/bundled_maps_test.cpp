@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "game_fixture.h"
 #include "framework/swFile.h"
+#include "gamedata/HexGeometry.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
@@ -16,6 +18,7 @@ struct BundledMap {
     const char* file;
     int width, height, countries;
     bool scenario;
+    bool facilities = true;  // cities, airports, ports and factories
 } const kBundledMaps[] = {
     {"map\\bay32.v2m", 32, 32, 2, false},
     {"map\\isles64.v2m", 64, 64, 4, false},
@@ -23,6 +26,7 @@ struct BundledMap {
     {"map\\strait_crisis.v2s", 64, 48, 4, true},
     {"map\\five_rivers.v2s", 80, 64, 5, true},
     {"map\\northern_front.v2s", 256, 256, 2, true},
+    {"map\\ridge_skirmish.v2s", 16, 12, 2, true, false},  // two capitals on a small front
 };
 
 // Every bundled campaign: its maps' sizes in the order a player who wins every map meets them.
@@ -41,6 +45,22 @@ int CountTakingPart(const QMRCGameState& state) {
     return n;
 }
 
+// A scenario written out for the player: a comment for the new-game dialog and every part of
+// its briefing (headline, subheading, story, order, conditions, participants).
+void ExpectWrittenScenario(const QMRCLoadedGame& game, const char* what) {
+    const ScenarioHeader& h = game.scenarioHeader;
+    struct Text {
+        const char* name;
+        const char* text;
+    } const texts[] = {
+        {"comment", game.mapHeader.comment},        {"headline", h.briefingHeadline},
+        {"subheading", h.briefingSubheading},       {"body", h.briefingBody},
+        {"order name", h.orderName},                {"order", h.orderBody},
+        {"conditions", h.conditions},               {"participants", h.participants},
+    };
+    for (const Text& t : texts) EXPECT_NE('\0', t.text[0]) << what << " has no " << t.name;
+}
+
 class BundledMaps : public LoadedGame {};
 
 }  // namespace
@@ -56,15 +76,69 @@ TEST_F(BundledMaps, EveryMapAndScenarioLoadsReadyForPlay) {
         for (int c = 0; c < 8; ++c) troops += map->troops.CountTroops(c);
         if (m.scenario) {
             EXPECT_GT(troops, 0) << m.file;
-            EXPECT_NE('\0', loaded->scenarioHeader.briefingBody[0]) << m.file;
+            ExpectWrittenScenario(*loaded, m.file);
+        } else {
+            EXPECT_NE('\0', loaded->mapHeader.comment[0]) << m.file << " has no comment";
         }
-        // Cities, airports, ports and factories on every map.
+        if (!m.facilities) continue;
+        // Cities, airports, ports and factories on every larger map.
         bool kinds[LandKindCount] = {};
         for (const BuildingRecord& b : map->buildings) kinds[state->FindLand(b.landType)->kind] = true;
         for (int kind : {LandKindCapital, LandKindSmallCity, LandKindAirport, LandKindPort, LandKindFactory})
             EXPECT_TRUE(kinds[kind]) << m.file << " lacks land kind " << kind;
     }
     EXPECT_EQ(0, CountedPrompts::count);
+}
+
+// Rivers are lines: no three river hexes that all join one another (the wide rivers drew a
+// bar between every pair of neighbours), and every river, with its tributaries, runs into a
+// lake or shallows that it joins rather than ending in open land.
+TEST_F(BundledMaps, RiversAreLinesThatRunIntoWater) {
+    for (const BundledMap& m : kBundledMaps) {
+        ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + m.file).c_str())) << m.file;
+        const int w = map->planes.Width(), h = map->planes.Height();
+        auto isRiver = [&](int c, int r) { return map->planes.Cell(c, r)->HasRiver(); };
+        std::vector<int> component(static_cast<size_t>(w) * h, -1);
+        std::vector<bool> reachesWater;
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                if (!isRiver(col, row) || component[row * w + col] >= 0) continue;
+                const int id = static_cast<int>(reachesWater.size());
+                reachesWater.push_back(false);
+                std::vector<HexPos> todo{HexPos{col, row}};
+                component[row * w + col] = id;
+                while (!todo.empty()) {
+                    const HexPos p = todo.back();
+                    todo.pop_back();
+                    const MapCellRecord* cell = map->planes.Cell(p.column, p.row);
+                    HexPos joined[6];
+                    int rivers = 0;
+                    for (int d = 0; d < 6; ++d) {
+                        if (!(cell->river & (1 << d))) continue;
+                        HexPos n;
+                        GetHexNeighbor(n, p.column, p.row, d, w, h);
+                        ASSERT_GE(n.column, 0) << m.file;
+                        if (!isRiver(n.column, n.row)) {
+                            reachesWater[id] = true;
+                            continue;
+                        }
+                        joined[rivers++] = n;
+                        if (component[n.row * w + n.column] < 0) {
+                            component[n.row * w + n.column] = id;
+                            todo.push_back(n);
+                        }
+                    }
+                    for (int a = 0; a < rivers; ++a)
+                        for (int b = a + 1; b < rivers; ++b)
+                            EXPECT_GT(GetHexDistance(joined[a], joined[b]), 1)
+                                << m.file << ": river hexes (" << p.column << "," << p.row << "), (" << joined[a].column
+                                << "," << joined[a].row << ") and (" << joined[b].column << "," << joined[b].row
+                                << ") all join";
+                }
+            }
+        for (size_t id = 0; id < reachesWater.size(); ++id)
+            EXPECT_TRUE(reachesWater[id]) << m.file << ": river " << id << " ends in open land";
+    }
 }
 
 // The scenario's minefields come through the map builder and the loader with their charges
@@ -166,7 +240,7 @@ TEST_F(BundledMaps, EveryCampaignIsWonMapByMapToItsEnding) {
             EXPECT_EQ(c.widths[m], map->planes.Width());
             EXPECT_EQ(c.heights[m], map->planes.Height());
             ExpectPlayableGame(*state, *map, *loader, c.file);
-            EXPECT_NE('\0', loaded->scenarioHeader.briefingBody[0]);
+            ExpectWrittenScenario(*loaded, c.file);
             // Something for the player to take: a victory target on a building.
             bool target = false;
             for (int slot = 0; slot < map->planes.GetMapLabelCount(); ++slot) {

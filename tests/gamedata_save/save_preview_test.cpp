@@ -73,6 +73,26 @@ TEST_F(SavePreview, TheHookBuildsTheControls) {
     EXPECT_EQ(170, r.bottom - r.top);
 }
 
+// Every caption and value of the preview is written in a font no taller than its control,
+// so that none is clipped or runs into its neighbours.
+TEST_F(SavePreview, ItsTextsFitTheirControls) {
+    for (int id : {SavePreviewMapName, SavePreviewModeLabel, SavePreviewTerrainMode, SavePreviewOwnerMode,
+                   SavePreviewLevelLabel, SavePreviewLimitLabel, SavePreviewFileLabel, SavePreviewSize,
+                   SavePreviewCountLabel}) {
+        HWND control = GetDlgItem(dialog, id);
+        ASSERT_NE(nullptr, control) << id;
+        RECT box;
+        GetClientRect(control, &box);
+        HDC dc = GetDC(control);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics = {};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_LE(metrics.tmHeight, box.bottom) << id;
+    }
+}
+
 TEST_F(SavePreview, ASaveFillsThePreviewAndAWrongExtensionClearsIt) {
     const std::string path = SaveBay();
     QMRCSaveImage image;

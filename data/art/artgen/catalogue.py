@@ -4,6 +4,7 @@ from . import terrain, buildings, overlays, units, effects, ui, phasewindows, re
 from . import environment, rulelist
 from . import details
 from . import producttypes
+from . import weapons
 from .palette import VARIANTS, acted, night
 
 
@@ -128,4 +129,5 @@ def pictures():
     for k in range(len(units.PICTURE_CLASSES)):
         p[("munit", "unit%02d_1.bmp" % (k + 1))] = lambda k=k: units.picture_file(k, 32)
         p[("munit", "unit%02d_2.bmp" % (k + 1))] = lambda k=k: units.picture_file(k, 48)
+    p.update(weapons.files())
     return p

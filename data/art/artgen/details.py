@@ -9,6 +9,8 @@ BOX = rgb(30, 36, 44)
 CAPTION = rgb(180, 190, 200)
 PAPER = rgb(236, 236, 228)
 LINE = rgb(160, 160, 150)
+CHOSEN = rgb(44, 62, 92)     # the chosen mode's plate
+LIT = rgb(230, 190, 80)
 
 
 def _box(cv, x, y, w, h):
@@ -28,7 +30,7 @@ def _label(cv, x, y, s, size=12):
 
 
 def _weapon_panels(cv):
-    _box(cv, 8, 6, 436, 306)                      # identity, picture, production, layers
+    _box(cv, 8, 6, 436, 312)                      # identity, picture, production, layers (迎撃 to 314)
     _box(cv, 16, 48, 360, 160)
     for (x, y, s) in ((16, 14, 0), (16, 36, 1), (296, 14, 2), (336, 36, 3), (384, 112, 4), (384, 142, 5), (384, 172, 6),
                       (16, 214, 7), (16, 258, 8), (16, 280, 9), (16, 302, 10)):
@@ -87,13 +89,30 @@ def cargo_panel():
     return cv
 
 
+def arm_plate(cv, x, y, chosen):
+    """One mode plate of change_btn.bmp (264 x 192): the dialog writes the mode's name at
+    (8, 8), its armament rows from (8, 50) and each value right of its caption here."""
+    _box(cv, x, y, 264, 192)
+    if chosen:
+        cv.rect(x + 1, y + 1, 262, 190, CHOSEN)
+        cv.frame(x, y, 264, 192, LIT)
+        cv.frame(x + 1, y + 1, 262, 190, LIT)
+    cv.rect(x + 8, y + 26, 248, 1, FACE_L)                       # under the mode's name
+    text.draw(cv, x + 8, y + 32, words.DETAIL_ARMS[0], CAPTION, 12)
+    text.draw(cv, x + 216, y + 32, words.DETAIL_ARMS[1], CAPTION, 12)
+    cv.rect(x + 8, y + 128, 248, 1, FACE_L)                      # over the mode's values
+    for (lx, ly, s) in ((8, 132, 1), (132, 132, 2), (8, 152, 3), (152, 152, 4), (8, 172, 5)):
+        text.draw(cv, x + lx, y + ly, words.ARM_PLATE[s], CAPTION, 12)
+    return cv
+
+
 def arm_change():
+    """The arm change face: a dim empty box where a mode the weapon lacks would stand (its
+    plate from change_btn.bmp covers the box of every mode it has)."""
     cv = _face(720, 560)
     for a in range(4):
         g, f = 272 * (a % 2), 8 + 200 * (a // 2)
         _box(cv, g + 8, f, 264, 192)
-        for (x, y, s) in ((16, 8, 0), (16, 132, 1), (140, 132, 2), (16, 152, 3), (160, 152, 4), (16, 172, 5)):
-            _label(cv, g + x, f + y, words.ARM_PLATE[s])
     _box(cv, 8, 432, 704, 118)
     for (x, s) in ((16, 0), (224, 1), (260, 2), (296, 3), (484, 4), (528, 5), (568, 6), (620, 7), (650, 8), (680, 9)):
         _label(cv, x, 434, words.DETAIL_ARMS[s])

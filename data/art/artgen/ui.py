@@ -322,8 +322,14 @@ def merge_btn():
 
 
 def change_btn():
-    cv = Canvas(864, 560, fill=PANEL)
-    backdrop(cv, 0, 0, 864, 480)
+    """The arm change sheet: the four mode plates (rows 0-192 normal, 192-384 the chosen
+    mode), the armament highlight bars, and the 144 x 40 buttons in rows 480-560."""
+    from . import details
+    cv = Canvas(4 * 264, 560, fill=PANEL)
+    backdrop(cv, 0, 0, 4 * 264, 480)
+    for a in range(4):
+        details.arm_plate(cv, 264 * a, 0, False)
+        details.arm_plate(cv, 264 * a, 192, True)
     for i, lab in enumerate(words.CHANGE):
         strip(cv, 144 * i, 144, 40, [(480, 0), (520, 1)], lab, 16)
     return cv
