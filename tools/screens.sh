@@ -532,7 +532,8 @@ fill_window_screens() {
 # own. The briefing shows at the top of its text, then paged down by a click on the lower
 # part of its scroll bar; the orders show the map overview at the lower left beside the text,
 # with the objectives blinking (two shots at different moments of the blink); the last page
-# offers 設定 beside 開始, which opens the map's settings over the briefing.
+# offers マップ設定 beside 開始, which opens the map's settings list over the briefing, and its
+# 設定変更 the map settings dialog.
 briefing_scroll_screens() {
     awk '
         /^file = five_rivers.v2s/ { print "file = screens_scroll.v2s"; next }
@@ -572,8 +573,22 @@ briefing_scroll_screens() {
     wait_window マップ設定一覧 60 || true
     sleep 2
     shot 83-briefing-map-settings-list
+    mark; xdotool mousemove 371 859 click 1; settle   # 設定変更: the map settings dialog
+    shot 84-briefing-map-settings-dialog
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
+}
+
+# The first start: the sound notice over the animated title. The title lasts as long as its
+# opening music; without a sound device here there is none, so once the notice is passed the
+# title ends on its own at its first check, a second later, with no click: the main screen.
+first_start_screens() {
+    start_game
+    shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
+    xdotool key Return
+    sleep 4
+    wait_still 30
+    shot 02-title-ended-on-its-own
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
@@ -584,16 +599,7 @@ if [ -n "${SCREENS_ONLY:-}" ]; then
 fi
 
 # ---- First start: title, main screen, menus, About -------------------------------------
-start_game
-shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
-xdotool key Return
-# The title lasts as long as its opening music; without a sound device there is none, so it
-# ends on its own at its first check, a second later, with no click: the main screen.
-sleep 1
-shot 02-title
-sleep 3
-wait_still 30
-shot 02b-title-ended-on-its-own
+first_start_screens
 shot 03-main-screen
 key alt+f
 shot 04-file-menu

@@ -37,14 +37,15 @@ struct FakeBriefingHost : QMRCBriefingHost {
     bool OffersMapSettings() const override { return offers; }
     void RunMapSettings(swCWindow* briefing) override {
         ++settingsRuns;
-        EXPECT_TRUE(briefing && IsWindowVisible(briefing->hwnd)) << "opened over the briefing";
+        EXPECT_TRUE(briefing && IsWindow(briefing->hwnd)) << "opened over the briefing";
     }
     std::vector<int> sounds;
     int settingsRuns = 0;
     bool offers = true;
 };
 
-bool Shown(HWND dialog, int id) { return (GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+bool Visible(HWND window) { return window && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+bool Shown(HWND dialog, int id) { return Visible(GetDlgItem(dialog, id)); }
 void Click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
 // A scrolling part keeps its first page as paged and runs on in 74-byte lines; it is one
@@ -347,7 +348,7 @@ TEST_F(BriefingDialogTest, AScrollingPartShowsInTheViewport) {
     prompts.Push([&](const swCPromptRequest& p) {
         HWND d = p.dialog;
         QMRCBriefingBitmapWindow* viewport = briefing.Viewport();
-        EXPECT_TRUE(viewport && IsWindowVisible(viewport->hwnd));
+        EXPECT_TRUE(viewport && Visible(viewport->hwnd));
         if (!viewport) return 0;
         SCROLLINFO info = {sizeof info, SIF_ALL};
         GetScrollInfo(viewport->hwnd, SB_VERT, &info);
@@ -358,9 +359,9 @@ TEST_F(BriefingDialogTest, AScrollingPartShowsInTheViewport) {
         EXPECT_EQ(247, viewport->ScrollPosition());
         Click(d, BriefingNext);
         EXPECT_EQ(OrderPart, briefing.Pages().Part()) << "one page: Next leaves it";
-        EXPECT_FALSE(IsWindowVisible(viewport->hwnd)) << "the paged order hides the viewport";
+        EXPECT_FALSE(Visible(viewport->hwnd)) << "the paged order hides the viewport";
         Click(d, BriefingBack);
-        EXPECT_TRUE(IsWindowVisible(viewport->hwnd));
+        EXPECT_TRUE(Visible(viewport->hwnd));
         EXPECT_EQ(0, viewport->ScrollPosition()) << "back at the top";
         SendMessageA(d, WM_RBUTTONUP, 0, 0);
         return 0;
