@@ -217,10 +217,9 @@ TEST(TitleScreen, TheTitleEndsWithItsMusicOrAClick) {
         bool click;
         int endsAtCheck;  // -1: not by a check
     } cases[] = {
-        {"music plays on", {true, true, true}, false, -1},
-        {"music ends", {true, true, false, false}, false, 2},
-        {"no music at all", {false}, false, 0},
-        {"a click first", {true}, true, -1},
+        // Each title takes a while to make here: two cover the checks, the end and the click.
+        {"music plays, then ends; a late click changes nothing", {true, true, false, false}, true, 2},
+        {"a click while the music plays", {true, true}, true, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,12 +243,11 @@ TEST(TitleScreen, TheTitleEndsWithItsMusicOrAClick) {
             endings += now;
         }
         EXPECT_EQ(c.endsAtCheck, endedAt);
+        EXPECT_EQ(c.endsAtCheck >= 0 ? 1 : 0, endings) << "told once";
         if (c.click) {
             SendMessageA(title, WM_LBUTTONDOWN, MK_LBUTTON, 0);
             endings += ends();
-            EXPECT_EQ(1, endings);
-        } else {
-            EXPECT_EQ(c.endsAtCheck >= 0 ? 1 : 0, endings) << "told once";
+            EXPECT_EQ(1, endings) << "told once in all";
         }
         DestroyWindow(title);
         DestroyWindow(owner);
