@@ -177,15 +177,14 @@ file_item() {
     mark; xdotool mousemove 30 34 click 1; settle
     key "$1"
 }
-# Starts the game in normal mode (with the settings lines given, if any) and clicks past the
-# sound notice and the title to the main screen.
+# Starts the game in normal mode (with the settings lines given, if any), passes the
+# sound notice and waits until the title has ended on its own: the main screen.
 open_main_screen() {
     printf '[Environment]\r\nSimpleMode=0\r\n%b' "${1:-}" >"$ini"
     start_game
-    key Return                     # the sound notice
-    mark
-    xdotool mousemove 640 700 click 1
-    settle
+    key Return                     # the sound notice; the title then ends with its (absent) music
+    sleep 2
+    wait_still 30
 }
 # A new game from the main screen: the new-game dialog opens with the focus on its first
 # button (Cancel); Tab goes to the kind buttons, Space picks the scenario kind, Shift+Tab back
@@ -444,7 +443,8 @@ bundled_set_screens() {
     sleep 3
     wait_still 30
     shot 71c-briefing-five-rivers
-    mark; xdotool mousemove 893 754 click 1; settle   # 次へ: the orders with its two ways to win
+    xdotool mousemove 893 754 click 1  # 次へ: the orders with its two ways to win
+    sleep 4                            # its objectives blink: the screen never holds still
     shot 71d-orders-five-rivers
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: the briefing again
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
@@ -813,6 +813,69 @@ save_as_screens() {
     key Escape
     leave_game
 }
+# A scenario whose briefing is set to scroll: a copy of the five-river scenario with a long
+# briefing shown as one scrolling page (the orders stay paged), built into a folder of its
+# own. The briefing shows at the top of its text, then paged down by a click on the lower
+# part of its scroll bar; the orders show the map overview at the lower left beside the text,
+# with the objectives blinking (two shots at different moments of the blink); the last page
+# offers マップ設定 beside 開始, which opens the map's settings list over the briefing, and its
+# 設定変更 the map settings dialog.
+briefing_scroll_screens() {
+    awk '
+        /^file = five_rivers.v2s/ { print "file = screens_scroll.v2s"; next }
+        /^briefing_display = / { print "briefing_display = 2"; next }
+        { print }
+        /^body = / {
+            for (i = 1; i <= 30; i++)
+                printf "body = 第%d報　大河の流域では五つの国の軍が動き出した。各国は渡河点と首都の守りを固めている。\n", i
+        }' "$root/data/maps/five_rivers.v2s.txt" >"$work/screens_scroll.v2s.txt"
+    maps=$(build_map_folder "$work/screens_scroll.v2s.txt" scrollmap) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    sleep 1
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 3
+    wait_still 30
+    shot 80-briefing-scroll-top
+    # The viewport's scroll bar runs down the page's right edge (x 944-956 on the screen);
+    # a click above its down arrow pages down three quarters of the view.
+    mark; xdotool mousemove 950 700 click 1; settle
+    mark; xdotool mousemove 950 700 click 1; settle
+    shot 80b-briefing-scrolled-down
+    xdotool mousemove 893 754 click 1  # 次へ: the orders, paged
+    sleep 3                            # the objectives blink: the screen never holds still
+    shot 81-orders-overview-beside-text-blink-1
+    sleep 1.2
+    shot 81b-orders-overview-beside-text-blink-2
+    xdotool mousemove 893 754 click 1  # 次へ: the conditions, the last page
+    sleep 3
+    wait_still 20
+    shot 82-briefing-last-page-map-settings
+    mark; xdotool mousemove 545 754 click 1; settle   # 設定: the map's settings
+    wait_window マップ設定一覧 60 || true
+    sleep 2
+    shot 83-briefing-map-settings-list
+    mark; xdotool mousemove 371 859 click 1; settle   # 設定変更: the map settings dialog
+    shot 84-briefing-map-settings-dialog
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# The first start: the sound notice over the animated title. The title lasts as long as its
+# opening music; without a sound device here there is none, so once the notice is passed the
+# title ends on its own at its first check, a second later, with no click: the main screen.
+first_start_screens() {
+    start_game
+    shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
+    xdotool key Return
+    sleep 4
+    wait_still 30
+    shot 02-title-ended-on-its-own
+}
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
@@ -822,13 +885,7 @@ if [ -n "${SCREENS_ONLY:-}" ]; then
 fi
 
 # ---- First start: title, main screen, menus, About -------------------------------------
-start_game
-shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
-key Return
-shot 02-title
-mark
-xdotool mousemove 640 700 click 1
-settle
+first_start_screens
 shot 03-main-screen
 key alt+f
 shot 04-file-menu
@@ -1316,6 +1373,7 @@ fill_window_screens
 bundled_set_screens
 command_click_screens
 rule_label_screens
+briefing_scroll_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

@@ -197,6 +197,16 @@ void QMRMECScenarioSettingsDialog::Preview(bool ending) {
     PreviewScenarioPages(this, doc_, ending, (ending ? endingPicturePath : briefingPicturePath).c_str());
 }
 
+namespace {
+// The author's preview: silent, and the map's settings are the editor's own business.
+class PreviewBriefingHost : public QMRCBriefingHost {
+public:
+    void PlayPageSound(int) override {}
+    bool OffersMapSettings() const override { return false; }
+    void RunMapSettings(swCWindow*) override {}
+};
+}  // namespace
+
 void PreviewScenarioPages(swCWindow* owner, QMRMECDocument& doc, bool ending, const char* pictureFile) {
     // A picture chosen but not yet kept stands in for the scenario's own.
     std::vector<uint8_t> photo = doc.pictures[ending ? 1 : 0];
@@ -205,7 +215,8 @@ void PreviewScenarioPages(swCWindow* owner, QMRMECDocument& doc, bool ending, co
         QMRCGameEndNewsDialog dialog(owner, doc.scenarioHeader, photo);
         dialog.ShowModal();
     } else {
-        QMRCBriefingDialog dialog(owner, doc.scenarioHeader, photo, doc.mapHeader.difficulty, false, false);
+        PreviewBriefingHost host;
+        QMRCBriefingDialog dialog(owner, host, doc.scenarioHeader, photo, doc.mapHeader.difficulty, false, false);
         dialog.KeepBackButton();
         dialog.ShowModal();
     }

@@ -57,8 +57,7 @@ void DrawCaptions(HDC dc, HFONT headingFont, HFONT captionFont) {
 }  // namespace
 
 BattleResultTurns BattleResultTurnRow(int turnLimit, int turn) {
-    const int shown = ShownTurn(turn, turnLimit);
-    return {turnLimit, shown, static_cast<int64_t>(turnLimit) - shown};
+    return {turnLimit, turn, static_cast<int64_t>(turnLimit) - turn};
 }
 
 std::string FormatBattleResultNumber(int64_t value) {

@@ -13,8 +13,8 @@ class QMRCInfoWindowHost;
 // A number as the table shows it: "%9d", 999999999 above that, dashes when negative.
 std::string FormatBattleResultNumber(int64_t value);
 
-// The first row: the turn limit, the current turn and the turns left. After the limit has
-// ended the game the thread's turn is one past it; the row stops at the limit.
+// The first row: the turn limit, the current turn and the turns left, as the game holds them;
+// the turns left go negative (shown as dashes) past the limit and without one.
 struct BattleResultTurns {
     int64_t limit, turn, left;
 };

@@ -61,6 +61,15 @@ QMRCBriefingPages::QMRCBriefingPages(const ScenarioHeader& header, bool review, 
     Terminate(header_.participants);
     briefing_ = PaginateText(header_.briefingBody, sizeof header_.briefingBody, kNewsPage);
     order_ = PaginateText(header_.orderBody, sizeof header_.orderBody, kOrderPage);
+    // A scrolling part is one page: Next leaves it at once, Back enters it on that page.
+    if (ScrollDisplay(BriefingPart)) {
+        briefing_.resize(std::min<size_t>(briefing_.size(), 1));
+        briefingRest_ = CutContinuation(header_.briefingBody, sizeof header_.briefingBody, kNewsPage);
+    }
+    if (ScrollDisplay(OrderPart)) {
+        order_.resize(std::min<size_t>(order_.size(), 1));
+        orderRest_ = CutContinuation(header_.orderBody, sizeof header_.orderBody, kOrderPage);
+    }
     // A part that is shown has at least its (maybe empty) first page.
     if (briefing_.empty()) briefing_.push_back(0);
     if (order_.empty()) order_.push_back(0);
@@ -74,6 +83,12 @@ bool QMRCBriefingPages::PartShown(int part) const {
     if (part == BriefingPart) return !review_ && header_.briefingDisplay != 0;
     if (part == OrderPart) return header_.orderDisplay != 0;
     return true;
+}
+
+bool QMRCBriefingPages::ScrollDisplay(int part) const {
+    if (part == BriefingPart) return header_.briefingDisplay == 2;
+    if (part == OrderPart) return header_.orderDisplay == 2;
+    return false;
 }
 
 int QMRCBriefingPages::PageCount(int part) const {

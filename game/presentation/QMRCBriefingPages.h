@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/presentation/QMRCScenarioText.h"
 #include "gamedata/ScenarioFileFormat.h"
 
 enum QMRCBriefingPart { BriefingPart = 0, OrderPart = 1, ConditionsPart = 2 };
@@ -31,6 +32,10 @@ public:
     int Page() const { return page_; }
     int PageCount(int part) const;
     bool PartShown(int part) const;
+    // The briefing or the order shown as one scrolling page: its first page as laid out for
+    // paging, then the rest in continuation lines.
+    bool ScrollDisplay(int part) const;
+    const QMRCContinuation& Continuation(int part) const { return part == BriefingPart ? briefingRest_ : orderRest_; }
     bool OnLastPage() const { return part_ == ConditionsPart && page_ + 1 >= PageCount(ConditionsPart); }
     bool BackOffered() const;
 
@@ -49,6 +54,7 @@ private:
     ScenarioHeader header_;
     bool review_, lockFirst_;
     std::vector<int> briefing_, order_;
+    QMRCContinuation briefingRest_, orderRest_;
     std::vector<std::vector<QMRCConditionLine>> conditions_;
     int firstPart_ = ConditionsPart;
     int part_ = ConditionsPart, page_ = 0;

@@ -84,24 +84,24 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     if (!won) {
         e.turnLimit = e.turnsPlayed = e.turnsLeft = e.turnsShare = -1;
         e.fundsReceived = e.fundsSpent = e.balance = e.fundsShare = -1;
-        e.membersFielded = e.membersLost = e.membersNow = e.troopsShare = -1;
+        e.membersAtStart = e.secondCounter = e.membersNow = e.troopsShare = -1;
         e.buildings = e.buildingsNotHeld = e.buildingsHeld = e.territoryShare = -1;
         e.score = -1;
         return e;
     }
     e.turnLimit = in.turnLimit;
+    e.turnsPlayed = std::min(in.currentTurn, in.turnLimit);
+    e.turnsLeft = in.turnLimit - e.turnsPlayed;
     // Without a turn limit there are no turns to spare.
-    e.turnsPlayed = in.turnLimit > 0 ? std::min(in.currentTurn, in.turnLimit) : in.currentTurn;
-    e.turnsLeft = in.turnLimit > 0 ? in.turnLimit - e.turnsPlayed : 0;
-    e.turnsShare = in.turnLimit > 0 ? e.turnsLeft * 100 / in.turnLimit : 0;
+    e.turnsShare = in.turnLimit != 0 ? e.turnsLeft * 100 / in.turnLimit : 0;
     e.fundsReceived = in.fundsReceived;
     e.fundsSpent = in.fundsSpent;
     e.balance = in.fundsReceived - in.fundsSpent;
     e.fundsShare = in.fundsSpent == 0 ? 100 : in.fundsReceived != 0 ? e.balance * 100 / in.fundsReceived : 0;
-    e.membersFielded = in.membersFielded;
-    e.membersLost = in.membersLost;
-    e.membersNow = in.membersNow;
-    e.troopsShare = in.membersFielded != 0 ? static_cast<int32_t>(int64_t(in.membersNow) * 100 / in.membersFielded) : 0;
+    e.membersAtStart = in.membersAtStart;
+    e.secondCounter = in.secondCounter;
+    e.membersNow = in.membersOnMap + in.thirdCounter;
+    e.troopsShare = in.membersAtStart != 0 ? static_cast<int32_t>(int64_t(e.membersNow) * 100 / in.membersAtStart) : 0;
     e.buildings = in.buildings;
     e.buildingsNotHeld = in.buildingsNotHeld;
     e.buildingsHeld = in.buildings - in.buildingsNotHeld;
@@ -119,3 +119,5 @@ std::string FormatEvaluationFigure(int64_t value) {
     std::snprintf(text, sizeof text, "%8d", static_cast<int>(std::min<int64_t>(value, 99999999)));
     return text;
 }
+
+int EvaluationIconLevel(int64_t share) { return share == -1 ? -1 : LevelOfShare(share); }

@@ -51,7 +51,10 @@ struct QMRCEvaluationInput {
     int turnLimit = 0;  // 0: no limit
     int currentTurn = 0;
     int64_t fundsReceived = 0, fundsSpent = 0;
-    int membersFielded = 0, membersLost = 0, membersNow = 0;
+    // The country's live members on the map when play began, and the record's two further
+    // troop counters: the second shown as it is, the third counted with the members now.
+    int membersAtStart = 0, secondCounter = 0, thirdCounter = 0;
+    int membersOnMap = 0;  // the live members of its troops on the map now
     int buildings = 0, buildingsNotHeld = 0;
 };
 
@@ -59,7 +62,7 @@ struct QMRCEvaluationInput {
 struct QMRCEvaluation {
     int32_t turnLimit, turnsPlayed, turnsLeft, turnsShare;
     int64_t fundsReceived, fundsSpent, balance, fundsShare;
-    int32_t membersFielded, membersLost, membersNow, troopsShare;
+    int32_t membersAtStart, secondCounter, membersNow, troopsShare;
     int32_t buildings, buildingsNotHeld, buildingsHeld, territoryShare;
     int32_t score;
 };
@@ -69,3 +72,6 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& input, bool won);
 int LevelOfShare(int64_t share);
 // A figure in eight places; "--------" for a figure that is not rated.
 std::string FormatEvaluationFigure(int64_t value);
+// The rank icon's level for a share, or -1 when no icon is drawn: only a share of exactly -1
+// (not rated) has none; another negative share ranks lowest.
+int EvaluationIconLevel(int64_t share);

@@ -10,6 +10,7 @@
 #include "game/presentation/QMRCCrossFade.h"
 #include "game/rules/history/QMRCResultQueries.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/CountryTroopCounters.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
@@ -72,9 +73,11 @@ QMRCEvaluationInput QMRCResultsReportDialog::EvaluationInputOf(const QMRCGameSta
     const CountryRecord& c = state.GetCountry(country);
     in.fundsReceived = c.incomeTotal;
     in.fundsSpent = c.spendingTotal;
-    in.membersFielded = c.membersFielded;
-    in.membersLost = c.membersLost;
-    in.membersNow = state.mapContents.troops.CountSideMembers(country);
+    in.membersAtStart = GetMembersAtStart(c);
+    in.secondCounter = c.zero114;
+    // Members delivered to their goals left the map alive: they count with those still on it.
+    in.thirdCounter = c.removedMembers;
+    in.membersOnMap = state.mapContents.troops.CountSideMembers(country);
     for (const BuildingRecord& b : state.mapContents.buildings) {
         ++in.buildings;
         const int owner = b.owner - 1;
@@ -416,14 +419,14 @@ void QMRCResultsReportDialog::DrawEvaluationItem(int category, int item) {
     const QMRCEvaluation& e = evaluation_;
     const int64_t figures[4][3] = {{e.turnLimit, e.turnsPlayed, e.turnsLeft},
                                    {e.fundsReceived, e.fundsSpent, e.balance},
-                                   {e.membersFielded, e.membersLost, e.membersNow},
+                                   {e.membersAtStart, e.secondCounter, e.membersNow},
                                    {e.buildings, e.buildingsNotHeld, e.buildingsHeld}};
     const int64_t shares[4] = {e.turnsShare, e.fundsShare, e.troopsShare, e.territoryShare};
     if (item < 3) {
         const int y = 126 + 100 * category + 20 * item;
         WriteText(FormatEvaluationFigure(figures[category][item]), RECT{152, y, 232, y + 16}, DT_LEFT, kFont16);
-    } else if (item == 3 && shares[category] >= 0) {
-        const int level = LevelOfShare(shares[category]);
+    } else if (item == 3 && EvaluationIconLevel(shares[category]) >= 0) {
+        const int level = EvaluationIconLevel(shares[category]);
         const RECT cell = {0, 64 * level, 64, 64 * level + 64};
         DrawPicture("rank.bmp", 232, 112 + 100 * category, &cell, true);
     }

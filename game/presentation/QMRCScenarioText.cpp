@@ -76,3 +76,30 @@ std::vector<std::string> PageLines(const char* text, int length, int start, cons
     }
     return lines;
 }
+
+QMRCContinuation CutContinuation(const char* text, int length, const QMRCPageLayout& firstPage) {
+    QMRCContinuation rest;
+    std::string line;
+    int offset = 0;
+    for (int k = 0; k < firstPage.lines && offset >= 0; ++k) offset = NextTextLine(text, length, offset, firstPage.WidthOf(k), line);
+    if (offset < 0) return rest;
+    const int start = offset;
+    while (offset >= 0) {
+        offset = NextTextLine(text, length, offset, kContinuationWidth, line);
+        if (line.empty()) break;
+        if (rest.lines == 0) rest.start = start;
+        ++rest.lines;
+    }
+    return rest;
+}
+
+std::vector<std::string> ContinuationLines(const char* text, int length, int start) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (int offset = start; offset >= 0;) {
+        offset = NextTextLine(text, length, offset, kContinuationWidth, line);
+        if (line.empty()) break;
+        lines.push_back(line);
+    }
+    return lines;
+}

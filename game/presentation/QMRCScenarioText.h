@@ -27,5 +27,14 @@ const int kMaxTextPages = 600;
 std::vector<int> PaginateText(const char* text, int length, const QMRCPageLayout& layout);
 // The ending: as above, but always at least one (possibly empty) page.
 std::vector<int> PaginateEnding(const char* text, int length);
+// Scroll display: after the first page the text runs on in lines of 74 bytes.
+const int kContinuationWidth = 74;
+struct QMRCContinuation {
+    int start = -1;  // where the first continuation line starts; -1: the text ends on the first page
+    int lines = 0;
+};
+QMRCContinuation CutContinuation(const char* text, int length, const QMRCPageLayout& firstPage);
+// Every continuation line from `start`.
+std::vector<std::string> ContinuationLines(const char* text, int length, int start);
 // The lines of the page that starts at `start`.
 std::vector<std::string> PageLines(const char* text, int length, int start, const QMRCPageLayout& layout);

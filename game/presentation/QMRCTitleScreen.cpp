@@ -24,6 +24,7 @@ struct TitleState {
     UINT endMessage = 0;
     DWORD start = 0;
     bool ended = false;
+    std::function<bool()> musicPlaying;  // set once the opening music was started
     std::unique_ptr<swCBitmap> background, message, logo, frame;
 };
 
@@ -124,6 +125,7 @@ void End(HWND window) {
     if (!s || s->ended) return;
     s->ended = true;
     KillTimer(window, kAnimationTimer);
+    KillTimer(window, kTitleMusicTimer);
     PostMessageA(GetWindow(window, GW_OWNER), s->endMessage, 0, 0);
 }
 
@@ -149,6 +151,8 @@ LRESULT CALLBACK TitleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 1;
     case WM_TIMER:
         if (wParam == kAnimationTimer) InvalidateRect(window, nullptr, FALSE);
+        // The title lasts as long as its music.
+        if (wParam == kTitleMusicTimer && s && s->musicPlaying && !s->musicPlaying()) End(window);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_KEYDOWN:
@@ -158,6 +162,7 @@ LRESULT CALLBACK TitleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;  // the owner ends it
     case WM_DESTROY:
         KillTimer(window, kAnimationTimer);
+        KillTimer(window, kTitleMusicTimer);
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         delete s;
         return 0;
@@ -181,6 +186,13 @@ QMRCTitleFrame TitleFrameAt(int ms) {
     f.backgroundTop = std::max(0, 480 - t * 480 / 5000);
     f.logoLevel = t < 3000 ? 0 : std::min(16, (t - 3000) * 16 / 1800);
     return f;
+}
+
+void WatchTitleMusic(HWND title, std::function<bool()> musicPlaying) {
+    TitleState* s = title ? StateOf(title) : nullptr;
+    if (!s || s->ended) return;
+    s->musicPlaying = std::move(musicPlaying);
+    SetTimer(title, kTitleMusicTimer, 1000, nullptr);
 }
 
 HWND CreateTitleScreen(HWND owner, UINT endMessage) {

@@ -1,12 +1,18 @@
 // The title: an 800 x 600 picture window over the desktop's centre, owned by the main window.
 // The opening message wipes in line by line, slides apart, the view pans up the background
-// as it brightens and the logo fades in. A left click or a key ends it: the owner is then
-// sent `endMessage` (once) and destroys the window.
+// as it brightens and the logo fades in. It ends with the opening music, or earlier by a left
+// click or a key: the owner is then sent `endMessage` (once) and destroys the window.
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 // Null when the window cannot be made; missing pictures leave the title black.
 HWND CreateTitleScreen(HWND owner, UINT endMessage);
+// The opening music has been started: from now on the title asks once a second whether it
+// still plays and ends when it does not (at once after a second when there is no music).
+void WatchTitleMusic(HWND title, std::function<bool()> musicPlaying);
+const UINT_PTR kTitleMusicTimer = 1;
 
 // The picture of the title at `ms` milliseconds after it started, drawn into the DC
 // (800 x 600); exposed for checks of the animation's stages.

@@ -1,5 +1,6 @@
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/dialogs/QMRCMapSettingListDialog.h"
+#include "game/dialogs/QMRCMapSettingsDialog.h"
 
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCGameEndNewsDialog.h"
@@ -20,6 +21,29 @@ void FlashTroopHex(QMRCMainWindow& main, int country, int troop) {
     if (!state || !map || !map->hwnd) return;
     if (const TroopRecord* t = state->GetTroop(country, troop)) map->FlashHex(t->column, t->row);
 }
+
+// The briefing in the game: page sounds through the main window, and before play the map's
+// settings (a campaign's map only to be looked at).
+class MainBriefingHost : public QMRCBriefingHost {
+public:
+    MainBriefingHost(QMRCMainWindow& main, QMRCGameState& state) : main_(main), state_(state) {}
+    void PlayPageSound(int slot) override {
+        if (state_.options.playSe) main_.PlaySoundEffect(slot);
+    }
+    bool OffersMapSettings() const override { return true; }
+    void RunMapSettings(swCWindow* briefing) override {
+        const bool campaign = state_.loadedGame.gameHeader.campaign == 1;
+        QMRCMapSettingListDialog list(briefing, state_, !campaign, !campaign);
+        if (!list.ShowModal() || list.result != 1 || !list.ChangeRequested()) return;
+        // The anthems are looked up by their numbers when played, so a changed choice needs
+        // no further step here.
+        RunMapSettingsDialog(briefing->hwnd, state_);
+    }
+
+private:
+    QMRCMainWindow& main_;
+    QMRCGameState& state_;
+};
 
 }  // namespace
 
@@ -92,7 +116,8 @@ bool RunBriefing(QMRCMainWindow& main, bool review) {
     }
     // In the later maps of a campaign there is no going back to the choice of game.
     const bool laterMap = game.gameHeader.campaign == 1 && game.gameHeader.campaignMap >= 2;
-    QMRCBriefingDialog briefing(&main, game.scenarioHeader, game.pictures[0], game.mapHeader.difficulty, review,
+    MainBriefingHost host(main, *state);
+    QMRCBriefingDialog briefing(&main, host, game.scenarioHeader, game.pictures[0], game.mapHeader.difficulty, review,
                                 laterMap && !review);
     if (!briefing.ShowModal()) return true;  // no window: the game goes on
     return briefing.result == 1 || review;

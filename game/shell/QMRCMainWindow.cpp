@@ -77,6 +77,7 @@ bool QMRCMainWindow::Create(bool restart) {
             ShowWindow(hwnd, SW_SHOW);
             if (title_) {
                 RequestBgm(TrackOpening, false);
+                WatchTitleMusic(title_, [this] { return IsBgmPlaying(); });
             } else {
                 EnterGameScreen();  // no title to show
             }

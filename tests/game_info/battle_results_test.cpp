@@ -21,15 +21,15 @@ TEST(BattleResults, NumbersAreCappedAndNegativesShownAsDashes) {
     for (const Case& c : cases) EXPECT_EQ(FormatBattleResultNumber(c.value), c.text) << c.value;
 }
 
-TEST(BattleResults, TheTurnRowStopsAtTheLimitThatEndedTheGame) {
+TEST(BattleResults, TheTurnRowShowsTheTurnAndTheRemainderAsTheyAre) {
     struct Case {
         int limit, turn;
         BattleResultTurns row;
     } cases[] = {
         {40, 12, {40, 12, 28}},
         {40, 40, {40, 40, 0}},
-        {40, 41, {40, 40, 0}},  // the turn past the limit that ended the game
-        {1, 2, {1, 1, 0}},
+        {40, 41, {40, 41, -1}},  // the turn past the limit that ended the game
+        {1, 2, {1, 2, -1}},
         {0, 5, {0, 5, -5}},     // no limit: the turns left show as dashes
     };
     for (const Case& c : cases) {
@@ -37,6 +37,9 @@ TEST(BattleResults, TheTurnRowStopsAtTheLimitThatEndedTheGame) {
         EXPECT_EQ(c.row.limit, row.limit) << c.limit << "/" << c.turn;
         EXPECT_EQ(c.row.turn, row.turn) << c.limit << "/" << c.turn;
         EXPECT_EQ(c.row.left, row.left) << c.limit << "/" << c.turn;
+        if (c.row.left < 0) {
+            EXPECT_EQ("--------", FormatBattleResultNumber(row.left));
+        }
     }
 }
 

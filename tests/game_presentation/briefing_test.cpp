@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/presentation/QMRCBriefingBitmapWindow.h"
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "support/game_state_fixture.h"
 
@@ -29,6 +30,120 @@ ScenarioHeader MakeHeader(int briefingDisplay, int orderDisplay, int briefingLin
 struct Step {
     int part, page;
 };
+
+// What the briefing asked of the program: the page sounds and the map settings.
+struct FakeBriefingHost : QMRCBriefingHost {
+    void PlayPageSound(int slot) override { sounds.push_back(slot); }
+    bool OffersMapSettings() const override { return offers; }
+    void RunMapSettings(swCWindow* briefing) override {
+        ++settingsRuns;
+        EXPECT_TRUE(briefing && IsWindow(briefing->hwnd)) << "opened over the briefing";
+    }
+    std::vector<int> sounds;
+    int settingsRuns = 0;
+    bool offers = true;
+};
+
+bool Visible(HWND window) { return window && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+bool Shown(HWND dialog, int id) { return Visible(GetDlgItem(dialog, id)); }
+void Click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+// A scrolling part keeps its first page as paged and runs on in 74-byte lines; it is one
+// page to walk through.
+TEST(BriefingPages, AScrollingPartRunsOnInContinuationLines) {
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "line\n";
+    const std::string paragraph = std::string(50 * 8 + 48 * 7, 'a') + std::string(74 * 2 + 1, 'b');
+    const struct {
+        const char* what;
+        int display;
+        std::string body;
+        int pages;
+        int continuation[2];  // briefing (15 lines a page), order (14)
+    } cases[] = {
+        {"fits on its first page", 2, "short\nbody", 1, {0, 0}},
+        {"twenty lines", 2, twenty, 1, {5, 6}},
+        {"one long paragraph", 2, paragraph, 1, {3, 1}},
+        {"paged, not cut", 1, twenty, 2, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        for (int part : {BriefingPart, OrderPart}) {
+            SCOPED_TRACE(testing::Message() << c.what << " / part " << part);
+            ScenarioHeader h = MakeHeader(part == BriefingPart ? c.display : 0, part == OrderPart ? c.display : 0);
+            std::strcpy(part == BriefingPart ? h.briefingBody : h.orderBody, c.body.c_str());
+            QMRCBriefingPages pages(h, false, false);
+            ASSERT_EQ(part, pages.Part());
+            EXPECT_EQ(c.display == 2, pages.ScrollDisplay(part));
+            EXPECT_EQ(c.pages, pages.PageCount(part));
+            EXPECT_EQ(c.continuation[part], pages.Continuation(part).lines);
+            if (c.continuation[part] == 0) EXPECT_EQ(-1, pages.Continuation(part).start);
+            EXPECT_TRUE(pages.Next());
+            if (c.pages == 1) EXPECT_EQ(ConditionsPart, pages.Part()) << "Next leaves a scrolling part at once";
+        }
+    }
+}
+
+TEST(BriefingViewport, PicturesAreFittedIntoTheirBox) {
+    const struct {
+        int w, h;
+        RECT at;
+    } cases[] = {
+        {216, 160, {0, 0, 216, 160}},  {100, 80, {58, 40, 158, 120}},  // small: unscaled, centred
+        {300, 100, {0, 44, 216, 116}},                                // wide: 216 x 72
+        {100, 320, {83, 0, 133, 160}},                                // tall: at the box's top
+        {432, 640, {54, 0, 162, 160}},                                // wide and tall: by the height
+        {0, 10, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const RECT r = FitPhotoIntoBox(c.w, c.h);
+        EXPECT_EQ(c.at.left, r.left) << c.w << "x" << c.h;
+        EXPECT_EQ(c.at.top, r.top) << c.w << "x" << c.h;
+        EXPECT_EQ(c.at.right, r.right) << c.w << "x" << c.h;
+        EXPECT_EQ(c.at.bottom, r.bottom) << c.w << "x" << c.h;
+    }
+}
+
+TEST(BriefingViewport, ScrollRequestsMoveWithinTheRange) {
+    const struct {
+        int code, position, track, expected;
+    } cases[] = {
+        {SB_PAGEDOWN, 0, 0, 247}, {SB_PAGEUP, 500, 0, 253}, {SB_LINEDOWN, 0, 0, 12}, {SB_LINEUP, 5, 0, 0},
+        {SB_THUMBTRACK, 0, 900, 670}, {SB_THUMBPOSITION, 0, 300, 300}, {SB_PAGEDOWN, 600, 0, 670},
+        {SB_ENDSCROLL, 40, 0, 40},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, ScrollPositionAfter(c.code, c.position, c.track, 0, 999, 330)) << c.code << "@" << c.position;
+}
+
+TEST(BriefingOverview, ScaleMarkersAndBlink) {
+    const struct {
+        int w, h, e, m;
+    } scales[] = {{96, 96, 2, 1}, {97, 40, 1, 1}, {100, 100, 1, 1}, {128, 128, 1, 1}, {200, 150, 1, 2}, {40, 129, 1, 2}};
+    for (const auto& s : scales) {
+        const QMRCOverviewScale scale = OverviewScaleFor(s.w, s.h);
+        EXPECT_EQ(s.e, scale.e) << s.w << "x" << s.h;
+        EXPECT_EQ(s.m, scale.m) << s.w << "x" << s.h;
+    }
+    const struct {
+        HexPos hex;
+        QMRCOverviewScale scale;
+        int w, h;
+        POINT at;
+    } markers[] = {
+        {{0, 0}, {2, 1}, 80, 60, {0, 0}},       {{10, 5}, {2, 1}, 80, 60, {18, 8}},
+        {{39, 29}, {2, 1}, 80, 60, {76, 56}},   {{199, 149}, {1, 2}, 100, 75, {97, 72}},
+        {{250, 10}, {1, 2}, 100, 75, {97, 3}},  // off the overview: kept inside it
+    };
+    for (const auto& c : markers) {
+        const POINT at = OverviewMarkerAt(c.hex, c.scale, c.w, c.h);
+        EXPECT_EQ(c.at.x, at.x) << c.hex.column << "," << c.hex.row;
+        EXPECT_EQ(c.at.y, at.y) << c.hex.column << "," << c.hex.row;
+    }
+    const struct {
+        int counter, grey;
+    } blink[] = {{0, 255}, {6, 165}, {12, 75}, {13, 90}, {24, 255}, {25, 255}, {37, 75}};
+    for (const auto& b : blink) EXPECT_EQ(b.grey, BriefingBlinkGrey(b.counter)) << b.counter;
+}
 
 TEST(BriefingPages, ForwardAndBackThroughTheShownParts) {
     QMRCBriefingPages pages(MakeHeader(1, 1, 20), false, false);  // the briefing has two pages
@@ -93,7 +208,8 @@ TEST_F(BriefingDialogTest, FinishStartsTheGameAndBackFromTheStartGoesBack) {
     const ScenarioHeader header = MakeHeader(1, 1);
     for (int finish : {1, 0}) {
         SCOPED_TRACE(finish);
-        QMRCBriefingDialog briefing(nullptr, header, {}, 3, false, false);
+        FakeBriefingHost host;
+        QMRCBriefingDialog briefing(nullptr, host, header, {}, 3, false, false);
         prompts.Push([&](const swCPromptRequest& p) {
             HWND d = p.dialog;
             auto shown = [&](int id) { return (GetWindowLongA(GetDlgItem(d, id), GWL_STYLE) & WS_VISIBLE) != 0; };
@@ -113,7 +229,144 @@ TEST_F(BriefingDialogTest, FinishStartsTheGameAndBackFromTheStartGoesBack) {
         });
         briefing.ShowModal();
         EXPECT_EQ(finish, briefing.result);
+        EXPECT_EQ(finish ? (std::vector<int>{10, 10, 11}) : (std::vector<int>{10}), host.sounds)
+            << "page turns sound, finishing has its own";
     }
+}
+
+// Before play the last page offers the map's settings beside the finish button; the order
+// sheet during play and a program that offers none never show it.
+TEST_F(BriefingDialogTest, TheMapSettingsAreOfferedBesideFinishBeforePlay) {
+    const struct {
+        bool review, offers;
+        bool shown;
+    } cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.review << c.offers);
+        FakeBriefingHost host;
+        host.offers = c.offers;
+        QMRCBriefingDialog briefing(nullptr, host, MakeHeader(1, 1), {}, 3, c.review, false);
+        prompts.Push([&](const swCPromptRequest& p) {
+            HWND d = p.dialog;
+            EXPECT_FALSE(Shown(d, BriefingMapSettings)) << "not before the last page";
+            while (Shown(d, BriefingNext)) Click(d, BriefingNext);
+            EXPECT_EQ(c.shown, Shown(d, BriefingMapSettings));
+            Click(d, BriefingMapSettings);
+            EXPECT_EQ(c.shown ? 1 : 0, host.settingsRuns);
+            EXPECT_TRUE(IsWindow(d)) << "the briefing stays open after the settings";
+            Click(d, BriefingBack);
+            EXPECT_FALSE(Shown(d, BriefingMapSettings)) << "hidden again off the last page";
+            SendMessageA(d, WM_RBUTTONUP, 0, 0);
+            return 0;
+        });
+        briefing.ShowModal();
+    }
+}
+
+// The order's page: the overview stands at the lower left beside the text, the objectives'
+// markers blink while the page is shown, and the goals carry a white frame.
+TEST_F(BriefingDialogTest, TheOrdersOverviewStandsBesideTheTextAndItsObjectivesBlink) {
+    MakePlainMap(40, 30);  // chips of 2 pixels: an overview of 80 x 60
+    MapLabelRecord label = {};
+    std::strcpy(label.text, "target");
+    label.column = 10;
+    label.row = 5;
+    label.objective = 1;
+    ASSERT_GE(state->mapContents.planes.AddMapLabel(label), 0);
+    FakeBriefingHost host;
+    QMRCBriefingDialog briefing(nullptr, host, MakeHeader(1, 1), {}, 3, false, false);
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        EXPECT_FALSE(briefing.Blinking()) << "nothing blinks on the briefing's page";
+        Click(d, BriefingNext);
+        EXPECT_EQ(OrderPart, briefing.Pages().Part());
+        EXPECT_TRUE(briefing.Blinking());
+        EXPECT_EQ(25 + (192 - 80) / 2, briefing.OverviewPosition().x);
+        EXPECT_EQ(273 + (192 - 60) / 2, briefing.OverviewPosition().y);
+        EXPECT_LE(briefing.OverviewPosition().x + 80, 233) << "left of the text's second column";
+        EXPECT_EQ(1u, briefing.Markers().size());
+        if (!briefing.Markers().empty()) {
+            EXPECT_EQ(18, briefing.Markers()[0].x);
+            EXPECT_EQ(8, briefing.Markers()[0].y);
+        }
+        std::vector<COLORREF> seen;
+        for (int tick = 0; tick < 13; ++tick) {
+            SendMessageA(d, WM_TIMER, QMRCBriefingDialog::BlinkTimer, 0);
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, briefing.Overview());
+            seen.push_back(GetPixel(dc, 20, 10));
+            SelectObject(dc, old);
+            DeleteDC(dc);
+        }
+        EXPECT_EQ(13, briefing.BlinkCounter());
+        EXPECT_EQ(RGB(255, 255, 255), seen.front());
+        EXPECT_EQ(RGB(75, 75, 75), seen.back()) << "the marker darkens over the blink";
+        Click(d, BriefingNext);
+        EXPECT_FALSE(briefing.Blinking()) << "the blink stops with the order's page";
+        Click(d, BriefingBack);
+        EXPECT_TRUE(briefing.Blinking());
+        SendMessageA(d, WM_RBUTTONUP, 0, 0);
+        return 0;
+    });
+    briefing.ShowModal();
+}
+
+// The overview shows a river hex as its river, as the map does, not as the land under it.
+TEST_F(BriefingDialogTest, TheOverviewShowsRivers) {
+    MakePlainMap(40, 30);
+    state->mapContents.planes.Cell(5, 5)->river = 0x09;  // two river sides, a plain river
+    const LandRecord* river = state->FindLand(state->GetSpecialLands().river);
+    const LandRecord* plain = state->FindLand(1);
+    swCBitmap* chips = state->sharedBitmaps[QMRCGameState::Overview2].get();
+    ASSERT_TRUE(river && plain && chips && chips->Handle());
+    ASSERT_NE(river->image, plain->image);
+    auto pixel = [](HBITMAP bitmap, int x, int y) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        const COLORREF colour = GetPixel(dc, x, y);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return colour;
+    };
+    FakeBriefingHost host;
+    QMRCBriefingDialog briefing(nullptr, host, MakeHeader(0, 1), {}, 3, false, false);  // opens on the orders
+    ASSERT_NE(pixel(chips->Handle(), river->image * 2, 0), pixel(chips->Handle(), plain->image * 2, 0));
+    prompts.Push([&](const swCPromptRequest& p) {
+        EXPECT_EQ(pixel(chips->Handle(), river->image * 2, 0), pixel(briefing.Overview(), 10, 10));
+        EXPECT_EQ(pixel(chips->Handle(), plain->image * 2, 0), pixel(briefing.Overview(), 12, 10));
+        SendMessageA(p.dialog, WM_RBUTTONUP, 0, 0);
+        return 0;
+    });
+    briefing.ShowModal();
+}
+
+// A part set to scroll shows its text in the viewport, scrolled by its bar.
+TEST_F(BriefingDialogTest, AScrollingPartShowsInTheViewport) {
+    ScenarioHeader h = MakeHeader(2, 1, 40);  // 15 lines on the first page, 25 run on
+    FakeBriefingHost host;
+    QMRCBriefingDialog briefing(nullptr, host, h, {}, 3, false, false);
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        QMRCBriefingBitmapWindow* viewport = briefing.Viewport();
+        EXPECT_TRUE(viewport && Visible(viewport->hwnd));
+        if (!viewport) return 0;
+        SCROLLINFO info = {sizeof info, SIF_ALL};
+        GetScrollInfo(viewport->hwnd, SB_VERT, &info);
+        EXPECT_EQ(0, info.nMin);
+        EXPECT_EQ(20 * 25 + 350 - 1, info.nMax);
+        EXPECT_EQ(330u, info.nPage);
+        SendMessageA(viewport->hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_EQ(247, viewport->ScrollPosition());
+        Click(d, BriefingNext);
+        EXPECT_EQ(OrderPart, briefing.Pages().Part()) << "one page: Next leaves it";
+        EXPECT_FALSE(Visible(viewport->hwnd)) << "the paged order hides the viewport";
+        Click(d, BriefingBack);
+        EXPECT_TRUE(Visible(viewport->hwnd));
+        EXPECT_EQ(0, viewport->ScrollPosition()) << "back at the top";
+        SendMessageA(d, WM_RBUTTONUP, 0, 0);
+        return 0;
+    });
+    briefing.ShowModal();
 }
 
 }  // namespace

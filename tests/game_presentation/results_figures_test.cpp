@@ -74,9 +74,10 @@ TEST(Evaluation, AWonGameIsRatedInFourCategories) {
     in.currentTurn = 12;
     in.fundsReceived = 10000;
     in.fundsSpent = 4000;
-    in.membersFielded = 200;
-    in.membersLost = 30;
-    in.membersNow = 150;
+    in.membersAtStart = 200;
+    in.secondCounter = 0;
+    in.membersOnMap = 140;
+    in.thirdCounter = 10;  // delivered to their goals
     in.buildings = 40;
     in.buildingsNotHeld = 10;
     const QMRCEvaluation e = ComputeEvaluation(in, true);
@@ -97,8 +98,8 @@ TEST(Evaluation, EdgesOfTheShares) {
     in.currentTurn = 25;  // past the limit: the limit counts
     in.fundsReceived = 500;
     in.fundsSpent = 0;  // nothing spent: the highest funds rank
-    in.membersFielded = 10;
-    in.membersNow = 30;  // grew beyond its start
+    in.membersAtStart = 10;
+    in.membersOnMap = 30;  // grew beyond its start
     in.buildings = 0;    // a map without buildings
     const QMRCEvaluation e = ComputeEvaluation(in, true);
     EXPECT_EQ(20, e.turnsPlayed);
@@ -110,10 +111,53 @@ TEST(Evaluation, EdgesOfTheShares) {
     EXPECT_EQ((0 + 100 + 100 + 0) / 4, e.score);
     EXPECT_EQ(2, LevelOfShare(e.score));
 
-    in.turnLimit = 0;  // no turn limit
-    const QMRCEvaluation open = ComputeEvaluation(in, true);
-    EXPECT_EQ(25, open.turnsPlayed);
-    EXPECT_EQ(0, open.turnsShare);
+}
+
+// The figures each read what the game kept: the turns against the limit as given (a limit of
+// 0 plays no turns), the members at the start and now (those delivered to their goals count
+// as alive), and which rank icons are drawn (only a share of exactly -1 has none).
+TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
+    const struct {
+        const char* what;
+        int limit, turn;
+        int atStart, second, onMap, third;
+        int64_t received, spent;
+        int played, left, turnsShare;
+        int membersNow, troopsShare;
+        int fundsIcon;
+    } cases[] = {
+        {"a win inside the limit", 30, 12, 200, 0, 150, 0, 1000, 400, 12, 18, 60, 150, 75, 3},
+        {"no turn limit plays no turns", 0, 25, 100, 0, 100, 0, 1000, 0, 0, 0, 0, 100, 100, 5},
+        {"past the limit", 20, 25, 100, 0, 50, 0, 1000, 0, 20, 0, 0, 50, 50, 5},
+        {"delivered members count as alive", 30, 30, 100, 0, 40, 40, 1000, 0, 30, 0, 0, 80, 80, 5},
+        {"the second counter is shown as kept", 30, 1, 100, 7, 100, 0, 1000, 0, 1, 29, 96, 100, 100, 5},
+        {"no members at the start", 30, 1, 0, 0, 12, 0, 1000, 0, 1, 29, 96, 12, 0, 5},
+        {"overspent: a negative share ranks lowest", 30, 1, 10, 0, 10, 0, 100, 300, 1, 29, 96, 10, 100, 0},
+        {"a share of exactly -1 draws no icon", 30, 1, 10, 0, 10, 0, 100, 101, 1, 29, 96, 10, 100, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMRCEvaluationInput in;
+        in.turnLimit = c.limit;
+        in.currentTurn = c.turn;
+        in.membersAtStart = c.atStart;
+        in.secondCounter = c.second;
+        in.membersOnMap = c.onMap;
+        in.thirdCounter = c.third;
+        in.fundsReceived = c.received;
+        in.fundsSpent = c.spent;
+        in.buildings = 10;
+        const QMRCEvaluation e = ComputeEvaluation(in, true);
+        EXPECT_EQ(c.played, e.turnsPlayed);
+        EXPECT_EQ(c.left, e.turnsLeft);
+        EXPECT_EQ(c.turnsShare, e.turnsShare);
+        EXPECT_EQ(c.atStart, e.membersAtStart);
+        EXPECT_EQ(c.second, e.secondCounter);
+        EXPECT_EQ(c.membersNow, e.membersNow);
+        EXPECT_EQ(c.troopsShare, e.troopsShare);
+        EXPECT_EQ(c.fundsIcon, EvaluationIconLevel(e.fundsShare));
+        EXPECT_EQ(-1, EvaluationIconLevel(ComputeEvaluation(in, false).fundsShare)) << "not rated: no icon";
+    }
 }
 
 TEST(Evaluation, AGameNotWonIsNotRatedAndShowsDashes) {
@@ -160,6 +204,53 @@ TEST(TitleScreen, TheAnimationRunsThroughItsStages) {
             EXPECT_EQ(f.darkness, frame.darkness);
             EXPECT_EQ(f.logo, frame.logoLevel);
         }
+    }
+}
+
+// The title lasts as long as its opening music: each check while it plays keeps it, the first
+// check after it has stopped ends it (once), and a click still ends it at any time.
+TEST(TitleScreen, TheTitleEndsWithItsMusicOrAClick) {
+    const UINT kEnded = WM_APP + 7;
+    const struct {
+        const char* what;
+        std::vector<bool> playingAtChecks;
+        bool click;
+        int endsAtCheck;  // -1: not by a check
+    } cases[] = {
+        // Each title takes a while to make here: two cover the checks, the end and the click.
+        {"music plays, then ends; a late click changes nothing", {true, true, false, false}, true, 2},
+        {"a click while the music plays", {true, true}, true, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND owner = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        HWND title = CreateTitleScreen(owner, kEnded);
+        ASSERT_TRUE(title != nullptr);
+        bool playing = true;
+        WatchTitleMusic(title, [&] { return playing; });
+        auto ends = [&] {
+            int count = 0;
+            MSG msg;
+            while (PeekMessageA(&msg, owner, kEnded, kEnded, PM_REMOVE)) ++count;
+            return count;
+        };
+        int endedAt = -1, endings = 0;
+        for (size_t k = 0; k < c.playingAtChecks.size(); ++k) {
+            playing = c.playingAtChecks[k];
+            SendMessageA(title, WM_TIMER, kTitleMusicTimer, 0);
+            const int now = ends();
+            if (now && endedAt < 0) endedAt = static_cast<int>(k);
+            endings += now;
+        }
+        EXPECT_EQ(c.endsAtCheck, endedAt);
+        EXPECT_EQ(c.endsAtCheck >= 0 ? 1 : 0, endings) << "told once";
+        if (c.click) {
+            SendMessageA(title, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+            endings += ends();
+            EXPECT_EQ(1, endings) << "told once in all";
+        }
+        DestroyWindow(title);
+        DestroyWindow(owner);
     }
 }
 

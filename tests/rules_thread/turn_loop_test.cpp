@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gamedata/CountryTroopCounters.h"
 #include "thread_fixture.h"
 
 namespace {
@@ -257,6 +258,7 @@ TEST_F(GameFixture, NewGameResetsTheCountryTotals) {
     host.AddCountry(3, PlayerComputer, 500);
     host.countries[3].spendingTotal = 99;
     host.countries[3].membersLost = 12;
+    host.countries[3].zero114 = 5;
     for (int i = 0; i < 2; ++i) {
         TroopRecord* t = host.troops->GetTroop(3, host.AddTroop(3));
         t->members[1] = t->members[2] = 10;  // three live members each
@@ -268,6 +270,8 @@ TEST_F(GameFixture, NewGameResetsTheCountryTotals) {
     EXPECT_EQ(0, host.countries[3].spendingTotal);
     EXPECT_EQ(0, host.countries[3].membersLost);
     EXPECT_EQ(6, host.countries[3].membersFielded);
+    EXPECT_EQ(6, GetMembersAtStart(host.countries[3]));
+    EXPECT_EQ(0, host.countries[3].zero114);
     // Start of the game and turn 1: countries that do not take part count nothing.
     ASSERT_EQ(2, host.turn.stats.GetCount());
     EXPECT_EQ(2, host.turn.stats.Get(0).country[3].troops);

@@ -6,6 +6,7 @@
 #include "game/rules/turn/QMRCSaveNames.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/CountryRecord.h"
+#include "gamedata/CountryTroopCounters.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopTables.h"
 
@@ -93,7 +94,9 @@ void QMRCGameThread::StartNewGame() {
         country.incomeTotal = country.funds;
         country.spendingTotal = 0;
         country.membersFielded = host_.Troops().CountSideMembers(c);
+        SetMembersAtStart(country, country.membersFielded);
         country.membersLost = 0;
+        country.zero114 = 0;
     }
     ShuffleCountryOrder();
 }
