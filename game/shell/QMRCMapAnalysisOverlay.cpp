@@ -6,6 +6,7 @@
 
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/rules/turn/QMRCGameStarter.h"
+#include "gamedata/QMRCGameState.h"
 
 namespace {
 
@@ -18,11 +19,22 @@ int StrengthShade(int value) { return std::min(15, (value + 3) / 4); }
 }  // namespace
 
 int QMRCMapAnalysisOverlay::ShadeAt(int column, int row) const {
-    if (mode_ <= 0 || column < 0 || row < 0 || column > 255 || row > 255) return 0;
+    if (mode_ <= 0 || !state_.mapContents.planes.IsOnMap(column, row)) return 0;
     auto* player = dynamic_cast<QMRCThinkPlayer*>(starter_.ComputerPlayer());
     if (!player) return 0;
     QMRCStrategicMap& map = player->Map();
-    int blocksWide = 0, blocksHigh = 0;
+    switch (mode_) {  // by hex
+    case 26: {  // regions, told apart by their shade
+        const QMRCRegionMap& regions = map.Regions();
+        if (regions.GetRegionCount() == 0) return 0;  // not worked out yet
+        const int region = regions.GetRegion(column, row);
+        return region > 0 ? 1 + (region - 1) % 15 : 0;
+    }
+    case 27: return map.IsHexAllowed(column, row) ? 15 : 0;
+    case 28: return map.IsHexAllowedWide(column, row) ? 15 : 0;
+    default: break;
+    }
+    int blocksWide = 0, blocksHigh = 0;  // by block: none before the map is worked out
     map.GetBlockCounts(blocksWide, blocksHigh);
     const int bx = column / 8, by = row / 8;
     if (bx >= blocksWide || by >= blocksHigh) return 0;
@@ -32,17 +44,7 @@ int QMRCMapAnalysisOverlay::ShadeAt(int column, int row) const {
         const int index = mode_ - 8;
         return StrengthShade(map.GetAltitudeStrength(index / kLayers, bx, by, index % kLayers));
     }
-    switch (mode_) {
-    case 26: {  // regions, told apart by their shade
-        const QMRCRegionMap& regions = map.Regions();
-        if (regions.GetRegionCount() == 0) return 0;  // not worked out yet
-        const int region = regions.GetRegion(column, row);
-        return region > 0 ? 1 + (region - 1) % 15 : 0;
-    }
-    case 27: return map.IsHexAllowed(column, row) ? 15 : 0;
-    case 28: return map.IsHexAllowedWide(column, row) ? 15 : 0;
-    default: return 0;
-    }
+    return 0;
 }
 
 void QMRCMapAnalysisOverlay::PrepareSheet(QMRCMapView& view) {

@@ -8,12 +8,14 @@
 #include "game/mapview/QMRCMapView.h"
 
 class QMRCGameStarter;
+class QMRCGameState;
 
 class QMRCMapAnalysisOverlay : public QMRCMapViewOverlay {
 public:
     static const int kShades = 16;  // shade 0 draws nothing
 
-    explicit QMRCMapAnalysisOverlay(const QMRCGameStarter& starter) : starter_(starter) {}
+    QMRCMapAnalysisOverlay(const QMRCGameState& state, const QMRCGameStarter& starter)
+        : state_(state), starter_(starter) {}
     void SetMode(int mode) { mode_ = mode; }
     int Mode() const { return mode_; }
     // The shade of a hex in the current mode, 0 to 15 (0 without a computer player's map).
@@ -25,6 +27,7 @@ public:
     void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) override;
 
 private:
+    const QMRCGameState& state_;
     const QMRCGameStarter& starter_;
     int mode_ = 0;
     int sheetCell_ = 0;

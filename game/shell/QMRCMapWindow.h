@@ -246,7 +246,7 @@ private:
     QMRCMapWindowPeers& peers_;
     QMRCGameMapBoard board_;
     QMRCMapView view_;
-    QMRCMapAnalysisOverlay analysis_{starter_};  // the developer's analysis map, drawn over the hexes
+    QMRCMapAnalysisOverlay analysis_{state_, starter_};  // the developer's analysis map, drawn over the hexes
     bool viewReady_ = false;
     swCEvent* resetEvent_ = nullptr;
     QMRCGameWindows* gameWindows_ = nullptr;

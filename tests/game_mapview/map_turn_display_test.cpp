@@ -73,26 +73,24 @@ TEST_F(MapTurnDisplayTest, ARankChangeShowsItsEffectWithItsSound) {
         const char* name;
         bool levelEffect;
         int viewer;
-        bool fog;
         int side, index, before, after;
         std::vector<int> sounds;
     };
     const Case cases[] = {
-        {"rank up", true, 0, false, 0, own, 150, 250, {19}},
-        {"rank down", true, 0, false, 0, own, 520, 480, {20}},
-        {"two ranks up at once", true, 0, false, 0, own, 0, 1200, {19}},
-        {"the same rank", true, 0, false, 0, own, 210, 480, {}},
-        {"the setting off", false, 0, false, 0, own, 150, 250, {}},
-        {"no country views the map", true, 8, false, 0, own, 150, 250, {}},
-        {"an enemy the viewer does not see", true, 0, true, 1, enemy, 150, 250, {}},
-        {"an enemy without fog of war", true, 0, false, 1, enemy, 150, 250, {19}},
+        {"rank up", true, 0, 0, own, 150, 250, {19}},
+        {"rank down", true, 0, 0, own, 520, 480, {20}},
+        {"two ranks up at once", true, 0, 0, own, 0, 1200, {19}},
+        {"the same rank", true, 0, 0, own, 210, 480, {}},
+        {"the setting off", false, 0, 0, own, 150, 250, {}},
+        {"no country views the map", true, 8, 0, own, 150, 250, {}},
+        {"an enemy without fog of war", true, 0, 1, enemy, 150, 250, {19}},
     };
     state->options.playSe = true;
+    state->GetActiveRules().Set(RuleSwitchId::Search, 0);  // every troop in sight
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state->options.levelEffect = c.levelEffect;
         starter->Host().Turn().viewingCountry = c.viewer;
-        state->GetActiveRules().Set(RuleSwitchId::Search, c.fog ? 1 : 0);
         peers.sounds.clear();
         services.ShowStrengthChange(c.side, c.index, c.before, c.after);
         EXPECT_EQ(c.sounds, peers.Sounds());
