@@ -8,7 +8,9 @@
 # mode; then a second game to the income window of its second turn and the surrender
 # question; the results report of a won game, shown by bench/results_show.exe; then the
 # setup dialogs (map settings and their pages, environment and custom colours, rules,
-# production types), the map window, the information and battle windows.
+# production types), the map window, the information and battle windows; a computer turn
+# stopped from the Game menu, a night turn, and the info panel moved to the right by the
+# environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
