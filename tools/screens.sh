@@ -8,7 +8,9 @@
 # mode; then a second game to the income window of its second turn and the surrender
 # question; the results report of a won game, shown by bench/results_show.exe; then the
 # setup dialogs (map settings and their pages, environment and custom colours, rules,
-# production types), the map window, the information and battle windows.
+# production types), the map window, the information and battle windows; a computer turn
+# stopped from the Game menu, a night turn, and the info panel moved to the right by the
+# environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -865,6 +867,83 @@ briefing_scroll_screens() {
     wait_game_end
 }
 
+# ---- A computer turn stopped, a night turn, the info panel moved at once ------------------
+# During red's computer turn the Game menu holds only 停止 (a turn delegated by its user shows
+# 委任解除 there); choosing it interrupts the turn after the troop that is acting: the
+# progress window's button shows the interrupt and the Game menu offers 再開, which lets the
+# computer go on.
+stop_think_screens() {
+    open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
+    start_scenario up                  # one file up: ridge_skirmish.v2s
+    sleep 3
+    key F12                            # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                    # ends the turn: asks first
+    settle
+    xdotool key Return                 # red's computer turn begins
+    sleep 6
+    mark; xdotool key alt+g; sleep 2
+    shot 66c-game-menu-stop
+    xdotool key p                      # 停止
+    sleep 6
+    mark; xdotool key alt+g; sleep 2
+    shot 66d-computer-turn-stopped
+    xdotool key r                      # 再開: the computer goes on
+    sleep 2
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# A night turn: the small front of ridge_skirmish.v2s under the day-and-night rules (preset 7)
+# with day and night changing every turn, built into a folder of its own. Blue ends its first
+# turn, red plays, and blue's second turn is a night turn: the map shows its night tiles and
+# the info panel its moon.
+night_turn_screens() {
+    src="$work/night"
+    mkdir -p "$src"
+    sed -e 's/^file = ridge_skirmish.v2s/file = night_skirmish.v2s/' \
+        -e 's/^name = .*/name = 夜の小競り合い/' \
+        -e 's/^rules = 0/rules = 7\nday_night_period = 1/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/night_skirmish.v2s.txt"
+    maps=$(build_map_folder "$src/night_skirmish.v2s.txt" nightmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nSleepInterval=1\r\nSleepTime=1\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario                     # the folder's only scenario
+    sleep 3
+    key F12                            # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                    # ends the turn: asks first
+    settle
+    xdotool key Return                 # red's computer turn, then blue's second turn
+    sleep 40
+    wait_still 60
+    shot 69-night-turn
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# The info panel moved to the right in the environment settings of a running game: after OK
+# it stands at the right at once, the map beside it on the left (no restart). The dialog
+# (456 x 600) has its top-left corner near (413, 231); the 右 radio of the info panel's side
+# lies at (312, 438) in it, OK at (252, 560).
+panel_side_screens() {
+    open_main_screen
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key alt+f t                        # File > environment settings
+    sleep 1
+    mark; xdotool mousemove 731 676 click 1; settle
+    shot 70a-environment-panel-right
+    mark; xdotool mousemove 705 803 click 1; settle
+    sleep 2
+    shot 70b-info-panel-right
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
 # The first start: the sound notice over the animated title. The title lasts as long as its
 # opening music; without a sound device here there is none, so once the notice is passed the
 # title ends on its own at its first check, a second later, with no click: the main screen.
@@ -1368,6 +1447,9 @@ think_screens() {
     wait_game_end
 }
 think_screens
+stop_think_screens
+night_turn_screens
+panel_side_screens
 phase_window_screens
 fill_window_screens
 bundled_set_screens

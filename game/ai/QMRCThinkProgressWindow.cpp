@@ -292,6 +292,19 @@ void QMRCThinkProgressRequests::Close() {
     window_ = nullptr;
 }
 
+void QMRCThinkProgressRequests::SetCommandState(QMRCCommandState* commands) {
+    commands_ = commands;
+    if (QMRCThinkProgressWindow* open = Window()) open->SetCommandState(commands);
+}
+
+bool QMRCThinkProgressRequests::SetActive(bool active) {
+    QMRCThinkProgressWindow* open = Window();
+    if (!open) return true;
+    const bool was = open->IsActive();
+    open->SetActive(active);
+    return was;
+}
+
 bool QMRCThinkProgressRequests::Handle(swCWindow* mainWindow, UINT message, WPARAM wParam) {
     switch (message) {
     case MainThinkOpen:

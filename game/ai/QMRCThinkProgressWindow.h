@@ -70,7 +70,7 @@ private:
     std::atomic<bool> active_{true};
     int barRow_ = 0;
     QMRCThinkProgressThread* thread_ = nullptr;
-    QMRCCommandState* commands_ = nullptr;
+    std::atomic<QMRCCommandState*> commands_{nullptr};  // read by the thread
     CRITICAL_SECTION drawing_;  // the window and its thread draw into one back buffer
 };
 
@@ -98,12 +98,37 @@ public:
     QMRCThinkProgressWindow* Window() const;
     // Closes the window (a delegation handed back, the game reset).
     void Close();
-    // Handed to every window it opens (null: no attack is ever in progress).
-    void SetCommandState(QMRCCommandState* commands) { commands_ = commands; }
+    // Handed to every window it opens and to the open one (null: no attack is ever in
+    // progress): a click during an attack is deferred to the attack's end.
+    void SetCommandState(QMRCCommandState* commands);
+    // The button shows an interrupt as asked for (107) or as withdrawn (106); any thread.
+    void MarkInterrupt() const { PostToWindow(ThinkButtonPending); }
+    void MarkResumed() const { PostToWindow(ThinkButtonIdle); }
+    // Clicks count only while the window is active; gives the value it had (true without
+    // a window).
+    bool SetActive(bool active);
 
 private:
+    void PostToWindow(UINT message) const {
+        if (window_ && IsWindow(window_)) PostMessageA(window_, message, 0, 0);
+    }
     QMRCCommandState* commands_ = nullptr;
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
-    HWND window_ = nullptr;  // the window deletes itself with its handle
+    std::atomic<HWND> window_{nullptr};  // the window deletes itself with its handle
+};
+
+// Keeps the progress window inactive (its button ignores clicks) while the main window
+// asks the player something, and gives it back the state it had.
+class QMRCThinkProgressInactive {
+public:
+    explicit QMRCThinkProgressInactive(QMRCThinkProgressRequests& progress)
+        : progress_(progress), was_(progress.SetActive(false)) {}
+    ~QMRCThinkProgressInactive() { progress_.SetActive(was_); }
+    QMRCThinkProgressInactive(const QMRCThinkProgressInactive&) = delete;
+    QMRCThinkProgressInactive& operator=(const QMRCThinkProgressInactive&) = delete;
+
+private:
+    QMRCThinkProgressRequests& progress_;
+    bool was_;
 };

@@ -60,6 +60,8 @@ public:
     QMRCHistoryWindow* History() const { return history_; }
     QMRCWeaponListWindow* WeaponList() const { return weaponList_; }
     QMRCConditionInfoWindow* ConditionInfo() const { return conditionInfo_; }
+    QMRCBattleResultsWindow* BattleResults() const { return battleResults_; }
+    QMRCDestroyedTroopListWindow* DestroyedTroopList() const { return destroyedList_; }
     bool IsTroopListOptionVisible() const;
     bool IsHistoryOptionVisible() const;
 

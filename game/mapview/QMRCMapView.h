@@ -67,7 +67,7 @@ enum QMRCMapSlot {
     kSlotMines = 826,
     kSlotPillbox = 827,
     kSlotLevelIcons = 828,
-    kSlotProgramSheet = 829,  // a sheet the program's overlay draws from; the game has none
+    kSlotProgramSheet = 829,  // a sheet the program's overlay draws from (the game's analysis map)
     kSlotCount = 830,
 };
 

@@ -1,7 +1,7 @@
 // The main window's map window: the hex map view of the game in play, answering the map's
 // window services itself and passing every other call on to the main window's services.
-// The troop command window and the target chooser are the panels' own; the info panel does
-// not exist yet.
+// The troop command window and the target chooser are the panels' own; the info panel gets
+// the map's readouts by its messages.
 #include <memory>
 
 #include "game/info/QMRCArmChangeDialog.h"
@@ -92,6 +92,8 @@ public:
         shown.troopLayers = static_cast<uint8_t>(display.troopLayerMask & 0x3F);
         shown.zoc = static_cast<uint8_t>(display.zocMask & 7);
         shown.intercept = static_cast<uint8_t>(display.interceptMask & 7);
+        shown.supplyLines = main->State().options.supplyLine;
+        shown.analysisMode = display.analysisMode;
         return shown;
     }
 

@@ -2,6 +2,8 @@
 // window messages, the close request and destruction.
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindow.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 
 #include <algorithm>
 #include <cstring>
@@ -171,16 +173,9 @@ int QMRCMainWindow::RequestBgm(int track, bool loop) {
 
 void QMRCMainWindow::OnSize(int clientWidth, int clientHeight) {
     if (clientWidth == 0 && clientHeight == 0) return;
-    // Info panel: a fixed panel takes its column from the map window.
-    int mapLeft = 0, mapWidth = clientWidth;
-    if (infoPanel && infoPanel->hwnd) {
-        infoPanel->Resize(clientHeight);
-        if (state_.options.fixedInfoPanel) {
-            mapWidth = std::max(0, clientWidth - QMRCInfoPanelWindow::Width);
-            if (state_.options.leftInfoPanel) mapLeft = QMRCInfoPanelWindow::Width;
-        }
-    }
-    if (mapWindow && mapWindow->hwnd) MoveWindow(mapWindow->hwnd, mapLeft, 0, mapWidth, clientHeight, TRUE);
+    if (infoPanel && infoPanel->hwnd) infoPanel->Resize(clientHeight);
+    // The map window takes the rest: a fixed info panel keeps its column beside it.
+    if (mapWindow && mapWindow->hwnd) static_cast<QMRCMapWindow*>(mapWindow)->Resize(clientWidth, clientHeight);
     windows_.PostPanel(PanelComposeOverview);
 }
 
@@ -221,6 +216,11 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
     case WM_SYSCOMMAND: {
         const WPARAM command = message.wParam & 0xFFF0;
         if (command == SC_CLOSE && battleDoneFlag.load()) return 1;
+        if (command == SC_RESTORE) {
+            // A progress window opened while the main window was minimised shows now.
+            if (QMRCThinkProgressWindow* progress = thinkProgress_.Window())
+                if (!IsWindowVisible(progress->hwnd)) ShowWindow(progress->hwnd, SW_SHOWNA);
+        }
         if (command == SC_MINIMIZE) {
             if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) {
                 *flag = 1;
@@ -283,13 +283,32 @@ void QMRCMainWindow::OnCloseBox() {
 }
 
 void QMRCMainWindow::CloseRequest() {
-    if (state_.attackRunning) {
-        // The attack runs to its end first; the close is tried again then.
-        SetTimer(hwnd, kCloseRetryTimer, 200, nullptr);
+    if (AttackInProgress()) {
+        // The attack runs to its end first. During a computer turn the rules interrupt it
+        // then and ask for the close again; otherwise the close is tried again shortly.
+        if (thinkProgress_.Window()) {
+            QMRCCommandState& commands = starter_->Host().Commands().State();
+            commands.deferredInterrupt = true;
+            commands.deferredClose = true;
+        } else {
+            SetTimer(hwnd, kCloseRetryTimer, 200, nullptr);
+        }
         return;
     }
     if (state_.gameRunning) {
-        if (!AskSaveBeforeLeaving()) return;
+        // A computer turn in progress is interrupted while the player is asked.
+        const bool interrupted = thinkProgress_.Window() && !state_.pauseRequested;
+        if (interrupted) {
+            thinkProgress_.MarkInterrupt();
+            state_.RequestPause();
+        }
+        if (!AskSaveBeforeLeaving()) {
+            if (interrupted && state_.pauseRequested) {
+                state_.ReleasePause(0);  // the computer turn goes on
+                thinkProgress_.MarkResumed();
+            }
+            return;
+        }
         state_.ResetHandshake();  // every wait of the thread released with its stop answer
     }
     if (state_.IsGameThreadDone()) {

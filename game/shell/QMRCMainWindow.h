@@ -23,6 +23,7 @@
 #include "game/uikit/QMRCScreenSaverSwitch.h"
 
 class QMRCGameStarter;
+struct QMRCGameOptions;
 class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
@@ -97,6 +98,13 @@ public:
     // The weapon detail, country information and terrain windows.
     QMRCDetailWindows& DetailWindows() { return detailWindows_; }
     QMRCInfoWindowHost& InfoHost() { return infoHost_; }
+    // The computer turn's progress window while one is open (QMRCMainWindowThink.cpp).
+    QMRCThinkProgressRequests& ThinkProgress() { return thinkProgress_; }
+    // An attack sequence is being carried out (by the user or the computer).
+    bool AttackInProgress();
+    // The interrupt asked for during an attack, taken once the attack has ended (any
+    // thread): a delegated turn goes back to its user, another turn is paused.
+    void TakeDeferredInterrupt();
 
     // ---- Sounds (QMRCMainSound, any thread) -----------------------------------------------
     void LoadSounds() { sound_.Load(this); }
@@ -149,8 +157,18 @@ private:
     void OpenHelpPage(const char* page);
     void OpenWebPage();
     void DelegateTurn();
+    // Stopping a computer turn and handing a delegated turn back (QMRCMainWindowThink.cpp).
+    void StopComputerTurn();
+    void EndDelegation();
+    // A computer turn runs (its progress window is open) and no pause is asked for.
+    bool ComputerTurnUnpaused();
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
+public:
+    // What an environment dialog changed takes effect at once: the info panel's place, the
+    // side colours, the troop pictures, day or night, the map's labels and the music.
+    void ApplyEnvironmentChanges(const QMRCGameOptions& before, bool coloursChanged, bool accepted);
+private:
     void OpenRuleList();
     void OpenProductTypes(int command);  // the user production types, by menu entry
     // The rule information window: opened (or brought forward), closed with its setting

@@ -135,6 +135,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_SEARCH_UNDERSEA:
         display_.searchLayerMask ^= 1 << (id == IDM_SEARCH_TOP ? 0 : id - IDM_SEARCH_HIGH + 1);
         RedrawMap();
+        windows_.PostPanel(PanelLatchSearch);  // the info panel's toggles show the new mask
         break;
     case IDM_TROOPS_TOP:
     case IDM_TROOPS_HIGH:
@@ -144,23 +145,30 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_TROOPS_UNDERSEA:
         display_.troopLayerMask ^= 1 << (id == IDM_TROOPS_TOP ? 0 : id - IDM_TROOPS_HIGH + 1);
         RedrawMap();
+        windows_.PostPanel(PanelLatchTroopLayers);
         break;
     case IDM_ZOC_DISPLAY:
         if (running) {
             display_.zocMask = StepDisplayMask(display_.zocMask);
             RedrawMap();
+            windows_.PostPanel(PanelLatchZoc);
         }
         break;
     case IDM_INTERCEPT_DISPLAY:
         if (running && state_.GetRuleOption(RuleSwitchId::Interception)) {
             display_.interceptMask = StepDisplayMask(display_.interceptMask);
             RedrawMap();
+            windows_.PostPanel(PanelLatchIntercept);
         }
         break;
     case IDM_END_ACTION_PHASE:
+        // The tool window's end buttons wait meanwhile; a declined question gives them back.
+        if (running && waiting)
+            PostToToolWindow(*this, state_.GetRuleOption(RuleSwitchId::Production) ? ToolDisableEndPhase : ToolDisableEndTurn);
         EndActionPhase();
         break;
     case IDM_END_TURN:
+        if (running && waiting) PostToToolWindow(*this, ToolDisableEndTurn);
         EndTurn();
         break;
     case IDM_END_PHASE_KEY:
@@ -176,6 +184,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             MarkGameChanged();
             starter_->Host().RunAutoSupply(state_.currentSide);
             RedrawMap();
+            services_.Refresh(RefreshSelectionDisplays);  // the panel, the lists, the battle results
         }
         break;
     case IDM_RUN_AUTO_MOVES:
@@ -183,6 +192,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             MarkGameChanged();
             state_.RunAutoMoves();
             RedrawMap();
+            services_.Refresh(RefreshSelectionDisplays);  // the panel, the lists, the history
         }
         autoMoveSet_.PostRefresh();
         break;
@@ -229,8 +239,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     }
     case IDM_STOP_THINK:
-        // Without the progress window nothing can take the interrupt's answer yet.
-        if (state_.attackRunning) break;
+        StopComputerTurn();
         break;
     case IDM_HELP:
         OpenHelpPage("help\\index.html");
@@ -245,7 +254,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         DelegateTurn();
         break;
     case IDM_END_DELEGATION:
-        if (!state_.attackRunning) starter_->Host().Turn().delegated = false;
+        if (!AttackInProgress()) EndDelegation();
         break;
     case IDM_MODE_SWITCH:
         SwitchMode();
@@ -289,8 +298,6 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
             PostToToolWindow(*this, ToolCountryInfo);
             break;
         }
-        // The other information windows, the setup dialogs and the player change arrive
-        // with their own windows.
         break;
     }
     return 1;
@@ -309,14 +316,16 @@ void QMRCMainWindow::SetMapScale(int pixels) {
 void QMRCMainWindow::EndActionPhase() {
     if (!state_.gameRunning || !state_.waitingForUser) return;
     const bool production = state_.GetRuleOption(RuleSwitchId::Production) != 0;
+    const unsigned declined = production ? ToolEnableEndPhase : ToolEnableEndTurn;
     if (!production && state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return PostToToolWindow(*this, declined);
     if (state_.HasPendingAutoMove()) {
         char text[160];
         std::snprintf(text, sizeof text, "オート移動が実行されていません。\n%sを終了してもよろしいですか？",
                       production ? "フェイズ" : "ターン");
-        if (ShowMessageBox(hwnd, text, "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+        if (ShowMessageBox(hwnd, text, "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return PostToToolWindow(*this, declined);
     }
     MarkGameChanged();
     SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 1);
@@ -327,7 +336,7 @@ void QMRCMainWindow::EndTurn() {
     MarkGameChanged();
     if (state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return PostToToolWindow(*this, ToolEnableEndTurn);
     state_.SignalTurnEnd(1);
 }
 
@@ -343,7 +352,7 @@ void QMRCMainWindow::Surrender() {
         state_.SignalTurnEnd(1);
 }
 
-void QMRCMainWindow::Resume(bool) {
+void QMRCMainWindow::Resume(bool noticeToProgress) {
     MarkGameChanged();
     int answer = 0;
     const int current = state_.currentSide;
@@ -351,10 +360,13 @@ void QMRCMainWindow::Resume(bool) {
         starter_->Host().Turn().viewingCountry = current;
         RedrawMap();
         infoLists_.NotifyTroopLists(current);
+        services_.Refresh(RefreshSelectionDisplays);  // battle results, history, country information
         answer = 4;
     }
     if (state_.pauseRequested) {
         state_.ReleasePause(answer);
+        // From the menu: the progress window's button shows the interrupt withdrawn.
+        if (noticeToProgress) thinkProgress_.MarkResumed();
     }
 }
 

@@ -29,6 +29,7 @@ void ReportSaveFailure(HWND owner, const std::string& path) {
 
 bool QMRCMainWindow::AskSaveBeforeLeaving() {
     QMRCInputPause pause;
+    QMRCThinkProgressInactive progressInactive(thinkProgress_);  // no clicks on it meanwhile
     if (state_.loadedGame.deployWindowOpen)
         return ShowMessageBox(hwnd, "キャンペーンを終了します。\nよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) ==
                IDYES;
@@ -145,6 +146,7 @@ bool QMRCMainWindow::SaveGameAs() {
     bool chosen;
     {
         QMRCInputPause pause;
+        QMRCThinkProgressInactive progressInactive(thinkProgress_);  // no clicks on it meanwhile
         chosen = AskSaveGameFileName(image, folder.c_str(), name.c_str());
     }
     if (!chosen) return false;

@@ -75,18 +75,17 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
     if (!bar || GetSubMenu(bar, position) != popup) return;  // a submenu: nothing to prepare
 
     const bool running = state_.gameRunning;
-    const bool attack = state_.attackRunning;
+    const bool attack = AttackInProgress();
     const bool paused = running && state_.pauseRequested;
     const bool canAct = state_.CanUserAct();
     const bool simple = state_.IsSimpleMode();
-    // No progress window yet: a computer turn never counts as running unpaused here.
-    const bool computerUnpaused = false;
+    const bool computerUnpaused = ComputerTurnUnpaused();
 
     switch (position) {
     case 0: {  // File
         Grey(popup, IDM_NEW_GAME, !(canAct && !attack));
         Grey(popup, IDM_LOAD_GAME, !(canAct && !attack));
-        Grey(popup, IDM_END_GAME, !state_.CanUserActNow());
+        Grey(popup, IDM_END_GAME, !(running && canAct && !attack));
         const bool saveGrey = !running || attack || (paused && state_.currentSide == kCivilianSide) || !canAct;
         Grey(popup, IDM_SAVE_GAME_AS, saveGrey);
         Grey(popup, IDM_SAVE_GAME, saveGrey || state_.loadedGame.lastSavePath.empty());
@@ -105,10 +104,15 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
             Grey(popup, id, computerUnpaused);
         const bool gameGrey = !running || computerUnpaused;
         for (UINT id : {IDM_TROOP_LIST, IDM_DESTROYED_TROOP_LIST, IDM_COUNTRY_INFO, IDM_CONDITION_INFO, IDM_HISTORY,
-                        IDM_BATTLE_RESULTS, IDM_RULE_INFO}) {
+                        IDM_BATTLE_RESULTS, IDM_RULE_INFO})
             Grey(popup, id, gameGrey);
-            Check(popup, id, false);  // none of these windows is open yet
-        }
+        // Each item is checked while its window is open.
+        Check(popup, IDM_TROOP_LIST, infoLists_.TroopList() != nullptr);
+        Check(popup, IDM_DESTROYED_TROOP_LIST, infoLists_.DestroyedTroopList() != nullptr);
+        Check(popup, IDM_CONDITION_INFO, infoLists_.ConditionInfo() != nullptr);
+        Check(popup, IDM_HISTORY, infoLists_.History() != nullptr);
+        Check(popup, IDM_BATTLE_RESULTS, infoLists_.BattleResults() != nullptr);
+        Check(popup, IDM_WEAPON_LIST, infoLists_.WeaponList() != nullptr);
         Check(popup, IDM_RULE_INFO, ruleInfo_ != nullptr);
         if (!simple) Grey(popup, IDM_VICTORY_CONDITIONS, gameGrey);
         if (!simple) Check(popup, IDM_VICTORY_CONDITIONS, winInfo_ != nullptr);
@@ -236,8 +240,13 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
         Add(menu, IDM_CHANGE_PLAYER, "ﾌﾟﾚｲﾔｰ変更(&C)");
         AddSeparator(menu);
         Add(menu, IDM_SURRENDER, "降伏(&S)", true);
+    } else if (thinkProgress_.Window()) {
+        // A computer turn runs: it can be stopped, or a delegated one handed back.
+        if (turn.delegated)
+            Add(menu, IDM_END_DELEGATION, "委任解除(&P)");
+        else
+            Add(menu, IDM_STOP_THINK, "停止(&P)");
     } else {
-        // A computer turn runs; without its progress window there is nothing to stop it by.
         Add(menu, IDM_END_TURN, endTurn, true);
     }
 }

@@ -1,7 +1,7 @@
 // The private messages of the main window: the game progress thread's requests, and what
 // the floating windows ask of it. Every request that carries an event has its event set,
-// also where the window that would show it is still missing, so that the thread never
-// waits for nobody.
+// also when the window that would show it is closed (the progress window, the deployment
+// window), so that the thread never waits for nobody.
 #include <cstdint>
 
 #include "framework/swThread.h"
@@ -10,6 +10,7 @@
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/supply/QMRCFillPhase.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
@@ -23,6 +24,8 @@
 
 int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     namespace M = QMRCMainMsg;
+    // A progress window opened now defers a click during an attack to the attack's end.
+    if (message.msg == MainThinkOpen) thinkProgress_.SetCommandState(&starter_->Host().Commands().State());
     if (thinkProgress_.Handle(this, message.msg, message.wParam)) {
         // The progress window is closed now: a thread waiting for that goes on.
         if (message.msg == MainThinkClose) windows_.thinkClose.Answer();
@@ -148,8 +151,8 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::ResumeThink:
         Resume(false);
         break;
-    case M::EndDelegation:
-        starter_->Host().Turn().delegated = false;
+    case M::EndDelegation:  // the progress window's button during a delegated turn
+        EndDelegation();
         break;
     case M::BattleByMessage:
         PlayBattleByMessage(reinterpret_cast<const BattleAnimationSideRecord*>(message.wParam), message.lParam != 0);
@@ -229,8 +232,6 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
             PostToToolWindow(*this, ToolCountryInfo);
             break;
         }
-        // Opening and closing the other floating information windows: they arrive with
-        // their own windows.
         break;
     }
     message.result = 0;

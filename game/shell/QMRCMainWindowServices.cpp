@@ -31,8 +31,8 @@ void QMRCMainWindowServices::BringMainWindowToFront() {
 }
 
 void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
-    // A command changed the game; the map view and, once they exist, the panel and the
-    // lists redraw in this order.
+    // A command changed the game; the map view, the panel and the lists redraw in this
+    // order.
     main_.MarkGameChanged();
     QMRCGameWindows& windows = main_.GameWindows();
     PostTo(windows.infoPanel, WM_USER + 105);
@@ -59,10 +59,7 @@ void QMRCMainWindowServices::RefreshPanelReadouts() {
     PostTo(panel, PanelRedrawOverview);
 }
 
-void QMRCMainWindowServices::RunDeferredInterrupt() {
-    // The interrupt is raised through the computer turn's progress window, not built yet.
-    headless_.RunDeferredInterrupt();
-}
+void QMRCMainWindowServices::RunDeferredInterrupt() { main_.TakeDeferredInterrupt(); }
 
 void QMRCMainWindowServices::RepostCloseRequest() { PostTo(main_.hwnd, QMRCMainMsg::CloseRequest); }
 
@@ -164,22 +161,18 @@ void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) {
     RunGameEndNotice(&main_, country, reason, [&main]() { return main.IsSoundEffectPlaying(SlotJingle); });
 }
 void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { RunEventMessage(&main_, kind, side, troop); }
-void QMRCMainWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
-    headless_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
-}
+// The map's effects are the map window's (QMRCMapWindowServices answers them once it
+// exists); before there is a map window there is no map to draw them on.
+void QMRCMainWindowServices::ShowStrengthChange(int, int, int, int) {}
 void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
     PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
 }
 void QMRCMainWindowServices::RefreshAutoMoveWindow() { main_.AutoMoveSet().PostTroopAdded(); }
-void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
-    headless_.AnimateMove(hexes, sound);
-}
-void QMRCMainWindowServices::PlayLineEffect(int c1, int r1, int c2, int r2) { headless_.PlayLineEffect(c1, r1, c2, r2); }
-void QMRCMainWindowServices::PlayAreaExplosion(int column, int row) { headless_.PlayAreaExplosion(column, row); }
-void QMRCMainWindowServices::PlayExplosion(int column, int row, int code, int index) {
-    headless_.PlayExplosion(column, row, code, index);
-}
-void QMRCMainWindowServices::PlayBombardment(int column, int row) { headless_.PlayBombardment(column, row); }
+void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>&, int) {}
+void QMRCMainWindowServices::PlayLineEffect(int, int, int, int) {}
+void QMRCMainWindowServices::PlayAreaExplosion(int, int) {}
+void QMRCMainWindowServices::PlayExplosion(int, int, int, int) {}
+void QMRCMainWindowServices::PlayBombardment(int, int) {}
 
 // The next campaign map's briefing is shown by the window thread, as the first map's is; the
 // game thread waits for it, or for a stop.

@@ -1,12 +1,12 @@
 // The window services of the running game as the main window answers them: its own
-// visibility, close and refresh requests, error reports and sounds, and the map window's
-// refreshes. What belongs to windows not built yet (the dialogs, notices, battle display,
-// info panel and the map's effects) is answered by the headless services, explicitly.
+// visibility, close and refresh requests, error reports and sounds, the dialogs and notices
+// of play, the computer turn's progress window, and the map window's refreshes. The map's
+// effects are the map window's own (QMRCMapWindowServices wraps these services once it
+// exists); before that there is no map to draw them on.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "game/rules/services/QMRCWindowServices.h"
 #include "game/rules/services/QMRCPublishedWait.h"
 
@@ -15,9 +15,6 @@ class QMRCMainWindow;
 class QMRCMainWindowServices : public QMRCWindowServices {
 public:
     explicit QMRCMainWindowServices(QMRCMainWindow& main) : main_(main) {}
-
-    // What the headless services answered for the windows still missing.
-    const QMRCHeadlessWindowServices& Headless() const { return headless_; }
 
     // ---- The main window (any thread: posts, or locked sound players) ----
     bool IsMainWindowShown() const override;
@@ -55,7 +52,7 @@ public:
     void RequestMapRefresh() override;
     void RedrawHex(int column, int row) override;
 
-    // ---- Windows still to come: the headless answers ----
+    // ---- Dialogs, notices and the battle display; the map's effects (none without a map) ----
     bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
     bool RunSupplyWindow(SupplyRequest& request) override;
     bool RunFillWindow(QMRCFillRequest& request) override;
@@ -77,6 +74,5 @@ public:
 private:
     void RefreshPanelReadouts();  // info panel
     QMRCMainWindow& main_;
-    QMRCHeadlessWindowServices headless_;
     QMRCEventSlot nextMapBriefing_{nullptr};  // the game thread waits on it while the briefing is open
 };

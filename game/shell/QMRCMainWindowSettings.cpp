@@ -11,7 +11,9 @@
 #include "game/shell/QMRCMainPanels.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "framework/swError.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -30,8 +32,7 @@ private:
 
 void QMRCMainWindow::OpenEnvironmentSettings() {
     QMRCGameOptions& options = state_.options;
-    const int music = options.waveVolume, effects = options.seVolume;
-    const bool bgm = options.playBgm;
+    const QMRCGameOptions before = options;
     MainWindowVolumes volumes(*this);
     auto customColours = [this](HWND owner) {
         if (!state_.customColors) return false;
@@ -47,22 +48,54 @@ void QMRCMainWindow::OpenEnvironmentSettings() {
     };
     QMRCEnvironmentDialog dialog(this, state_, volumes, customColours);
     dialog.ShowModal();
-    // New side colours are in force (and saved) even when the settings are cancelled: the
-    // map's pictures are recoloured by reloading them at the same size.
-    if (dialog.CustomColoursChanged() && mapWindow && mapWindow->hwnd) {
-        SendMessageA(mapWindow->hwnd, MapMsgZoom, static_cast<WPARAM>(display_.scaleIndex), 0);
-        RedrawMap();
-    }
     if (dialog.result != 1) {
-        options.waveVolume = music;
-        options.seVolume = effects;
+        options.waveVolume = before.waveVolume;
+        options.seVolume = before.seVolume;
     }
     SetBgmVolume(options.waveVolume);
     SetSoundEffectVolume(options.seVolume);
-    if (dialog.result != 1) return;
-    if (bgm && !options.playBgm) StopBgm();
-    if (!bgm && options.playBgm) RestartBgm();
-    RedrawMap();
+    ApplyEnvironmentChanges(before, dialog.CustomColoursChanged(), dialog.result == 1);
+}
+
+void QMRCMainWindow::ApplyEnvironmentChanges(const QMRCGameOptions& before, bool coloursChanged, bool accepted) {
+    const QMRCGameOptions& now = state_.options;
+    const HWND map = mapWindow ? mapWindow->hwnd : nullptr;
+    // The info panel's place: the map window moves over and the panel follows at once.
+    if (now.fixedInfoPanel != before.fixedInfoPanel || now.leftInfoPanel != before.leftInfoPanel) {
+        if (map) SendMessageA(map, MapMsgPanelSide, 0, 0);
+        windows_.PostPanel(PanelPlace);
+    }
+    // New side colours are in force (and saved) even when the settings are cancelled: the
+    // map's pictures are recoloured by reloading them.
+    if (coloursChanged && map) {
+        SendMessageA(map, MapMsgReloadEffects, 0, 0);
+        SendMessageA(map, MapMsgReloadTroops, 0, 0);
+        RedrawMap();
+    }
+    if (!accepted) return;
+    const bool unitIconChanged = now.showUnitIcon != before.showUnitIcon;
+    if (unitIconChanged && !coloursChanged && map) SendMessageA(map, MapMsgReloadTroops, 0, 0);
+    if (state_.gameRunning) {
+        if (coloursChanged || unitIconChanged) {
+            windows_.PostPanel(PanelRedrawTroop);
+            windows_.PostPanel(PanelRedrawHex);
+            windows_.PostPanel(PanelTerrainEffect);
+        }
+        if (now.stageNight != before.stageNight && mapWindow)
+            static_cast<QMRCMapWindow*>(mapWindow)->RequestDayNightUpdate(true);
+        const bool supplyLineChanged = now.supplyLine != before.supplyLine;
+        if (now.mapOnTroopNum != before.mapOnTroopNum || now.mapOnLabel != before.mapOnLabel ||
+            now.mapOnLabelSize != before.mapOnLabelSize || now.mapOnWinLabel != before.mapOnWinLabel ||
+            now.mapOnWinLabelSize != before.mapOnWinLabelSize || now.stageNight != before.stageNight ||
+            now.fixedInfoPanel != before.fixedInfoPanel || now.leftInfoPanel != before.leftInfoPanel ||
+            unitIconChanged || supplyLineChanged) {
+            RedrawMap();
+            PostToToolWindow(*this, ToolLabels);
+            if (supplyLineChanged) PostToToolWindow(*this, ToolFlipSupplyLines);
+        }
+    }
+    if (before.playBgm && !now.playBgm) StopBgm();
+    if (!before.playBgm && now.playBgm) RestartBgm();
 }
 
 void QMRCMainWindow::OpenRuleList() {

@@ -6,6 +6,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swThread.h"
 #include "game/mapview/QMRCMapScrollBars.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -99,9 +100,7 @@ QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarte
         return nullptr;
     }
     window->CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    RECT client;
-    GetClientRect(parent, &client);
-    window->Resize(client.right, client.bottom);
+    window->ApplyPanelSide();  // the place beside the panel, and the size
     ShowWindow(window->hwnd, SW_SHOW);
     UpdateWindow(window->hwnd);
     hookedMapWindow = window;
@@ -111,13 +110,17 @@ QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarte
 
 void QMRCMapWindow::CreateSurfaces(int width, int height) {
     view_.CreateDevice(this, width, height);
+    analysis_.ForgetSheet();  // a new device has none
     RECT client;
     GetClientRect(hwnd, &client);
     view_.SetClientSize(client.right, client.bottom);
 }
 
 void QMRCMapWindow::Resize(int width, int height) {
-    MoveWindow(hwnd, 0, 0, width, height, TRUE);
+    // A fixed info panel takes its column beside the map, on its side.
+    const int panel = state_.options.fixedInfoPanel ? QMRCInfoPanelWindow::Width : 0;
+    const int left = state_.options.leftInfoPanel ? panel : 0;
+    MoveWindow(hwnd, left, 0, std::max(0, width - panel), height, TRUE);
     RECT client;
     GetClientRect(hwnd, &client);
     POINT corner = {0, 0};
@@ -169,7 +172,7 @@ void QMRCMapWindow::ResetView() {
     placementIndex_ = -1;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
-        view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
+        view_.LoadTileSets(IsNightShown(), false);
         view_.LoadUnitImages();
         view_.SetOrigin(state_.loadedGame.viewColumn, state_.loadedGame.viewRow);
         view_.MarkAllStale();
@@ -213,10 +216,19 @@ void QMRCMapWindow::UpdateScrollBars() {
 bool QMRCMapWindow::ApplyDisplaySwitches() {
     const QMRCMapDisplaySwitches shown = peers_.DisplaySwitches();
     QMRCMapDrawLock::Hold hold(view_.Lock());
+    if (shown.analysisMode) analysis_.PrepareSheet(view_);  // at the cell size of the moment
+    const bool analysisChanged = shown.analysisMode != analysis_.Mode();
+    if (analysisChanged) {
+        analysis_.SetMode(shown.analysisMode);
+        view_.SetOverlay(shown.analysisMode ? &analysis_ : nullptr);
+        view_.MarkAllStale();
+    }
     QMRCMapViewSettings& s = view_.Settings();
     if (s.hexFrame == shown.hexFrame && s.borderLines == shown.borderLines && s.troopLayerMask == shown.troopLayers &&
-        s.zoneDisplayMask == shown.zoc && s.interceptDisplayMask == shown.intercept)
-        return false;
+        s.zoneDisplayMask == shown.zoc && s.interceptDisplayMask == shown.intercept &&
+        s.supplyLines == shown.supplyLines)
+        return analysisChanged;
+    s.supplyLines = shown.supplyLines;
     s.hexFrame = shown.hexFrame;
     s.borderLines = shown.borderLines;
     s.troopLayerMask = shown.troopLayers;
@@ -268,12 +280,32 @@ void QMRCMapWindow::ScrollByKey(int key) {
     view_.Present();
 }
 
+bool QMRCMapWindow::IsNightShown() const { return state_.options.stageNight && state_.IsNight(); }
+
 void QMRCMapWindow::SetDayNight(bool refresh) {
     QMRCMapDrawLock::Hold hold(view_.Lock());
-    view_.LoadTileSets(state_.options.stageNight && state_.IsNight(), false);
+    view_.LoadTileSets(IsNightShown(), false);
     if (!refresh) return;
     view_.MarkAllStale();
     RedrawView();
+}
+
+void QMRCMapWindow::RequestDayNightUpdate(bool refresh) {
+    if (!hwnd || !view_.HasDevice() || IsNightShown() == view_.NightTiles()) return;
+    PostMessageA(hwnd, MapMsgDayNight, refresh ? 1 : 0, 0);
+}
+
+void QMRCMapWindow::ApplyPanelSide() {
+    HWND parent = GetParent(hwnd);
+    if (!parent) return;
+    const bool left = state_.options.leftInfoPanel;
+    LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+    exStyle = left ? (exStyle & ~WS_EX_LEFTSCROLLBAR) : (exStyle | WS_EX_LEFTSCROLLBAR);
+    SetWindowLongA(hwnd, GWL_EXSTYLE, exStyle);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RECT client = {};
+    GetClientRect(parent, &client);
+    Resize(client.right, client.bottom);
 }
 
 void QMRCMapWindow::OnScroll(bool horizontal, int request) {
@@ -316,7 +348,20 @@ void QMRCMapWindow::EndDrag() {
     SetCursor(savedCursor_ ? savedCursor_ : LoadCursorA(nullptr, IDC_ARROW));
 }
 
+void QMRCMapWindow::FloatInfoPanel(int x) {
+    if (state_.options.fixedInfoPanel || !gameWindows_ || !gameWindows_->infoPanel) return;
+    const HWND panel = gameWindows_->infoPanel;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int edge = view_.Cell() / 2;
+    const bool atEdge = state_.options.leftInfoPanel ? x < edge : x >= client.right - edge;
+    if (atEdge == (IsWindowVisible(panel) != FALSE)) return;
+    ShowWindow(panel, atEdge ? SW_SHOWNA : SW_HIDE);
+    if (atEdge) UpdateWindow(panel);
+}
+
 void QMRCMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
+    FloatInfoPanel(x);  // a floating info panel comes out at its edge of the map
     if (!viewReady_) return;
     TrackMouseLeave();
     if (!dragging_) {
@@ -453,9 +498,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             CloseView();
             return 1;
         case MapMsgLevelChange:
-            // The rank change itself is drawn through the window services; a posted request
-            // only needs its picture brought up to date and its sender released.
-            RedrawView();
+            // The sender waits for the effect (its event is set also when nothing was drawn).
+            if (const QMRCLevelChangeRequest* r = reinterpret_cast<const QMRCLevelChangeRequest*>(m.wParam))
+                PlayLevelChange(r->rise != 0, r->side, r->index, r->column, r->row);
             if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
             return 1;
         case MapMsgEndAction:
@@ -480,6 +525,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             return 1;
         case MapMsgDayNight:
             SetDayNight(m.wParam != 0);
+            return 1;
+        case MapMsgPanelSide:
+            ApplyPanelSide();
             return 1;
         case MapMsgReloadEffects: {
             QMRCMapDrawLock::Hold hold(view_.Lock());

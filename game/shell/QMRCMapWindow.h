@@ -12,6 +12,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/shell/QMRCMapAnalysisOverlay.h"
 #include "game/rules/commands/CommandKind.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 
@@ -96,7 +97,14 @@ public:
     void RedrawView();
     // Takes the main window's display switches; true (and every hex stale) when they changed.
     bool ApplyDisplaySwitches();
+    const QMRCMapAnalysisOverlay& Analysis() const { return analysis_; }
     void SetDayNight(bool refresh);
+    // Any thread: when day or night (with "StageNight" on) differs from the loaded tiles,
+    // asks the window thread to load the other set (MapMsgDayNight).
+    void RequestDayNightUpdate(bool refresh);
+    // The side of the info panel or its fixed place changed: the map window moves over to
+    // the other side, its vertical scroll bar away from the panel, and takes its new size.
+    void ApplyPanelSide();
     void SetMapResetEvent(swCEvent* event) { resetEvent_ = event; }
     // The game's request events that the window sets once it has answered.
     void AttachGameWindows(QMRCGameWindows* windows) { gameWindows_ = windows; }
@@ -109,6 +117,9 @@ public:
     void PlayLineEffect(int column, int row, int secondColumn, int secondRow);
     void PlayAreaExplosion(int column, int row);
     void PlayLevelChange(bool rise, int code, int index, int column, int row);
+    // A troop's experience changed: with "LevelEffect" on, a change of rank that the viewing
+    // country can see is shown with the rank-up or rank-down effect.
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
     void PlayBombardment(int column, int row) { PlayBombardment(column, row, true, false); }
     void AnimateMove(const std::vector<HexPos>& hexes);
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
@@ -148,6 +159,9 @@ public:
     void OpenDebugPopup(int x, int y);
 
 private:
+    bool IsNightShown() const;  // night tiles wanted: "StageNight" on and a night turn
+    // Without a fixed place the info panel shows while the pointer is at its edge of the map.
+    void FloatInfoPanel(int x);
     QMRCGameCommands& Commands();
     QMRCTurnState& Turn();
     bool IsUsersTurn() const;
@@ -245,6 +259,7 @@ private:
     QMRCMapWindowPeers& peers_;
     QMRCGameMapBoard board_;
     QMRCMapView view_;
+    QMRCMapAnalysisOverlay analysis_{state_, starter_};  // the developer's analysis map, drawn over the hexes
     bool viewReady_ = false;
     swCEvent* resetEvent_ = nullptr;
     QMRCGameWindows* gameWindows_ = nullptr;

@@ -7,6 +7,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "gamedata/TroopExperience.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -225,6 +226,18 @@ void QMRCMapWindow::PlayLevelChange(bool rise, int code, int index, int column, 
     }
     view_.BlitClipped(p.x, top, kSlotWorkTwoCells, Box(0, 0, c, c + 8));
     view_.Present();
+}
+
+void QMRCMapWindow::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
+    if (!state_.options.levelEffect) return;
+    const int before = GetExperienceRank(experienceBefore), after = GetExperienceRank(experienceAfter);
+    if (before == after) return;
+    const int viewer = state_.Board().GetViewingCountry();
+    if (viewer < 0 || viewer >= CountryCount) return;
+    const TroopRecord* troop = state_.GetTroop(code, index);
+    if (!troop || troop->SumMemberStrength() <= 0) return;
+    if (!board_.IsTroopSeen(code, index, troop->column, troop->row)) return;
+    PlayLevelChange(before < after, code, index, troop->column, troop->row);
 }
 
 void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "game/uikit/QMRCMessageIds.h"
 
 enum QMRCMapWindowMessage : UINT {
@@ -39,3 +41,9 @@ enum QMRCMapWindowMessage : UINT {
 inline WPARAM PackMapHex(int column, int row) {
     return static_cast<WPARAM>((row & 0xFFFF) << 16 | (column & 0xFFFF));
 }
+
+// The rank change a thread posts with MapMsgLevelChange (wParam; lParam its event).
+struct QMRCLevelChangeRequest {
+    uint8_t rise;  // 1 rank up, 0 rank down
+    int32_t side, index, column, row;
+};

@@ -14,6 +14,8 @@ struct QMRCMapDisplaySwitches {
     uint8_t troopLayers = 0x3F;  // altitude layers whose troops are shown
     uint8_t zoc = 0;             // zones of control: bit 0 own, 1 allied, 2 enemy
     uint8_t intercept = 0;       // interception zones, the same bits
+    bool supplyLines = false;    // drawn only while the rules have supply lines
+    int analysisMode = 0;        // the developer's analysis map (0: none)
 };
 
 class QMRCMapWindowPeers {

@@ -17,6 +17,10 @@ void QMRCMapWindowServices::PlayExplosion(int column, int row, int code, int ind
 
 void QMRCMapWindowServices::PlayBombardment(int column, int row) { map_.PlayBombardment(column, row); }
 
+void QMRCMapWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
+    map_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
+}
+
 void QMRCMapWindowServices::RedrawHex(int column, int row) {
     map_.View().MarkStale(column, row);
     map_.RedrawHex(column, row);
@@ -32,7 +36,11 @@ void QMRCMapWindowServices::BringMainWindowToFront() { others_.BringMainWindowTo
 
 void QMRCMapWindowServices::PostCommandRefreshes(bool gameOver, bool battleResults) { others_.PostCommandRefreshes(gameOver, battleResults); }
 
-void QMRCMapWindowServices::Refresh(QMRCRefresh what) { others_.Refresh(what); }
+void QMRCMapWindowServices::Refresh(QMRCRefresh what) {
+    // A country's turn starts: the tiles follow day or night before the map redraws.
+    if (what == RefreshAllDisplays) map_.RequestDayNightUpdate(true);
+    others_.Refresh(what);
+}
 
 void QMRCMapWindowServices::RunDeferredInterrupt() { others_.RunDeferredInterrupt(); }
 
@@ -85,7 +93,7 @@ void QMRCMapWindowServices::ShowEventPopup(int kind, int side, int troop) { othe
 
 void QMRCMapWindowServices::ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) { others_.ShowBattle(attacker, defender, byMessage); }
 
-void QMRCMapWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) { others_.ShowStrengthChange(code, index, experienceBefore, experienceAfter); }
+
 void QMRCMapWindowServices::ShowNextMapBriefing() { others_.ShowNextMapBriefing(); }
 
 void QMRCMapWindowServices::ShowPanelTroop(int country, int index) { others_.ShowPanelTroop(country, index); }

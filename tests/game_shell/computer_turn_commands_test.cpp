@@ -1,0 +1,252 @@
+// The main window during a computer turn: the Game menu offers to stop it or to hand a
+// delegated turn back while the progress window is open, the Information menu greys its
+// items, the stop command raises the interrupt (or defers it to the end of an attack), the
+// end of a delegation closes the progress window, and the save question keeps the window's
+// button from taking clicks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "game/rules/commands/QMRCCommandState.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCTurnState.h"
+#include "game/uikit/QMRCMessageIds.h"
+#include "resource.h"
+#include "shell_fixture.h"
+
+namespace {
+
+const int kComputerCountry = 1;
+
+class ComputerTurnTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenMainWindow());
+        LoadScenario();
+    }
+    void TearDown() override {
+        Commands().attackInProgress = false;
+        Turn().delegated = false;
+        state->pauseRequested = false;
+        state->gameRunning = false;
+        ShellTest::TearDown();
+    }
+
+    // A country's action phase played by the computer (or delegated to it by its user).
+    void ComputerTurn(bool delegated, bool progressWindow) {
+        state->gameRunning = true;
+        state->waitingForUser = false;
+        state->pauseRequested = false;
+        const int side = delegated ? HumanCountry() : kComputerCountry;
+        state->currentSide = side;
+        Turn().phase = PhaseAction;
+        Turn().delegated = delegated;
+        if (progressWindow) SendMessageA(mainHwnd, MainThinkOpen, 0, 0);
+    }
+    int HumanCountry() const {
+        for (int c = 0; c < CountryCount; ++c)
+            if (state->IsHumanSide(c)) return c;
+        return 0;
+    }
+    QMRCTurnState& Turn() { return main->Starter().Host().Turn(); }
+    QMRCCommandState& Commands() { return main->Starter().Host().Commands().State(); }
+    bool ProgressWindowOpen() { return main->ThinkProgress().Window() != nullptr; }
+
+    HMENU Open(int position) {
+        HMENU popup = GetSubMenu(GetMenu(mainHwnd), position);
+        SendMessageA(mainHwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(position, FALSE));
+        return popup;
+    }
+    static bool Grey(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+};
+
+// The Game menu of a computer turn holds exactly one item: 停止 to interrupt it, 委任解除 to
+// take a delegated turn back, or a grey ターン終了 when no progress window is open; while a
+// pause is asked for it offers 再開.
+TEST_F(ComputerTurnTest, TheGameMenuOffersToStopTheTurnOrToEndTheDelegation) {
+    struct Case {
+        const char* name;
+        bool delegated, progressWindow, paused;
+        UINT item;
+        const char* text;  // null: not looked at
+        bool grey, only;
+    };
+    const Case cases[] = {
+        {"a computer country", false, true, false, IDM_STOP_THINK, "停止(&P)", false, true},
+        {"a delegated turn", true, true, false, IDM_END_DELEGATION, "委任解除(&P)", false, true},
+        {"no progress window", false, false, false, IDM_END_TURN, nullptr, true, true},
+        {"a pause asked for", false, true, true, IDM_RESUME, "再開(&R)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTurn(c.delegated, c.progressWindow);
+        state->pauseRequested = c.paused;
+        HMENU game = Open(5);
+        if (c.only) EXPECT_EQ(1, GetMenuItemCount(game));
+        ASSERT_NE(static_cast<UINT>(-1), GetMenuState(game, c.item, MF_BYCOMMAND));
+        EXPECT_EQ(c.grey, Grey(game, c.item));
+        if (c.text) {
+            char text[64] = "";
+            GetMenuStringA(game, c.item, text, sizeof text, MF_BYCOMMAND);
+            EXPECT_STREQ(c.text, text);
+        }
+        SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+        main->ThinkProgress().Close();
+    }
+}
+
+// While a computer turn runs unpaused, the tables and the game's windows cannot be opened;
+// with the turn paused (or without a progress window) they can.
+TEST_F(ComputerTurnTest, TheInformationMenuGreysWhileTheComputerPlaysUnpaused) {
+    const UINT tables[] = {IDM_WEAPON_LIST, IDM_LAND_LIST, IDM_LAND_MOVE_LIST, IDM_LAND_AVOID_LIST,
+                           IDM_LAND_TRANSPORT_LIST};
+    const UINT games[] = {IDM_TROOP_LIST, IDM_DESTROYED_TROOP_LIST, IDM_COUNTRY_INFO, IDM_CONDITION_INFO,
+                          IDM_BATTLE_RESULTS, IDM_HISTORY, IDM_RULE_INFO, IDM_VICTORY_CONDITIONS};
+    struct Case {
+        const char* name;
+        bool progressWindow, paused, grey;
+    };
+    const Case cases[] = {
+        {"computer turn", true, false, true},
+        {"paused", true, true, false},
+        {"no progress window", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTurn(false, c.progressWindow);
+        state->pauseRequested = c.paused;
+        HMENU info = Open(1);
+        for (UINT id : tables) EXPECT_EQ(c.grey, Grey(info, id)) << id;
+        for (UINT id : games) EXPECT_EQ(c.grey, Grey(info, id)) << id;
+        SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+        main->ThinkProgress().Close();
+    }
+}
+
+// Each of the five list windows gets its check mark while it is open.
+TEST_F(ComputerTurnTest, TheListWindowsAreCheckedWhileOpen) {
+    const UINT ids[] = {IDM_TROOP_LIST, IDM_DESTROYED_TROOP_LIST, IDM_CONDITION_INFO, IDM_HISTORY, IDM_BATTLE_RESULTS};
+    state->gameRunning = true;
+    state->waitingForUser = true;
+    state->currentSide = HumanCountry();
+    for (UINT id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(GetMenuState(Open(1), id, MF_BYCOMMAND) & MF_CHECKED);
+        SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+        SendMessageA(mainHwnd, WM_COMMAND, id, 0);
+        EXPECT_TRUE(GetMenuState(Open(1), id, MF_BYCOMMAND) & MF_CHECKED);
+        SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+        SendMessageA(mainHwnd, WM_COMMAND, id, 0);  // closed again
+        EXPECT_FALSE(GetMenuState(Open(1), id, MF_BYCOMMAND) & MF_CHECKED);
+        SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+    }
+}
+
+// 停止 raises the interrupt that the computer player answers between two troops; during an
+// attack only the deferred interrupt is marked, which the attack's end takes.
+TEST_F(ComputerTurnTest, StopAsksForThePauseOrDefersItToTheAttacksEnd) {
+    struct Case {
+        const char* name;
+        bool attack, progressWindow;
+        bool paused, deferred;
+    };
+    const Case cases[] = {
+        {"between two troops", false, true, true, false},
+        {"during an attack", true, true, false, true},
+        {"no progress window", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTurn(false, c.progressWindow);
+        Commands().attackInProgress = c.attack;
+        Commands().deferredInterrupt = false;
+        Commands().deferredClose = true;
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_STOP_THINK, 0);
+        EXPECT_EQ(c.paused, state->pauseRequested.load());
+        EXPECT_EQ(c.deferred, Commands().deferredInterrupt);
+        if (c.attack) EXPECT_FALSE(Commands().deferredClose);
+        // The deferred interrupt, taken when the attack ends, pauses the turn then.
+        Commands().attackInProgress = false;
+        if (c.deferred) {
+            main->Services().RunDeferredInterrupt();
+            EXPECT_TRUE(state->pauseRequested);
+        }
+        main->ThinkProgress().Close();
+    }
+}
+
+// The progress window's button of a delegated turn, 委任解除 and an interrupt deferred
+// during a delegated turn's attack all hand the turn back and close the progress window;
+// 委任解除 waits while an attack runs.
+TEST_F(ComputerTurnTest, EndingTheDelegationClosesTheProgressWindow) {
+    struct Case {
+        const char* name;
+        bool attack;
+        std::function<void()> end;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"the window's button", false, [this] { PostMessageA(mainHwnd, WM_USER + 162, 0, 0); }, true},
+        {"the menu", false, [this] { SendMessageA(mainHwnd, WM_COMMAND, IDM_END_DELEGATION, 0); }, true},
+        {"the menu during an attack", true,
+         [this] { SendMessageA(mainHwnd, WM_COMMAND, IDM_END_DELEGATION, 0); }, false},
+        {"the attack's end", false, [this] { main->Services().RunDeferredInterrupt(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTurn(true, true);
+        ASSERT_TRUE(ProgressWindowOpen());
+        Commands().attackInProgress = c.attack;
+        c.end();
+        PumpOnce();
+        EXPECT_EQ(c.ended, !Turn().delegated);
+        EXPECT_EQ(c.ended, !ProgressWindowOpen());
+        EXPECT_FALSE(state->pauseRequested);
+        Commands().attackInProgress = false;
+        main->ThinkProgress().Close();
+    }
+}
+
+// The progress window knows the game's command state, so that a click on its button during
+// an attack waits for the attack's end.
+TEST_F(ComputerTurnTest, TheProgressWindowIsHandedTheCommandState) {
+    ComputerTurn(false, true);
+    QMRCThinkProgressWindow* window = main->ThinkProgress().Window();
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(&Commands(), window->CommandState());
+}
+
+// While the save question is open the progress window's button takes no clicks; cancelling
+// the close resumes the computer turn that the close interrupted.
+TEST_F(ComputerTurnTest, TheSaveQuestionDeactivatesTheProgressWindowAndCancelResumes) {
+    ComputerTurn(false, true);
+    std::vector<bool> activeWhileAsked;
+    std::vector<bool> pausedWhileAsked;
+    prompts.Push([&](const swCPromptRequest&) {
+        activeWhileAsked.push_back(main->ThinkProgress().Window()->IsActive());
+        pausedWhileAsked.push_back(state->pauseRequested);
+        return IDCANCEL;
+    });
+    SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(IsWindow(mainHwnd));
+    EXPECT_EQ(std::vector<bool>{false}, activeWhileAsked);
+    EXPECT_EQ(std::vector<bool>{true}, pausedWhileAsked);  // the close interrupted the turn
+    EXPECT_TRUE(main->ThinkProgress().Window()->IsActive());
+    EXPECT_FALSE(state->pauseRequested);  // and cancelling resumed it
+}
+
+// A close during an attack of a computer turn waits for the attack's end, which then
+// interrupts the turn and asks for the close again.
+TEST_F(ComputerTurnTest, ACloseDuringAnAttackIsDeferredToItsEnd) {
+    ComputerTurn(false, true);
+    Commands().attackInProgress = true;
+    SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Commands().deferredInterrupt);
+    EXPECT_TRUE(Commands().deferredClose);
+    EXPECT_FALSE(state->pauseRequested);
+    EXPECT_TRUE(prompts.Prompts().empty());  // nothing asked yet
+}
+
+}  // namespace
