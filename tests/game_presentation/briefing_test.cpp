@@ -76,9 +76,9 @@ TEST(BriefingPages, AScrollingPartRunsOnInContinuationLines) {
             EXPECT_EQ(c.display == 2, pages.ScrollDisplay(part));
             EXPECT_EQ(c.pages, pages.PageCount(part));
             EXPECT_EQ(c.continuation[part], pages.Continuation(part).lines);
-            if (c.continuation[part] == 0) EXPECT_EQ(-1, pages.Continuation(part).start);
+            if (c.continuation[part] == 0) { EXPECT_EQ(-1, pages.Continuation(part).start); }
             EXPECT_TRUE(pages.Next());
-            if (c.pages == 1) EXPECT_EQ(ConditionsPart, pages.Part()) << "Next leaves a scrolling part at once";
+            if (c.pages == 1) { EXPECT_EQ(ConditionsPart, pages.Part()) << "Next leaves a scrolling part at once"; }
         }
     }
 }

@@ -84,7 +84,7 @@ TEST_F(ComputerTurnTest, TheGameMenuOffersToStopTheTurnOrToEndTheDelegation) {
         ComputerTurn(c.delegated, c.progressWindow);
         state->pauseRequested = c.paused;
         HMENU game = Open(5);
-        if (c.only) EXPECT_EQ(1, GetMenuItemCount(game));
+        if (c.only) { EXPECT_EQ(1, GetMenuItemCount(game)); }
         ASSERT_NE(static_cast<UINT>(-1), GetMenuState(game, c.item, MF_BYCOMMAND));
         EXPECT_EQ(c.grey, Grey(game, c.item));
         if (c.text) {
@@ -166,7 +166,7 @@ TEST_F(ComputerTurnTest, StopAsksForThePauseOrDefersItToTheAttacksEnd) {
         SendMessageA(mainHwnd, WM_COMMAND, IDM_STOP_THINK, 0);
         EXPECT_EQ(c.paused, state->pauseRequested.load());
         EXPECT_EQ(c.deferred, Commands().deferredInterrupt);
-        if (c.attack) EXPECT_FALSE(Commands().deferredClose);
+        if (c.attack) { EXPECT_FALSE(Commands().deferredClose); }
         // The deferred interrupt, taken when the attack ends, pauses the turn then.
         Commands().attackInProgress = false;
         if (c.deferred) {

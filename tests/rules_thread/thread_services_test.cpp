@@ -219,7 +219,7 @@ TEST_F(UserAskShowsHex, OnlyTheRunningGameThreadAsksTheServicesToShowAHex) {
         state->gameThread = nullptr;
         state->gameRunning = false;
         EXPECT_EQ(c.calls, services.CallCount("ShowHexOnMap")) << c.name;
-        if (c.calls) EXPECT_EQ(std::vector<std::string>{"show 7,9"}, services.Calls()) << c.name;
+        if (c.calls) { EXPECT_EQ(std::vector<std::string>{"show 7,9"}, services.Calls()) << c.name; }
     }
 }
 
