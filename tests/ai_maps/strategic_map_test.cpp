@@ -41,7 +41,9 @@ TEST_F(StrategicMap, CapitalDistanceIsTheBlockRingPlus100OutsideTheBuildings) {
 }
 
 TEST_F(StrategicMap, WithoutBuildingsEveryBlockIsOutside) {
-    MakeMap(24, 8);  // no capital: the map centre (12, 4), block (1, 0)
+    MakeMap(24, 8);  // no capital building; the stored headquarters hex (12, 4), block (1, 0)
+    state->GetCountry(0).hqColumn = 12;
+    state->GetCountry(0).hqRow = 4;
     map->Update(0);
     EXPECT_EQ(101, map->GetCapitalDistance(0, 0));
     EXPECT_EQ(100, map->GetCapitalDistance(1, 0));

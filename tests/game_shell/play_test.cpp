@@ -28,6 +28,32 @@ std::function<int(const swCPromptRequest&)> AnswerFile(const std::string& path) 
     };
 }
 
+// Answers the resume dialog (the new-game dialog listing saved games): picks the saved game
+// whose name starts with `name` under whichever kind lists it and starts it, as clicks would.
+std::function<int(const swCPromptRequest&)> AnswerResume(const std::string& name) {
+    return [name](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        auto click = [d](int id) {
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+        };
+        HWND list = GetDlgItem(d, QMRCNewGameDialog::FileList);
+        for (int kind : {QMRCNewGameDialog::KindMap, QMRCNewGameDialog::KindScenario, QMRCNewGameDialog::KindCampaign}) {
+            click(kind);
+            const LRESULT index = SendMessageA(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                               reinterpret_cast<LPARAM>(name.c_str()));
+            if (index == LB_ERR) continue;
+            SendMessageA(list, LB_SETCURSEL, index, 0);
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::FileList, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(list));
+            click(QMRCNewGameDialog::StartButton);
+            return 1;
+        }
+        ADD_FAILURE() << name << " is not listed";
+        click(QMRCNewGameDialog::CancelButton);
+        return 0;
+    };
+}
+
 // The new-game dialog worked as clicks would.
 void PumpWaiting() {
     MSG msg;
@@ -148,8 +174,12 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     EXPECT_FALSE(main->IsGameSaved());
     prompts.Push(IDNO);  // the save question
-    prompts.Push(AnswerFile(path));
+    prompts.Push(AnswerResume("round."));
+    std::string savePath;
+    swCSettings("SaveGamePath").ReadString(savePath);
+    swCSettings("SaveGamePath").WriteString(folder.Path().c_str());
     SendMessageA(mainHwnd, WM_COMMAND, IDM_LOAD_GAME, 0);
+    swCSettings("SaveGamePath").WriteString(savePath.c_str());
     ASSERT_TRUE(state->gameRunning);
     EXPECT_TRUE(main->IsGameSaved());
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
