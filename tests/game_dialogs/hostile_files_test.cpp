@@ -117,7 +117,10 @@ TEST_F(HostileFilesTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
         choice.path = path;
         EXPECT_FALSE(SetUpChosenGame(nullptr, *state, choice));
 
-        ASSERT_EQ(shown + 1, prompts.Prompts().size()) << "one caution, no more";
+        if (prompts.Prompts().size() != shown + 1) {
+            ADD_FAILURE() << "one caution, no more: " << prompts.Prompts().size() - shown;
+            continue;
+        }
         const RecordedPrompt& p = prompts.Prompts().back();
         EXPECT_EQ(swPromptMessageBox, p.kind);
         EXPECT_EQ(0u, p.text.find(path + "\n")) << p.text;
