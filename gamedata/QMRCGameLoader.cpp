@@ -10,6 +10,7 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
 
@@ -114,7 +115,17 @@ void QMRCGameLoader::ClearScenarioData() {
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
     std::vector<uint8_t> image;
-    if (!TryReadWholeFile(path, image)) return false;
+    if (!ReadChosenFile(path, image)) return false;
+    if (const char* fault = QMRCScenarioReader::FileFault(image.data(), image.size())) {
+        ShowLoadRefusal(path, fault);
+        return false;
+    }
+    std::vector<ScenarioLandInfo> lands;
+    for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
+    if (!QMRCScenarioReader::Check(image.data(), image.size(), lands.data(), static_cast<int>(lands.size()))) {
+        ShowLoadRefusal(path, "ファイルの内容が壊れています（マップの大きさ、地形、部隊などの数が範囲外です）。");
+        return false;
+    }
     return LoadScenarioImage(image.data(), image.size(), true);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/swFile.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCMemoryFile.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
@@ -230,21 +231,18 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
 }
 
 bool QMRCGameLoader::ReadSaveGame(const char* path) {
-    if (!FileExists(path)) return false;
     std::vector<uint8_t> bytes, historyBytes;
-    try {
-        ReadWholeFile(path, bytes);
-        std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
-        if (!companion.empty() && FileExists(companion.c_str())) ReadWholeFile(companion.c_str(), historyBytes);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    if (!ReadChosenFile(path, bytes)) return false;
+    std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
+    if (!companion.empty() && FileExists(companion.c_str()) && !ReadChosenFile(companion.c_str(), historyBytes))
         return false;
-    }
     SaveGameImage image;
     QMRCByteReader in(bytes.data(), bytes.size());
     if (!ReadSaveGameImage(in, image)) {
-        swCFileError(swCFileError::Read, path).Show(nullptr, nullptr);
+        const bool saveMagic = bytes.size() >= 16 && SaveGameFile::GetSaveVersion(bytes.data()) > 0;
+        ShowLoadRefusal(path, bytes.empty() ? "ファイルが空です（0バイト）。"
+                              : !saveMagic  ? "セーブデータではありません（識別子が違います）。"
+                                            : "セーブデータが途中で切れているか、データの数や大きさが壊れています。");
         return false;
     }
     QMRCHistoryLog history;
@@ -252,7 +250,7 @@ bool QMRCGameLoader::ReadSaveGame(const char* path) {
     // A companion that cannot be read leaves the history empty; the game itself loads.
     if (!historyBytes.empty() && !history.Load(historyIn)) history.Clear();
     if (!ApplySaveImage(image)) {
-        swCFileError(swCFileError::Read, path).Show(nullptr, nullptr);
+        ShowLoadRefusal(path, "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
         return false;
     }
     loaded_.history.TakeRecords(history);

@@ -95,6 +95,34 @@ bool QMRCScenarioReader::Check(const uint8_t* image, size_t size, const Scenario
            reader.CheckImage(image, size, header, version);
 }
 
+const char* QMRCScenarioReader::FileFault(const uint8_t* image, size_t size) {
+    if (!image || size == 0) return "ファイルが空です（0バイト）。";
+    if (size < static_cast<size_t>(kMagicLength) || CheckMagic(image) < 0)
+        return "マップ・シナリオファイルではありません（識別子が違います）。";
+    ScenarioFileHeader header;
+    int version = 0;
+    if (!ReadHeader(image, size, header, version))
+        return "ファイルの先頭（見出し）が壊れているか、途中で切れています。";
+    int32_t headerLength = 0;
+    std::memcpy(&headerLength, image + kMagicLength, 4);
+    int64_t end = headerLength;
+    const int entries = (headerLength - kMinHeaderLength) / static_cast<int>(sizeof(ScenarioDirectoryRecord));
+    for (int n = 0; n < entries; ++n) {
+        const ScenarioDirectoryRecord& e = header.entries[n];
+        if (!SectionInside(e, size)) return "データの位置や大きさがファイルの終わりを越えています（途中で切れています）。";
+        end = std::max(end, static_cast<int64_t>(e.offset) + Extent(e));
+    }
+    // The writer closes a file with the offset of its (empty) extra block, the end of the
+    // sections; older files may end with their last section.
+    const int64_t total = static_cast<int64_t>(size);
+    if (total == end) return nullptr;
+    int32_t closing = -1;
+    if (total == end + 4) std::memcpy(&closing, image + end, 4);
+    if (closing == end) return nullptr;
+    return total < end + 4 ? "ファイルの終わりが欠けています（途中で切れています）。"
+                           : "データの終わりのあとに余分なバイトがあります。";
+}
+
 bool QMRCScenarioReader::CheckImage(const uint8_t* image, size_t size,
                                     const ScenarioFileHeader& header, int version) const {
     const ScenarioDirectoryRecord* e = header.entries;

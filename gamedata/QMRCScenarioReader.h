@@ -51,6 +51,11 @@ public:
     static int CheckMagic(const void* magic16) { return ScenarioFile::CheckMagic(magic16); }
     // Whether ReadMemory would take the image (with this terrain table, or none).
     static bool Check(const uint8_t* image, size_t size, const ScenarioLandInfo* lands, int landCount);
+    // What is wrong with the frame of a whole file (empty, short, a wrong magic, a section
+    // past its end, bytes missing or left over after its last section), in words for the
+    // user; null when the frame holds together. Images held inside a campaign are sized
+    // by their campaign and are not asked this.
+    static const char* FileFault(const uint8_t* image, size_t size);
 
     // The raw bytes of a section (the briefing pictures, 17 and 18): a new buffer that the
     // caller deletes with delete[], or null with length 0.

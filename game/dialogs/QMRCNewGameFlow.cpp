@@ -29,8 +29,11 @@ bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& 
     else
         loaded = state.LoadScenarioFile(choice.path.c_str());
     if (!loaded) {
-        std::string text = choice.path + "\nこのファイルを読み込めませんでした。";
-        ShowCaution(owner, text.c_str());
+        // Saved games and maps say themselves what is wrong with the file.
+        if (!choice.resume && choice.kind == NewGameKindCampaign) {
+            std::string text = choice.path + "\nこのファイルを読み込めませんでした。";
+            ShowCaution(owner, text.c_str());
+        }
         return false;
     }
     if (choice.resume || choice.kind != NewGameKindMap) return true;

@@ -121,12 +121,12 @@ TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
         const char* name;
         std::string bytes;
         bool isSave;
-        int prompts;  // a damaged save is shown; a scenario that cannot be read is not
+        int prompts;  // every refused file is shown
     } const cases[] = {
         {"cut.v4s", save.substr(0, save.size() / 2), true, 1},
         {"magic.v4s", "VH2004VHE0000009" + save.substr(16), true, 1},
-        {"cut.v2s", std::string(scenario.begin(), scenario.begin() + scenario.size() / 2), false, 0},
-        {"empty.v2s", "", false, 0},
+        {"cut.v2s", std::string(scenario.begin(), scenario.begin() + scenario.size() / 2), false, 1},
+        {"empty.v2s", "", false, 1},
     };
     for (const Case& c : cases) {
         CountedPrompts::count = 0;
@@ -136,10 +136,10 @@ TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
         EXPECT_EQ(c.prompts, CountedPrompts::count) << c.name;
         EXPECT_EQ(before, StateBytes()) << c.name;
     }
-    // A save that is not there is no error to show.
+    // A save that is not there is said so.
     CountedPrompts::count = 0;
     EXPECT_FALSE(state->ReadSaveGame(folder.Path("missing.v4s").c_str()));
-    EXPECT_EQ(0, CountedPrompts::count);
+    EXPECT_EQ(1, CountedPrompts::count);
     EXPECT_EQ(before, StateBytes());
 }
 
