@@ -1,4 +1,5 @@
 #include "game/presentation/QMRCBriefingDialog.h"
+#include "game/presentation/QMRCDataPicture.h"
 
 #include <cstdio>
 
@@ -25,19 +26,6 @@ const char* Stars(int level) {
     return stars[level < 0 ? 0 : level > 5 ? 5 : level];
 }
 
-// A picture of the bmp folder, or null when it cannot be read.
-std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
-    std::string path;
-    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
-    std::unique_ptr<swCBitmap> picture(new swCBitmap);
-    try {
-        picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        delete error;  // the page shows what it has
-        return nullptr;
-    }
-    return picture;
-}
 
 SIZE SizeOf(HBITMAP bitmap) {
     BITMAP info;
@@ -102,10 +90,10 @@ QMRCBriefingDialog::QMRCBriefingDialog(swCWindow* parent, QMRCBriefingHost& host
                                        const std::vector<uint8_t>& photo, int difficulty, bool review, bool lockFirst)
     : QMRCPictureDialog(kPhaseWindowTemplate, parent, "news.bmp", 640, 480, false), host_(host),
       pages_(header, review, lockFirst), difficulty_(difficulty), review_(review) {
-    news_ = LoadPicture("news.bmp");
+    news_ = LoadDataPicture("news.bmp");
     photo_ = MakePictureFromImage(photo);
-    mission1_ = LoadPicture("mission1.bmp");
-    mission2_ = LoadPicture("mission2.bmp");
+    mission1_ = LoadDataPicture("mission1.bmp");
+    mission2_ = LoadDataPicture("mission2.bmp");
     headlineFont_ = MakeFont(48, FW_NORMAL);
     titleFont_ = MakeFont(18, FW_BOLD);
     if (state_) {
@@ -266,7 +254,7 @@ void QMRCBriefingDialog::ShowPage() {
     const bool scroll = pages_.ScrollDisplay(pages_.Part());
     if (pages_.Part() == BriefingPart) {
         DrawBackground(news_.get());
-        if (std::unique_ptr<swCBitmap> banner = LoadPicture("news2.bmp")) {
+        if (std::unique_ptr<swCBitmap> banner = LoadDataPicture("news2.bmp")) {
             const SIZE size = SizeOf(banner->Handle());
             DrawChip(banner->Handle(), RECT{0, 0, size.cx, size.cy}, 17, 9);
         }

@@ -1,4 +1,5 @@
 #include "game/presentation/QMRCResultsReportDialog.h"
+#include "game/presentation/QMRCDataPicture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,23 +43,6 @@ const char* BackgroundOf(int resultKind, int set) {
     return names[set][std::min(2, std::max(0, resultKind))];
 }
 
-std::string BitmapPath(const char* file) {
-    std::string path;
-    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
-    return path;
-}
-
-// A picture of the bmp folder, or null when it cannot be read.
-std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
-    std::unique_ptr<swCBitmap> picture(new swCBitmap);
-    try {
-        picture->LoadFile(BitmapPath(file).c_str(), 0);
-    } catch (swCError* error) {
-        delete error;
-        return nullptr;
-    }
-    return picture;
-}
 
 const int kStaffRows = 3160, kRollWidth = 480;
 
@@ -110,7 +94,7 @@ QMRCResultsReportDialog::~QMRCResultsReportDialog() {
 HDC QMRCResultsReportDialog::ScreenDC() { return screenDC_; }
 
 void QMRCResultsReportDialog::DrawPicture(const char* file, int x, int y, const RECT* part, bool keyed) {
-    std::unique_ptr<swCBitmap> picture = LoadPicture(file);
+    std::unique_ptr<swCBitmap> picture = LoadDataPicture(file);
     if (!picture) return;  // a missing picture leaves the page without it
     const SIZE size = picture->GetSize();
     const RECT whole = part ? *part : RECT{0, 0, size.cx, size.cy};
@@ -608,8 +592,8 @@ void QMRCResultsReportDialog::CampaignListStep() {
 void QMRCResultsReportDialog::StartCredits() {
     creditsStep_ = 0;
     creditsState_ = 0;
-    if (!staff_) staff_ = LoadPicture("staff.bmp");
-    if (!creditsBackground_) creditsBackground_ = LoadPicture("end1_bg1.bmp");
+    if (!staff_) staff_ = LoadDataPicture("staff.bmp");
+    if (!creditsBackground_) creditsBackground_ = LoadDataPicture("end1_bg1.bmp");
     // The page before (as it is shown) fades into the background; black where there is none.
     HDC dc = ScreenDC();
     swCBitmap background(dc, kWidth, kHeight);
@@ -676,7 +660,7 @@ void QMRCResultsReportDialog::CreditsStep() {
         PatBlt(first, 0, 0, w, h, BLACKNESS);
         if (creditsBackground_) swCDC(first).DrawBitmap(0, 0, creditsBackground_->Handle(), middle);
         BitBlt(second, 0, 0, w, h, first, 0, 0, SRCCOPY);
-        if (std::unique_ptr<swCBitmap> mark = LoadPicture("end.bmp"))
+        if (std::unique_ptr<swCBitmap> mark = LoadDataPicture("end.bmp"))
             swCDC(second).DrawBitmapKeyed(0, 0, mark->Handle(), RECT{0, 0, w, h}, RGB(255, 0, 255));
         fade_.Take(first, POINT{0, 0}, second, POINT{0, 0}, w, h);
         SelectObject(first, oldFirst);

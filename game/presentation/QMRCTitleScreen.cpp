@@ -1,4 +1,5 @@
 #include "game/presentation/QMRCTitleScreen.h"
+#include "game/presentation/QMRCDataPicture.h"
 
 #include "game/presentation/QMRCOpeningMovie.h"
 
@@ -28,18 +29,6 @@ struct TitleState {
     std::unique_ptr<swCBitmap> background, message, logo, frame;
 };
 
-std::unique_ptr<swCBitmap> Load(const char* file) {
-    std::string path;
-    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
-    std::unique_ptr<swCBitmap> picture(new swCBitmap);
-    try {
-        picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        delete error;
-        return nullptr;
-    }
-    return picture;
-}
 
 TitleState* StateOf(HWND window) { return reinterpret_cast<TitleState*>(GetWindowLongPtrA(window, GWLP_USERDATA)); }
 
@@ -216,9 +205,9 @@ HWND CreateTitleScreen(HWND owner, UINT endMessage) {
     TitleState* s = new TitleState;
     s->endMessage = endMessage;
     s->start = GetTickCount();
-    s->background = Load("title_bg.bmp");
-    s->message = Load("title_mes.bmp");
-    s->logo = Load("title_logo.bmp");
+    s->background = LoadDataPicture("title_bg.bmp");
+    s->message = LoadDataPicture("title_mes.bmp");
+    s->logo = LoadDataPicture("title_logo.bmp");
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(s));
     SetTimer(window, kAnimationTimer, 40, nullptr);
     ShowWindow(window, SW_SHOW);
