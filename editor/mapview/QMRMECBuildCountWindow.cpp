@@ -1,5 +1,6 @@
 #include "editor/mapview/QMRMECBuildCountWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -87,6 +88,44 @@ QMRMECBuildCountWindow::QMRMECBuildCountWindow(HWND owner, QMRMECDocument& doc)
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
+RECT QMRMECBuildCountWindow::HeadingBox(int column) { return RECT{58 + 59 * column, 6, 58 + 59 * column + 53, 20}; }
+
+RECT QMRMECBuildCountWindow::RowNameBox(int row) { return RECT{2, RowTop(row), 56, RowTop(row) + 12}; }
+
+HFONT QMRMECBuildCountWindow::FittedFont(HDC dc, HFONT font, const std::string& text, int width) {
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    if (size.cx <= width || size.cx <= 0) return font;
+    LOGFONTA shape = {};
+    if (!GetObjectA(font, sizeof shape, &shape)) return font;
+    // Average width scaled by the share that fits, then narrowed further while rounding leaves it too wide.
+    for (LONG w = std::max<LONG>(1, metrics.tmAveCharWidth * width / size.cx); w >= 1; --w) {
+        shape.lfWidth = w;
+        HFONT narrow = CreateFontIndirectA(&shape);
+        if (!narrow) return font;
+        old = SelectObject(dc, narrow);
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        if (size.cx <= width || w == 1) return narrow;
+        DeleteObject(narrow);
+    }
+    return font;
+}
+
+namespace {
+void DrawFitted(HDC dc, HFONT font, const std::string& text, RECT box, UINT align) {
+    HFONT fitted = QMRMECBuildCountWindow::FittedFont(dc, font, text, box.right - box.left);
+    HGDIOBJ old = SelectObject(dc, fitted);
+    DrawTextA(dc, text.c_str(), -1, &box, align | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    if (fitted != font) DeleteObject(fitted);
+}
+}  // namespace
+
 // The table drawn in code: headings, the grid of boxes and the figures.
 void QMRMECBuildCountWindow::Paint(HDC dc) {
     HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -97,8 +136,8 @@ void QMRMECBuildCountWindow::Paint(HDC dc) {
     SetTextColor(dc, RGB(255, 255, 255));
     for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c) {
         const char* head = c < 8 ? GetSideColorName(c) : c == 8 ? "中立" : "合計";
-        RECT box = {58 + 59 * c, 6, 58 + 59 * c + 53, 20};
-        DrawTextA(dc, head, -1, &box, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        RECT box = HeadingBox(c);
+        DrawFitted(dc, font, head, box, DT_CENTER);
     }
     for (int r = 0; r < QMRMECBuildCountTable::kRows; ++r) {
         std::string name = "合計";
@@ -107,8 +146,8 @@ void QMRMECBuildCountWindow::Paint(HDC dc) {
             if (!land) continue;
             name.assign(land->name, strnlen(land->name, sizeof land->name));
         }
-        RECT label = {2, RowTop(r), 56, RowTop(r) + 12};
-        DrawTextA(dc, name.c_str(), -1, &label, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        RECT label = RowNameBox(r);
+        DrawFitted(dc, font, name, label, DT_LEFT);
         if (r < kIncomeRows || r == QMRMECBuildCountTable::kAll) {
             RECT income = {2, RowTop(r) + 14, 56, RowTop(r) + 26};
             DrawTextA(dc, "収入", -1, &income, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);

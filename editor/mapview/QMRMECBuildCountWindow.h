@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/swWindow.h"
@@ -40,6 +41,13 @@ public:
     QMRMECBuildCountWindow(HWND owner, QMRMECDocument& doc);
     int OnMessage(swCMessage& message) override;
     QMRMECBuildCountTable& Table() { return table_; }
+
+    // Where the column headings and the row names are written.
+    static RECT HeadingBox(int column);
+    static RECT RowNameBox(int row);
+    // `font` when `text` drawn in it fits `width` pixels, else a copy of it condensed sideways
+    // until the text does (the caller deletes that copy): a long building name stays whole.
+    static HFONT FittedFont(HDC dc, HFONT font, const std::string& text, int width);
 
 private:
     void Paint(HDC dc);

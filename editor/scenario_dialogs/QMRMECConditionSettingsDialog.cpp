@@ -115,9 +115,10 @@ void QMRMECConditionSettingsDialog::AddTopBlock() {
     const DWORD civStyle = shown ? kChild : WS_CHILD;
     AddControl(hwnd, "BUTTON", "民間人陣営", civStyle | BS_GROUPBOX, 0, CivilianGroup, 338, 8, 292, 74);
     AddControl(hwnd, "STATIC", "同盟", civStyle, 0, CivilianLabel, 342, 24, 24, 12);
+    // The right column runs on to the evacuation targets' label, so that "MAGENTA" shows whole.
     for (int j = 0; j < kConditionCountries; ++j) {
         AddControl(hwnd, "BUTTON", GetSideColorName(j), civStyle | WS_TABSTOP | BS_AUTOCHECKBOX, 0, CivilianFirst + j,
-                   j % 2 ? 422 : 368, 24 + 14 * (j / 2), 54, 12);
+                   j % 2 ? 422 : 368, 24 + 14 * (j / 2), j % 2 ? 64 : 54, 12);
         SetChecked(hwnd, CivilianFirst + j, (civ.allianceMask >> j) & 1);
     }
     AddControl(hwnd, "STATIC", "思考避難目標", civStyle, 0, EvacuationLabel, 488, 24, 72, 12);

@@ -30,11 +30,6 @@ int IconRow(int side) { return side >= 0 && side < CountryCount ? side + 1 : 0; 
 
 }  // namespace
 
-const char* GetAltitudeLayerText(int layer) {
-    static const char* const texts[6] = {"超高空", "高空", "低空", "地上", "海上", "海中"};
-    return layer >= 0 && layer < 6 ? texts[layer] : "";
-}
-
 void DrawTroopPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int side, const TroopRecord& troop,
                     const WeaponRecord& shown) {
     canvas.Text(Box(504, 46, 696, 58), NameOf(troop), Colour::White, Left);
@@ -63,7 +58,8 @@ void DrawTroopPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
     canvas.Text(Box(568, 90, 580, 102), Format("%2d", troop.fatigue), Colour::White, Centre);
     canvas.Cell(Sheet::InfoButtons, CellAt(troop.jammedBy ? 296 : 240, 36, 56, 18), 632, 84, false);
     canvas.Text(Box(508, 112, 586, 124), Format("X:%03d,Y:%03d", troop.column, troop.row), Colour::White, Left);
-    canvas.Text(Box(632, 109, 688, 121), GetAltitudeLayerText(shown.GetAltitude()), Colour::White, Centre);
+    const int layer = shown.GetAltitude();
+    if (layer >= 0 && layer < 6) canvas.Cell(Sheet::InfoButtons, CellAt(352 + 56 * layer, 36, 56, 18), 632, 106, false);
     const int icon = shown.GetClassIconIndex(state);
     for (int i = 0; i < shown.members && i < TroopRecord::kMaxMembers; ++i) {
         if (troop.members[i] == 0) continue;

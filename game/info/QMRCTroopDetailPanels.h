@@ -16,5 +16,3 @@ void DrawTroopPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
 void DrawCargoPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int side, const TroopRecord& troop,
                     int viewer);
 
-// The altitude layer's name ("超高空" ... "海中"); "" outside 0-5.
-const char* GetAltitudeLayerText(int layer);

@@ -163,4 +163,31 @@ TEST_F(ConditionDialogTest, AllianceClicksOnScreenFollowTheGroups) {
     EXPECT_EQ(doc->civilians.allianceMask, 0x1);
 }
 
+// The civilians' alliance boxes show each colour name whole beside the box (not "MAGENT.").
+TEST_F(ConditionDialogTest, EveryCivilianAllianceBoxShowsItsColourNameWhole) {
+    Run([&](HWND d) {
+        for (int j = 0; j < 8; ++j) {
+            HWND box = GetDlgItem(d, D::CivilianFirst + j);
+            ASSERT_TRUE(box != nullptr);
+            char text[32] = {};
+            GetWindowTextA(box, text, sizeof text);
+            RECT client;
+            GetClientRect(box, &client);
+            HDC dc = GetDC(box);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
+            SIZE size = {};
+            GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+            SelectObject(dc, old);
+            ReleaseDC(box, dc);
+            // The check mark and its gap stand before the text.
+            EXPECT_LE(GetSystemMetrics(SM_CXMENUCHECK) + 4 + size.cx, client.right) << text;
+            RECT placed;
+            GetWindowRect(box, &placed);
+            MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&placed), 2);
+            EXPECT_LE(placed.right, 488) << text << " reaches the evacuation targets' label";
+        }
+        Click(d, D::CancelButton);
+    });
+}
+
 }  // namespace

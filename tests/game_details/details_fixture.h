@@ -61,7 +61,11 @@ public:
         std::string text;
     };
     void Text(const RECT& box, const std::string& text, COLORREF, QMRCTextAlign) override { texts.push_back({box, text}); }
-    void Cell(QMRCPanelSheet, const RECT&, int, int, bool) override {}
+    struct DrawnCell {
+        RECT source;
+        int x, y;
+    };
+    void Cell(QMRCPanelSheet, const RECT& source, int x, int y, bool) override { cells.push_back({source, x, y}); }
     void UnitIcon(int, int, int, int) override {}
     void HexPicture(int, int, int, int) override {}
     void Picture(const std::string&, const RECT&) override {}
@@ -72,7 +76,15 @@ public:
             if (i.box.left == x && i.box.top == y) out.push_back(i.text);
         return out;
     }
+    // The sources of the sheet cells drawn with their top-left corner at (x, y).
+    std::vector<RECT> CellsAt(int x, int y) const {
+        std::vector<RECT> out;
+        for (const DrawnCell& c : cells)
+            if (c.x == x && c.y == y) out.push_back(c.source);
+        return out;
+    }
     std::vector<Item> texts;
+    std::vector<DrawnCell> cells;
 };
 
 class DetailsTest : public LoadedGameTest {

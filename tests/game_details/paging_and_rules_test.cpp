@@ -125,6 +125,27 @@ TEST_F(TroopPagingTest, ExperienceBandShowsDashesWithTheRuleOffOrAtTheTopRank) {
     }
 }
 
+// The altitude layer is the info_btn.bmp plate of that layer in the mark's 56 x 18 place, not a
+// loose word that spills over the frame beside it.
+TEST_F(TroopPagingTest, AltitudeMarkIsThePlateOfTheWeaponsLayer) {
+    const TroopRecord& t = *state->mapContents.troops.GetTroop(0, 0);
+    for (int layer = 0; layer < 6; ++layer) {
+        WeaponRecord shown = *state->FindWeapon(t.weaponId);
+        shown.altitude = static_cast<decltype(shown.altitude)>(layer);
+        RecordingCanvas canvas;
+        DrawTroopPanel(canvas, *state, 0, t, shown);
+        const std::vector<RECT> mark = canvas.CellsAt(632, 106);
+        ASSERT_EQ(mark.size(), 1u) << "layer " << layer;
+        EXPECT_EQ(mark[0].left, 352 + 56 * layer) << "layer " << layer;
+        EXPECT_EQ(mark[0].top, 36) << "layer " << layer;
+        EXPECT_EQ(mark[0].right - mark[0].left, 56) << "layer " << layer;
+        EXPECT_EQ(mark[0].bottom - mark[0].top, 18) << "layer " << layer;
+        for (const RecordingCanvas::Item& text : canvas.texts)
+            EXPECT_FALSE(text.box.right > 632 && text.box.left < 688 && text.box.bottom > 106 && text.box.top < 124)
+                << "\"" << text.text << "\" drawn over the altitude mark, layer " << layer;
+    }
+}
+
 class ArmChangeRulesTest : public DetailsTest {
 protected:
     void SetUp() override {

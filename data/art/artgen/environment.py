@@ -10,8 +10,8 @@ CAPTION = rgb(240, 240, 240)
 SHADOW = rgb(16, 18, 22)
 
 # Headings (x, y) in the order of words.ENV_HEADINGS.
-_HEADINGS = [(14, 31), (14, 0), (14, 260), (14, 364), (222, 13), (222, 134), (232, 206), (232, 246),
-             (222, 321), (222, 380), (232, 420), (222, 0)]
+_HEADINGS = [(14, 31), (14, 0), (14, 260), (14, 364), (222, 13), (222, 134), (222, 206), (222, 246),
+             (222, 321), (222, 380), (222, 420), (222, 0)]
 # Captions (x, y) in the order of words.ENV_LABELS; a box's caption starts 16 right of the box.
 _LABELS = [(68, 49), (140, 49), (40, 67), (40, 85), (40, 103), (140, 119), (188, 119),
            (40, 137), (140, 153), (188, 153), (40, 171), (40, 189), (40, 207), (40, 225),
@@ -37,7 +37,7 @@ def picture():
                 cv.set(x, y, SHADOW)
     # The two columns, each under a frame.
     cv.frame(8, 8, 204, 544, FACE_L)
-    cv.frame(216, 8, 224, 506, FACE_L)
+    cv.frame(216, 8, 224, 544, FACE_L)  # down to the left one's foot, round the last trackbar
     for s, (x, y) in zip(words.ENV_HEADINGS, _HEADINGS):
         if y == 0:
             continue
