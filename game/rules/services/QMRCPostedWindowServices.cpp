@@ -12,7 +12,7 @@ bool QMRCPostedWindowServices::IsMainWindowShown() const {
 
 void QMRCPostedWindowServices::PostCommandRefreshes(bool, bool) {
     Count("PostCommandRefreshes");
-    // The panel and list windows do not exist yet; the map view is told to redraw.
+    // Over bare handles there are no panel or list windows to refresh: only the map view.
     RequestMapRefresh();
 }
 

@@ -1,7 +1,8 @@
-// The window services of the running game while the windows are only the handles of
-// QMRCGameWindows (the main window's own services are not written yet): the main window's
-// visibility, the map refreshes after a command and the error box go through the handles;
-// everything else answers as the headless services do, counted there.
+// The window services over the bare handles of QMRCGameWindows, in force until the main
+// window and the map window hand the game their own services (and in tests that have only
+// handles): the main window's visibility, the map refreshes after a command and the error
+// box go through the handles; everything else answers as the headless services do, counted
+// there.
 #pragma once
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
 
