@@ -170,7 +170,7 @@ TEST(MoveRangeTroopIndex, RangesThroughTheIndexMatchRangesThatWalkTheTables) {
             EXPECT_TRUE(RangeOf(game, board.movers[m], &hexTroops) == walked);
             bears = bears || !(walked == before[m]);
         }
-        if (std::string(change.name) != "nothing changed") EXPECT_TRUE(bears);
+        if (std::string(change.name) != "nothing changed") { EXPECT_TRUE(bears); }
     }
 }
 

@@ -143,7 +143,7 @@ TEST(SightUpdate, KeptPaintingsGiveWhatAWholeRepaintGives) {
                 RestoreLayers(map, before);
                 RepaintWholeMap(game, update);
                 EXPECT_TRUE(kept == CopyLayers(map));
-                if (!change.whole) EXPECT_LE(painted, 4) << "sources painted again";
+                if (!change.whole) { EXPECT_LE(painted, 4) << "sources painted again"; }
             }
         }
     }
