@@ -827,7 +827,8 @@ briefing_scroll_screens() {
         /^file = five_rivers.v2s/ { print "file = screens_scroll.v2s"; next }
         /^briefing_display = / { print "briefing_display = 2"; next }
         { print }
-        /^body = / {
+        /^body = / && !added {
+            added = 1                  # once, after the first line of the body
             for (i = 1; i <= 30; i++)
                 printf "body = 第%d報　大河の流域では五つの国の軍が動き出した。各国は渡河点と首都の守りを固めている。\n", i
         }' "$root/data/maps/five_rivers.v2s.txt" >"$work/screens_scroll.v2s.txt"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/swDC.h"
+
 const char* const QMRCBriefingBitmapWindow::kClassName = "QMRC_BRIEFINTBITMAPWINDOW_CNAME";
 
 namespace {
@@ -146,17 +148,7 @@ void QMRCBriefingBitmapWindow::RedrawMap() {
     if (!buffer_ || !buffer_->Handle() || !map_) return;
     const SIZE size = BitmapSize(map_);
     const POINT at = MapPosition();
-    HDC screen = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ oldBuffer = SelectObject(dc, buffer_->Handle());
-    HDC source = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(source, map_);
-    BitBlt(dc, at.x, at.y, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    SelectObject(dc, oldBuffer);
-    DeleteDC(dc);
-    ReleaseDC(hwnd, screen);
+    buffer_->BlitFrom(at.x, at.y, map_, RECT{0, 0, size.cx, size.cy});
 }
 
 void QMRCBriefingBitmapWindow::ScrollTo(int position) {
@@ -182,13 +174,8 @@ int QMRCBriefingBitmapWindow::OnMessage(swCMessage& m) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
-        if (buffer_ && buffer_->Handle()) {
-            HDC source = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(source, buffer_->Handle());
-            BitBlt(dc, 0, 0, kBufferWidth, kHeight, source, 0, 0, SRCCOPY);
-            SelectObject(source, old);
-            DeleteDC(source);
-        }
+        if (buffer_ && buffer_->Handle())
+            swCDC(dc).DrawBitmap(0, 0, buffer_->Handle(), RECT{0, 0, kBufferWidth, kHeight});
         EndPaint(hwnd, &paint);
         m.result = 0;
         return 1;
@@ -197,13 +184,7 @@ int QMRCBriefingBitmapWindow::OnMessage(swCMessage& m) {
         if (!buffer_ || !buffer_->Handle()) return 0;
         RECT update;
         if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
-        HDC dc = reinterpret_cast<HDC>(m.wParam);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, buffer_->Handle());
-        BitBlt(dc, update.left, update.top, update.right - update.left, update.bottom - update.top, source,
-               update.left, update.top, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        swCDC(reinterpret_cast<HDC>(m.wParam)).DrawBitmap(update.left, update.top, buffer_->Handle(), update);
         InvalidateRect(hwnd, &update, FALSE);
         m.result = 1;
         return 1;
