@@ -16,8 +16,18 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 run() {
     if [ -z "${DISPLAY:-}" ]; then xvfb-run -a "$@"; else "$@"; fi
 }
-echo "wine-prefix: creating $prefix"
-run wineboot -i >/dev/null 2>&1
+log="$prefix.log"
+echo "wine-prefix: creating $prefix (log: $log)"
+# Wine's first start can fail on a heavily loaded machine (its server gives up waiting):
+# one more try with a fresh server before giving up, and then the log says why.
+if ! run wineboot -i >"$log" 2>&1; then
+    wineserver -k >/dev/null 2>&1 || true
+    if ! run wineboot -i >>"$log" 2>&1; then
+        echo "wine-prefix: Wine could not set up $prefix; the end of $log follows" >&2
+        tail -n 15 "$log" >&2
+        exit 1
+    fi
+fi
 # Wine's own fonts (Debian's fonts-wine): Marlett draws the caption buttons (without it they
 # show as "0 1 r"); this Wine finds them only in the prefix's font folder.
 if [ -d /usr/share/wine/fonts ]; then
