@@ -146,7 +146,9 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         return handled;
     }
     case WM_DRAWITEM:
-        return swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+        // An item without a control object of its own is drawn by the dialog itself.
+        if (swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
     case WM_SETCURSOR:
         if (theApp.cursor) {
             SetCursor(theApp.cursor);

@@ -202,6 +202,26 @@ TEST(DialogMessages, DrawItemReachesTheItemsControl) {
     DestroyWindow(dialog.hwnd);
 }
 
+// Owner-drawn buttons made at run time have no control object: their dialog draws them.
+TEST(DialogMessages, DrawItemWithoutAControlObjectReachesTheDialog) {
+    struct DrawingDialog : ProbeDialog {
+        int OnMessage(swCMessage& m) override {
+            if (m.msg != WM_DRAWITEM) return ProbeDialog::OnMessage(m);
+            drawnIds.push_back(static_cast<int>(reinterpret_cast<DRAWITEMSTRUCT*>(m.lParam)->CtlID));
+            m.result = 1;
+            return 1;
+        }
+        std::vector<int> drawnIds;
+    };
+    DrawingDialog dialog;
+    ASSERT_TRUE(dialog.ShowModeless());
+    DRAWITEMSTRUCT item{};
+    item.CtlID = IDC_SECOND;
+    EXPECT_EQ(SendMessageA(dialog.hwnd, WM_DRAWITEM, IDC_SECOND, reinterpret_cast<LPARAM>(&item)), TRUE);
+    EXPECT_EQ(dialog.drawnIds, std::vector<int>{IDC_SECOND});
+    DestroyWindow(dialog.hwnd);
+}
+
 class ChainDialog : public swCModelessDialog {
 public:
     ChainDialog() : swCModelessDialog(IDD_CHAIN, nullptr, nullptr) {}
