@@ -207,10 +207,13 @@ start_scenario() {
 # ---- Information and presentation screens ---------------------------------------------------
 # The results report of a won game (bench/results_show.exe). The staff roll moves without
 # pause until its end mark, so its shot is taken at a fixed time after the key (with the
-# first staff lines in view), never after the screen holds still.
+# first staff lines in view), never after the screen holds still. The viewer runs on a Wine
+# desktop as the game does: on the bare display, without a window manager, no window of it
+# would get the keyboard, and the keys would go to whatever lies under the pointer.
 results_screens() {
     mark
-    ("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
+        >"$work/results.log" 2>&1 &)
     settle
     sleep 2
     shot 24-results-table
@@ -227,7 +230,7 @@ results_screens() {
     sleep 14                           # the fade (about 1.5 s), then 40 rows a second
     shot 27-results-credits
     key space                          # the last page closes the report
-    for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+    for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
 }
 # An item of the Information menu, opened by a click on the menu.
 info_menu_key() {
