@@ -871,6 +871,28 @@ briefing_scroll_screens() {
     wait_game_end
 }
 
+# ---- A surrender in the action phase: the notice, then the game goes on without the country --
+# Blue surrenders in its first action phase: the game-end notice names it and the reason on
+# two lines over the surrender picture; after it the game ends for blue (its capital given
+# up, blue defeated): the results report follows (a click passes the notice).
+surrender_screens() {
+    open_main_screen
+    start_scenario
+    sleep 3
+    key alt+g s                        # the surrender question
+    key y
+    sleep 3
+    shot 36b-surrender-notice
+    mark
+    xdotool mousemove 640 512 click 1  # a click closes it
+    settle
+    sleep 5
+    wait_still 60
+    shot 37b-after-surrender
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
 # ---- A computer turn stopped, a night turn, the info panel moved at once ------------------
 # During red's computer turn the Game menu holds only 停止 (a turn delegated by its user shows
 # 委任解除 there); choosing it interrupts the turn after the troop that is acting: the
@@ -1460,6 +1482,7 @@ bundled_set_screens
 command_click_screens
 rule_label_screens
 briefing_scroll_screens
+surrender_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
