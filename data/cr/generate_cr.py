@@ -254,14 +254,19 @@ def draw_weapon_sheet(code):
 
 
 def draw_trail(colour):
-    """A smoke strip 800 long: fresh and dense at its left end (next to the shot), thin at the right."""
+    """A smoke strip 800 long. The engine lays its last `length` columns behind a shot, from the
+    shot's rear over twice the distance flown: the smoke is dense at the left (where the strip
+    meets the shot) and thins out to nothing toward the right end, which lies behind the muzzle,
+    so a trail never reaches past the firing troop to the pane's far edge."""
     cv = Canvas(800, 32)
     for x in range(800):
         t = x / 799.0
-        h = int(2 + 7 * t)
+        density = max(0.0, 1.0 - t / 0.75) ** 1.6  # nothing in the last quarter
+        h = int(3 + 6 * t)
         shade_ = mix(colour, rgb(170, 170, 175), t)
         for y in range(6 - h // 2, 6 + (h + 1) // 2):
-            if (x * 7 + y * 13) % 5 or t < 0.2:  # thinning smoke: gaps show the sky through it
+            noise = ((x * 73856093) ^ (y * 19349663) ^ (x * y * 83492791)) % 1000 / 1000.0
+            if noise < density:
                 cv.set(x, y, shade_)
     return cv
 
