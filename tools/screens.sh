@@ -207,10 +207,13 @@ start_scenario() {
 # ---- Information and presentation screens ---------------------------------------------------
 # The results report of a won game (bench/results_show.exe). The staff roll moves without
 # pause until its end mark, so its shot is taken at a fixed time after the key (with the
-# first staff lines in view), never after the screen holds still.
+# first staff lines in view), never after the screen holds still. The viewer runs on a Wine
+# desktop as the game does: on the bare display, without a window manager, no window of it
+# would get the keyboard, and the keys would go to whatever lies under the pointer.
 results_screens() {
     mark
-    ("$build/wine-run.sh" "$build/bench/results_show.exe" >"$work/results.log" 2>&1 &)
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
+        >"$work/results.log" 2>&1 &)
     settle
     sleep 2
     shot 24-results-table
@@ -227,7 +230,7 @@ results_screens() {
     sleep 14                           # the fade (about 1.5 s), then 40 rows a second
     shot 27-results-credits
     key space                          # the last page closes the report
-    for pid in $(our_pids results_show.exe); do kill "$pid" 2>/dev/null || true; done
+    for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
 }
 # An item of the Information menu, opened by a click on the menu.
 info_menu_key() {
@@ -868,6 +871,28 @@ briefing_scroll_screens() {
     wait_game_end
 }
 
+# ---- A surrender in the action phase: the notice, then the game goes on without the country --
+# Blue surrenders in its first action phase: the game-end notice names it and the reason on
+# two lines over the surrender picture; after it the game ends for blue (its capital given
+# up, blue defeated): the results report follows (a click passes the notice).
+surrender_screens() {
+    open_main_screen
+    start_scenario
+    sleep 3
+    key alt+g s                        # the surrender question
+    key y
+    sleep 3
+    shot 36b-surrender-notice
+    mark
+    xdotool mousemove 640 512 click 1  # a click closes it
+    settle
+    sleep 5
+    wait_still 60
+    shot 37b-after-surrender
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
 # ---- A computer turn stopped, a night turn, the info panel moved at once ------------------
 # During red's computer turn the Game menu holds only 停止 (a turn delegated by its user shows
 # 委任解除 there); choosing it interrupts the turn after the troop that is acting: the
@@ -1457,6 +1482,7 @@ bundled_set_screens
 command_click_screens
 rule_label_screens
 briefing_scroll_screens
+surrender_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from artgen import files, sounds, text  # noqa: E402
 from artgen.canvas import MAGENTA, Canvas, in_cell, mix, rgb  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures  # noqa: E402
 import more_sheets  # noqa: E402
 
 UNIT_MAGIC = b"CLASHREELDATA2  "
@@ -45,12 +46,14 @@ TRAIL_SHEETS = {"ef02a.dat": rgb(235, 225, 200), "ef02c.dat": rgb(230, 230, 230)
 # Cell proportions of the standard layout a drawing kind stretches its figure into, and the
 # muzzle of each family in its own picture.
 CELL_OF_KIND = {0: (160, 80), 10: (160, 80), 14: (220, 80), 7: (320, 120), 21: (360, 160), 22: (360, 160)}
-MUZZLE_OF_FAMILY = {"infantry": (0, 19), "tank": (0, 14), "gun": (4, 9), "truck": (4, 18), "plane": (2, 14),
+MUZZLE_OF_FAMILY = {"infantry": (1, 37), "tank": (0, 28), "gun": (8, 15), "truck": (2, 44), "plane": (2, 14),
                     "heli": (10, 18), "ship": (10, 43), "sub": (60, 8), "warhead": (0, 10)}
 BACKGROUND_FILES = [0, 3, 1, 2, 59, 5, 58, 4, 6, 39, 7, 8, 9, 10, 41, 11, 12, 15, 13, 14, 16, 17, 18, 19,
                     40, 20, 21, 22, 61, 23, 24, 25, 26, 27, 29, 30, 33, 34, 31, 32, 35, 44, 48, 47, 43,
                     42, 45, 46, 36, 38, 28, 37, 36, 49, 50, 51, 52, 53, 54, 55, 56, 57, 60, 62]
 SEA, UNDERWATER, SKY, SKY2, SPECIAL = {53, 54, 55, 56, 57, 62, 63}, 58, 60, 59, 61
+# The land backgrounds' horizon: above the feet of the figure scenes' back row.
+HORIZON = 60
 
 
 def rgb15(c):
@@ -102,43 +105,12 @@ KIND_OF_FAMILY = {"infantry": 0, "tank": 0, "gun": 0, "truck": 0, "plane": 10, "
 
 
 def draw_figure(fam, seed):
+    # Ground troops are drawn in detail by the figures module.
+    ground = {"infantry": figures.infantry, "tank": figures.tank, "gun": figures.gun, "truck": figures.truck}
+    if fam in ground:
+        return ground[fam](seed)
     body = [rgb(96, 110, 70), rgb(110, 104, 80), rgb(88, 98, 104)][seed % 3]
     dark, light = rgb(40, 44, 36), rgb(200, 200, 180)
-    if fam == "infantry":
-        cv = Canvas(40, 36)
-        for i, (x, y) in enumerate(((6, 8), (20, 4), (28, 14))):
-            cv.disc(x + 4, y + 3, 3, rgb(200, 160, 120))
-            cv.rect(x + 1, y + 6, 7, 10, body)
-            cv.rect(x + 1, y + 16, 3, 8, dark)
-            cv.rect(x + 5, y + 16, 3, 8, dark)
-            cv.rect(x - 5, y + 9, 8, 2, dark)  # rifle pointing left
-        return cv
-    if fam == "tank":
-        cv = Canvas(72, 36)
-        cv.rect(8, 18, 60, 12, body)
-        cv.rect(6, 28, 64, 6, dark)
-        for x in range(10, 68, 10):
-            cv.disc(x, 31, 3, rgb(70, 70, 60))
-        cv.rect(26, 10, 26, 9, body)
-        cv.rect(0, 13, 28, 3, dark)  # barrel
-        cv.frame(8, 18, 60, 12, dark)
-        return cv
-    if fam == "gun":
-        cv = Canvas(64, 36)
-        cv.line(4, 8, 40, 24, dark, width=3)
-        cv.rect(30, 20, 26, 8, body)
-        cv.disc(40, 30, 5, rgb(60, 60, 56))
-        cv.line(52, 26, 62, 34, dark, width=2)
-        return cv
-    if fam == "truck":
-        cv = Canvas(72, 36)
-        cv.rect(4, 14, 20, 14, body)
-        cv.rect(6, 16, 8, 6, rgb(150, 190, 210))
-        cv.rect(24, 8, 44, 20, body)
-        cv.frame(24, 8, 44, 20, dark)
-        for x in (14, 40, 58):
-            cv.disc(x, 30, 5, rgb(40, 40, 40))
-        return cv
     if fam == "plane":
         cv = Canvas(64, 28)
         cv.poly([(0, 14), (10, 10), (54, 10), (64, 4), (64, 18), (54, 18), (10, 18)], rgb(150, 160, 170))
@@ -282,14 +254,19 @@ def draw_weapon_sheet(code):
 
 
 def draw_trail(colour):
-    """A smoke strip 800 long: fresh and dense at its left end (next to the shot), thin at the right."""
+    """A smoke strip 800 long. The engine lays its last `length` columns behind a shot, from the
+    shot's rear over twice the distance flown: the smoke is dense at the left (where the strip
+    meets the shot) and thins out to nothing toward the right end, which lies behind the muzzle,
+    so a trail never reaches past the firing troop to the pane's far edge."""
     cv = Canvas(800, 32)
     for x in range(800):
         t = x / 799.0
-        h = int(2 + 7 * t)
+        density = max(0.0, 1.0 - t / 0.75) ** 1.6  # nothing in the last quarter
+        h = int(3 + 6 * t)
         shade_ = mix(colour, rgb(170, 170, 175), t)
         for y in range(6 - h // 2, 6 + (h + 1) // 2):
-            if (x * 7 + y * 13) % 5 or t < 0.2:  # thinning smoke: gaps show the sky through it
+            noise = ((x * 73856093) ^ (y * 19349663) ^ (x * y * 83492791)) % 1000 / 1000.0
+            if noise < density:
                 cv.set(x, y, shade_)
     return cv
 
@@ -411,22 +388,29 @@ def draw_background(number, lands):
         ground = rgb(130, 130, 125)
     elif any(k in name for k in ("山", "岩", "丘", "断崖", "峡谷")):
         ground = rgb(130, 120, 90)
+    # The ground runs from the horizon down to the pane's foot: the back row of the figure
+    # scenes stands on it (its feet at rows 76 to 106), the front row lower down; it is a
+    # little hazier toward the horizon.
     for y in range(300):
-        cv.rect(0, y, 960, 1, rgb(150, 190, 230) if y < 110 else ground)
+        if y < HORIZON:
+            cv.rect(0, y, 960, 1, mix(rgb(120, 166, 220), rgb(182, 208, 234), y / HORIZON))
+        else:
+            cv.rect(0, y, 960, 1, mix(mix(ground, rgb(182, 208, 234), 0.25), mix(ground, rgb(0, 0, 0), 0.15),
+                                      min(1.0, (y - HORIZON) / 120.0)))
     if any(k in name for k in ("森", "林")):
         for x in range(10, 960, 36):
-            cv.poly([(x, 112), (x + 14, 70), (x + 28, 112)], rgb(40, 90, 40))
+            cv.poly([(x, HORIZON + 2), (x + 14, HORIZON - 34), (x + 28, HORIZON + 2)], rgb(40, 90, 40))
     if any(k in name for k in ("山", "丘", "岩", "高山")):
         for x in range(-60, 960, 220):
-            cv.poly([(x, 112), (x + 110, 40), (x + 220, 112)], rgb(100, 100, 96))
+            cv.poly([(x, HORIZON + 2), (x + 110, HORIZON - 44), (x + 220, HORIZON + 2)], rgb(100, 100, 96))
     if any(k in name for k in ("都市", "首都", "工場", "基地", "港", "空港", "建物")):
         for i, x in enumerate(range(0, 960, 60)):
-            h = 30 + (i * 37) % 50
-            cv.rect(x + 6, 110 - h, 44, h, rgb(160, 160, 170))
+            h = 18 + (i * 37) % 34
+            cv.rect(x + 6, HORIZON - h, 44, h, rgb(160, 160, 170))
     if any(k in name for k in ("河", "湖", "浅瀬", "湿地", "ダム")):
-        cv.rect(0, 220, 960, 24, rgb(70, 120, 190))
+        cv.rect(0, 250, 960, 24, rgb(70, 120, 190))
     if "道路" in name:
-        cv.rect(0, 240, 960, 18, rgb(90, 90, 90))
+        cv.rect(0, 262, 960, 18, rgb(90, 90, 90))
     return cv
 
 

@@ -45,6 +45,8 @@ const char* BackgroundOf(int resultKind, int set) {
 
 
 const int kStaffRows = 3160, kRollWidth = 480;
+// The black panel of the credits background (its graph panel) that the staff roll runs in.
+const int kRollPanelTop = 36, kRollPanelBottom = 436;
 
 }  // namespace
 
@@ -674,10 +676,13 @@ void QMRCResultsReportDialog::CreditsStep() {
     else
         PatBlt(dc, 80, 0, kRollWidth, kHeight, BLACKNESS);
     if (staff_) {
-        const int top = std::max(0, p - kHeight), bottom = std::min(p, rows);
+        // Row r of the roll stands at y = kHeight - p + r; only the rows inside the
+        // background's black panel are drawn, so the roll never runs over the sky above it
+        // or the button bar below it.
+        const int top = std::max(0, p - kHeight + kRollPanelTop), bottom = std::min(rows, p - kHeight + kRollPanelBottom);
         if (bottom > top)
-            swCDC(dc).DrawBitmapKeyed(80, p < kHeight ? kHeight - p : 0, staff_->Handle(),
-                                      RECT{0, top, kRollWidth, bottom}, RGB(255, 0, 255));
+            swCDC(dc).DrawBitmapKeyed(80, kHeight - p + top, staff_->Handle(), RECT{0, top, kRollWidth, bottom},
+                                      RGB(255, 0, 255));
     }
     Present();
 }

@@ -254,11 +254,21 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
                     if (report.PagePixel(x, y) != bareStrip[i]) return true;
             return false;
         };
-        int ticks = 0, firstInView = -1, emptySamples = 0;
+        // The roll runs inside the background's black panel (rows 36-436): above it the sky
+        // and below it the button bar stay as they are.
+        auto outsidePanelTouched = [&]() {
+            size_t i = 0;
+            for (int y = strip.top; y < strip.bottom; y += 4)
+                for (int x = strip.left; x < strip.right; x += 4, ++i)
+                    if ((y < 36 || y >= 436) && report.PagePixel(x, y) != bareStrip[i]) return true;
+            return false;
+        };
+        int ticks = 0, firstInView = -1, emptySamples = 0, outsideSamples = 0;
         while (report.CreditsState() == 1 && ticks < 5000) {
             Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
             ++ticks;
             if (ticks % 20 == 0 && report.CreditsState() == 1) {  // once a second
+                if (outsidePanelTouched()) ++outsideSamples;
                 if (rollInView()) {
                     if (firstInView < 0) firstInView = ticks;
                 } else {
@@ -270,7 +280,10 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
         // A player watching the page sees the roll rise at once and keep the screen filled
         // until it runs out shortly before the end mark.
         EXPECT_GE(firstInView, 0);
-        EXPECT_LE(firstInView, 40) << "the roll's first line comes into view within two seconds";
+        EXPECT_EQ(0, outsideSamples) << "the roll stays inside its panel";
+        // The panel's foot lies 84 rows above the screen's: the first line reaches it after
+        // two seconds.
+        EXPECT_LE(firstInView, 60) << "the roll's first line comes into view, at the panel's foot, within three seconds";
         EXPECT_LE(emptySamples, 4) << "the screen shows no roll for at most four seconds";
         EXPECT_EQ(2, report.CreditsState());
         const std::vector<COLORREF> bare = Shot(report, middle, 2);

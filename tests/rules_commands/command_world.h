@@ -46,6 +46,7 @@ public:
     // The country records are the board's (countries), which the command host hands out
     // for changes too; turn, phase, viewer and the users' countries answer the board.
     uint8_t civilianMask = 0;
+    uint8_t capitalMask = 0;  // the victory check's capital-defeat mask
     bool human[8] = {};
     int turn = 3, phase = kPhaseAction, viewer = 0;
     int options[16] = {};
@@ -93,6 +94,7 @@ public:
     const QMRCBoardQueries& Board() const override { return *this; }
     CountryRecord& WritableCountry(int c) override { return countries[c]; }
     uint8_t& CivilianAllianceMask() override { return civilianMask; }
+    uint8_t& CapitalDefeatMask() override { return capitalMask; }
     bool IsHumanSide(int c) const override { return c >= 0 && c < 8 && human[c]; }
     int GetTurn() const override { return turn; }
     int GetPhase() const override { return phase; }

@@ -183,7 +183,7 @@ TEST_F(TroopRemoval, SurrenderGivesUpTheCapital) {
     w->map.buildings[capital].captureDurability = 10;
     const int stored = w->Add(0, kInfantry, 4, 4);
     Store(capital, 0, 0, stored);
-    w->state.capitalMask = 0x01;
+    w->game.capitalMask = 0x01;
     w->removal.Surrender(0);
     const BuildingRecord& b = w->map.buildings[capital];
     EXPECT_EQ(kCity, b.landType);
@@ -216,9 +216,9 @@ TEST_F(TroopRemoval, SurrenderWithoutACapitalBuildingOrNoticeStillChecksVictory)
         w = MakeWorld();
         w->game.hasCapital = true;
         w->game.mainWindowShown = c.windowShown;
-        w->state.capitalMask = c.maskBefore;
+        w->game.capitalMask = c.maskBefore;
         w->removal.Surrender(2);
-        EXPECT_EQ(c.maskAfter, w->state.capitalMask);
+        EXPECT_EQ(c.maskAfter, w->game.capitalMask);
         EXPECT_EQ(c.shown, w->game.shown);
         EXPECT_EQ(kChangeBuildingOwner, w->state.changeFlags);
     }

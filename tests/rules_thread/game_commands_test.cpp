@@ -158,6 +158,27 @@ TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
     EXPECT_EQ(-1, latest.country[1].buildings);
 }
 
+// A user's surrender gives up the capital that play started with, and the victory check,
+// which reads the same capital mask, then defeats the country: it plays no further phase.
+TEST_F(GameCommands, ASurrenderGivesUpTheCapitalAndDefeatsTheCountry) {
+    AddTroop(0, kTank, 2, 2);
+    AddTroop(1, kTank, 9, 1);
+    const int capital = AddBuilding(capitalLand, 0, 5, 5);
+    AddBuilding(capitalLand, 1, 10, 6);
+    state->GetCountry(0).hqColumn = 5;
+    state->GetCountry(0).hqRow = 5;
+    state->UpdateHqAndCapitalMasks();  // as play starts
+    ActionPhase();
+    state->Surrender(0);
+
+    const BuildingRecord& b = state->mapContents.buildings[capital];
+    EXPECT_EQ(state->specialLands.largeCity, b.landType);
+    EXPECT_EQ(0, b.owner);
+    EXPECT_EQ(2, state->GetCountry(0).inGame) << "the country that gave up is out of the game";
+    EXPECT_EQ(111, state->GetCountry(0).result);
+    EXPECT_EQ(1, starter->Host().Turn().gameOver) << "its only enemy is left";
+}
+
 TEST_F(GameCommands, TheVictoryCheckHandsALostCapitalToTheMissileOrTheLastAttacker) {
     struct Case { const char* name; int phase; int current; int acting; int lastAttacker; };
     const Case cases[] = {{"country 0's missile in its missile phase", PhaseMissile, 0, 0, 255},

@@ -1,5 +1,5 @@
 """The newspaper page of the briefing and of the ending: paper, the headline banner, column
-rules, the photo box and the masthead."""
+rules and the masthead."""
 from .canvas import Canvas, rgb
 from . import text, words
 
@@ -10,19 +10,19 @@ BANNER = rgb(196, 188, 168)
 
 
 def news():
+    """The page under the briefing and the ending. The area a scrolling briefing shows through,
+    (18, 117) to (626, 447), is plain paper: the text, photo and map move over it, so no rule
+    or box may stand there."""
     cv = Canvas(640, 480, fill=PAPER)
     for y in range(0, 480, 3):  # a faint paper grain
         cv.rect(0, y, 640, 1, rgb(232, 226, 209))
     cv.rect(17, 9, 606, 68, BANNER)            # the headline banner
     cv.rect(17, 9, 606, 2, INK)
     cv.rect(17, 75, 606, 2, INK)
-    text.draw(cv, 622 - text.width(words.NEWS_TITLE, 12), 80, words.NEWS_TITLE, INK, 12)
-    cv.rect(17, 112, 404, 1, INK)
-    cv.rect(425, 85, 1, 200, PAPER_D)        # beside the map box
-    cv.frame(432, 84, 194, 194, PAPER_D)     # the map box
-    cv.rect(17, 283, 404, 1, INK)
-    cv.frame(17, 288, 218, 175, PAPER_D)     # the picture box
-    cv.rect(238, 300, 1, 150, PAPER_D)
+    # The masthead sits in the banner's lower right corner, below the headline's rectangle.
+    text.draw(cv, 619 - text.width(words.NEWS_TITLE, 12), 60, words.NEWS_TITLE, INK, 12)
+    cv.rect(17, 112, 404, 1, INK)              # under the subheadline
+    cv.rect(17, 448, 606, 1, INK)              # above the buttons
     return cv
 
 
@@ -43,9 +43,9 @@ def _sheet(title):
 
 
 def mission1():
+    """The order sheet: plain below its seal band, since a scrolling order moves over it."""
     cv = _sheet(words.ORDER_TITLE)
-    cv.rect(17, 140, 606, 1, PAPER_D)
-    cv.rect(17, 296, 606, 1, PAPER_D)
+    cv.rect(17, 448, 606, 1, PAPER_D)
     return cv
 
 

@@ -1,6 +1,8 @@
 """The event popups: the small message strip, the building notices (one cell per building
 terrain type, with the durability gauge's empty track) and the game-end notice (one cell per
 reason, with a dark band where the game writes the country and the reason)."""
+import math
+
 from .canvas import Canvas, rgb, mix, in_cell
 from . import buildings, text, words
 from .palette import side_colour, OWNER, OWNER_LIGHT
@@ -75,20 +77,42 @@ def notice(kind):
     return cv
 
 
+def _flag(t, x, top, w, h, cloth, shade, wave=4):
+    """A cloth hanging from the pole at x, rippling in the wind: vertical strips moved up and
+    down along a wave, each darker in the ripple's trough."""
+    for i in range(w):
+        dy = int(round(wave * math.sin(i / 9.0)))
+        c = shade if math.cos(i / 9.0) < -0.3 else cloth
+        t.rect(x + i, top + dy, 1, h, c)
+        t.set(x + i, top + dy, mix(c, rgb(0, 0, 0), 0.35))
+        t.set(x + i, top + dy + h - 1, mix(c, rgb(0, 0, 0), 0.35))
+
+
 def game_end():
-    """end_s.bmp: cells for reasons 0 to 3 and one for every other reason."""
+    """end_s.bmp: cells for reasons 0 to 3 and one for every other reason. Each shows a flag
+    over a low horizon: a dark flag half-way down when the country lost, a gold flag raised
+    for a victory, a white flag raised for a surrender."""
     cv = Canvas(END_W, END_H * len(words.GAME_END_TITLES))
     skies = [rgb(110, 30, 24), rgb(70, 30, 60), rgb(30, 60, 120), rgb(60, 60, 66), rgb(90, 50, 20)]
     for c, title in enumerate(words.GAME_END_TITLES):
         def draw(t, c=c, title=title):
             for y in range(END_H):
                 t.rect(0, y, END_W, 1, mix(skies[c], rgb(6, 6, 10), y / float(END_H)))
-            # A flag on its pole over a low horizon, lowered unless the country won.
             t.rect(0, 170, END_W, 40, rgb(30, 34, 30))
-            top = 60 if c == 2 else 120
-            t.rect(160, 50, 4, 160, rgb(200, 200, 200))
-            t.rect(164, top, 70, 44, GOLD if c == 2 else rgb(150, 150, 150))
-            t.rect(164, top + 14, 70, 16, FACE_D)
+            for x in range(0, END_W, 23):  # ruins and trees on the horizon
+                h = 6 + (x * 7) % 14
+                t.rect(x, 170 - h, 12 + (x % 3) * 4, h, rgb(22, 26, 24))
+            # The pole with its knob, on a mound.
+            t.poly([(80, 210), (122, 192), (164, 210)], rgb(40, 44, 38))
+            t.rect(120, 56, 4, 148, rgb(200, 200, 200))
+            t.rect(123, 56, 1, 148, rgb(120, 120, 120))
+            t.disc(122, 54, 4, GOLD)
+            if c == 2:    # victory: a gold flag at the top
+                _flag(t, 124, 62, 100, 60, GOLD, mix(GOLD, rgb(120, 80, 20), 0.45))
+            elif c == 3:  # surrender: a white flag at the top
+                _flag(t, 124, 62, 90, 54, rgb(240, 240, 236), rgb(186, 188, 190))
+            else:         # a defeat: a dark flag half-way down
+                _flag(t, 124, 120, 84, 48, rgb(112, 118, 130), rgb(70, 74, 84), wave=2)
             text.draw_centred(t, 0, 12, END_W, 30, title, GOLD, 16, shadow=rgb(0, 0, 0))
             t.rect(6, 214, END_W - 12, 48, WELL)
             t.frame(6, 214, END_W - 12, 48, FACE_L)

@@ -106,24 +106,36 @@ def evaluation_title():
     return cv
 
 
+STAFF_ROWS = 3160
+# The roll shows through the credits background's black panel (rows 36 to 436, 400 rows).
+STAFF_PANEL = 400
+
+
 def staff():
-    """staff.bmp: the staff roll, 480 wide, on the transparent colour."""
-    cv = Canvas(480, 3160)
-    # The roll shows its rows from the top as it scrolls in: the heading starts near the top,
-    # so it rises into view at once, and the lines are spread over the whole height so the
-    # screen is never left empty for long; the last leaves shortly before the end mark.
-    y = 24
+    """staff.bmp: the staff roll, 480 wide, on the transparent colour. The heading is its first
+    row and the thanks its last line, and the blocks between are spread evenly, each gap well
+    under the panel's height, so the panel is never left without a line for long."""
     roll = words.STAFF_ROLL
-    # Pairs of a role and who did it; the first line heads the roll, the last two close it.
-    lines = [(roll[0], 16, GOLD, 200)]
-    for i in range(1, len(roll) - 2, 2):
-        lines.append((roll[i], 12, LABEL, 36))
-        lines.append((roll[i + 1], 16, rgb(255, 255, 255), 330))
-    lines.append((roll[-2], 16, rgb(255, 255, 255), 480))
-    lines.append((roll[-1], 16, GOLD, 0))
-    for s, size, colour, gap in lines:
-        text.draw(cv, (480 - text.width(s, size)) // 2, y, s, colour, size, shadow=rgb(0, 0, 0))
-        y += size + gap
+    blocks = [[(roll[0], 16, GOLD)]]
+    for s in roll[1:-1]:
+        if s in words.STAFF_ROLES:
+            blocks.append([(s, 12, LABEL)])
+        else:
+            blocks[-1].append((s, 16, rgb(255, 255, 255)))
+    blocks.append([(roll[-1], 16, GOLD)])
+
+    def height(block):
+        return sum(size for _, size, _ in block) + 8 * (len(block) - 1)
+
+    cv = Canvas(480, STAFF_ROWS)
+    first, last = 0, STAFF_ROWS - 16
+    step = (last - first) / (len(blocks) - 1)
+    for k, block in enumerate(blocks):
+        # Block k is centred on its even share of the roll; the first and last touch its ends.
+        y = first if k == 0 else last if k == len(blocks) - 1 else round(first + k * step - height(block) / 2)
+        for s, size, colour in block:
+            text.draw(cv, (480 - text.width(s, size)) // 2, y, s, colour, size, shadow=rgb(0, 0, 0))
+            y += size + 8
     return cv
 
 

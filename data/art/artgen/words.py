@@ -111,8 +111,10 @@ EVAL_LABELS = ["制限ターン", "経過ターン", "残りターン", "総収�
 EVAL_TITLE = "総合評価"
 RESULT_TITLES = ["勝利", "引き分け", "敗北"]
 STAFF_ROLL = ["スタッフ", "企画・構成", "ヘックスフロント制作班", "プログラム", "規則と思考", "画面と演出",
-              "地図と作戦", "作戦制作班", "絵と音", "自動生成の画工", "試験", "試験担当一同",
+              "地図と作戦", "作戦制作班", "絵", "自動生成の画工", "音楽と効果音", "自動生成の音源", "試験", "試験担当一同",
               "協力", "遊んでくださった皆様", "ありがとうございました"]
+# The roll's role headings; each is followed by the names of who did it.
+STAFF_ROLES = ["企画・構成", "プログラム", "地図と作戦", "絵", "音楽と効果音", "試験", "協力"]
 END_MARK = "完"
 
 # The newspaper pages (briefing, ending): back, next, start, map settings, (none), close.

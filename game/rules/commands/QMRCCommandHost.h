@@ -44,6 +44,8 @@ public:
     // The record the rules change (losses, captures, alliances and pacts broken).
     virtual CountryRecord& WritableCountry(int country) = 0;
     virtual uint8_t& CivilianAllianceMask() = 0;
+    // Bit c: country c is defeated when it holds no intact capital (the victory check's mask).
+    virtual uint8_t& CapitalDefeatMask() = 0;
     virtual int GetOption(CommandOption option) const = 0;
 
     // ---- Fog of war and searches --------------------------------------------------------

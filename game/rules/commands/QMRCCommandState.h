@@ -65,5 +65,4 @@ struct QMRCCommandState {
     // Registers of the removals.
     uint16_t lostTransport[8] = {};
     uint8_t delivering = 0;     // 1 while a delivered transport troop is removed
-    uint8_t capitalMask = 0;
 };

@@ -145,10 +145,12 @@ void QMRCTroopRemoval::Surrender(int country) {
     if (!IsCountry(country)) return;
     QMRCCommandHost& host = values_.Host();
     if (host.Windows().IsMainWindowShown()) host.Windows().ShowGameEndNotice(country, kGameEndSurrender);
-    if (state_.capitalMask & (1 << country))
+    // The mask the victory check reads: a country in it falls without an intact capital.
+    uint8_t& capitalMask = host.CapitalDefeatMask();
+    if (capitalMask & (1 << country))
         GiveUpCapital(country);
     else
-        state_.capitalMask |= static_cast<uint8_t>(1 << country);
+        capitalMask |= static_cast<uint8_t>(1 << country);
     state_.changeFlags |= kChangeBuildingOwner;
     host.CheckVictory(0);
     host.UpdateSearchAreas();

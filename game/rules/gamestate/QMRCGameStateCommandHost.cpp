@@ -60,6 +60,8 @@ CountryRecord& QMRCGameStateCommandHost::WritableCountry(int country) { return s
 
 uint8_t& QMRCGameStateCommandHost::CivilianAllianceMask() { return state_.CivilianAllianceMask(); }
 
+uint8_t& QMRCGameStateCommandHost::CapitalDefeatMask() { return state_.capitalCountryMask; }
+
 int QMRCGameStateCommandHost::GetOption(CommandOption option) const {
     const QMRCGameOptions& o = state_.options;
     switch (option) {

@@ -36,6 +36,7 @@ public:
     CountryRecord& WritableCountry(int country) override;
     void AddDeliveredMembers(int side, int members) override;  // QMRCGameStateDeliveries.cpp
     uint8_t& CivilianAllianceMask() override;
+    uint8_t& CapitalDefeatMask() override;
     int GetOption(CommandOption option) const override;
 
     // ---- Fog of war and searches ----
