@@ -206,10 +206,13 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     search.costLimit = Planning().GetCost(dc, dr) >= 0 ? points : 10000;
     const QMRCStrategicMap& map = context_.map;
     search.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-    // A troop that acts where it stands (clearing a mine under it, transforming) stays there:
-    // the search would take it to another marked hex when its own is in an enemy's zone.
-    const bool staysHere = HexPos{dc, dr} == HexPos{troop->column, troop->row} && !troop->HasFlag(TroopRecord::kNotOnOwnHex);
-    if (!staysHere) search.Run(dc, dr, std::max(1, 2 * points));
+    // The search takes no hex with a known mine; a troop clearing the mine under it (or giving
+    // any other command where it stands on one) would be sent off the hex and do nothing.
+    const HexPos here{troop->column, troop->row};
+    const bool commandOnOwnMinedHex = HexPos{dc, dr} == here && given == here &&
+                                      !troop->HasFlag(TroopRecord::kNotOnOwnHex) && Planning().HasMapCellFlag(dc, dr) &&
+                                      CommandForGoal(goal, dc, dr, true) != kCommandNone;
+    if (!commandOnOwnMinedHex) search.Run(dc, dr, std::max(1, 2 * points));
     int fc = dc, fr = dr;
     if (search.resultColumn >= 0) fc = search.resultColumn, fr = search.resultRow;
     const bool atTarget = HexPos{fc, fr} == given;

@@ -1,5 +1,6 @@
-// Advances: a ground troop holding an enemy's victory point stays on it, and a troop aboard a
-// carrier that runs short of fuel gets off (a paratrooper jumps from a high flyer).
+// Advances: a ground troop holding an enemy's victory point stays on it, and a troop aboard
+// advances off its carrier or gets off one that runs short of fuel (a paratrooper jumps from a
+// high flyer).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,7 +41,10 @@ TEST_F(AdvanceActions, GroundTroopHoldsAVictoryPointItsSideHasNot) {
     }
 }
 
-TEST_F(AdvanceActions, TroopAboardLeavesACarrierShortOfFuel) {
+// A troop aboard plans its advance like one on the map and gets off toward it where it can
+// (here toward the enemy's capital), whatever its carrier's fuel; a vehicle cannot get off a
+// high flyer at all.
+TEST_F(AdvanceActions, TroopAboardAdvancesOffItsAircraftWhereItCan) {
     struct Case {
         const char* name;
         int carrier;
@@ -50,9 +54,11 @@ TEST_F(AdvanceActions, TroopAboardLeavesACarrierShortOfFuel) {
     };
     const Case cases[] = {
         {"paratrooper, high flyer short of fuel", kAirTransport, kInfantry, true, true},
-        {"paratrooper, high flyer with fuel to spare", kAirTransport, kInfantry, false, false},
+        {"paratrooper, high flyer with fuel to spare", kAirTransport, kInfantry, false, true},
         {"vehicle, high flyer short of fuel", kAirTransport, kPersonnelCarrier, true, false},
+        {"vehicle, high flyer with fuel to spare", kAirTransport, kPersonnelCarrier, false, false},
         {"infantry, helicopter short of fuel", kTransportHelicopter, kInfantry, true, true},
+        {"infantry, helicopter with fuel to spare", kTransportHelicopter, kInfantry, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

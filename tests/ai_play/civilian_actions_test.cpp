@@ -50,6 +50,27 @@ TEST_F(CivilianActions, HeadsForTheCheaperEvacuationGoal) {
     }
 }
 
+// A civilian already on its goal stays there; with an enemy beside it, it takes the nearest
+// hex out of the enemy's reach instead, as any troop whose move ends where it stands.
+TEST_F(CivilianActions, OnItsGoalStaysUnlessAnEnemyIsBeside) {
+    for (bool enemy : {false, true}) {
+        SCOPED_TRACE(enemy ? "an enemy beside it" : "no enemy near");
+        Restart();
+        const HexPos goal{8, 6};
+        SetGoal(0, goal);
+        if (enemy) AddTroop(1, kTank, 9, 6, 3);
+        const int t = AddTroop(0, kTank, goal.column, goal.row, 3);
+        RunKind(kKindEvacuate, t);
+        EXPECT_TRUE(state->GetTroop(0, t)->HasFlag(TroopRecord::kActed));
+        if (enemy) {
+            EXPECT_EQ(1, GetHexDistance(At(t), goal));
+            EXPECT_GE(GetHexDistance(At(t), HexPos{9, 6}), 2);
+        } else {
+            EXPECT_EQ(goal, At(t));
+        }
+    }
+}
+
 TEST_F(CivilianActions, GoalsReadFromTheCivilianRecord) {
     SetGoal(1, HexPos{9, 4});
     EXPECT_FALSE(GetEvacuationGoal(*state, 0).set);

@@ -9,6 +9,7 @@
 namespace {
 
 const int kTank = 191, kFighter = 11;
+const int kRadarVehicle = 351;  // two members per troop
 const int kSmallCityLand = 34, kAirbaseLand = 36, kArmyBaseLand = 38;
 const int kKindResupply = 6, kKindReturnToBase = 19, kKindReplenish = 20;
 
@@ -17,13 +18,15 @@ class SupplyActions : public AiActionTest {};
 TEST_F(SupplyActions, DamagedTroopGoesToTheBuildingThatReplenishesItOnlyUnderTheRules) {
     struct Case {
         const char* name;
-        int replenishRule, repairRule, members;
+        int replenishRule, repairRule, weapon, members;
         bool goes;
     } cases[] = {
-        {"members lost, replenishment on", 1, 0, 3, true},
-        {"strength lost, repair on", 0, 1, 3, true},
-        {"both rules off", 0, 0, 3, false},
-        {"whole troop", 1, 1, 10, false},
+        {"members lost, replenishment on", 1, 0, kTank, 3, true},
+        {"strength lost, repair on", 0, 1, kTank, 3, true},
+        {"both rules off", 0, 0, kTank, 3, false},
+        {"whole troop", 1, 1, kTank, 10, false},
+        // Made during the game: no complement recorded, its weapon's two members are whole.
+        {"whole troop of two members", 1, 1, kRadarVehicle, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,7 +34,7 @@ TEST_F(SupplyActions, DamagedTroopGoesToTheBuildingThatReplenishesItOnlyUnderThe
         SetRule(kRuleReplenish, c.replenishRule);
         SetRule(kRuleRepair, c.repairRule);
         const int b = AddBuilding(6, 4, 0, kSmallCityLand);
-        const int troop = AddTroop(0, kTank, 4, 4, c.members);
+        const int troop = AddTroop(0, c.weapon, 4, 4, c.members);
         ASSERT_NO_FATAL_FAILURE(RunKind(kKindReplenish, troop));
         if (c.goes) {
             EXPECT_EQ(kTaskReplenish, Task(troop).kind);

@@ -5,11 +5,12 @@
 // (supplies, repairs, missile launches, mines) whoever asked for it.
 //
 //   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
-//                   [--sample FILE]
+//                   [--sample FILE] [--rule N=V ...]
 //
 // FILE is a path (map\bay32.v2m is looked up in the game folder). The seed fills the game's
 // random pool: two runs with the same seed print the same hashes. --sample writes where the game
-// thread spent its time (tools/cvc_profile.sh names the functions).
+// thread spent its time (tools/cvc_profile.sh names the functions). --rule sets rule switch N to V
+// over what the scenario chose (a game under rules no bundled scenario plays).
 #include <windows.h>
 
 #include <cstdio>
@@ -26,6 +27,10 @@
 #include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/RuleRecord.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
     int turns = 50, timeout = 3600;
     unsigned seed = 1;
     std::string samplePath;
+    std::vector<std::pair<int, int>> ruleSwitches;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--map") && i + 1 < argc) {
             map = argv[++i];
@@ -91,10 +97,18 @@ int main(int argc, char** argv) {
             timeout = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--sample") && i + 1 < argc) {
             samplePath = argv[++i];
+        } else if (!std::strcmp(argv[i], "--rule") && i + 1 < argc) {
+            int number = -1, value = -1;
+            if (std::sscanf(argv[++i], "%d=%d", &number, &value) != 2 || number < 0 || number >= RuleSwitchCount ||
+                value < 0 || value > 255) {
+                std::fprintf(stderr, "--rule takes N=V with N from 0 to %d and V from 0 to 255\n", RuleSwitchCount - 1);
+                return 2;
+            }
+            ruleSwitches.emplace_back(number, value);
         } else {
             std::fprintf(stderr,
                          "usage: cvc_harness [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] "
-                         "[--timeout SECONDS] [--sample FILE]\n");
+                         "[--timeout SECONDS] [--sample FILE] [--rule N=V ...]\n");
             return 2;
         }
     }
@@ -121,6 +135,10 @@ int main(int argc, char** argv) {
     if (!loaded) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    for (const auto& rule : ruleSwitches) {
+        state->GetActiveRules().switches[rule.first] = static_cast<uint8_t>(rule.second);
+        std::printf("rule %d set to %d\n", rule.first, rule.second);
     }
     SeedRandom(seed);  // the pool is filled once here; the game draws only from it
     state->randomPool.Fill();

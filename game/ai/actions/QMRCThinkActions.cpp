@@ -451,21 +451,12 @@ HexPos QMRCThinkActionAdvance::PickHexAlongRoute(const QMRCMoveRange& range, con
 }
 
 bool QMRCThinkActionAdvance::PlanB() {
-    // An aircraft aboard stays with its carrier (unless the carrier is under threat). A troop
-    // aboard a vehicle or ship (left aboard where its transport arrived) advances like any
-    // other; aboard an aircraft it leaves only a carrier running short of fuel.
+    // An aircraft aboard stays with its carrier (unless the carrier is under threat). Any other
+    // troop aboard plans its advance like one on the map; without a target it still leaves an
+    // aircraft running short of fuel.
     if (!MayLeaveCarrier(world_, country_, troop_)) return false;
-    if (!Self()->HasFlag(TroopRecord::kCarried)) return PlanTarget();
-    return (CarrierAltitude() >= kGroundLayer && PlanTarget()) || PlanLeaveCarrier();
-}
-
-int QMRCThinkActionAdvance::CarrierAltitude() const {
-    const TroopRecord* self = Self();
-    const TroopRecord* carrier = self->carrierSide && self->carrierRef
-                                     ? world_.Troop(self->carrierSide - 1, self->carrierRef - 1)
-                                     : nullptr;
-    const WeaponRecord* weapon = carrier ? world_.WeaponOf(*carrier) : nullptr;
-    return weapon ? weapon->altitude : -1;
+    if (PlanTarget()) return true;
+    return Self()->HasFlag(TroopRecord::kCarried) && PlanLeaveCarrier();
 }
 
 bool QMRCThinkActionAdvance::PlanTarget() {

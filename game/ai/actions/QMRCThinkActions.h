@@ -101,7 +101,6 @@ private:
     // The target of the advance: an enemy building, a hex toward an enemy capital, or one
     // nearer the target country's capital.
     bool PlanTarget();
-    int CarrierAltitude() const;  // -1 without a carrier
     // A troop aboard a carrier short of fuel jumps from a high flyer or gets off a low one.
     bool PlanLeaveCarrier();
     int column_ = -1, row_ = -1, goal_ = kGoalMoveSupplyStop;

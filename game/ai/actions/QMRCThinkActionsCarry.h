@@ -62,7 +62,7 @@ protected:
     void Execute() override;
 
 private:
-    // An own troop waits to board this transport and is not aboard yet.
+    // An own troop waits to board this transport and has still to get aboard.
     bool PassengerStillComing() const;
 };
 

@@ -308,7 +308,10 @@ bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
     const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
     const int factor = world_.state.GetCountry(country_).priceFactor;
     const int perTroop = weapon->members;
-    const int complement = self->GetMemberComplement();
+    // A troop made during the game has no recorded complement: it was made with its weapon's
+    // members per troop (the record's reading of 0 as ten would keep every smaller troop
+    // under repair for good).
+    const int complement = self->memberComplement ? self->memberComplement : perTroop;
     if (world_.board.GetRuleOption(RuleSwitchId::Replenish)) {
         const int m = self->CountMembers();
         if (m < complement && m < perTroop / divisor &&
