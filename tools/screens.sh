@@ -995,11 +995,6 @@ command_window_click_screens() {
     wait_game_end
 }
 
-# The size of a shown window of this name, as "WIDTH HEIGHT".
-window_size() {
-    xdotool search --onlyvisible --name "^$1\$" getwindowgeometry --shell 2>/dev/null |
-        awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}'
-}
 # More windows of a running game on the small border scenario: the Search and Window menus,
 # the View menu's search and troop layer submenus; the history window with its option window
 # and its text export dialog; the disband question from the troop command window (fixed with
@@ -1025,17 +1020,14 @@ game_menu_and_history_screens() {
     key Escape Escape Escape
     info_item h                        # the history
     shot 94-history-window
-    set -- $(window_origin 履歴) $(window_size 履歴)
-    if [ $# = 4 ]; then
-        mark; xdotool mousemove $(($1 + $3 - 8)) $(($2 + 8)) click 1; settle     # ">>": its options
-        shot 94b-history-options
-        mark; xdotool mousemove $(($1 + $3 - 66)) $(($2 + 10)) click 1; settle   # ﾃｷｽﾄ出力
-        sleep 2
-        shot 94c-history-text-export
-        key Escape
-    else
-        echo "screens: the history window was not found" >&2
-    fi
+    # The history window opens at the top of the map beside the info panel, its ">>" button
+    # at 780,70 and its ﾃｷｽﾄ出力 button at 722,70 of the screen.
+    mark; xdotool mousemove 780 70 click 1; settle    # ">>": its options
+    shot 94b-history-options
+    mark; xdotool mousemove 722 70 click 1; settle    # ﾃｷｽﾄ出力: the export file dialog
+    sleep 2
+    shot 94c-history-text-export
+    key Escape
     xdotool mousemove 300 160 click 3  # a right click closes it
     settle
     mark; xdotool mousemove 667 491 click 1; settle   # the tank, selected
