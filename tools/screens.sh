@@ -1039,19 +1039,15 @@ game_menu_and_history_screens() {
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
-# The start-mode question of a first start without a chosen mode (no SimpleMode setting):
-# shots of each screen from the start, past the sound notice.
+# The start-mode question of a first start without a chosen mode (no SimpleMode setting),
+# before the sound notice; its 通常モード button (715,544) starts in the normal mode.
 start_mode_screens() {
     printf '[Environment]\r\n' >"$ini"
     start_game
-    shot 96-first-start-before-notice
-    key Return
-    sleep 3
-    shot 96b-start-mode-question
-    key Return
-    sleep 4
-    wait_still 30
-    shot 96c-after-start-mode-question
+    shot 96-start-mode-question
+    mark; xdotool mousemove 715 544 click 1; settle
+    sleep 2
+    shot 96b-after-start-mode-question
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
