@@ -1,5 +1,7 @@
 #include "framework/swStripButton.h"
 
+#include <vector>
+
 namespace {
 swStripPathMaker pathMaker = nullptr;
 const DWORD kStripStyle = BS_OWNERDRAW | WS_TABSTOP;
@@ -30,6 +32,28 @@ swCStripButton::swCStripButton(swCWindow* parent, int id, int x, int y, const sw
     latch = cells.latch;
 }
 
+void swCStripButton::DropQueuedClicksOnButton() {
+    // Mouse input queued before the button appeared, aimed where it now stands, was not
+    // meant for it. Input elsewhere (another window's button, the map) is put back in its
+    // order: dropping all of the thread's input lost the click that shows a button, when a
+    // window opened or a phase changed meanwhile.
+    RECT area;
+    GetWindowRect(hwnd, &area);
+    std::vector<MSG> kept;
+    MSG queued;
+    while (PeekMessageA(&queued, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE)) {
+        POINT at = {static_cast<short>(LOWORD(queued.lParam)), static_cast<short>(HIWORD(queued.lParam))};
+        const bool onButton = queued.hwnd && ClientToScreen(queued.hwnd, &at) && PtInRect(&area, at);
+        if (!onButton) kept.push_back(queued);
+    }
+    for (const MSG& again : kept) {
+        if (again.hwnd)
+            PostMessageA(again.hwnd, again.message, again.wParam, again.lParam);
+        else
+            PostThreadMessageA(GetCurrentThreadId(), again.message, again.wParam, again.lParam);
+    }
+}
+
 int swCStripButton::OnMessage(swCMessage& m) {
     switch (m.msg) {
     case WM_ERASEBKGND: {
@@ -44,12 +68,7 @@ int swCStripButton::OnMessage(swCMessage& m) {
         return 1;
     }
     case WM_SHOWWINDOW:
-        if (m.wParam == 1) {
-            // Clicks queued before the button appeared were not meant for it.
-            MSG dropped;
-            while (PeekMessageA(&dropped, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE)) {
-            }
-        }
+        if (m.wParam == 1) DropQueuedClicksOnButton();
         break;
     case WM_LBUTTONUP:
         if (latch) released_ = true;

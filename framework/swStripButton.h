@@ -1,6 +1,7 @@
 // The game's graphic buttons: their pictures are cells cut from one strip file of the
 // bitmap data folder; a latched button keeps looking pushed after a click until its
-// owner changes the screen, and mouse input queued before a button appears is dropped.
+// owner changes the screen, and mouse input queued before a button appears, aimed where it
+// appears, is dropped.
 #pragma once
 #include <string>
 
@@ -44,6 +45,9 @@ protected:
     bool drawnOnce_ = false;
     Face lastFace_ = NoFace;  // the face drawn last
     bool released_ = false;   // a click has just ended
+
+private:
+    void DropQueuedClicksOnButton();
 };
 
 // One strip-button class per strip file and cell layout: (parent, index, id, x, y), the index

@@ -46,6 +46,7 @@ cleanup() {
     for pid in $(game_pids) $(our_pids results_show.exe) $(our_pids explorer.exe); do
         kill "$pid" 2>/dev/null || true
     done
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhgame.ini.saved" ]; then cp "$work/vhgame.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -f "$game/save/screens."* "$game/save/screens_"* "$game/map/screens_campaign.v2c"
@@ -64,6 +65,14 @@ start_display() {
 }
 start_display 1280x1024x24
 echo "screens: virtual display $DISPLAY, screenshots into $out"
+# SCREENS_WM=twm (or another window manager) runs the programs under that window manager
+# instead of on the bare display (not installed by tools/setup.sh: e.g. apt-get install twm).
+wm_pid=""
+if [ -n "${SCREENS_WM:-}" ]; then
+    "$SCREENS_WM" >/dev/null 2>&1 &
+    wm_pid=$!
+    echo "screens: window manager $SCREENS_WM"
+fi
 
 # Normal mode from the start (no start-mode question).
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
@@ -752,7 +761,7 @@ production_arm_change_screens() {
     key F12                            # ends the action phase: production
     sleep 3
     mark
-    xdotool mousemove 1005 848 click 1 # the capital
+    xdotool mousemove 780 850 click 1 # the capital
     settle
     shot 47a-production-dialog         # its sort headers, the class one held down
     mark
@@ -980,6 +989,92 @@ first_start_screens() {
     sleep 4
     wait_still 30
     shot 02-title-ended-on-its-own
+}
+
+# The troop command window of a troop on the small border scenario (its tank on the hex at
+# 667,491; the window fixed with its client area from 1000,600, ｷｬﾝｾﾙ at 1124,808): its shot
+# as it opens, then a single click on ｷｬﾝｾﾙ, four times over; every click that the window
+# did not take (the window still shown) is counted and told.
+command_window_click_screens() {
+    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario up                  # one file up: ridge_skirmish.v2s
+    sleep 6                            # the game waits for the player after its phase notices
+    lost=0
+    for n in 1 2 3 4; do
+        mark; xdotool mousemove 667 491 click 1; settle   # the tank, selected
+        mark; xdotool click 1; settle                     # its own hex: the command window
+        [ "$n" = 1 ] && shot 09d-troop-command-window-opened
+        xdotool mousemove 1124 808 click 1                # ｷｬﾝｾﾙ, clicked once
+        sleep 3
+        if window_shown 行動; then
+            lost=$((lost + 1))
+            xdotool click 1
+            sleep 2
+        fi
+        mark; xdotool mousemove 640 300 click 3; settle   # lets the troop go
+    done
+    echo "screens: command window clicks not taken at the first click: $lost of 4"
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# More windows of a running game on the small border scenario: the Search and Window menus,
+# the View menu's search and troop layer submenus; the history window with its option window
+# and its text export dialog; the disband question from the troop command window (fixed with
+# its client area from 1000,600; 解散 at 1096,777 under the standard rules, with merge and
+# split before it), answered No.
+game_menu_and_history_screens() {
+    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario up                  # one file up: ridge_skirmish.v2s
+    sleep 6                            # the game waits for the player after its phase notices
+    key alt+s
+    shot 90-search-menu
+    key Escape Escape
+    key alt+w
+    shot 91-window-menu
+    key Escape Escape
+    key alt+v v
+    shot 92-view-search-layers
+    key Escape Escape Escape
+    key alt+v t
+    shot 93-view-troop-layers
+    key Escape Escape Escape
+    info_item h                        # the history
+    shot 94-history-window
+    # The history window opens at the top of the map beside the info panel, its ">>" button
+    # at 780,70 and its ﾃｷｽﾄ出力 button at 722,70 of the screen.
+    mark; xdotool mousemove 780 70 click 1; settle    # ">>": its options
+    shot 94b-history-options
+    mark; xdotool mousemove 722 70 click 1; settle    # ﾃｷｽﾄ出力: the export file dialog
+    sleep 2
+    shot 94c-history-text-export
+    key Escape
+    xdotool mousemove 300 160 click 3  # a right click closes it
+    settle
+    mark; xdotool mousemove 667 491 click 1; settle   # the tank, selected
+    mark; xdotool click 1; settle                     # its command window
+    mark; xdotool mousemove 1096 777 click 1; settle  # 解散: the question
+    shot 95-disband-question
+    key n
+    mark; xdotool mousemove 640 300 click 3; settle
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# The start-mode question of a first start without a chosen mode (no SimpleMode setting),
+# before the sound notice; its 通常モード button (715,544) starts in the normal mode.
+start_mode_screens() {
+    printf '[Environment]\r\n' >"$ini"
+    start_game
+    shot 96-start-mode-question
+    mark; xdotool mousemove 715 544 click 1; settle
+    sleep 2
+    shot 96b-after-start-mode-question
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
 }
 
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).

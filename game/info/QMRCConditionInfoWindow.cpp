@@ -161,7 +161,6 @@ void QMRCConditionInfoWindow::DrawGraph() {
     const int tab = ConditionInfoTab;
     const QMRCStatusValueScale scale = ChooseStatusValueScale(StatusDataMaximum(records, tab));
     const int turnScale = ChooseStatusTurnScale(host_.Board().GetTurn());
-    const QMRCStatusTurnTicks ticks = StatusTurnTicks(turnScale);
 
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
@@ -180,30 +179,17 @@ void QMRCConditionInfoWindow::DrawGraph() {
     SetTextColor(dc, PALETTERGB(0, 0, 0));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     char text[24];
-    // The turn axis.
-    const int turnStep = ticks.minor * 500 / turnScale;
-    for (int k = 1; k * ticks.minor <= turnScale; ++k) {
-        const int d = k * ticks.minor, x = 61 + k * turnStep;
-        if (d % ticks.major == 0) {
-            Line(dc, x, kStatusPlotBottom, x, 410);
-            std::snprintf(text, sizeof text, "%d", d);
-            DrawText(dc, text, RECT{x - 12, 412, x + 12, 424}, DT_CENTER);
-        } else {
-            Line(dc, x, kStatusPlotBottom, x, 408);
-        }
+    for (const QMRCStatusTick& t : StatusTurnAxisTicks(turnScale)) {
+        Line(dc, t.x0, t.y0, t.x1, t.y1);
+        if (!t.figure) continue;
+        std::snprintf(text, sizeof text, "%u", t.figure);
+        DrawText(dc, text, RECT{t.x0 - 12, 412, t.x0 + 12, 424}, DT_CENTER);
     }
-    // The value axis.
-    const int valueStep = static_cast<int>(uint64_t(scale.minor) * 400 / scale.maximum);
-    for (uint32_t k = 1; k * scale.minor <= scale.maximum; ++k) {
-        const uint32_t d = k * scale.minor;
-        const int y = kStatusPlotBottom - static_cast<int>(k) * valueStep;
-        if (d % scale.major == 0) {
-            Line(dc, 58, y, 62, y);
-            std::snprintf(text, sizeof text, "%u", d);
-            DrawText(dc, text, RECT{0, y - 6, 60, y + 6}, DT_RIGHT);
-        } else {
-            Line(dc, 64, y, 66, y);
-        }
+    for (const QMRCStatusTick& t : StatusValueAxisTicks(scale)) {
+        Line(dc, t.x0, t.y0, t.x1, t.y1);
+        if (!t.figure) continue;
+        std::snprintf(text, sizeof text, "%u", t.figure);
+        DrawText(dc, text, RECT{0, t.y0 - 6, 60, t.y0 + 6}, DT_RIGHT);
     }
     // The lines of the countries switched on and allowed.
     HPEN pens[CountryCount] = {};

@@ -41,6 +41,37 @@ QMRCStatusTurnTicks StatusTurnTicks(int turnScale) {
     return {turnScale <= 250 ? 5 : 10, 50};
 }
 
+std::vector<QMRCStatusTick> StatusValueAxisTicks(const QMRCStatusValueScale& scale) {
+    std::vector<QMRCStatusTick> ticks;
+    if (scale.maximum == 0 || scale.minor == 0 || scale.major == 0) return ticks;
+    const int step = static_cast<int>(uint64_t(scale.minor) * 400 / scale.maximum);
+    for (uint32_t k = 1; k * scale.minor <= scale.maximum; ++k) {
+        const uint32_t d = k * scale.minor;
+        const int y = kStatusPlotBottom - static_cast<int>(k) * step;
+        // Long ticks with their figures, short ones between, both left of the plot.
+        if (d % scale.major == 0)
+            ticks.push_back({58, y, kStatusPlotLeft, y, d});
+        else
+            ticks.push_back({kStatusPlotLeft - 2, y, kStatusPlotLeft, y, 0});
+    }
+    return ticks;
+}
+
+std::vector<QMRCStatusTick> StatusTurnAxisTicks(int turnScale) {
+    std::vector<QMRCStatusTick> ticks;
+    if (turnScale <= 0) return ticks;
+    const QMRCStatusTurnTicks steps = StatusTurnTicks(turnScale);
+    const int step = steps.minor * 500 / turnScale;
+    for (int k = 1; k * steps.minor <= turnScale; ++k) {
+        const int d = k * steps.minor, x = kStatusPlotLeft - 1 + k * step;
+        if (d % steps.major == 0)
+            ticks.push_back({x, kStatusPlotBottom, x, 410, static_cast<uint32_t>(d)});
+        else
+            ticks.push_back({x, kStatusPlotBottom, x, 408, 0});
+    }
+    return ticks;
+}
+
 uint32_t StatusDataMaximum(const std::vector<TurnStatsRecord>& records, int tab) {
     uint32_t largest = 0;
     for (const TurnStatsRecord& r : records)

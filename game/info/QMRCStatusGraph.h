@@ -29,6 +29,15 @@ QMRCStatusTurnTicks StatusTurnTicks(int turnScale);
 const int kStatusGraphWidth = 582, kStatusGraphHeight = 438;
 const int kStatusPlotLeft = 62, kStatusPlotBottom = 406;
 
+// A tick of an axis in the graph bitmap, with the figure written beside it (0: none). The
+// ticks stand in the margins, black on the menu colour: on the black plot none would show.
+struct QMRCStatusTick {
+    int x0, y0, x1, y1;
+    uint32_t figure;
+};
+std::vector<QMRCStatusTick> StatusValueAxisTicks(const QMRCStatusValueScale& scale);
+std::vector<QMRCStatusTick> StatusTurnAxisTicks(int turnScale);
+
 struct QMRCStatusSegment {
     int country;
     int x0, y0, x1, y1;  // in the graph bitmap

@@ -350,10 +350,13 @@ void QMRCMapWindow::ChooseDestination(int column, int row) {
     }
     commandColumn_ = column, commandRow_ = row;
     const bool moved = MovedFromTroopHex();
-    peers_.OpenCommandWindow(GetPopupPoint(column, row), column, row, moved, false);
     commandMode_ = MapModeDestination;
     ClearMarks(0x020B);
+    // The map first, then the command window over the finished picture: opened before, its
+    // buttons waited blank, and the quick information's place stale, for the whole redraw.
+    DropQuickInfo();
     RedrawView();
+    peers_.OpenCommandWindow(GetPopupPoint(column, row), column, row, moved, false);
 }
 
 int QMRCMapWindow::GetHexAttackRange() const {

@@ -307,6 +307,26 @@ TEST_F(Buttons, ShowingAStripButtonDropsQueuedClicks) {
     button.Destroy();
 }
 
+// Only the clicks aimed where the button appears go: a click queued for another place (a
+// palette's button while a phase button shows elsewhere) stays, in its order.
+TEST_F(Buttons, ShowingAStripButtonKeepsClicksElsewhere) {
+    swCStripButton button(parent, 406, 0, 0, 8, 8);
+    ShowWindow(button.hwnd, SW_HIDE);
+    MSG msg;
+    for (int i = 0; i < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&msg);
+    PostMessageA(parent->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));   // where it appears
+    PostMessageA(parent->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 20));  // elsewhere
+    PostMessageA(parent->hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 20));
+    ShowWindow(button.hwnd, SW_SHOW);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE));
+    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONDOWN), msg.message);
+    EXPECT_EQ(MAKELPARAM(30, 20), msg.lParam);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE));
+    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONUP), msg.message);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_NOREMOVE));
+    button.Destroy();
+}
+
 TEST_F(Buttons, CommandButtonCountIsCentred) {
     Write(*folder, "com_btn.bmp", CodedStrip(48, 72));
     swCCommandButton24x24 button(parent, 0, 406, 0, 0);

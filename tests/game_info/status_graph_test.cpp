@@ -2,6 +2,7 @@
 // empty, one-turn and long games, with averaging, clipping and hidden countries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/info/QMRCStatusGraph.h"
@@ -85,6 +86,40 @@ TEST(StatusGraph, LongGamesAverageTurnsOfOneColumnAndClipAtTheTop) {
     ASSERT_EQ(1u, clipped.size());
     EXPECT_EQ(6, clipped[0].y0);
     EXPECT_EQ(6, clipped[0].y1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every axis tick is drawn black: each must stand in a margin, off the black plot, and the
+// ticks with figures must be longer than those between them.
+TEST(StatusGraph, AxisTicksStandOffThePlot) {
+    const struct {
+        int left, top, right, bottom;
+    } plot = {kStatusPlotLeft, 0, kStatusGraphWidth, kStatusPlotBottom};
+    auto offPlot = [&](const QMRCStatusTick& t) {
+        // A line drawn from (x0, y0) to (x1, y1) leaves out its end point.
+        const int right = std::max(t.x0, t.x1 - 1), bottom = std::max(t.y0, t.y1 - 1);
+        return right < plot.left || t.y0 >= plot.bottom || bottom < plot.top || t.x0 >= plot.right;
+    };
+    for (uint32_t data : {30u, 150u, 3000u, 70000u}) {
+        const QMRCStatusValueScale scale = ChooseStatusValueScale(data);
+        SCOPED_TRACE(scale.maximum);
+        const std::vector<QMRCStatusTick> ticks = StatusValueAxisTicks(scale);
+        ASSERT_EQ(scale.maximum / scale.minor, ticks.size());
+        for (const QMRCStatusTick& t : ticks) {
+            EXPECT_TRUE(offPlot(t)) << t.x0 << "," << t.y0 << "-" << t.x1 << "," << t.y1;
+            EXPECT_EQ(t.figure != 0, t.figure % scale.major == 0 && t.x1 - t.x0 == 4);
+        }
+    }
+    for (int turns : {50, 250, 1000}) {
+        SCOPED_TRACE(turns);
+        for (const QMRCStatusTick& t : StatusTurnAxisTicks(turns)) {
+            EXPECT_TRUE(offPlot(t)) << t.x0 << "," << t.y0 << "-" << t.x1 << "," << t.y1;
+            EXPECT_EQ(t.figure != 0, t.y1 - t.y0 == 4);
+        }
+    }
 }
 
 }  // namespace

@@ -101,6 +101,29 @@ TEST_F(ReadoutsTest, LiveMembersAreColouredByTheirShare) {
     }
 }
 
+// Every weapon's class icon, civilians' included, is a cell of the class sheet: a cell past
+// its edge paints a black square.
+TEST_F(ReadoutsTest, ClassIconsOfEveryWeaponLieOnTheClassSheet) {
+    ASSERT_TRUE(state->sharedBitmaps[QMRCGameState::CategoryIcons]);
+    const SIZE sheet = state->sharedBitmaps[QMRCGameState::CategoryIcons]->GetSize();
+    TroopRecord& troop = Troop(ownSide, ownIndex);
+    for (int p = 0; p < TroopRecord::kMaxMembers; ++p) troop.members[p] = p == 0 ? 5 : 0;
+    for (int w = 0; w < state->GetWeaponCount(); ++w) {
+        const WeaponRecord& weapon = state->GetWeaponAt(w);
+        SCOPED_TRACE(std::string(weapon.name, strnlen(weapon.name, sizeof weapon.name)));
+        troop.weaponId = weapon.id;
+        troop.weaponMode = 0;
+        RecordingCanvas canvas;
+        ASSERT_TRUE(Readouts().DrawTroop(canvas, ownSide, ownIndex));
+        for (const POINT at : {POINT{12, 288}, POINT{12, 368}, POINT{49, 348}}) {
+            const RecordingCanvas::DrawnCell* cell = canvas.CellAt(at.x, at.y);
+            ASSERT_NE(cell, nullptr) << at.x << "," << at.y;
+            EXPECT_LE(cell->source.right, sheet.cx) << "class icon " << weapon.GetClassIconIndex(*state);
+            EXPECT_LE(cell->source.bottom, sheet.cy);
+        }
+    }
+}
+
 TEST_F(ReadoutsTest, FundsOfAnotherCountryStaySecretUnlessTheRuleOpensThem) {
     state->GetCountry(ownSide).funds = 1234;
     state->GetCountry(enemySide).funds = 567;

@@ -69,6 +69,22 @@ TEST_F(PanelsTest, ButtonsFollowTheCommandRulesForEachTroop) {
     }
 }
 
+// The palette and every button on it are painted as it opens: the map redraws right after,
+// and a button still waiting for its paint shows as a blank box until that ends.
+TEST_F(PanelsTest, PaletteAndButtonsArePaintedAsItOpens) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SelectTroop(0, tank, false);
+    windows->OpenCommandWindow(POINT{10, 10}, 4, 4, false, false);
+    ASSERT_NE(nullptr, Palette());
+    EXPECT_FALSE(GetUpdateRect(Palette(), nullptr, FALSE));
+    const QMRCTroopCommandWindow* palette = static_cast<QMRCTroopCommandWindow*>(swCWindow::FromHandle(Palette()));
+    ASSERT_FALSE(palette->Buttons().empty());
+    for (const QMRCCommandButtonSpec& spec : palette->Buttons())
+        EXPECT_FALSE(GetUpdateRect(Button(spec.id), nullptr, FALSE)) << spec.caption;
+    windows->CloseCommandWindow();
+}
+
 TEST_F(PanelsTest, AButtonEntersItsCommandAndCancelStepsBack) {
     const int tank = AddTroop(0, kTank, 4, 4);
     AddTroop(1, kInfantry, 5, 4);

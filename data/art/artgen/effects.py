@@ -45,8 +45,11 @@ def effect_sheet(c):
     cv.disc(9 * c + c / 2, c / 2, max(1, c * 0.08), RED)
     cv.disc(9 * c + c / 2, c + c / 2, max(2, c * 0.14), rgb(255, 255, 255))  # (9,1) route end
     cv.disc(9 * c + c / 2, c + c / 2, max(1, c * 0.08), rgb(40, 120, 255))
-    _hex_fill(cv, 8 * c, 2 * c, c, rgb(24, 28, 40), lambda x, y: True)    # (8,2) off the map
-    cv.rect(8 * c, 2 * c, c, c, rgb(24, 28, 40))
+    # (8,2) off the map: a dark hex with a faint frame, so that the hexes beyond the map's
+    # edge read as empty cells and the edge hexes keep their points.
+    _hex_fill(cv, 8 * c, 2 * c, c, rgb(24, 28, 40), lambda x, y: True)
+    for (x, y) in hexes.outline(c):
+        cv.set(8 * c + x, 2 * c + y, rgb(46, 52, 70))
     _hex_fill(cv, 0, 3 * c, c, rgb(255, 200, 0), lambda x, y: (x + y) % 3 == 0)   # (0,3) bridge/drop/launch
     _hex_fill(cv, c, 3 * c, c, rgb(255, 80, 200), lambda x, y: (x + y) % 3 == 0)  # (1,3) targets
     return cv

@@ -291,9 +291,12 @@ def panel_btn():
         for y, cur in ((40, False), (56, True)):
             button(cv, 192 + 40 * i, y, 40, 16, 1 if cur else 0, words.MODES[i])
     altitude_frames(cv)
+    # Altitude labels: the info panel lays each over the lower right corner of its frame, so
+    # each is an opaque plate, a tag on the frame rather than text across its line.
     for k, lab in enumerate(words.LAYERS_SHORT):
-        cv.rect(576 + 24 * k, 112, 24, 13, MAGENTA)
-        text.draw_centred(cv, 576 + 24 * k, 112, 24, 13, lab, rgb(255, 255, 255), 12, rgb(0, 0, 0))
+        cv.rect(576 + 24 * k, 112, 24, 13, rgb(20, 20, 20))
+        cv.rect(576 + 24 * k, 112, 24, 1, ALTITUDE[k])
+        text.draw_centred(cv, 576 + 24 * k, 113, 24, 12, lab, rgb(255, 255, 255), 12)
     return cv
 
 

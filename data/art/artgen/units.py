@@ -182,10 +182,15 @@ def icon_sheet(c, look=None):
     return cv if look is None else cv.mapped(look)
 
 
+# The civilians' own class icons follow the 64 military ones: 64 people, 65 vehicles.
+CATEGORY_CIVILIANS = ("people", "vehicles")
+
+
 def category_sheet():
-    """16-pixel class icons in colour rows: row 0 neutral, row 1 + s side s, row 9 civilians."""
+    """16-pixel class icons in colour rows: row 0 neutral, row 1 + s side s, row 9 civilians;
+    columns 64 and 65 the civilians' people and vehicles in their own colours on every row."""
     icons = icon_sheet(16)
-    cv = Canvas(64 * 16, 10 * 16)
+    cv = Canvas((64 + len(CATEGORY_CIVILIANS)) * 16, 10 * 16)
     looks = [lambda col: rotate_hue(0, col) if col in (INK, PALE) else rgb(170, 170, 170)]
     looks += [(lambda h: (lambda col: rotate_hue(h, col)))(h) for h in SIDE_HUES]
     looks += [lambda col: col if col in (INK, PALE) else rgb(250, 250, 250)]
@@ -193,7 +198,24 @@ def category_sheet():
         tinted = icons.mapped(look)
         for n in range(64):
             cv.blit(tinted, (n // 16) * 16, (n % 16) * 16, 16, 16, n * 16, r * 16)
+        for k in range(len(CATEGORY_CIVILIANS)):
+            _civilian_icon16(cv, (64 + k) * 16, r * 16, k)
     return cv
+
+
+def _civilian_icon16(cv, ox, oy, kind):
+    """A civilian class icon drawn pixel by pixel: at 16 pixels the scaled pictures blur."""
+    cv.rect(ox + 1, oy + 3, 14, 10, INK)
+    cv.rect(ox + 2, oy + 4, 12, 8, CIV)
+    if kind == 0:                      # people: two figures
+        for x in (4, 10):
+            cv.rect(ox + x, oy + 5, 2, 2, CIV_ACCENT)
+            cv.rect(ox + x - 1, oy + 8, 4, 3, CIV_ACCENT)
+    else:                              # a vehicle: body, cabin, wheels
+        cv.rect(ox + 5, oy + 5, 5, 2, CIV_ACCENT)
+        cv.rect(ox + 3, oy + 7, 10, 3, CIV_ACCENT)
+        cv.rect(ox + 4, oy + 10, 2, 1, INK)
+        cv.rect(ox + 10, oy + 10, 2, 1, INK)
 
 
 # Civilian pictures: people, car, bus, lorry, boat, ferry, airliner, train.
