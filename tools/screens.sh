@@ -66,7 +66,7 @@ start_display() {
 start_display 1280x1024x24
 echo "screens: virtual display $DISPLAY, screenshots into $out"
 # SCREENS_WM=twm (or another window manager) runs the programs under that window manager
-# instead of on the bare display (not installed by tools/setup.sh: e.g. apt-get install twm).
+# instead of on the bare display (tools/setup.sh installs twm).
 wm_pid=""
 if [ -n "${SCREENS_WM:-}" ]; then
     "$SCREENS_WM" >/dev/null 2>&1 &
