@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
@@ -188,6 +189,82 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     GetWindowTextA(mainHwnd, caption, sizeof caption);
     EXPECT_NE(nullptr, std::strstr(caption, "round.")) << caption;
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
+}
+
+// Loading over a running game: a refused file or a cancelled choice leaves the game as it
+// was, its thread alive and playing on.
+struct RefusedLoad {
+    const char* name;
+    bool cancel;          // the resume dialog is cancelled instead of a file chosen
+    size_t keepBytes;     // the chosen file: the saved game cut to this length
+};
+
+const RefusedLoad kRefusedLoads[] = {
+    {"a file cut short", false, 60000},
+    {"the choice cancelled", true, 0},
+};
+
+TEST_F(PlayTest, ARefusedLoadLeavesTheRunningGamePlaying) {
+    TempFolder folder;
+    std::string savePath;
+    swCSettings("SaveGamePath").ReadString(savePath);
+    swCSettings("SaveGamePath").WriteString(folder.Path().c_str());
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    const std::string good = folder.Path("good.") + state->GetSaveExtension();
+    prompts.Push(AnswerFile(good));
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
+    ASSERT_TRUE(main->IsGameSaved());
+    std::vector<char> bytes;
+    {
+        FILE* f = std::fopen(good.c_str(), "rb");
+        ASSERT_NE(nullptr, f);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(f);
+    }
+    for (const RefusedLoad& r : kRefusedLoads) {
+        SCOPED_TRACE(r.name);
+        const std::string broken = folder.Path("broken.") + state->GetSaveExtension();
+        if (!r.cancel) {
+            ASSERT_LT(r.keepBytes, bytes.size());
+            FILE* f = std::fopen(broken.c_str(), "wb");
+            ASSERT_NE(nullptr, f);
+            std::fwrite(bytes.data(), 1, r.keepBytes, f);
+            std::fclose(f);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+        const int before = Position();
+        const size_t asked = prompts.Prompts().size();
+        if (r.cancel) {
+            prompts.Push([](const swCPromptRequest& request) {
+                SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::CancelButton, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(request.dialog, QMRCNewGameDialog::CancelButton)));
+                return 0;
+            });
+        } else {
+            prompts.Push(AnswerResume("broken."));
+            prompts.Push(IDOK);  // what is wrong with the file
+        }
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_LOAD_GAME, 0);
+        EXPECT_EQ(0u, prompts.Pending());
+        if (!r.cancel) {
+            ASSERT_GT(prompts.Prompts().size(), asked);
+            EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("broken.")) << prompts.Prompts().back().text;
+        }
+        EXPECT_TRUE(state->gameRunning);
+        EXPECT_NE(nullptr, state->gameThread);
+        EXPECT_EQ(good, state->loadedGame.lastSavePath);
+        EXPECT_EQ(before, Position());
+        // The thread still plays: ending the phase moves the game on.
+        userEndsPhases = true;
+        EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << "stuck at " << Position();
+        userEndsPhases = false;
+    }
+    swCSettings("SaveGamePath").WriteString(savePath.c_str());
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
 }
 
 TEST_F(PlayTest, AFailedSaveIsReportedAndLeavesTheGameUnsaved) {
