@@ -67,14 +67,16 @@ bool QMRCMainWindow::StartLoadedGame(int gameKind) {
 }
 
 bool QMRCMainWindow::NewGame(int) {
-    if (state_.gameRunning || state_.gameThread) {
-        if (!AskSaveBeforeLeaving()) return false;
-        StopGameForGood();
-        ResetDisplays(true);
-    }
+    bool leaving = state_.gameRunning || state_.gameThread;
+    if (leaving && !AskSaveBeforeLeaving()) return false;
     // The dialog opens again while the chosen file is refused or its map settings cancelled.
     for (;;) {
-        if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;
+        if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;  // a running game goes on
+        if (leaving) {
+            StopGameForGood();
+            ResetDisplays(true);
+            leaving = false;
+        }
         state_.ClearGameHeader();
         if (!SetUpChosenGame(hwnd, state_, newGameChoice_)) continue;
         // Briefing: declining it goes back to the choice of game.

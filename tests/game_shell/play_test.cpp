@@ -191,20 +191,22 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
 }
 
-// Loading over a running game: a refused file or a cancelled choice leaves the game as it
-// was, its thread alive and playing on.
+// Loading or starting over a running game: a refused file or a cancelled choice leaves the
+// game as it was, its thread alive and playing on.
 struct RefusedLoad {
     const char* name;
-    bool cancel;          // the resume dialog is cancelled instead of a file chosen
+    int command;
+    bool cancel;          // the dialog is cancelled instead of a file chosen
     size_t keepBytes;     // the chosen file: the saved game cut to this length
 };
 
 const RefusedLoad kRefusedLoads[] = {
-    {"a file cut short", false, 60000},
-    {"the choice cancelled", true, 0},
+    {"a saved game cut short", IDM_LOAD_GAME, false, 60000},
+    {"the saved game's choice cancelled", IDM_LOAD_GAME, true, 0},
+    {"the new game's choice cancelled", IDM_NEW_GAME, true, 0},
 };
 
-TEST_F(PlayTest, ARefusedLoadLeavesTheRunningGamePlaying) {
+TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
     TempFolder folder;
     std::string savePath;
     swCSettings("SaveGamePath").ReadString(savePath);
@@ -237,6 +239,7 @@ TEST_F(PlayTest, ARefusedLoadLeavesTheRunningGamePlaying) {
         ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
         const int before = Position();
         const size_t asked = prompts.Prompts().size();
+        if (!main->IsGameSaved()) prompts.Push(IDNO);  // the save question: leave without saving
         if (r.cancel) {
             prompts.Push([](const swCPromptRequest& request) {
                 SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::CancelButton, BN_CLICKED),
@@ -247,8 +250,12 @@ TEST_F(PlayTest, ARefusedLoadLeavesTheRunningGamePlaying) {
             prompts.Push(AnswerResume("broken."));
             prompts.Push(IDOK);  // what is wrong with the file
         }
-        SendMessageA(mainHwnd, WM_COMMAND, IDM_LOAD_GAME, 0);
+        SendMessageA(mainHwnd, WM_COMMAND, r.command, 0);
         EXPECT_EQ(0u, prompts.Pending());
+        bool dialogShown = false;
+        for (size_t p = asked; p < prompts.Prompts().size(); ++p)
+            dialogShown = dialogShown || prompts.Prompts()[p].templateId == QMRCNewGameDialog::kTemplate;
+        EXPECT_TRUE(dialogShown);
         if (!r.cancel) {
             ASSERT_GT(prompts.Prompts().size(), asked);
             EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("broken.")) << prompts.Prompts().back().text;
@@ -257,11 +264,14 @@ TEST_F(PlayTest, ARefusedLoadLeavesTheRunningGamePlaying) {
         EXPECT_NE(nullptr, state->gameThread);
         EXPECT_EQ(good, state->loadedGame.lastSavePath);
         EXPECT_EQ(before, Position());
-        // The thread still plays: ending the phase moves the game on.
-        userEndsPhases = true;
-        EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << "stuck at " << Position();
-        userEndsPhases = false;
+        EXPECT_TRUE(state->waitingForUser.load());
+        EXPECT_FALSE(state->IsGameThreadDone());
     }
+    // The thread still plays: ending the phase moves the game on.
+    const int before = Position();
+    userEndsPhases = true;
+    EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << "stuck at " << Position();
+    userEndsPhases = false;
     swCSettings("SaveGamePath").WriteString(savePath.c_str());
     prompts.Push(IDNO);
     EXPECT_TRUE(CloseAndWait());
