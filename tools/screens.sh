@@ -633,8 +633,8 @@ command_click_screens() {
     leave_game || true
 }
 
-# The rule list (as in the setup screens above), its fourth slot's editing: カスタム unlocks the
-# switches, and a click on the label "あり" of a switch selects that choice.
+# The rule list (as in the setup screens above), its fourth slot's editing; a click on the
+# label text "公開" of the first switch (陣営情報, its 非公開 chosen) moves the choice there.
 rule_label_screens() {
     open_main_screen
     key alt+f r
@@ -643,6 +643,8 @@ rule_label_screens() {
     mark; xdotool mousemove 633 751 click 1; settle
     sleep 1
     shot 76a-rule-setting
+    mark; xdotool mousemove 590 392 click 1; settle   # the text of 公開, right of its circle
+    shot 76b-rule-label-clicked
     key Escape
     sleep 1
     mark; xdotool mousemove 721 751 click 1; settle
@@ -888,6 +890,7 @@ stop_think_screens() {
     shot 66c-game-menu-stop
     xdotool key p                      # 停止
     sleep 6
+    wait_still 60                      # a battle under way plays to its end first
     mark; xdotool key alt+g; sleep 2
     shot 66d-computer-turn-stopped
     xdotool key r                      # 再開: the computer goes on
@@ -903,7 +906,7 @@ night_turn_screens() {
     src="$work/night"
     mkdir -p "$src"
     sed -e 's/^file = ridge_skirmish.v2s/file = night_skirmish.v2s/' \
-        -e 's/^name = .*/name = 夜の小競り合い/' \
+        -e '0,/^name = /s/^name = .*/name = 夜の小競り合い/' \
         -e 's/^rules = 0/rules = 7\nday_night_period = 1/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/night_skirmish.v2s.txt"
     maps=$(build_map_folder "$src/night_skirmish.v2s.txt" nightmaps) || return 1
