@@ -540,9 +540,9 @@ window_click() {
     mark; xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1; settle
 }
 
-# Troop commands on the small border scenario, in copies of its own (the hex (6,5) at
-# 796,491, a column 33 pixels wide; the troop command window fixed with its client area from
-# 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
+# Troop commands on the small border scenario, in copies of its own (the map centred in the
+# window: the hex (c,r) at 459 + 32c (+16 on odd rows), 370 + 24r; the troop command window
+# fixed with its client area from 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
 # - Supply: a blue tank between two blue supply trucks, under a rule set without a supply
 #   phase; in turn two (after a turn's idle fuel) 補給 waits for the click on one of the two
 #   trucks, both marked. The game is then saved twice, and ｹﾞｰﾑ再開 lists the saved games.
@@ -572,8 +572,8 @@ command_click_screens() {
     sleep 20
     # The tank drives up between the trucks (burning fuel): a via point, the destination,
     # then the move.
-    mark; xdotool mousemove 796 539 click 1; settle
-    mark; xdotool mousemove 796 491 click 1; settle
+    mark; xdotool mousemove 667 538 click 1; settle
+    mark; xdotool mousemove 667 490 click 1; settle
     mark; xdotool click 1; settle
     mark; xdotool click 1; settle
     key F12                            # ends the action phase
@@ -583,12 +583,12 @@ command_click_screens() {
     wait_still 240
     key Return                         # turn two's income window
     sleep 20                           # its phase notices; then the game waits for the player
-    mark; xdotool mousemove 796 491 click 1; settle   # the tank
+    mark; xdotool mousemove 667 490 click 1; settle   # the tank
     mark; xdotool click 1; settle                     # its command window
     shot 73a-troop-command-window
     mark; xdotool mousemove 1144 694 click 1; settle  # 補給
     shot 73-supply-chooser-two-trucks
-    mark; xdotool mousemove 829 491 click 1; settle   # the truck east of it serves
+    mark; xdotool mousemove 699 490 click 1; settle   # the truck east of it serves
     shot 73b-supplied-by-the-clicked-truck
     for name in screens_a screens_b; do
         key alt+f a
@@ -621,11 +621,11 @@ command_click_screens() {
     sleep 2
     key Return                         # past the briefing
     sleep 20
-    mark; xdotool mousemove 796 491 click 1; settle   # the gun
+    mark; xdotool mousemove 667 490 click 1; settle   # the gun
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
     shot 74-ground-points-marked
-    mark; xdotool mousemove 763 539 click 1; settle   # open ground two hexes south-west
+    mark; xdotool mousemove 635 538 click 1; settle   # open ground two hexes south-west
     sleep 3
     shot 74b-ground-point-attacked
     xdotool mousemove 640 300 click 3
