@@ -751,7 +751,7 @@ production_arm_change_screens() {
     key F12                            # ends the action phase: production
     sleep 3
     mark
-    xdotool mousemove 1005 848 click 1 # the capital
+    xdotool mousemove 781 848 click 1  # the capital (50,42)
     settle
     shot 47a-production-dialog         # its sort headers, the class one held down
     mark
