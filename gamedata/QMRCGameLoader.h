@@ -11,6 +11,7 @@
 #include "gamedata/QMRCMapContents.h"
 
 class QMRCGameState;
+struct QMRCCheckedSaveGame;
 struct SaveGameImage;
 
 class QMRCGameLoader {
@@ -35,9 +36,15 @@ public:
     // file whole.
     bool WriteSaveGame(const char* path, bool remember, bool quiet = false);
     bool ReadSaveGame(const char* path);
+    // The two steps of ReadSaveGame: read and check the file (a refusal is shown, nothing
+    // changes), then put the checked game on the board.
+    bool CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) const;
+    bool PutCheckedSaveGame(QMRCCheckedSaveGame& save);
     // The game as the sections of a saved game, and back (false: nothing changed).
     void BuildSaveImage(SaveGameImage& image) const;
     bool ApplySaveImage(const SaveGameImage& image);
+    // What the file format alone cannot rule out: every land type known to this game.
+    bool SaveImageFits(const SaveGameImage& image) const;
 
     // Steps shared by the loaders.
     void ClearGameHeader();

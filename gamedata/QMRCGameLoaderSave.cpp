@@ -3,6 +3,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "gamedata/QMRCCheckedSaveGame.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
@@ -109,14 +110,18 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     s.userWeaponBlock = loaded_.userWeaponBlock;
 }
 
-bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
-    // What the file format alone cannot rule out, checked before anything changes.
-    const int width = s.Width(), height = s.Height();
+bool QMRCGameLoader::SaveImageFits(const SaveGameImage& s) const {
     const int lands = game_.GetLandCount();
     for (size_t k = 0; k < s.cells.size(); k += sizeof(MapCellRecord))
         if (s.cells[k] >= lands) return false;
     for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord))
         if (s.buildings[b] >= lands) return false;
+    return true;
+}
+
+bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
+    if (!SaveImageFits(s)) return false;  // checked before anything changes
+    const int width = s.Width(), height = s.Height();
 
     ClearScenarioData();
     Take(s.gameHeader, 0, loaded_.gameHeader);
@@ -231,28 +236,41 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
 }
 
 bool QMRCGameLoader::ReadSaveGame(const char* path) {
+    QMRCCheckedSaveGame save;
+    return CheckSaveGame(path, save) && PutCheckedSaveGame(save);
+}
+
+bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) const {
     std::vector<uint8_t> bytes, historyBytes;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
     if (!companion.empty() && FileExists(companion.c_str()) && !ReadChosenFile(companion.c_str(), historyBytes))
         return false;
-    SaveGameImage image;
     QMRCByteReader in(bytes.data(), bytes.size());
-    if (!ReadSaveGameImage(in, image)) {
+    if (!ReadSaveGameImage(in, out.image)) {
         const bool saveMagic = bytes.size() >= 16 && SaveGameFile::GetSaveVersion(bytes.data()) > 0;
         ShowLoadRefusal(path, bytes.empty() ? "ファイルが空です（0バイト）。"
                               : !saveMagic  ? "セーブデータではありません（識別子が違います）。"
                                             : "セーブデータが途中で切れているか、データの数や大きさが壊れています。");
         return false;
     }
-    QMRCHistoryLog history;
-    QMRCByteReader historyIn(historyBytes.data(), historyBytes.size());
-    // A companion that cannot be read leaves the history empty; the game itself loads.
-    if (!historyBytes.empty() && !history.Load(historyIn)) history.Clear();
-    if (!ApplySaveImage(image)) {
+    if (!SaveImageFits(out.image)) {
         ShowLoadRefusal(path, "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
         return false;
     }
-    loaded_.history.TakeRecords(history);
+    QMRCByteReader historyIn(historyBytes.data(), historyBytes.size());
+    // A companion that cannot be read leaves the history empty; the game itself loads.
+    out.history.Clear();
+    if (!historyBytes.empty() && !out.history.Load(historyIn)) out.history.Clear();
+    out.path = path;
+    return true;
+}
+
+bool QMRCGameLoader::PutCheckedSaveGame(QMRCCheckedSaveGame& save) {
+    if (!ApplySaveImage(save.image)) {
+        ShowLoadRefusal(save.path.c_str(), "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
+        return false;
+    }
+    loaded_.history.TakeRecords(save.history);
     return true;
 }

@@ -552,9 +552,9 @@ window_click() {
     mark; xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1; settle
 }
 
-# Troop commands on the small border scenario, in copies of its own (the hex (6,5) at
-# 796,491, a column 33 pixels wide; the troop command window fixed with its client area from
-# 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
+# Troop commands on the small border scenario, in copies of its own (the map centred in the
+# window: the hex (c,r) at 459 + 32c (+16 on odd rows), 370 + 24r; the troop command window
+# fixed with its client area from 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
 # - Supply: a blue tank between two blue supply trucks, under a rule set without a supply
 #   phase; in turn two (after a turn's idle fuel) 補給 waits for the click on one of the two
 #   trucks, both marked. The game is then saved twice, and ｹﾞｰﾑ再開 lists the saved games.
@@ -584,8 +584,8 @@ command_click_screens() {
     sleep 20
     # The tank drives up between the trucks (burning fuel): a via point, the destination,
     # then the move.
-    mark; xdotool mousemove 796 539 click 1; settle
-    mark; xdotool mousemove 796 491 click 1; settle
+    mark; xdotool mousemove 667 538 click 1; settle
+    mark; xdotool mousemove 667 490 click 1; settle
     mark; xdotool click 1; settle
     mark; xdotool click 1; settle
     key F12                            # ends the action phase
@@ -595,12 +595,12 @@ command_click_screens() {
     wait_still 240
     key Return                         # turn two's income window
     sleep 20                           # its phase notices; then the game waits for the player
-    mark; xdotool mousemove 796 491 click 1; settle   # the tank
+    mark; xdotool mousemove 667 490 click 1; settle   # the tank
     mark; xdotool click 1; settle                     # its command window
     shot 73a-troop-command-window
     mark; xdotool mousemove 1144 694 click 1; settle  # 補給
     shot 73-supply-chooser-two-trucks
-    mark; xdotool mousemove 829 491 click 1; settle   # the truck east of it serves
+    mark; xdotool mousemove 699 490 click 1; settle   # the truck east of it serves
     shot 73b-supplied-by-the-clicked-truck
     for name in screens_a screens_b; do
         key alt+f a
@@ -633,11 +633,11 @@ command_click_screens() {
     sleep 2
     key Return                         # past the briefing
     sleep 20
-    mark; xdotool mousemove 796 491 click 1; settle   # the gun
+    mark; xdotool mousemove 667 490 click 1; settle   # the gun
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
     shot 74-ground-points-marked
-    mark; xdotool mousemove 763 539 click 1; settle   # open ground two hexes south-west
+    mark; xdotool mousemove 635 538 click 1; settle   # open ground two hexes south-west
     sleep 3
     shot 74b-ground-point-attacked
     xdotool mousemove 640 300 click 3
@@ -645,8 +645,8 @@ command_click_screens() {
     leave_game || true
 }
 
-# The rule list (as in the setup screens above), its fourth slot's editing: カスタム unlocks the
-# switches, and a click on the label "あり" of a switch selects that choice.
+# The rule list (as in the setup screens above), its fourth slot's editing; a click on the
+# label text "公開" of the first switch (陣営情報, its 非公開 chosen) moves the choice there.
 rule_label_screens() {
     open_main_screen
     key alt+f r
@@ -655,6 +655,8 @@ rule_label_screens() {
     mark; xdotool mousemove 633 751 click 1; settle
     sleep 1
     shot 76a-rule-setting
+    mark; xdotool mousemove 590 392 click 1; settle   # the text of 公開, right of its circle
+    shot 76b-rule-label-clicked
     key Escape
     sleep 1
     mark; xdotool mousemove 721 751 click 1; settle
@@ -761,7 +763,7 @@ production_arm_change_screens() {
     key F12                            # ends the action phase: production
     sleep 3
     mark
-    xdotool mousemove 780 850 click 1 # the capital
+    xdotool mousemove 781 848 click 1  # the capital (50,42)
     settle
     shot 47a-production-dialog         # its sort headers, the class one held down
     mark
@@ -922,6 +924,7 @@ stop_think_screens() {
     shot 66c-game-menu-stop
     xdotool key p                      # 停止
     sleep 6
+    wait_still 60                      # a battle under way plays to its end first
     mark; xdotool key alt+g; sleep 2
     shot 66d-computer-turn-stopped
     xdotool key r                      # 再開: the computer goes on
@@ -937,7 +940,7 @@ night_turn_screens() {
     src="$work/night"
     mkdir -p "$src"
     sed -e 's/^file = ridge_skirmish.v2s/file = night_skirmish.v2s/' \
-        -e 's/^name = .*/name = 夜の小競り合い/' \
+        -e '0,/^name = /s/^name = .*/name = 夜の小競り合い/' \
         -e 's/^rules = 0/rules = 7\nday_night_period = 1/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/night_skirmish.v2s.txt"
     maps=$(build_map_folder "$src/night_skirmish.v2s.txt" nightmaps) || return 1

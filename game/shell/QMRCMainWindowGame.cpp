@@ -15,7 +15,9 @@
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCCheckedSaveGame.h"
 #include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCSaveDialog.h"
 
@@ -65,14 +67,16 @@ bool QMRCMainWindow::StartLoadedGame(int gameKind) {
 }
 
 bool QMRCMainWindow::NewGame(int) {
-    if (state_.gameRunning || state_.gameThread) {
-        if (!AskSaveBeforeLeaving()) return false;
-        StopGameForGood();
-        ResetDisplays(true);
-    }
+    bool leaving = state_.gameRunning || state_.gameThread;
+    if (leaving && !AskSaveBeforeLeaving()) return false;
     // The dialog opens again while the chosen file is refused or its map settings cancelled.
     for (;;) {
-        if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;
+        if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;  // a running game goes on
+        if (leaving) {
+            StopGameForGood();
+            ResetDisplays(true);
+            leaving = false;
+        }
         state_.ClearGameHeader();
         if (!SetUpChosenGame(hwnd, state_, newGameChoice_)) continue;
         // Briefing: declining it goes back to the choice of game.
@@ -87,12 +91,8 @@ bool QMRCMainWindow::NewGame(int) {
 }
 
 bool QMRCMainWindow::LoadGame(int) {
-    if (state_.gameRunning || state_.gameThread) {
-        if (!AskSaveBeforeLeaving()) return false;
-        StopGameForGood();
-        ResetDisplays(true);
-    }
-    state_.ClearGameHeader();
+    const bool leaving = state_.gameRunning || state_.gameThread;
+    if (leaving && !AskSaveBeforeLeaving()) return false;
     // The new-game dialog's resume form: the saved games of a kind with their previews.
     QMRCNewGameChoice choice;
     choice.resume = true;
@@ -100,8 +100,16 @@ bool QMRCMainWindow::LoadGame(int) {
     if (!RunNewGameDialog(hwnd, state_, choice)) return false;
     const std::string path = choice.path;
     if (!SavedGameFileExists(hwnd, path)) return false;
+    // The running game stops only for a file that is read and found sound: a refused one
+    // has said what is wrong with it, and the game goes on.
+    QMRCCheckedSaveGame save;
+    if (!QMRCGameLoader(state_, state_.loadedGame).CheckSaveGame(path.c_str(), save)) return false;
+    if (leaving) {
+        StopGameForGood();
+        ResetDisplays(true);
+    }
     state_.ClearGameHeader();
-    if (!state_.ReadSaveGame(path.c_str())) return false;  // the reader reports a damaged file
+    if (!QMRCGameLoader(state_, state_.loadedGame).PutCheckedSaveGame(save)) return false;
     state_.loadedGame.lastSavePath = path;
     if (!StartLoadedGame(-1)) return false;
     saved_ = true;

@@ -26,7 +26,7 @@ int QMRCMapAnalysisOverlay::ShadeAt(int column, int row) const {
     switch (mode_) {  // by hex
     case 26: {  // regions, told apart by their shade
         const QMRCRegionMap& regions = map.Regions();
-        if (regions.GetRegionCount() == 0) return 0;  // not worked out yet
+        if (regions.GetRegionCount() == 0) return 0;  // none before the computer first plans
         const int region = regions.GetRegion(column, row);
         return region > 0 ? 1 + (region - 1) % 15 : 0;
     }

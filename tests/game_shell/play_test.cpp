@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
@@ -188,6 +189,92 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     GetWindowTextA(mainHwnd, caption, sizeof caption);
     EXPECT_NE(nullptr, std::strstr(caption, "round.")) << caption;
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
+}
+
+// Loading or starting over a running game: a refused file or a cancelled choice leaves the
+// game as it was, its thread alive and playing on.
+struct RefusedLoad {
+    const char* name;
+    int command;
+    bool cancel;          // the dialog is cancelled instead of a file chosen
+    size_t keepBytes;     // the chosen file: the saved game cut to this length
+};
+
+const RefusedLoad kRefusedLoads[] = {
+    {"a saved game cut short", IDM_LOAD_GAME, false, 60000},
+    {"the saved game's choice cancelled", IDM_LOAD_GAME, true, 0},
+    {"the new game's choice cancelled", IDM_NEW_GAME, true, 0},
+};
+
+TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
+    TempFolder folder;
+    std::string savePath;
+    swCSettings("SaveGamePath").ReadString(savePath);
+    swCSettings("SaveGamePath").WriteString(folder.Path().c_str());
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    const std::string good = folder.Path("good.") + state->GetSaveExtension();
+    prompts.Push(AnswerFile(good));
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
+    ASSERT_TRUE(main->IsGameSaved());
+    std::vector<char> bytes;
+    {
+        FILE* f = std::fopen(good.c_str(), "rb");
+        ASSERT_NE(nullptr, f);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(f);
+    }
+    for (const RefusedLoad& r : kRefusedLoads) {
+        SCOPED_TRACE(r.name);
+        const std::string broken = folder.Path("broken.") + state->GetSaveExtension();
+        if (!r.cancel) {
+            ASSERT_LT(r.keepBytes, bytes.size());
+            FILE* f = std::fopen(broken.c_str(), "wb");
+            ASSERT_NE(nullptr, f);
+            std::fwrite(bytes.data(), 1, r.keepBytes, f);
+            std::fclose(f);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+        const int before = Position();
+        const size_t asked = prompts.Prompts().size();
+        if (!main->IsGameSaved()) prompts.Push(IDNO);  // the save question: leave without saving
+        if (r.cancel) {
+            prompts.Push([](const swCPromptRequest& request) {
+                SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::CancelButton, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(request.dialog, QMRCNewGameDialog::CancelButton)));
+                return 0;
+            });
+        } else {
+            prompts.Push(AnswerResume("broken."));
+            prompts.Push(IDOK);  // what is wrong with the file
+        }
+        SendMessageA(mainHwnd, WM_COMMAND, r.command, 0);
+        EXPECT_EQ(0u, prompts.Pending());
+        bool dialogShown = false;
+        for (size_t p = asked; p < prompts.Prompts().size(); ++p)
+            dialogShown = dialogShown || prompts.Prompts()[p].templateId == QMRCNewGameDialog::kTemplate;
+        EXPECT_TRUE(dialogShown);
+        if (!r.cancel) {
+            ASSERT_GT(prompts.Prompts().size(), asked);
+            EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("broken.")) << prompts.Prompts().back().text;
+        }
+        EXPECT_TRUE(state->gameRunning);
+        EXPECT_NE(nullptr, state->gameThread);
+        EXPECT_EQ(good, state->loadedGame.lastSavePath);
+        EXPECT_EQ(before, Position());
+        EXPECT_TRUE(state->waitingForUser.load());
+        EXPECT_FALSE(state->IsGameThreadDone());
+    }
+    // The thread still plays: ending the phase moves the game on.
+    const int before = Position();
+    userEndsPhases = true;
+    EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << "stuck at " << Position();
+    userEndsPhases = false;
+    swCSettings("SaveGamePath").WriteString(savePath.c_str());
+    prompts.Push(IDNO);
+    EXPECT_TRUE(CloseAndWait());
 }
 
 TEST_F(PlayTest, AFailedSaveIsReportedAndLeavesTheGameUnsaved) {
