@@ -2,6 +2,7 @@
 // every turn, and the troops moved and fought.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CvcGame.h"
@@ -91,6 +92,48 @@ TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
     EXPECT_GT(result.stats.productions, 0);
     EXPECT_GT(result.rules.supplies, 0);
     EXPECT_GT(result.mapEndFunds[0], 0);
+}
+
+// A short campaign played twice from one seed: every map its outcomes lead to is played, and
+// each turn of each map, the last ones included, ends on the same hash. A map's last turn is
+// hashed while the game thread waits for its end screens, never while the next map loads.
+class CvcCampaignReplay : public LoadedGameTest {
+protected:
+    // Two turns a map, three maps: the first is won at its turn limit and leads to the
+    // second, whose draw plays it again.
+    CvcResult Play() {
+        std::string error;
+        EXPECT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\three_bridges.v2c", error)) << error;
+        state->GetCountry(state->loadedGame.gameHeader.campaignPlayer & 7).turnLimitOutcome = 1;
+        SeedRandom(1);
+        state->randomPool.Fill();
+        restoreOptions = true;
+        return PlayCvcGame(*state, 2, 900, nullptr, nullptr, 3);
+    }
+};
+
+TEST_F(CvcCampaignReplay, TwoRunsFromOneSeedGiveTheSameHashEveryTurnOfEveryMap) {
+    const CvcResult first = Play();
+    Restart();
+    const CvcResult second = Play();
+    ASSERT_TRUE(first.finished) << "stuck in turn " << first.lastTurn;
+    ASSERT_TRUE(second.finished) << "stuck in turn " << second.lastTurn;
+    ASSERT_EQ(3, first.mapsPlayed) << "the campaign went on to its next map and played it again";
+    EXPECT_EQ(first.mapsPlayed, second.mapsPlayed);
+    EXPECT_GT(first.deployments, 0) << "troops carried over were deployed";
+    ASSERT_EQ(first.turns.size(), second.turns.size());
+    int lastMap = 0;
+    for (size_t i = 0; i < first.turns.size(); ++i) {
+        const CvcTurnLine& a = first.turns[i];
+        const CvcTurnLine& b = second.turns[i];
+        EXPECT_EQ(a.map, b.map) << "line " << i;
+        EXPECT_EQ(a.turn, b.turn) << "line " << i;
+        EXPECT_EQ(a.hash, b.hash) << "map " << a.map << " turn " << a.turn;
+        lastMap = std::max(lastMap, a.map);
+    }
+    EXPECT_GE(lastMap, 2) << "the later maps' turns are reported too";
+    EXPECT_EQ(first.lastTurn, second.lastTurn);
+    EXPECT_EQ(first.stats.moves, second.stats.moves);
 }
 
 // The civilians of the bundled scenario set out for their evacuation goals from the first
