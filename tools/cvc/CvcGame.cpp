@@ -1,11 +1,13 @@
 #include <atomic>
 #include "CvcGame.h"
 #include "CvcSampler.h"
+#include "CvcScenario.h"
 
 #include <algorithm>
 
 #include <windows.h>
 
+#include "framework/swApplication.h"
 #include "framework/swThread.h"
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -244,14 +246,22 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
     QMRCGameStateThreadHost& host = starter->Host();
     main.turn = &host.Turn();
     main.mapLimit = mapLimit;
-    if (turnLimit > 0) {
-        // A campaign's next maps are held to the same limit, set before their turns start.
-        std::function<void()> startMap = host.startLoadedMap;
-        host.startLoadedMap = [&state, turnLimit, startMap] {
-            state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
-            if (startMap) startMap();
-        };
-    }
+    // A campaign's next map comes with its own players (the campaign's country a user's) and
+    // its own turn limit: every country is handed to the computer again and the limit set,
+    // before the map's turns start, or its first user phase would wait for nobody.
+    // A next map fills a random pool of its own from the game thread's generator, which the
+    // thread seeds from the clock: the harness refills it from the caller's seed and the
+    // number of maps begun, so that one seed gives one campaign.
+    const unsigned mapSeed = static_cast<unsigned>(RandomRange(0, 32767));
+    std::function<void()> startMap = host.startLoadedMap;
+    int mapsBegun = 1;
+    host.startLoadedMap = [&state, turnLimit, startMap, mapSeed, mapsBegun]() mutable {
+        SeedRandom(mapSeed * 131u + static_cast<unsigned>(mapsBegun++));
+        state.randomPool.Fill();
+        MakeAllCountriesComputer(state);
+        if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
+        if (startMap) startMap();
+    };
     host.Context().troopRules.RefillAllTroops();
     main.historyAtStart = state.loadedGame.history.Count();
     if (!starter->StartGame()) return result;
