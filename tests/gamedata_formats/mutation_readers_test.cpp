@@ -5,6 +5,7 @@
 // Counts, seed and hang limit come from the environment (mutation_support.h).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "editor/document/QMRMECDocument.h"
@@ -22,6 +23,11 @@
 namespace {
 
 using namespace mutation;
+
+// The share of refused and taken copies, for a long run's report.
+void ReportCounts(const char* what, long long copies, long long refused, long long taken) {
+    std::printf("[ counts   ] %s: %lld copies, %lld refused, %lld taken\n", what, copies, refused, taken);
+}
 
 std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -74,6 +80,7 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
             for (int s = 0; s < QMRMECDocument::kSides; ++s) ASSERT_LE(doc->troopCounts[s], 1000) << f.name << " variant " << i;
         }
     }
+    ReportCounts("old import formats", count * 11, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 80, 150));
     EXPECT_GT(taken, AtLeast(count, 80, 150));
 }
@@ -103,6 +110,7 @@ TEST_F(ReaderMutations, CampaignsTheEditorOpens) {
         for (int s = 0; s < CampaignFile::kMaps; ++s)
             ASSERT_LE(campaign.MapImage(s).size(), bad.size()) << "variant " << i << " slot " << s;
     }
+    ReportCounts("campaigns the editor opens", count, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 300, 50));
     EXPECT_GT(taken, AtLeast(count, 300, 50));
 }
@@ -133,11 +141,12 @@ TEST_F(ReaderMutations, ProductionTypeExchangeFiles) {
         ++refused;
         ASSERT_EQ(0, std::memcmp(&before, state->GetProductionType(slot), sizeof before)) << "variant " << i;
     }
+    ReportCounts("production-type exchange files", count, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 600, 50));
     EXPECT_GT(taken, AtLeast(count, 600, 50));
 }
 
-// Rule files are text: whatever a damaged one holds, every switch reads as a value of its range.
+// Rule files are text: a damaged one is read to its end, its texts no longer than the file.
 TEST_F(ReaderMutations, RuleFiles) {
     const std::vector<uint8_t> good = ReadGameFile("rule\\class0.rul");
     ASSERT_FALSE(good.empty());
@@ -154,6 +163,7 @@ TEST_F(ReaderMutations, RuleFiles) {
         if (std::memcmp(&set.rules, &reference.rules, sizeof set.rules) != 0) ++differing;
         ASSERT_LE(set.name.size(), bad.size()) << "variant " << i;
     }
+    std::printf("[ counts   ] rule files: %lld copies, %lld read to other switches\n", count, differing);
     EXPECT_GT(differing, AtLeast(count, 1000, 50));
 }
 
@@ -180,6 +190,7 @@ TEST_F(ReaderMutations, Bitmaps) {
         watch.End();
         ASSERT_NE(nullptr, picture.Handle());
     }
+    ReportCounts("bitmaps", count, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 600, 100));
     EXPECT_GT(taken, AtLeast(count, 600, 100));
 }
@@ -205,6 +216,7 @@ TEST_F(ReaderMutations, Sounds) {
         }
         watch.End();
     }
+    ReportCounts("sounds", count, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 600, 100));
     EXPECT_GT(taken, AtLeast(count, 600, 100));
 }
@@ -257,6 +269,7 @@ TEST_F(ReaderMutations, PictureArchives) {
         }
         watch.End();
     }
+    ReportCounts("picture archives", count, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 600, 50));
     EXPECT_GT(taken, AtLeast(count, 600, 50));
 }
