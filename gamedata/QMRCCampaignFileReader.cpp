@@ -86,6 +86,18 @@ int QMRCCampaignFileReader::FindDamagedMap(const void* image, size_t size) {
     return -1;
 }
 
+const char* QMRCCampaignFileReader::FileFault(const void* image, size_t size) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(image);
+    if (!bytes || size == 0) return "ファイルが空です（0バイト）。";
+    if (size < 16 || std::memcmp(bytes, kMagic, 16) != 0) return "キャンペーンファイルではありません（識別子が違います）。";
+    CampaignFileHeader header;
+    if (!ReadHeader(bytes, size, header)) return "ファイルの先頭（見出し）が壊れているか、途中で切れています。";
+    const ScenarioDirectoryRecord& record = header.entries[0];
+    if (record.elementSize > kRecordSize || !BlockInside(record, size))
+        return "データの位置や大きさがファイルの終わりを越えています（途中で切れています）。";
+    return nullptr;
+}
+
 int QMRCCampaignFileReader::GetMapLength(const char* path, int map) {
     std::vector<uint8_t> image;
     if (!TryReadWholeFile(path, image)) return 0;

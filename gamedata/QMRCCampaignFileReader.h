@@ -26,6 +26,9 @@ public:
     // The first map slot whose directory entry names bytes outside the image (a file cut
     // short, an offset or a size past its end), or -1 when every slot is whole or empty.
     static int FindDamagedMap(const void* image, size_t size);
+    // What is wrong with the file's header or its campaign record, in the user's words, or
+    // null when both are whole (the maps are FindDamagedMap's).
+    static const char* FileFault(const void* image, size_t size);
 
 private:
     Table* table_;

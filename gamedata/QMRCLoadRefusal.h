@@ -2,6 +2,7 @@
 // file and says what is wrong with it.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 void ShowLoadRefusal(const char* path, const char* reason);
@@ -9,3 +10,9 @@ void ShowLoadRefusal(const char* path, const char* reason);
 // Reads the whole of a file the user chose; when it cannot (missing, a folder, unreadable,
 // too large) says why through ShowLoadRefusal and returns false.
 bool ReadChosenFile(const char* path, std::vector<uint8_t>& bytes);
+
+// The same reading without the caution: what is wrong, or null when the bytes were read.
+const char* ReadChosenFileFault(const char* path, std::vector<uint8_t>& bytes);
+
+// The caution's text: the file's name on the first line, what is wrong below.
+std::string LoadRefusalText(const char* path, const char* reason);

@@ -308,6 +308,8 @@ public:
     void BeginImport();
     void EndImport();
     bool ImportLegacyMap(const char* path);  // editor/scenario
+    // The same from the file's bytes, read already (the path names the file for its notes).
+    bool ImportLegacyImage(const std::vector<uint8_t>& file, const char* path);  // editor/scenario
     // The import command's whole step: the file is imported into a fresh document first;
     // only a file that imports whole replaces this document (unsaved, without undo). A
     // file of no known kind, or a damaged one, is reported and changes nothing.

@@ -14,6 +14,7 @@
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
 
@@ -33,11 +34,9 @@ void ReportUnreadable(const char* path) {
 
 bool QMRMECDocument::OpenMapFile(const char* path) {
     std::vector<uint8_t> image;
-    try {
-        ReadWholeFile(path, image);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    if (!ReadChosenFile(path, image)) return false;  // said why, naming the file
+    if (const char* fault = QMRCScenarioReader::FileFault(image.data(), image.size())) {
+        ShowLoadRefusal(path, fault);
         return false;
     }
     std::vector<ScenarioLandInfo> lands;

@@ -13,6 +13,7 @@
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCLoadRefusal.h"
 
 namespace {
 
@@ -132,9 +133,13 @@ int CheckedProductionType(const QMRMECDocument& doc, int type) {
 }  // namespace LegacyImport
 
 bool QMRMECDocument::ImportLegacyMap(const char* path) {
-    using namespace LegacyImport;
     std::vector<uint8_t> file;
     if (!FileExists(path) || !TryReadWholeFile(path, file) || file.size() > kMaxLegacyFileSize) return false;
+    return ImportLegacyImage(file, path);
+}
+
+bool QMRMECDocument::ImportLegacyImage(const std::vector<uint8_t>& file, const char* path) {
+    using namespace LegacyImport;
     const LegacyFormat format = DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16));
     switch (format.code) {
     case 1: case 2: case 3: case 4: case 6: return ImportGridMap(*this, file, format, path);
@@ -153,10 +158,16 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     std::memcpy(fresh->sideProductionTypes, sideProductionTypes, sizeof sideProductionTypes);
     fresh->tool = tool;
     fresh->BeginImport();
-    if (!fresh->ImportLegacyMap(path)) {
-        std::string text = "%s\n旧形式のマップとして読み込めません。\nファイルの種類が違うか、ファイルが壊れています。";
-        text.replace(text.find("%s"), 2, path);
-        swMessageBox(nullptr, text.c_str(), "注意", MB_OK | MB_ICONWARNING);
+    std::vector<uint8_t> file;
+    const char* fault = ReadChosenFileFault(path, file);
+    if (!fault && file.empty()) fault = "ファイルが空です（0バイト）。";
+    if (!fault && file.size() > kMaxLegacyFileSize) fault = "旧形式のマップとしては大きすぎます。";
+    if (!fault && !DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16)).code)
+        fault = "旧形式のマップ・シナリオファイルではありません（識別子が違います）。";
+    if (!fault && !fresh->ImportLegacyImage(file, path))
+        fault = "旧形式のマップとして読み込めません。\nファイルが壊れているか、途中で切れています。";
+    if (fault) {
+        ShowLoadRefusal(path, fault);
         return false;
     }
     fresh->EndImport();

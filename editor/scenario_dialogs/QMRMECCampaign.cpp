@@ -12,6 +12,7 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCScenarioReader.h"
 
 using namespace CampaignFile;
@@ -37,13 +38,16 @@ QMRMECCampaign::QMRMECCampaign() {
 }
 
 bool QMRMECCampaign::Open(const char* path, std::string* refusal) {
-    auto refuse = [&](const std::string& text) {
-        if (refusal) *refusal = text;
+    // Every refusal names the file on its first line and says below what is wrong with it.
+    auto refuse = [&](const char* text) {
+        if (refusal) *refusal = LoadRefusalText(path, text);
         return false;
     };
     const char* const kUnreadable = "キャンペーンファイルを読み込めません。";
     std::vector<uint8_t> file;
-    if (!path || !TryReadWholeFile(path, file)) return refuse(kUnreadable);
+    if (!path) return refuse(kUnreadable);
+    if (const char* fault = ReadChosenFileFault(path, file)) return refuse(fault);
+    if (const char* fault = QMRCCampaignFileReader::FileFault(file.data(), file.size())) return refuse(fault);
     // A map whose bytes lie outside the file (cut short, a broken directory entry) would be
     // dropped from the campaign and lost at the next save: the whole file is refused.
     const int damaged = QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size());
@@ -69,7 +73,7 @@ bool QMRMECCampaign::Open(const char* path, std::string* refusal) {
     for (const CampaignMapRecord& map : read.record.maps)
         for (int k = 0; k < 3; ++k)
             if (map.linkKind[k] > kGoTo || (map.linkKind[k] == kGoTo && map.linkTarget[k] >= kMaps))
-                return refuse(kUnreadable);
+                return refuse("マップのつながり（勝敗ごとの次のマップ）が壊れています。");
     TerminateSjisField(read.record.name, sizeof read.record.name);
     for (int i = 0; i < kMaps; ++i) {
         if (read.stored[i].image.empty()) continue;

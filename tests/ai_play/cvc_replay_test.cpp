@@ -2,10 +2,13 @@
 // every turn, and the troops moved and fought.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "CvcGame.h"
 #include "CvcScenario.h"
+#include "gamedata/QMRCGameState.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -91,6 +94,59 @@ TEST_F(CvcCampaignMap, CountsAreTheFirstMapsAfterTheNextOneLoads) {
     EXPECT_GT(result.stats.productions, 0);
     EXPECT_GT(result.rules.supplies, 0);
     EXPECT_GT(result.mapEndFunds[0], 0);
+}
+
+// A short campaign played twice from one seed: every map its outcomes lead to is played, and
+// each turn of each map, the last ones included, ends on the same hash. Each turn is hashed
+// when the next one has begun or, for a map's last turn, while the game thread waits for the
+// map's end screens: never once the next map has started loading.
+class CvcCampaignReplay : public LoadedGameTest {
+protected:
+    // Two turns a map, three maps: the first is won at its turn limit and leads to the
+    // second, whose draw plays it again.
+    CvcResult Play() {
+        std::string error;
+        EXPECT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\three_bridges.v2c", error)) << error;
+        state->GetCountry(state->loadedGame.gameHeader.campaignPlayer & 7).turnLimitOutcome = 1;
+        SeedRandom(1);
+        state->randomPool.Fill();
+        restoreOptions = true;
+        QMRCGameState& game = *state;
+        std::vector<int>& seen = turnsAtHash;
+        seen.clear();
+        return PlayCvcGame(*state, 2, 300, [&game, &seen](const CvcTurnLine&) { seen.push_back(game.turn); }, nullptr, 3);
+    }
+    std::vector<int> turnsAtHash;  // the game's turn counter as each line was hashed
+};
+
+TEST_F(CvcCampaignReplay, TwoRunsFromOneSeedGiveTheSameHashEveryTurnOfEveryMap) {
+    const CvcResult first = Play();
+    const std::vector<int> firstSeen = turnsAtHash;
+    Restart();
+    const CvcResult second = Play();
+    ASSERT_TRUE(first.finished) << "stuck in turn " << first.lastTurn << " after " << first.mapsPlayed << " maps";
+    ASSERT_TRUE(second.finished) << "stuck in turn " << second.lastTurn << " after " << second.mapsPlayed << " maps";
+    ASSERT_EQ(3, first.mapsPlayed) << "the campaign went on to its next map and played it again";
+    EXPECT_EQ(first.mapsPlayed, second.mapsPlayed);
+    EXPECT_GT(first.deployments, 0) << "troops carried over were deployed";
+    ASSERT_EQ(6u, first.turns.size()) << "two turns on each of three maps";
+    ASSERT_EQ(first.turns.size(), second.turns.size());
+    ASSERT_EQ(first.turns.size(), firstSeen.size());
+    int lastMap = 0;
+    for (size_t i = 0; i < first.turns.size(); ++i) {
+        const CvcTurnLine& a = first.turns[i];
+        const CvcTurnLine& b = second.turns[i];
+        EXPECT_EQ(a.map, b.map) << "line " << i;
+        EXPECT_EQ(a.turn, b.turn) << "line " << i;
+        EXPECT_EQ(a.hash, b.hash) << "map " << a.map << " turn " << a.turn;
+        // The state hashed is the turn's own: the game had gone on by one turn (or past its
+        // limit), not back to the start of the next map.
+        EXPECT_EQ(a.turn + 1, firstSeen[i]) << "map " << a.map << " turn " << a.turn;
+        lastMap = std::max(lastMap, a.map);
+    }
+    EXPECT_GE(lastMap, 2) << "the later maps' turns are reported too";
+    EXPECT_EQ(first.lastTurn, second.lastTurn);
+    EXPECT_EQ(first.stats.moves, second.stats.moves);
 }
 
 // The civilians of the bundled scenario set out for their evacuation goals from the first

@@ -1,11 +1,13 @@
 #include <atomic>
 #include "CvcGame.h"
 #include "CvcSampler.h"
+#include "CvcScenario.h"
 
 #include <algorithm>
 
 #include <windows.h>
 
+#include "framework/swApplication.h"
 #include "framework/swThread.h"
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -38,7 +40,7 @@ double Now() {
 
 // The computer player with a stopwatch: each action phase timed; a turn's line is closed
 // when the next turn's first phase begins (on the game thread, so the hash reads a quiet
-// game state).
+// game state), and a map's last turn when its end is shown (the game thread waits then).
 class TimedPlayer : public QMRCComputerPlayer {
 public:
     TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn, CvcSampler* sampler)
@@ -71,6 +73,7 @@ public:
         }
         line_ = CvcTurnLine();
         line_.turn = nextTurn;
+        line_.map = host_.Turn().campaign ? host_.Turn().campaignMap : 0;
         rangesAtStart_ = inner_.Stats().rangesBuilt;
         movesAtStart_ = inner_.Stats().moves;
         attacksAtStart_ = inner_.Stats().attacks;
@@ -98,6 +101,9 @@ private:
 struct HeadlessMain {
     QMRCGameState* state = nullptr;
     QMRCGameWindows* windows = nullptr;
+    TimedPlayer** player = nullptr;
+    QMRCTurnState* turn = nullptr;
+    int mapLimit = 0;  // maps to play at most; the campaign ends after the last
     long deployments = 0;
     long gameEnds = 0;
     int endResults[8] = {};
@@ -118,16 +124,19 @@ struct HeadlessMain {
         case MainThinkClose: windows->thinkClose.Answer(); return true;
         case MainIncomeWindow: windows->SetPendingUi(); return true;
         case MainGameEnd:
-            // A campaign map's end waits for the next map, which the harness does not play.
-            // The results, funds and the rules' history are taken now, before the next map
-            // replaces them.
+            // The game thread waits for this answer and then loads a campaign's next map:
+            // the map's last turn, results, funds and rules' history are taken now, while
+            // the state is still the ended map's and nothing changes it.
+            if (*player) (*player)->CloseTurn(0);
             if (!gameEnds++) {
                 for (int c = 0; c < 8; ++c) {
                     endResults[c] = state->GetCountry(c).result;
                     endFunds[c] = state->GetCountry(c).funds;
                 }
-                TallyRulesHistory(state->loadedGame.history, historyAtStart, endRules);
             }
+            TallyRulesHistory(state->loadedGame.history, historyAtStart, endRules);
+            historyAtStart = 0;  // the next map starts a history of its own
+            if (mapLimit > 0 && gameEnds >= mapLimit) turn->nextMapIndex = -1;  // read once answered
             windows->SetPendingUi();
             return true;
         case MainPhaseAnnouncement: windows->phaseAnnouncement.Answer(); return true;
@@ -214,7 +223,7 @@ uint64_t HashGameState(QMRCGameState& state) {
 }
 
 CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
-                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler) {
+                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler, int mapLimit) {
     CvcResult result;
     state.options.sleepInterval = 0;  // no display pauses: the same options a player sets
     state.options.sleepTime = 0;
@@ -223,47 +232,67 @@ CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
 
     QMRCGameWindows windows;
     HeadlessMain main;
+    TimedPlayer* player = nullptr;
     main.state = &state;
     main.windows = &windows;
+    main.player = &player;
     windows.mainWindow = CreateHeadlessMain(main);
     std::unique_ptr<QMRCGameStarter> starter(new QMRCGameStarter(state, windows));
-    TimedPlayer* player = nullptr;
     starter->SetComputerPlayerMaker([&](QMRCGameStateThreadHost& host) {
         std::unique_ptr<TimedPlayer> made(new TimedPlayer(host, onTurn, sampler));
         player = made.get();
         return std::unique_ptr<QMRCComputerPlayer>(made.release());
     });
-    starter->Host().Context().troopRules.RefillAllTroops();
-    const int historyAtStart = state.loadedGame.history.Count();
-    main.historyAtStart = historyAtStart;
+    QMRCGameStateThreadHost& host = starter->Host();
+    main.turn = &host.Turn();
+    main.mapLimit = mapLimit;
+    // A campaign's next map comes with its own players (the campaign's country a user's) and
+    // its own turn limit: every country is handed to the computer again and the limit set,
+    // before the map's turns start, or its first user phase would wait for nobody.
+    // A next map fills a random pool of its own from the game thread's generator, which the
+    // thread seeds from the clock: the harness refills it from the caller's seed and the
+    // number of maps begun, so that one seed gives one campaign.
+    const unsigned mapSeed = static_cast<unsigned>(RandomRange(0, 32767));
+    std::function<void()> startMap = host.startLoadedMap;
+    int mapsBegun = 1;
+    host.startLoadedMap = [&state, turnLimit, startMap, mapSeed, mapsBegun]() mutable {
+        SeedRandom(mapSeed * 131u + static_cast<unsigned>(mapsBegun++));
+        state.randomPool.Fill();
+        MakeAllCountriesComputer(state);
+        if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
+        if (startMap) startMap();
+    };
+    host.Context().troopRules.RefillAllTroops();
+    main.historyAtStart = state.loadedGame.history.Count();
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();
-    const bool campaign = state.loadedGame.gameHeader.campaign == 1;
-    while (!state.gameThread->finished && !(campaign && main.gameEnds > 0)) {
+    while (!state.gameThread->finished) {
         if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;
         PumpMessages();
         Sleep(5);
     }
-    result.finished = state.gameThread->finished || (campaign && main.gameEnds > 0);
-    QMRCGameStateThreadHost& host = starter->Host();
+    result.finished = state.gameThread->finished;
+    // Everything below is read with the thread stopped: nothing changes the state any more.
+    state.StopGameThread();
     result.lastTurn = host.Turn().turn;
     if (player && !player->turns.empty()) result.lastTurn = std::max(result.lastTurn, player->turns.back().turn);
     result.gameOver = host.Turn().gameOver;
     if (player) {
-        if (result.finished) player->CloseTurn(0);
         result.turns = player->turns;
         result.stats = player->Stats();
     }
     result.deployments = main.deployments;
     result.mapEnded = main.gameEnds > 0;
+    result.mapsPlayed = static_cast<int>(main.gameEnds);
     for (int c = 0; c < 8; ++c) {
         result.mapEndResults[c] = main.endResults[c];
         result.mapEndFunds[c] = main.endFunds[c];
     }
-    starter.reset();  // stops the thread when it still runs
-    // The game thread has stopped: the log is quiet. A campaign's log is the next map's by now.
-    if (result.mapEnded) result.rules = main.endRules;
-    else TallyRulesHistory(state.loadedGame.history, historyAtStart, result.rules);
+    // Each ended map's history was counted at its end; a game stopped before its end counts
+    // what its history holds now.
+    result.rules = main.endRules;
+    if (!result.finished) TallyRulesHistory(state.loadedGame.history, main.historyAtStart, result.rules);
+    starter.reset();
     PumpMessages();
     if (windows.mainWindow) DestroyWindow(windows.mainWindow);
     return result;

@@ -16,6 +16,7 @@ class QMRCGameState;
 class QMRCGameStarter;
 
 struct CvcTurnLine {
+    int map = 0;              // the campaign map the turn was played on (0: not a campaign)
     int turn = 0;
     double seconds[9] = {};   // per side, the action phase
     bool played[9] = {};
@@ -52,6 +53,7 @@ struct CvcResult {
     int mapEndResults[8] = {};  // each country's result code when the (first) map ended
     long mapEndFunds[8] = {};   // and its funds then (a campaign moves on to its next map)
     bool mapEnded = false;
+    int mapsPlayed = 0;         // maps whose end was reached (a campaign's maps in turn)
 };
 
 // A hash of the troops, buildings, countries, map cells and hexes, and the random pool's
@@ -59,8 +61,13 @@ struct CvcResult {
 uint64_t HashGameState(QMRCGameState& state);
 
 // Plays the loaded game (turn 0) to its turn limit (at most `turnLimit` when above 0)
-// without display pauses, answering the main window's requests without a window; `onTurn` sees each turn's line as it ends. Gives up after
+// without display pauses, answering the main window's requests without a window; a campaign
+// goes on through the maps its outcomes choose (a retry plays its map again), each held to
+// the same limit, to its end or to its `mapLimit`-th map (0: no limit).
+// `onTurn` sees each turn's line as it ends. A map's last turn is closed while the game
+// thread waits for its end screens, before the next map replaces the state. Gives up after
 // `timeoutSeconds` (a hang) and then reports finished = false. A sampler, when given, samples
 // the computer's action phases.
 CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
-                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler = nullptr);
+                      const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler = nullptr,
+                      int mapLimit = 1);

@@ -4,10 +4,11 @@
 // computer's counts of moves, attacks, captures and production, and what the rules did
 // (supplies, repairs, missile launches, mines) whoever asked for it.
 //
-//   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] [--timeout SECONDS]
+//   cvc_harness.exe [--map FILE | --generate SIZE TROOPS] [--turns N] [--maps N] [--seed S] [--timeout SECONDS]
 //                   [--sample FILE] [--rule N=V ...]
 //
-// FILE is a path (map\bay32.v2m is looked up in the game folder). The seed fills the game's
+// FILE is a path (map\bay32.v2m is looked up in the game folder). A campaign goes on through
+// the maps its outcomes choose, at most --maps of them (10 unless given; 0: no limit). The seed fills the game's
 // random pool: two runs with the same seed print the same hashes. --sample writes where the game
 // thread spent its time (tools/cvc_profile.sh names the functions). --rule sets rule switch N to V
 // over what the scenario chose (a game under rules no bundled scenario plays).
@@ -64,6 +65,7 @@ const char* ResultName(int result) {
 }
 
 void PrintTurn(const CvcTurnLine& line) {
+    if (line.map > 0) std::printf("map %d ", line.map);
     std::printf("turn %3d:", line.turn);
     for (int s = 0; s < 9; ++s)
         if (line.played[s]) std::printf(" %s%d %.3fs", s == 8 ? "civ" : "c", s == 8 ? 0 : s, line.seconds[s]);
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
     std::string map;
     CvcGeneratedMap generated;
     bool generate = false;
-    int turns = 50, timeout = 3600;
+    int turns = 50, timeout = 3600, maps = 10;
     unsigned seed = 1;
     std::string samplePath;
     std::vector<std::pair<int, int>> ruleSwitches;
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
             generated.troopsPerSide = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--turns") && i + 1 < argc) {
             turns = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--maps") && i + 1 < argc) {
+            maps = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) {
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
             ruleSwitches.emplace_back(number, value);
         } else {
             std::fprintf(stderr,
-                         "usage: cvc_harness [--map FILE | --generate SIZE TROOPS] [--turns N] [--seed S] "
+                         "usage: cvc_harness [--map FILE | --generate SIZE TROOPS] [--turns N] [--maps N] [--seed S] "
                          "[--timeout SECONDS] [--sample FILE] [--rule N=V ...]\n");
             return 2;
         }
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
     CvcSampler sampler;
     if (!samplePath.empty()) sampler.Start();
     const DWORD start = GetTickCount();
-    CvcResult result = PlayCvcGame(*state, turns, timeout, PrintTurn, samplePath.empty() ? nullptr : &sampler);
+    CvcResult result = PlayCvcGame(*state, turns, timeout, PrintTurn, samplePath.empty() ? nullptr : &sampler, maps);
     const double seconds = (GetTickCount() - start) / 1000.0;
     if (!samplePath.empty()) {
         sampler.Stop();
@@ -168,6 +172,7 @@ int main(int argc, char** argv) {
             if (line.played[s]) total += line.seconds[s], ++phases;
     std::printf("%s after turn %d%s; %.1f s in all\n", result.finished ? "ended" : "TIMED OUT",
                 result.lastTurn - 1, result.gameOver ? " (decided)" : "", seconds);
+    if (result.mapsPlayed > 1) std::printf("campaign maps played %d\n", result.mapsPlayed);
     // Who won: every country that took part with its result code.
     std::printf("results:");
     for (int c = 0; c < CountryCount; ++c) {

@@ -1,0 +1,275 @@
+// Damaged copies of every other kind of file a user can hand the programs go through their
+// readers: the old map and scenario formats of the editor's import, campaigns the editor
+// opens, production-type exchange files, rule files, bitmaps, sounds and picture archives.
+// None may crash or hang; a refused file leaves what it would have replaced as it was.
+// Counts, seed and hang limit come from the environment (mutation_support.h).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "editor/document/QMRMECDocument.h"
+#include "editor/scenario_dialogs/QMRMECCampaign.h"
+#include "editor_document/legacy_fixtures.h"
+#include "framework/swBitmap.h"
+#include "framework/swError.h"
+#include "framework/swImageArchive.h"
+#include "framework/swWave.h"
+#include "game_fixture.h"
+#include "gamedata/RuleRecord.h"
+#include "mutation_support.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace mutation;
+
+// The share of refused and taken copies, for a long run's report.
+void ReportCounts(const char* what, long long copies, long long refused, long long taken) {
+    std::printf("[ counts   ] %s: %lld copies, %lld refused, %lld taken\n", what, copies, refused, taken);
+}
+
+std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+class ReaderMutations : public LoadedGame {
+protected:
+    // Writes the damaged copy where a reader that takes a path finds it.
+    std::string Put(const char* name, const std::vector<uint8_t>& bytes) {
+        folder.WriteFile(name, AsText(bytes));
+        return folder.Path(name);
+    }
+    TempFolder folder;
+    std::mt19937 rng{static_cast<std::mt19937::result_type>(Setting("HEXFRONT_MUTATION_SEED", 20261212))};
+    HangWatch watch;
+};
+
+}  // namespace
+
+// Every old format the import knows: what is taken is a map the document can hold.
+TEST_F(ReaderMutations, LegacyImportFormats) {
+    struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } fixtures[] = {
+        {"TXMAP", TxMap(false).d},      {"TXMAP 6", TxMap(true).d},    {"MWMAP", MwMap(false).d},
+        {"MWMAP 3", MwMap(true).d},     {"MV7MAP", Mv7Map().d},        {"KXMAP", KxMap().d},
+        {"building list", BuildingListMap().d}, {"VH3SCENARIO", Vh3Scenario().d},
+        {"QMRREALMAP", RealtimeMap().d}, {"QM2SCENARIO", SiblingScenario().d},
+        {"QUILLMOORMAP", std::vector<uint8_t>()},
+    };
+    const std::string quill = QuillText();
+    fixtures[10].bytes.assign(quill.begin(), quill.end());
+    const long long count = Count(80);
+    long long refused = 0, taken = 0;
+    std::unique_ptr<QMRMECDocument> doc(new QMRMECDocument(*state));
+    const std::string path = folder.Path("old.map");  // no file: the formats' side files are missing
+    for (const auto& f : fixtures) {
+        for (long long i = 0; i < count; ++i) {
+            std::vector<uint8_t> bad = Damage(f.bytes, rng, 64);
+            if (bad.size() < 16) bad.insert(bad.begin(), f.bytes.begin(), f.bytes.begin() + 16);  // still recognised
+            watch.Begin(f.name, i);
+            doc->BeginImport();  // the import's reset: nothing of the last copy stays
+            const bool ok = doc->ImportLegacyImage(bad, path.c_str());
+            doc->EndImport();
+            watch.End();
+            ok ? ++taken : ++refused;
+            if (!ok) continue;
+            ASSERT_GE(doc->Width(), 1) << f.name << " variant " << i;
+            ASSERT_LE(doc->Width(), 256) << f.name << " variant " << i;
+            ASSERT_LE(doc->Height(), 256) << f.name << " variant " << i;
+            for (int s = 0; s < QMRMECDocument::kSides; ++s) ASSERT_LE(doc->troopCounts[s], 1000) << f.name << " variant " << i;
+        }
+    }
+    ReportCounts("old import formats", count * 11, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 80, 150));
+    EXPECT_GT(taken, AtLeast(count, 80, 150));
+}
+
+// The campaign editor's open: a refused campaign takes nothing and names the file; a taken
+// one holds only maps that lay whole inside the file.
+TEST_F(ReaderMutations, CampaignsTheEditorOpens) {
+    const std::vector<uint8_t> good = ReadGameFile("map\\three_bridges.v2c");
+    const long long count = Count(300);
+    long long refused = 0, taken = 0;
+    for (long long i = 0; i < count; ++i) {
+        const std::vector<uint8_t> bad = Damage(good, rng, 872);
+        const std::string path = Put("c.v2c", bad);
+        watch.Begin("campaign opened by the editor", i);
+        QMRMECCampaign campaign;
+        std::string refusal;
+        const bool ok = campaign.Open(path.c_str(), &refusal);
+        watch.End();
+        if (!ok) {
+            ++refused;
+            ASSERT_EQ(0u, refusal.find(path + "\n")) << "variant " << i << ": " << refusal;
+            ASSERT_TRUE(campaign.sourcePath.empty()) << "variant " << i;
+            for (const auto& slot : campaign.slots) ASSERT_FALSE(slot.inUse) << "variant " << i;
+            continue;
+        }
+        ++taken;
+        for (int s = 0; s < CampaignFile::kMaps; ++s)
+            ASSERT_LE(campaign.MapImage(s).size(), bad.size()) << "variant " << i << " slot " << s;
+    }
+    ReportCounts("campaigns the editor opens", count, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 300, 50));
+    EXPECT_GT(taken, AtLeast(count, 300, 50));
+}
+
+// A production type taken from an exchange file: a refused file leaves the slot as it was.
+TEST_F(ReaderMutations, ProductionTypeExchangeFiles) {
+    const int builtIn = 1, slot = FirstUserProductionType;
+    ASSERT_NE(nullptr, state->GetProductionType(builtIn));
+    const std::string exported = folder.Path("type.upd");
+    ASSERT_TRUE(state->ExportProductionType(exported.c_str(), builtIn));
+    std::string goodText = folder.ReadFile("type.upd");
+    const std::vector<uint8_t> goodBytes(goodText.begin(), goodText.end());
+    ASSERT_GT(goodBytes.size(), 20u);
+    ASSERT_EQ(1, state->ImportProductionType(exported.c_str(), slot));
+    const ProductionTypeRecord before = *state->GetProductionType(slot);
+    const long long count = Count(600);
+    long long refused = 0, taken = 0;
+    for (long long i = 0; i < count; ++i) {
+        const std::string path = Put("bad.upd", Damage(goodBytes, rng, 24));
+        watch.Begin("production type exchange file", i);
+        const int result = state->ImportProductionType(path.c_str(), slot);
+        watch.End();
+        if (result == 1) {
+            ++taken;
+            ASSERT_EQ(1, state->ImportProductionType(exported.c_str(), slot));  // back to the baseline
+            continue;
+        }
+        ++refused;
+        ASSERT_EQ(0, std::memcmp(&before, state->GetProductionType(slot), sizeof before)) << "variant " << i;
+    }
+    ReportCounts("production-type exchange files", count, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 600, 50));
+    EXPECT_GT(taken, AtLeast(count, 600, 50));
+}
+
+// Rule files are text: a damaged one is read to its end, its texts no longer than the file.
+TEST_F(ReaderMutations, RuleFiles) {
+    const std::vector<uint8_t> good = ReadGameFile("rule\\class0.rul");
+    ASSERT_FALSE(good.empty());
+    RuleSetRecord reference;
+    ParseRuleText(reinterpret_cast<const char*>(good.data()), static_cast<int>(good.size()), reference);
+    const long long count = Count(1000);
+    long long differing = 0;
+    for (long long i = 0; i < count; ++i) {
+        const std::vector<uint8_t> bad = Damage(good, rng, static_cast<int>(good.size()));
+        watch.Begin("rule file", i);
+        RuleSetRecord set;
+        ParseRuleText(reinterpret_cast<const char*>(bad.data()), static_cast<int>(bad.size()), set);
+        watch.End();
+        if (std::memcmp(&set.rules, &reference.rules, sizeof set.rules) != 0) ++differing;
+        ASSERT_LE(set.name.size(), bad.size()) << "variant " << i;
+    }
+    std::printf("[ counts   ] rule files: %lld copies, %lld read to other switches\n", count, differing);
+    EXPECT_GT(differing, AtLeast(count, 1000, 50));
+}
+
+// Bitmaps: a damaged picture is refused with an error and the bitmap held before stays.
+TEST_F(ReaderMutations, Bitmaps) {
+    const std::vector<uint8_t> good = ReadGameFile("munit\\unit01_1.bmp");
+    ASSERT_GT(good.size(), 54u);
+    const long long count = Count(600);
+    long long refused = 0, taken = 0;
+    swCBitmap picture;
+    picture.LoadFile((GameFolder() + "munit\\unit01_1.bmp").c_str(), 0);
+    for (long long i = 0; i < count; ++i) {
+        const std::string path = Put("bad.bmp", Damage(good, rng, 54));
+        const HBITMAP held = picture.Handle();
+        watch.Begin("bitmap", i);
+        try {
+            picture.LoadFile(path.c_str(), 0);
+            ++taken;
+        } catch (swCError* error) {
+            delete error;
+            ++refused;
+            ASSERT_EQ(held, picture.Handle()) << "variant " << i;
+        }
+        watch.End();
+        ASSERT_NE(nullptr, picture.Handle());
+    }
+    ReportCounts("bitmaps", count, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 600, 100));
+    EXPECT_GT(taken, AtLeast(count, 600, 100));
+}
+
+// Sounds: a taken wave's samples lie inside the file.
+TEST_F(ReaderMutations, Sounds) {
+    const std::vector<uint8_t> good = ReadGameFile("wave\\button.wav");
+    ASSERT_GT(good.size(), 44u);
+    const long long count = Count(600);
+    long long refused = 0, taken = 0;
+    for (long long i = 0; i < count; ++i) {
+        const std::vector<uint8_t> bad = Damage(good, rng, 44);
+        const std::string path = Put("bad.wav", bad);
+        watch.Begin("sound", i);
+        try {
+            swCWave wave(path.c_str());
+            ++taken;
+            ASSERT_LE(static_cast<size_t>(wave.GetDataSize()), bad.size()) << "variant " << i;
+            ASSERT_NE(nullptr, wave.GetFormat());
+        } catch (swCError* error) {
+            delete error;
+            ++refused;
+        }
+        watch.End();
+    }
+    ReportCounts("sounds", count, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 600, 100));
+    EXPECT_GT(taken, AtLeast(count, 600, 100));
+}
+
+// Picture archives of the second version: a bitmap in two chunks, stored and packed.
+TEST_F(ReaderMutations, PictureArchives) {
+    const std::vector<uint8_t> bitmap = ReadGameFile("munit\\unit01_1.bmp");
+    ASSERT_GT(bitmap.size(), 200u);
+    FixtureImage archive;
+    archive.Text(0, "FLINK2 ver.00");
+    archive.Grow(16);
+    const size_t tableAt = 16, firstAt = tableAt + 4 * 3;
+    archive.Grow(firstAt);
+    // Entry 0: the first 100 bytes stored; entry 1: the rest as a run of one byte value.
+    archive.I32(tableAt, static_cast<int32_t>(firstAt));
+    archive.U16(firstAt, 100).U8(firstAt + 2, 2);
+    archive.Grow(firstAt + 3 + 100);
+    std::memcpy(archive.d.data() + firstAt + 3, bitmap.data(), 100);
+    const size_t secondAt = archive.d.size();
+    archive.I32(tableAt + 4, static_cast<int32_t>(secondAt));
+    archive.U16(secondAt, 3).U8(secondAt + 2, 0).U8(secondAt + 3, 7).U8(secondAt + 4, 7).U8(secondAt + 5, 200);
+    archive.I32(tableAt + 8, static_cast<int32_t>(archive.d.size()));
+    {
+        const std::string path = Put("good.flk", archive.d);
+        swCFlinkArchive whole(path.c_str());
+        unsigned char* entry = nullptr;
+        ASSERT_EQ(100, whole.ReadEntry(0, &entry));
+        ASSERT_GT(whole.ReadEntry(1, &entry), 0);
+    }
+    const long long count = Count(600);
+    long long refused = 0, taken = 0;
+    for (long long i = 0; i < count; ++i) {
+        const std::vector<uint8_t> bad = Damage(archive.d, rng, 28);
+        const std::string path = Put("bad.flk", bad);
+        watch.Begin("picture archive", i);
+        try {
+            swCFlinkArchive read(path.c_str());
+            for (int e = 0; e < 3; ++e) {
+                unsigned char* entry = nullptr;
+                const int size = read.ReadEntry(e, &entry);
+                ASSERT_GE(size, 0) << "variant " << i;
+                if (size > 0) {
+                    ASSERT_NE(nullptr, entry);
+                }
+            }
+            ++taken;
+        } catch (swCError* error) {
+            delete error;
+            ++refused;
+        }
+        watch.End();
+    }
+    ReportCounts("picture archives", count, refused, taken);
+    EXPECT_GT(refused, AtLeast(count, 600, 50));
+    EXPECT_GT(taken, AtLeast(count, 600, 50));
+}
