@@ -43,7 +43,14 @@ void ParseRuleText(const char* data, int size, RuleSetRecord& set) {
         } else {
             for (int i = 0; i < RuleSwitchCount; ++i) {
                 if (const char* v = ValueAfterKey(line, RuleSwitchKeys[i])) {
-                    set.rules.switches[i] = static_cast<uint8_t>(std::strtol(v, nullptr, 10));
+                    // A value that is no number from 0 to 255 would wrap into some other
+                    // switch setting: the switch keeps what it had.
+                    char* end = nullptr;
+                    const long value = std::strtol(v, &end, 10);
+                    const char* rest = end;
+                    while (*rest == ' ' || *rest == '\t' || *rest == '\r') ++rest;
+                    if (end != v && *rest == '\0' && value >= 0 && value <= 255)
+                        set.rules.switches[i] = static_cast<uint8_t>(value);
                     break;
                 }
             }

@@ -32,6 +32,14 @@ TEST(RuleText, KeysMatchOnlyWholeBeforeTheEqualsSign) {
     EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Search), 0);
 }
 
+TEST(RuleText, AValueThatIsNoByteLeavesTheSwitchAsItWas) {
+    const struct { const char* text; int zoc; } cases[] = {
+        {"ZOC=1\nZOC=1000\n", 1}, {"ZOC=1\nZOC=-1\n", 1}, {"ZOC=1\nZOC=x\n", 1},
+        {"ZOC=1\nZOC=2x\n", 1},   {"ZOC=1\nZOC=\n", 1},   {"ZOC=1\nZOC=255\n", 255},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Parse(c.text).rules.Get(RuleSwitchId::Zoc), c.zoc) << c.text;
+}
+
 TEST(RuleFiles, WrittenByPresetAndReadBack) {
     ScratchFolder folder;
     CreateDirectoryA((folder.Path() + "rule").c_str(), nullptr);
