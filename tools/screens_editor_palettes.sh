@@ -91,9 +91,7 @@ key Escape
 key Escape
 key alt+f f                        # a bundled campaign opened in the campaign editor
 sleep 2
-key shift+Tab
-key Down
-sleep 1
+xdotool type --delay 20 "three_bridges.v2c"
 key Return
 sleep 2
 click_in_dialog 48 308             # "マップ読込": take one of the campaign's maps?
