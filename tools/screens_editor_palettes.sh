@@ -91,6 +91,7 @@ key Escape
 key Escape
 key alt+f f                        # a bundled campaign opened in the campaign editor
 sleep 2
+key alt+n                          # its file name box
 xdotool type --delay 20 "three_bridges.v2c"
 key Return
 sleep 2
