@@ -100,7 +100,6 @@ key Return                         # yes: the map selection
 sleep 1
 shot e116-campaign-map-selection
 key Escape
-click_in_dialog 528 308            # "閉じる"
-key Return
+click_in_dialog 528 308            # "閉じる": nothing changed, so it closes at once
 end_editor
 echo "screens_editor: palettes and map dialogs done"
