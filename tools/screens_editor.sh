@@ -97,7 +97,8 @@ end_editor() {
     if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 }
 
-# SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh).
+# SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh),
+# SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh).
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -557,4 +558,7 @@ editor_game_window_screens() {
 }
 editor_game_window_screens
 fi
-. "$root/tools/screens_editor_views.sh"
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | palettes) . "$root/tools/screens_editor_palettes.sh" ;;
+esac
+[ "${SCREENS_EDITOR_ONLY:-}" = palettes ] || . "$root/tools/screens_editor_views.sh"

@@ -160,7 +160,8 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
                                                        TCS_FOCUSNEVER,
                             0, 0, kClientWidth, kClientHeight, hwnd, reinterpret_cast<HMENU>(kTabId),
                             theApp.instance, nullptr);
-    SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     static const char* const kTabNames[] = {"基本地形", "建物Ａ", "建物Ｂ", "橋", "仮設橋", "道路/河川",
                                            "破壊建物Ａ", "破壊建物Ｂ", "破壊橋"};
     for (int i = 0; i < QMRMECLandPaletteGrid::kTabs; ++i) {
@@ -185,7 +186,9 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
     base_ = load("land16_base.bmp");
     buildings_ = load("land16_build.bmp");
     bridges_ = load("bridge16.bmp");
-    grid_.Rebuild(0);
+    tips_ = new swCToolTip(this);
+    tips_->Create();
+    Rebuild(0);
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
@@ -196,8 +199,23 @@ QMRMECLandPaletteWindow::~QMRMECLandPaletteWindow() {
 
 void QMRMECLandPaletteWindow::ShowTab(int tab) {
     if (tabs_) SendMessageA(tabs_, TCM_SETCURSEL, tab, 0);
-    grid_.Rebuild(tab);
+    Rebuild(tab);
     InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void QMRMECLandPaletteWindow::Rebuild(int tab) {
+    grid_.Rebuild(tab);
+    if (!tips_) return;
+    tips_->RemoveAllTools();
+    const int c = QMRMECLandPaletteGrid::kCell;
+    for (int row = 0; row < QMRMECLandPaletteGrid::kRows; ++row)
+        for (int column = 0; column < QMRMECLandPaletteGrid::kColumns; ++column) {
+            if (!grid_.Item(column, row).used) continue;
+            const RECT cell = {origin_.x + column * c, origin_.y + row * c, origin_.x + (column + 1) * c,
+                               origin_.y + (row + 1) * c};
+            tips_->AddRectTool(static_cast<UINT_PTR>(row * QMRMECLandPaletteGrid::kColumns + column + 1), cell,
+                               grid_.ToolText(column, row).c_str());
+        }
 }
 
 void QMRMECLandPaletteWindow::DrawItem(HDC dc, int column, int row) {
@@ -241,7 +259,7 @@ void QMRMECLandPaletteWindow::Paint(HDC dc) {
 
 int QMRMECLandPaletteWindow::OnNotify(swCMessage& m, int id, NMHDR* header) {
     if (id == kTabId && header->code == TCN_SELCHANGE) {
-        grid_.Rebuild(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
+        Rebuild(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
         InvalidateRect(hwnd, nullptr, FALSE);
         return 1;
     }
@@ -249,6 +267,12 @@ int QMRMECLandPaletteWindow::OnNotify(swCMessage& m, int id, NMHDR* header) {
 }
 
 int QMRMECLandPaletteWindow::OnMessage(swCMessage& m) {
+    // The items' tooltips see the mouse first.
+    if (tips_ && tips_->hwnd && m.msg >= WM_MOUSEMOVE && m.msg <= WM_MBUTTONUP && m.msg != WM_LBUTTONDBLCLK &&
+        m.msg != WM_RBUTTONDBLCLK) {
+        MSG relayed = {hwnd, m.msg, m.wParam, m.lParam, 0, {}};
+        SendMessageA(tips_->hwnd, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
     switch (m.msg) {
         case WM_DESTROY:
             SavePlacement(kClassName);
@@ -278,7 +302,7 @@ int QMRMECLandPaletteWindow::OnMessage(swCMessage& m) {
             return 1;
         case 1129:
         case 1130:
-            grid_.Rebuild(grid_.Tab());
+            Rebuild(grid_.Tab());
             InvalidateRect(hwnd, nullptr, FALSE);
             return 1;
         default:

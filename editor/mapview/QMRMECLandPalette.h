@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/swToolTip.h"
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
@@ -55,6 +56,7 @@ public:
 
     QMRMECLandPaletteGrid& Grid() { return grid_; }
     POINT GridOrigin() const { return origin_; }
+    HWND ToolTips() const { return tips_ ? tips_->hwnd : nullptr; }
     void ShowTab(int tab);
     // Told after a click chose an item (the tool window's preview, the draw-kind buttons).
     std::function<void()> selectionChanged;
@@ -62,10 +64,13 @@ public:
 private:
     void Paint(HDC dc);
     void DrawItem(HDC dc, int column, int row);
+    void Rebuild(int tab);  // the grid's items and a tooltip for each
+
 
     QMRMECDocument& doc_;
     QMRMECLandPaletteGrid grid_;
     HWND tabs_ = nullptr;
+    swCToolTip* tips_ = nullptr;
     POINT origin_ = {8, 48};
     HBITMAP base_ = nullptr, buildings_ = nullptr, bridges_ = nullptr;
 };

@@ -112,8 +112,18 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-    HWND created = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "ツール", style, 0, 0, frame.right - frame.left,
-                                   frame.bottom - frame.top, owner, nullptr, theApp.instance, nullptr);
+    // Unless a placement is stored, it opens in the top right corner of the frame's client area,
+    // clear of the menu bar and of the palettes that open at the client area's left.
+    POINT corner = {0, 0};
+    if (owner) {
+        RECT client;
+        GetClientRect(owner, &client);
+        corner.x = client.right - (frame.right - frame.left);
+        ClientToScreen(owner, &corner);
+    }
+    HWND created = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "ツール", style, corner.x, corner.y,
+                                   frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+                                   theApp.instance, nullptr);
     if (!created) return;
     Attach(created);
     frameWidth_ = frame.right - frame.left - kClientWidth;

@@ -28,6 +28,15 @@ struct LegacyPreview {
 
 LegacyPreview* PreviewOf(HWND dialog) { return static_cast<LegacyPreview*>(GetPropA(dialog, kPreviewProperty)); }
 
+// The system dialog's file view takes the dialog's small font, which rasterises an underscore
+// as nothing; the 14-pixel font shows "five_rivers" as written. The view is made again for
+// each folder.
+void ShowUnderscoresInFileView(HWND fileDialog) {
+    HWND view = FindWindowExA(fileDialog, nullptr, "SHELLDLL_DefView", nullptr);
+    HWND list = view ? FindWindowExA(view, nullptr, "SysListView32", nullptr) : nullptr;
+    if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(14)), TRUE);
+}
+
 void Build(HWND dialog, QMRCGameState& master) {
     SetWindowPos(dialog, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The whole file dialog is at least as wide as the preview.
@@ -112,6 +121,8 @@ UINT_PTR CALLBACK LegacyPreviewHook(HWND dialog, UINT message, WPARAM wParam, LP
     }
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const OFNOTIFYA*>(lParam);
+        if (header && (header->hdr.code == CDN_INITDONE || header->hdr.code == CDN_FOLDERCHANGE))
+            ShowUnderscoresInFileView(GetParent(dialog));
         if (!PreviewOf(dialog) || !header || header->hdr.code != CDN_SELCHANGE) return 0;
         char path[MAX_PATH] = "";
         const LRESULT n = SendMessageA(GetParent(dialog), CDM_GETFILEPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));

@@ -97,7 +97,8 @@ int QMRMECMapOpenDialog::OnInitDialog() {
                268, 160);
     HWND list = AddControl(d, "LISTBOX", "", LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
                                                  WS_TABSTOP,
-                           0, FileList, 292, 50, 200, 350);
+                           0, FileList, 292, 50, 200, 350, 14);
+    // File names in the 14-pixel font: the 12-pixel one rasterises an underscore as nothing.
     SendMessageA(list, LB_SETITEMHEIGHT, 0, 15);
     // The list's client area is 345 high, whatever its border takes.
     RECT outer, inner;

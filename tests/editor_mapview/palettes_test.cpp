@@ -1,4 +1,10 @@
 // The land palette's items and clicks, and the troop place tool's loading into a carrier.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
 #include "editor/mapview/QMRMECLandPalette.h"
 #include "editor/mapview/QMRMECPlacementChoice.h"
 #include "editor/mapview/QMRMECTroopPalette.h"
@@ -69,6 +75,32 @@ TEST_F(EditorMapTest, AClickOnTheLandPaletteSelectsTheItemAndLeavesCopyForThePen
     Release();
     EXPECT_EQ(doc->CellA(7, 7)->owner, 2);
     EXPECT_EQ(doc->CellLandKind(7, 7), LandKindLargeCity);
+}
+
+// Every item of the shown tab names itself in a tooltip over its cell.
+TEST_F(EditorMapTest, TheLandPaletteNamesEachItemInATooltip) {
+    auto* palette = new QMRMECLandPaletteWindow(nullptr, *doc);
+    ASSERT_NE(palette->ToolTips(), nullptr);
+    for (int tab : {0, 1, 5}) {
+        palette->ShowTab(tab);
+        int used = 0, column = -1, row = -1;
+        for (int r = 0; r < QMRMECLandPaletteGrid::kRows; ++r)
+            for (int c = 0; c < QMRMECLandPaletteGrid::kColumns; ++c)
+                if (palette->Grid().Item(c, r).used && !used++) column = c, row = r;
+        EXPECT_EQ(SendMessageA(palette->ToolTips(), TTM_GETTOOLCOUNT, 0, 0), used) << "tab " << tab;
+        ASSERT_GE(column, 0);
+        const int cell = QMRMECLandPaletteGrid::kCell;
+        TTHITTESTINFOA hit = {};
+        hit.hwnd = palette->hwnd;
+        hit.pt = POINT{palette->GridOrigin().x + column * cell + cell / 2, palette->GridOrigin().y + row * cell + cell / 2};
+        hit.ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        char text[80] = "";
+        hit.ti.lpszText = text;
+        ASSERT_TRUE(SendMessageA(palette->ToolTips(), TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&hit))) << "tab " << tab;
+        SendMessageA(palette->ToolTips(), TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&hit.ti));
+        EXPECT_EQ(std::string(text), palette->Grid().ToolText(column, row)) << "tab " << tab;
+    }
+    DestroyWindow(palette->hwnd);
 }
 
 TEST_F(EditorMapTest, ThePlaceToolLoadsANewTroopIntoACarrierOfTheCell) {

@@ -60,6 +60,39 @@ TEST_F(FileCommandTest, OpeningAScenarioTakesItsNameAndCountsAsSaved) {
     EXPECT_NE(std::string::npos, main->MakeTitle().find(" - " + folder.Path("strait.v2s")));
 }
 
+// Whether the font turns an underscore into at least one pixel (measured off screen).
+bool DrawsAnUnderscore(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    GLYPHMETRICS glyph = {};
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    const DWORD bytes = GetGlyphOutlineA(dc, '_', GGO_BITMAP, &glyph, 0, nullptr, &identity);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bytes != GDI_ERROR && bytes > 0;
+}
+
+TEST_F(FileCommandTest, TheFileListShowsUnderscoresInFileNames) {
+    CopyScenario();
+    prompts.Push([](const swCPromptRequest& request) {
+        HWND list = GetDlgItem(request.dialog, QMRMECMapOpenDialog::FileList);
+        EXPECT_TRUE(DrawsAnUnderscore(reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0))))
+            << "\"five_rivers.v2s\" would read \"five rivers.v2s\"";
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics = {};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        EXPECT_GE(item.bottom - item.top, metrics.tmHeight) << "an item is lower than its text";
+        return 0;
+    });
+    Command(IDM_ED_OPEN);
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
 TEST_F(FileCommandTest, AFileThatFailsToLoadLeavesTheDocumentAndItsName) {
     CopyScenario();
     doc->fileName = "C:\\before.v2t";

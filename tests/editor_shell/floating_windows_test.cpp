@@ -3,6 +3,8 @@
 // the placement mode shown without ever being created by the mode alone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
@@ -105,6 +107,27 @@ TEST_F(FloatingWindowsTest, ACloseBoxClosesThroughTheFrameAndReleasesTheToolButt
     SendMessageA(tool, WM_CLOSE, 0, 0);
     Pump();
     EXPECT_FALSE(IsWindow(tool));
+}
+
+// With no stored placement the tool window covers neither the frame's menu bar nor the land
+// palette, which opens at the client area's left.
+TEST_F(FloatingWindowsTest, TheToolWindowOpensInsideTheClientAreaBesideTheLandPalette) {
+    for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
+        for (const char* name : {QMRMECToolWindow::kClassName, "QMRMEC_LANDPALETTEWINDOW_CNAME"})
+            WritePrivateProfileStringA("WindowInfo", (std::string(name) + key).c_str(), nullptr,
+                                       swCSettings::IniPath().c_str());
+    MoveWindow(hwnd, 0, 0, 1024, 768, TRUE);
+    Command(IDM_ED_TOOL_WINDOW);
+    Command(IDM_ED_LAND_PALETTE);
+    ASSERT_NE(Tool(), nullptr);
+    RECT tool, palette, client;
+    GetWindowRect(Tool()->hwnd, &tool);
+    GetWindowRect(Windows().Window(F::LandPalette), &palette);
+    GetClientRect(hwnd, &client);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_GE(tool.top, client.top) << "the tool window lies over the menu bar";
+    RECT both;
+    EXPECT_FALSE(IntersectRect(&both, &tool, &palette)) << "the tool window and the land palette overlap";
 }
 
 TEST_F(FloatingWindowsTest, ToolWindowButtonsOpenAndCloseWithoutEcho) {

@@ -1,7 +1,7 @@
 """Window pictures: strip buttons in their normal, pushed and disabled looks, panel and palette
 backgrounds, the info panel's badge sheet and the overview colour strips."""
 from .canvas import Canvas, rgb, shade, mix, MAGENTA
-from . import font, terrain, icons, text, words
+from . import font, terrain, icons, text, words, tool_icons
 from .palette import side_colour, SIDE_HUES, rotate_hue, OWNER
 
 FACE = rgb(74, 88, 104)
@@ -84,9 +84,9 @@ GENERIC = [
     ("btn272x20.bmp", 4, 272, 20, (0, 1)),
     ("end_btn.bmp", 3, 88, 32, (0, 1, 2)),
     # The editor's tool window toggles: normal, pushed, disabled, disabled while held down.
-    ("btn16x16.bmp", len(words.ED_TOOL_16), 16, 16, (0, 1, 2, 4)),
-    ("btn20x20.bmp", len(words.ED_TOOL_20), 20, 20, (0, 1, 2, 4)),
-    ("btn26x26.bmp", len(words.ED_TOOL_26), 26, 26, (0, 1, 2, 4)),
+    ("btn16x16.bmp", tool_icons.count("btn16x16.bmp"), 16, 16, (0, 1, 2, 4)),
+    ("btn20x20.bmp", tool_icons.count("btn20x20.bmp"), 20, 20, (0, 1, 2, 4)),
+    ("btn26x26.bmp", tool_icons.count("btn26x26.bmp"), 26, 26, (0, 1, 2, 4)),
     # The editor's label list headers: normal, pushed (the sort column) and, for 55, disabled.
     ("btn55x20.bmp", len(words.LABEL_HEADERS_55), 55, 20, (0, 1, 2)),
     ("btn70x20.bmp", len(words.LABEL_HEADERS_70), 70, 20, (0, 1)),
@@ -94,8 +94,6 @@ GENERIC = [
     ("btn230x20.bmp", len(words.LABEL_HEADERS_230), 230, 20, (0, 1)),
 ]
 GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.PAGE_BUTTONS, 14),
-                  "btn16x16.bmp": (words.ED_TOOL_16, 12), "btn20x20.bmp": (words.ED_TOOL_20, 14),
-                  "btn26x26.bmp": (words.ED_TOOL_26, 16),
                   "btn55x20.bmp": (words.LABEL_HEADERS_55, 12), "btn70x20.bmp": (words.LABEL_HEADERS_70, 12),
                   "btn90x20.bmp": (words.LABEL_HEADERS_90, 12), "btn230x20.bmp": (words.LABEL_HEADERS_230, 12),
                   # the label lists take the last column of the shared header strips
@@ -130,7 +128,10 @@ def generic(name):
     for (f, n, w, h, layout) in GENERIC:
         if f == name:
             labels, size = GENERIC_LABELS.get(f, (None, 12))
-            return _generic(n, w, h, layout, labels, size)
+            sheet = _generic(n, w, h, layout, labels, size)
+            if f in tool_icons.STRIPS:
+                tool_icons.stamp(sheet, f, layout)
+            return sheet
     raise KeyError(name)
 
 

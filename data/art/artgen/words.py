@@ -187,11 +187,6 @@ ENGINEER_WORKS = ["架橋", "建設", "破壊", "修復"]
 FIELD_WORKS = ["地雷除去", "掃海", "給油", "陸補給", "海補給"]
 # Editor tool window toggles, by strip column: 16-pixel (extended pane), 20-pixel (windows,
 # placement modes, display switches, brush and underlay display), 26-pixel (drawing tools).
-ED_TOOL_16 = ["拡", "縮"]  # the extended pane shown, hidden
-ED_TOOL_20 = ["本", "地", "部", "国", "雷", "建", "表", "兵", "ラ", "名", "情", "移", "避", "輸",
-              "地", "部", "増", "ラ", "国", "雷", "エ", "枠", "大", "中", "小", "隊", "名", "勝", "線",
-              "単", "多", "下", "マ", "透"]
-ED_TOOL_26 = ["ペ", "線", "箱", "塗", "写", "消", "置", "移", "解"]
 # The movement-cost table's captions, two characters each, in the panel's terrain order.
 MOVE_TERRAIN = ["平地", "草原", "農地", "森林", "湿地", "密林", "疎林", "丘陵", "砂漠", "岩場", "山地", "高山",
                 "市街", "河川", "深河", "湖沼", "砂浜", "乾燥", "凍土", "灌木", "泥濘", "台地", "断崖", "氷河",
