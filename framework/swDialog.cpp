@@ -146,7 +146,9 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         return handled;
     }
     case WM_DRAWITEM:
-        return swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+        // A control with a wrapper of its own draws itself; any other the dialog draws.
+        if (swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
     case WM_SETCURSOR:
         if (theApp.cursor) {
             SetCursor(theApp.cursor);
