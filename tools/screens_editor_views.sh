@@ -65,8 +65,8 @@ shot e96-stored-troop-menu
 key Escape
 key alt+f f                        # ｷｬﾝﾍﾟｰﾝ編集: the campaign open dialog
 sleep 2
-key shift+Tab                      # into the file list, the first campaign chosen
-key Down
+set -- $(dialog_origin)
+vclick $(($1 + 170)) $(($2 + 42))  # the first campaign of the file list: its name and map count
 sleep 1
 shot e97-campaign-open-preview
 key Escape
