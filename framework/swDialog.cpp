@@ -146,7 +146,7 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         return handled;
     }
     case WM_DRAWITEM:
-        // An item without a control object of its own is drawn by the dialog itself.
+        // A control with a wrapper of its own draws itself; any other the dialog draws.
         if (swDrawChildItem(window, reinterpret_cast<DRAWITEMSTRUCT*>(lParam))) return TRUE;
         break;
     case WM_SETCURSOR:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gamedata/LandRiverFlag.h"
 #include "gamedata/QMRCDataFiles.h"
 
 const char* const LandKindKeywords[LandKindCount] = {
@@ -48,5 +49,6 @@ bool ParseLandRecord(const std::vector<char*>& fields, LandRecord& r) {
         if (CsvFlag(fields, 98 + bit)) r.flags |= static_cast<uint8_t>(1u << bit);
     if (CsvFlag(fields, 106)) r.mineFlags |= LandMineAllowed;
     if (CsvFlag(fields, 107)) r.mineFlags |= SeaMineAllowed;
+    if (CsvFlag(fields, 108)) r.mineFlags |= LandNoRiverJoin;
     return true;
 }

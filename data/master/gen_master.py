@@ -94,8 +94,8 @@ def land_lines(src):
         line += [r["storage"], r["income"], r["preview_tile"], r["image"]]
         line += [flag(r[k]) for k in ("concealing", "airfield", "vtol_landing", "heli_landing",
                                       "airborne_drop", "bridge_allowed", "pillbox_allowed",
-                                      "road_allowed", "land_mine", "sea_mine")]
-        check(len(line) == 108, "land line has %d columns" % len(line))
+                                      "road_allowed", "land_mine", "sea_mine", "no_river_join")]
+        check(len(line) == 109, "land line has %d columns" % len(line))
         lines.append(line)
     return lines
 

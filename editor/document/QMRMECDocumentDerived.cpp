@@ -4,6 +4,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/document/QMRMECRiverJoins.h"
+#include "gamedata/LandRiverFlag.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRMECDocument::RebuildTroopIndex() {
@@ -74,7 +75,9 @@ void QMRMECDocument::RebuildRiverLinks() {
     std::vector<RiverRole> roles(Width() * Height());
     for (int i = 0; i < Width() * Height(); ++i) {
         const LandRecord* land = Land(planeA[i].land);
-        roles[i] = land ? RiverRoleOf(land->kind, (land->flags & LandFlagBridgeable) != 0) : RiverRole::None;
+        roles[i] = land ? RiverRoleOf(land->kind, (land->flags & LandFlagBridgeable) != 0,
+                                      (land->mineFlags & LandNoRiverJoin) != 0)
+                        : RiverRole::None;
     }
     const std::vector<uint8_t> rivers = ComputeRiverJoins(Width(), Height(), roles);
     for (int i = 0; i < Width() * Height(); ++i) planeA[i].river = rivers[i];

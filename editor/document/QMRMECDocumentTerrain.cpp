@@ -4,6 +4,7 @@
 #include <set>
 
 #include "editor/document/QMRMECDocument.h"
+#include "gamedata/LandRiverFlag.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -53,11 +54,13 @@ bool QMRMECDocument::HasCellOverlay(int col, int row) const {
 }
 
 // Our terrain table marks the land types that rivers run into with the bridge flag
-// (rivers, lakes, shallows); the open sea never joins a river.
+// (rivers, lakes, shallows), unless the no-join flag takes it back; the open sea never
+// joins a river.
 bool QMRMECDocument::IsRiverConnectable(int col, int row) const {
     const ScenarioCellRecord* cell = CellA(col, row);
     const LandRecord* land = cell ? Land(cell->land) : nullptr;
-    return land && (land->flags & LandFlagBridgeable) && land->kind != LandKindSea;
+    return land && (land->flags & LandFlagBridgeable) && !(land->mineFlags & LandNoRiverJoin) &&
+           land->kind != LandKindSea;
 }
 
 bool QMRMECDocument::IsSelectedTerrainLinear() const {

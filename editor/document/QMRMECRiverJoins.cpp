@@ -3,13 +3,13 @@
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
 
-RiverRole RiverRoleOf(int landKind, bool bridgeable) {
+RiverRole RiverRoleOf(int landKind, bool bridgeable, bool noJoin) {
     switch (landKind) {
     case LandKindRiver: return RiverRole::River;
     case LandKindDeepRiver: return RiverRole::DeepRiver;
     case LandKindFrozenRiver: return RiverRole::FrozenRiver;
     case LandKindSea: return RiverRole::None;  // the open sea never joins a river
-    default: return bridgeable ? RiverRole::Joinable : RiverRole::None;
+    default: return bridgeable && !noJoin ? RiverRole::Joinable : RiverRole::None;
     }
 }
 

@@ -14,8 +14,9 @@ enum class RiverRole : uint8_t {
 };
 
 // The role of a terrain of kind `landKind` (LandKind...); `bridgeable` is the terrain's
-// bridge flag, which our terrain table gives to the waters rivers run into.
-RiverRole RiverRoleOf(int landKind, bool bridgeable);
+// bridge flag, which our terrain table gives to the waters rivers run into, and `noJoin`
+// its no-river-join flag, which takes that back.
+RiverRole RiverRoleOf(int landKind, bool bridgeable, bool noJoin);
 
 // The river byte of every hex (row by row): for each river hex the directions whose
 // neighbour is a river or joinable water (bits 0-5) and its kind (bits 6-7: 0 river,

@@ -29,6 +29,15 @@ uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | 
 uint32_t BuildingEntry(int col, int row) {
     return QMRMECChoiceBuilding | (static_cast<uint32_t>(col & 0xFF) << 16) | (static_cast<uint32_t>(row & 0xFF) << 24);
 }
+// Whether the author can choose the entry, or one its arrow opens (a building's "store
+// here" beside a troop standing on it).
+bool Reachable(const QMRMECDocument& doc, uint32_t entry, int mode, int depth = 0) {
+    if (IsChoiceEnabled(doc, entry, mode)) return true;
+    if (depth > 2 || !IsChoiceExpandable(doc, entry, mode)) return false;
+    for (uint32_t below : ExpandChoice(doc, entry, mode))
+        if (Reachable(doc, below, mode, depth + 1)) return true;
+    return false;
+}
 }  // namespace
 
 int64_t QMRMECMapWindow::Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode) {
@@ -71,7 +80,7 @@ void QMRMECMapWindow::OnTroopClick(int col, int row) {
                 candidates.push_back(QMRMECChoiceLoadHere | (static_cast<uint32_t>(t.slot) << 16));
         }
         bool choosable = false;
-        for (uint32_t entry : candidates) choosable = choosable || IsChoiceEnabled(doc_, entry, QMRMECChoiceModePlace);
+        for (uint32_t entry : candidates) choosable = choosable || Reachable(doc_, entry, QMRMECChoiceModePlace);
         if (!choosable) {  // nothing to choose: say why at once
             PlaceToolTroop(col, row, false);
             return;

@@ -152,8 +152,8 @@ inline void OldTroop(FixtureImage& t, size_t o, int status, int weaponNumber, in
 }
 
 // "VH3SCENARIO", version 4: a 4 x 3 map with two sides, three troops (one of an old
-// weapon number without an equivalent) and a labelled objective.
-inline FixtureImage Vh3Scenario(int version = 4) {
+// weapon number without an equivalent, `unmatchedNumber`) and a labelled objective.
+inline FixtureImage Vh3Scenario(int version = 4, int unmatchedNumber = 999) {
     FixtureImage texts(8129), map(610), sides(60), rules(36), cells(120), labels(37), troops(2 * 90), goals(8);
     texts.Text(0, "見出し").Text(66, "本文").U8(8128, 1);
     map.U8(562, 4).U8(563, 3).U8(564, 2).U16(566, 1200).Text(version >= 4 ? 568 : 530, "旧作戦");
@@ -165,7 +165,7 @@ inline FixtureImage Vh3Scenario(int version = 4) {
     cells.U8(10, 25).U8(11, 1).U16(16, 739);  // a capital of side 0 with an old missile product
     labels.Text(0, "首都").U8(34, 1).U8(35, 0).U8(36, 1);
     OldTroop(troops, 0, 1, 38, 2, 1, 0x01);   // old number 38: a tank
-    OldTroop(troops, 90, 1, 999, 3, 1);       // no equivalent
+    OldTroop(troops, 90, 1, unmatchedNumber, 3, 1);  // no equivalent
     goals.U16(6, 60);
     FixtureImage empty;
     std::vector<FixtureImage> s = {texts, map, sides, rules, cells, labels, troops};

@@ -1,6 +1,7 @@
 // Import of the legacy map and scenario formats from small fixtures of each, damaged
 // copies refused, and the weapon-number tables.
 #include <random>
+#include <set>
 
 #include "document_fixture.h"
 #include "editor/scenario/LegacyImport.h"
@@ -310,11 +311,17 @@ TEST_F(LegacyImportTest, Mutations) {
 }
 
 TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
+    // Ids of the older products' own conversions that our weapon set does not have.
+    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 3887, 4796};
     for (int kind = 1; kind <= 3; ++kind)
         for (int old = -1; old <= 1100; ++old) {
             const int id = ConvertLegacyWeaponNumber(kind, old);
             if (!id) continue;
             const WeaponRecord* w = state->FindWeapon(id);
+            if (notOurs.count(id)) {
+                EXPECT_EQ(nullptr, w) << kind << ":" << old;
+                continue;
+            }
             ASSERT_NE(nullptr, w) << kind << ":" << old;
             EXPECT_EQ(1, w->available) << kind << ":" << old << " -> " << id;
         }
@@ -323,6 +330,34 @@ TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
     const WeaponRecord* warhead = state->FindWeapon(doc->CellA(1, 0)->product - 1);
     ASSERT_NE(nullptr, warhead);
     EXPECT_EQ(UnitClassWarhead, warhead->unitClass);
+}
+
+TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
+    const int kSibling = 1, kPrevious = 2, kRealtime = 3;
+    const struct {
+        int kind;
+        int old;
+        int id;  // 0: no pair
+    } cases[] = {
+        {kSibling, 0, 6},      {kSibling, 1, 7},      {kSibling, 2, 23},       {kSibling, 3, 67},
+        {kSibling, 4, 77},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
+        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1006, 4796},
+        {kPrevious, 1009, 3887}, {kRealtime, 1, 7},   {kRealtime, 2, 23},      {kRealtime, 3, 24},
+        {kRealtime, 4, 67},    {kRealtime, 1007, 4796}, {kRealtime, 0, 0},
+        {kPrevious, 10, 0},    {kPrevious, 16, 0},    {kPrevious, 69, 0},      {kPrevious, 98, 0},
+        {kPrevious, 99, 0},    {kRealtime, 10, 0},    {kRealtime, 16, 0},      {kRealtime, 69, 0},
+        {kRealtime, 98, 0},    {kRealtime, 99, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.id, ConvertLegacyWeaponNumber(c.kind, c.old)) << c.kind << ":" << c.old;
+    // A troop whose old number names a weapon we do not have is left out, and the import
+    // names its number.
+    for (int old : {0, 10}) {
+        SCOPED_TRACE(old);
+        ASSERT_TRUE(Import("s.vfx", Vh3Scenario(4, old).Str()));
+        EXPECT_TRUE(doc->TroopExists(0, 0));
+        EXPECT_FALSE(doc->TroopExists(0, 1));
+        EXPECT_EQ(std::vector<int>{old}, doc->importUnmatchedWeapons);
+    }
 }
 
 TEST_F(LegacyImportTest, TheImportStepReplacesTheDocumentOnlyWithAWholeImport) {

@@ -2,6 +2,7 @@
 // cell data, the game-data questions of the document and the text helpers.
 #include "document_fixture.h"
 #include "editor/document/EditorText.h"
+#include "gamedata/LandRiverFlag.h"
 
 using namespace TestWeapons;
 using namespace TestLands;
@@ -160,6 +161,32 @@ TEST_F(DocumentTest, DerivedCellData) {
     EXPECT_EQ(kSnowfield, doc->CellA(21, 20)->land);
     EXPECT_FALSE(doc->CanUndo());  // cells changed without undo images
     EXPECT_FALSE(doc->PrepareMapSave());
+}
+
+TEST_F(DocumentTest, RiversJoinWhatTheTerrainTableSays) {
+    const int kDeepRiver = 15, kLake = 16, kShallows = 28;
+    FillLand(kPlain);
+    // The water a river runs into joins it; a river row, though a bridge may cross it, is
+    // drawn from joins of its own and so is no such water.
+    const struct {
+        int land;
+        bool joins;
+    } lands[] = {
+        {kLake, true}, {kShallows, true}, {kRiver, false}, {kDeepRiver, false}, {kSea, false}, {kPlain, false},
+    };
+    for (const auto& c : lands) {
+        SetLand(8, 8, c.land);
+        EXPECT_EQ(c.joins, doc->IsRiverConnectable(8, 8)) << c.land;
+    }
+    // The import's river bytes follow the flag of the terrain table.
+    SetLand(3, 3, kRiver);
+    SetLand(4, 3, kLake);
+    doc->RebuildRiverLinks();
+    EXPECT_EQ(1 << kHexEast, doc->CellA(3, 3)->river);
+    state->lands[kLake].mineFlags |= LandNoRiverJoin;
+    EXPECT_FALSE(doc->IsRiverConnectable(4, 3));
+    doc->RebuildRiverLinks();
+    EXPECT_EQ(0, doc->CellA(3, 3)->river);
 }
 
 TEST_F(DocumentTest, MoveCostAndRelations) {

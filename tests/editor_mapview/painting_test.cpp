@@ -125,6 +125,24 @@ TEST_F(EditorMapTest, ARoadDrawnAsALineLinksItsCellsInAChain) {
     for (int col = 2; col <= 5; ++col) EXPECT_EQ(doc->CellA(col, 4)->roadLinks, 0);
 }
 
+TEST_F(EditorMapTest, ARiverDrawnIntoARiverRowJoinsItAndEndsAtALake) {
+    const int kRiverRow = 14, kLake = 16;
+    FillLand(EditorLands::kPlain);
+    for (const auto& c : {std::make_pair(4, kRiverRow), std::make_pair(5, kLake)}) {
+        doc->CellA(c.first, 4)->land = static_cast<uint8_t>(c.second);
+        doc->CellA(c.first, 4)->image = state->FindLand(c.second)->image;
+    }
+    SelectLand(kRiverRow);
+    doc->tool.drawKind = 0;  // a pen with a river draws a line
+    Press(2, 4);
+    Drag(5, 4);
+    Release();
+    const int west = 1 << kHexWest, east = 1 << kHexEast;
+    EXPECT_EQ(doc->CellA(3, 4)->river & 0x3F, east | west);
+    EXPECT_EQ(doc->CellA(4, 4)->river & 0x3F, east | west);  // the river row joins on both sides
+    EXPECT_EQ(doc->CellA(5, 4)->river & 0x3F, 0);            // the lake is the water it runs into
+}
+
 TEST_F(EditorMapTest, AFillPaintsTheConnectedRegionOnly) {
     // A ring of sea around (10, 10) keeps the fill inside it.
     SelectLand(EditorLands::kSea);

@@ -116,6 +116,61 @@ TEST_F(PlacementChoiceTest, AStoredTroopIsPickedThroughTheNestedPopup) {
     EXPECT_EQ(prompts.Pending(), 0u);
 }
 
+// The entries are owner-drawn buttons that the popup itself paints: a white row, whatever
+// the dialog's own colour.
+TEST_F(PlacementChoiceTest, ThePopupDrawsItsEntries) {
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.troopTool = 2;
+    COLORREF painted = CLR_INVALID;
+    prompts.Push([&](const swCPromptRequest& popup) {
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 260, 18);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT row = {0, 0, 260, 18};
+        FillRect(dc, &row, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = kChoiceFirstEntry;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.hwndItem = GetDlgItem(popup.dialog, kChoiceFirstEntry);
+        item.hDC = dc;
+        item.rcItem = row;
+        SendMessageA(popup.dialog, WM_DRAWITEM, kChoiceFirstEntry, reinterpret_cast<LPARAM>(&item));
+        painted = GetPixel(dc, 255, 1);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        return 0;
+    });
+    Press(4, 4);
+    Release();
+    EXPECT_EQ(painted, RGB(255, 255, 255));
+}
+
+// A troop standing on a building leaves no room to place another there, but the new one can
+// still be stored: the choice opens, and its building's arrow offers "store here".
+TEST_F(PlacementChoiceTest, ATroopIsStoredBesideOneStandingOnTheBuilding) {
+    doc->tool.weaponId = kTank;
+    const int tank = doc->PlaceToolTroop(4, 4, false);
+    ASSERT_GE(tank, 0);
+    doc->tool.weaponId = kInfantry;
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.troopTool = 0;
+    std::vector<uint32_t> offered;
+    map->chooseCandidate = [&](const std::vector<uint32_t>& entries, int mode) -> int64_t {
+        offered = entries;
+        EXPECT_EQ(mode, QMRMECChoiceModePlace);
+        return ExpandChoice(*doc, Building(4, 4), mode).back();
+    };
+    Press(4, 4);
+    Release();
+    EXPECT_EQ(offered, (std::vector<uint32_t>{Building(4, 4), Troop(0, tank)}));
+    EXPECT_EQ(doc->CollectStoredTroops(4, 4).size(), 3u);
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
+
 // While the choice is open the palettes cannot change the tool under it.
 TEST_F(PlacementChoiceTest, ThePalettesWaitWhileTheChoiceIsOpen) {
     std::vector<bool> told;

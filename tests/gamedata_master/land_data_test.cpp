@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data_folder_fixture.h"
+#include "gamedata/LandRiverFlag.h"
 #include "gamedata/QMRCGameState.h"
 #include "master_lines.h"
 #include "support/prompt_answers.h"
@@ -105,6 +106,15 @@ TEST_F(LandData, ColumnsOfOneRecord) {
     EXPECT_EQ(r->image, 13);
     EXPECT_EQ(r->flags, LandFlagConcealing | LandFlagAirfield | LandFlagRoadAllowed);
     EXPECT_EQ(r->mineFlags, SeaMineAllowed);
+}
+
+TEST_F(LandData, NoRiverJoinIsTheLastColumn) {
+    // A file written before the column existed reads as if no row had the flag.
+    Load(LandLine("川", "河川", 4).Set(103, "○").Set(108, "○").Text() +
+         LandLine("湖", "基本地形", 4).Set(103, "○").Text());
+    EXPECT_EQ(state_.FindLand(0)->mineFlags, LandNoRiverJoin);
+    EXPECT_EQ(state_.FindLand(0)->flags, LandFlagBridgeable);
+    EXPECT_EQ(state_.FindLand(1)->mineFlags, 0);
 }
 
 TEST_F(LandData, RowsBeyondAByteAreRefused) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "data_folder_fixture.h"
@@ -199,12 +200,15 @@ TEST(LegacyExchange, OldNumbersBecomeWeaponsOfTheBundledSet) {
     QMRCGameState state;
     CurrentGameState current(state, GameFolder());
     state.Initialize();
-    // Every pair of every table names a weapon of the set.
+    // Every pair of every table names a weapon of the set, or an id of the older products'
+    // own conversions that the set does not have.
+    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 3887, 4796};
     for (int kind = 1; kind <= 3; ++kind) {
         int count = 0;
         const LegacyWeaponPair* table = GetLegacyWeaponTable(kind, count);
         ASSERT_GT(count, 0);
-        for (int i = 0; i < count; ++i) EXPECT_NE(state.GetWeapon(table[i].value), nullptr) << kind << ":" << i;
+        for (int i = 0; i < count; ++i)
+            EXPECT_NE(state.GetWeapon(table[i].value) == nullptr, notOurs.count(table[i].value) == 0) << kind << ":" << i;
     }
     const struct {
         const char* magic;
@@ -229,4 +233,11 @@ TEST(LegacyExchange, OldNumbersBecomeWeaponsOfTheBundledSet) {
         EXPECT_TRUE(r->Has(c.expected)) << c.magic;
     }
     EXPECT_TRUE(prompts.Prompts().empty());
+    // Old number 0 stands for a weapon our set does not have: the type is refused, and said so.
+    ScratchFolder folder;
+    folder.Write("old.upd", UpdFile("VHS2003UPD000000", Type("旧", {39, 0})));
+    prompts.Push(IDOK);
+    EXPECT_EQ(state.ImportProductionType((folder.Path() + "old.upd").c_str(), 161), -1);
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].text, "本製品に含まれていない兵器データが使用されています。");
 }

@@ -583,7 +583,7 @@ bool SourceParser::Finish() {
     std::vector<RiverRole> roles(out_.cells.size());
     for (size_t i = 0; i < out_.cells.size(); ++i) {
         const BuilderLand& land = master_.Land(out_.cells[i].land);
-        roles[i] = RiverRoleOf(land.kind, land.bridgeable);
+        roles[i] = RiverRoleOf(land.kind, land.bridgeable, land.noRiverJoin);
     }
     const std::vector<uint8_t> rivers = ComputeRiverJoins(out_.map.width, out_.map.height, roles);
     for (size_t i = 0; i < out_.cells.size(); ++i) out_.cells[i].river = rivers[i];

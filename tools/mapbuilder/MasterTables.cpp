@@ -114,7 +114,8 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         return false;
 
     std::vector<int> c;
-    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed", "land_mine", "sea_mine"}, c, error))
+    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed", "land_mine", "sea_mine", "no_river_join"}, c,
+                 error))
         return false;
     for (const auto& row : land.rows) {
         BuilderLand l;
@@ -124,6 +125,7 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         l.bridgeable = Int(row, c[3]) != 0;
         l.landMines = Int(row, c[4]) != 0;
         l.seaMines = Int(row, c[5]) != 0;
+        l.noRiverJoin = Int(row, c[6]) != 0;
         if (l.kind < 0) {
             error = "land.csv: unknown kind of " + l.name;
             return false;

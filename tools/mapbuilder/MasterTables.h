@@ -12,6 +12,7 @@ struct BuilderLand {
     int kind = 0;
     int image = 0;
     bool bridgeable = false;  // rivers run into it (and bridges may cross it)
+    bool noRiverJoin = false;  // ... but not when this is set: it has river joins of its own
     bool landMines = false;   // land mines may be laid on it
     bool seaMines = false;    // sea mines may be laid on it
     std::array<int, 26> moveCost{};  // 0 = impassable, by move type
