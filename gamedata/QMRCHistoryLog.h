@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCByteStream.h"
 
 #pragma pack(push, 1)
 struct HistoryRecord {
-    uint8_t kind;            // HistoryEventKind
+    uint8_t kind;            // HistoryKind
     uint8_t unused1;
     uint16_t turn;
     uint16_t flags;          // kinds 14 and 15: 1 for a one-way exchange
@@ -194,12 +195,12 @@ private:
     }
 
     // A zeroed record of the kind with participant 0 filled; false without a troop.
-    bool Begin(HistoryRecord& r, int kind, int code, int index);
+    bool Begin(HistoryRecord& r, HistoryKind kind, int code, int index);
     void FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex, int column, int row);
-    void AddSimple(int kind, int country, int index);
-    void AddBuildingWork(int kind, int country, int index, int after, int before, int maximum,
+    void AddSimple(HistoryKind kind, int country, int index);
+    void AddBuildingWork(HistoryKind kind, int country, int index, int after, int before, int maximum,
                          int ownerPlusOne, int landType);
-    void AddMineEvent(int kind, int country, int index, int column, int row, int machinesBefore,
+    void AddMineEvent(HistoryKind kind, int country, int index, int column, int row, int machinesBefore,
                       int machinesAfter, int strengthBefore, int strengthAfter);
     void SetTarget(HistoryRecord& r, int column, int row);
 

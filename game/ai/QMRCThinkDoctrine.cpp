@@ -14,15 +14,11 @@
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "gamedata/WeaponRecord.h"
 
 std::atomic<unsigned char> ThinkClickFlag{0};
 
 namespace {
-const uint16_t kWeaponClearsLandMines = 0x0001;
-const uint16_t kWeaponSweepsSeaMines = 0x0002;
-const uint16_t kWeaponCaptures = 0x0080;
-const uint16_t kWeaponRepairs = 0x0100;
-const uint16_t kWeaponEngineering = 0x1000;
 
 [[noreturn]] void EndTurn(int code) { throw QMRCThinkProcActionExp{code}; }
 }  // namespace
@@ -51,13 +47,13 @@ bool QMRCThinkDoctrine::Matches(int selector, int troop) const {
     if (selector >= 0 && selector < kSelectAny) return weapon->unitClass == selector;
     switch (selector) {
     case kSelectAny: return true;
-    case kSelectCaptures: return (weapon->flags & kWeaponCaptures) != 0;
-    case kSelectRepairs: return (weapon->flags & kWeaponRepairs) != 0;
-    case kSelectEngineers: return (weapon->flags & kWeaponEngineering) != 0;
+    case kSelectCaptures: return (weapon->flags & WeaponCanCapture) != 0;
+    case kSelectRepairs: return (weapon->flags & WeaponCanRepair) != 0;
+    case kSelectEngineers: return (weapon->flags & WeaponEngineer) != 0;
     case kSelectArmed: return world_.game.troopRules.HasUsableSlot(country_, troop, true, false);
-    case kSelectMineClearers: return (weapon->flags & (kWeaponClearsLandMines | kWeaponSweepsSeaMines)) != 0;
-    case kSelectLandMines: return (weapon->flags & kWeaponClearsLandMines) != 0;
-    case kSelectSeaMines: return (weapon->flags & kWeaponSweepsSeaMines) != 0;
+    case kSelectMineClearers: return (weapon->flags & (WeaponClearsLandMines | WeaponSweepsSeaMines)) != 0;
+    case kSelectLandMines: return (weapon->flags & WeaponClearsLandMines) != 0;
+    case kSelectSeaMines: return (weapon->flags & WeaponSweepsSeaMines) != 0;
     default: return false;
     }
 }

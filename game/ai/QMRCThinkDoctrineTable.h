@@ -2,6 +2,9 @@
 // runner walks the rows in order and, for each, the side's troops that match the selector.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+
+#include "game/ai/ThinkActionKind.h"
 
 // Selectors: 0-56 a weapon unit class; above them the troop kinds below.
 enum QMRCDoctrineSelector : int16_t {
@@ -16,13 +19,16 @@ enum QMRCDoctrineSelector : int16_t {
 };
 
 struct DoctrineRecord {
+    constexpr DoctrineRecord(int16_t rowSelector, std::initializer_list<ThinkActionKind> rowKinds)
+        : selector(rowSelector), kinds() {
+        int k = 0;
+        for (ThinkActionKind kind : rowKinds) kinds[k++] = static_cast<int16_t>(kind);
+    }
     int16_t selector;
     int16_t kinds[12];  // action kinds, 0 an empty entry; the empty entries come last
 };
 
 const int kDoctrineRowCount = 130;
-const int kLastActionKind = 45;
-const int kActionKindWithoutAction = 34;
 
 extern const DoctrineRecord ThinkDoctrineTable[kDoctrineRowCount];
 // The civilian side's one row.

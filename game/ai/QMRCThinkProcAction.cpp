@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "gamedata/HexGeometry.h"
+#include "gamedata/WeaponRecord.h"
 
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "game/rules/commands/QMRCCommandRules.h"
@@ -24,10 +25,6 @@
 #include "game/ai/maps/QMRCRegionMap.h"
 
 namespace {
-const int kWeaponCanCapture = 0x0080;
-const int kWeaponClearsLandMines = 0x0001;
-const int kWeaponSweepsSeaMines = 0x0002;
-const int kWeaponEngineering = 0x1000;
 const int kSurfaceLayer = 4;
 const int kCapitalThreatBonus = 200;
 const int kBuildingThreatBonus = 100;
@@ -276,7 +273,7 @@ bool QMRCThinkProcAction::IsPortBlocked() {
     const TroopRecord* troop = Self();
     const WeaponRecord* weapon = Weapon();
     if (!troop || !weapon || weapon->altitude != kSurfaceLayer || !troop->HasFlag(TroopRecord::kStored) ||
-        (weapon->flags & kWeaponSweepsSeaMines))
+        (weapon->flags & WeaponSweepsSeaMines))
         return false;
     const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
     for (int side = 0; side < 6; ++side) {
@@ -300,7 +297,7 @@ CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, b
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return kCommandNone;
     CommandKind command = kCommandNone;
-    if (goal == kGoalCapture && (weapon->flags & kWeaponCanCapture)) {
+    if (goal == kGoalCapture && (weapon->flags & WeaponCanCapture)) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
         if (b && b->IsIntact() && (b->owner == 0 || world_.board.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
     } else if (atTarget) {
@@ -321,9 +318,9 @@ CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, b
         case kGoalClearMines: command = kCommandClearMines; break;
         case kGoalSweepMines: command = kCommandSweepMines; break;
         case kGoalAnyMines:
-            if (weapon->flags & kWeaponClearsLandMines)
+            if (weapon->flags & WeaponClearsLandMines)
                 command = kCommandClearMines;
-            else if (weapon->flags & kWeaponSweepsSeaMines)
+            else if (weapon->flags & WeaponSweepsSeaMines)
                 command = kCommandSweepMines;
             break;
         default: break;
@@ -332,7 +329,7 @@ CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, b
     // Where no command applies an engineer with stock builds road along its way; a bridge
     // or capture goal away from its site is a plain move.
     const bool plainAway = !atTarget && (goal == kGoalBridge || goal == kGoalCapture);
-    if (command == kCommandNone && !plainAway && (weapon->flags & kWeaponEngineering) &&
+    if (command == kCommandNone && !plainAway && (weapon->flags & WeaponEngineer) &&
         world_.game.troopRules.GetEngineerStock(country_, troop_) >= 1)
         command = kCommandRoad;
     return command;
@@ -567,7 +564,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
             if (!world_.state.GetTroopWeapon(target->weaponId, tw)) continue;
             const int c = std::min(std::max(tw.targetClass, 0), kTargetClasses - 1);
             // The capture threat costs a search: asked only of targets within reach.
-            const auto captureBonus = [&] { return (tw.flags & kWeaponCanCapture) ? CaptureThreatBonus(code, t) : 0; };
+            const auto captureBonus = [&] { return (tw.flags & WeaponCanCapture) ? CaptureThreatBonus(code, t) : 0; };
             if (reachStanding[c] > 0 && d <= reachStanding[c]) {
                 const int isolation = GetTargetIsolation(at.column, at.row);
                 if (isolation > limit) continue;
@@ -889,7 +886,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     const WeaponRecord* weapon = t ? world_.WeaponOf(*t) : nullptr;
     if (other == troop_ || !QMRCThinkWorld::IsActive(t) || !weapon || !world_.commands) return false;
     if (t->HasFlag(TroopRecord::kActed)) return false;
-    if (weapon->flags & kWeaponCanCapture) {
+    if (weapon->flags & WeaponCanCapture) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(t->column, t->row);
         if (b && (b->owner == 0 || !world_.board.IsAllied(country_, b->owner - 1))) return false;
     }

@@ -7,6 +7,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
+#include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -51,43 +52,25 @@ std::string Strength(int pair, int second) {
 int LowOf(int32_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int HighOf(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
+// The entry's event word; null for a kind without one.
 const char* EventWord(const HistoryRecord& r) {
+    if (r.kind >= kHistoryKindCount) return nullptr;
     const int low = LowOf(r.value), high = HighOf(r.value);
+    bool done = true;
     switch (r.kind) {
-    case 0: return "生産完了";
-    case 1: return (low & 0xFFFF) == r.side1 ? "修復完了" : "修復実行";
-    case 2: return "変形完了";
-    case 3: return low == 0 ? "占領完了" : "占領実行";
-    case 4: return r.value == 1 ? "補給完了" : "補給不可";
-    case 5: return r.weapon1 == 1 ? "補充完了" : "補充実行";
-    case 6: return high == low ? "交換不可" : "交換完了";
-    case 7: return r.value == -1 ? "合流失敗" : "合流完了";
-    case 8: return r.value == -1 ? "分散失敗" : "分散完了";
-    case 9: return "設営完了";
-    case 10: return "架橋完了";
-    case 11: return "自爆　　";
-    case 12: return low == 0 ? "破壊完了" : "破壊実行";
-    case 13: return "妨害開始";
-    case 14: return "戦闘発生";
-    case 15: return "誤射発生";
-    case 16: return "機雷掃海";
-    case 17: return "部隊解散";
-    case 18: return "機雷作動";
-    case 19: return "ﾐｻｲﾙ発射";
-    case 20: return "地雷作動";
-    case 21:
-    case 22: return "燃料切れ";
-    case 23: return "生産開始";
-    case 24: return "増援登場";
-    case 25: return r.weapon1 == 1 ? "修理完了" : "修理実行";
-    case 26: return "道路施設";
-    case 27: return (low & 0xFFFF) == r.side1 ? "補強完了" : "補強実行";
-    case 28: return "地上攻撃";
-    case 29: return "地雷除去";
-    case 30: return "誤射発生";
-    case 31: return "輸送完了";
-    default: return nullptr;
+    case kHistoryBuildingRepair:
+    case kHistoryBuildingReinforce: done = (low & 0xFFFF) == r.side1; break;
+    case kHistoryOccupation:
+    case kHistoryDestruction: done = low == 0; break;
+    case kHistorySupply: done = r.value == 1; break;
+    case kHistoryReplenish:
+    case kHistoryTroopRepair: done = r.weapon1 == 1; break;
+    case kHistoryArmExchange: done = high != low; break;
+    case kHistoryMerge:
+    case kHistorySplit: done = r.value != -1; break;
+    default: break;
     }
+    return done ? kHistoryKindWords[r.kind].done : kHistoryKindWords[r.kind].other;
 }
 
 }  // namespace
@@ -157,20 +140,20 @@ void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
         return at + 24;
     };
     switch (r_.kind) {
-    case 2:
+    case kHistoryTransform:
         x = Participant(1, x, false, false);
         Participant(0, separator(x, " → "), false, false);
         break;
-    case 11:
+    case kHistorySelfDestruct:
         x = Participant(0, x, false, false);
         Participant(1, separator(x, " -> "), false, false);
         break;
-    case 14:
-    case 15:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire:
         x = Participant(0, x, false, false);
         Participant(1, separator(x, r_.flags == 0 ? " vs " : " → "), false, false);
         break;
-    case 19:
+    case kHistoryMissileLaunch:
         if ((r_.side0 & 0x0F) >= 8) {
             LandIcon(x, r_.weapon0 & 0xFF, r_.weapon0 >> 8);
             x = x0 + 66;
@@ -181,8 +164,8 @@ void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
         LandIcon(x, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         Text(x + 17, Name(r_, 1).c_str());
         break;
-    case 28:
-    case 30:
+    case kHistoryGroundAttack:
+    case kHistoryGroundFriendlyFire:
         x = Participant(0, x, false, false);
         x = separator(x, " vs ");
         LandIcon(x, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
@@ -199,13 +182,13 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
     const int second = r_.value2 & 0xFFFF, secondHigh = (static_cast<uint32_t>(r_.value2) >> 16) & 0xFFFF;
     auto text = [&](int x, const std::string& s) { Text(x, s.c_str()); };
     switch (r_.kind) {
-    case 1:
-    case 12:
-    case 27:
+    case kHistoryBuildingRepair:
+    case kHistoryDestruction:
+    case kHistoryBuildingReinforce:
         LandIcon(x0, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         text(x0 + 17, Format("耐久度 %d → %d", high, low));
         break;
-    case 3:
+    case kHistoryOccupation:
         LandIcon(x0, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         if (low == 0) {
             Text(x0 + 17, " → ");
@@ -214,23 +197,23 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
             text(x0 + 17, Format(" %d → %d", high, low));
         }
         break;
-    case 4:
+    case kHistorySupply:
         if (r_.value == 0) Text(x0, "軍資金不足");
         break;
-    case 5: text(x0, Format("機数 %d → %d", high, low)); break;
-    case 6:
+    case kHistoryReplenish: text(x0, Format("機数 %d → %d", high, low)); break;
+    case kHistoryArmExchange:
         if (high != low) text(x0, Format("PACK%d → PACK%d", high + 1, low + 1));
         break;
-    case 7:
-    case 8:
+    case kHistoryMerge:
+    case kHistorySplit:
         if (r_.value != -1)
-            text(x0, Format(r_.kind == 7 ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
+            text(x0, Format(r_.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
         break;
-    case 11:
-    case 14:
-    case 15: {
+    case kHistorySelfDestruct:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire: {
         int x = x0;
-        if (r_.kind == 11 || r_.flags == 0) {
+        if (r_.kind == kHistorySelfDestruct || r_.flags == 0) {
             const int end = Participant(0, x0, true, false);
             const std::string s = Visible(0) ? Strength(low & 0xFFFF, second) : kHidden;
             text(end + 1, s);
@@ -240,12 +223,12 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         text(end + 1, Visible(1) ? Strength(high & 0xFFFF, secondHigh) : kHidden);
         break;
     }
-    case 16:
-    case 29:
-        Text(x0, r_.side1 != 0 ? (r_.kind == 16 ? "掃海完了" : "除去完了") : "未確認");
+    case kHistorySeaMineSweep:
+    case kHistoryMineRemoval:
+        Text(x0, r_.side1 != 0 ? (r_.kind == kHistorySeaMineSweep ? "掃海完了" : "除去完了") : "未確認");
         break;
-    case 18:
-    case 20: {
+    case kHistorySeaMineHit:
+    case kHistoryLandMineHit: {
         const int end = Participant(0, x0, true, false);
         std::string s = kHidden;
         if (Visible(0))
@@ -254,13 +237,13 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         text(end + 1, s);
         break;
     }
-    case 19: text(x0, Format("残ミサイル数 %d", r_.value)); break;
-    case 21: Text(x0, "墜落"); break;
-    case 22: Text(x0, "燃料残 0"); break;
-    case 25: text(x0, Format("耐久度 %d → %d", high, low)); break;
-    case 26: text(x0, Format("%3d,%3d → %3d,%3d", low, high, r_.column, r_.row)); break;
-    case 28:
-    case 30: {
+    case kHistoryMissileLaunch: text(x0, Format("残ミサイル数 %d", r_.value)); break;
+    case kHistoryCrash: Text(x0, "墜落"); break;
+    case kHistoryFuelOut: Text(x0, "燃料残 0"); break;
+    case kHistoryTroopRepair: text(x0, Format("耐久度 %d → %d", high, low)); break;
+    case kHistoryRoad: text(x0, Format("%3d,%3d → %3d,%3d", low, high, r_.column, r_.row)); break;
+    case kHistoryGroundAttack:
+    case kHistoryGroundFriendlyFire: {
         const int end = Participant(0, x0, true, false);
         const std::string s = Visible(0) ? Strength(low & 0xFFFF, 0) : kHidden;
         text(end + 1, s);
@@ -269,7 +252,7 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         Text(after + 1, kHidden);
         break;
     }
-    case 31: {
+    case kHistoryTransportDone: {
         const int end = Participant(1, x0, false, false);
         text(end, Visible(1) ? Format("%2d", r_.value) : std::string(" ?"));
         break;
@@ -308,50 +291,50 @@ int MeasureHistoryParticipant(const HistoryRecord& r, int slot, int viewer) {
 int MeasureHistoryEventText(const HistoryRecord& r, int viewer) {
     const int p0 = MeasureHistoryParticipant(r, 0, viewer);
     switch (r.kind) {
-    case 2:
-    case 11:
-    case 14:
-    case 15: return p0 + MeasureHistoryParticipant(r, 1, viewer) + 73;
-    case 19: return (r.side0 & 0x0F) >= 8 ? 149 : p0 + 132;
-    case 28:
-    case 30: return p0 + 6 * Bytes(Name(r, 1)) + 90;
-    default: return r.kind >= 32 ? 0 : p0 + 49;
+    case kHistoryTransform:
+    case kHistorySelfDestruct:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire: return p0 + MeasureHistoryParticipant(r, 1, viewer) + 73;
+    case kHistoryMissileLaunch: return (r.side0 & 0x0F) >= 8 ? 149 : p0 + 132;
+    case kHistoryGroundAttack:
+    case kHistoryGroundFriendlyFire: return p0 + 6 * Bytes(Name(r, 1)) + 90;
+    default: return r.kind >= kHistoryKindCount ? 0 : p0 + 49;
     }
 }
 
 int MeasureHistoryResultText(const HistoryRecord& r, int viewer) {
     const int low = LowOf(r.value), high = HighOf(r.value);
     switch (r.kind) {
-    case 1:
-    case 12:
-    case 27: return 6 * Bytes(Format("耐久度 %d → %d", high, low)) + 17;
-    case 3: return low == 0 ? 57 : 6 * Bytes(Format(" %d → %d", high, low)) + 17;
-    case 4: return r.value == 0 ? 60 : 0;
-    case 5: return 6 * Bytes(Format("機数 %d → %d", high, low));
-    case 6: return high == low ? 0 : 6 * Bytes(Format("PACK%d → PACK%d", high + 1, low + 1));
-    case 7:
-    case 8:
+    case kHistoryBuildingRepair:
+    case kHistoryDestruction:
+    case kHistoryBuildingReinforce: return 6 * Bytes(Format("耐久度 %d → %d", high, low)) + 17;
+    case kHistoryOccupation: return low == 0 ? 57 : 6 * Bytes(Format(" %d → %d", high, low)) + 17;
+    case kHistorySupply: return r.value == 0 ? 60 : 0;
+    case kHistoryReplenish: return 6 * Bytes(Format("機数 %d → %d", high, low));
+    case kHistoryArmExchange: return high == low ? 0 : 6 * Bytes(Format("PACK%d → PACK%d", high + 1, low + 1));
+    case kHistoryMerge:
+    case kHistorySplit:
         if (r.value == -1) return 0;
-        return 6 * Bytes(Format(r.kind == 7 ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
-    case 19: return 6 * Bytes(Format("残ミサイル数 %d", r.value));
-    case 25: return 6 * Bytes(Format("耐久度 %d → %d", high, low));
-    case 11:
-    case 14:
-    case 15: {
+        return 6 * Bytes(Format(r.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
+    case kHistoryMissileLaunch: return 6 * Bytes(Format("残ミサイル数 %d", r.value));
+    case kHistoryTroopRepair: return 6 * Bytes(Format("耐久度 %d → %d", high, low));
+    case kHistorySelfDestruct:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire: {
         int first = 0;
-        if (!(r.kind != 11 && r.flags != 0)) first = (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
+        if (!(r.kind != kHistorySelfDestruct && r.flags != 0)) first = (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
         return first + (static_cast<uint32_t>(r.value2) > 65535 && SeenBy(r, 1, viewer) ? 131 : 65);
     }
-    case 16:
-    case 29: return r.side1 != 0 ? 48 : 36;
-    case 18:
-    case 20: return (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
-    case 21: return 24;
-    case 22: return 114;
-    case 26: return 108;
-    case 28:
-    case 30: return 142;
-    case 31: return MeasureHistoryParticipant(r, 1, viewer) + 12;
+    case kHistorySeaMineSweep:
+    case kHistoryMineRemoval: return r.side1 != 0 ? 48 : 36;
+    case kHistorySeaMineHit:
+    case kHistoryLandMineHit: return (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
+    case kHistoryCrash: return 24;
+    case kHistoryFuelOut: return 114;
+    case kHistoryRoad: return 108;
+    case kHistoryGroundAttack:
+    case kHistoryGroundFriendlyFire: return 142;
+    case kHistoryTransportDone: return MeasureHistoryParticipant(r, 1, viewer) + 12;
     default: return 0;
     }
 }

@@ -17,6 +17,7 @@
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -25,16 +26,34 @@ const char* const QMRCHistoryOptionWindow::kClassName = "QMRC_HISTORYOPTIONWINDO
 
 #define KIND(k) (1u << (k))
 const QMRCHistoryGroup kHistoryGroups[28] = {
-    {"生産", KIND(0) | KIND(23)}, {"増援登場", KIND(24)},      {"輸送完了", KIND(31)},
-    {"燃料切れ", KIND(21) | KIND(22)}, {"戦闘", KIND(14) | KIND(28)}, {"射撃", KIND(19)},
-    {"自爆", KIND(11)},           {"誤射", KIND(15) | KIND(30)}, {"地雷作動", KIND(20)},
-    {"機雷作動", KIND(18)},       {"占領", KIND(3)},           {"変形", KIND(2)},
-    {"破壊", KIND(12)},           {"修復", KIND(1)},           {"補強", KIND(27)},
-    {"合流", KIND(7)},            {"分散", KIND(8)},           {"武装交換", KIND(6)},
-    {"妨害", KIND(13)},           {"ﾄｰﾁｶ設営", KIND(9)},       {"架橋", KIND(10)},
-    {"道路施設", KIND(26)},       {"補給", KIND(4)},           {"補充", KIND(5)},
-    {"修理", KIND(25)},           {"解散", KIND(17)},          {"地雷除去", KIND(29)},
-    {"機雷掃海", KIND(16)},
+    {"生産", KIND(kHistoryProduced) | KIND(kHistoryProductionStart)},
+    {"増援登場", KIND(kHistoryReinforcementsArrived)},
+    {"輸送完了", KIND(kHistoryTransportDone)},
+    {"燃料切れ", KIND(kHistoryCrash) | KIND(kHistoryFuelOut)},
+    {"戦闘", KIND(kHistoryBattle) | KIND(kHistoryGroundAttack)},
+    {"射撃", KIND(kHistoryMissileLaunch)},
+    {"自爆", KIND(kHistorySelfDestruct)},
+    {"誤射", KIND(kHistoryFriendlyFire) | KIND(kHistoryGroundFriendlyFire)},
+    {"地雷作動", KIND(kHistoryLandMineHit)},
+    {"機雷作動", KIND(kHistorySeaMineHit)},
+    {"占領", KIND(kHistoryOccupation)},
+    {"変形", KIND(kHistoryTransform)},
+    {"破壊", KIND(kHistoryDestruction)},
+    {"修復", KIND(kHistoryBuildingRepair)},
+    {"補強", KIND(kHistoryBuildingReinforce)},
+    {"合流", KIND(kHistoryMerge)},
+    {"分散", KIND(kHistorySplit)},
+    {"武装交換", KIND(kHistoryArmExchange)},
+    {"妨害", KIND(kHistoryJamming)},
+    {"ﾄｰﾁｶ設営", KIND(kHistoryPillbox)},
+    {"架橋", KIND(kHistoryBridge)},
+    {"道路施設", KIND(kHistoryRoad)},
+    {"補給", KIND(kHistorySupply)},
+    {"補充", KIND(kHistoryReplenish)},
+    {"修理", KIND(kHistoryTroopRepair)},
+    {"解散", KIND(kHistoryDisband)},
+    {"地雷除去", KIND(kHistoryMineRemoval)},
+    {"機雷掃海", KIND(kHistorySeaMineSweep)},
 };
 #undef KIND
 

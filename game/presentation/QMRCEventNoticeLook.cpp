@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-
-// The history kinds of the building events, as the action history records them.
-const int kEventRepair = 1, kEventOccupation = 3, kEventDestruction = 12, kEventReinforcement = 27;
 
 const int kFirstBuildingType = 31, kLastPictureType = 51;
 const int kCellFallback = 3, kCellTemporaryBridge = 18, kCellPillbox = 19;
@@ -32,10 +30,10 @@ bool DescribeBuildingNotice(const QMRCGameState& state, int historyKind, int lan
                             int actingCountry, QMRCNoticeLook& look) {
     look = QMRCNoticeLook();
     switch (historyKind) {
-    case kEventOccupation: look.family = NoticeOccupation; break;
-    case kEventDestruction: look.family = NoticeDestruction; break;
-    case kEventRepair: look.family = NoticeRepair; break;
-    case kEventReinforcement: look.family = NoticeReinforcement; break;
+    case kHistoryOccupation: look.family = NoticeOccupation; break;
+    case kHistoryDestruction: look.family = NoticeDestruction; break;
+    case kHistoryBuildingRepair: look.family = NoticeRepair; break;
+    case kHistoryBuildingReinforce: look.family = NoticeReinforcement; break;
     default: return false;
     }
     look.file = kFiles[look.family];

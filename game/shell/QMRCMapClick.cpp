@@ -10,6 +10,7 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
+#include "game/rules/commands/CommandTargetHex.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/search/QMRCMissileSearches.h"
@@ -28,7 +29,6 @@ const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
 
 uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
-int PackHex(int column, int row) { return row * 65536 + column; }
 
 }  // namespace
 

@@ -176,24 +176,19 @@ void PumpMessages() {
 }  // namespace
 
 void TallyRulesHistory(const QMRCHistoryLog& history, int first, CvcRulesTally& tally) {
-    // Record kinds of the action history.
-    enum {
-        kBuildingRepair = 1, kSupply = 4, kReplenish = 5, kSeaMineSweep = 16, kSeaMineHit = 18,
-        kMissileLaunch = 19, kLandMineHit = 20, kTroopRepair = 25, kBuildingReinforce = 27, kMineRemoval = 29,
-    };
     history.Read([&](const QMRCHistoryLog& log) {
         for (int i = std::max(0, first); i < log.Count(); ++i) {
             switch (log.Get(i)->kind) {
-            case kSupply: ++tally.supplies; break;
-            case kReplenish:
-            case kTroopRepair: ++tally.troopRepairs; break;
-            case kBuildingRepair:
-            case kBuildingReinforce: ++tally.buildingRepairs; break;
-            case kMissileLaunch: ++tally.missileLaunches; break;
-            case kMineRemoval:
-            case kSeaMineSweep: ++tally.minesCleared; break;
-            case kLandMineHit:
-            case kSeaMineHit: ++tally.mineHits; break;
+            case kHistorySupply: ++tally.supplies; break;
+            case kHistoryReplenish:
+            case kHistoryTroopRepair: ++tally.troopRepairs; break;
+            case kHistoryBuildingRepair:
+            case kHistoryBuildingReinforce: ++tally.buildingRepairs; break;
+            case kHistoryMissileLaunch: ++tally.missileLaunches; break;
+            case kHistoryMineRemoval:
+            case kHistorySeaMineSweep: ++tally.minesCleared; break;
+            case kHistoryLandMineHit:
+            case kHistorySeaMineHit: ++tally.mineHits; break;
             default: break;
             }
         }

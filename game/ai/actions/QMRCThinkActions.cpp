@@ -22,6 +22,7 @@
 #include "game/ai/actions/QMRCThinkActionsTransport.h"
 #include "game/ai/actions/QMRCThinkActionsWorks.h"
 #include "game/ai/QMRCThinkDoctrineTable.h"
+#include "game/ai/ThinkActionKind.h"
 #include "game/rules/search/QMRCCapitalHexSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/commands/QMRCGameCommands.h"
@@ -41,67 +42,86 @@ const int kNoTurns = 999;
 const int kAdvanceBudget = 1000;
 const int kGroundLayer = 3;
 const int kLowAirLayer = 2;
+
+using ThinkActionFactory = QMRCThinkProcAction* (*)(QMRCThinkContext&, int country, int troop, int attitude);
+
+template <class Action>
+QMRCThinkProcAction* Make(QMRCThinkContext& context, int country, int troop, int attitude) {
+    return new Action(context, country, troop, attitude);
+}
+
+template <QMRCThinkActionFollow::Leaders whom>
+QMRCThinkProcAction* MakeFollow(QMRCThinkContext& context, int country, int troop, int attitude) {
+    return new QMRCThinkActionFollow(context, country, troop, attitude, whom);
+}
+
+struct ThinkActionEntry {
+    ThinkActionKind kind;
+    ThinkActionFactory create;
+};
+
+// Every kind with an action class, with its factory.
+const ThinkActionEntry kThinkActions[] = {
+    {ThinkActionKind::Scout, Make<QMRCThinkActionScout>},
+    {ThinkActionKind::Capture, Make<QMRCThinkActionCapture>},
+    {ThinkActionKind::FerryInfantry, Make<QMRCThinkActionFerryInfantry>},
+    {ThinkActionKind::EscortInfantry, Make<QMRCThinkActionEscortInfantry>},
+    {ThinkActionKind::ReinforceFront, Make<QMRCThinkActionReinforceFront>},
+    {ThinkActionKind::Resupply, Make<QMRCThinkActionResupply>},
+    {ThinkActionKind::AutoMove, Make<QMRCThinkActionAutoMove>},
+    {ThinkActionKind::Garrison, Make<QMRCThinkActionGarrison>},
+    {ThinkActionKind::Attack, Make<QMRCThinkActionAttack>},
+    {ThinkActionKind::BombBuilding, Make<QMRCThinkActionBombBuilding>},
+    {ThinkActionKind::ApproachBuilding, Make<QMRCThinkActionApproachBuilding>},
+    {ThinkActionKind::Advance, Make<QMRCThinkActionAdvance>},
+    {ThinkActionKind::NavalAdvance, Make<QMRCThinkActionNavalAdvance>},
+    {ThinkActionKind::EscortShip, Make<QMRCThinkActionEscortShip>},
+    {ThinkActionKind::EscortAircraft, Make<QMRCThinkActionEscortAircraft>},
+    {ThinkActionKind::FollowFighters, MakeFollow<QMRCThinkActionFollow::Fighters>},
+    {ThinkActionKind::FollowTanks, MakeFollow<QMRCThinkActionFollow::Tanks>},
+    {ThinkActionKind::FollowWarships, MakeFollow<QMRCThinkActionFollow::Warships>},
+    {ThinkActionKind::ReturnToBase, Make<QMRCThinkActionReturnToBase>},
+    {ThinkActionKind::Replenish, Make<QMRCThinkActionReplenish>},
+    {ThinkActionKind::RadarPost, Make<QMRCThinkActionRadarPost>},
+    {ThinkActionKind::Emplace, Make<QMRCThinkActionEmplace>},
+    {ThinkActionKind::CaptureInReach, Make<QMRCThinkActionCaptureInReach>},
+    {ThinkActionKind::BuildBridge, Make<QMRCThinkActionBuildBridge>},
+    {ThinkActionKind::ChooseLanding, Make<QMRCThinkActionChooseLanding>},
+    {ThinkActionKind::BoardTransport, Make<QMRCThinkActionBoardTransport>},
+    {ThinkActionKind::CarryTroops, Make<QMRCThinkActionCarryTroops>},
+    {ThinkActionKind::ReturnTransport, Make<QMRCThinkActionReturnTransport>},
+    {ThinkActionKind::Jam, Make<QMRCThinkActionJam>},
+    {ThinkActionKind::SupplyRun, Make<QMRCThinkActionSupplyRun>},
+    {ThinkActionKind::DemolishBuilding, Make<QMRCThinkActionDemolishBuilding>},
+    {ThinkActionKind::RepairBuilding, Make<QMRCThinkActionRepairBuilding>},
+    {ThinkActionKind::LinkSupplyLine, Make<QMRCThinkActionLinkSupplyLine>},
+    {ThinkActionKind::MergeFar, Make<QMRCThinkActionMergeFar>},
+    {ThinkActionKind::MergeNear, Make<QMRCThinkActionMergeNear>},
+    {ThinkActionKind::LaunchMissile, Make<QMRCThinkActionLaunchMissile>},
+    {ThinkActionKind::ClearMinesHere, Make<QMRCThinkActionClearMinesHere>},
+    {ThinkActionKind::GoClearMines, Make<QMRCThinkActionGoClearMines>},
+    {ThinkActionKind::ShellMinefield, Make<QMRCThinkActionShellMinefield>},
+    {ThinkActionKind::Evacuate, Make<QMRCThinkActionEvacuate>},
+    {ThinkActionKind::CivilianWander, Make<QMRCThinkActionCivilianWander>},
+    {ThinkActionKind::AreaFireNearEnemy, Make<QMRCThinkActionAreaFireNearEnemy>},
+    {ThinkActionKind::DemolishBridge, Make<QMRCThinkActionDemolishBridge>},
+    {ThinkActionKind::BombBridge, Make<QMRCThinkActionBombBridge>},
+};
+
+const ThinkActionEntry* FindThinkAction(int kind) {
+    for (const ThinkActionEntry& entry : kThinkActions)
+        if (static_cast<int>(entry.kind) == kind) return &entry;
+    return nullptr;
+}
+
 }  // namespace
 
 QMRCThinkProcAction* CreateThinkAction(int kind, QMRCThinkContext& context, int country, int troop, int attitude) {
-    switch (kind) {
-    case 1: return new QMRCThinkActionScout(context, country, troop, attitude);
-    case 2: return new QMRCThinkActionCapture(context, country, troop, attitude);
-    case 3: return new QMRCThinkActionFerryInfantry(context, country, troop, attitude);
-    case 4: return new QMRCThinkActionEscortInfantry(context, country, troop, attitude);
-    case 5: return new QMRCThinkActionReinforceFront(context, country, troop, attitude);
-    case 6: return new QMRCThinkActionResupply(context, country, troop, attitude);
-    case 7: return new QMRCThinkActionAutoMove(context, country, troop, attitude);
-    case 8: return new QMRCThinkActionGarrison(context, country, troop, attitude);
-    case 9: return new QMRCThinkActionAttack(context, country, troop, attitude);
-    case 10: return new QMRCThinkActionBombBuilding(context, country, troop, attitude);
-    case 11: return new QMRCThinkActionApproachBuilding(context, country, troop, attitude);
-    case 12: return new QMRCThinkActionAdvance(context, country, troop, attitude);
-    case 13: return new QMRCThinkActionNavalAdvance(context, country, troop, attitude);
-    case 14: return new QMRCThinkActionEscortShip(context, country, troop, attitude);
-    case 15: return new QMRCThinkActionEscortAircraft(context, country, troop, attitude);
-    case 16: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Fighters);
-    case 17: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Tanks);
-    case 18: return new QMRCThinkActionFollow(context, country, troop, attitude, QMRCThinkActionFollow::Warships);
-    case 19: return new QMRCThinkActionReturnToBase(context, country, troop, attitude);
-    case 20: return new QMRCThinkActionReplenish(context, country, troop, attitude);
-    case 21: return new QMRCThinkActionRadarPost(context, country, troop, attitude);
-    case 22: return new QMRCThinkActionEmplace(context, country, troop, attitude);
-    case 24: return new QMRCThinkActionBuildBridge(context, country, troop, attitude);
-    case 23: return new QMRCThinkActionCaptureInReach(context, country, troop, attitude);
-    case 25: return new QMRCThinkActionChooseLanding(context, country, troop, attitude);
-    case 26: return new QMRCThinkActionBoardTransport(context, country, troop, attitude);
-    case 27: return new QMRCThinkActionCarryTroops(context, country, troop, attitude);
-    case 28: return new QMRCThinkActionReturnTransport(context, country, troop, attitude);
-    case 29: return new QMRCThinkActionJam(context, country, troop, attitude);
-    case 30: return new QMRCThinkActionSupplyRun(context, country, troop, attitude);
-    case 31: return new QMRCThinkActionDemolishBuilding(context, country, troop, attitude);
-    case 32: return new QMRCThinkActionRepairBuilding(context, country, troop, attitude);
-    case 33: return new QMRCThinkActionLinkSupplyLine(context, country, troop, attitude);
-    case 35: return new QMRCThinkActionMergeFar(context, country, troop, attitude);
-    case 36: return new QMRCThinkActionMergeNear(context, country, troop, attitude);
-    case 37: return new QMRCThinkActionLaunchMissile(context, country, troop, attitude);
-    case 38: return new QMRCThinkActionClearMinesHere(context, country, troop, attitude);
-    case 39: return new QMRCThinkActionGoClearMines(context, country, troop, attitude);
-    case 40: return new QMRCThinkActionShellMinefield(context, country, troop, attitude);
-    case 41: return new QMRCThinkActionEvacuate(context, country, troop, attitude);
-    case 42: return new QMRCThinkActionCivilianWander(context, country, troop, attitude);
-    case 43: return new QMRCThinkActionAreaFireNearEnemy(context, country, troop, attitude);
-    case 44: return new QMRCThinkActionDemolishBridge(context, country, troop, attitude);
-    case 45: return new QMRCThinkActionBombBridge(context, country, troop, attitude);
-    default: return nullptr;  // kind 34 has no action
-    }
+    const ThinkActionEntry* entry = FindThinkAction(kind);
+    return entry ? entry->create(context, country, troop, attitude) : nullptr;
 }
 
-bool HasThinkAction(int kind) {
-    switch (kind) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
-    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 35: case 36: case 37:
-    case 29: case 30: case 31: case 32: case 33: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45:
-        return true;
-    default: return false;
-    }
-}
+bool HasThinkAction(int kind) { return FindThinkAction(kind) != nullptr; }
 
 // ---- Kind 2 -------------------------------------------------------------------------------------
 

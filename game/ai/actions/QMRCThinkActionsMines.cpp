@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/rules/commands/CommandTargetHex.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kWeaponClearsLandMines = 0x0001;
-const int kWeaponSweepsSeaMines = 0x0002;
 const int kTaskClearMine = 30;
-
-int PackHex(HexPos h) { return h.row * 65536 + h.column; }
 }  // namespace
 
 // ---- Kind 38 ------------------------------------------------------------------------------------
@@ -36,10 +34,10 @@ bool QMRCThinkActionClearMinesHere::PlanB() {
     const TroopRecord* self = Self();
     if (!weapon || !self || !world_.commands) return false;
     QMRCCommandAvailability& may = world_.commands->Availability();
-    if ((weapon->flags & kWeaponClearsLandMines) && !KnownMinesAround(false).empty() &&
+    if ((weapon->flags & WeaponClearsLandMines) && !KnownMinesAround(false).empty() &&
         may.CanDoCommand(country_, troop_, self->column, self->row, kCommandClearMines, false))
         return true;
-    return (weapon->flags & kWeaponSweepsSeaMines) && !KnownMinesAround(true).empty() &&
+    return (weapon->flags & WeaponSweepsSeaMines) && !KnownMinesAround(true).empty() &&
            may.CanDoCommand(country_, troop_, self->column, self->row, kCommandSweepMines, false);
 }
 
@@ -48,11 +46,11 @@ void QMRCThinkActionClearMinesHere::Execute() {
     const TroopRecord* self = Self();
     if (!weapon || !self) return;
     const HexPos here{self->column, self->row};
-    if (weapon->flags & kWeaponClearsLandMines) {
+    if (weapon->flags & WeaponClearsLandMines) {
         const std::vector<HexPos> land = KnownMinesAround(false);
         if (!land.empty()) return MoveAndAct(here.column, here.row, kGoalClearMines, PackHex(land.front()), 0);
     }
-    if (weapon->flags & kWeaponSweepsSeaMines) {
+    if (weapon->flags & WeaponSweepsSeaMines) {
         const std::vector<HexPos> sea = KnownMinesAround(true);
         if (!sea.empty()) MoveAndAct(here.column, here.row, kGoalSweepMines, PackHex(sea.front()), 0);
     }
@@ -66,16 +64,16 @@ bool QMRCThinkActionGoClearMines::PlanA() {
     if (task.kind != kTaskClearMine || !weapon || !world_.OnMap(task.key, task.value)) return false;
     const MapCellRecord* cell = world_.state.mapContents.planes.Cell(task.key, task.value);
     if (!cell) return false;
-    return ((weapon->flags & kWeaponClearsLandMines) && cell->mineKind == MapCellRecord::kLandMine) ||
-           ((weapon->flags & kWeaponSweepsSeaMines) && cell->mineKind == MapCellRecord::kSeaMine);
+    return ((weapon->flags & WeaponClearsLandMines) && cell->mineKind == MapCellRecord::kLandMine) ||
+           ((weapon->flags & WeaponSweepsSeaMines) && cell->mineKind == MapCellRecord::kSeaMine);
 }
 
 bool QMRCThinkActionGoClearMines::PlanB() {
     const WeaponRecord* weapon = Weapon();
     TroopRecord* self = Self();
     if (!weapon || !self) return false;
-    const bool land = (weapon->flags & kWeaponClearsLandMines) != 0;
-    const bool sea = (weapon->flags & kWeaponSweepsSeaMines) != 0;
+    const bool land = (weapon->flags & WeaponClearsLandMines) != 0;
+    const bool sea = (weapon->flags & WeaponSweepsSeaMines) != 0;
     if (!land && !sea) return false;
     // A land-mine clearer goes as far as its fuel; a sweeper only half as far.
     const int radius = land ? self->fuel : self->fuel / 2;

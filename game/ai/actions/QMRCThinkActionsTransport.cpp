@@ -15,7 +15,6 @@
 namespace {
 const int kInfantryClass = 37;
 const int kTaskCapture = 3;
-const int kWeaponCanCapture = 0x0080;
 const int kGroundLayer = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
 const int kSafeStrength = 20;
@@ -134,7 +133,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
                 if (ref <= 0 || side != country_) continue;
                 const TroopRecord* cargo = world_.Troop(country_, ref - 1);
                 const WeaponRecord* w = cargo ? world_.WeaponOf(*cargo) : nullptr;
-                if (!w || !(w->flags & kWeaponCanCapture)) continue;
+                if (!w || !(w->flags & WeaponCanCapture)) continue;
                 passenger = ref - 1;
                 QMRCThinkTask ride;
                 ride.kind = kTaskRideFerry;

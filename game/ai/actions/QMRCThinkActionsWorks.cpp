@@ -11,18 +11,17 @@
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/WeaponRecord.h"
 
 namespace {
 const int kTaskSupplyRun = 25;
 const int kTaskDemolish = 27;
 const int kTaskRepair = 28;
 const int kTaskCapture3 = 3;
-const int kWeaponRepair = 0x0100;
-const int kWeaponEngineering = 0x1000;
 const int kNoFuel = 10000;
 }  // namespace
 
-bool IsWorksWeapon(const WeaponRecord& weapon) { return (weapon.flags & (kWeaponRepair | kWeaponEngineering)) != 0; }
+bool IsWorksWeapon(const WeaponRecord& weapon) { return (weapon.flags & (WeaponCanRepair | WeaponEngineer)) != 0; }
 
 // ---- Kind 30 ------------------------------------------------------------------------------------
 
@@ -198,7 +197,7 @@ bool QMRCThinkActionLinkSupplyLine::PlanA() {
 bool QMRCThinkActionLinkSupplyLine::PlanB() {
     const WeaponRecord* weapon = Weapon();
     const TroopRecord* self = Self();
-    if (!weapon || !self || !world_.board.GetRuleOption(RuleSwitchId::SupplyLine) || !(weapon->flags & kWeaponEngineering) ||
+    if (!weapon || !self || !world_.board.GetRuleOption(RuleSwitchId::SupplyLine) || !(weapon->flags & WeaponEngineer) ||
         world_.game.troopRules.GetEngineerStock(country_, troop_) <= 0)
         return false;
     const QMRCRegionMap& regions = context_.map.Regions();

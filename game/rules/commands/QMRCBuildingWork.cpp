@@ -19,8 +19,6 @@ const int kLandFlagPillbox = 0x40;
 const int kUnitClassDoubleRepair = 38;
 const int kUnitClassWarheadBody = 34;
 const int kGroundSlot = 3;
-const int kHistoryRepair = 1, kHistoryOccupation = 3, kHistoryPillbox = 9, kHistoryBridge = 10,
-          kHistoryDestruction = 12, kHistoryReinforcement = 27;
 
 // Temporary bridge images by the side i facing the troop (rows) and the exit side k.
 const int kBridgeImages[6][6] = {
@@ -350,7 +348,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
     QMRCCommandHost& host = values_.Host();
     const int gain = reinforce || weapon.unitClass != kUnitClassDoubleRepair ? troop->CountMembers()
                                                                               : 2 * troop->CountMembers();
-    const int historyKind = reinforce ? kHistoryReinforcement : kHistoryRepair;
+    const int historyKind = reinforce ? kHistoryBuildingReinforce : kHistoryBuildingRepair;
     BuildingRecord* building = values_.Map().GetHexBuilding(column, row);
     if (building) {
         LandTraits land;

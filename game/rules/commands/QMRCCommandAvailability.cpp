@@ -1,8 +1,10 @@
 #include "game/rules/commands/QMRCCommandAvailability.h"
 
+#include "gamedata/WeaponRecord.h"
+
 namespace {
 
-const char* const kCommandNames[26] = {
+const char* const kCommandNames[kLastCommandKind + 1] = {
     "",         "攻撃",     "射撃",       "占領",     "変形",     "破壊",     "妨害",
     "修復",     "補強",     "合流",       "分散",     "収納",     "搭載",     "空挺",
     "武装交換", "架橋",     "ﾄｰﾁｶ設営",   "道路施設", "補給",     "解散",     "民間人収容",
@@ -10,11 +12,6 @@ const char* const kCommandNames[26] = {
 };
 
 const int kMineFatigue = 45;
-const int kAbilityCapture = 0x0080;
-const int kAbilityClearLandMines = 0x0001;
-const int kAbilitySweepSeaMines = 0x0002;
-const int kAbilityAirborne = 0x0400;
-const int kAbilityEngineering = 0x1000;
 const int kLandFlagPillbox = 0x40;
 const int kIndependentCarriedBy = 0x20 | 0x40 | 0x80;  // helicopter, VTOL, carrier aircraft
 const int kCarriesOthers = 0x07;                         // carry byte bits while it carries
@@ -23,7 +20,7 @@ const int kClassHeadquartersUnit = 39;
 }  // namespace
 
 const char* QMRCCommandAvailability::GetCommandName(CommandKind kind) {
-    return kind >= 1 && kind <= 25 ? kCommandNames[kind] : "";
+    return kind >= kFirstCommandKind && kind <= kLastCommandKind ? kCommandNames[kind] : "";
 }
 
 bool QMRCCommandAvailability::Refused(int country, int index, int column, int row) const {
@@ -75,7 +72,7 @@ bool QMRCCommandAvailability::CanTroopAct(int country, int index, bool evenIfAct
         if (!values_.GetTroop(carrierSide, carrierIndex, carrier, carrierWeapon)) break;
         answer = values_.GetMoveCost(t->column, t->row, w.moveType) > 0 &&
                  CanEnterHex(carrierSide, carrierIndex, t->column, t->row);
-        if (!answer && carrierWeapon.altitude <= 2 && (w.flags & kAbilityAirborne) && t->fuel > 0) {
+        if (!answer && carrierWeapon.altitude <= 2 && (w.flags & WeaponAirborne) && t->fuel > 0) {
             std::vector<HexPos> drops;
             answer = targets_.ListDropHexes(country, index, t->column, t->row, drops) > 0;
         }
@@ -88,7 +85,7 @@ bool QMRCCommandAvailability::CanTroopAct(int country, int index, bool evenIfAct
 bool QMRCCommandAvailability::CanDropFromCarrier(int country, int index) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.GetTroop(country, index, t, w) || !t->HasFlag(TroopRecord::kCarried) || !(w.flags & kAbilityAirborne) ||
+    if (!values_.GetTroop(country, index, t, w) || !t->HasFlag(TroopRecord::kCarried) || !(w.flags & WeaponAirborne) ||
         t->fuel == 0)
         return false;
     int side, idx;
@@ -130,7 +127,7 @@ bool QMRCCommandAvailability::CanFire(int c, int i, bool moving) const {
 bool QMRCCommandAvailability::CanOccupy(int c, int i, int column, int row) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !(w.flags & kAbilityCapture)) return false;
+    if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !(w.flags & WeaponCanCapture)) return false;
     const BuildingRecord* b = values_.Map().GetHexBuilding(column, row);
     if (!b) return false;
     const int owner = b->owner - 1;
@@ -206,7 +203,7 @@ bool QMRCCommandAvailability::CanLoadOntoCarrier(int c, int i, int column, int r
 bool QMRCCommandAvailability::CanBuildRoad(int c, int i, int column, int row) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.GetTroop(c, i, t, w) || !(w.flags & kAbilityEngineering) ||
+    if (!values_.GetTroop(c, i, t, w) || !(w.flags & WeaponEngineer) ||
         values_.Troops().GetEngineerStock(c, i) <= 0 || Refused(c, i, column, row))
         return false;
     std::vector<HexPos> route;
@@ -257,7 +254,7 @@ bool QMRCCommandAvailability::CanClearMines(int c, int i, int column, int row, b
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || t->fatigue > kMineFatigue) return false;
-    if (!(w.flags & (sea ? kAbilitySweepSeaMines : kAbilityClearLandMines))) return false;
+    if (!(w.flags & (sea ? WeaponSweepsSeaMines : WeaponClearsLandMines))) return false;
     std::vector<HexPos> list;
     return sea ? targets_.ListSeaMineHexes(list, c, column, row, false)
                : targets_.ListLandMineHexes(list, c, column, row, false);
@@ -285,7 +282,7 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, Co
     case kCommandLoad: return CanLoadOntoCarrier(c, i, column, row);
     case kCommandAirDrop: return CanDropFromCarrier(c, i);
     case kCommandBridge: {
-        if (!(w.flags & kAbilityEngineering) || values_.Troops().GetEngineerStock(c, i) <= 2 || Refused(c, i, column, row))
+        if (!(w.flags & WeaponEngineer) || values_.Troops().GetEngineerStock(c, i) <= 2 || Refused(c, i, column, row))
             return false;
         for (int d = 0; d < kHexDirections; ++d) {
             HexPos n;
@@ -298,7 +295,7 @@ bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, Co
     }
     case kCommandPillbox: {
         LandTraits land;
-        return (w.flags & kAbilityEngineering) && values_.Troops().GetEngineerStock(c, i) > 1 &&
+        return (w.flags & WeaponEngineer) && values_.Troops().GetEngineerStock(c, i) > 1 &&
                !Refused(c, i, column, row) &&
                values_.Game().GetLandTraits(values_.GetEffectiveLandType(column, row), land) &&
                (land.flags & kLandFlagPillbox);

@@ -1,5 +1,6 @@
 // Phases and values that the commands and the combat rules name (rule switches: RuleSwitchId).
 #pragma once
+#include "gamedata/HistoryKind.h"
 #include "gamedata/RuleSwitchId.h"
 
 // Phases of a country's turn, in their order.
@@ -51,17 +52,3 @@ enum { kGameEndSurrender = 3 };
 // Movement types the rules test by number.
 const int kMoveTypeShip = 17;
 const int kMoveTypeInfantry = 14;
-
-// Action history kinds written through QMRCCommandHost::AddTroopEvent.
-enum HistoryKind {
-    kHistoryTransform = 2,
-    kHistoryArmExchange = 6,
-    kHistoryMerge = 7,
-    kHistorySplit = 8,
-    kHistoryJamming = 13,
-    kHistoryDisband = 17,
-    kHistoryCrash = 21,
-    kHistoryFuelOut = 22,
-    kHistoryRoad = 26,
-    kHistoryTransportDone = 31,
-};

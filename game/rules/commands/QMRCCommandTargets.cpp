@@ -1,13 +1,13 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 
+#include "gamedata/WeaponRecord.h"
+
 namespace {
 
 enum { kKindPillbox = 7, kKindTemporaryBridge = 10, kKindCapital = 12, kKindBridge = 20, kKindDam = 25, kKindTunnel = 26 };
 const int kLandFlagBridging = 0x20;
 const int kLandFlagRoad = 0x80;
-const int kAbilityBombing = 0x1100;   // flag word bits 0x0100 and 0x1000 (byte 45: 0x01, 0x10)
-const int kAbilityNeighbourRepair = 0x0100;
-const int kAbilityEngineering = 0x1000;
+const int kAbilityBombing = WeaponCanRepair | WeaponEngineer;
 const int kGroundSlot = 3;
 
 bool IsCrossing(int kind) { return kind == kKindBridge || kind == kKindDam || kind == kKindTunnel; }
@@ -64,7 +64,7 @@ bool QMRCCommandTargets::ListBombTargets(std::vector<HexPos>& list, int country,
         const bool crossing = IsCrossing(kind) || kind == kKindTemporaryBridge;
         if (crossing ? h.first != 6 : h.first == 6) list.push_back(h.second);
     }
-    if ((weapon.flags & kAbilityEngineering) && LandKindAt(column, row) == kKindPillbox)
+    if ((weapon.flags & WeaponEngineer) && LandKindAt(column, row) == kKindPillbox)
         list.push_back(HexPos{column, row});
     return list.size() > before;
 }
@@ -78,7 +78,7 @@ bool QMRCCommandTargets::ListRepairTargets(std::vector<HexPos>& list, int countr
     for (const auto& h : Around(column, row, true, true)) {
         const int c = h.second.column, r = h.second.row;
         const int kind = LandKindAt(c, r);
-        if (h.first == 6 ? IsCrossing(kind) : !(IsCrossing(kind) && (weapon.flags & kAbilityNeighbourRepair)))
+        if (h.first == 6 ? IsCrossing(kind) : !(IsCrossing(kind) && (weapon.flags & WeaponCanRepair)))
             continue;
         LandTraits land;
         const BuildingRecord* building = values_.Map().GetHexBuilding(c, r);
@@ -104,7 +104,7 @@ bool QMRCCommandTargets::ListReinforceTargets(std::vector<HexPos>& list, int cou
                                               int row) const {
     TroopRecord* troop;
     TroopWeapon weapon;
-    if (!values_.GetTroop(country, index, troop, weapon) || !(weapon.flags & kAbilityEngineering) ||
+    if (!values_.GetTroop(country, index, troop, weapon) || !(weapon.flags & WeaponEngineer) ||
         values_.Troops().GetEngineerStock(country, index) <= 0)
         return false;
     const size_t before = list.size();

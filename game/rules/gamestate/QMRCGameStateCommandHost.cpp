@@ -21,16 +21,6 @@
 
 namespace {
 
-// Building kinds of the history entries that the building work writes.
-enum {
-    kBuildingRepair = 1,
-    kBuildingOccupation = 3,
-    kBuildingPillbox = 9,
-    kBuildingBridge = 10,
-    kBuildingDestruction = 12,
-    kBuildingReinforcement = 27,
-};
-
 const int kSearchLayers = 6;
 
 }  // namespace
@@ -343,14 +333,14 @@ void QMRCGameStateCommandHost::AddBuildingEvent(int kind, int country, int index
     LandTraits land;
     const bool known = state_.GetLandTraits(landType, land);
     switch (kind) {
-    case kBuildingRepair:
+    case kHistoryBuildingRepair:
         log.AddBuildingRepair(country, index, after, before, known ? land.durability : after, ownerPlusOne, landType);
         break;
-    case kBuildingOccupation: log.AddOccupation(country, index, after, before, ownerPlusOne, landType); break;
-    case kBuildingPillbox: log.AddPillboxBuilt(country, index); break;
-    case kBuildingBridge: log.AddBridgeBuilt(country, index); break;
-    case kBuildingDestruction: log.AddBuildingDestroyed(country, index, after, before, ownerPlusOne, landType); break;
-    case kBuildingReinforcement:
+    case kHistoryOccupation: log.AddOccupation(country, index, after, before, ownerPlusOne, landType); break;
+    case kHistoryPillbox: log.AddPillboxBuilt(country, index); break;
+    case kHistoryBridge: log.AddBridgeBuilt(country, index); break;
+    case kHistoryDestruction: log.AddBuildingDestroyed(country, index, after, before, ownerPlusOne, landType); break;
+    case kHistoryBuildingReinforce:
         log.AddBuildingReinforce(country, index, after, before, known ? land.reinforcedDurability : after,
                                  ownerPlusOne, landType);
         break;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gamedata/CountryRecord.h"
+#include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -23,43 +24,24 @@ std::string Field(const char* field, size_t size) { return std::string(field, st
 int High(int32_t value) { return static_cast<int16_t>(static_cast<uint32_t>(value) >> 16); }
 int Low(int32_t value) { return static_cast<int16_t>(value & 0xFFFF); }
 
+// The entry's event word; null for a kind without one.
 const char* EventWord(const HistoryRecord& r) {
-    const bool repaired = r.side1 == (Low(r.value) & 0xFF);
+    if (r.kind >= kHistoryKindCount) return nullptr;
+    bool done = true;
     switch (r.kind) {
-    case 0: return "生産完了,";
-    case 1: return repaired ? "修復完了," : "修復実行,";
-    case 2: return "変形完了,";
-    case 3: return Low(r.value) == 0 ? "占領完了," : "占領実行,";
-    case 4: return r.value == 1 ? "補給完了," : "補給不可,";
-    case 5: return r.weapon1 == 1 ? "補充完了," : "補充実行,";
-    case 6: return High(r.value) != Low(r.value) ? "交換完了," : "交換不可,";
-    case 7: return r.value == -1 ? "合流失敗," : "合流完了,";
-    case 8: return r.value == -1 ? "分散失敗," : "分散完了,";
-    case 9: return "設営完了,";
-    case 10: return "架橋完了,";
-    case 11: return "自爆　　,";
-    case 12: return Low(r.value) == 0 ? "破壊完了," : "破壊実行,";
-    case 13: return "妨害開始,";
-    case 14: return "戦闘発生,";
-    case 15: return "誤射発生,";
-    case 16: return "機雷掃海,";
-    case 17: return "部隊解散,";
-    case 18: return "機雷作動,";
-    case 19: return "ﾐｻｲﾙ発射,";
-    case 20: return "地雷作動,";
-    case 21: return "燃料切れ,";
-    case 22: return "燃料切れ,";
-    case 23: return "生産開始,";
-    case 24: return "増援登場,";
-    case 25: return r.weapon1 == 1 ? "修理完了," : "修理実行,";
-    case 26: return "道路施設,";
-    case 27: return repaired ? "補強完了," : "補強実行,";
-    case 28: return "地上攻撃,";
-    case 29: return "地雷除去,";
-    case 30: return "誤射発生,";
-    case 31: return "輸送完了,";
-    default: return "";
+    case kHistoryBuildingRepair:
+    case kHistoryBuildingReinforce: done = r.side1 == (Low(r.value) & 0xFF); break;
+    case kHistoryOccupation:
+    case kHistoryDestruction: done = Low(r.value) == 0; break;
+    case kHistorySupply: done = r.value == 1; break;
+    case kHistoryReplenish:
+    case kHistoryTroopRepair: done = r.weapon1 == 1; break;
+    case kHistoryArmExchange: done = High(r.value) != Low(r.value); break;
+    case kHistoryMerge:
+    case kHistorySplit: done = r.value != -1; break;
+    default: break;
     }
+    return done ? kHistoryKindWords[r.kind].done : kHistoryKindWords[r.kind].other;
 }
 
 // The target of a ground attack or missile: the building (or terrain) and the hex text.
@@ -112,32 +94,35 @@ void FormatHistoryLand(int landType, int ownerPlusOne, const QMRCGameState& game
 void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& game, std::string& out) {
     out.clear();
     Append(out, "%03d,%03d.%03d,", r.turn, r.column, r.row);
-    out += EventWord(r);
+    if (const char* word = EventWord(r)) {
+        out += word;
+        out += ",";
+    }
 
     switch (r.kind) {
-    case 2:
+    case kHistoryTransform:
         FormatHistoryParticipant(r, 1, viewer, out);
         out += " → ";
         FormatHistoryParticipant(r, 0, viewer, out);
         break;
-    case 11:
+    case kHistorySelfDestruct:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += " -> ";
         FormatHistoryParticipant(r, 1, viewer, out);
         break;
-    case 14:
-    case 15:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += r.flags == 1 ? " → " : " vs ";
         FormatHistoryParticipant(r, 1, viewer, out);
         break;
-    case 28:
-    case 30:
+    case kHistoryGroundAttack:
+    case kHistoryGroundFriendlyFire:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += " → ";
         Target(r, game, out);
         break;
-    case 19:
+    case kHistoryMissileLaunch:
         if (r.side0 == 8)
             FormatHistoryLand(r.weapon0 & 0xFF, r.weapon0 >> 8, game, out);
         else
@@ -152,14 +137,14 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
 
     const int high = High(r.value), low = Low(r.value);
     switch (r.kind) {
-    case 1:
-    case 12:
-    case 25:
-    case 27:
-        if (r.kind != 25) FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
+    case kHistoryBuildingRepair:
+    case kHistoryDestruction:
+    case kHistoryTroopRepair:
+    case kHistoryBuildingReinforce:
+        if (r.kind != kHistoryTroopRepair) FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
         Append(out, "耐久度 %d → %d", high, low);
         break;
-    case 3:
+    case kHistoryOccupation:
         FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
         if (low == 0) {
             out += " → ";
@@ -168,41 +153,41 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
             Append(out, " %d → %d", high, low);
         }
         break;
-    case 4:
+    case kHistorySupply:
         if (r.value == 0) out += "軍資金不足";
         break;
-    case 5: Append(out, "機数 %d → %d", high, low); break;
-    case 6:
+    case kHistoryReplenish: Append(out, "機数 %d → %d", high, low); break;
+    case kHistoryArmExchange:
         if (high != low) Append(out, "PACK%d → PACK%d", high + 1, low + 1);
         break;
-    case 7:
-    case 8:
+    case kHistoryMerge:
+    case kHistorySplit:
         if (r.value != -1)
-            Append(out, r.kind == 7 ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high);
+            Append(out, r.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high);
         break;
-    case 26: Append(out, "%3d.%3d → %3d.%3d", low, high, r.column, r.row); break;
-    case 19: Append(out, "残ミサイル数 %d", r.value); break;
-    case 21: out += "墜落"; break;
-    case 22: out += "燃料残 0"; break;
-    case 16:
-    case 29: out += r.side1 == 0 ? "未確認" : r.kind == 16 ? "掃海完了" : "除去完了"; break;
-    case 18:
-    case 20:
+    case kHistoryRoad: Append(out, "%3d.%3d → %3d.%3d", low, high, r.column, r.row); break;
+    case kHistoryMissileLaunch: Append(out, "残ミサイル数 %d", r.value); break;
+    case kHistoryCrash: out += "墜落"; break;
+    case kHistoryFuelOut: out += "燃料残 0"; break;
+    case kHistorySeaMineSweep:
+    case kHistoryMineRemoval: out += r.side1 == 0 ? "未確認" : r.kind == kHistorySeaMineSweep ? "掃海完了" : "除去完了"; break;
+    case kHistorySeaMineHit:
+    case kHistoryLandMineHit:
         if (r.value2 & 0xFFFF)
             Append(out, "%2d → %2d (%2d → %2d)", low, high, (r.value2 >> 8) & 0xFF, r.value2 & 0xFF);
         else
             Append(out, "%2d → %2d", low, high);
         break;
-    case 11:
-    case 14:
-    case 15:
-        if (!(r.kind != 11 && r.flags == 1)) {
+    case kHistorySelfDestruct:
+    case kHistoryBattle:
+    case kHistoryFriendlyFire:
+        if (!(r.kind != kHistorySelfDestruct && r.flags == 1)) {
             Exchange(r, 0, viewer, out);
             out += "  ";
         }
         Exchange(r, 1, viewer, out);
         break;
-    case 31:
+    case kHistoryTransportDone:
         FormatHistoryParticipant(r, 1, viewer, out);
         Append(out, "%2d", r.value);
         break;

@@ -43,29 +43,29 @@ void QMRCHistoryLog::FillParticipant(HistoryRecord& r, int slot, int code, int i
     }
 }
 
-bool QMRCHistoryLog::Begin(HistoryRecord& r, int kind, int code, int index) {
+bool QMRCHistoryLog::Begin(HistoryRecord& r, HistoryKind kind, int code, int index) {
     r = HistoryRecord{};
     if (!source_ || !source_->GetTroop(code, index)) return false;
     FillParticipant(r, 0, code, index, false, 0, 0);
-    r.kind = static_cast<uint8_t>(kind);
+    r.kind = kind;
     return true;
 }
 
-void QMRCHistoryLog::AddSimple(int kind, int country, int index) {
+void QMRCHistoryLog::AddSimple(HistoryKind kind, int country, int index) {
     HistoryRecord r;
     if (Begin(r, kind, country, index)) Append(r);
 }
 
-void QMRCHistoryLog::AddProductionDone(int c, int i) { AddSimple(0, c, i); }
-void QMRCHistoryLog::AddPillboxBuilt(int c, int i) { AddSimple(9, c, i); }
-void QMRCHistoryLog::AddBridgeBuilt(int c, int i) { AddSimple(10, c, i); }
-void QMRCHistoryLog::AddJammingStart(int c, int i) { AddSimple(13, c, i); }
-void QMRCHistoryLog::AddDisband(int c, int i) { AddSimple(17, c, i); }
-void QMRCHistoryLog::AddCrash(int c, int i) { AddSimple(21, c, i); }
-void QMRCHistoryLog::AddFuelOut(int c, int i) { AddSimple(22, c, i); }
-void QMRCHistoryLog::AddReinforcement(int c, int i) { AddSimple(24, c, i); }
+void QMRCHistoryLog::AddProductionDone(int c, int i) { AddSimple(kHistoryProduced, c, i); }
+void QMRCHistoryLog::AddPillboxBuilt(int c, int i) { AddSimple(kHistoryPillbox, c, i); }
+void QMRCHistoryLog::AddBridgeBuilt(int c, int i) { AddSimple(kHistoryBridge, c, i); }
+void QMRCHistoryLog::AddJammingStart(int c, int i) { AddSimple(kHistoryJamming, c, i); }
+void QMRCHistoryLog::AddDisband(int c, int i) { AddSimple(kHistoryDisband, c, i); }
+void QMRCHistoryLog::AddCrash(int c, int i) { AddSimple(kHistoryCrash, c, i); }
+void QMRCHistoryLog::AddFuelOut(int c, int i) { AddSimple(kHistoryFuelOut, c, i); }
+void QMRCHistoryLog::AddReinforcement(int c, int i) { AddSimple(kHistoryReinforcementsArrived, c, i); }
 
-void QMRCHistoryLog::AddBuildingWork(int kind, int c, int i, int after, int before, int maximum,
+void QMRCHistoryLog::AddBuildingWork(HistoryKind kind, int c, int i, int after, int before, int maximum,
                                      int ownerPlusOne, int landType) {
     HistoryRecord r;
     if (!Begin(r, kind, c, i)) return;
@@ -77,18 +77,18 @@ void QMRCHistoryLog::AddBuildingWork(int kind, int c, int i, int after, int befo
 }
 
 void QMRCHistoryLog::AddBuildingRepair(int c, int i, int after, int before, int maximum, int owner, int land) {
-    AddBuildingWork(1, c, i, after, before, maximum, owner, land);
+    AddBuildingWork(kHistoryBuildingRepair, c, i, after, before, maximum, owner, land);
 }
 void QMRCHistoryLog::AddBuildingDestroyed(int c, int i, int after, int before, int owner, int land) {
-    AddBuildingWork(12, c, i, after, before, 0, owner, land);
+    AddBuildingWork(kHistoryDestruction, c, i, after, before, 0, owner, land);
 }
 void QMRCHistoryLog::AddBuildingReinforce(int c, int i, int after, int before, int maximum, int owner, int land) {
-    AddBuildingWork(27, c, i, after, before, maximum, owner, land);
+    AddBuildingWork(kHistoryBuildingReinforce, c, i, after, before, maximum, owner, land);
 }
 
 void QMRCHistoryLog::AddOccupation(int c, int i, int after, int before, int owner, int land) {
     HistoryRecord r;
-    if (!Begin(r, 3, c, i)) return;
+    if (!Begin(r, kHistoryOccupation, c, i)) return;
     r.value = (before << 16) | (after & 0xFFFF);
     r.weapon1 = static_cast<uint16_t>(Word(owner, land));
     Append(r);
@@ -96,7 +96,7 @@ void QMRCHistoryLog::AddOccupation(int c, int i, int after, int before, int owne
 
 void QMRCHistoryLog::AddTransform(int c, int i, int oldWeapon) {
     HistoryRecord r;
-    if (!Begin(r, 2, c, i)) return;
+    if (!Begin(r, kHistoryTransform, c, i)) return;
     FillParticipant(r, 1, c, i, false, 0, 0);
     r.weapon1 = static_cast<uint16_t>(oldWeapon);
     Append(r);
@@ -104,14 +104,14 @@ void QMRCHistoryLog::AddTransform(int c, int i, int oldWeapon) {
 
 void QMRCHistoryLog::AddSupply(int c, int i, bool supplied) {
     HistoryRecord r;
-    if (!Begin(r, 4, c, i)) return;
+    if (!Begin(r, kHistorySupply, c, i)) return;
     r.value = supplied ? 1 : 0;
     Append(r);
 }
 
 void QMRCHistoryLog::AddReplenish(int c, int i, int machinesBefore) {
     HistoryRecord r;
-    if (!Begin(r, 5, c, i)) return;
+    if (!Begin(r, kHistoryReplenish, c, i)) return;
     const TroopRecord* t = source_->GetTroop(c, i);
     int now = t->CountMembers();
     r.value = (machinesBefore << 16) | now;
@@ -121,28 +121,28 @@ void QMRCHistoryLog::AddReplenish(int c, int i, int machinesBefore) {
 
 void QMRCHistoryLog::AddArmExchange(int c, int i, int packAfter, int packBefore) {
     HistoryRecord r;
-    if (!Begin(r, 6, c, i)) return;
+    if (!Begin(r, kHistoryArmExchange, c, i)) return;
     r.value = (packBefore << 16) | (packAfter & 0xFFFF);
     Append(r);
 }
 
 void QMRCHistoryLog::AddMerge(int c, int i, int left) {
     HistoryRecord r;
-    if (!Begin(r, 7, c, i)) return;
+    if (!Begin(r, kHistoryMerge, c, i)) return;
     r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
     Append(r);
 }
 
 void QMRCHistoryLog::AddSplit(int c, int i, int left) {
     HistoryRecord r;
-    if (!Begin(r, 8, c, i)) return;
+    if (!Begin(r, kHistorySplit, c, i)) return;
     r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
     Append(r);
 }
 
 void QMRCHistoryLog::AddSeaMineSweep(int c, int i, int column, int row, bool confirmed) {
     HistoryRecord r;
-    if (!Begin(r, 16, c, i)) return;
+    if (!Begin(r, kHistorySeaMineSweep, c, i)) return;
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
     r.side1 = confirmed ? 1 : 0;
@@ -151,14 +151,14 @@ void QMRCHistoryLog::AddSeaMineSweep(int c, int i, int column, int row, bool con
 
 void QMRCHistoryLog::AddMineRemoval(int c, int i, int column, int row, bool confirmed) {
     HistoryRecord r;
-    if (!Begin(r, 29, c, i)) return;
+    if (!Begin(r, kHistoryMineRemoval, c, i)) return;
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
     r.side1 = confirmed ? 1 : 0;
     Append(r);
 }
 
-void QMRCHistoryLog::AddMineEvent(int kind, int c, int i, int column, int row, int machinesBefore,
+void QMRCHistoryLog::AddMineEvent(HistoryKind kind, int c, int i, int column, int row, int machinesBefore,
                                   int machinesAfter, int strengthBefore, int strengthAfter) {
     HistoryRecord r;
     if (!Begin(r, kind, c, i)) return;
@@ -171,10 +171,10 @@ void QMRCHistoryLog::AddMineEvent(int kind, int c, int i, int column, int row, i
 }
 
 void QMRCHistoryLog::AddSeaMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
-    AddMineEvent(18, c, i, col, row, mb, ma, sb, sa);
+    AddMineEvent(kHistorySeaMineHit, c, i, col, row, mb, ma, sb, sa);
 }
 void QMRCHistoryLog::AddLandMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
-    AddMineEvent(20, c, i, col, row, mb, ma, sb, sa);
+    AddMineEvent(kHistoryLandMineHit, c, i, col, row, mb, ma, sb, sa);
 }
 
 void QMRCHistoryLog::SetTarget(HistoryRecord& r, int column, int row) {
@@ -205,18 +205,18 @@ void QMRCHistoryLog::AddMissileLaunch(int c, int i, int targetColumn, int target
         r.weapon0 = static_cast<uint16_t>(Word(owner, land));
         r.value = missiles;
     } else {
-        if (!Begin(r, 19, c, i)) return;
+        if (!Begin(r, kHistoryMissileLaunch, c, i)) return;
         const TroopRecord* t = source_->GetTroop(c, i);
         r.value = slot >= 0 && slot < 5 ? t->ammo[slot] : 0;
     }
-    r.kind = 19;
+    r.kind = kHistoryMissileLaunch;
     SetTarget(r, targetColumn, targetRow);
     Append(r);
 }
 
 void QMRCHistoryLog::AddTroopRepair(int c, int i, int strengthBefore) {
     HistoryRecord r;
-    if (!Begin(r, 25, c, i)) return;
+    if (!Begin(r, kHistoryTroopRepair, c, i)) return;
     const TroopRecord* t = source_->GetTroop(c, i);
     int now = t->SumMemberStrength();
     r.value = (strengthBefore << 16) | now;
@@ -226,14 +226,14 @@ void QMRCHistoryLog::AddTroopRepair(int c, int i, int strengthBefore) {
 
 void QMRCHistoryLog::AddRoadBuilt(int c, int i, int column, int row) {
     HistoryRecord r;
-    if (!Begin(r, 26, c, i)) return;
+    if (!Begin(r, kHistoryRoad, c, i)) return;
     r.value = (row << 16) | column;
     Append(r);
 }
 
 void QMRCHistoryLog::AddTransportDone(int cc, int ci, int gc, int gi, int count, int column, int row) {
     HistoryRecord r;
-    if (!Begin(r, 31, cc, ci)) return;
+    if (!Begin(r, kHistoryTransportDone, cc, ci)) return;
     FillParticipant(r, 1, gc, gi, false, 0, 0);
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
@@ -262,7 +262,7 @@ void QMRCHistoryLog::AddBattle(const HistoryCombatant& a, const HistoryCombatant
         r.sideMask &= static_cast<uint8_t>(~(1 << attacker));
     FillParticipant(r, 1, t.code, t.index, true, t.column, t.row);
     if (attackerSeesTarget && attacker < 8) r.seenBy1 |= static_cast<uint8_t>(1 << attacker);
-    r.kind = friendlyFire ? 15 : 14;
+    r.kind = friendlyFire ? kHistoryFriendlyFire : kHistoryBattle;
     r.flags = oneWay ? 1 : 0;
     r.value = ExchangeValue(a, t);
     r.value2 = (ExchangeWord(t) << 16) | ExchangeWord(a);
@@ -276,7 +276,7 @@ void QMRCHistoryLog::AddSelfDestruct(const HistoryCombatant& a, const HistoryCom
     if (!source_ || !source_->GetTroop(a.code, a.index) || !source_->GetTroop(t.code, t.index)) return;
     FillParticipant(r, 0, a.code, a.index, true, a.column, a.row);
     FillParticipant(r, 1, t.code, t.index, true, t.column, t.row);
-    r.kind = 11;
+    r.kind = kHistorySelfDestruct;
     HistoryCombatant spent = a;
     spent.machinesAfter = 0;
     r.value = ExchangeValue(spent, t);
@@ -287,7 +287,7 @@ void QMRCHistoryLog::AddSelfDestruct(const HistoryCombatant& a, const HistoryCom
 void QMRCHistoryLog::AddGroundAttack(const HistoryCombatant& a, int targetColumn, int targetRow,
                                      bool friendlyFire) {
     HistoryRecord r;
-    if (!Begin(r, friendlyFire ? 30 : 28, a.code, a.index)) return;
+    if (!Begin(r, friendlyFire ? kHistoryGroundFriendlyFire : kHistoryGroundAttack, a.code, a.index)) return;
     r.value = ((a.machinesBefore & 0xFF) << 8) | (a.machinesAfter & 0xFF);
     SetTarget(r, targetColumn, targetRow);
     Append(r);

@@ -556,29 +556,29 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, C
 
 void QMRCTroopMove::RunExecutor(CommandKind kind, int column, int row, int value1, int value2) {
     switch (kind) {
-    case 1:
+    case kCommandAttack:
         PrepareAttackPair(column, row, value1);
         return Attack();
-    case 2:
+    case kCommandFire:
         if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
         return;
-    case 6: return DoJam();
+    case kCommandJam: return DoJam();
     case kCommandExchangeArms: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
-    case 20: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
-    case 21: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
-    case 3: return building_.DoOccupy();
-    case 5: return building_.DoDestroy(value1, value2, false);
-    case 7: return building_.DoRepairBuilding(value1, value2);
-    case 8: return building_.DoReinforceBuilding(value1, value2);
-    case 9: return DoMerge(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_);
-    case 10: splitIndex_ = DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
+    case kCommandTakeInCivilians: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+    case kCommandReleaseCivilians: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+    case kCommandOccupy: return building_.DoOccupy();
+    case kCommandDestroy: return building_.DoDestroy(value1, value2, false);
+    case kCommandRepair: return building_.DoRepairBuilding(value1, value2);
+    case kCommandReinforce: return building_.DoReinforceBuilding(value1, value2);
+    case kCommandMerge: return DoMerge(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_);
+    case kCommandSplit: splitIndex_ = DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
     case kCommandStore: return DoStoreInBuilding();
     case kCommandLoad: return DoLoadOntoCarrier(value1, value2);
-    case 15: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
-    case 16: return building_.DoBuildPillbox();
-    case 22: return SelfDestruct(column, row, value1);
-    case 23: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kLandMine);
-    case 24: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kSeaMine);
+    case kCommandBridge: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
+    case kCommandPillbox: return building_.DoBuildPillbox();
+    case kCommandSelfDestruct: return SelfDestruct(column, row, value1);
+    case kCommandClearMines: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kLandMine);
+    case kCommandSweepMines: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kSeaMine);
     default: return;
     }
 }

@@ -1,0 +1,56 @@
+// The computer player's action kinds. The numbers are those the doctrine rows and the
+// statistics use; 34 names no action.
+#pragma once
+#include <cstdint>
+
+enum class ThinkActionKind : int16_t {
+    None = 0,
+    Scout = 1,
+    Capture = 2,
+    FerryInfantry = 3,
+    EscortInfantry = 4,
+    ReinforceFront = 5,
+    Resupply = 6,
+    AutoMove = 7,
+    Garrison = 8,
+    Attack = 9,
+    BombBuilding = 10,
+    ApproachBuilding = 11,
+    Advance = 12,
+    NavalAdvance = 13,
+    EscortShip = 14,
+    EscortAircraft = 15,
+    FollowFighters = 16,
+    FollowTanks = 17,
+    FollowWarships = 18,
+    ReturnToBase = 19,
+    Replenish = 20,
+    RadarPost = 21,
+    Emplace = 22,
+    CaptureInReach = 23,
+    BuildBridge = 24,
+    ChooseLanding = 25,
+    BoardTransport = 26,
+    CarryTroops = 27,
+    ReturnTransport = 28,
+    Jam = 29,
+    SupplyRun = 30,
+    DemolishBuilding = 31,
+    RepairBuilding = 32,
+    LinkSupplyLine = 33,
+    Unassigned = 34,
+    MergeFar = 35,
+    MergeNear = 36,
+    LaunchMissile = 37,
+    ClearMinesHere = 38,
+    GoClearMines = 39,
+    ShellMinefield = 40,
+    Evacuate = 41,
+    CivilianWander = 42,
+    AreaFireNearEnemy = 43,
+    DemolishBridge = 44,
+    BombBridge = 45,
+};
+
+const int kLastActionKind = static_cast<int>(ThinkActionKind::BombBridge);
+const int kActionKindWithoutAction = static_cast<int>(ThinkActionKind::Unassigned);
