@@ -64,7 +64,7 @@ TEST_F(ImportCommandTest, AFileOfNoOldKindOrACancelLeavesTheDocument) {
     EXPECT_TRUE(StillEdited());
     EXPECT_EQ(doc->changesSaved, 1);
     ASSERT_EQ(prompts.Prompts().size(), 2u);
-    EXPECT_NE(prompts.Prompts()[1].text.find("旧形式のマップとして読み込めません。"), std::string::npos);
+    EXPECT_NE(prompts.Prompts()[1].text.find("旧形式のマップ・シナリオファイルではありません（識別子が違います）。"), std::string::npos);
     prompts.Push(IDCANCEL);  // the dialog cancelled
     Command(IDM_ED_IMPORT_LEGACY);
     EXPECT_TRUE(StillEdited());
