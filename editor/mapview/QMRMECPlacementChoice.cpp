@@ -8,6 +8,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
 #include "framework/swError.h"
+#include "framework/swPopupRightClick.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -54,16 +55,7 @@ bool TakesToolTroop(const QMRMECDocument& doc, uint32_t entry) {
 
 int ProductionColumnWidth(const QMRMECDocument& doc) { return doc.RuleOn(RuleSwitchId::ProductionCount) ? 67 : 25; }
 
-// The popup the right-click hook serves: one at a time; a nested popup takes it over.
-HHOOK mouseHook = nullptr;
-HWND hookedPopup = nullptr;
-const UINT kCloseMessage = WM_USER + 105;
-
-LRESULT CALLBACK CloseOnRightClick(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && (wParam == WM_RBUTTONDOWN || wParam == WM_NCRBUTTONDOWN) && hookedPopup)
-        PostMessageA(hookedPopup, kCloseMessage, 0, 0);
-    return CallNextHookEx(mouseHook, code, wParam, lParam);
-}
+const UINT kCloseMessage = WM_USER + 105;  // a right click anywhere: the popup ends
 
 class PlacementChoicePopup : public swCDialog {
 public:
@@ -146,20 +138,8 @@ private:
         return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, w, h, hwnd,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     }
-    void Hook() {
-        hookedPopup = hwnd;
-        if (!mouseHook) mouseHook = SetWindowsHookExA(WH_MOUSE, &CloseOnRightClick, nullptr, GetCurrentThreadId());
-        hooked_ = true;
-    }
-    void Unhook() {
-        if (!hooked_) return;
-        hooked_ = false;
-        if (hookedPopup == hwnd || !hookedPopup) {
-            if (mouseHook) UnhookWindowsHookEx(mouseHook);
-            mouseHook = nullptr;
-            hookedPopup = nullptr;
-        }
-    }
+    void Hook() { rightClick_.Serve(hwnd); }
+    void Unhook() { rightClick_.Release(); }
     void Choose(uint32_t entry) {
         chosen_ = entry;
         result = 1;
@@ -258,7 +238,7 @@ private:
     int mode_;
     POINT at_;
     uint32_t chosen_ = 0;
-    bool hooked_ = false;
+    swCPopupRightClick rightClick_{kCloseMessage};
     std::unique_ptr<swCBitmap> arrow_;
 };
 }  // namespace

@@ -6,10 +6,6 @@
 
 namespace {
 
-// The popup the mouse hook serves: one at a time; a nested popup takes it over.
-HHOOK mouseHook = nullptr;
-QMRCTargetChooserPopup* hookedPopup = nullptr;
-
 bool IsTroopKind(int kind) { return kind >= 0 && kind <= kChooserCivilianSide; }
 
 }  // namespace
@@ -158,28 +154,9 @@ int QMRCTargetChooserPopup::OnInitDialog() {
     return 0;  // the focus is set
 }
 
-void QMRCTargetChooserPopup::Hook() {
-    hookedPopup = this;
-    if (!mouseHook) mouseHook = SetWindowsHookExA(WH_MOUSE, &MouseHook, nullptr, GetCurrentThreadId());
-    hooked_ = true;
-}
+void QMRCTargetChooserPopup::Hook() { rightClick_.Serve(hwnd); }
 
-void QMRCTargetChooserPopup::Unhook() {
-    if (!hooked_) return;
-    hooked_ = false;
-    if (hookedPopup == this) {
-        if (mouseHook) UnhookWindowsHookEx(mouseHook);
-        mouseHook = nullptr;
-        hookedPopup = nullptr;
-    }
-}
-
-LRESULT CALLBACK QMRCTargetChooserPopup::MouseHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && (wParam == WM_RBUTTONDOWN || wParam == WM_NCRBUTTONDOWN) && hookedPopup &&
-        hookedPopup->hwnd)
-        PostMessageA(hookedPopup->hwnd, kCloseMessage, 0, 0);
-    return CallNextHookEx(mouseHook, code, wParam, lParam);
-}
+void QMRCTargetChooserPopup::Unhook() { rightClick_.Release(); }
 
 void QMRCTargetChooserPopup::Choose(uint32_t entry) {
     chosen_ = entry;

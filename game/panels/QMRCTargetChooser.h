@@ -11,6 +11,7 @@
 
 #include "framework/swControl.h"
 #include "framework/swDialog.h"
+#include "framework/swPopupRightClick.h"
 
 // Candidate entries: the kind in the low 16 bits, the value in the high 16 bits.
 enum QMRCChooserEntryKind {
@@ -106,7 +107,6 @@ private:
     void OpenCargo(int statusId);
     void Hook();
     void Unhook();
-    static LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam);
 
     const QMRCTargetChooserContext& context_;
     const std::vector<uint32_t>* first_;
@@ -114,7 +114,7 @@ private:
     int x_, y_;
     int mode_;
     uint32_t chosen_ = 0;
-    bool hooked_ = false;
+    swCPopupRightClick rightClick_{kCloseMessage};
 };
 
 // Runs the chooser at a screen point over one list; the chosen entry, or -1.
