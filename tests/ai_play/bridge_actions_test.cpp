@@ -15,14 +15,23 @@ const int kRuleBuildingDestruction = 15, kRuleSupplyCosts = 8;
 
 class BridgeActions : public AiActionTest {
 protected:
-    int AddTempBridge(HexPos at, int durability) {
+    // A bridge's shape (the cell's image) gives its open sides; -1 keeps the plain land's.
+    int AddTempBridge(HexPos at, int durability, int shape = -1) {
         ChangeMarkerRecord marker = {};
         marker.column = at.column;
         marker.row = at.row;
         marker.durability = static_cast<uint8_t>(durability);
         state->mapContents.changeMarkers.push_back(marker);
-        state->mapContents.planes.Cell(at.column, at.row)->landType = kTempBridgeLand;
+        MapCellRecord* cell = state->mapContents.planes.Cell(at.column, at.row);
+        cell->landType = kTempBridgeLand;
+        if (shape >= 0) cell->image = static_cast<int16_t>(shape);
         return static_cast<int>(state->mapContents.changeMarkers.size()) - 1;
+    }
+    // The durability of the bridge on the hex; -1 once it is gone.
+    int BridgeDurabilityAt(HexPos at) const {
+        for (const ChangeMarkerRecord& m : state->mapContents.changeMarkers)
+            if (m.column == at.column && m.row == at.row) return m.durability;
+        return -1;
     }
 };
 
@@ -57,6 +66,53 @@ TEST_F(BridgeActions, EngineerDemolishesABridgeCarryingAnEnemy) {
         const bool weakened = !after || after->durability < c.durability;
         EXPECT_EQ(c.demolishes, weakened);
         EXPECT_EQ(c.demolishes ? 1 : 3, GetHexDistance(At(engineer), bridge));
+    }
+}
+
+// Kind 44 with no bridge carrying a valuable enemy: an engineer takes down a bridge whose open
+// side meets a neighbour that is not open towards it, as the two hexes of a bridge laid in one
+// line over a wide river do (each sees the other's side two steps round, not the facing one).
+TEST_F(BridgeActions, EngineerTurnsToABridgeWithAnUnmatchedSide) {
+    const int kWestEast = 2;  // open to the west and the east
+    const HexPos west{7, 6}, east{8, 6}, carrying{3, 8};
+    struct Case {
+        const char* name;
+        bool pair;  // a second bridge hex east of the first
+        int durability;
+        bool enemyBridge;  // a bridge beside the engineer carries a valuable enemy as well
+        bool pairTakenDown, enemyBridgeTakenDown;
+    };
+    const Case cases[] = {
+        {"two bridge hexes in a line", true, 5, false, true, false},
+        {"one bridge hex between plain land", false, 5, false, false, false},
+        {"two bridge hexes too strong", true, 11, false, false, false},
+        {"a bridge carrying an enemy goes first", true, 5, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleBuildingDestruction, 1);
+        {
+            auto tank = state->EditWeapon(kTank);
+            tank->flags |= kEngineering;
+            tank->price = 100;  // ten members make a valuable target
+        }
+        AddTempBridge(west, c.durability, kWestEast);
+        if (c.pair) AddTempBridge(east, c.durability, kWestEast);
+        if (c.enemyBridge) {
+            AddTempBridge(carrying, c.durability, kWestEast);
+            AddTroop(1, kTank, carrying.column, carrying.row, 10);
+        }
+        const int engineer = AddTroop(0, kTank, 4, 6, 10);
+        RunKind(kKindDemolishBridge, engineer);
+        const bool pairDown = BridgeDurabilityAt(west) < c.durability || (c.pair && BridgeDurabilityAt(east) < c.durability);
+        EXPECT_EQ(c.pairTakenDown, pairDown);
+        if (c.enemyBridge) {
+            EXPECT_EQ(c.enemyBridgeTakenDown, BridgeDurabilityAt(carrying) < c.durability);
+        }
+        if (!c.pairTakenDown && !c.enemyBridgeTakenDown) {
+            EXPECT_EQ((HexPos{4, 6}), At(engineer));
+        }
     }
 }
 

@@ -486,7 +486,7 @@ bool QMRCThinkActionAdvance::PlanTarget() {
     const HexPos here{self->column, self->row};
     const int supplyGoal = weapon->HasSupplyArmament(world_.state) ? kGoalStore : kGoalMoveSupplyStop;
     goal_ = kGoalMoveSupplyStop;
-    // A ground troop holding a victory point on a building not yet its side's stays there.
+    // A ground troop holding a victory point on a building its side still has to take stays there.
     if (weapon->altitude == kGroundLayer && HoldsVictoryPoint(here)) {
         column_ = here.column, row_ = here.row;
         return true;

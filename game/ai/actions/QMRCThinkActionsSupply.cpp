@@ -97,7 +97,7 @@ bool QMRCThinkActionResupply::PlanB() {
         const TroopRecord* carrier = world_.Troop(country_, home);
         const int cost = QMRCThinkWorld::IsActive(carrier) ? Planning().GetCost(carrier->column, carrier->row) : -1;
         if (cost >= 0 && rulesOf.CanLoadTroop(country_, troop_, country_, home, carrier->column, carrier->row, false)) {
-            // Not yet while the fuel keeps two and a half turns and half the carrier's move.
+            // No run to the carrier while the fuel keeps two and a half turns and half the carrier's move.
             if (!ammunition && cost + points * 5 / 2 + rulesOf.GetMovePoints(country_, home) / 2 < self->fuel)
                 return false;
             WriteSupplierTask(home, kCarrierSupplier);
