@@ -31,6 +31,7 @@ MainWindowStandIn::MainWindowStandIn(QMRCGameState& gameState) : state(gameState
     RegisterClassA(&wc);  // fails harmlessly when already registered
     main_ = CreateWindowExA(0, kStandInClass, "main", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, this);
     map_ = CreateWindowExA(0, kStandInClass, "map", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, this);
+    ShowWindow(main_, SW_SHOWNOACTIVATE);  // shown, as the battles the user watches are
     windows.mainWindow = main_;
     windows.mapWindow = map_;
     // The main window's answers to the rules after an attack: a computer turn is paused, and

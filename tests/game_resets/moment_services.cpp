@@ -1,5 +1,7 @@
 #include "moment_services.h"
 
+#include <cstring>
+
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -9,8 +11,8 @@ const char* const kPhaseNames[] = {"start", "missile", "income", "supply", "fill
 }
 
 std::string ResetMoment::Describe() const {
-    return std::string(kPhaseNames[phase]) + " phase, call " + std::to_string(calls) + ", then " +
-           std::to_string(delayMs) + " ms";
+    return std::string(kPhaseNames[phase]) + " phase, " + (member ? member : "any") + " call " + std::to_string(calls) +
+           ", then " + std::to_string(delayMs) + " ms";
 }
 
 MomentServices::MomentServices(QMRCGameWindows* const& windows, const QMRCGameState& state)
@@ -21,6 +23,7 @@ MomentServices::~MomentServices() { CloseHandle(reached_); }
 void MomentServices::Arm(const ResetMoment& moment) {
     ResetEvent(reached_);
     phase_ = moment.phase;
+    member_ = moment.member;
     callsLeft_ = moment.calls;
     armed_ = true;
 }
@@ -43,7 +46,7 @@ void MomentServices::Hit(const char* member) const {
     lastTurn_ = state_.turn.load();
     lastPhase_ = state_.phase.load();
     lastSide_ = state_.currentSide.load();
-    if (!armed_ || !InMomentPhase()) return;
+    if (!armed_ || !InMomentPhase() || (member_ && std::strcmp(member, member_) != 0)) return;
     if (callsLeft_.fetch_sub(1) > 1) return;
     if (armed_.exchange(false)) SetEvent(reached_);
 }

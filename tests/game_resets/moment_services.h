@@ -1,6 +1,7 @@
 // The window services over the stand-in main window's handles (the tests' posted services)
-// that also watch for the moment a reset is to come: the `calls`-th call made while a computer
-// country (or the civilian side) stands in the chosen phase sets an event the test waits on.
+// that also watch for the moment a reset is to come: the `calls`-th call (of one member, or of
+// any) made while a computer country (or the civilian side) stands in the chosen phase sets an
+// event the test waits on.
 // The last call the game made is kept, so that a hang can say where the game thread was.
 #pragma once
 #include <windows.h>
@@ -18,7 +19,8 @@ const int kCivilianActionMoment = 8;
 
 struct ResetMoment {
     int phase = 0;    // a QMRCPhase, or kCivilianActionMoment
-    int calls = 1;    // window-service calls in that phase before the moment
+    const char* member = nullptr;  // the call counted ("AnimateMove": a move); null: any
+    int calls = 1;    // such window-service calls in that phase before the moment
     int delayMs = 0;  // the game runs on this long after the moment before the reset
     std::string Describe() const;
 };
@@ -98,6 +100,7 @@ private:
     mutable std::atomic<bool> armed_{false};
     mutable std::atomic<int> callsLeft_{0};
     int phase_ = 0;
+    const char* member_ = nullptr;
     mutable std::atomic<const char*> last_{"none"};
     mutable std::atomic<int> lastTurn_{0}, lastPhase_{0}, lastSide_{0};
 };

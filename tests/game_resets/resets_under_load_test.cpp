@@ -1,7 +1,7 @@
 // New game, load game and quit at random moments of computer turns, a few hundred times, as the
 // main window issues them: every reset ends within the hang limit, leaves no request of the
 // stopped game pending, and a loaded game is the same as the save loaded in a fresh program.
-//   HEXFRONT_RESETS      resets to make (default 54: each kind of reset in every phase twice)
+//   HEXFRONT_RESETS      resets to make (default 264: each kind of reset at every moment eight times)
 //   HEXFRONT_RESET_SEED  seed of the moments (default 20261215)
 //   HEXFRONT_RESET_HANG  seconds one reset, or the wait for its moment, may take (default 120)
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const kScenario = "map\\strait_crisis.v2s";
+const char* const kScenario = "map\\five_rivers.v2s";  // fights from its second turn; civilians
 enum ResetKind { NewGameReset, LoadGameReset, QuitReset, ResetKinds };
 const char* const kResetNames[] = {"new game", "load game", "quit"};
 
@@ -57,6 +57,7 @@ protected:
         state->options.sleepInterval = 0;
         state->options.sleepTime = 0;
         state->options.autoSave = false;
+        state->options.fightOfAll = true;  // the computers' battles are shown too
     }
 
     // Where the game thread stands, for a hang report (read on the watch's thread).
@@ -74,7 +75,8 @@ protected:
         ResetsUnderLoad& test_;
     };
 
-    // A save of the scenario's second turn, written by the game's own automatic save.
+    // A save of the scenario at the start of the turn after its first battle, written by the
+    // game's own automatic save.
     void MakeSave(const std::string& path) {
         MainWindowStandIn main(*state);
         Watched watched(*this, main);
@@ -85,15 +87,18 @@ protected:
         ASSERT_TRUE(main.NewGame(GameFolder() + kScenario, seed_, hash, error)) << error;
         state->options.autoSave = true;
         const DWORD start = GetTickCount();
-        while (!(state->turn >= 2 && state->phase > PhaseStart)) {
+        int battleTurn = 0;
+        while (!(battleTurn > 0 && state->turn > battleTurn && state->phase > PhaseStart)) {
             ASSERT_LT(GetTickCount() - start, static_cast<DWORD>(hang_) * 1000u) << main.services.LastCall();
             main.PumpOnce(20);
+            if (!battleTurn && main.services.CallCount("ShowBattle") > 0) battleTurn = state->turn;
         }
+        saveTurn_ = state->turn;
         main.Close();
         watch_.End();
         state->options.autoSave = false;
         std::string autosave;
-        QMRCGameState::MakeDataPath(autosave, MakeTurnAutosavePath(2, GetSaveExtension(GameKindScenario, false)).c_str(),
+        QMRCGameState::MakeDataPath(autosave, MakeTurnAutosavePath(saveTurn_, GetSaveExtension(GameKindScenario, false)).c_str(),
                                     DataKindRoot);
         ASSERT_TRUE(CopyFileA(autosave.c_str(), path.c_str(), FALSE)) << autosave;
     }
@@ -122,13 +127,24 @@ protected:
         watch_.End();
     }
 
-    // The i-th moment: every kind of reset in every phase in turn, the calls and the delay
-    // drawn from the seed.
-    ResetMoment MomentFor(int i, int phases) const {
+    // The moments to reset at: every phase of a computer country's turn, a move and a battle
+    // of its action phase, and the civilian side's action phase on a map with civilians.
+    static std::vector<ResetMoment> Moments(bool civilians) {
+        std::vector<ResetMoment> moments;
+        for (int phase = PhaseStart; phase <= PhaseEnd; ++phase) moments.push_back({phase, nullptr, 3});
+        moments[PhaseAction].calls = 60;
+        moments.push_back({PhaseAction, "AnimateMove", 5});
+        moments.push_back({PhaseAction, "ShowBattle", 2});
+        if (civilians) moments.push_back({kCivilianActionMoment, nullptr, 60});
+        return moments;
+    }
+
+    // The i-th moment: every kind of reset at every moment in turn, the calls (up to the
+    // moment's) and the delay drawn from the seed.
+    ResetMoment MomentFor(int i, const std::vector<ResetMoment>& moments) const {
         std::mt19937 draw(static_cast<unsigned>(seed_) + static_cast<unsigned>(i));
-        ResetMoment m;
-        m.phase = (i / ResetKinds) % phases;
-        m.calls = 1 + static_cast<int>(draw() % (m.phase == PhaseAction || m.phase == kCivilianActionMoment ? 60 : 3));
+        ResetMoment m = moments[static_cast<size_t>(i / ResetKinds) % moments.size()];
+        m.calls = 1 + static_cast<int>(draw() % static_cast<unsigned>(m.calls));
         m.delayMs = static_cast<int>(draw() % 25);
         return m;
     }
@@ -136,12 +152,13 @@ protected:
     long long seed_ = mutation::Setting("HEXFRONT_RESET_SEED", 20261215);
     int hang_ = static_cast<int>(mutation::Setting("HEXFRONT_RESET_HANG", 120));
     uint64_t cleanNew_ = 0, cleanLoad_ = 0;
+    int saveTurn_ = 0;
     std::atomic<const MainWindowStandIn*> main_{nullptr};
     HangWatch watch_{hang_, [this] { return Where(); }};
 };
 
 TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
-    const int resets = static_cast<int>(mutation::Setting("HEXFRONT_RESETS", 54));
+    const int resets = static_cast<int>(mutation::Setting("HEXFRONT_RESETS", 264));
     TempFolder folder;
     const std::string save = folder.Path("turn2.v4s");
     ASSERT_NO_FATAL_FAILURE(MakeSave(save));
@@ -158,13 +175,11 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
     uint64_t hash = 0;
     std::string error;
     ASSERT_TRUE(main.NewGame(GameFolder() + kScenario, static_cast<unsigned>(seed_), hash, error)) << error;
-    // The civilian side's phase is a moment only on a map with civilians.
-    const int phases = state->mapContents.troops.CountTroops(CivilianSide) > 0 ? kCivilianActionMoment + 1 : PhaseEnd + 1;
-    int reached[kCivilianActionMoment + 1][ResetKinds] = {};
+    const std::vector<ResetMoment> moments = Moments(state->mapContents.troops.CountTroops(CivilianSide) > 0);
 
     int index = 0;
     for (; index < resets; ++index) {
-        const ResetMoment moment = MomentFor(index, phases);
+        const ResetMoment moment = MomentFor(index, moments);
         const ResetKind kind = static_cast<ResetKind>(index % ResetKinds);
         const std::string what = std::string(kResetNames[kind]) + " at " + moment.Describe() + " (reset " +
                                  std::to_string(index) + ", seed " + std::to_string(seed_) + ")";
@@ -174,7 +189,6 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
             main.PumpOnce(50, main.services.Reached());
         const DWORD reachedAt = GetTickCount();
         while (GetTickCount() - reachedAt < static_cast<DWORD>(moment.delayMs)) main.PumpOnce(1);
-        ++reached[moment.phase][kind];
 
         watch_.Begin(what);
         leaks = "(not checked)";
@@ -214,13 +228,9 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
     watch_.End();
     EXPECT_EQ("", leaks) << "after the last game";
     EXPECT_TRUE(main.services.Errors().empty()) << main.services.Errors().front();
-    std::printf("%d resets in %lu s; %d closes waited for an attack's end\n", index,
-                static_cast<unsigned long>((GetTickCount() - started) / 1000), main.DeferredCloses());
-    // Every kind of reset met every phase.
-    if (index == resets && resets >= phases * ResetKinds) {
-        for (int p = 0; p < phases; ++p)
-            for (int k = 0; k < ResetKinds; ++k) EXPECT_GT(reached[p][k], 0) << kResetNames[k] << " in phase " << p;
-    }
+    std::printf("%d resets at %d moments in %lu s; %d closes waited for an attack's end\n", index,
+                static_cast<int>(moments.size()), static_cast<unsigned long>((GetTickCount() - started) / 1000),
+                main.DeferredCloses());
 }
 
 }  // namespace
