@@ -160,7 +160,7 @@ protected:
 TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
     const int resets = static_cast<int>(mutation::Setting("HEXFRONT_RESETS", 264));
     TempFolder folder;
-    const std::string save = folder.Path("turn2.v4s");
+    const std::string save = folder.Path("after_first_battle.v4s");
     ASSERT_NO_FATAL_FAILURE(MakeSave(save));
     ASSERT_NO_FATAL_FAILURE(CleanHashes(save));
 
@@ -204,6 +204,7 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
             break;
         default:
             main.Close();
+            EXPECT_EQ("", leaks) << what;
             watch_.Begin("shutting down after the " + what);
             main.Shut();  // the program ends and starts again
             main.Open();
