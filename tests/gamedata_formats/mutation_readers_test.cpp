@@ -90,7 +90,8 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
     const std::string path = folder.Path("old.map");  // no file: the formats' side files are missing
     for (const auto& f : fixtures) {
         for (long long i = 0; i < count; ++i) {
-            std::vector<uint8_t> bad = Damage(f.bytes, rng, 64);
+            // Every other copy has its damage on a byte that is set.
+            std::vector<uint8_t> bad = i % 2 ? DamageSetByte(f.bytes, rng) : Damage(f.bytes, rng, 64);
             if (bad.size() < 16) bad.insert(bad.begin(), f.bytes.begin(), f.bytes.begin() + 16);  // still recognised
             watch.Begin(f.name, i);
             doc->BeginImport();  // the import's reset: nothing of the last copy stays

@@ -115,6 +115,17 @@ inline std::vector<uint8_t> Damage(const std::vector<uint8_t>& good, std::mt1993
     return bad;
 }
 
+// One copy with one bit flipped in a byte that is not zero: in a file that is mostly zero
+// padding, the damage lands on a header, count, position or text that matters.
+inline std::vector<uint8_t> DamageSetByte(const std::vector<uint8_t>& good, std::mt19937& rng) {
+    std::vector<size_t> set;
+    for (size_t i = 0; i < good.size(); ++i)
+        if (good[i]) set.push_back(i);
+    std::vector<uint8_t> bad = good;
+    if (!set.empty()) bad[set[rng() % set.size()]] ^= 1 << (rng() % 8);
+    return bad;
+}
+
 // The lines of a text, each with its line end.
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
