@@ -46,8 +46,6 @@ protected:
     HangWatch watch;
 };
 
-}  // namespace
-
 // What an import leaves must be a map the editor can show and save: every cell of a known
 // terrain, every troop and label on the map.
 void ExpectHoldable(const QMRMECDocument& doc, const std::string& what) {
@@ -69,6 +67,8 @@ void ExpectHoldable(const QMRMECDocument& doc, const std::string& what) {
             return;
         }
 }
+
+}  // namespace
 
 // Every old format the import knows: what is taken is a map the document can hold.
 TEST_F(ReaderMutations, LegacyImportFormats) {
@@ -175,6 +175,8 @@ TEST_F(ReaderMutations, ProductionTypeExchangeFiles) {
     EXPECT_GT(taken, AtLeast(count, 600, 50));
 }
 
+namespace {
+
 // Whether a line of the text sets `key` to `value` (the number at the start of what follows
 // "key="): a switch read from a rule file must hold a number the file gives for it. A zero
 // byte ends a line as a line end does.
@@ -190,6 +192,8 @@ bool TextGives(std::string text, const char* key, int value) {
     }
     return false;
 }
+
+}  // namespace
 
 // Rule files are text: a damaged one is read to its end, its texts no longer than the file,
 // and every switch keeps what it had or takes a number from 0 to 255 that the file gives it.
