@@ -1,16 +1,24 @@
 // Fitting windows into the work area and keeping their placement in the settings file.
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
+#include "framework/swWindowReach.h"
 
 namespace {
 const char* const placementSection = "WindowInfo";
 
-bool InsideWorkArea(const RECT& area, int cx, int cy) {
+// Far edges are reckoned in 64 bits: a position read from a damaged settings file can sit at
+// the end of the int range, where adding the size would wrap around.
+bool InsideWorkArea(const RECT& area, long long cx, long long cy) {
     return area.left <= cx && cx < area.right && area.top <= cy && cy < area.bottom;
 }
+
+// The least width of a window's top edge that must lie on the screen for the user to drag it.
+const long long kGrip = 32;
+const long long kLargestSide = 32767;
 
 class PlacementKey {
 public:
@@ -33,8 +41,10 @@ int swCWindow::MoveInWorkArea(int px, int py, int w, int h, BOOL repaint, int mo
     case 1:
         if (px < area.left) px = area.left;
         if (py < area.top) py = area.top;
-        if (px + w > area.right) px = std::max<int>(area.right - w, area.left);
-        if (py + h > area.bottom) py = std::max<int>(area.bottom - h, area.top);
+        if (static_cast<long long>(px) + w > area.right)
+            px = static_cast<int>(std::max<long long>(static_cast<long long>(area.right) - w, area.left));
+        if (static_cast<long long>(py) + h > area.bottom)
+            py = static_cast<int>(std::max<long long>(static_cast<long long>(area.bottom) - h, area.top));
         break;
     case 2:
         if (px < area.left) px = area.left;
@@ -43,7 +53,7 @@ int swCWindow::MoveInWorkArea(int px, int py, int w, int h, BOOL repaint, int mo
         if (py >= area.bottom) py = area.bottom - 1;
         break;
     case 3: {
-        const int right = px + w - 1, bottom = py + h - 1;
+        const long long right = static_cast<long long>(px) + w - 1, bottom = static_cast<long long>(py) + h - 1;
         if (!InsideWorkArea(area, px, py) && !InsideWorkArea(area, right, py) &&
             !InsideWorkArea(area, px, bottom) && !InsideWorkArea(area, right, bottom)) {
             px = area.left;
@@ -81,7 +91,7 @@ void swCWindow::RestorePlacement(const char* name, bool restoreSize, bool show) 
 
     const int left = PlacementKey(name, "WindowPosLeft").Read();
     const int top = PlacementKey(name, "WindowPosTop").Read();
-    int right, bottom;
+    long long right, bottom;
     bool missing = zoomed == -1 || iconic == -1 || left == -1 || top == -1;
     if (restoreSize) {
         right = PlacementKey(name, "WindowPosRight").Read();
@@ -90,9 +100,13 @@ void swCWindow::RestorePlacement(const char* name, bool restoreSize, bool show) 
     } else {
         RECT current{};
         GetWindowRect(hwnd, &current);
-        right = left + (current.right - current.left);
-        bottom = top + (current.bottom - current.top);
+        right = static_cast<long long>(left) + (current.right - current.left);
+        bottom = static_cast<long long>(top) + (current.bottom - current.top);
     }
+    // A placement the user could never reach again counts as missing: the window stays where
+    // it was made, and its next save mends the file.
+    missing = missing || right > LONG_MAX || bottom > LONG_MAX ||
+              !swIsWindowReachable(RECT{left, top, static_cast<LONG>(right), static_cast<LONG>(bottom)});
 
     if (missing) {
         ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
@@ -103,6 +117,20 @@ void swCWindow::RestorePlacement(const char* name, bool restoreSize, bool show) 
     GetWindowPlacement(hwnd, &placement);
     placement.flags = 0;
     placement.showCmd = show ? showCommand : SW_HIDE;
-    placement.rcNormalPosition = RECT{left, top, right, bottom};
+    placement.rcNormalPosition = RECT{left, top, static_cast<LONG>(right), static_cast<LONG>(bottom)};
     SetWindowPlacement(hwnd, &placement);
+}
+
+bool swIsWindowReachable(const RECT& frame) {
+    const long long w = static_cast<long long>(frame.right) - frame.left;
+    const long long h = static_cast<long long>(frame.bottom) - frame.top;
+    if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide) return false;
+    const RECT topEdge{frame.left, frame.top, frame.right, frame.top + 1};
+    const HMONITOR monitor = MonitorFromRect(&topEdge, MONITOR_DEFAULTTONULL);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!monitor || !GetMonitorInfoA(monitor, &info)) return false;
+    const RECT& work = info.rcWork;
+    const long long shown = std::min<long long>(frame.right, work.right) - std::max<long long>(frame.left, work.left);
+    return frame.top >= work.top && frame.top + kGrip <= work.bottom && shown >= std::min(w, kGrip);
 }

@@ -1,5 +1,7 @@
 #include "gamedata/QMRCGameOptions.h"
 
+#include <algorithm>
+#include <climits>
 
 #include "framework/swSettings.h"
 
@@ -13,13 +15,25 @@ struct OptionEntry {
     int QMRCGameOptions::*number;
     unsigned char QMRCGameOptions::*byte;
     std::string QMRCGameOptions::*text;
+    int least, most;  // an integer read outside is taken as the nearer bound
 };
 
-#define OPT_Boolean(key, m) {key, Boolean, &QMRCGameOptions::m, nullptr, nullptr, nullptr}
-#define OPT_Integer(key, m) {key, Integer, nullptr, &QMRCGameOptions::m, nullptr, nullptr}
-#define OPT_Byte(key, m) {key, Byte, nullptr, nullptr, &QMRCGameOptions::m, nullptr}
-#define OPT_Text(key, m) {key, Text, nullptr, nullptr, nullptr, &QMRCGameOptions::m}
+#define OPT_Boolean(key, m) {key, Boolean, &QMRCGameOptions::m, nullptr, nullptr, nullptr, 0, 1}
+#define OPT_Integer(key, m) {key, Integer, nullptr, &QMRCGameOptions::m, nullptr, nullptr, INT_MIN, INT_MAX}
+#define OPT_Byte(key, m) {key, Byte, nullptr, nullptr, &QMRCGameOptions::m, nullptr, 0, 255}
+#define OPT_Text(key, m) {key, Text, nullptr, nullptr, nullptr, &QMRCGameOptions::m, 0, 0}
 #define OPT(key, kind, m) OPT_##kind(key, m)
+
+// Bounds of integer options: volumes in hundredths of a decibel, from silent to full; the
+// computer player's pause in milliseconds and its steps between pauses; the quick-information
+// delay in tens of milliseconds; a history column's width in pixels.
+const int kSilentVolume = -10000;
+const int kLongestPause = 1000;
+const int kLongestQuickInfoDelay = 999;
+const int kWidestColumn = 2000;
+// An integer that the program uses as a volume, a time or a choice: a hand-edited or damaged
+// file must not give a fade-out of days, a pause of weeks or a choice that does not exist.
+#define OPT_IN(key, m, least, most) {key, Integer, nullptr, &QMRCGameOptions::m, nullptr, nullptr, least, most}
 
 // The keys in the order of the program's key table. The folder keys and the keys only
 // kept in the table are handled beside it.
@@ -42,14 +56,14 @@ const OptionEntry Options[] = {
     OPT("PlayBGM", Boolean, playBgm),
     OPT("PlaySE", Boolean, playSe),
     OPT("PlayChime", Boolean, playChime),
-    OPT("WaveVolume", Integer, waveVolume),
-    OPT("SeVolume", Integer, seVolume),
+    OPT_IN("WaveVolume", waveVolume, kSilentVolume, 0),
+    OPT_IN("SeVolume", seVolume, kSilentVolume, 0),
     OPT("ShowIncome", Boolean, showIncome),
     OPT("ShowTurnEnd", Boolean, showTurnEnd),
     OPT("TroopCommandFix", Boolean, troopCommandFix),
     OPT("MapOnWinLabel", Boolean, mapOnWinLabel),
     OPT("MapOnWinLabelSize", Boolean, mapOnWinLabelSize),
-    OPT("TroopMoveAnim", Integer, troopMoveAnim),
+    OPT_IN("TroopMoveAnim", troopMoveAnim, 0, 2),
     OPT("AutoSave", Boolean, autoSave),
     OPT("AutoSaveCountry", Boolean, autoSaveCountry),
     OPT("MailVsHistory", Boolean, mailVsHistory),
@@ -59,10 +73,10 @@ const OptionEntry Options[] = {
     OPT("NetworkCutSecond", Integer, networkCutSecond),
     OPT("HEL", Boolean, hel),
     OPT("NetworkSaveGamePath", Text, networkSaveGamePath),
-    OPT("HistoryWinTimeWidth", Integer, historyWinTimeWidth),
-    OPT("HistoryWinPosWidth", Integer, historyWinPosWidth),
-    OPT("HistoryWinActionWidth", Integer, historyWinActionWidth),
-    OPT("HistoryWinResultWidth", Integer, historyWinResultWidth),
+    OPT_IN("HistoryWinTimeWidth", historyWinTimeWidth, 0, kWidestColumn),
+    OPT_IN("HistoryWinPosWidth", historyWinPosWidth, 0, kWidestColumn),
+    OPT_IN("HistoryWinActionWidth", historyWinActionWidth, 0, kWidestColumn),
+    OPT_IN("HistoryWinResultWidth", historyWinResultWidth, 0, kWidestColumn),
     OPT("HistoryOption", Integer, historyOption),
     OPT("TroopListOption", Integer, troopListOption),
     OPT("LandListOption", Integer, landListOption),
@@ -78,17 +92,18 @@ const OptionEntry Options[] = {
     OPT("ShowSwerve", Boolean, showSwerve),
     OPT("MovingFight", Boolean, movingFight),
     OPT("SupplyLine", Boolean, supplyLine),
-    OPT("SleepInterval", Integer, sleepInterval),
-    OPT("SleepTime", Integer, sleepTime),
+    OPT_IN("SleepInterval", sleepInterval, 0, kLongestPause),
+    OPT_IN("SleepTime", sleepTime, 0, kLongestPause),
     OPT("LevelEffect", Boolean, levelEffect),
     OPT("FixedInfoPanel", Boolean, fixedInfoPanel),
     OPT("LeftInfoPanel", Boolean, leftInfoPanel),
     OPT("ShowQuickTroop", Boolean, showQuickTroop),
     OPT("ShowQuickLand", Boolean, showQuickLand),
-    OPT("ShowTimeQuickInfo", Integer, showTimeQuickInfo),
+    OPT_IN("ShowTimeQuickInfo", showTimeQuickInfo, 0, kLongestQuickInfoDelay),
     OPT("AskSupply", Boolean, askSupply),
 };
 #undef OPT
+#undef OPT_IN
 
 }  // namespace
 
@@ -111,7 +126,7 @@ void QMRCGameOptions::Read(const std::string& dataFolder, bool simpleMode) {
             this->*e.flag = setting.ReadBool(defaults.*e.flag);
             break;
         case Integer:
-            this->*e.number = setting.ReadInt(defaults.*e.number);
+            this->*e.number = std::clamp(setting.ReadInt(defaults.*e.number), e.least, e.most);
             break;
         case Byte:
             this->*e.byte = static_cast<unsigned char>(setting.ReadInt(defaults.*e.byte));

@@ -4,6 +4,7 @@
 
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
+#include "framework/swWindowReach.h"
 #include "gamedata/QMRCGameState.h"
 
 int TroopListSideOf(QMRCInfoWindowHost& host) {
@@ -32,5 +33,6 @@ RECT ReadInfoWindowPlacement(const char* name, const RECT& defaults) {
     r.top = read("WindowPosTop", defaults.top);
     r.right = read("WindowPosRight", defaults.right);
     r.bottom = read("WindowPosBottom", defaults.bottom);
-    return r;
+    // A damaged placement, or one on a screen no longer there, gives the default place.
+    return swIsWindowReachable(r) ? r : defaults;
 }

@@ -5,8 +5,11 @@
 // Counts, seed and hang limit come from the environment (mutation_support.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/scenario_dialogs/QMRMECCampaign.h"
@@ -43,6 +46,28 @@ protected:
     HangWatch watch;
 };
 
+// What an import leaves must be a map the editor can show and save: every cell of a known
+// terrain, every troop and label on the map.
+void ExpectHoldable(const QMRMECDocument& doc, const std::string& what) {
+    for (int i = 0; i < doc.Width() * doc.Height(); ++i)
+        if (!doc.Land(doc.planeA[i].land)) {
+            ADD_FAILURE() << what << ": cell " << i << " of unknown terrain " << doc.planeA[i].land;
+            return;
+        }
+    for (int s = 0; s < QMRMECDocument::kSides; ++s)
+        for (const TroopRecord& t : doc.troopTables[s])
+            if (!t.IsEmpty() && !doc.IsInside(t.column, t.row)) {
+                ADD_FAILURE() << what << ": a troop of side " << s << " off the map at " << int(t.column) << ","
+                              << int(t.row);
+                return;
+            }
+    for (const MapLabelRecord& label : doc.labels)
+        if (label.text[0] && !doc.IsInside(label.column, label.row)) {
+            ADD_FAILURE() << what << ": a label off the map at " << int(label.column) << "," << int(label.row);
+            return;
+        }
+}
+
 }  // namespace
 
 // Every old format the import knows: what is taken is a map the document can hold.
@@ -65,7 +90,8 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
     const std::string path = folder.Path("old.map");  // no file: the formats' side files are missing
     for (const auto& f : fixtures) {
         for (long long i = 0; i < count; ++i) {
-            std::vector<uint8_t> bad = Damage(f.bytes, rng, 64);
+            // Every other copy has its damage on a byte that is set.
+            std::vector<uint8_t> bad = i % 2 ? DamageSetByte(f.bytes, rng) : Damage(f.bytes, rng, 64);
             if (bad.size() < 16) bad.insert(bad.begin(), f.bytes.begin(), f.bytes.begin() + 16);  // still recognised
             watch.Begin(f.name, i);
             doc->BeginImport();  // the import's reset: nothing of the last copy stays
@@ -76,8 +102,11 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
             if (!ok) continue;
             ASSERT_GE(doc->Width(), 1) << f.name << " variant " << i;
             ASSERT_LE(doc->Width(), 256) << f.name << " variant " << i;
+            ASSERT_GE(doc->Height(), 1) << f.name << " variant " << i;
             ASSERT_LE(doc->Height(), 256) << f.name << " variant " << i;
             for (int s = 0; s < QMRMECDocument::kSides; ++s) ASSERT_LE(doc->troopCounts[s], 1000) << f.name << " variant " << i;
+            ExpectHoldable(*doc, std::string(f.name) + " variant " + std::to_string(i));
+            if (HasFailure()) return;
         }
     }
     ReportCounts("old import formats", count * 11, refused, taken);
@@ -146,22 +175,52 @@ TEST_F(ReaderMutations, ProductionTypeExchangeFiles) {
     EXPECT_GT(taken, AtLeast(count, 600, 50));
 }
 
-// Rule files are text: a damaged one is read to its end, its texts no longer than the file.
+namespace {
+
+// Whether a line of the text sets `key` to `value` (the number at the start of what follows
+// "key="): a switch read from a rule file must hold a number the file gives for it. A zero
+// byte ends a line as a line end does.
+bool TextGives(std::string text, const char* key, int value) {
+    std::replace(text.begin(), text.end(), '\0', '\n');
+    const std::string start = std::string(key) + "=";
+    for (const std::string& line : Lines(text)) {
+        if (line.compare(0, start.size(), start) != 0) continue;
+        const char* v = line.c_str() + start.size();
+        char* end = nullptr;
+        const long number = std::strtol(v, &end, 10);
+        if (end != v && number == value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Rule files are text: a damaged one is read to its end, its texts no longer than the file,
+// and every switch keeps what it had or takes a number from 0 to 255 that the file gives it.
 TEST_F(ReaderMutations, RuleFiles) {
     const std::vector<uint8_t> good = ReadGameFile("rule\\class0.rul");
     ASSERT_FALSE(good.empty());
     RuleSetRecord reference;
     ParseRuleText(reinterpret_cast<const char*>(good.data()), static_cast<int>(good.size()), reference);
+    const RuleSetRecord fresh;
     const long long count = Count(1000);
     long long differing = 0;
     for (long long i = 0; i < count; ++i) {
-        const std::vector<uint8_t> bad = Damage(good, rng, static_cast<int>(good.size()));
+        // Byte damage and, for every other copy, damage to the values of the lines.
+        const std::string badText = i % 2 ? AsText(Damage(good, rng, static_cast<int>(good.size())))
+                                           : DamageText(AsText(good), rng);
         watch.Begin("rule file", i);
         RuleSetRecord set;
-        ParseRuleText(reinterpret_cast<const char*>(bad.data()), static_cast<int>(bad.size()), set);
+        ParseRuleText(badText.data(), static_cast<int>(badText.size()), set);
         watch.End();
         if (std::memcmp(&set.rules, &reference.rules, sizeof set.rules) != 0) ++differing;
-        ASSERT_LE(set.name.size(), bad.size()) << "variant " << i;
+        ASSERT_LE(set.name.size(), badText.size()) << "variant " << i;
+        for (int s = 0; s < RuleSwitchCount; ++s) {
+            const int value = set.rules.switches[s];
+            if (value == fresh.rules.switches[s]) continue;
+            ASSERT_TRUE(TextGives(badText, RuleSwitchKeys[s], value)) << "switch " << s << " read as " << value
+                                                                       << ", variant " << i;
+        }
     }
     std::printf("[ counts   ] rule files: %lld copies, %lld read to other switches\n", count, differing);
     EXPECT_GT(differing, AtLeast(count, 1000, 50));
@@ -221,16 +280,17 @@ TEST_F(ReaderMutations, Sounds) {
     EXPECT_GT(taken, AtLeast(count, 600, 100));
 }
 
-// Picture archives of the second version: a bitmap in two chunks, stored and packed.
+// Picture archives of both versions, each with a bitmap in two entries, stored and packed.
 TEST_F(ReaderMutations, PictureArchives) {
     const std::vector<uint8_t> bitmap = ReadGameFile("munit\\unit01_1.bmp");
     ASSERT_GT(bitmap.size(), 200u);
+    // The second version: a table of chunk offsets; entry 0 the first 100 bytes stored,
+    // entry 1 a run of one byte value.
     FixtureImage archive;
     archive.Text(0, "FLINK2 ver.00");
     archive.Grow(16);
     const size_t tableAt = 16, firstAt = tableAt + 4 * 3;
     archive.Grow(firstAt);
-    // Entry 0: the first 100 bytes stored; entry 1: the rest as a run of one byte value.
     archive.I32(tableAt, static_cast<int32_t>(firstAt));
     archive.U16(firstAt, 100).U8(firstAt + 2, 2);
     archive.Grow(firstAt + 3 + 100);
@@ -239,37 +299,57 @@ TEST_F(ReaderMutations, PictureArchives) {
     archive.I32(tableAt + 4, static_cast<int32_t>(secondAt));
     archive.U16(secondAt, 3).U8(secondAt + 2, 0).U8(secondAt + 3, 7).U8(secondAt + 4, 7).U8(secondAt + 5, 200);
     archive.I32(tableAt + 8, static_cast<int32_t>(archive.d.size()));
-    {
-        const std::string path = Put("good.flk", archive.d);
+    // The first version: a directory of method, unpacked size, packed size and offset.
+    FixtureImage first;
+    first.Text(0, "FLINK Ver1.00");
+    const size_t directoryAt = 20, storedAt = directoryAt + 16 * 2;
+    first.I32(directoryAt, 2).I32(directoryAt + 4, 100).I32(directoryAt + 8, 100);
+    first.I32(directoryAt + 12, static_cast<int32_t>(storedAt));
+    first.Grow(storedAt + 100);
+    std::memcpy(first.d.data() + storedAt, bitmap.data(), 100);
+    const size_t runAt = first.d.size();
+    first.I32(directoryAt + 16, swCFlinkArchive::RunBytes).I32(directoryAt + 20, 200).I32(directoryAt + 24, 3);
+    first.I32(directoryAt + 28, static_cast<int32_t>(runAt));
+    first.U8(runAt, 7).U8(runAt + 1, 7).U8(runAt + 2, 200);
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+        int headerBytes;
+    } archives[] = {{"second version", archive.d, 28}, {"first version", first.d, 52}};
+    for (const auto& a : archives) {
+        const std::string path = Put("good.flk", a.bytes);
         swCFlinkArchive whole(path.c_str());
         unsigned char* entry = nullptr;
-        ASSERT_EQ(100, whole.ReadEntry(0, &entry));
-        ASSERT_GT(whole.ReadEntry(1, &entry), 0);
+        ASSERT_EQ(100, whole.ReadEntry(0, &entry)) << a.name;
+        ASSERT_EQ(0, std::memcmp(entry, bitmap.data(), 100)) << a.name;
+        ASSERT_EQ(200, whole.ReadEntry(1, &entry)) << a.name;
     }
     const long long count = Count(600);
     long long refused = 0, taken = 0;
-    for (long long i = 0; i < count; ++i) {
-        const std::vector<uint8_t> bad = Damage(archive.d, rng, 28);
-        const std::string path = Put("bad.flk", bad);
-        watch.Begin("picture archive", i);
-        try {
-            swCFlinkArchive read(path.c_str());
-            for (int e = 0; e < 3; ++e) {
-                unsigned char* entry = nullptr;
-                const int size = read.ReadEntry(e, &entry);
-                ASSERT_GE(size, 0) << "variant " << i;
-                if (size > 0) {
-                    ASSERT_NE(nullptr, entry);
+    for (const auto& a : archives) {
+        for (long long i = 0; i < count; ++i) {
+            const std::vector<uint8_t> bad = Damage(a.bytes, rng, a.headerBytes);
+            const std::string path = Put("bad.flk", bad);
+            watch.Begin(a.name, i);
+            try {
+                swCFlinkArchive read(path.c_str());
+                for (int e = 0; e < 3; ++e) {
+                    unsigned char* entry = nullptr;
+                    const int size = read.ReadEntry(e, &entry);
+                    ASSERT_GE(size, 0) << a.name << " variant " << i;
+                    if (size > 0) {
+                        ASSERT_NE(nullptr, entry);
+                    }
                 }
+                ++taken;
+            } catch (swCError* error) {
+                delete error;
+                ++refused;
             }
-            ++taken;
-        } catch (swCError* error) {
-            delete error;
-            ++refused;
+            watch.End();
         }
-        watch.End();
     }
-    ReportCounts("picture archives", count, refused, taken);
+    ReportCounts("picture archives", count * 2, refused, taken);
     EXPECT_GT(refused, AtLeast(count, 600, 50));
     EXPECT_GT(taken, AtLeast(count, 600, 50));
 }

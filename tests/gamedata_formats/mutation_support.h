@@ -115,4 +115,79 @@ inline std::vector<uint8_t> Damage(const std::vector<uint8_t>& good, std::mt1993
     return bad;
 }
 
+// One copy with one bit flipped in a byte that is not zero: in a file that is mostly zero
+// padding, the damage lands on a header, count, position or text that matters.
+inline std::vector<uint8_t> DamageSetByte(const std::vector<uint8_t>& good, std::mt19937& rng) {
+    std::vector<size_t> set;
+    for (size_t i = 0; i < good.size(); ++i)
+        if (good[i]) set.push_back(i);
+    std::vector<uint8_t> bad = good;
+    if (!set.empty()) bad[set[rng() % set.size()]] ^= 1 << (rng() % 8);
+    return bad;
+}
+
+// The lines of a text, each with its line end.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+// One damaged copy of a text file of key=value lines: values swapped for hostile ones, a line
+// lost or doubled, a section header broken, an overlong value, or the byte damage above.
+inline std::string DamageText(const std::string& good, std::mt19937& rng) {
+    static const char* const hostile[] = {"-1",          "0",     "2",   "-2147483648", "2147483647", "4294967295",
+                                          "99999999999", "-99999", "32768", "1e9",      "0x7FFFFFFF", "",
+                                          "abc",         " 5",    "--3", "=",           "+12",        "\x82\x50",
+                                          "256",         "257",    "511"};
+    std::vector<std::string> lines = Lines(good);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % (n ? n : 1)); };
+    auto withValue = [&](const std::string& line, const std::string& value) {
+        const size_t equals = line.find('=');
+        return equals == std::string::npos ? line : line.substr(0, equals + 1) + value + "\r\n";
+    };
+    switch (rng() % 6) {
+    case 0:
+    case 1:
+    case 2:
+        for (int n = 1 + rng() % 3; n > 0 && !lines.empty(); --n) {
+            std::string& line = lines[pick(lines.size())];
+            line = withValue(line, hostile[pick(sizeof hostile / sizeof *hostile)]);
+        }
+        break;
+    case 3:
+        if (lines.empty()) break;
+        if (rng() % 2) {
+            lines.erase(lines.begin() + pick(lines.size()));
+        } else {
+            const size_t at = pick(lines.size());
+            lines.insert(lines.begin() + at, withValue(lines[at], hostile[pick(sizeof hostile / sizeof *hostile)]));
+        }
+        break;
+    case 4:
+        if (rng() % 2) {
+            for (std::string& line : lines)
+                if (!line.empty() && line[0] == '[' && rng() % 2) line.erase(0, 1);
+        } else if (!lines.empty()) {
+            std::string& line = lines[pick(lines.size())];
+            line = withValue(line, std::string(1500 + pick(3000), '7'));
+        }
+        break;
+    default: {
+        const std::vector<uint8_t> bytes(good.begin(), good.end());
+        const std::vector<uint8_t> bad = Damage(bytes, rng, static_cast<int>(bytes.size()));
+        return std::string(bad.begin(), bad.end());
+    }
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
 }  // namespace mutation
