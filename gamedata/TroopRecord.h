@@ -67,7 +67,7 @@ struct TroopRecord {
     };
     enum State { kEmpty = 0, kOnMap = 1, kInCampaignPool = 1000 };
     enum { kConditionTransport = 0x02, kNeutralCargo = 0x8000, kCargoEntries = 8 };
-    static const int kMaxMembers = 10;
+    static constexpr int kMaxMembers = 10;
     static const int kMaxExperience = 2550;
     // Fatigue that stops a troop's weapons while the fatigue rule is on. Fatigue grows to
     // this at most, but a map or save may hold more: more counts as worn out too.
