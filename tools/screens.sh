@@ -391,11 +391,22 @@ CAMPAIGN
     fi
 }
 
+# The screen point (as "X Y") of the hex (column, row) where the map view opens, with
+# 32-pixel columns, odd rows half a column to the right and 24-pixel rows:
+# - the bundled strait scenario: each of blue's turns opens centred on blue's capital (50,42)
+#   as far as the map's bottom right corner lets it, which puts the capital at 781,848;
+# - the small border scenario (and the script's copies of it): the whole map, centred in the
+#   window, its hex (0,0) at 459,370.
+strait_hex() { echo $((781 + 32 * ($1 - 50) + 16 * ($2 % 2))) $((848 + 24 * ($2 - 42))); }
+ridge_hex() { echo $((459 + 32 * $1 + 16 * ($2 % 2))) $((370 + 24 * $2)); }
+# Clicks the hex given by one of the two above.
+hex_click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+
 # The supply window. With the storage rule a building serves only the troops stored in it, and
-# a troop beside it only when it is a supply troop: so in the first turn the helicopter
-# (984,875) flies into the capital (999,851) and is stored there by the command window's 収納
-# button (the window fixed with its client area from 1000,600), and the infantry vehicle
-# (1015,875) splits onto the city hex right of it (1049,875). With supplies asked first
+# a troop beside it only when it is a supply troop: so in the first turn the helicopter (49,43)
+# flies into the capital (50,42) and is stored there by the command window's 収納 button (the
+# window fixed with its client area from 1000,600), and the infantry vehicle below the capital
+# (50,43) splits onto the city hex right of it (51,43). With supplies asked first
 # (AskSupply), the second turn's supply phase asks about the helicopter's fuel; in that turn
 # the half on the city is stored, and the third turn's supply phase asks about its fuel. The
 # window opens centred over the map, its fuel button near 548,553.
@@ -405,14 +416,14 @@ phase_window_screens() {
     sleep 2
     start_scenario
     sleep 6                            # the game waits for the player after its phase notices
-    mark; xdotool mousemove 984 875 click 1; settle
-    mark; xdotool mousemove 999 851 click 1; settle
+    hex_click $(strait_hex 49 43)      # the helicopter
+    hex_click $(strait_hex 50 42)      # into the capital
     mark; xdotool click 1; settle      # its command window at the destination
     mark; xdotool mousemove 1120 659 click 1; settle
-    mark; xdotool mousemove 1015 875 click 1; settle
+    hex_click $(strait_hex 50 43)      # the infantry vehicle
     mark; xdotool click 1; settle
     mark; xdotool mousemove 1072 777 click 1; settle
-    mark; xdotool mousemove 1049 875 click 1; settle
+    hex_click $(strait_hex 51 43)      # the city
     mark; xdotool mousemove 807 575 click 1; settle
     key F12                            # ends the action phase
     sleep 2
@@ -425,7 +436,7 @@ phase_window_screens() {
     mark; xdotool mousemove 548 553 click 1; settle
     key Return
     sleep 6
-    mark; xdotool mousemove 1049 875 click 1; settle
+    hex_click $(strait_hex 51 43)      # the city
     mark; xdotool click 1; settle
     mark; xdotool mousemove 1120 659 click 1; settle
     key F12
@@ -492,7 +503,7 @@ bundled_set_screens() {
 # the troops stored in it: so the script plays its own copy of the small border scenario with
 # blue's capital moved from the far left under the blue infantry, which changes places with
 # the tank. In red's first turn its tank drives up and attacks the infantry, which loses
-# members; in turn two the infantry (796,491) is stored in the capital by its command window
+# members; in turn two the infantry (6,5) is stored in the capital by its command window
 # (fixed with its client area from 1000,600; 収納 at 1120,659), and turn three's fill phase
 # asks about it. The window opens centred over the map with what the rules offer (a battle's
 # losses differ from game to game: new members, repairs or both); its 決定 button (572,643)
@@ -521,7 +532,7 @@ fill_window_screens() {
     wait_still 240
     key Return                         # turn two's income window
     sleep 6
-    mark; xdotool mousemove 796 491 click 1; settle   # the infantry
+    hex_click $(ridge_hex 6 5)                        # the infantry
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1120 659 click 1; settle  # 収納
     key F12
@@ -552,9 +563,9 @@ window_click() {
     mark; xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1; settle
 }
 
-# Troop commands on the small border scenario, in copies of its own (the map centred in the
-# window: the hex (c,r) at 459 + 32c (+16 on odd rows), 370 + 24r; the troop command window
-# fixed with its client area from 1000,600: 攻撃 at 1048,624, 補給 at 1144,694).
+# Troop commands on the small border scenario, in copies of its own (its hexes where
+# ridge_hex puts them; the troop command window fixed with its client area from 1000,600:
+# 攻撃 at 1048,624, 補給 at 1144,694).
 # - Supply: a blue tank between two blue supply trucks, under a rule set without a supply
 #   phase; in turn two (after a turn's idle fuel) 補給 waits for the click on one of the two
 #   trucks, both marked. The game is then saved twice, and ｹﾞｰﾑ再開 lists the saved games.
@@ -584,8 +595,8 @@ command_click_screens() {
     sleep 20
     # The tank drives up between the trucks (burning fuel): a via point, the destination,
     # then the move.
-    mark; xdotool mousemove 667 538 click 1; settle
-    mark; xdotool mousemove 667 490 click 1; settle
+    hex_click $(ridge_hex 6 7)
+    hex_click $(ridge_hex 6 5)
     mark; xdotool click 1; settle
     mark; xdotool click 1; settle
     key F12                            # ends the action phase
@@ -595,12 +606,12 @@ command_click_screens() {
     wait_still 240
     key Return                         # turn two's income window
     sleep 20                           # its phase notices; then the game waits for the player
-    mark; xdotool mousemove 667 490 click 1; settle   # the tank
+    hex_click $(ridge_hex 6 5)                        # the tank
     mark; xdotool click 1; settle                     # its command window
     shot 73a-troop-command-window
     mark; xdotool mousemove 1144 694 click 1; settle  # 補給
     shot 73-supply-chooser-two-trucks
-    mark; xdotool mousemove 699 490 click 1; settle   # the truck east of it serves
+    hex_click $(ridge_hex 7 5)                        # the truck east of it serves
     shot 73b-supplied-by-the-clicked-truck
     for name in screens_a screens_b; do
         key alt+f a
@@ -633,11 +644,11 @@ command_click_screens() {
     sleep 2
     key Return                         # past the briefing
     sleep 20
-    mark; xdotool mousemove 667 490 click 1; settle   # the gun
+    hex_click $(ridge_hex 6 5)                        # the gun
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
     shot 74-ground-points-marked
-    mark; xdotool mousemove 635 538 click 1; settle   # open ground two hexes south-west
+    hex_click $(ridge_hex 5 7)                        # open ground two hexes south-west
     sleep 3
     shot 74b-ground-point-attacked
     xdotool mousemove 640 300 click 3

@@ -98,7 +98,8 @@ end_editor() {
 }
 
 # SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh),
-# SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh).
+# SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh),
+# SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -506,15 +507,24 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 end_editor
 echo "screens_editor: label headers and rivers done"
+fi
 # ---- The game's own windows from the editor's menu ------------------------------------------------
 # The editor on the first bundled scenario: the production type sub-menu of the File menu and the
 # production type list in its three modes, the rule list, and the side colour dialog with the green
-# side's hue changed, applied and confirmed: the map's troops in the new colour (files e80-e87). The
-# game folder's user types and colours are put back afterwards.
+# side's hue changed, applied and confirmed: the map's troops in the new colour (files e80-e87).
+# In the edit mode, with no user types yet, the copy button on the empty first slot opens the copy
+# dialog; the second type of its list copied in, the weapon-list button opens its save dialog; in
+# the write mode the slot's button opens the export's save dialog (files e81a-e81c, e83a). The list
+# (500 x 480) is centred over the frame's client area, its top-left corner at PT_X, PT_Y. The game
+# folder's user types and colours are put back afterwards.
 editor_game_window_screens() {
     for kept in productutype.dat cstmcl.dat; do
         if [ -f "$game/$kept" ]; then cp "$game/$kept" "$work/$kept.saved"; fi
     done
+    rm -f "$game/productutype.dat"    # every user slot empty
+    ptx=${PT_X:-390}
+    pty=${PT_Y:-291}
+    pt_click() { mark; xdotool mousemove $((ptx + $1)) $((pty + $2)) click 1; settle; }
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
     start_editor editor9
     sleep 2
@@ -526,6 +536,17 @@ editor_game_window_screens() {
     key e                          # ... > edit
     sleep 1
     shot e81-production-type-edit-list
+    pt_click 172 460               # "複製" on the empty first slot
+    sleep 1
+    shot e81a-production-type-copy-dialog
+    click_in_dialog 60 46          # the list's second type
+    click_in_dialog 132 227        # "OK": copied into the first slot
+    sleep 1
+    shot e81b-production-type-copied
+    pt_click 56 460                # the weapon list of the slot's type
+    sleep 2
+    shot e81c-weapon-list-save-dialog
+    key Escape
     key Escape
     key alt+f p r                  # ... > read
     sleep 1
@@ -534,6 +555,10 @@ editor_game_window_screens() {
     key alt+f p w                  # ... > write
     sleep 1
     shot e83-production-type-write-list
+    pt_click 348 460               # "書出" on the copied type
+    sleep 2
+    shot e83a-production-type-export-dialog
+    key Escape
     key Escape
     key alt+f r                    # File > rule making
     sleep 1
@@ -556,9 +581,12 @@ editor_game_window_screens() {
     done
     echo "screens_editor: the game's windows from the editor done"
 }
-editor_game_window_screens
-fi
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | game_windows) editor_game_window_screens ;;
+esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | palettes) . "$root/tools/screens_editor_palettes.sh" ;;
 esac
-[ "${SCREENS_EDITOR_ONLY:-}" = palettes ] || . "$root/tools/screens_editor_views.sh"
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | views) . "$root/tools/screens_editor_views.sh" ;;
+esac

@@ -2,7 +2,8 @@
 # the first bundled scenario in the real editor with its tool window, the land palette on two
 # tabs, the headquarters overview, the build-count window, the troop, border-line and mine
 # palettes with the border-line and mine property dialogs reached by a right click on what
-# was just painted, the label dialog, an airport's production tiers, the map check, the bitmap
+# was just painted, the label dialog, an airport's production tiers, the map check (moved over
+# the tool window, and the tool window right after its close), the bitmap
 # export's save dialog, the ending preview and the campaign editor's map selection (files
 # e100-e116). MAP_X and MAP_Y move the hexes clicked on the map.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
@@ -78,8 +79,20 @@ key alt+e h                        # the map check
 sleep 2
 shot e112-map-check
 set -- $(dialog_origin)
-pclick $(($1 + 444)) $(($2 + 268)) # its "OK", clicked once
+# Dragged by its caption over the tool window, then closed by its "OK" (clicked once): the
+# shot a second later shows the tool window whole, with no picture of the closed dialog left.
+xdotool mousemove $(($1 + 200)) $(($2 - 10)) mousedown 1
+sleep 1
+xdotool mousemove $((1280 - 506 + 200)) $(($2 + 10))
+sleep 1
+xdotool mouseup 1
+sleep 2
+shot e112b-map-check-over-tool-window
+set -- $(dialog_origin)
+xdotool mousemove $(($1 + 444)) $(($2 + 268)) click 1
+sleep 1
 shot e113-map-check-closed
+settle
 key alt+f b                        # the bitmap export asks for a file first
 sleep 2
 shot e114-bitmap-export
