@@ -1081,15 +1081,13 @@ start_mode_screens() {
 }
 
 # 海峡危機 played to turn ten: blue only ends its turns, the computer plays the other three
-# countries. Then the command windows of blue's ships and aircraft, opened by real clicks (a
-# troop, then its own hex), each shot as it opens (its buttons must never show as blank boxes)
-# and once drawn, with what some of their buttons open: the supply ship's 補給, the electronic
-# warfare plane's 妨害 question, the missile boat's 射撃 and the fighter's 武装交換 dialog. A click
-# at the corner of the info panel's overview brings the map to its south-east corner, where
-# the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r. The command window is
-# fixed with its client area from 1000,560 (under the scenario's rules, with building
-# destruction and no supply phase): 射撃 at 1072,584, 武装交換 at 1144,584, 妨害 at 1096,654,
-# 補給 at 1144,654.
+# countries. Then the command windows of blue's ships and electronic warfare plane, opened by
+# real clicks (a troop, then its own hex), each shot three times as it opens (its buttons must
+# never show as blank boxes) and once drawn, with the missile boat's 射撃 and the plane's 妨害
+# question. A click at the corner of the info panel's overview brings the map to its
+# south-east corner, where the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r.
+# The command window is fixed with its client area from 1000,560 (under the scenario's rules,
+# with building destruction and a supply phase): 射撃 at 1072,584, 妨害 at 1096,654.
 command_windows_turn_ten_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
@@ -1135,8 +1133,6 @@ command_windows_turn_ten_screens() {
     open_commands 60 46 submarine
     leave_troop
     open_commands 60 47 supply-ship
-    mark; xdotool mousemove 1144 654 click 1; settle  # 補給
-    shot 97-supply-ship-supply
     leave_troop
     open_commands 61 46 missile-boat
     mark; xdotool mousemove 1072 584 click 1; settle  # 射撃
@@ -1147,11 +1143,6 @@ command_windows_turn_ten_screens() {
     shot 97-jamming-plane-question
     window_shown 確認 && key n                        # No: the command window again
     shot 97-jamming-plane-after-no
-    leave_troop
-    open_commands 51 41 fighter
-    mark; xdotool mousemove 1144 584 click 1; settle  # 武装交換
-    shot 97-fighter-arm-change
-    window_shown 武装交換.* && key Escape
     leave_troop
     leave_game || true
 }
