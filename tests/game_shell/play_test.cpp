@@ -191,9 +191,11 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
 }
 
-// Answers the new-game dialog: picks the file `name` of the kind's first page and starts it.
-std::function<int(const swCPromptRequest&)> AnswerNewGame(int kindButton, const std::string& name) {
-    return [kindButton, name](const swCPromptRequest& request) {
+// Answers the new-game dialog: picks the file `name` of the kind's first page and starts it;
+// `beforeStart` runs between the file's preview and the start.
+std::function<int(const swCPromptRequest&)> AnswerNewGame(int kindButton, const std::string& name,
+                                                          std::function<void()> beforeStart) {
+    return [kindButton, name, beforeStart](const swCPromptRequest& request) {
         HWND d = request.dialog;
         ClickControl(d, kindButton);
         int entry = QMRCNewGameDialog::FirstEntry;
@@ -204,6 +206,7 @@ std::function<int(const swCPromptRequest&)> AnswerNewGame(int kindButton, const 
             return 0;
         }
         FocusControl(d, entry);
+        beforeStart();
         ClickControl(d, QMRCNewGameDialog::StartButton);
         return 1;
     };
@@ -234,7 +237,8 @@ struct RefusedLoad {
     const char* source;   // the chosen file's bytes: a game folder file, or null for the saved game
     const char* chosen;   // the chosen file's name in the temporary folder (saved games: + extension)
     int kindButton;       // new game: the kind the file is listed under
-    size_t keepBytes;     // the chosen file: its source cut to this length
+    size_t keepBytes;     // the chosen file: its source cut to this length (a new game's file is
+                          // whole while the dialog previews it and cut before the start)
 };
 
 const RefusedLoad kRefusedLoads[] = {
@@ -275,14 +279,18 @@ TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
     for (const RefusedLoad& r : kRefusedLoads) {
         SCOPED_TRACE(r.name);
         std::string chosen;
-        if (!r.cancel) {
-            const std::vector<char> bytes = ReadBytes(r.source ? GameFolder() + r.source : good);
-            ASSERT_LT(r.keepBytes, bytes.size());
-            chosen = r.source ? r.chosen : r.chosen + std::string(state->GetSaveExtension());
+        std::vector<char> bytes;
+        auto write = [&](size_t length) {
             FILE* f = std::fopen(folder.Path(chosen.c_str()).c_str(), "wb");
             ASSERT_NE(nullptr, f);
-            std::fwrite(bytes.data(), 1, r.keepBytes, f);
+            std::fwrite(bytes.data(), 1, length, f);
             std::fclose(f);
+        };
+        if (!r.cancel) {
+            bytes = ReadBytes(r.source ? GameFolder() + r.source : good);
+            ASSERT_LT(r.keepBytes, bytes.size());
+            chosen = r.source ? r.chosen : r.chosen + std::string(state->GetSaveExtension());
+            write(r.command == IDM_NEW_GAME ? bytes.size() : r.keepBytes);
         }
         ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
         const int before = Position();
@@ -291,7 +299,9 @@ TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
         if (r.cancel) {
             prompts.Push(CancelNewGameDialog);
         } else {
-            prompts.Push(r.command == IDM_LOAD_GAME ? AnswerResume(chosen) : AnswerNewGame(r.kindButton, chosen));
+            prompts.Push(r.command == IDM_LOAD_GAME
+                             ? AnswerResume(chosen)
+                             : AnswerNewGame(r.kindButton, chosen, [&] { write(r.keepBytes); }));
             prompts.Push(IDOK);  // what is wrong with the file
             // A new game's dialog opens again for another choice: cancelled.
             if (r.command == IDM_NEW_GAME) prompts.Push(CancelNewGameDialog);
@@ -305,7 +315,9 @@ TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
             if (prompts.Prompts()[p].text.find(chosen) != std::string::npos) refusal = prompts.Prompts()[p].text;
         }
         EXPECT_TRUE(dialogShown);
-        if (!r.cancel) EXPECT_FALSE(refusal.empty()) << "no message names " << chosen;
+        if (!r.cancel) {
+            EXPECT_FALSE(refusal.empty()) << "no message names " << chosen;
+        }
         EXPECT_TRUE(state->gameRunning);
         EXPECT_NE(nullptr, state->gameThread);
         EXPECT_EQ(good, state->loadedGame.lastSavePath);
