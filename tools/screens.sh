@@ -1106,7 +1106,7 @@ command_windows_turn_ten_screens() {
         wait_still 60
         echo "screens: turn $turn"
     done
-    mark; xdotool mousemove 138 174 click 1; settle   # the overview's south-east corner
+    mark; xdotool mousemove 139 158 click 1; settle   # the overview's south-east corner
     shot 97a-strait-crisis-turn-ten
     hex_x() { echo $((-821 + 32 * $1 + 16 * ($2 % 2))); }
     hex_y() { echo $((-160 + 24 * $2)); }
