@@ -113,6 +113,34 @@ void QMRCGameLoader::ClearScenarioData() {
     game_.randomPool.Fill();
 }
 
+namespace {
+const char* const kContentFault = "ファイルの内容が壊れています（マップの大きさ、地形、部隊などの数が範囲外です）。";
+const char* const kUnknownWeapon = "本製品に含まれていない兵器データが使用されています。";
+}  // namespace
+
+std::vector<ScenarioLandInfo> QMRCGameLoader::LandInfos() const {
+    std::vector<ScenarioLandInfo> lands;
+    for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
+    return lands;
+}
+
+bool QMRCGameLoader::CheckScenarioFile(const char* path) const {
+    std::vector<uint8_t> image;
+    if (!ReadChosenFile(path, image)) return false;
+    const char* fault = QMRCScenarioReader::FileFault(image.data(), image.size());
+    if (!fault) fault = ScenarioImageFault(image.data(), image.size(), true);
+    if (fault) ShowLoadRefusal(path, fault);
+    return !fault;
+}
+
+const char* QMRCGameLoader::ScenarioImageFault(const uint8_t* image, size_t length, bool fromFile) const {
+    const std::vector<ScenarioLandInfo> lands = LandInfos();
+    if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
+        return kContentFault;  // refused before the large staging buffers are made
+    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
+    return StageScenario(image, length, fromFile, *s);
+}
+
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
     std::vector<uint8_t> image;
     if (!ReadChosenFile(path, image)) return false;
@@ -120,10 +148,9 @@ bool QMRCGameLoader::LoadScenarioFile(const char* path) {
         ShowLoadRefusal(path, fault);
         return false;
     }
-    std::vector<ScenarioLandInfo> lands;
-    for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
+    const std::vector<ScenarioLandInfo> lands = LandInfos();
     if (!QMRCScenarioReader::Check(image.data(), image.size(), lands.data(), static_cast<int>(lands.size()))) {
-        ShowLoadRefusal(path, "ファイルの内容が壊れています（マップの大きさ、地形、部隊などの数が範囲外です）。");
+        ShowLoadRefusal(path, kContentFault);
         return false;
     }
     return LoadScenarioImage(image.data(), image.size(), true);
@@ -133,37 +160,40 @@ bool QMRCGameLoader::LoadScenarioMemory(const void* image, size_t length) {
     return LoadScenarioImage(static_cast<const uint8_t*>(image), length, false);
 }
 
-bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
-    std::vector<ScenarioLandInfo> lands;
-    for (const LandRecord& l : game_.lands) lands.push_back({l.kind, l.image});
-    if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
-        return false;  // refused before the large staging buffers are made
-    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
-    QMRCScenarioReader reader(s->Table());
+const char* QMRCGameLoader::StageScenario(const uint8_t* image, size_t length, bool fromFile,
+                                          ScenarioStaging& s) const {
+    const std::vector<ScenarioLandInfo> lands = LandInfos();
+    QMRCScenarioReader reader(s.Table());
     reader.SetLandTable(lands.data(), static_cast<int>(lands.size()));
     // In simple mode the one rule set held is the simple-mode set.
     const RuleRecord& simpleRules = game_.GetRuleSet(0).rules;
     if (game_.IsSimpleMode()) reader.SetSimpleModeRules(reinterpret_cast<const uint8_t*>(&simpleRules));
-    if (!reader.ReadMemory(image, length)) return false;
+    if (!reader.ReadMemory(image, length)) return kContentFault;
     if (fromFile && reader.Version() == 1) {
         // Version-1 files earn building income; their sides had no funds ceiling.
-        s->map.buildingIncome = 1;
-        for (auto& c : s->countries)
+        s.map.buildingIncome = 1;
+        for (auto& c : s.countries)
             if (c.player) c.fundsCap = 99999999;
     }
-
     // Troops of weapons this game does not have refuse the map before anything changes.
     for (int country = 0; country < 8; ++country)
-        for (const TroopRecord& t : s->troops[country]) {
+        for (const TroopRecord& t : s.troops[country]) {
             if (t.IsEmpty()) continue;
             const WeaponRecord* w = game_.FindWeapon(t.weaponId);
-            if (!w || w->available != 1) {
-                swMessageBox(nullptr, "本製品に含まれていない兵器データが使用されています。", "注意",
-                             MB_OK | MB_ICONWARNING);
-                return false;
-            }
+            if (!w || w->available != 1) return kUnknownWeapon;
         }
+    return nullptr;
+}
 
+bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
+    const std::vector<ScenarioLandInfo> lands = LandInfos();
+    if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
+        return false;  // refused before the large staging buffers are made
+    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
+    if (const char* fault = StageScenario(image, length, fromFile, *s)) {
+        if (fault == kUnknownWeapon) swMessageBox(nullptr, kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
+        return false;
+    }
     ClearScenarioData();
     loaded_.scenarioHeader = s->header;
     loaded_.mapHeader = s->map;

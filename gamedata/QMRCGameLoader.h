@@ -12,6 +12,8 @@
 
 class QMRCGameState;
 struct QMRCCheckedSaveGame;
+struct QMRCScenarioStaging;
+struct ScenarioLandInfo;
 struct SaveGameImage;
 
 class QMRCGameLoader {
@@ -22,6 +24,12 @@ public:
     // refused; false with a message for troops of weapons the game lacks.
     bool LoadScenarioFile(const char* path);
     bool LoadScenarioMemory(const void* image, size_t length);
+
+    // A map, scenario or campaign file read and checked whole as its loader would take it,
+    // without changing the game: false after a caution naming the file and what is wrong.
+    // A running game stops only for a file that passed.
+    bool CheckScenarioFile(const char* path) const;
+    bool CheckCampaignFile(const char* path) const;
 
     // Campaigns: map 0 of a campaign file, and the map the last game's outcome chose.
     bool OpenCampaign(const char* path);
@@ -59,10 +67,16 @@ public:
 
 private:
     bool LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile);
+    // What is wrong with a map image as this game would take it, or null; the game is unchanged.
+    const char* ScenarioImageFault(const uint8_t* image, size_t length, bool fromFile) const;
+    // Reads a map image into the staging and checks it against this game's tables: what is
+    // wrong in the user's words, or null.
+    const char* StageScenario(const uint8_t* image, size_t length, bool fromFile, QMRCScenarioStaging& s) const;
     bool FinishScenarioLoad();
     void FitTroopsToWeapons();
     void RestrictAlliances();
     int LandKind(int landType) const;
+    std::vector<ScenarioLandInfo> LandInfos() const;
 
     QMRCGameState& game_;
     QMRCMapContents& map_;

@@ -11,6 +11,7 @@
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCLoadRefusal.h"
 
 namespace {
 
@@ -48,6 +49,21 @@ TroopRecord* PoolEntry(QMRCGameState& game, int i) {
 }
 
 }  // namespace
+
+bool QMRCGameLoader::CheckCampaignFile(const char* path) const {
+    std::vector<uint8_t> file;
+    if (!ReadChosenFile(path, file)) return false;
+    const char* fault = QMRCCampaignFileReader::FileFault(file.data(), file.size());
+    if (!fault && QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size()) >= 0)
+        fault = "キャンペーンのマップが途中で切れているか、その位置や大きさが壊れています。";
+    CampaignRecord record;
+    std::vector<uint8_t> map0;
+    if (!fault && !ReadCampaignMap(path, &record, 0, map0))
+        fault = "キャンペーンの最初のマップを読み込めません（マップがないか、壊れています）。";
+    if (!fault) fault = ScenarioImageFault(map0.data(), map0.size(), false);
+    if (fault) ShowLoadRefusal(path, fault);
+    return !fault;
+}
 
 bool QMRCGameLoader::OpenCampaign(const char* path) {
     CampaignRecord record;

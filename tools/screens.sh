@@ -1091,6 +1091,73 @@ start_mode_screens() {
     wait_game_end
 }
 
+# 海峡危機 played to turn ten: blue only ends its turns, the computer plays the other three
+# countries. Then the command windows of blue's ships and electronic warfare plane, opened by
+# real clicks (a troop, then its own hex), each shot three times as it opens (its buttons must
+# never show as blank boxes) and once drawn, with the missile boat's 射撃 and the plane's 妨害
+# question. A click at the corner of the info panel's overview brings the map to its
+# south-east corner, where the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r.
+# The command window is fixed with its client area from 1000,560 (under the scenario's rules,
+# with building destruction and a supply phase): 射撃 at 1072,584, 妨害 at 1096,654.
+command_windows_turn_ten_screens() {
+    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario                     # the list's last file: strait_crisis.v2s
+    sleep 8
+    for turn in 2 3 4 5 6 7 8 9 10; do
+        key F12                        # ends the action phase
+        sleep 2
+        key F12                        # ends the turn: asks first
+        key Return
+        sleep 10
+        wait_still 600                 # the three computer countries
+        key Return                     # the income window of the next turn
+        sleep 8
+        wait_still 60
+        echo "screens: turn $turn"
+    done
+    mark; xdotool mousemove 139 158 click 1; settle   # the overview's south-east corner
+    shot 97a-strait-crisis-turn-ten
+    hex_x() { echo $((-821 + 32 * $1 + 16 * ($2 % 2))); }
+    hex_y() { echo $((-160 + 24 * $2)); }
+    # Selects the troop on the hex and opens its command window on its own hex; the window
+    # is shot three times while it shows, then once it holds still.
+    open_commands() {  # column, row, name
+        mark; xdotool mousemove "$(hex_x "$1" "$2")" "$(hex_y "$1" "$2")" click 1; settle
+        xdotool click 1
+        for n in 1 2 3; do
+            sleep 1
+            import -window root -crop 200x260+990+550 "$out/97-$3-opening-$n.png"
+        done
+        settle
+        shot "97-$3-command-window"
+    }
+    leave_troop() {
+        mark; xdotool mousemove 640 500 click 3; settle   # back to its route
+        mark; xdotool click 3; settle                     # lets it go
+    }
+    open_commands 59 47 transport
+    leave_troop
+    open_commands 58 47 destroyer
+    leave_troop
+    open_commands 60 46 submarine
+    leave_troop
+    open_commands 60 47 supply-ship
+    leave_troop
+    open_commands 61 46 missile-boat
+    mark; xdotool mousemove 1072 584 click 1; settle  # 射撃
+    shot 97-missile-boat-fire
+    leave_troop
+    open_commands 52 41 jamming-plane
+    mark; xdotool mousemove 1096 654 click 1; settle  # 妨害: asks first
+    shot 97-jamming-plane-question
+    window_shown 確認 && key n                        # No: the command window again
+    shot 97-jamming-plane-after-no
+    leave_troop
+    leave_game || true
+}
+
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1592,6 +1659,7 @@ command_click_screens
 rule_label_screens
 briefing_scroll_screens
 surrender_screens
+command_windows_turn_ten_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

@@ -6,6 +6,7 @@
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCMapSettingListDialog.h"
 #include "game/dialogs/QMRCMapSettingsDialog.h"
+#include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -18,6 +19,12 @@ bool RunNewGameDialog(HWND owner, QMRCGameState& state, QMRCNewGameChoice& choic
     choice.kind = dialog.Kind();
     choice.path = dialog.SelectedPath();
     return true;
+}
+
+bool CheckChosenGame(QMRCGameState& state, const QMRCNewGameChoice& choice) {
+    const QMRCGameLoader loader(state, state.loadedGame);
+    return choice.kind == NewGameKindCampaign ? loader.CheckCampaignFile(choice.path.c_str())
+                                              : loader.CheckScenarioFile(choice.path.c_str());
 }
 
 bool SetUpChosenGame(HWND owner, QMRCGameState& state, const QMRCNewGameChoice& choice) {

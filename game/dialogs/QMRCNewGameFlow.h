@@ -13,6 +13,11 @@ class QMRCGameState;
 // kind to show first.
 bool RunNewGameDialog(HWND owner, QMRCGameState& state, QMRCNewGameChoice& choice);
 
+// Reads and checks the chosen map, scenario or campaign whole without changing the game; a
+// refused file has been named with what is wrong. A running game stops only for a file that
+// passed, so a refusal leaves it playing.
+bool CheckChosenGame(QMRCGameState& state, const QMRCNewGameChoice& choice);
+
 // Loads the chosen file into the game state and, for a map, runs the map settings dialog.
 // False when the file could not be loaded (the loader has said why, or, for a file that
 // cannot be read at all, a message says so) or the user cancelled the map settings; the

@@ -15,7 +15,10 @@ QMRCTroopCommandWindow::QMRCTroopCommandWindow(swCWindow* owner, QMRCTroopComman
                                                const QMRCTroopCommandOffer& offer)
     : swCWindow(kClassName, owner, 0), sink_(sink), offer_(offer) {
     windowClass.hbrBackground = nullptr;
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    // The palette paints its buttons' faces under them (no WS_CLIPCHILDREN): on a slow
+    // machine each button paints itself long after the window shows, and meanwhile its
+    // place would be a blank box.
+    style = WS_POPUP | WS_CLIPSIBLINGS;
     exStyle = WS_EX_TOOLWINDOW;
     text = "行動";
     x = y = 0;
@@ -81,6 +84,7 @@ void QMRCTroopCommandWindow::Build(POINT screenAt, const char* backgroundPath) {
             button = small;
         }
         EnableWindow(button->hwnd, spec.enabled);
+        buttonWindows_.push_back(button);
         if (tooltip_) tooltip_->AddTool(button->hwnd, spec.caption);
     }
 
@@ -120,12 +124,27 @@ HRGN QMRCTroopCommandWindow::CreateShadowRegion(int width, int height) {
 }
 
 void QMRCTroopCommandWindow::Paint(HDC dc, const RECT& area) {
-    if (!background_ || !background_->Handle()) return;
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, background_->Handle());
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source, area.left, area.top,
-           SRCCOPY);
-    SelectObject(source, old);
+    HGDIOBJ old = nullptr;
+    if (background_ && background_->Handle()) {
+        old = SelectObject(source, background_->Handle());
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source, area.left, area.top,
+               SRCCOPY);
+    }
+    for (size_t i = 0; i < buttonWindows_.size() && i < buttons_.size(); ++i) {
+        const swCStripButton* button = buttonWindows_[i];
+        swCBitmap* face = buttons_[i].enabled || !button->DisabledImage() ? button->NormalImage()
+                                                                          : button->DisabledImage();
+        if (!face || !face->Handle()) continue;
+        const SIZE size = face->GetSize();
+        const RECT place = {buttons_[i].x, buttons_[i].y, buttons_[i].x + size.cx, buttons_[i].y + size.cy};
+        RECT overlap;
+        if (!IntersectRect(&overlap, &place, &area)) continue;
+        HGDIOBJ previous = SelectObject(source, face->Handle());
+        if (!old) old = previous;
+        BitBlt(dc, place.left, place.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    }
+    if (old) SelectObject(source, old);
     DeleteDC(source);
 }
 
@@ -156,9 +175,19 @@ int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
             EndPaint(hwnd, &paint);
             return 1;
         }
+        case WM_PRINTCLIENT: {
+            RECT all = {0, 0, kCommandPaletteWidth, kCommandPaletteHeight};
+            Paint(reinterpret_cast<HDC>(m.wParam), all);
+            return 1;
+        }
+        case WM_CTLCOLORBTN:
+            // A button not yet painted erases with this brush: nothing, so the face the
+            // palette painted under it stays until the button paints the same face.
+            m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+            return 1;
         case WM_ERASEBKGND: {
             RECT area;
-            if (!background_ || !GetUpdateRect(hwnd, &area, FALSE)) return 0;
+            if (!GetUpdateRect(hwnd, &area, FALSE)) return 0;
             Paint(reinterpret_cast<HDC>(m.wParam), area);
             InvalidateRect(hwnd, &area, FALSE);
             m.result = 1;

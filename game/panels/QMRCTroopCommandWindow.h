@@ -12,6 +12,7 @@
 #include "game/panels/QMRCTroopCommandLayout.h"
 
 class swCBitmap;
+class swCStripButton;
 class swCToolTip;
 
 // Where the palette's presses go (the map window, by posted message).
@@ -45,6 +46,10 @@ public:
 
     const std::vector<QMRCCommandButtonSpec>& Buttons() const { return buttons_; }
 
+    // The palette's own picture: its face with every button's face on it, as the buttons
+    // will paint themselves (also the answer to WM_PRINTCLIENT).
+    void Paint(HDC dc, const RECT& area);
+
     // The palette's window region: the body and a checkerboard shadow of 8 pixels at the
     // right and bottom, for a client area of width x height.
     static HRGN CreateShadowRegion(int width, int height);
@@ -54,11 +59,11 @@ public:
 private:
     QMRCTroopCommandWindow(swCWindow* owner, QMRCTroopCommandSink& sink, const QMRCTroopCommandOffer& offer);
     void Build(POINT screenAt, const char* backgroundPath);
-    void Paint(HDC dc, const RECT& area);
 
     QMRCTroopCommandSink& sink_;
     QMRCTroopCommandOffer offer_;
     std::unique_ptr<swCBitmap> background_;
     swCToolTip* tooltip_ = nullptr;
     std::vector<QMRCCommandButtonSpec> buttons_;
+    std::vector<swCStripButton*> buttonWindows_;  // in the order of buttons_
 };

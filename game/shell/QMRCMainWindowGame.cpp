@@ -72,6 +72,8 @@ bool QMRCMainWindow::NewGame(int) {
     // The dialog opens again while the chosen file is refused or its map settings cancelled.
     for (;;) {
         if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;  // a running game goes on
+        // A refused file has said what is wrong with it; the running game goes on meanwhile.
+        if (!CheckChosenGame(state_, newGameChoice_)) continue;
         if (leaving) {
             StopGameForGood();
             ResetDisplays(true);

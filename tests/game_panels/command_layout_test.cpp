@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
+
+#include <windows.h>
 
 #include "game/panels/QMRCTroopCommandLayout.h"
 #include "gamedata/TroopRecord.h"
@@ -93,3 +96,35 @@ TEST(CommandLayout, TheFireButtonShowsTheLastReloadingSlotWithAmmunition) {
 }
 
 }  // namespace
+
+// Under every combination of the rule switches each button lies whole on the palette's body
+// (inside the client area, clear of the 8-pixel shadow at the right and bottom) and no two
+// buttons overlap: a button reaching into the shadow would be cut off by the window region.
+TEST(CommandLayout, EveryButtonLiesWholeOnTheBodyUnderEveryRuleSet) {
+    const int kShadow = 8;
+    for (int bits = 0; bits < 1 << 7; ++bits) {
+        QMRCCommandPaletteRules rules;
+        rules.bombing = bits & 1;
+        rules.reinforce = bits & 2;
+        rules.store = bits & 4;
+        rules.supplyPhase = bits & 8;
+        rules.merge = bits & 16;
+        rules.split = bits & 32;
+        rules.simpleMode = bits & 64;
+        SCOPED_TRACE(bits);
+        const std::vector<QMRCCommandButtonSpec> buttons = LayOutCommandButtons(rules, ~CommandMask(0));
+        std::vector<RECT> placed;
+        for (const QMRCCommandButtonSpec& b : buttons) {
+            const RECT r = {b.x, b.y, b.x + (b.wide ? 72 : 24), b.y + 24};
+            EXPECT_GE(r.left, 0) << b.caption;
+            EXPECT_GE(r.top, 0) << b.caption;
+            EXPECT_LE(r.right, kCommandPaletteWidth - kShadow) << b.caption;
+            EXPECT_LE(r.bottom, kCommandPaletteHeight - kShadow) << b.caption;
+            for (const RECT& other : placed) {
+                RECT overlap;
+                EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << b.caption << " overlaps another button";
+            }
+            placed.push_back(r);
+        }
+    }
+}

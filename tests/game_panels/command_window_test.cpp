@@ -2,6 +2,8 @@
 // button enabled exactly as the command rules say, and its presses drive the map window.
 #include "panels_fixture.h"
 
+#include "framework/swBitmap.h"
+#include "framework/swStripButton.h"
 #include "game/panels/QMRCTroopCommandWindow.h"
 
 namespace {
@@ -82,6 +84,57 @@ TEST_F(PanelsTest, PaletteAndButtonsArePaintedAsItOpens) {
     ASSERT_FALSE(palette->Buttons().empty());
     for (const QMRCCommandButtonSpec& spec : palette->Buttons())
         EXPECT_FALSE(GetUpdateRect(Button(spec.id), nullptr, FALSE)) << spec.caption;
+    windows->CloseCommandWindow();
+}
+
+// The palette's own paint already shows every button's face where the button stands, and a
+// button's erase before its first paint leaves that face: on a slow machine the buttons
+// paint themselves one by one long after the palette shows, and their places were blank
+// white boxes meanwhile.
+TEST_F(PanelsTest, ThePalettePaintsEveryButtonsFaceUnderIt) {
+    const int tank = AddTroop(0, kTank, 4, 4);
+    QMRCGameCommands& commands = ActionPhase();
+    commands.Selection().SelectTroop(0, tank, false);
+    windows->OpenCommandWindow(POINT{10, 10}, 4, 4, false, false);
+    ASSERT_NE(nullptr, Palette());
+    const QMRCTroopCommandWindow* palette = static_cast<QMRCTroopCommandWindow*>(swCWindow::FromHandle(Palette()));
+    HDC screen = GetDC(nullptr);
+    HDC picture = CreateCompatibleDC(screen);
+    HDC faceDc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, kCommandPaletteWidth, kCommandPaletteHeight);
+    HGDIOBJ oldCanvas = SelectObject(picture, canvas);
+    const COLORREF marker = RGB(255, 0, 255);
+    HBRUSH markerBrush = CreateSolidBrush(marker);
+    RECT all = {0, 0, kCommandPaletteWidth, kCommandPaletteHeight};
+    FillRect(picture, &all, markerBrush);
+    SendMessageA(Palette(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture), PRF_CLIENT | PRF_ERASEBKGND);
+    int checked = 0;
+    for (const QMRCCommandButtonSpec& spec : palette->Buttons()) {
+        SCOPED_TRACE(spec.caption);
+        const swCStripButton* button = dynamic_cast<const swCStripButton*>(swCWindow::FromHandle(Button(spec.id)));
+        ASSERT_NE(nullptr, button);
+        swCBitmap* face = spec.enabled ? button->NormalImage() : button->DisabledImage();
+        ASSERT_NE(nullptr, face);
+        const SIZE size = face->GetSize();
+        HGDIOBJ oldFace = SelectObject(faceDc, face->Handle());
+        for (POINT at : {POINT{1, 1}, POINT{size.cx / 2, size.cy / 2}, POINT{size.cx - 2, size.cy - 2}}) {
+            EXPECT_EQ(GetPixel(faceDc, at.x, at.y), GetPixel(picture, spec.x + at.x, spec.y + at.y))
+                << "at " << at.x << "," << at.y;
+            ++checked;
+        }
+        SelectObject(faceDc, oldFace);
+        // Its erase before it paints uses the palette's brush for buttons: one that paints nothing.
+        EXPECT_EQ(GetStockObject(NULL_BRUSH),
+                  reinterpret_cast<HGDIOBJ>(SendMessageA(Palette(), WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(picture),
+                                                         reinterpret_cast<LPARAM>(Button(spec.id)))));
+    }
+    EXPECT_GT(checked, 0);
+    SelectObject(picture, oldCanvas);
+    DeleteObject(canvas);
+    DeleteObject(markerBrush);
+    DeleteDC(faceDc);
+    DeleteDC(picture);
+    ReleaseDC(nullptr, screen);
     windows->CloseCommandWindow();
 }
 

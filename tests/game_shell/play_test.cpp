@@ -191,26 +191,84 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
 }
 
+// Answers the new-game dialog: picks the file `name` of the kind's first page and starts it;
+// `beforeStart` runs between the file's preview and the start.
+std::function<int(const swCPromptRequest&)> AnswerNewGame(int kindButton, const std::string& name,
+                                                          std::function<void()> beforeStart) {
+    return [kindButton, name, beforeStart](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        ClickControl(d, kindButton);
+        int entry = QMRCNewGameDialog::FirstEntry;
+        while (entry <= QMRCNewGameDialog::LastEntry && ControlText(d, entry) != name) ++entry;
+        if (entry > QMRCNewGameDialog::LastEntry) {
+            ADD_FAILURE() << name << " is not listed";
+            ClickControl(d, QMRCNewGameDialog::CancelButton);
+            return 0;
+        }
+        FocusControl(d, entry);
+        beforeStart();
+        ClickControl(d, QMRCNewGameDialog::StartButton);
+        return 1;
+    };
+}
+
+int CancelNewGameDialog(const swCPromptRequest& request) {
+    SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::CancelButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(request.dialog, QMRCNewGameDialog::CancelButton)));
+    return 0;
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+    std::vector<char> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    return bytes;
+}
+
 // Loading or starting over a running game: a refused file or a cancelled choice leaves the
 // game as it was, its thread alive and playing on.
 struct RefusedLoad {
     const char* name;
     int command;
     bool cancel;          // the dialog is cancelled instead of a file chosen
-    size_t keepBytes;     // the chosen file: the saved game cut to this length
+    const char* source;   // the chosen file's bytes: a game folder file, or null for the saved game
+    const char* chosen;   // the chosen file's name in the temporary folder (saved games: + extension)
+    int kindButton;       // new game: the kind the file is listed under
+    size_t keepBytes;     // the chosen file: its source cut to this length (a new game's file is
+                          // whole while the dialog previews it and cut before the start)
 };
 
 const RefusedLoad kRefusedLoads[] = {
-    {"a saved game cut short", IDM_LOAD_GAME, false, 60000},
-    {"the saved game's choice cancelled", IDM_LOAD_GAME, true, 0},
-    {"the new game's choice cancelled", IDM_NEW_GAME, true, 0},
+    {"a saved game cut short", IDM_LOAD_GAME, false, nullptr, "broken.", 0, 60000},
+    {"the saved game's choice cancelled", IDM_LOAD_GAME, true, nullptr, nullptr, 0, 0},
+    {"the new game's choice cancelled", IDM_NEW_GAME, true, nullptr, nullptr, 0, 0},
+    {"a scenario cut short", IDM_NEW_GAME, false, "map\\strait_crisis.v2s", "cut.v2s",
+     QMRCNewGameDialog::KindScenario, 30000},
+    {"a scenario cut to its header", IDM_NEW_GAME, false, "map\\strait_crisis.v2s", "header.v2s",
+     QMRCNewGameDialog::KindScenario, 40},
+    {"a campaign cut short", IDM_NEW_GAME, false, "map\\three_bridges.v2c", "cut.v2c",
+     QMRCNewGameDialog::KindCampaign, 30000},
 };
 
 TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
     TempFolder folder;
-    std::string savePath;
-    swCSettings("SaveGamePath").ReadString(savePath);
+    // Both dialogs list the temporary folder (the settings put back afterwards).
+    struct Restore {
+        std::string save, newGame;
+        Restore() {
+            swCSettings("SaveGamePath").ReadString(save);
+            swCSettings("NewGamePath").ReadString(newGame);
+        }
+        ~Restore() {
+            swCSettings("SaveGamePath").WriteString(save.c_str());
+            swCSettings("NewGamePath").WriteString(newGame.c_str());
+        }
+    } restore;
     swCSettings("SaveGamePath").WriteString(folder.Path().c_str());
+    swCSettings("NewGamePath").WriteString(folder.Path().c_str());
     OpenMainWindow();
     StartScenario();
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
@@ -218,47 +276,47 @@ TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
     prompts.Push(AnswerFile(good));
     SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME_AS, 0);
     ASSERT_TRUE(main->IsGameSaved());
-    std::vector<char> bytes;
-    {
-        FILE* f = std::fopen(good.c_str(), "rb");
-        ASSERT_NE(nullptr, f);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
-        std::fclose(f);
-    }
     for (const RefusedLoad& r : kRefusedLoads) {
         SCOPED_TRACE(r.name);
-        const std::string broken = folder.Path("broken.") + state->GetSaveExtension();
-        if (!r.cancel) {
-            ASSERT_LT(r.keepBytes, bytes.size());
-            FILE* f = std::fopen(broken.c_str(), "wb");
+        std::string chosen;
+        std::vector<char> bytes;
+        auto write = [&](size_t length) {
+            FILE* f = std::fopen(folder.Path(chosen.c_str()).c_str(), "wb");
             ASSERT_NE(nullptr, f);
-            std::fwrite(bytes.data(), 1, r.keepBytes, f);
+            std::fwrite(bytes.data(), 1, length, f);
             std::fclose(f);
+        };
+        if (!r.cancel) {
+            bytes = ReadBytes(r.source ? GameFolder() + r.source : good);
+            ASSERT_LT(r.keepBytes, bytes.size());
+            chosen = r.source ? r.chosen : r.chosen + std::string(state->GetSaveExtension());
+            write(r.command == IDM_NEW_GAME ? bytes.size() : r.keepBytes);
         }
         ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
         const int before = Position();
         const size_t asked = prompts.Prompts().size();
         if (!main->IsGameSaved()) prompts.Push(IDNO);  // the save question: leave without saving
         if (r.cancel) {
-            prompts.Push([](const swCPromptRequest& request) {
-                SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRCNewGameDialog::CancelButton, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(request.dialog, QMRCNewGameDialog::CancelButton)));
-                return 0;
-            });
+            prompts.Push(CancelNewGameDialog);
         } else {
-            prompts.Push(AnswerResume("broken."));
+            prompts.Push(r.command == IDM_LOAD_GAME
+                             ? AnswerResume(chosen)
+                             : AnswerNewGame(r.kindButton, chosen, [&] { write(r.keepBytes); }));
             prompts.Push(IDOK);  // what is wrong with the file
+            // A new game's dialog opens again for another choice: cancelled.
+            if (r.command == IDM_NEW_GAME) prompts.Push(CancelNewGameDialog);
         }
         SendMessageA(mainHwnd, WM_COMMAND, r.command, 0);
         EXPECT_EQ(0u, prompts.Pending());
         bool dialogShown = false;
-        for (size_t p = asked; p < prompts.Prompts().size(); ++p)
+        std::string refusal;
+        for (size_t p = asked; p < prompts.Prompts().size(); ++p) {
             dialogShown = dialogShown || prompts.Prompts()[p].templateId == QMRCNewGameDialog::kTemplate;
+            if (prompts.Prompts()[p].text.find(chosen) != std::string::npos) refusal = prompts.Prompts()[p].text;
+        }
         EXPECT_TRUE(dialogShown);
         if (!r.cancel) {
-            ASSERT_GT(prompts.Prompts().size(), asked);
-            EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("broken.")) << prompts.Prompts().back().text;
+            EXPECT_FALSE(refusal.empty()) << "no message names " << chosen;
         }
         EXPECT_TRUE(state->gameRunning);
         EXPECT_NE(nullptr, state->gameThread);
@@ -266,13 +324,13 @@ TEST_F(PlayTest, ARefusedFileOrCancelledChoiceLeavesTheRunningGamePlaying) {
         EXPECT_EQ(before, Position());
         EXPECT_TRUE(state->waitingForUser.load());
         EXPECT_FALSE(state->IsGameThreadDone());
+        if (!chosen.empty()) std::remove(folder.Path(chosen.c_str()).c_str());
     }
     // The thread still plays: ending the phase moves the game on.
     const int before = Position();
     userEndsPhases = true;
     EXPECT_TRUE(PumpUntil([&] { return Position() != before; })) << "stuck at " << Position();
     userEndsPhases = false;
-    swCSettings("SaveGamePath").WriteString(savePath.c_str());
     prompts.Push(IDNO);
     EXPECT_TRUE(CloseAndWait());
 }
