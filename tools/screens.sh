@@ -1080,6 +1080,223 @@ start_mode_screens() {
     wait_game_end
 }
 
+
+# True while a borderless popup of exactly this size (WIDTHxHEIGHT) shows: the event popup
+# (284x56) and the occupation and building notices (224x168) have no caption to look for.
+popup_shown() {
+    xdotool search --onlyvisible --name '' getwindowgeometry --shell %@ 2>/dev/null |
+        awk -F= -v size="$1" '/^WIDTH=/{w=$2} /^HEIGHT=/{if (w "x" $2 == size) found=1} END{exit !found}'
+}
+# Waits until such a popup shows, at most about the given number of seconds.
+wait_popup() {
+    i=0
+    while [ $i -lt $(($2 * 5)) ]; do
+        popup_shown "$1" && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    echo "screens: no $1 popup after $2 seconds" >&2
+    return 1
+}
+# Clicks at (x, y) and waits for the screen to change and hold still.
+click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+
+# The questions before a command that breaks a treaty, and the notices of a building taken
+# and a building damaged, on a copy of the small border scenario in a folder of its own where
+# blue and red keep a pact, with two more red cities and a neutral one (hex (c,r) at
+# 459 + 32c (+16 on odd rows), 370 + 24r; the troop command window fixed with its client area
+# from 1000,600: 攻撃 at 1048,624, 破壊 at 1120,624, 占領 at 1048,659):
+# - the blue tank (6,5) attacks the red tank beside it (7,5): 攻撃確認, answered no;
+# - a blue infantry on a red city (4,8) occupies it: 占領確認, answered no;
+# - the blue infantry on the neutral city (2,5) occupies it: the occupation notice;
+# - the blue tank destroys the red city north-east of it (7,4): 破壊確認, answered yes, the
+#   battle shown in the simple battle panel (battle display set to simple), then the
+#   building notice.
+# With the developer switch on, Shift and a right click on open ground (5,6) open the map's
+# editing popup; its 部隊配置 > 青国部隊 opens the deployment dialog, which places a tank;
+# Shift with Information > rule information opens the running game's rule editing.
+# After the turn, red (its pact broken) attacks in its turn; blue's reinforcement arrives at
+# the start of turn two with the event popup.
+pact_command_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_pact.v2s/' \
+        -e '/^name = 青州連邦/a pacts = RED' -e '/^name = 紅陵共和国/a pacts = BLUE' \
+        -e 's/^首都 RED 14 6/首都 RED 14 6\n中都市 RED 7 4\n中都市 RED 4 8\n中都市 - 2 5/' \
+        -e 's/^371 2 5/371 2 5\n371 4 8\n191 1 4 2\n201 4 3\n131 4 3/' -e 's/^192 7 5/192 7 5\n132 7 5/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_pact.v2s.txt"
+    maps=$(build_map_folder "$work/screens_pact.v2s.txt" pactmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\nFightOnReal=0\r\nDREAMS_COME=HXDV\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 20
+    shot 97-pact-scenario
+    # Two own troops on one hex (4,3): the chooser's prompt row and each row's state bar.
+    click_at 603 442
+    shot 97n-own-troop-chooser
+    xdotool mousemove 640 300 click 3; sleep 2
+    # The attack on a pact partner's troop: the red tank and helicopter share a hex, so the
+    # chooser asks for the target first.
+    click_at 667 490; click_at 667 490 # the tank, its command window
+    click_at 1048 624                  # 攻撃
+    click_at 699 490
+    shot 97o-attack-target-chooser
+    mark; xdotool mousemove 760 526 click 1
+    wait_window 攻撃確認 20 && sleep 1
+    shot 97a-attack-question
+    key n
+    xdotool mousemove 640 300 click 3; sleep 1
+    xdotool click 3; sleep 1
+    # The occupation of a pact partner's city.
+    click_at 587 562; click_at 587 562
+    mark; xdotool mousemove 1048 659 click 1
+    wait_window 占領確認 20 && sleep 1
+    shot 97b-occupy-question
+    key n
+    xdotool mousemove 640 300 click 3; sleep 1
+    xdotool click 3; sleep 1
+    # A neutral city taken: the occupation notice, its gauge running.
+    click_at 539 490; click_at 539 490
+    xdotool mousemove 1048 659 click 1
+    wait_popup 224x168 30 && sleep 1
+    shot 97c-occupation-notice
+    for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
+    # The destruction of a pact partner's city: the question, the battle, the notice.
+    click_at 667 490; click_at 667 490
+    click_at 1120 624                  # 破壊
+    mark; xdotool mousemove 683 466 click 1
+    wait_window 破壊確認 20 && sleep 1
+    shot 97d-destroy-question
+    xdotool key y
+    until=$(($(date +%s) + 60)) panel=0 notice=0
+    while [ "$(date +%s)" -lt $until ] && [ $notice = 0 ]; do
+        if [ $panel = 0 ] && window_shown 戦闘結果; then
+            sleep 2
+            shot 97e-simple-battle-panel
+            panel=1
+            xdotool key Return
+        elif window_shown 攻撃兵装選択; then
+            xdotool key Return
+        elif popup_shown 224x168; then
+            sleep 1
+            shot 97f-destruction-notice
+            notice=1
+        fi
+        sleep 0.3
+    done
+    [ $notice = 1 ] || echo "screens: no destruction notice" >&2
+    sleep 5
+    # The developer's editing popup and the deployment dialog it opens.
+    mark
+    xdotool mousemove 619 514 keydown shift click 3 keyup shift
+    settle
+    key Down Right
+    shot 97g-debug-popup
+    key Return                         # 青国部隊
+    wait_window '生 産' 20 && sleep 1
+    shot 97h-deployment-dialog
+    window_click '生 産' 100 40        # the list's first row
+    window_click '生 産' 390 300       # OK
+    sleep 2
+    shot 97i-deployed-troop
+    # The running game's rules, edited.
+    mark; xdotool mousemove 80 34 click 1; settle
+    xdotool keydown shift key r keyup shift
+    sleep 3
+    shot 97j-debug-rule-editing
+    key Escape
+    key alt+v
+    shot 97k-debug-view-menu
+    key Escape Escape
+    # The turn ends; red, its pact broken, plays; blue's reinforcement arrives in turn two.
+    key F12
+    sleep 2
+    key F12
+    xdotool key Return
+    until=$(($(date +%s) + 300)) popup=0
+    while [ "$(date +%s)" -lt $until ] && [ $popup = 0 ]; do
+        if window_shown 戦闘結果; then
+            sleep 1
+            shot 97l-battle-panel-red-turn
+            xdotool key Return
+        elif popup_shown 284x56; then
+            shot 97m-event-popup
+            popup=1
+        fi
+        sleep 0.2
+    done
+    [ $popup = 1 ] || echo "screens: no event popup" >&2
+    sleep 5
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# Simple mode: a copy of the small border scenario written as a simple-mode file (.smp) into a
+# folder of its own; with every phase announcement on, the income and action phases of blue's
+# first turn each show theirs.
+simple_phase_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_simple.smp/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_simple.smp.txt"
+    maps=$(build_map_folder "$work/screens_simple.smp.txt" simplemaps) || return 1
+    printf '[Environment]\r\nSimpleMode=1\r\nNewGamePath=%b\r\nFaseIncome=1\r\nFaseSupply=1\r\nFaseFill=1\r\nFaseAction=1\r\nFaseProduct=1\r\n' \
+        "$maps" >"$ini"
+    start_game
+    key Return                         # the sound notice
+    sleep 2
+    wait_still 30
+    xdotool mousemove 100 800 click 1
+    sleep 2
+    key alt+f n
+    wait_still 20
+    shot 98-simple-new-game
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    wait_window 収入フェイズ 60 && sleep 1
+    shot 98a-phase-announcement-income
+    for _ in 1 2 3 4; do
+        window_shown 行動フェイズ && break
+        xdotool key Return
+        sleep 3
+    done
+    wait_window 行動フェイズ 60 && sleep 1
+    shot 98b-phase-announcement-action
+    xdotool key Return
+    sleep 2
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# The victory conditions in their editable form: a new game on a plain map, its settings
+# list's 設定変更, then the settings dialog's 勝利条件設定 button.
+victory_edit_screens() {
+    open_main_screen
+    key alt+f n
+    wait_still 20
+    key Tab Right Right space
+    key shift+Tab shift+Tab shift+Tab
+    key Up
+    key Return
+    wait_window マップ設定一覧 30 && wait_still 10
+    mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
+    wait_window マップ設定変更 30 || true
+    window_click マップ設定変更 163 490     # 勝利条件設定
+    wait_window 勝利条件設定 20 && sleep 1
+    shot 99-victory-conditions-editable
+    key Escape
+    key Escape
+    key Escape
+    key Escape
+    file_item x
+    wait_game_end
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1581,6 +1798,9 @@ command_click_screens
 rule_label_screens
 briefing_scroll_screens
 surrender_screens
+pact_command_screens
+simple_phase_screens
+victory_edit_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
