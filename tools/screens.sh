@@ -1100,6 +1100,16 @@ wait_popup() {
 }
 # Clicks at (x, y) and waits for the screen to change and hold still.
 click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+# Clicks at (dx, dy) of a shown window's outer corner, read with xwininfo (xdotool's
+# geometry of a window inside the Wine desktop counts the desktop's offset twice); told
+# when no such window shows.
+click_in() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    if [ -z "$id" ]; then echo "screens: no window $1 to click" >&2; return 0; fi
+    command -v xwininfo >/dev/null || { window_click "$@"; return 0; }
+    at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+    click_at $((${at% *} + $2)) $((${at#* } + $3))
+}
 
 # The questions before a command that breaks a treaty, and the notices of a building taken
 # and a building damaged, on a copy of the small border scenario in a folder of its own where
@@ -1146,8 +1156,9 @@ pact_command_screens() {
     click_at 1048 624                  # 攻撃
     click_at 699 490
     shot 97o-attack-target-chooser
-    mark; xdotool mousemove 760 526 click 1
-    wait_window 攻撃確認 20 && sleep 1
+    # Its first target row (below the prompt row), else its second.
+    mark; xdotool mousemove 760 517 click 1
+    wait_window 攻撃確認 10 || { xdotool mousemove 760 535 click 1; wait_window 攻撃確認 10; } && sleep 1
     shot 97a-attack-question
     key n
     xdotool mousemove 640 300 click 3; sleep 1
@@ -1176,7 +1187,7 @@ pact_command_screens() {
     until=$(($(date +%s) + 60)) panel=0 notice=0
     while [ "$(date +%s)" -lt $until ] && [ $notice = 0 ]; do
         if [ $panel = 0 ] && window_shown 戦闘結果; then
-            sleep 2
+            sleep 1                    # its losses blink; it closes by itself soon after
             shot 97e-simple-battle-panel
             panel=1
             xdotool key Return
@@ -1200,8 +1211,8 @@ pact_command_screens() {
     key Return                         # 青国部隊
     wait_window '生 産' 20 && sleep 1
     shot 97h-deployment-dialog
-    window_click '生 産' 100 40        # the list's first row
-    window_click '生 産' 390 300       # OK
+    click_in '生 産' 100 40            # the list's first row
+    click_in '生 産' 390 300           # OK
     sleep 2
     shot 97i-deployed-troop
     # The running game's rules, edited.
@@ -1218,11 +1229,22 @@ pact_command_screens() {
     sleep 2
     key F12
     xdotool key Return
-    until=$(($(date +%s) + 300)) popup=0
+    # The reinforcement arrives after turn two's income window, which waits for Return: it
+    # is answered once the screen has held still for a while.
+    until=$(($(date +%s) + 300)) popup=0 income=0 still=0 last=""
     while [ "$(date +%s)" -lt $until ] && [ $popup = 0 ]; do
+        now=$(screen_sum)
+        if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+        last=$now
+        if [ $income = 0 ] && [ $still -ge 8 ]; then
+            xdotool key Return
+            income=1
+        fi
         if window_shown 戦闘結果; then
             sleep 1
-            shot 97l-battle-panel-red-turn
+            shot 97l-simple-battle-panel
+            for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
+        elif window_shown 攻撃兵装選択; then
             xdotool key Return
         elif popup_shown 284x56; then
             shot 97m-event-popup
@@ -1287,7 +1309,7 @@ victory_edit_screens() {
     wait_window マップ設定一覧 30 && wait_still 10
     mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
     wait_window マップ設定変更 30 || true
-    window_click マップ設定変更 163 490     # 勝利条件設定
+    click_in マップ設定変更 163 490         # 勝利条件設定
     wait_window 勝利条件設定 20 && sleep 1
     shot 99-victory-conditions-editable
     key Escape
