@@ -1277,20 +1277,21 @@ simple_phase_screens() {
     wait_still 20
     shot 98-simple-new-game
     key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Return
-    sleep 2
-    key Return                         # past the briefing
-    wait_window 収入フェイズ 60 && sleep 1
-    shot 98a-phase-announcement-income
-    for _ in 1 2 3 4; do
-        window_shown 行動フェイズ && break
-        xdotool key Return
-        sleep 3
+    key shift+Tab shift+Tab shift+Tab  # the folder's only file
+    click_in 新規ゲーム 482 490        # ゲーム開始 (the dialog stands at the top left)
+    # Each announcement is shot and answered as it comes, up to the action phase's.
+    until=$(($(date +%s) + 120)) n=0
+    while [ "$(date +%s)" -lt $until ] && [ $n -lt 4 ]; do
+        for phase in 収入 補給 補充 行動; do
+            window_shown ${phase}フェイズ || continue
+            sleep 1
+            n=$((n + 1))
+            case $phase in 収入) name=income ;; 補給) name=supply ;; 補充) name=fill ;; *) name=action n=4 ;; esac
+            shot 98-phase-announcement-$name
+            key Return
+        done
+        sleep 0.5
     done
-    wait_window 行動フェイズ 60 && sleep 1
-    shot 98b-phase-announcement-action
-    xdotool key Return
     sleep 2
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
