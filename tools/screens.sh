@@ -1310,8 +1310,9 @@ victory_edit_screens() {
     wait_window マップ設定一覧 30 && wait_still 10
     mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
     wait_window マップ設定変更 30 || true
-    click_in マップ設定変更 163 490         # 勝利条件設定
-    wait_window 勝利条件設定 20 && sleep 1
+    sleep 2
+    click_in マップ設定変更 163 482         # 勝利条件設定 (a first click may be lost)
+    wait_window 勝利条件設定 10 || { click_in マップ設定変更 163 482; wait_window 勝利条件設定 20; } && sleep 1
     shot 99-victory-conditions-editable
     key Escape
     key Escape
