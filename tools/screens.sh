@@ -1118,7 +1118,7 @@ command_windows_turn_ten_screens() {
         echo "screens: turn $turn"
     done
     mark; xdotool mousemove 139 158 click 1; settle   # the overview's south-east corner
-    shot 97a-strait-crisis-turn-ten
+    shot 97t-strait-crisis-turn-ten
     hex_x() { echo $((-821 + 32 * $1 + 16 * ($2 % 2))); }
     hex_y() { echo $((-160 + 24 * $2)); }
     # Selects the troop on the hex and opens its command window on its own hex; the window
@@ -1128,10 +1128,10 @@ command_windows_turn_ten_screens() {
         xdotool click 1
         for n in 1 2 3; do
             sleep 1
-            import -window root -crop 200x260+990+550 "$out/97-$3-opening-$n.png"
+            import -window root -crop 200x260+990+550 "$out/97t-$3-opening-$n.png"
         done
         settle
-        shot "97-$3-command-window"
+        shot "97t-$3-command-window"
     }
     leave_troop() {
         mark; xdotool mousemove 640 500 click 3; settle   # back to its route
@@ -1147,17 +1147,258 @@ command_windows_turn_ten_screens() {
     leave_troop
     open_commands 61 46 missile-boat
     mark; xdotool mousemove 1072 584 click 1; settle  # 射撃
-    shot 97-missile-boat-fire
+    shot 97t-missile-boat-fire
     leave_troop
     open_commands 52 41 jamming-plane
     mark; xdotool mousemove 1096 654 click 1; settle  # 妨害: asks first
-    shot 97-jamming-plane-question
+    shot 97t-jamming-plane-question
     window_shown 確認 && key n                        # No: the command window again
-    shot 97-jamming-plane-after-no
+    shot 97t-jamming-plane-after-no
     leave_troop
     leave_game || true
 }
 
+
+# True while a borderless popup of exactly this size (WIDTHxHEIGHT) shows: the event popup
+# (284x56) and the occupation and building notices (224x168) have no caption to look for.
+popup_shown() {
+    xdotool search --onlyvisible --name '' getwindowgeometry --shell %@ 2>/dev/null |
+        awk -F= -v size="$1" '/^WIDTH=/{w=$2} /^HEIGHT=/{if (w "x" $2 == size) found=1} END{exit !found}'
+}
+# Waits until such a popup shows, at most about the given number of seconds.
+wait_popup() {
+    i=0
+    while [ $i -lt $(($2 * 5)) ]; do
+        popup_shown "$1" && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    echo "screens: no $1 popup after $2 seconds" >&2
+    return 1
+}
+# Clicks at (x, y) and waits for the screen to change and hold still.
+click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+# Clicks at (dx, dy) of a shown window's outer corner, read with xwininfo (xdotool's
+# geometry of a window inside the Wine desktop counts the desktop's offset twice); told
+# when no such window shows.
+click_in() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    if [ -z "$id" ]; then echo "screens: no window $1 to click" >&2; return 0; fi
+    command -v xwininfo >/dev/null || { window_click "$@"; return 0; }
+    at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+    click_at $((${at% *} + $2)) $((${at#* } + $3))
+}
+
+# The questions before a command that breaks a treaty, and the notices of a building taken
+# and a building damaged, on a copy of the small border scenario in a folder of its own where
+# blue and red keep a pact, with two more red cities and a neutral one (hex (c,r) at
+# 459 + 32c (+16 on odd rows), 370 + 24r; the troop command window fixed with its client area
+# from 1000,600: 攻撃 at 1048,624, 破壊 at 1120,624, 占領 at 1048,659):
+# - the blue tank (6,5) attacks the red tank beside it (7,5): 攻撃確認, answered no;
+# - a blue infantry on a red city (4,8) occupies it: 占領確認, answered no;
+# - the blue infantry on the neutral city (2,5) occupies it: the occupation notice;
+# - the blue tank destroys the red city north-east of it (7,4): 破壊確認, answered yes, the
+#   battle shown in the simple battle panel (battle display set to simple), then the
+#   building notice.
+# With the developer switch on, Shift and a right click on open ground (5,6) open the map's
+# editing popup; its 部隊配置 > 青国部隊 opens the deployment dialog, which places a tank;
+# Shift with Information > rule information opens the running game's rule editing.
+# After the turn, red (its pact broken) attacks in its turn; blue's reinforcement arrives at
+# the start of turn two with the event popup.
+pact_command_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_pact.v2s/' \
+        -e '/^name = 青州連邦/a pacts = RED' -e '/^name = 紅陵共和国/a pacts = BLUE' \
+        -e 's/^首都 RED 14 6/首都 RED 14 6\n中都市 RED 7 4\n中都市 RED 4 8\n中都市 - 2 5/' \
+        -e 's/^371 2 5/371 2 5\n371 4 8\n191 1 4 2\n201 4 3\n131 4 3/' -e 's/^192 7 5/192 7 5\n132 7 5/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_pact.v2s.txt"
+    maps=$(build_map_folder "$work/screens_pact.v2s.txt" pactmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\nFightOnReal=0\r\nDREAMS_COME=HXDV\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 20
+    shot 97-pact-scenario
+    # Two own troops on one hex (4,3): the chooser's prompt row and each row's state bar.
+    click_at 603 442
+    shot 97n-own-troop-chooser
+    xdotool mousemove 640 300 click 3; sleep 2
+    # The attack on a pact partner's troop: the red tank and helicopter share a hex, so the
+    # chooser asks for the target first.
+    click_at 667 490; click_at 667 490 # the tank, its command window
+    click_at 1048 624                  # 攻撃
+    click_at 699 490
+    shot 97o-attack-target-chooser
+    # Its first target row (below the prompt row), else its second.
+    mark; xdotool mousemove 760 517 click 1
+    wait_window 攻撃確認 10 || { xdotool mousemove 760 535 click 1; wait_window 攻撃確認 10; } && sleep 1
+    shot 97a-attack-question
+    key n
+    xdotool mousemove 640 300 click 3; sleep 1
+    xdotool click 3; sleep 1
+    # The occupation of a pact partner's city.
+    click_at 587 562; click_at 587 562
+    mark; xdotool mousemove 1048 659 click 1
+    wait_window 占領確認 20 && sleep 1
+    shot 97b-occupy-question
+    key n
+    xdotool mousemove 640 300 click 3; sleep 1
+    xdotool click 3; sleep 1
+    # A neutral city taken: the occupation notice, its gauge running.
+    click_at 539 490; click_at 539 490
+    xdotool mousemove 1048 659 click 1
+    wait_popup 224x168 30 && sleep 1
+    shot 97c-occupation-notice
+    for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
+    # The destruction of a pact partner's city: the question, the battle, the notice.
+    click_at 667 490; click_at 667 490
+    click_at 1120 624                  # 破壊
+    mark; xdotool mousemove 683 466 click 1
+    wait_window 破壊確認 20 && sleep 1
+    shot 97d-destroy-question
+    xdotool key y
+    until=$(($(date +%s) + 60)) panel=0 notice=0
+    while [ "$(date +%s)" -lt $until ] && [ $notice = 0 ]; do
+        if [ $panel = 0 ] && window_shown 戦闘結果; then
+            sleep 1                    # its losses blink; it closes by itself soon after
+            shot 97e-simple-battle-panel
+            panel=1
+            xdotool key Return
+        elif window_shown 攻撃兵装選択; then
+            xdotool key Return
+        elif popup_shown 224x168; then
+            sleep 1
+            shot 97f-destruction-notice
+            notice=1
+        fi
+        sleep 0.3
+    done
+    [ $notice = 1 ] || echo "screens: no destruction notice" >&2
+    sleep 5
+    # The developer's editing popup and the deployment dialog it opens.
+    mark
+    xdotool mousemove 619 514 keydown shift click 3 keyup shift
+    settle
+    key Down Right
+    shot 97g-debug-popup
+    key Return                         # 青国部隊
+    wait_window '生 産' 20 && sleep 1
+    shot 97h-deployment-dialog
+    click_in '生 産' 100 40            # the list's first row
+    click_in '生 産' 390 300           # OK
+    sleep 2
+    shot 97i-deployed-troop
+    # The running game's rules, edited.
+    mark; xdotool mousemove 80 34 click 1; settle
+    xdotool keydown shift key r keyup shift
+    sleep 3
+    shot 97j-debug-rule-editing
+    key Escape
+    key alt+v
+    shot 97k-debug-view-menu
+    key Escape Escape
+    # The turn ends; red, its pact broken, plays; blue's reinforcement arrives in turn two.
+    key F12
+    sleep 2
+    key F12
+    xdotool key Return
+    # The reinforcement arrives after turn two's income window, which waits for Return: it
+    # is answered once the screen has held still for a while.
+    until=$(($(date +%s) + 300)) popup=0 income=0 still=0 last=""
+    while [ "$(date +%s)" -lt $until ] && [ $popup = 0 ]; do
+        now=$(screen_sum)
+        if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+        last=$now
+        if [ $income = 0 ] && [ $still -ge 8 ]; then
+            xdotool key Return
+            income=1
+        fi
+        if window_shown 戦闘結果; then
+            sleep 1
+            shot 97l-simple-battle-panel
+            for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
+        elif window_shown 攻撃兵装選択; then
+            xdotool key Return
+        elif popup_shown 284x56; then
+            shot 97m-event-popup
+            popup=1
+        fi
+        sleep 0.2
+    done
+    [ $popup = 1 ] || echo "screens: no event popup" >&2
+    sleep 5
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# Simple mode: a copy of the small border scenario written as a simple-mode file (.smp) into a
+# folder of its own; with every phase announcement on, the income and action phases of blue's
+# first turn each show theirs.
+simple_phase_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_simple.smp/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_simple.smp.txt"
+    maps=$(build_map_folder "$work/screens_simple.smp.txt" simplemaps) || return 1
+    printf '[Environment]\r\nSimpleMode=1\r\nNewGamePath=%b\r\nFaseIncome=1\r\nFaseSupply=1\r\nFaseFill=1\r\nFaseAction=1\r\nFaseProduct=1\r\n' \
+        "$maps" >"$ini"
+    start_game
+    key Return                         # the sound notice
+    sleep 2
+    wait_still 30
+    xdotool mousemove 100 800 click 1
+    sleep 2
+    key alt+f n
+    wait_still 20
+    shot 98-simple-new-game
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab  # the folder's only file
+    click_in 新規ゲーム 482 490        # ゲーム開始 (the dialog stands at the top left)
+    # Each announcement is shot and answered as it comes, up to the action phase's.
+    until=$(($(date +%s) + 120)) n=0
+    while [ "$(date +%s)" -lt $until ] && [ $n -lt 4 ]; do
+        for phase in 収入 補給 補充 行動; do
+            window_shown ${phase}フェイズ || continue
+            sleep 1
+            n=$((n + 1))
+            case $phase in 収入) name=income ;; 補給) name=supply ;; 補充) name=fill ;; *) name=action n=4 ;; esac
+            shot 98-phase-announcement-$name
+            key Return
+        done
+        sleep 0.5
+    done
+    sleep 2
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
+# The victory conditions in their editable form: a new game on a plain map, its settings
+# list's 設定変更, then the settings dialog's 勝利条件設定 button.
+victory_edit_screens() {
+    open_main_screen
+    key alt+f n
+    wait_still 20
+    key Tab Right Right space
+    key shift+Tab shift+Tab shift+Tab
+    key Up
+    key Return
+    wait_window マップ設定一覧 30 && wait_still 10
+    mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
+    wait_window マップ設定変更 30 || true
+    sleep 2
+    click_in マップ設定変更 163 482         # 勝利条件設定 (a first click may be lost)
+    wait_window 勝利条件設定 10 || { click_in マップ設定変更 163 482; wait_window 勝利条件設定 20; } && sleep 1
+    shot 99-victory-conditions-editable
+    key Escape
+    key Escape
+    key Escape
+    key Escape
+    file_item x
+    wait_game_end
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1660,6 +1901,9 @@ rule_label_screens
 briefing_scroll_screens
 surrender_screens
 command_windows_turn_ten_screens
+pact_command_screens
+simple_phase_screens
+victory_edit_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

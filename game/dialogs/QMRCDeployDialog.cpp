@@ -29,11 +29,12 @@ int QMRCDeployDialog::OnInitDialog() {
         if (item.itemID == static_cast<UINT>(-1) || item.itemID >= candidates_.size()) return;
         PaintWeaponListRow(item, state_.FindWeapon(candidates_[item.itemID]), nullptr, RGB(128, 128, 128));
     });
+    // The relay attaches to the control that exists when it is made: the control comes first.
+    AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 432, 8, 32, 32, 0);
     new QMRCDrawRelay(this, HexPicture, [this](const DRAWITEMSTRUCT& item) {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         state_.DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, column_, row_);
     });
-    AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 432, 8, 32, 32, 0);
 
     const MapCellRecord* cell = state_.mapContents.planes.Cell(column_, row_);
     const LandRecord* land = cell ? state_.FindLand(state_.GetEffectiveLandType(*cell)) : nullptr;

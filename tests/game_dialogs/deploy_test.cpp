@@ -131,6 +131,25 @@ TEST_F(DeployTest, DialogListsTheWholeProductionTypeAndPlacesTheChosenWeapon) {
     EXPECT_EQ(1000u, state->GetCountry(1).funds);
 }
 
+// The hex's picture and the list are owner-drawn: each control has the wrapper that draws it
+// (a control without one is drawn by nobody and stays empty).
+TEST_F(DeployTest, TheHexPictureAndTheListHaveTheirPainters) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        for (int id : {D::HexPicture, D::WeaponList}) {
+            SCOPED_TRACE(id);
+            HWND control = GetDlgItem(d, id);
+            EXPECT_NE(nullptr, control);
+            EXPECT_TRUE(control && swCWindow::FromHandle(control));
+        }
+        driver::Click(d, D::CancelButton);
+        return 0;
+    });
+    D dialog(nullptr, *state, kColumn, kRow, 1);
+    ASSERT_TRUE(dialog.ShowModal());
+    EXPECT_EQ(0, dialog.result);
+}
+
 TEST_F(DeployTest, RefusedPlacementKeepsTheDialogOpenAndCancelPlacesNothing) {
     state->mapContents.planes.Cell(kColumn, kRow)->landType = static_cast<uint8_t>(impassable);
     bool stillOpen = false;
