@@ -68,11 +68,12 @@ int QMRCProductionDialog::OnInitDialog() {
                            14 * kRowHeight + 4, 14);
     SendMessageA(list, LB_SETITEMHEIGHT, 0, kRowHeight);
     new QMRCDrawRelay(this, WeaponList, [this](const DRAWITEMSTRUCT& item) { DrawWeaponRow(item); });
+    // The relay attaches to the control that exists when it is made: the control comes first.
+    AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 510, 8, 32, 32, 0);
     new QMRCDrawRelay(this, HexPicture, [this](const DRAWITEMSTRUCT& item) {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         state_.DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, desk_.Column(), desk_.Row());
     });
-    AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 510, 8, 32, 32, 0);
 
     const MapCellRecord* cell = state_.mapContents.planes.Cell(desk_.Column(), desk_.Row());
     const LandRecord* land = cell ? state_.FindLand(state_.GetEffectiveLandType(*cell)) : nullptr;

@@ -293,6 +293,25 @@ TEST_F(ProductionTest, DialogWarnsWithoutAWeaponThenProducesTheChosenOne) {
     EXPECT_EQ(5, static_cast<int>(state->GetCountry(0).funds));
 }
 
+// The hex picture and the weapon list are drawn by the dialog's painters, which must have found
+// their controls.
+TEST_F(ProductionTest, TheHexPictureAndTheListHaveTheirPainters) {
+    SetRules(false);
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        for (int id : {P::HexPicture, P::WeaponList}) {
+            SCOPED_TRACE(id);
+            HWND control = GetDlgItem(d, id);
+            EXPECT_NE(nullptr, control);
+            EXPECT_TRUE(control && swCWindow::FromHandle(control));
+        }
+        driver::Click(d, P::CancelButton);
+        return 0;
+    });
+    P dialog(nullptr, *state, kColumn, kRow, arms);
+    dialog.ShowModal();
+}
+
 // The sort headers are picture strips; the active one stays held down, also when clicked
 // again (which reverses the order).
 TEST_F(ProductionTest, TheActiveSortHeaderIsHeldDown) {
