@@ -11,17 +11,20 @@ public:
     explicit Worker(bool returnAtOnce = false, bool* destroyed = nullptr)
         : running(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
           looped(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          release(CreateEventA(nullptr, TRUE, TRUE, nullptr)),
           returnAtOnce_(returnAtOnce),
           destroyed_(destroyed) {}
     ~Worker() override {
         CloseHandle(running);
         CloseHandle(looped);
+        CloseHandle(release);
         if (destroyed_) *destroyed_ = true;
     }
 
     std::atomic<int> loops{0};
     HANDLE running;
     HANDLE looped;  // set once the body has gone round its loop
+    HANDLE release;  // the body returns only once this is set (it is, unless a test resets it)
 
 protected:
     void Run() override {
@@ -31,6 +34,7 @@ protected:
             SetEvent(looped);
             Sleep(1);
         }
+        WaitForSingleObject(release, INFINITE);
     }
 
 private:
@@ -56,8 +60,11 @@ TEST(Thread, StopHandshakeEndsTheBody) {
     ASSERT_TRUE(worker.Start());
     ASSERT_EQ(WaitForSingleObject(worker.running, 5000), WAIT_OBJECT_0);
     EXPECT_TRUE(worker.started);
+    // Held, so that the body cannot end between the request and the zero wait on a busy machine.
+    ResetEvent(worker.release);
     EXPECT_FALSE(worker.Stop(0));  // still running: time-out
     EXPECT_TRUE(worker.stopRequested);
+    SetEvent(worker.release);
     EXPECT_TRUE(worker.Stop(INFINITE));
     EXPECT_TRUE(worker.finished);
     // The done signal is auto-reset: it was consumed by the successful stop.
