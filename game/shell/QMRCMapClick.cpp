@@ -10,7 +10,6 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
-#include "game/rules/commands/CommandTargetHex.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/search/QMRCMissileSearches.h"
@@ -29,6 +28,9 @@ const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
 
 uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
+TroopRef ReferencedTroop(uint32_t reference) {
+    return TroopRef{static_cast<int16_t>(reference & 0xFFFF), static_cast<int>(reference >> 16)};
+}
 
 }  // namespace
 
@@ -231,7 +233,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                     facing.push_back(n);
             }
             if (facing.empty()) {
-                ExecuteCommand(kCommandBridge, PackHex(column, row), -1);
+                ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{column, row}, HexPos{-1, -1}));
             } else {
                 bridgeColumn_ = column, bridgeRow_ = row;
                 EnterTargetMode(MapModeBridgeSecondHex, facing, 0x0800);
@@ -239,22 +241,22 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             break;
         }
         case MapModeBridgeSecondHex:
-            ExecuteCommand(kCommandBridge, PackHex(bridgeColumn_, bridgeRow_), PackHex(column, row));
+            ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{bridgeColumn_, bridgeRow_}, HexPos{column, row}));
             break;
         case MapModeSupplyPartner: {
             // The supply step names the serving troop: the first one on the clicked hex.
             const int country = commands.State().actingCountry;
             const int supplier = rules::FindServingTroop(starter_.Host().Context(), country, commands.State().actingIndex,
                                                          column, row, commandColumn_, commandRow_);
-            if (supplier >= 0) ExecuteCommand(kCommandSupply, 1, static_cast<int>(Reference(country, supplier)));
+            if (supplier >= 0) ExecuteCommand(kCommandSupply, CommandTarget::SupplyFrom(TroopRef{country, supplier}));
             break;
         }
-        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, column, row); break;
-        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, column, row); break;
-        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, PackHex(column, row), 0); break;
-        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, PackHex(column, row), 0); break;
-        case MapModeClearMines: ExecuteCommand(kCommandClearMines, PackHex(column, row), 0); break;
-        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, PackHex(column, row), 0); break;
+        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeClearMines: ExecuteCommand(kCommandClearMines, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, CommandTarget::AtHex(HexPos{column, row})); break;
         case MapModeDropHex: {
             savedColumn_ = commandColumn_, savedRow_ = commandRow_;
             pendingDrop_ = true;
@@ -278,7 +280,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                 for (const HexStackEntry& e : targets) candidates.push_back(Reference(e.code, e.index));
                 if (!ChooseAmongTargets(candidates, picked)) break;
             }
-            ExecuteCommand(kCommandSelfDestruct, static_cast<int>(picked), 0);
+            ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ReferencedTroop(picked)));
             break;
         }
         case MapModeMergePartner: MergeWithPartner(column, row); break;
@@ -303,7 +305,7 @@ void QMRCMapWindow::MergeWithPartner(int column, int row) {
     const int members =
         peers_.AskMergeMembers(command.actingCountry, command.actingIndex, partner.index, commandColumn_, commandRow_);
     state_.inputAllowed = before;
-    if (members > 0) ExecuteCommand(kCommandMerge, static_cast<int>(Reference(partner.code, partner.index)), members);
+    if (members > 0) ExecuteCommand(kCommandMerge, CommandTarget::Merge(TroopRef{partner.code, partner.index}, members));
 }
 
 void QMRCMapWindow::SplitOnto(int column, int row) {
@@ -313,7 +315,7 @@ void QMRCMapWindow::SplitOnto(int column, int row) {
     const int members = peers_.AskSplitMembers(command.actingCountry, command.actingIndex, commandColumn_, commandRow_,
                                                column, row);
     state_.inputAllowed = before;
-    if (members > 0) ExecuteCommand(kCommandSplit, PackHex(column, row), members);
+    if (members > 0) ExecuteCommand(kCommandSplit, CommandTarget::Split(HexPos{column, row}, members));
 }
 
 void QMRCMapWindow::OnRouteClick(int column, int row) {
@@ -405,8 +407,8 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     if (candidates.empty()) return;
     uint32_t picked = candidates.front();
     if (candidates.size() > 1 && !ChooseAmongTargets(candidates, picked)) return;
-    const int code = static_cast<int16_t>(picked & 0xFFFF), index = static_cast<int>(picked >> 16);
-    if (ConfirmAttack(code, index)) ExecuteCommand(kCommandAttack, static_cast<int>(Reference(code, index)), 0);
+    const TroopRef target = ReferencedTroop(picked);
+    if (ConfirmAttack(target.code, target.index)) ExecuteCommand(kCommandAttack, CommandTarget::Attack(target, 0));
 }
 
 void QMRCMapWindow::EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark) {
@@ -515,13 +517,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             return;
         }
         case kCommandOccupy:
-            if (ConfirmOccupy()) ExecuteCommand(kCommandOccupy, 0, 0);
-            return;
-        case kCommandTransform:
-        case kCommandPillbox:
-        case kCommandRoad:
-        case kCommandStore:
-            ExecuteCommand(kind, 0, 0);
+            if (ConfirmOccupy()) ExecuteCommand(kCommandOccupy, CommandTarget::None());
             return;
         case kCommandDestroy: {
             // What the troop's direct fire reaches, then what it can bomb where it stands
@@ -549,7 +545,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             else
                 targets.ListReinforceTargets(hexes, country, index, commandColumn_, commandRow_);
             if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, commandColumn_, commandRow_);
+                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
                 return;
             }
             EnterTargetMode(kind == kCommandRepair ? MapModeRepairTarget : MapModeReinforceTarget, hexes, 0x0400);
@@ -567,7 +563,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             const std::vector<HexStackEntry> carriers =
                 ListBoardableCarriers(commands.Values(), country, index, commandColumn_, commandRow_);
             if (carriers.size() == 1) {
-                ExecuteCommand(kCommandLoad, carriers[0].code, carriers[0].index);
+                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(TroopRef{carriers[0].code, carriers[0].index}));
                 return;
             }
             std::vector<uint32_t> candidates{Reference(0x8000, 0)};
@@ -577,7 +573,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             const int64_t choice = carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2);
             state_.inputAllowed = before;
             if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
-                ExecuteCommand(kCommandLoad, static_cast<int16_t>(choice & 0xFFFF), static_cast<int>(choice >> 16));
+                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ReferencedTroop(static_cast<uint32_t>(choice))));
             else
                 peers_.ShowCommandWindow();
             return;
@@ -607,7 +603,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 EnterTargetMode(MapModeSupplyPartner, hexes, 0x0800);
                 return;
             }
-            ExecuteCommand(kCommandSupply, 0, 0);
+            ExecuteCommand(kCommandSupply, CommandTarget::None());
             return;
         case kCommandDisband: {
             const TroopRecord* troop = state_.GetTroop(country, index);
@@ -616,7 +612,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                                : troop && troop->condition ? "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"
                                                            : "部隊を解散します。\nよろしいですか？";
             if (Ask(text, "解散確認", MB_YESNO) == IDYES)
-                ExecuteCommand(kCommandDisband, 0, 0);
+                ExecuteCommand(kCommandDisband, CommandTarget::None());
             else
                 peers_.ShowCommandWindow();
             return;
@@ -639,7 +635,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             ClearMarks(0x0800);
             RedrawView();
             if (yes)
-                ExecuteCommand(kCommandJam, 0, 0);
+                ExecuteCommand(kCommandJam, CommandTarget::None());
             else
                 peers_.ShowCommandWindow();
             return;
@@ -671,7 +667,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             else
                 targets.ListSeaMineHexes(hexes, country, commandColumn_, commandRow_, true);
             if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, PackHex(commandColumn_, commandRow_), 0);
+                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
                 return;
             }
             EnterTargetMode(kind == kCommandClearMines ? MapModeClearMines : MapModeSweepMines, hexes, 0x0800);
@@ -681,11 +677,15 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             CancelCommand();
             return;
         default:
+            // A command that names no target runs when its button is pressed (ending the
+            // action has a message of its own).
+            if (CommandRowOf(kind).target == CommandTargetKind::None && kind != kCommandEndAction)
+                ExecuteCommand(kind, CommandTarget::None());
             return;
     }
 }
 
-void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
+void QMRCMapWindow::ExecuteCommand(CommandKind kind, const CommandTarget& target) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     commandActive_ = false;
@@ -697,16 +697,11 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
     const bool moved = MovedFromTroopHex();
     const HexPos home{troop->column, troop->row};
     QMRCCommandSelection& selection = commands.Selection();
-    if (kind == kCommandFire || kind == kCommandExchangeArms) {
-        if (moved)
-            selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
-        else
-            selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
-    } else if (kind == kCommandTransform || kind == kCommandSupply || kind == kCommandDisband || !moved) {
-        selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
-    } else {
-        selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
-    }
+    // A troop that stayed, or a command carried out where the troop stands, takes no walk.
+    if (!moved || CommandRowOf(kind).place == CommandPlace::WhereItIs)
+        selection.ExecuteAlongWaypoints(commands.Move(), home, kind, target, true);
+    else
+        selection.ExecuteAlongWaypoints(commands.Move(), HexPos{commandColumn_, commandRow_}, kind, target, false);
     selection.EndTroopAction();
     commandMode_ = MapModeNone;
     pendingDrop_ = false;
@@ -718,7 +713,7 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
 
 void QMRCMapWindow::EndAction() {
     if (!commandActive_) return;
-    ExecuteCommand(kCommandNone, 0, 0);
+    ExecuteCommand(kCommandNone, CommandTarget::None());
 }
 
 void QMRCMapWindow::OnRightClick(int x, int y) {

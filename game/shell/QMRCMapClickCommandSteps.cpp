@@ -63,7 +63,7 @@ void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
         const int cost = commands.Values().Host().GetModeSupplyCost(country, index, mode);
         const QMRCArmChangeVerdict verdict = DecideArmChange(state_, country, index, mode, sourceSide, cost);
         if (verdict == QMRCArmChangeVerdict::Accepted) {
-            ExecuteCommand(kCommandExchangeArms, mode, static_cast<int>(Reference(sourceSide, sourceIndex)));
+            ExecuteCommand(kCommandExchangeArms, CommandTarget::ExchangeArms(mode, TroopRef{sourceSide, sourceIndex}));
             return;
         }
         if (const char* text = ArmChangeRefusalText(verdict)) Ask(text, "警告", MB_OK);
