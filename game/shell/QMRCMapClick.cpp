@@ -27,10 +27,6 @@ const uint16_t kMarksTarget = 0x0C04;
 const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
 
-uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
-TroopRef ReferencedTroop(uint32_t reference) {
-    return TroopRef{static_cast<int16_t>(reference & 0xFFFF), static_cast<int>(reference >> 16)};
-}
 
 }  // namespace
 
@@ -139,10 +135,10 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     QMRCGameCommands& commands = Commands();
     std::vector<uint32_t> candidates;
     auto addWithCargo = [&](int side, int troopIndex) {
-        candidates.push_back(Reference(side, troopIndex));
+        candidates.push_back(ChooserEntry(side, troopIndex));
         if (side != current) return;
         state_.mapContents.troops.ForEachAboard(side, troopIndex, [&](int s, int i, TroopRecord&) {
-            candidates.push_back(Reference(s, i));
+            candidates.push_back(ChooserEntry(s, i));
         });
     };
     std::vector<HexStackEntry> stored, onHex;
@@ -155,7 +151,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
     if (!forAutoMove && building && building->owner == current + 1 && building->IsIntact() &&
         building->GetProductId() > 0 && building->missileStock > 0)
-        candidates.push_back(Reference(kSideBuilding, buildingIndex));
+        candidates.push_back(ChooserEntry(kSideBuilding, buildingIndex));
     state_.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
         if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
@@ -170,8 +166,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
         if (choice < 0) return false;
         picked = static_cast<uint32_t>(choice);
     }
-    code = static_cast<int16_t>(picked & 0xFFFF);
-    index = static_cast<int>(picked >> 16);
+    code = ChosenTroop(picked).code;
+    index = ChosenTroop(picked).index;
     if (code == kSideBuilding) return true;
     if (code != current) {
         peers_.ShowPanelTroop(code, index);
@@ -274,13 +270,13 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             commands.Targets().ListSuicideTargets(targets, commands.State().actingCountry, commands.State().actingIndex,
                                                   column, row, false);
             if (targets.empty()) break;
-            uint32_t picked = Reference(targets[0].code, targets[0].index);
+            uint32_t picked = ChooserEntry(targets[0].code, targets[0].index);
             if (targets.size() > 1) {
                 std::vector<uint32_t> candidates;
-                for (const HexStackEntry& e : targets) candidates.push_back(Reference(e.code, e.index));
+                for (const HexStackEntry& e : targets) candidates.push_back(ChooserEntry(e.code, e.index));
                 if (!ChooseAmongTargets(candidates, picked)) break;
             }
-            ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ReferencedTroop(picked)));
+            ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ChosenTroop(picked)));
             break;
         }
         case MapModeMergePartner: MergeWithPartner(column, row); break;
@@ -381,7 +377,7 @@ bool QMRCMapWindow::ChooseAmongTargets(std::vector<uint32_t> candidates, uint32_
     // A building or pillbox first asks for the target, anything else for the troop to attack.
     const int first = static_cast<int16_t>(candidates.front() & 0xFFFF);
     const int prompt = first == kChooserMissileBuilding || first == kChooserPillbox ? 1 : 2;
-    candidates.insert(candidates.begin(), Reference(kChooserPrompt, prompt));
+    candidates.insert(candidates.begin(), ChooserEntry(kChooserPrompt, prompt));
     const bool before = state_.inputAllowed;
     state_.inputAllowed = false;
     const int64_t choice = peers_.ChooseTarget(candidates, 3);
@@ -397,17 +393,17 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     std::vector<uint32_t> candidates;
     // Rule 46: the hex itself, as a ground point to fire at, comes first.
     if (IsHexAttackTarget(column, row, GetHexAttackRange()))
-        candidates.push_back(Reference(kChooserHex, row * 256 + column));
+        candidates.push_back(ChooserEntry(kChooserHex, row * 256 + column));
     std::vector<HexStackEntry> troops;
     state_.ListHexTroops(column, row, troops);
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
                                                    commandRow_, e.code, e.index, MovedFromTroopHex()))
-            candidates.push_back(Reference(e.code, e.index));
+            candidates.push_back(ChooserEntry(e.code, e.index));
     if (candidates.empty()) return;
     uint32_t picked = candidates.front();
     if (candidates.size() > 1 && !ChooseAmongTargets(candidates, picked)) return;
-    const TroopRef target = ReferencedTroop(picked);
+    const TroopRef target = ChosenTroop(picked);
     if (ConfirmAttack(target.code, target.index)) ExecuteCommand(kCommandAttack, CommandTarget::Attack(target, 0));
 }
 
@@ -566,14 +562,14 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 ExecuteCommand(kCommandLoad, CommandTarget::Carrier(TroopRef{carriers[0].code, carriers[0].index}));
                 return;
             }
-            std::vector<uint32_t> candidates{Reference(0x8000, 0)};
-            for (const HexStackEntry& e : carriers) candidates.push_back(Reference(e.code, e.index));
+            std::vector<uint32_t> candidates{ChooserEntry(0x8000, 0)};
+            for (const HexStackEntry& e : carriers) candidates.push_back(ChooserEntry(e.code, e.index));
             const bool before = state_.inputAllowed;
             state_.inputAllowed = false;
             const int64_t choice = carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2);
             state_.inputAllowed = before;
             if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
-                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ReferencedTroop(static_cast<uint32_t>(choice))));
+                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ChosenTroop(static_cast<uint32_t>(choice))));
             else
                 peers_.ShowCommandWindow();
             return;
