@@ -193,7 +193,7 @@ HexPos QMRCCommandSelection::UndoWaypoint() {
     return start;
 }
 
-void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int side, int index) {
+void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int targetSide, int targetIndex) {
     const int country = state_.actingCountry;
     bool first = true;
     int firstIndex = 0;
@@ -215,8 +215,8 @@ void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int side, int in
         troop->waypointCount = static_cast<uint8_t>(count);
         if (targetIsTroop) {
             troop->autoTargetKind = 1;
-            troop->autoTargetColumn = static_cast<uint16_t>(side);
-            troop->autoTargetRow = static_cast<uint16_t>(index);
+            troop->autoTargetColumn = static_cast<uint16_t>(targetSide);
+            troop->autoTargetRow = static_cast<uint16_t>(targetIndex);
         } else if (!state_.waypoints.empty()) {
             troop->autoTargetColumn = static_cast<uint16_t>(state_.waypoints.back().column);
             troop->autoTargetRow = static_cast<uint16_t>(state_.waypoints.back().row);

@@ -52,7 +52,7 @@ public:
     void ResetRoute();
     HexPos UndoWaypoint();
     // Stores the waypoints and the final target as the auto-move order of every selected troop.
-    void SetAutoMoveRoute(bool targetIsTroop, int side, int index);
+    void SetAutoMoveRoute(bool targetIsTroop, int targetSide, int targetIndex);
     // Draws the acting troop's stored auto-move order: each leg's route 0x8000, its end 0x4000.
     void MarkFuelReach();
 
