@@ -41,6 +41,7 @@ class QMRCGameStateThreadHost;
 struct SupplyRequest;
 struct TurnStatsRecord;
 enum CommandKind : int;
+struct CommandTarget;
 enum QMRCQuickInfoMode : int;
 
 
@@ -427,7 +428,7 @@ public:
     void ClearHexMarks(uint16_t bits);
     bool HasHexMarkB(int column, int row) const;
     bool HasHexMarkC04(int column, int row) const;
-    void MarkTargetHex(int column, int row, int value1, int value2);
+    void MarkTargetHex(int column, int row);
     void MarkFuelReach();
     void ShowActingRange();  // the acting troop's whole range, nothing spent yet
     void ClearRouteMarks();  // the auto-move order's route and leg ends
@@ -494,10 +495,7 @@ public:
     void UpdateSearchAreas();
 
     // Commands and their ends.
-    void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
-    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind, int value1,
-                             int value2);
-    void ExecuteAlongWaypoints(int column, int row, CommandKind kind, int value1, int value2, bool direct);
+    void ExecuteAlongWaypoints(HexPos at, CommandKind kind, const CommandTarget& target, bool direct);
     void ExecuteAttack();
     void DisbandTroop();  // the acting troop
     void EndTroopAction();

@@ -238,7 +238,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             context_.ranges.BeforeFinalChange(ranges_);
         else
             context_.ranges.BeforeBoardChange();
-        commands.Move().MoveActingTroopTo(fc, fr, command, first, second);
+        commands.Move().MoveActingTroopTo(HexPos{fc, fr}, command, CommandTarget::FromValues(command, first, second));
         ++context_.stats.moves;
         if (command == kCommandOccupy) ++context_.stats.captures;
     }
@@ -664,7 +664,7 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
         context_.ranges.BeforeFinalChange(ranges_);
     else
         context_.ranges.BeforeBoardChange();
-    commands.Move().MoveActingTroopTo(column, row, kCommandAttack, (troop << 16) | side, slot);
+    commands.Move().MoveActingTroopTo(HexPos{column, row}, kCommandAttack, CommandTarget::Attack(TroopRef{side, troop}, slot));
     ++context_.stats.attacks;
     commands.EndComputerAction();
     context_.StepThinkProgress();
@@ -742,18 +742,18 @@ bool QMRCThinkProcAction::AttackGroundPoint(int side, int troop, int column, int
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
-    int code = -1;
+    TroopRef target;
     rules::HexTroopRef ref;
     if (rules::IsHexOpenInLayer3(world_.game, country_, best.column, best.row, true))
-        code = kHexTargetCode | ((best.row * 256 + best.column) << 16);
+        target = TroopRef{kHexTargetCode, best.row * 256 + best.column};
     else if (rules::HexTroopInSlot(world_.game, best.column, best.row, kGroundLayer, ref))
-        code = ref.code | (ref.index << 16);
-    if (code != -1) {
+        target = TroopRef{ref.code, ref.index};
+    if (target.code != -1) {
         if (EndsWithWalk(kCommandAttack))
             context_.ranges.BeforeFinalChange(ranges_);
         else
             context_.ranges.BeforeBoardChange();
-        commands.Move().MoveActingTroopTo(column, row, kCommandAttack, code, slot);
+        commands.Move().MoveActingTroopTo(HexPos{column, row}, kCommandAttack, CommandTarget::Attack(target, slot));
         ++context_.stats.attacks;
     }
     commands.EndComputerAction();
@@ -924,7 +924,7 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, other);
     context_.ranges.BeforeBoardChange();
-    commands.Move().MoveActingTroopTo(to.column, to.row, command, 0, 0);
+    commands.Move().MoveActingTroopTo(to, command, CommandTarget::None());
     ++context_.stats.moves;
     commands.EndComputerAction();
     context_.StepThinkProgress();

@@ -12,6 +12,7 @@
 #include "framework/swControl.h"
 #include "framework/swDialog.h"
 #include "framework/swPopupRightClick.h"
+#include "game/rules/commands/CommandTarget.h"
 
 // Candidate entries: the kind in the low 16 bits, the value in the high 16 bits.
 enum QMRCChooserEntryKind {
@@ -27,6 +28,11 @@ inline uint32_t ChooserEntry(int kind, int value) {
 }
 inline int ChooserKind(uint32_t entry) { return static_cast<int>(entry & 0xFFFF); }
 inline int ChooserValue(uint32_t entry) { return static_cast<int>(entry >> 16); }
+inline uint32_t ChooserEntry(TroopRef troop) { return ChooserEntry(troop.code, troop.index); }
+// A troop's entry read back (a kind above 0x7FFF reads as a negative code).
+inline TroopRef ChosenTroop(uint32_t entry) {
+    return TroopRef{static_cast<int16_t>(entry & 0xFFFF), ChooserValue(entry)};
+}
 
 // The prompt row's text; "" for a number without one.
 const char* GetChooserPromptText(int prompt);

@@ -1,5 +1,8 @@
 #include "game/panels/QMRCTroopCommandLayout.h"
 
+#include <algorithm>
+
+#include "game/rules/commands/CommandTable.h"
 #include "game/rules/commands/QMRCCommandAvailability.h"
 
 #include "gamedata/RuleSwitchId.h"
@@ -24,52 +27,55 @@ QMRCCommandPaletteRules QMRCCommandPaletteRules::FromGame(const QMRCGameState& s
     return rules;
 }
 
+namespace {
+
+bool IsShown(const QMRCCommandPaletteRules& rules, CommandButtonShown shown) {
+    switch (shown) {
+    case CommandButtonShown::Always: return true;
+    case CommandButtonShown::Bombing: return rules.bombing;
+    case CommandButtonShown::Reinforce: return rules.reinforce;
+    case CommandButtonShown::Store: return rules.store;
+    case CommandButtonShown::NoSupplyPhase: return !rules.supplyPhase;
+    case CommandButtonShown::Merge: return rules.merge;
+    case CommandButtonShown::Split: return rules.split;
+    case CommandButtonShown::NormalMode: return !rules.simpleMode;
+    }
+    return false;
+}
+
+// The small buttons' lines, top to bottom; the last line holds the two wide buttons.
+const int kLineY[] = {12, 47, 82, 106, 130, 165, 196};
+const int kLines = sizeof kLineY / sizeof kLineY[0];
+const int kLineX = 36;
+
+}  // namespace
+
 std::vector<QMRCCommandButtonSpec> LayOutCommandButtons(const QMRCCommandPaletteRules& rules, CommandMask mask) {
     std::vector<QMRCCommandButtonSpec> buttons;
-    auto add = [&](int id, int cell, int x, int y, CommandKind kind) {
-        const int bit = kind == kCommandNoCommand ? -1 : static_cast<int>(kind);
-        const bool enabled = bit < 0 || (mask >> bit & 1) != 0;
-        const char* caption = kind == kCommandNoCommand ? "ｷｬﾝｾﾙ" : QMRCCommandAvailability::GetCommandName(kind);
-        buttons.push_back(QMRCCommandButtonSpec{id, cell, false, x, y, caption, kind, enabled});
+    auto add = [&](const CommandButtonPlace& place, int x, int y, const char* caption, CommandKind kind, bool wide) {
+        const bool enabled = kind == kCommandNoCommand || (mask >> kind & 1) != 0;
+        buttons.push_back(QMRCCommandButtonSpec{place.id, place.cell, wide, x, y, caption, kind, enabled});
     };
-    // First row: fighting.
-    add(kButtonAttack, 0, 36, 12, kCommandAttack);
-    add(kButtonFire, 1, 60, 12, kCommandFire);
-    add(kButtonSelfDestruct, 3, 84, 12, kCommandSelfDestruct);
-    if (rules.bombing) add(kButtonDestroy, 2, 108, 12, kCommandDestroy);
-    add(kButtonExchangeArms, 4, rules.bombing ? 132 : 108, 12, kCommandExchangeArms);
-    // Second row: buildings and troops nearby; the optional buttons close up.
-    add(kButtonOccupy, 5, 36, 47, kCommandOccupy);
-    int x = 60;
-    if (rules.bombing) add(kButtonRepair, 6, x, 47, kCommandRepair), x += kCell;
-    if (rules.reinforce) add(kButtonReinforce, 7, x, 47, kCommandReinforce), x += kCell;
-    if (rules.store) add(kButtonStore, 8, x, 47, kCommandStore);
-    // Third row: carrying and the troop itself.
-    add(kButtonLoad, 17, 36, 82, kCommandLoad);
-    add(kButtonTransform, 9, 60, 82, kCommandTransform);
-    add(kButtonJam, 14, 84, 82, kCommandJam);
-    add(kButtonAirDrop, 18, 108, 82, kCommandAirDrop);
-    if (!rules.supplyPhase) add(kButtonSupply, 13, 132, 82, kCommandSupply);
-    // Fourth row: engineering.
-    add(kButtonBridge, 11, 36, 106, kCommandBridge);
-    add(kButtonPillbox, 10, 60, 106, kCommandPillbox);
-    add(kButtonRoad, 12, 84, 106, kCommandRoad);
-    add(kButtonClearMines, 15, 108, 106, kCommandClearMines);
-    add(kButtonSweepMines, 16, 132, 106, kCommandSweepMines);
-    // Civilians exist only in the normal mode.
-    if (!rules.simpleMode) {
-        add(kButtonTakeInCivilians, 19, 36, 130, kCommandTakeInCivilians);
-        add(kButtonReleaseCivilians, 20, 60, 130, kCommandReleaseCivilians);
+    // Each line's shown buttons close up from the left in their order on the line.
+    for (int line = 0; line + 1 < kLines; ++line) {
+        std::vector<const CommandRow*> shown;
+        for (int k = kFirstCommandKind; k <= kLastCommandKind; ++k) {
+            const CommandRow& row = CommandRowOf(CommandKindFromNumber(k));
+            if (row.button.line == line && IsShown(rules, row.button.shown)) shown.push_back(&row);
+        }
+        std::sort(shown.begin(), shown.end(),
+                  [](const CommandRow* a, const CommandRow* b) { return a->button.order < b->button.order; });
+        int x = kLineX;
+        for (const CommandRow* row : shown) {
+            add(row->button, x, kLineY[line], row->caption, row->kind, false);
+            x += kCell;
+        }
     }
-    // Merging, splitting and disbanding.
-    x = 36;
-    if (rules.merge) add(kButtonMerge, 21, x, 165, kCommandMerge), x += kCell;
-    if (rules.split) add(kButtonSplit, 22, x, 165, kCommandSplit), x += kCell;
-    add(kButtonDisband, 23, x, 165, kCommandDisband);
-    // The two wide buttons.
-    add(kButtonEndAction, 0, 8, 196, kCommandEndAction);
-    add(kButtonCancel, 1, 88, 196, kCommandNoCommand);
-    buttons[buttons.size() - 2].wide = buttons.back().wide = true;
+    // The two wide buttons: ending the action, and cancelling.
+    const CommandRow& end = CommandRowOf(kCommandEndAction);
+    add(end.button, 8, kLineY[kLines - 1], end.caption, kCommandEndAction, true);
+    add(CommandButtonPlace{kLines - 1, 1, 1, kButtonCancel, CommandButtonShown::Always}, 88, kLineY[kLines - 1], "ｷｬﾝｾﾙ",
+        kCommandNoCommand, true);
     return buttons;
 }
 

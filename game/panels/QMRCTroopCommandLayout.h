@@ -22,6 +22,8 @@ struct QMRCCommandPaletteRules {
     static QMRCCommandPaletteRules FromGame(const QMRCGameState& state);
 };
 
+// The control ids of the buttons, as the command table gives them; the cancel button has
+// no command.
 enum QMRCCommandButtonId {
     kButtonAttack = 1000,
     kButtonFire = 1001,

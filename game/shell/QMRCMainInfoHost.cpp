@@ -65,7 +65,7 @@ void QMRCMainInfoHost::DisbandTroop(int side, int index) {
     const TroopRecord* troop = state.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;
     state.SetActingTroop(side, index);
-    state.ExecuteAlongWaypoints(troop->column, troop->row, kCommandDisband, 0, 0, true);
+    state.ExecuteAlongWaypoints(HexPos{troop->column, troop->row}, kCommandDisband, CommandTarget::None(), true);
     state.EndTroopAction();
     if (state.redrawGrid) state.redrawGrid->SetAll();
     main_.GameWindows().PostMap(MapRefresh, 0, 0);

@@ -10,7 +10,6 @@
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
-#include "game/rules/commands/CommandTargetHex.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/search/QMRCMissileSearches.h"
@@ -28,7 +27,6 @@ const uint16_t kMarksTarget = 0x0C04;
 const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
 
-uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
 
 }  // namespace
 
@@ -137,10 +135,10 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     QMRCGameCommands& commands = Commands();
     std::vector<uint32_t> candidates;
     auto addWithCargo = [&](int side, int troopIndex) {
-        candidates.push_back(Reference(side, troopIndex));
+        candidates.push_back(ChooserEntry(side, troopIndex));
         if (side != current) return;
         state_.mapContents.troops.ForEachAboard(side, troopIndex, [&](int s, int i, TroopRecord&) {
-            candidates.push_back(Reference(s, i));
+            candidates.push_back(ChooserEntry(s, i));
         });
     };
     std::vector<HexStackEntry> stored, onHex;
@@ -153,7 +151,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
     if (!forAutoMove && building && building->owner == current + 1 && building->IsIntact() &&
         building->GetProductId() > 0 && building->missileStock > 0)
-        candidates.push_back(Reference(kSideBuilding, buildingIndex));
+        candidates.push_back(ChooserEntry(kSideBuilding, buildingIndex));
     state_.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
         if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
@@ -168,8 +166,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
         if (choice < 0) return false;
         picked = static_cast<uint32_t>(choice);
     }
-    code = static_cast<int16_t>(picked & 0xFFFF);
-    index = static_cast<int>(picked >> 16);
+    code = ChosenTroop(picked).code;
+    index = ChosenTroop(picked).index;
     if (code == kSideBuilding) return true;
     if (code != current) {
         peers_.ShowPanelTroop(code, index);
@@ -231,7 +229,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                     facing.push_back(n);
             }
             if (facing.empty()) {
-                ExecuteCommand(kCommandBridge, PackHex(column, row), -1);
+                ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{column, row}, HexPos{-1, -1}));
             } else {
                 bridgeColumn_ = column, bridgeRow_ = row;
                 EnterTargetMode(MapModeBridgeSecondHex, facing, 0x0800);
@@ -239,22 +237,22 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             break;
         }
         case MapModeBridgeSecondHex:
-            ExecuteCommand(kCommandBridge, PackHex(bridgeColumn_, bridgeRow_), PackHex(column, row));
+            ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{bridgeColumn_, bridgeRow_}, HexPos{column, row}));
             break;
         case MapModeSupplyPartner: {
             // The supply step names the serving troop: the first one on the clicked hex.
             const int country = commands.State().actingCountry;
             const int supplier = rules::FindServingTroop(starter_.Host().Context(), country, commands.State().actingIndex,
                                                          column, row, commandColumn_, commandRow_);
-            if (supplier >= 0) ExecuteCommand(kCommandSupply, 1, static_cast<int>(Reference(country, supplier)));
+            if (supplier >= 0) ExecuteCommand(kCommandSupply, CommandTarget::SupplyFrom(TroopRef{country, supplier}));
             break;
         }
-        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, column, row); break;
-        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, column, row); break;
-        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, PackHex(column, row), 0); break;
-        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, PackHex(column, row), 0); break;
-        case MapModeClearMines: ExecuteCommand(kCommandClearMines, PackHex(column, row), 0); break;
-        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, PackHex(column, row), 0); break;
+        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeClearMines: ExecuteCommand(kCommandClearMines, CommandTarget::AtHex(HexPos{column, row})); break;
+        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, CommandTarget::AtHex(HexPos{column, row})); break;
         case MapModeDropHex: {
             savedColumn_ = commandColumn_, savedRow_ = commandRow_;
             pendingDrop_ = true;
@@ -272,13 +270,13 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             commands.Targets().ListSuicideTargets(targets, commands.State().actingCountry, commands.State().actingIndex,
                                                   column, row, false);
             if (targets.empty()) break;
-            uint32_t picked = Reference(targets[0].code, targets[0].index);
+            uint32_t picked = ChooserEntry(targets[0].code, targets[0].index);
             if (targets.size() > 1) {
                 std::vector<uint32_t> candidates;
-                for (const HexStackEntry& e : targets) candidates.push_back(Reference(e.code, e.index));
+                for (const HexStackEntry& e : targets) candidates.push_back(ChooserEntry(e.code, e.index));
                 if (!ChooseAmongTargets(candidates, picked)) break;
             }
-            ExecuteCommand(kCommandSelfDestruct, static_cast<int>(picked), 0);
+            ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ChosenTroop(picked)));
             break;
         }
         case MapModeMergePartner: MergeWithPartner(column, row); break;
@@ -303,7 +301,7 @@ void QMRCMapWindow::MergeWithPartner(int column, int row) {
     const int members =
         peers_.AskMergeMembers(command.actingCountry, command.actingIndex, partner.index, commandColumn_, commandRow_);
     state_.inputAllowed = before;
-    if (members > 0) ExecuteCommand(kCommandMerge, static_cast<int>(Reference(partner.code, partner.index)), members);
+    if (members > 0) ExecuteCommand(kCommandMerge, CommandTarget::Merge(TroopRef{partner.code, partner.index}, members));
 }
 
 void QMRCMapWindow::SplitOnto(int column, int row) {
@@ -313,7 +311,7 @@ void QMRCMapWindow::SplitOnto(int column, int row) {
     const int members = peers_.AskSplitMembers(command.actingCountry, command.actingIndex, commandColumn_, commandRow_,
                                                column, row);
     state_.inputAllowed = before;
-    if (members > 0) ExecuteCommand(kCommandSplit, PackHex(column, row), members);
+    if (members > 0) ExecuteCommand(kCommandSplit, CommandTarget::Split(HexPos{column, row}, members));
 }
 
 void QMRCMapWindow::OnRouteClick(int column, int row) {
@@ -379,7 +377,7 @@ bool QMRCMapWindow::ChooseAmongTargets(std::vector<uint32_t> candidates, uint32_
     // A building or pillbox first asks for the target, anything else for the troop to attack.
     const int first = static_cast<int16_t>(candidates.front() & 0xFFFF);
     const int prompt = first == kChooserMissileBuilding || first == kChooserPillbox ? 1 : 2;
-    candidates.insert(candidates.begin(), Reference(kChooserPrompt, prompt));
+    candidates.insert(candidates.begin(), ChooserEntry(kChooserPrompt, prompt));
     const bool before = state_.inputAllowed;
     state_.inputAllowed = false;
     const int64_t choice = peers_.ChooseTarget(candidates, 3);
@@ -395,18 +393,18 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     std::vector<uint32_t> candidates;
     // Rule 46: the hex itself, as a ground point to fire at, comes first.
     if (IsHexAttackTarget(column, row, GetHexAttackRange()))
-        candidates.push_back(Reference(kChooserHex, row * 256 + column));
+        candidates.push_back(ChooserEntry(kChooserHex, row * 256 + column));
     std::vector<HexStackEntry> troops;
     state_.ListHexTroops(column, row, troops);
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
                                                    commandRow_, e.code, e.index, MovedFromTroopHex()))
-            candidates.push_back(Reference(e.code, e.index));
+            candidates.push_back(ChooserEntry(e.code, e.index));
     if (candidates.empty()) return;
     uint32_t picked = candidates.front();
     if (candidates.size() > 1 && !ChooseAmongTargets(candidates, picked)) return;
-    const int code = static_cast<int16_t>(picked & 0xFFFF), index = static_cast<int>(picked >> 16);
-    if (ConfirmAttack(code, index)) ExecuteCommand(kCommandAttack, static_cast<int>(Reference(code, index)), 0);
+    const TroopRef target = ChosenTroop(picked);
+    if (ConfirmAttack(target.code, target.index)) ExecuteCommand(kCommandAttack, CommandTarget::Attack(target, 0));
 }
 
 void QMRCMapWindow::EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark) {
@@ -515,13 +513,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             return;
         }
         case kCommandOccupy:
-            if (ConfirmOccupy()) ExecuteCommand(kCommandOccupy, 0, 0);
-            return;
-        case kCommandTransform:
-        case kCommandPillbox:
-        case kCommandRoad:
-        case kCommandStore:
-            ExecuteCommand(kind, 0, 0);
+            if (ConfirmOccupy()) ExecuteCommand(kCommandOccupy, CommandTarget::None());
             return;
         case kCommandDestroy: {
             // What the troop's direct fire reaches, then what it can bomb where it stands
@@ -549,7 +541,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             else
                 targets.ListReinforceTargets(hexes, country, index, commandColumn_, commandRow_);
             if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, commandColumn_, commandRow_);
+                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
                 return;
             }
             EnterTargetMode(kind == kCommandRepair ? MapModeRepairTarget : MapModeReinforceTarget, hexes, 0x0400);
@@ -567,17 +559,17 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             const std::vector<HexStackEntry> carriers =
                 ListBoardableCarriers(commands.Values(), country, index, commandColumn_, commandRow_);
             if (carriers.size() == 1) {
-                ExecuteCommand(kCommandLoad, carriers[0].code, carriers[0].index);
+                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(TroopRef{carriers[0].code, carriers[0].index}));
                 return;
             }
-            std::vector<uint32_t> candidates{Reference(0x8000, 0)};
-            for (const HexStackEntry& e : carriers) candidates.push_back(Reference(e.code, e.index));
+            std::vector<uint32_t> candidates{ChooserEntry(0x8000, 0)};
+            for (const HexStackEntry& e : carriers) candidates.push_back(ChooserEntry(e.code, e.index));
             const bool before = state_.inputAllowed;
             state_.inputAllowed = false;
             const int64_t choice = carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2);
             state_.inputAllowed = before;
             if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
-                ExecuteCommand(kCommandLoad, static_cast<int16_t>(choice & 0xFFFF), static_cast<int>(choice >> 16));
+                ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ChosenTroop(static_cast<uint32_t>(choice))));
             else
                 peers_.ShowCommandWindow();
             return;
@@ -607,7 +599,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 EnterTargetMode(MapModeSupplyPartner, hexes, 0x0800);
                 return;
             }
-            ExecuteCommand(kCommandSupply, 0, 0);
+            ExecuteCommand(kCommandSupply, CommandTarget::None());
             return;
         case kCommandDisband: {
             const TroopRecord* troop = state_.GetTroop(country, index);
@@ -616,7 +608,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                                : troop && troop->condition ? "部隊を解散します。\n勝敗条件が設定されていますがよろしいですか？"
                                                            : "部隊を解散します。\nよろしいですか？";
             if (Ask(text, "解散確認", MB_YESNO) == IDYES)
-                ExecuteCommand(kCommandDisband, 0, 0);
+                ExecuteCommand(kCommandDisband, CommandTarget::None());
             else
                 peers_.ShowCommandWindow();
             return;
@@ -639,7 +631,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             ClearMarks(0x0800);
             RedrawView();
             if (yes)
-                ExecuteCommand(kCommandJam, 0, 0);
+                ExecuteCommand(kCommandJam, CommandTarget::None());
             else
                 peers_.ShowCommandWindow();
             return;
@@ -671,7 +663,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             else
                 targets.ListSeaMineHexes(hexes, country, commandColumn_, commandRow_, true);
             if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, PackHex(commandColumn_, commandRow_), 0);
+                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
                 return;
             }
             EnterTargetMode(kind == kCommandClearMines ? MapModeClearMines : MapModeSweepMines, hexes, 0x0800);
@@ -681,11 +673,15 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             CancelCommand();
             return;
         default:
+            // A command that names no target runs when its button is pressed (ending the
+            // action has a message of its own).
+            if (CommandRowOf(kind).target == CommandTargetKind::None && kind != kCommandEndAction)
+                ExecuteCommand(kind, CommandTarget::None());
             return;
     }
 }
 
-void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
+void QMRCMapWindow::ExecuteCommand(CommandKind kind, const CommandTarget& target) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     commandActive_ = false;
@@ -697,16 +693,11 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
     const bool moved = MovedFromTroopHex();
     const HexPos home{troop->column, troop->row};
     QMRCCommandSelection& selection = commands.Selection();
-    if (kind == kCommandFire || kind == kCommandExchangeArms) {
-        if (moved)
-            selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
-        else
-            selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
-    } else if (kind == kCommandTransform || kind == kCommandSupply || kind == kCommandDisband || !moved) {
-        selection.ExecuteAlongWaypoints(commands.Move(), home.column, home.row, kind, a, b, true);
-    } else {
-        selection.ExecuteAlongWaypoints(commands.Move(), commandColumn_, commandRow_, kind, a, b, false);
-    }
+    // A troop that stayed, or a command carried out where the troop stands, takes no walk.
+    if (!moved || CommandRowOf(kind).place == CommandPlace::WhereItIs)
+        selection.ExecuteAlongWaypoints(commands.Move(), home, kind, target, true);
+    else
+        selection.ExecuteAlongWaypoints(commands.Move(), HexPos{commandColumn_, commandRow_}, kind, target, false);
     selection.EndTroopAction();
     commandMode_ = MapModeNone;
     pendingDrop_ = false;
@@ -718,7 +709,7 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, int a, int b) {
 
 void QMRCMapWindow::EndAction() {
     if (!commandActive_) return;
-    ExecuteCommand(kCommandNone, 0, 0);
+    ExecuteCommand(kCommandNone, CommandTarget::None());
 }
 
 void QMRCMapWindow::OnRightClick(int x, int y) {

@@ -2,6 +2,7 @@
 // troops add them to the order; the route stage then sets via points like a move, and its
 // destination asks which troop, if any, the troops are to follow there. The main window
 // hears the answer and finishes the order, which stores the route in every selected troop.
+#include "game/panels/QMRCTargetChooser.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindow.h"
@@ -16,7 +17,6 @@ const int kPromptRow = 0x8000;
 const int kPromptDestination = 3;
 const int kChooserReceiver = 4;
 
-uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
 
 }  // namespace
 
@@ -53,15 +53,15 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
     for (const HexStackEntry& e : troops) {
         if (e.code < 0 || e.code > 8 || commands.Selection().IsActingOrSelected(e.code, e.index)) continue;
         if (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row))
-            candidates.push_back(Reference(e.code, e.index));
+            candidates.push_back(ChooserEntry(e.code, e.index));
     }
     const HWND main = GetParent(hwnd);
     if (candidates.empty()) {
         PostMessageA(main, QMRCMainMsg::AutoMoveChosen, 0, 0);
         return;
     }
-    candidates.insert(candidates.begin(), Reference(kSideHex, (column & 0xFF) | (row & 0xFF) << 8));
-    candidates.insert(candidates.begin(), Reference(kPromptRow, kPromptDestination));
+    candidates.insert(candidates.begin(), ChooserEntry(kSideHex, (column & 0xFF) | (row & 0xFF) << 8));
+    candidates.insert(candidates.begin(), ChooserEntry(kPromptRow, kPromptDestination));
     const bool before = state_.inputAllowed;
     state_.inputAllowed = false;
     const int64_t choice = peers_.ChooseTarget(candidates, kChooserReceiver);

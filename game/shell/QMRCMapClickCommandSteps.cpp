@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/info/QMRCArmChangeRules.h"
+#include "game/panels/QMRCTargetChooser.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -17,7 +18,6 @@ namespace {
 const uint16_t kMarksTarget = 0x0C04;
 const int kBuildingActor = 200;
 
-uint32_t Reference(int code, int index) { return static_cast<uint32_t>(code & 0xFFFF) | static_cast<uint32_t>(index) << 16; }
 
 }  // namespace
 
@@ -41,13 +41,14 @@ void QMRCMapWindow::PickArmSource(int column, int row) {
         return;
     }
     std::vector<uint32_t> candidates;
-    for (const HexStackEntry& e : suppliers) candidates.push_back(Reference(e.code, e.index));
+    for (const HexStackEntry& e : suppliers) candidates.push_back(ChooserEntry(e.code, e.index));
     const bool before = state_.inputAllowed;
     state_.inputAllowed = false;
     const int64_t choice = peers_.ChooseTarget(candidates, 5);
     state_.inputAllowed = before;
     if (choice < 0 || (choice & 0xFFFF) == 0x8000) return;
-    ConfirmArmExchange(static_cast<int16_t>(choice & 0xFFFF), static_cast<int>(choice >> 16));
+    const TroopRef source = ChosenTroop(static_cast<uint32_t>(choice));
+    ConfirmArmExchange(source.code, source.index);
 }
 
 void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
@@ -63,7 +64,7 @@ void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
         const int cost = commands.Values().Host().GetModeSupplyCost(country, index, mode);
         const QMRCArmChangeVerdict verdict = DecideArmChange(state_, country, index, mode, sourceSide, cost);
         if (verdict == QMRCArmChangeVerdict::Accepted) {
-            ExecuteCommand(kCommandExchangeArms, mode, static_cast<int>(Reference(sourceSide, sourceIndex)));
+            ExecuteCommand(kCommandExchangeArms, CommandTarget::ExchangeArms(mode, TroopRef{sourceSide, sourceIndex}));
             return;
         }
         if (const char* text = ArmChangeRefusalText(verdict)) Ask(text, "警告", MB_OK);

@@ -134,7 +134,7 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
     if (commandMode_ == MapModeMissileLaunch)
         LaunchFromBuilding(column, row);
     else
-        ExecuteCommand(kCommandFire, row * 65536 + column, fireRange_);
+        ExecuteCommand(kCommandFire, CommandTarget::Fire(HexPos{column, row}, fireRange_));
 }
 
 bool QMRCMapWindow::ConfirmOccupy() {
@@ -185,5 +185,5 @@ void QMRCMapWindow::ConfirmDestroy(int column, int row) {
         CancelCommand();
         return;
     }
-    ExecuteCommand(kCommandDestroy, column, row);
+    ExecuteCommand(kCommandDestroy, CommandTarget::AtHex(HexPos{column, row}));
 }

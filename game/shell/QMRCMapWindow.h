@@ -23,6 +23,7 @@ class QMRCGameState;
 class QMRCMapWindowPeers;
 struct QMRCGameWindows;
 struct QMRCTurnState;
+struct CommandTarget;
 struct HexPos;
 
 // The view of a game in play: what its viewer sees under the fog of war.
@@ -196,7 +197,7 @@ private:
     int ListSupplyPartners(std::vector<HexPos>& hexes);
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
-    void ExecuteCommand(CommandKind kind, int a, int b);
+    void ExecuteCommand(CommandKind kind, const CommandTarget& target);
     void EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark);
     void StepBackToRoute();
     void StartDropTarget();

@@ -105,7 +105,7 @@ void QMRCMapWindow::PlayExplosion(int column, int row, int code, int index) {
         if (k == 2) {
             // The troop is gone from its hex from here on.
             view_.SetHiddenTroop(code, index);
-            state_.MarkTargetHex(column, row, code, index);
+            state_.MarkTargetHex(column, row);
             AfterEffect(column, row);
         }
         view_.BlitClipped(p.x, p.y, kSlotExplosion, Box(strip.x + k * c, strip.y, c, c));

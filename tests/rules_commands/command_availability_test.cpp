@@ -199,7 +199,7 @@ TEST_F(CommandAvailability, CiviliansAreNeverAValidAttackTargetWhenAllied) {
     w->game.civilianMask = 0x01;
     w->game.rules.Set(RuleSwitchId::AttackAllies, 1);
     EXPECT_FALSE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
-    EXPECT_EQ(std::string("解散"), QMRCCommandAvailability::GetCommandName(kCommandDisband));
+    EXPECT_EQ(std::string("解散"), CommandRowOf(kCommandDisband).caption);
 }
 
 TEST_F(CommandAvailability, CiviliansAreTakenInOnlyByTheirAlliesAndReleasedOnlyWhenAboard) {

@@ -216,9 +216,9 @@ int CommandWorld::AddBuilding(int column, int row, int landType, int owner) {
     return static_cast<int>(map.buildings.size()) - 1;
 }
 
-void CommandWorld::Walk(int side, int index, std::vector<HexPos> route, CommandKind kind, int value1, int value2) {
+void CommandWorld::Walk(int side, int index, std::vector<HexPos> route, CommandKind kind, const CommandTarget& target) {
     state.actingCountry = side;
     state.actingIndex = index;
     const HexPos end = route.empty() ? HexPos{T(side, index).column, T(side, index).row} : route.back();
-    move.ExecuteTroopCommand(route, end.column, end.row, kind, value1, value2);
+    move.ExecuteTroopCommand(route, end, kind, target);
 }

@@ -272,7 +272,8 @@ struct CommandWorld {
     void PrepareHexAttack(int side, int index, int column, int row);
     int AddBuilding(int column, int row, int landType, int owner);  // owner -1: none
     // The acting troop walks the route and carries out the command.
-    void Walk(int side, int index, std::vector<HexPos> route, CommandKind kind = kCommandNone, int value1 = 0, int value2 = 0);
+    void Walk(int side, int index, std::vector<HexPos> route, CommandKind kind = kCommandNone,
+              const CommandTarget& target = CommandTarget::None());
     // A pool whose first draw in [lo, hi] is `want`.
     void SeedFirstDraw(int lo, int hi, int want);
 };

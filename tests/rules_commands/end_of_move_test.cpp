@@ -12,7 +12,6 @@ std::vector<HexPos> East(int from, int last, int row = 1) {
     return route;
 }
 
-int PackHex(int column, int row) { return column | row << 16; }
 
 class EndOfMove : public ::testing::Test {
 protected:
@@ -32,7 +31,7 @@ TEST_F(EndOfMove, ASplitOffAircraftWithoutFuelCrashesWhereItCannotLand) {
         const int plane = w->Add(0, kEcmPlane, 1, 1, 2);
         w->T(0, plane).fuel = 1;
 
-        w->Walk(0, plane, {}, kCommandSplit, PackHex(2, 1), 1);
+        w->Walk(0, plane, {}, kCommandSplit, CommandTarget::Split(HexPos{2, 1}, 1));
 
         ASSERT_EQ(2, w->map.troops.GetUsedCount(0)) << forestAirfield;
         const int part = 1;
@@ -53,7 +52,7 @@ TEST_F(EndOfMove, ASplitOffTransportTroopOnItsGoalIsDelivered) {
     w->T(1, t).goalColumn = 2;
     w->T(1, t).goalRow = 1;
 
-    w->Walk(1, t, {}, kCommandSplit, PackHex(2, 1), 2);
+    w->Walk(1, t, {}, kCommandSplit, CommandTarget::Split(HexPos{2, 1}, 2));
 
     ASSERT_EQ(2, w->map.troops.GetUsedCount(1));
     EXPECT_TRUE(w->T(1, 1).IsEmpty());
@@ -91,7 +90,7 @@ TEST_F(EndOfMove, DeliveryOfACarrierTakesItsCargoAndRaisesTheLossFlag) {
             w->T(1, p.first).goalColumn = 4;
             w->T(1, p.first).goalRow = 1;
         }
-        w->Walk(1, cargo, {HexPos{2, 1}}, kCommandLoad, 1, truck);
+        w->Walk(1, cargo, {HexPos{2, 1}}, kCommandLoad, CommandTarget::Carrier(TroopRef{1, truck}));
         ASSERT_TRUE(w->T(1, truck).HasFlag(TroopRecord::kCarries)) << c.what;
         w->T(1, truck).flags &= ~TroopRecord::kActed;
         w->state.changeFlags = 0;

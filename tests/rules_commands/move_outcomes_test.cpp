@@ -122,7 +122,7 @@ TEST_F(MoveOutcomes, TransportTroopsAreDeliveredOnTheirGoal) {
         int mover = cargo;
         if (c.aboard) {
             mover = w->Add(1, kTruck, 2, 1);
-            w->Walk(1, cargo, {HexPos{2, 1}}, kCommandLoad, 1, mover);
+            w->Walk(1, cargo, {HexPos{2, 1}}, kCommandLoad, CommandTarget::Carrier(TroopRef{1, mover}));
             ASSERT_TRUE(w->T(1, cargo).HasFlag(TroopRecord::kCarried)) << c.what;
             w->T(1, mover).flags &= ~TroopRecord::kActed;
             w->Walk(1, mover, East(3, 4));
@@ -297,7 +297,7 @@ TEST_F(MoveOutcomes, TheSupplyCommandAsksTheSupplyRules) {
         RecordingSources sources;
         QMRCTroopResupply resupply(w->troops, w->occupancy, w->map, w->game, sources);
         w->move.SetResupply(&resupply);
-        w->Walk(0, tank, {}, kCommandSupply, 1, supplier * 65536 + c.supplierCountry);
+        w->Walk(0, tank, {}, kCommandSupply, CommandTarget::SupplyFrom(TroopRef{c.supplierCountry, supplier}));
         EXPECT_EQ(c.supplied ? std::vector<std::string>{"troop " + std::to_string(supplier)}
                              : std::vector<std::string>{},
                   sources.calls)

@@ -158,7 +158,7 @@ TEST_F(Selection, TheCommandWalksThroughTheWaypoints) {
     EXPECT_TRUE(selection.HasHexMarkB(5, 1));
     EXPECT_TRUE(*w->map.planes.Mark(4, 1) & kMarkRoute);
     EXPECT_TRUE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
-    selection.ExecuteAlongWaypoints(w->move, 5, 1, kCommandNone, 0, 0, false);
+    selection.ExecuteAlongWaypoints(w->move, HexPos{5, 1}, kCommandNone, CommandTarget::None(), false);
     EXPECT_EQ(5, w->T(0, t).column);
     EXPECT_FALSE(*w->map.planes.Mark(5, 1) & kMarkRouteStart);
 }

@@ -83,14 +83,14 @@ TEST_F(TroopExecutors, ArmsPaidFromFundsNeedTheMoney) {
     {
         PromptAnswers answers;
         answers.Push(IDOK);
-        w->Walk(0, t, {}, kCommandExchangeArms, 1, 8);
+        w->Walk(0, t, {}, kCommandExchangeArms, CommandTarget::ExchangeArms(1, TroopRef{8, 0}));
         ASSERT_EQ(1u, answers.Prompts().size());
         EXPECT_EQ("軍資金が不足しています。", answers.Prompts()[0].text);
         EXPECT_EQ("警告", answers.Prompts()[0].caption);
     }
     EXPECT_EQ(0, w->T(0, t).weaponMode);
     w->game.funds[0] = 60;
-    w->Walk(0, t, {}, kCommandExchangeArms, 1, 8);
+    w->Walk(0, t, {}, kCommandExchangeArms, CommandTarget::ExchangeArms(1, TroopRef{8, 0}));
     EXPECT_EQ(1, w->T(0, t).weaponMode);
     EXPECT_EQ(3, w->T(0, t).ammo[0]);
     EXPECT_EQ(10u, w->game.funds[0]);
@@ -107,7 +107,7 @@ TEST_F(TroopExecutors, FireInPlaceLaunchesAMissile) {
     w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     const int launcher = w->Add(0, kGunner, 1, 1);
     w->T(0, launcher).ammo[1] = 1;
-    w->Walk(0, launcher, {}, kCommandFire, 6 | (1 << 16), 4500);
+    w->Walk(0, launcher, {}, kCommandFire, CommandTarget::Fire(HexPos{6, 1}, 4500));
     EXPECT_EQ(1, w->map.troops.GetUsedCount(100));
     EXPECT_EQ(6, w->T(100, 0).missileTargetColumn);
 }

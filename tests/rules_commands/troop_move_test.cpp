@@ -244,7 +244,7 @@ TEST_F(TroopMove, StoringAndLoadingTakeTheTroopOffItsHex) {
 
     const int truck = w->Add(0, kTruck, 5, 5);
     const int b = w->Add(0, kInfantry, 4, 5);
-    w->Walk(0, b, {HexPos{5, 5}}, kCommandLoad, 0, truck);
+    w->Walk(0, b, {HexPos{5, 5}}, kCommandLoad, CommandTarget::Carrier(TroopRef{0, truck}));
     EXPECT_TRUE(w->T(0, b).HasFlag(TroopRecord::kCarried));
     EXPECT_EQ(truck + 1, w->T(0, b).carrierRef);
     EXPECT_TRUE(w->occupancy.SlotHoldsTroop(5, 5, 3, 0, truck));
@@ -265,7 +265,7 @@ TEST_F(TroopMove, CommandsInPlace) {
 
     w->Cell(2, 1).mineKind = MapCellRecord::kLandMine;
     w->Cell(2, 1).mineCount = 3;
-    w->Walk(0, t, {}, kCommandClearMines, 2 | (1 << 16));
+    w->Walk(0, t, {}, kCommandClearMines, CommandTarget::AtHex(HexPos{2, 1}));
     EXPECT_EQ(MapCellRecord::kNoMine, w->Cell(2, 1).mineKind);
     EXPECT_TRUE(w->game.Shown("notice 11 0 0"));
     EXPECT_TRUE(w->game.Shown("mine removed 2,1"));
@@ -335,7 +335,7 @@ TEST(ComputerMove, TheRouteIsCutToTheMovePointsAndTheCommandDropped) {
     const int t = w->Add(0, kTank, 0, 1);
     w->state.actingCountry = 0;
     w->state.actingIndex = t;
-    w->move.MoveActingTroopTo(9, 1, kCommandOccupy, 0, 0);
+    w->move.MoveActingTroopTo(HexPos{9, 1}, kCommandOccupy, CommandTarget::None());
     EXPECT_EQ(6, w->T(0, t).column);
     EXPECT_TRUE(w->occupancy.SlotHoldsTroop(6, 1, 3, 0, t));
     EXPECT_EQ(2, w->map.buildings[site].owner);  // too far: no occupation
@@ -348,7 +348,7 @@ TEST(ComputerMove, AnAttackMovesFirstAndThenFires) {
     const int enemy = w->Add(1, kTank, 4, 1);
     w->state.actingCountry = 0;
     w->state.actingIndex = t;
-    w->move.MoveActingTroopTo(3, 1, kCommandAttack, 1 | (enemy << 16), 0);
+    w->move.MoveActingTroopTo(HexPos{3, 1}, kCommandAttack, CommandTarget::Attack(TroopRef{1, enemy}, 0));
     EXPECT_EQ(3, w->T(0, t).column);
     EXPECT_LT(w->T(1, enemy).SumMemberStrength(), 100);
     EXPECT_EQ(1, w->state.pair.side[0].moving);
@@ -386,7 +386,8 @@ TEST(ComputerMove, AWalkACaptureOrAnAttackEndsTheTroopsAction) {
                                                    : -1;
         w->state.actingCountry = 0;
         w->state.actingIndex = t;
-        w->move.MoveActingTroopTo(c.column, 1, c.kind, c.kind == kCommandAttack ? 1 | (enemy << 16) : 0, 0);
+        w->move.MoveActingTroopTo(HexPos{c.column, 1}, c.kind,
+                                  c.kind == kCommandAttack ? CommandTarget::Attack(TroopRef{1, enemy}, 0) : CommandTarget::None());
         const TroopRecord& after = w->T(0, t);
         EXPECT_TRUE(!after.IsOnMap() || after.HasFlag(TroopRecord::kActed));
     }
@@ -408,7 +409,7 @@ TEST(UserMove, AnAttackFromTheOwnHexStrikesTheNamedTarget) {
             w->state.pair.SetAttackerAt(w->values, 0, t, 3, 1, false);
             w->state.pair.SetDefender(w->values, 1, other);
         }
-        w->move.ExecuteTroopCommand({HexPos{3, 1}}, 3, 1, kCommandAttack, 1 | (enemy << 16), 0);
+        w->move.ExecuteTroopCommand({HexPos{3, 1}}, HexPos{3, 1}, kCommandAttack, CommandTarget::Attack(TroopRef{1, enemy}, 0));
         EXPECT_LT(w->T(1, enemy).SumMemberStrength(), 100);
         EXPECT_EQ(100, w->T(1, other).SumMemberStrength());
         EXPECT_EQ(0, w->state.pair.side[0].owner);

@@ -97,7 +97,7 @@ TEST_F(GameCommands, ATankAttacksAnEnemyAndTheHistoryRecordsTheBattle) {
     QMRCGameCommands& commands = ActionPhase();
     commands.Selection().SetMoveSelection(0, tank);
 
-    commands.Move().MoveActingTroopTo(2, 2, kCommandAttack, 1 | enemy << 16, 0);
+    commands.Move().MoveActingTroopTo(HexPos{2, 2}, kCommandAttack, CommandTarget::Attack(TroopRef{1, enemy}, 0));
     commands.EndTroopActionDirect();
 
     ASSERT_EQ(1, CountHistory(kHistoryBattle));
@@ -125,7 +125,7 @@ TEST_F(GameCommands, TakingTheLastEnemyCapitalEndsTheGame) {
     commands.Selection().SelectTroop(0, infantry, false);
     ASSERT_TRUE(commands.Availability().CanDoCommand(0, infantry, 5, 5, kCommandOccupy, true));
 
-    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 5, kCommandOccupy, 0, 0, false);
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), HexPos{5, 5}, kCommandOccupy, CommandTarget::None(), false);
     commands.Selection().EndTroopAction();
 
     EXPECT_EQ(1, starter->Host().Turn().gameOver);  // by the loss of a capital
@@ -146,7 +146,7 @@ TEST_F(GameCommands, NoVictoryWhileTheEnemyKeepsAnotherCapital) {
     QMRCTurnStats& stats = starter->Host().Turn().stats;
     stats.Push(TurnStatsRecord{});
     commands.Selection().SelectTroop(0, infantry, false);
-    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 5, kCommandOccupy, 0, 0, false);
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), HexPos{5, 5}, kCommandOccupy, CommandTarget::None(), false);
     commands.Selection().EndTroopAction();
 
     EXPECT_EQ(1, state->mapContents.buildings[0].owner);  // taken
@@ -254,7 +254,7 @@ TEST_F(GameCommands, TheSupplyCommandFillsUpAtAnOwnCity) {
     commands.Selection().SetActingTroop(0, tank);
     ASSERT_TRUE(commands.Availability().CanDoCommand(0, tank, 3, 3, kCommandSupply, false));
 
-    commands.Move().ExecuteTroopCommand({}, 3, 3, kCommandSupply, 0, 0);
+    commands.Move().ExecuteTroopCommand({}, HexPos{3, 3}, kCommandSupply, CommandTarget::None());
 
     EXPECT_EQ(full, state->GetTroop(0, tank)->fuel);
 }
@@ -275,7 +275,7 @@ TEST_F(GameCommands, ADeliveryIsRecordedWhileTheTransportGoalCanBeMet) {
         QMRCGameCommands& commands = ActionPhase();
         commands.Selection().SelectTroop(0, infantry, false);
 
-        commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 3, kCommandNone, 0, 0, false);
+        commands.Selection().ExecuteAlongWaypoints(commands.Move(), HexPos{5, 3}, kCommandNone, CommandTarget::None(), false);
 
         EXPECT_TRUE(state->GetTroop(0, infantry)->IsEmpty()) << reachable;
         EXPECT_EQ(10, state->GetCountry(0).removedMembers) << reachable;  // counted as delivered
@@ -291,7 +291,7 @@ TEST_F(GameCommands, AMissileLaunchedForTheMissilePhaseFliesInTheThread) {
     const int enemy = AddTroop(1, kInfantry, 9, 5);
     QMRCGameCommands& commands = ActionPhase();
     commands.Selection().SetActingTroop(0, launcher);
-    commands.Move().ExecuteTroopCommand({}, 9, 5, kCommandFire, 9 | 5 << 16, kMissile);
+    commands.Move().ExecuteTroopCommand({}, HexPos{9, 5}, kCommandFire, CommandTarget::Fire(HexPos{9, 5}, kMissile));
 
     const int missileTable = QMRCTroopTables::kMissileSideBase + 0;
     ASSERT_EQ(1, state->mapContents.troops.GetUsedCount(missileTable));

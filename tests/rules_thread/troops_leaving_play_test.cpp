@@ -227,7 +227,7 @@ TEST_F(TroopsLeavingPlay, DeliveredCiviliansCountForTheSharedTransportGoal) {
     EXPECT_FALSE(victory.IsVictoryConditionMet(0));
     commands.Selection().SelectTroop(0, carrier, false);
 
-    commands.Selection().ExecuteAlongWaypoints(commands.Move(), 5, 3, kCommandNone, 0, 0, false);
+    commands.Selection().ExecuteAlongWaypoints(commands.Move(), HexPos{5, 3}, kCommandNone, CommandTarget::None(), false);
 
     ASSERT_EQ(5, T(0, carrier).column);
     ASSERT_TRUE(T(CivilianSide, civilian).IsEmpty());  // delivered

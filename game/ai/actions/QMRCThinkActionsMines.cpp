@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/commands/CommandTargetHex.h"
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"

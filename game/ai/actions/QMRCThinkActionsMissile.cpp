@@ -67,7 +67,8 @@ void QMRCThinkActionLaunchMissile::Execute() {
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_);
     context_.ranges.BeforeBoardChange();
-    commands.Move().MoveActingTroopTo(self->column, self->row, kCommandFire, (row_ << 16) | column_, missile_);
+    commands.Move().MoveActingTroopTo(HexPos{self->column, self->row}, kCommandFire,
+                                      CommandTarget::Fire(HexPos{column_, row_}, missile_));
     ++context_.stats.attacks;
     commands.EndComputerAction();
     context_.StepThinkProgress();

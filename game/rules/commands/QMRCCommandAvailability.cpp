@@ -4,13 +4,6 @@
 
 namespace {
 
-const char* const kCommandNames[kLastCommandKind + 1] = {
-    "",         "攻撃",     "射撃",       "占領",     "変形",     "破壊",     "妨害",
-    "修復",     "補強",     "合流",       "分散",     "収納",     "搭載",     "空挺",
-    "武装交換", "架橋",     "ﾄｰﾁｶ設営",   "道路施設", "補給",     "解散",     "民間人収容",
-    "民間人解放", "自爆",   "地雷除去",   "機雷掃海", "行動終了",
-};
-
 const int kMineFatigue = 45;
 const int kLandFlagPillbox = 0x40;
 const int kIndependentCarriedBy = 0x20 | 0x40 | 0x80;  // helicopter, VTOL, carrier aircraft
@@ -18,10 +11,6 @@ const int kCarriesOthers = 0x07;                         // carry byte bits whil
 const int kClassHeadquartersUnit = 39;
 
 }  // namespace
-
-const char* QMRCCommandAvailability::GetCommandName(CommandKind kind) {
-    return kind >= kFirstCommandKind && kind <= kLastCommandKind ? kCommandNames[kind] : "";
-}
 
 bool QMRCCommandAvailability::Refused(int country, int index, int column, int row) const {
     TroopRecord* t;
@@ -101,7 +90,9 @@ bool QMRCCommandAvailability::CanDropFromCarrier(int country, int index) const {
 
 // The checks --------------------------------------------------------------------------------------
 
-bool QMRCCommandAvailability::CanAttack(int c, int i, int column, int row, bool moving) const {
+bool QMRCCommandAvailability::CanAttack(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
+    const bool moving = check.moving;
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
     if (!t || (values_.Rule(RuleSwitchId::Fatigue) && t->IsWornOut()) || Refused(c, i, column, row)) return false;
     QMRCCommandHost& host = values_.Host();
@@ -111,7 +102,9 @@ bool QMRCCommandAvailability::CanAttack(int c, int i, int column, int row, bool 
     return range >= 2 && host.FindOpenGroundHex(c, column, row, range);
 }
 
-bool QMRCCommandAvailability::CanFire(int c, int i, bool moving) const {
+bool QMRCCommandAvailability::CanFire(const CommandCheck& check) const {
+    const int c = check.country, i = check.index;
+    const bool moving = check.moving;
     TroopRecord* t;
     TroopWeapon w;
     if (RefusedAtTroop(c, i) || !values_.GetTroop(c, i, t, w)) return false;
@@ -124,7 +117,8 @@ bool QMRCCommandAvailability::CanFire(int c, int i, bool moving) const {
     return false;
 }
 
-bool QMRCCommandAvailability::CanOccupy(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanOccupy(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !(w.flags & WeaponCanCapture)) return false;
@@ -140,7 +134,9 @@ bool QMRCCommandAvailability::CanOccupy(int c, int i, int column, int row) const
     return !values_.Game().Board().IsAllied(c, owner) || values_.Rule(RuleSwitchId::AttackAllies);
 }
 
-bool QMRCCommandAvailability::CanDestroy(int c, int i, int column, int row, bool moving) const {
+bool QMRCCommandAvailability::CanDestroy(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
+    const bool moving = check.moving;
     if (Refused(c, i, column, row)) return false;
     std::vector<HexPos> list;
     if (targets_.ListBombTargets(list, c, i, column, row)) return true;
@@ -149,14 +145,16 @@ bool QMRCCommandAvailability::CanDestroy(int c, int i, int column, int row, bool
            values_.Host().FindFireHex(c, i, column, row);
 }
 
-bool QMRCCommandAvailability::CanMerge(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanMerge(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
     if (!t || t->HasFlag(TroopRecord::kCarries) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Merge)) return false;
     std::vector<HexPos> list;
     return targets_.ListMergeHexes(list, c, i, column, row);
 }
 
-bool QMRCCommandAvailability::CanSplit(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanSplit(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Split)) return false;
@@ -166,7 +164,8 @@ bool QMRCCommandAvailability::CanSplit(int c, int i, int column, int row) const 
     return targets_.ListSplitHexes(list, c, i, column, row);
 }
 
-bool QMRCCommandAvailability::CanStoreInBuilding(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanStoreInBuilding(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.Rule(RuleSwitchId::Storage) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit) return false;
@@ -178,7 +177,8 @@ bool QMRCCommandAvailability::CanStoreInBuilding(int c, int i, int column, int r
            (b->owner == c + 1 || (b->owner > 0 && values_.Game().Board().IsAllied(c, b->owner - 1)));
 }
 
-bool QMRCCommandAvailability::CanLoadOntoCarrier(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanLoadOntoCarrier(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w)) return false;
@@ -200,7 +200,8 @@ bool QMRCCommandAvailability::CanLoadOntoCarrier(int c, int i, int column, int r
     return false;
 }
 
-bool QMRCCommandAvailability::CanBuildRoad(int c, int i, int column, int row) const {
+bool QMRCCommandAvailability::CanBuildRoad(const CommandCheck& check) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || !(w.flags & WeaponEngineer) ||
@@ -216,7 +217,8 @@ bool QMRCCommandAvailability::CanBuildRoad(int c, int i, int column, int row) co
     return false;
 }
 
-bool QMRCCommandAvailability::CanSupply(int c, int i) const {
+bool QMRCCommandAvailability::CanSupply(const CommandCheck& check) const {
+    const int c = check.country, i = check.index;
     TroopRecord* t;
     TroopWeapon w;
     if (values_.Rule(RuleSwitchId::SupplyPhase) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit)
@@ -244,13 +246,15 @@ bool QMRCCommandAvailability::CanSupply(int c, int i) const {
     return neighbour;
 }
 
-bool QMRCCommandAvailability::CanDisband(int c, int i) const {
+bool QMRCCommandAvailability::CanDisband(const CommandCheck& check) const {
+    const int c = check.country, i = check.index;
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
     if (!t || t->HasFlag(TroopRecord::kActed) || phase_ != kPhaseAction) return false;
     return !t->HasFlag(TroopRecord::kCarried) || CanTroopAct(c, i, false);
 }
 
-bool QMRCCommandAvailability::CanClearMines(int c, int i, int column, int row, bool sea) const {
+bool QMRCCommandAvailability::CanClearMines(const CommandCheck& check, bool sea) const {
+    const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || t->fatigue > kMineFatigue) return false;
@@ -260,71 +264,96 @@ bool QMRCCommandAvailability::CanClearMines(int c, int i, int column, int row, b
                : targets_.ListLandMineHexes(list, c, column, row, false);
 }
 
+// The checks of the kinds whose rule fits on a line or two.
+
+bool QMRCCommandAvailability::CanTransform(const CommandCheck& c) const {
+    TroopRecord* t;
+    TroopWeapon w;
+    return !c.moving && values_.GetTroop(c.country, c.index, t, w) && !RefusedAtTroop(c.country, c.index) &&
+           w.transformTarget != 0;
+}
+
+bool QMRCCommandAvailability::CanJam(const CommandCheck& c) const {
+    return values_.Rule(RuleSwitchId::Search) && values_.Troops().GetEcmSlot(c.country, c.index) != -1;
+}
+
+bool QMRCCommandAvailability::CanRepair(const CommandCheck& c) const {
+    std::vector<HexPos> list;
+    return !Refused(c) && targets_.ListRepairTargets(list, c.country, c.index, c.at.column, c.at.row);
+}
+
+bool QMRCCommandAvailability::CanReinforce(const CommandCheck& c) const {
+    std::vector<HexPos> list;
+    return values_.Rule(RuleSwitchId::Reinforce) && !Refused(c) &&
+           targets_.ListReinforceTargets(list, c.country, c.index, c.at.column, c.at.row);
+}
+
+bool QMRCCommandAvailability::CanBridge(const CommandCheck& c) const {
+    TroopRecord* t;
+    TroopWeapon w;
+    if (!values_.GetTroop(c.country, c.index, t, w) || !(w.flags & WeaponEngineer) ||
+        values_.Troops().GetEngineerStock(c.country, c.index) <= 2 || Refused(c))
+        return false;
+    for (int d = 0; d < kHexDirections; ++d) {
+        HexPos n;
+        values_.Map().planes.GetHexNeighbor(n, c.at.column, c.at.row, d);
+        if (n.column >= 0 && !values_.Occupancy().SlotHasEnemy(n.column, n.row, 3, c.country) &&
+            targets_.CanBridgeHex(n.column, n.row))
+            return true;
+    }
+    return false;
+}
+
+bool QMRCCommandAvailability::CanBuildPillbox(const CommandCheck& c) const {
+    TroopRecord* t;
+    TroopWeapon w;
+    LandTraits land;
+    return values_.GetTroop(c.country, c.index, t, w) && (w.flags & WeaponEngineer) &&
+           values_.Troops().GetEngineerStock(c.country, c.index) > 1 && !Refused(c) &&
+           values_.Game().GetLandTraits(values_.GetEffectiveLandType(c.at.column, c.at.row), land) &&
+           (land.flags & kLandFlagPillbox);
+}
+
+bool QMRCCommandAvailability::CanSelfDestruct(const CommandCheck& c) const {
+    std::vector<HexStackEntry> targets;
+    return values_.Troops().GetSelfDestructSlot(c.country, c.index) >= 0 &&
+           targets_.ListSuicideTargets(targets, c.country, c.index, c.at.column, c.at.row, true);
+}
+
+bool QMRCCommandAvailability::CanEndAction(const CommandCheck& c) const {
+    return !Refused(c) && !CanDropFromCarrier(c.country, c.index);
+}
+
+bool QMRCCommandAvailability::CanExchangeArms(const CommandCheck& c) const {
+    TroopRecord* t;
+    TroopWeapon w;
+    if (!values_.GetTroop(c.country, c.index, t, w)) return false;
+    int modes = 0;
+    for (const TroopWeaponMode& m : w.modes)
+        if (m.fuel > 0 || m.move > 0) ++modes;
+    std::vector<HexPos> list;
+    return modes > 1 && targets_.ListArmExchangeSources(list, c.country, c.index, c.at.column, c.at.row) > 0;
+}
+
+bool QMRCCommandAvailability::CanTakeInCivilians(const CommandCheck& c) const {
+    std::vector<HexPos> list;
+    return !Refused(c) && values_.Game().Board().IsAllied(c.country, kCivilianSide) &&
+           targets_.ListCivilianHexes(list, c.country, c.index, c.at.column, c.at.row);
+}
+
+bool QMRCCommandAvailability::CanReleaseCivilians(const CommandCheck& c) const {
+    const TroopRecord* t = values_.Map().troops.GetTroop(c.country, c.index);
+    std::vector<HexPos> list;
+    return t && !Refused(c) && t->CarriesNeutralTroop() &&
+           targets_.ListReleaseHexes(list, c.country, c.index, c.at.column, c.at.row);
+}
+
 bool QMRCCommandAvailability::CanDoCommand(int c, int i, int column, int row, CommandKind kind, bool moving) const {
     TroopRecord* t;
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w)) return false;
-    std::vector<HexPos> list;
-    switch (kind) {
-    case kCommandAttack: return CanAttack(c, i, column, row, moving);
-    case kCommandFire: return CanFire(c, i, moving);
-    case kCommandOccupy: return CanOccupy(c, i, column, row);
-    case kCommandTransform: return !moving && !RefusedAtTroop(c, i) && w.transformTarget != 0;
-    case kCommandDestroy: return CanDestroy(c, i, column, row, moving);
-    case kCommandJam: return values_.Rule(RuleSwitchId::Search) && values_.Troops().GetEcmSlot(c, i) != -1;
-    case kCommandRepair: return !Refused(c, i, column, row) && targets_.ListRepairTargets(list, c, i, column, row);
-    case kCommandReinforce:
-        return values_.Rule(RuleSwitchId::Reinforce) && !Refused(c, i, column, row) &&
-               targets_.ListReinforceTargets(list, c, i, column, row);
-    case kCommandMerge: return CanMerge(c, i, column, row);
-    case kCommandSplit: return CanSplit(c, i, column, row);
-    case kCommandStore: return CanStoreInBuilding(c, i, column, row);
-    case kCommandLoad: return CanLoadOntoCarrier(c, i, column, row);
-    case kCommandAirDrop: return CanDropFromCarrier(c, i);
-    case kCommandBridge: {
-        if (!(w.flags & WeaponEngineer) || values_.Troops().GetEngineerStock(c, i) <= 2 || Refused(c, i, column, row))
-            return false;
-        for (int d = 0; d < kHexDirections; ++d) {
-            HexPos n;
-            values_.Map().planes.GetHexNeighbor(n, column, row, d);
-            if (n.column >= 0 && !values_.Occupancy().SlotHasEnemy(n.column, n.row, 3, c) &&
-                targets_.CanBridgeHex(n.column, n.row))
-                return true;
-        }
-        return false;
-    }
-    case kCommandPillbox: {
-        LandTraits land;
-        return (w.flags & WeaponEngineer) && values_.Troops().GetEngineerStock(c, i) > 1 &&
-               !Refused(c, i, column, row) &&
-               values_.Game().GetLandTraits(values_.GetEffectiveLandType(column, row), land) &&
-               (land.flags & kLandFlagPillbox);
-    }
-    case kCommandRoad: return moving && CanBuildRoad(c, i, column, row);
-    case kCommandSupply: return !moving && CanSupply(c, i);
-    case kCommandDisband: return !moving && CanDisband(c, i);
-    case kCommandSelfDestruct: {
-        std::vector<HexStackEntry> targets;
-        return values_.Troops().GetSelfDestructSlot(c, i) >= 0 &&
-               targets_.ListSuicideTargets(targets, c, i, column, row, true);
-    }
-    case kCommandClearMines: return CanClearMines(c, i, column, row, false);
-    case kCommandSweepMines: return CanClearMines(c, i, column, row, true);
-    case kCommandEndAction: return !Refused(c, i, column, row) && !CanDropFromCarrier(c, i);
-    case kCommandExchangeArms: {
-        int modes = 0;
-        for (const TroopWeaponMode& m : w.modes)
-            if (m.fuel > 0 || m.move > 0) ++modes;
-        return modes > 1 && targets_.ListArmExchangeSources(list, c, i, column, row) > 0;
-    }
-    case kCommandTakeInCivilians:
-        return !Refused(c, i, column, row) && values_.Game().Board().IsAllied(c, kCivilianSide) &&
-               targets_.ListCivilianHexes(list, c, i, column, row);
-    case kCommandReleaseCivilians:
-        return !Refused(c, i, column, row) && t->CarriesNeutralTroop() &&
-               targets_.ListReleaseHexes(list, c, i, column, row);
-    default: return false;
-    }
+    const CommandRow& command = CommandRowOf(kind);
+    return command.available && command.available(*this, CommandCheck{c, i, HexPos{column, row}, moving});
 }
 
 CommandMask QMRCCommandAvailability::GetCommandMask(int c, int i, int column, int row, bool moving) const {

@@ -1,10 +1,10 @@
-// The 25 command kinds a troop may be given and which of them it may give now, for a
-// command hex and whether it moves there first. The answer for all kinds is a CommandMask:
+// Which of the 25 command kinds a troop may give now, for a command hex and whether it
+// moves there first: each kind's check, as the command table names it. The answer for all kinds is a CommandMask:
 // bit k set when kind k is available. Kind 26 means no command.
 #pragma once
 #include <cstdint>
 
-#include "game/rules/commands/CommandKind.h"
+#include "game/rules/commands/CommandTable.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 
 typedef uint32_t CommandMask;
@@ -24,27 +24,37 @@ public:
     CommandMask GetCommandMaskInPlace(int country, int index, int column, int row) const;
     bool CanDropFromCarrier(int country, int index) const;
 
-    // The command button's tooltip of a kind ("" outside 1-25).
-    static const char* GetCommandName(CommandKind kind);
+    // The check of each kind, as the command table calls it (the troop exists).
+    bool CanAttack(const CommandCheck& c) const;
+    bool CanFire(const CommandCheck& c) const;
+    bool CanOccupy(const CommandCheck& c) const;
+    bool CanTransform(const CommandCheck& c) const;
+    bool CanDestroy(const CommandCheck& c) const;
+    bool CanJam(const CommandCheck& c) const;
+    bool CanRepair(const CommandCheck& c) const;
+    bool CanReinforce(const CommandCheck& c) const;
+    bool CanMerge(const CommandCheck& c) const;
+    bool CanSplit(const CommandCheck& c) const;
+    bool CanStoreInBuilding(const CommandCheck& c) const;
+    bool CanLoadOntoCarrier(const CommandCheck& c) const;
+    bool CanExchangeArms(const CommandCheck& c) const;
+    bool CanBridge(const CommandCheck& c) const;
+    bool CanBuildPillbox(const CommandCheck& c) const;
+    bool CanBuildRoad(const CommandCheck& c) const;
+    bool CanSupply(const CommandCheck& c) const;
+    bool CanDisband(const CommandCheck& c) const;
+    bool CanTakeInCivilians(const CommandCheck& c) const;
+    bool CanReleaseCivilians(const CommandCheck& c) const;
+    bool CanSelfDestruct(const CommandCheck& c) const;
+    bool CanClearMines(const CommandCheck& c, bool sea) const;
+    bool CanEndAction(const CommandCheck& c) const;
 
 private:
     bool Refused(int country, int index, int column, int row) const;  // another visible troop holds the layer
+    bool Refused(const CommandCheck& c) const { return Refused(c.country, c.index, c.at.column, c.at.row); }
     bool RefusedAtTroop(int country, int index) const;
     bool EnemyShares(int country, int index) const;
     bool CanEnterHex(int code, int index, int column, int row) const;
-
-    bool CanAttack(int c, int i, int column, int row, bool moving) const;
-    bool CanFire(int c, int i, bool moving) const;
-    bool CanOccupy(int c, int i, int column, int row) const;
-    bool CanDestroy(int c, int i, int column, int row, bool moving) const;
-    bool CanMerge(int c, int i, int column, int row) const;
-    bool CanSplit(int c, int i, int column, int row) const;
-    bool CanStoreInBuilding(int c, int i, int column, int row) const;
-    bool CanLoadOntoCarrier(int c, int i, int column, int row) const;
-    bool CanBuildRoad(int c, int i, int column, int row) const;
-    bool CanSupply(int c, int i) const;
-    bool CanDisband(int c, int i) const;
-    bool CanClearMines(int c, int i, int column, int row, bool sea) const;
 
     QMRCCombatValues& values_;
     QMRCCommandTargets targets_;

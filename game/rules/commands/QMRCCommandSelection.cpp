@@ -39,11 +39,7 @@ void QMRCCommandSelection::ClearHexMarks(uint16_t bits) {
     values_.Map().planes.ClearMarkBits(bits, [&host](int column, int row) { host.SetRedraw(column, row); });
 }
 
-void QMRCCommandSelection::MarkTargetHex(int column, int row, int value1, int value2) {
-    SetHexMark(column, row, kMarkTarget);
-    state_.targetValue1 = value1;
-    state_.targetValue2 = value2;
-}
+void QMRCCommandSelection::MarkTargetHex(int column, int row) { SetHexMark(column, row, kMarkTarget); }
 
 // Selection --------------------------------------------------------------------------------------
 
@@ -197,7 +193,7 @@ HexPos QMRCCommandSelection::UndoWaypoint() {
     return start;
 }
 
-void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int value1, int value2) {
+void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int targetSide, int targetIndex) {
     const int country = state_.actingCountry;
     bool first = true;
     int firstIndex = 0;
@@ -219,8 +215,8 @@ void QMRCCommandSelection::SetAutoMoveRoute(bool targetIsTroop, int value1, int 
         troop->waypointCount = static_cast<uint8_t>(count);
         if (targetIsTroop) {
             troop->autoTargetKind = 1;
-            troop->autoTargetColumn = static_cast<uint16_t>(value1);
-            troop->autoTargetRow = static_cast<uint16_t>(value2);
+            troop->autoTargetColumn = static_cast<uint16_t>(targetSide);
+            troop->autoTargetRow = static_cast<uint16_t>(targetIndex);
         } else if (!state_.waypoints.empty()) {
             troop->autoTargetColumn = static_cast<uint16_t>(state_.waypoints.back().column);
             troop->autoTargetRow = static_cast<uint16_t>(state_.waypoints.back().row);
@@ -281,18 +277,18 @@ bool QMRCCommandSelection::BuildWaypointRoute(std::vector<HexPos>& route, int co
     return range_.GetCost(column, row) >= 0;
 }
 
-void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, CommandKind kind, int value1,
-                                                 int value2, bool direct) {
+void QMRCCommandSelection::ExecuteAlongWaypoints(QMRCTroopMove& move, HexPos at, CommandKind kind,
+                                                 const CommandTarget& target, bool direct) {
     std::vector<HexPos> route;
     if (direct)
-        route.push_back(HexPos{column, row});
-    else if (!BuildWaypointRoute(route, column, row))
+        route.push_back(at);
+    else if (!BuildWaypointRoute(route, at.column, at.row))
         return;
     if (!route.empty()) {
         ClearHexMark(route.back().column, route.back().row, kMarkRouteStart);
         values_.Host().Windows().RedrawHex(route.back().column, route.back().row);
     }
-    move.ExecuteTroopCommand(route, column, row, kind, value1, value2);
+    move.ExecuteTroopCommand(route, at, kind, target);
 }
 
 void QMRCCommandSelection::PickWaypoint(int column, int row, bool direct) {

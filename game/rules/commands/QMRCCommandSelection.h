@@ -39,7 +39,7 @@ public:
     void SetHexMark(int column, int row, uint16_t bits);
     void ClearHexMark(int column, int row, uint16_t bits);
     void ClearHexMarks(uint16_t bits);
-    void MarkTargetHex(int column, int row, int value1, int value2);
+    void MarkTargetHex(int column, int row);
     uint16_t GetHexMark(int column, int row) const;
 
     void ResetCommandState(CommandKind commandKind);
@@ -52,7 +52,7 @@ public:
     void ResetRoute();
     HexPos UndoWaypoint();
     // Stores the waypoints and the final target as the auto-move order of every selected troop.
-    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+    void SetAutoMoveRoute(bool targetIsTroop, int targetSide, int targetIndex);
     // Draws the acting troop's stored auto-move order: each leg's route 0x8000, its end 0x4000.
     void MarkFuelReach();
 
@@ -67,7 +67,7 @@ public:
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
     // The map window's command on a hex: the route (or the hex alone when direct) is walked
     // and the command carried out.
-    void ExecuteAlongWaypoints(QMRCTroopMove& move, int column, int row, CommandKind kind, int value1, int value2,
+    void ExecuteAlongWaypoints(QMRCTroopMove& move, HexPos at, CommandKind kind, const CommandTarget& target,
                                bool direct);
     // Marks the route from the route start to the hex for the map window.
     void PickWaypoint(int column, int row, bool direct);

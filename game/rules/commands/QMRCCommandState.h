@@ -60,7 +60,6 @@ struct QMRCCommandState {
     uint8_t autoMoveSelectionMode = 0;
     int autoMoveStep = 0;  // while the mode is on: 0 picking troops, 1 choosing their destination
     uint8_t gameSaved = 0;
-    int targetValue1 = 0, targetValue2 = 0;  // of the marked target hex
 
     // Registers of the removals.
     uint16_t lostTransport[8] = {};

@@ -167,7 +167,7 @@ void QMRCGameCommands::RunAutoMove() {
     }
     selection_.SetHexMark(troop->column, troop->row, kMarkSelected);
     const HexPos end = autoMovePath_.back();
-    move_.ExecuteTroopCommand(autoMovePath_, end.column, end.row, kCommandNone, 0, 0);
+    move_.ExecuteTroopCommand(autoMovePath_, end, kCommandNone, CommandTarget::None());
     troop = state_.mapContents.troops.GetTroop(country, index);
     if (complete && troop && !troop->IsEmpty()) troop->ClearAutoMove();
 }

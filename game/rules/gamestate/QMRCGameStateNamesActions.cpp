@@ -4,20 +4,8 @@
 #include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/gamestate/QMRCGameStateNamesAccess.h"
 
-void QMRCGameState::MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2) {
-    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Move().MoveActingTroopTo(column, row, kind, value1, value2);
-}
-
-void QMRCGameState::ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind,
-                                        int value1, int value2) {
-    if (QMRCGameCommands* c = CommandsInPlay(*this))
-        c->Move().ExecuteTroopCommand(route, column, row, kind, value1, value2);
-}
-
-void QMRCGameState::ExecuteAlongWaypoints(int column, int row, CommandKind kind, int value1, int value2,
-                                          bool direct) {
-    if (QMRCGameCommands* c = CommandsInPlay(*this))
-        c->Selection().ExecuteAlongWaypoints(c->Move(), column, row, kind, value1, value2, direct);
+void QMRCGameState::ExecuteAlongWaypoints(HexPos at, CommandKind kind, const CommandTarget& target, bool direct) {
+    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().ExecuteAlongWaypoints(c->Move(), at, kind, target, direct);
 }
 
 void QMRCGameState::ExecuteAttack() {

@@ -66,8 +66,8 @@ bool QMRCGameState::HasHexMarkC04(int column, int row) const {
     return c && c->Selection().HasHexMarkC04(column, row);
 }
 
-void QMRCGameState::MarkTargetHex(int column, int row, int value1, int value2) {
-    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().MarkTargetHex(column, row, value1, value2);
+void QMRCGameState::MarkTargetHex(int column, int row) {
+    if (QMRCGameCommands* c = CommandsInPlay(*this)) c->Selection().MarkTargetHex(column, row);
 }
 
 void QMRCGameState::MarkFuelReach() {

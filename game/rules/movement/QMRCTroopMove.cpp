@@ -180,12 +180,13 @@ bool QMRCTroopMove::IsInterceptionHex(int column, int row, int code, int index) 
 
 // The walk ------------------------------------------------------------------------------------
 
-void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind,
-                                        int value1, int value2) {
+void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, HexPos at, CommandKind kind,
+                                        const CommandTarget& target) {
+    const int column = at.column, row = at.row;
     state_.selectedSlot = -1;
     TroopRecord* troop = Acting();
     if (!troop) return;
-    if (ActInPlace(*troop, route, kind, value1, value2)) return;
+    if (ActInPlace(*troop, route, at, kind, target)) return;
 
     const HexPos start{troop->column, troop->row};
     walkStart_ = start;
@@ -196,12 +197,12 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     state_.interceptionStop = false;
     Walk walk{start, ActingLayer()};
     if (route.empty())
-        MeetWhatWaitsAtStart(*troop, walk, kind, value1, value2);
+        MeetWhatWaitsAtStart(*troop, walk, kind, target);
     else
         WalkRoute(*troop, walk, route, column, row, kind);
     if (walk.walked.size() > 1 || !route.empty()) Animate(walk.walked);
 
-    LeaveStartHex(*troop, walk, kind, value1);
+    LeaveStartHex(*troop, walk, kind, target);
     const int cost = ChargeWalk(*troop, walk);
     if (kind == kCommandRoad && walk.walked.size() > 1) FinishRoad(*troop, walk.walked);
     if (walk.zocStop.column >= 0)
@@ -209,7 +210,7 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
     lastWalk_ = walk.walked;
     lastStop_ = walk.lastFree;
     PlaceAt(*troop, walk.lastFree);
-    FinishMove(walk.lastFree.column, walk.lastFree.row, column, row, kind, value1, value2, cost);
+    FinishMove(walk.lastFree, at, kind, target, cost);
     QMRCCommandHost& host = values_.Host();
     for (int owner : walk.pactOwners) {
         host.Windows().ShowEventNotice(kNoticePactBroken, state_.actingCountry, owner);
@@ -219,27 +220,20 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, int co
 
 // Disband, transform, supply, a launch from where the troop stands and an exchange of arms
 // in place need no walk.
-bool QMRCTroopMove::ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, CommandKind kind, int value1,
-                               int value2) {
+bool QMRCTroopMove::ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, HexPos at, CommandKind kind,
+                               const CommandTarget& target) {
     const int code = state_.actingCountry, index = state_.actingIndex;
-    if (kind == kCommandDisband) {
-        DisbandTroop();
-        return true;
-    }
-    if (kind == kCommandTransform) {
-        DoTransform();
-        return true;
-    }
-    if (kind == kCommandSupply) {
-        DoSupply(value1 == 1, value2);
+    const CommandRow& command = CommandRowOf(kind);
+    if (command.place == CommandPlace::WhereItIs) {
+        command.execute(*this, at, target);
         return true;
     }
     if (kind == kCommandFire && route.empty()) {
-        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
+        FireMissile(target.hex, target.missileWeapon);
         return true;
     }
     if (kind == kCommandExchangeArms && route.empty()) {
-        DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, true);
+        DoExchangeArms(target.armsMode, target.troop.code, target.troop.index, true);
         if (IsStoredOrCarried(troop)) ClearHexSlot(code, index);
         return true;
     }
@@ -277,11 +271,11 @@ bool QMRCTroopMove::MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPo
 
 // A troop leaving a building or carrier meets the mine and the interceptors of its own hex
 // (not when it just boarded the carrier it was told to).
-void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, int value1, int value2) {
+void QMRCTroopMove::MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, const CommandTarget& target) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     const HexPos start = walkStart_;
     const bool boarded = kind == kCommandLoad && troop.HasFlag(TroopRecord::kCarried) &&
-                         troop.carrierSide == value1 + 1 && troop.carrierRef == value2 + 1;
+                         troop.carrierSide == target.troop.code + 1 && troop.carrierRef == target.troop.index + 1;
     if (IsStoredOrCarried(troop) && !boarded && HitsMineAt(start.column, start.row, code, index))
         MeetMine(troop, walk, start);
     if (!IsGone(troop) && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(start.column, start.row, code, index))
@@ -347,14 +341,14 @@ void QMRCTroopMove::WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<
 
 // The troop's start hex is given up: a carrier's cargo meets interceptors where the walk ends
 // (a split's new troop where it was put), and the start slot is emptied.
-void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, int value1) {
+void QMRCTroopMove::LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, const CommandTarget& target) {
     const int code = state_.actingCountry, index = state_.actingIndex;
     const HexPos start = walkStart_;
     PlaceAt(troop, start);
     if (values_.Troops().GetCarrySize(code, index) > 0) {
         interception_.RunInterceptionAt(walk.lastFree.column, walk.lastFree.row);
         if (kind == kCommandSplit && !state_.ambush) {
-            interception_.RunInterceptionAt(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+            interception_.RunInterceptionAt(target.hex.column, target.hex.row);
             state_.ambushOfSplit = state_.ambush;
             state_.ambush = false;
         }
@@ -468,18 +462,19 @@ void QMRCTroopMove::Crash(int code, int index) {
     removal_.DestroyTroop(code, index);
 }
 
-void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, CommandKind kind, int value1,
-                               int value2, int cost) {
+void QMRCTroopMove::FinishMove(HexPos end, HexPos at, CommandKind kind, const CommandTarget& target, int cost) {
     const int code = state_.actingCountry, index = state_.actingIndex;
+    const int endColumn = end.column, endRow = end.row;
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!values_.GetTroop(code, index, troop, weapon)) return;
     const int layer = weapon.altitude;
     values_.Map().troops.MoveCargoAlong(code, index);
 
-    const bool atDestination = endColumn == column && endRow == row;
+    const bool atDestination = end == at;
     const bool carried = troop->HasFlag(TroopRecord::kCarried);
-    const bool otherCarrier = carried && !(troop->carrierSide == value1 + 1 && troop->carrierRef == value2 + 1);
+    const bool otherCarrier =
+        carried && !(troop->carrierSide == target.troop.code + 1 && troop->carrierRef == target.troop.index + 1);
     const bool leave = !values_.Occupancy().SlotHoldsOtherTroop(endColumn, endRow, layer, code, index) ||
                        (atDestination && ((kind == kCommandStore && carried) ||
                                           (kind == kCommandLoad && (troop->HasFlag(TroopRecord::kStored) || otherCarrier)))) ||
@@ -511,15 +506,15 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, C
     fuelChanged_ = troop->fuel != fuelBefore;
 
     const bool alive = troop->CountMembers() > 0;
+    const CommandRow& command = CommandRowOf(kind);
     if (alive && !ambushed && !state_.interceptionStop && atDestination) {
-        if (kind == kCommandStore || kind == kCommandLoad || kind == kCommandExchangeArms) {
-            RunExecutor(kind, column, row, value1, value2);
-        } else if (kind != kCommandTransform && kind != kCommandSupply && kind != kCommandDisband && kind != kCommandEndAction &&
-                   kind >= kCommandNone && kind <= kCommandSweepMines) {
+        if (command.place == CommandPlace::AtEndEvenAboard) {
+            command.execute(*this, at, target);
+        } else if (command.place != CommandPlace::WhereItIs && kind != kCommandEndAction && kind != kCommandNoCommand) {
             if (!IsStoredOrCarried(*troop)) {
                 state_.commandKind = kind;
                 WriteHexSlot(code, index);
-                RunExecutor(kind, column, row, value1, value2);
+                if (command.execute) command.execute(*this, at, target);
             }
         }
     } else if (alive && !IsStoredOrCarried(*troop)) {
@@ -554,40 +549,29 @@ void QMRCTroopMove::FinishMove(int endColumn, int endRow, int column, int row, C
 
 // Executors -------------------------------------------------------------------------------------
 
-void QMRCTroopMove::RunExecutor(CommandKind kind, int column, int row, int value1, int value2) {
-    switch (kind) {
-    case kCommandAttack:
-        PrepareAttackPair(column, row, value1);
-        return Attack();
-    case kCommandFire:
-        if (missiles_) missiles_->DoFire(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2);
-        return;
-    case kCommandJam: return DoJam();
-    case kCommandExchangeArms: return DoExchangeArms(value1, value2 & 0xFFFF, (value2 >> 16) & 0xFFFF, false);
-    case kCommandTakeInCivilians: return DoTakeInCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
-    case kCommandReleaseCivilians: return DoReleaseCivilians(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
-    case kCommandOccupy: return building_.DoOccupy();
-    case kCommandDestroy: return building_.DoDestroy(value1, value2, false);
-    case kCommandRepair: return building_.DoRepairBuilding(value1, value2);
-    case kCommandReinforce: return building_.DoReinforceBuilding(value1, value2);
-    case kCommandMerge: return DoMerge(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_);
-    case kCommandSplit: splitIndex_ = DoSplit(value1 & 0xFFFF, (value1 >> 16) & 0xFFFF, value2, fuelDoubled_, lastCost_); return;
-    case kCommandStore: return DoStoreInBuilding();
-    case kCommandLoad: return DoLoadOntoCarrier(value1, value2);
-    case kCommandBridge: return building_.DoBuildBridge(value1 & 0xFFFF, value1 >> 16, value2 & 0xFFFF, value2 >> 16);
-    case kCommandPillbox: return building_.DoBuildPillbox();
-    case kCommandSelfDestruct: return SelfDestruct(column, row, value1);
-    case kCommandClearMines: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kLandMine);
-    case kCommandSweepMines: return DoClearMines(value1 & 0xFFFF, value1 >> 16, MapCellRecord::kSeaMine);
-    default: return;
-    }
+void QMRCTroopMove::AttackFrom(HexPos at, TroopRef target) {
+    PrepareAttackPair(at, target);
+    Attack();
+}
+
+void QMRCTroopMove::FireMissile(HexPos hex, int missileWeapon) {
+    if (missiles_) missiles_->DoFire(hex.column, hex.row, missileWeapon);
+}
+
+void QMRCTroopMove::MergeWith(TroopRef partner, int members) {
+    DoMerge(partner.code, partner.index, members, fuelDoubled_, lastCost_);
+}
+
+void QMRCTroopMove::SplitOnto(HexPos hex, int members) {
+    splitIndex_ = DoSplit(hex.column, hex.row, members, fuelDoubled_, lastCost_);
 }
 
 // A user's attack names only its target: the pair is made here, for the hex the troop fires
 // from. The computer player's attack arrives with its pair made; its weapon stays chosen.
-void QMRCTroopMove::PrepareAttackPair(int column, int row, int target) {
+void QMRCTroopMove::PrepareAttackPair(HexPos at, TroopRef target) {
     QMRCCombatantPair& pair = state_.pair;
-    const int code = static_cast<int16_t>(target & 0xFFFF), index = (target >> 16) & 0xFFFF;
+    const int column = at.column, row = at.row;
+    const int code = target.code, index = target.index;
     const bool made = pair.side[0].owner == state_.actingCountry && pair.side[0].index == state_.actingIndex &&
                       pair.side[0].column == column && pair.side[0].row == row && pair.side[1].owner == code &&
                       pair.side[1].index == index;
@@ -617,11 +601,11 @@ void QMRCTroopMove::Attack() {
     attack_.ExecuteAttack();
 }
 
-void QMRCTroopMove::SelfDestruct(int column, int row, int value1) {
+void QMRCTroopMove::SelfDestruct(HexPos at, TroopRef target) {
     QMRCCombatantPair& pair = state_.pair;
     pair = QMRCCombatantPair();
-    pair.SetAttackerAt(values_, state_.actingCountry, state_.actingIndex, column, row, fuelChanged_);
-    pair.SetDefender(values_, value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+    pair.SetAttackerAt(values_, state_.actingCountry, state_.actingIndex, at.column, at.row, fuelChanged_);
+    pair.SetDefender(values_, target.code, target.index);
     pair.ChooseWeapons(values_);
     pair.side[0].slot = static_cast<int16_t>(values_.Troops().GetSelfDestructSlot(state_.actingCountry, state_.actingIndex));
     pair.side[1].slot = -1;
@@ -1115,7 +1099,8 @@ bool QMRCTroopMove::MayStopByServing(const HexPos& hex, int code, int index) con
     return true;
 }
 
-void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2) {
+void QMRCTroopMove::MoveActingTroopTo(HexPos at, CommandKind kind, const CommandTarget& target) {
+    const int column = at.column, row = at.row;
     const int code = state_.actingCountry, index = state_.actingIndex;
     TroopRecord* troop;
     TroopWeapon weapon;
@@ -1131,7 +1116,7 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
     if (!route.empty() && availability.CanDropFromCarrier(code, index)) {
         const HexPos first = route.front().hex;
         if (values_.Occupancy().HasHexTroop(first.column, first.row, weapon.altitude)) return;
-        ExecuteTroopCommand({first}, first.column, first.row, kCommandAirDrop, 0, 0);
+        ExecuteTroopCommand({first}, first, kCommandAirDrop, CommandTarget::None());
         return;
     }
     int stop = -1;
@@ -1149,7 +1134,8 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
             enter = building && values_.Game().GetLandTraits(building->landType, land) &&
                     building->HasFreeStorage(land.storageCapacity);
         } else if (kind == kCommandLoad) {
-            enter = values_.Troops().HasFreeCargoSpace(value1, value2, weapon.carriedBy, troop->CountMembers());
+            enter = values_.Troops().HasFreeCargoSpace(target.troop.code, target.troop.index, weapon.carriedBy,
+                                                       troop->CountMembers());
         }
         if (enter) stop = static_cast<int>(i);
     }
@@ -1160,13 +1146,13 @@ void QMRCTroopMove::MoveActingTroopTo(int column, int row, CommandKind kind, int
         QMRCCombatantPair& pair = state_.pair;
         pair = QMRCCombatantPair();
         pair.SetAttackerAt(values_, code, index, column, row, !cut.empty());
-        pair.SetDefender(values_, value1 & 0xFFFF, (value1 >> 16) & 0xFFFF);
+        pair.SetDefender(values_, target.troop.code, target.troop.index);
         pair.ChooseWeapons(values_);
-        pair.side[0].slot = static_cast<int16_t>(value2);
+        pair.side[0].slot = static_cast<int16_t>(target.slot);
         pair.EstimateResults(values_);
         pair.side[1].known = 1;
     }
     const HexPos end = cut.empty() ? HexPos{troop->column, troop->row} : cut.back();
     if (!(end == destination)) kind = kCommandNone;
-    ExecuteTroopCommand(cut, column, row, kind, value1, value2);
+    ExecuteTroopCommand(cut, at, kind, target);
 }

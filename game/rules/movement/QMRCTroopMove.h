@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/commands/QMRCBuildingWork.h"
 #include "game/rules/combat/QMRCInterception.h"
 
@@ -15,11 +16,11 @@ public:
         : values_(values), state_(state), attack_(attack), interception_(interception),
           removal_(values, state), building_(values, state) {}
 
-    void ExecuteTroopCommand(const std::vector<HexPos>& route, int column, int row, CommandKind kind, int value1,
-                             int value2);
+    // `at`: the hex the command is given on, where the route should end.
+    void ExecuteTroopCommand(const std::vector<HexPos>& route, HexPos at, CommandKind kind, const CommandTarget& target);
     // The computer player's entry: the route from the movement range, cut to where the troop
     // may stop within its move points, then the command.
-    void MoveActingTroopTo(int column, int row, CommandKind kind, int value1, int value2);
+    void MoveActingTroopTo(HexPos at, CommandKind kind, const CommandTarget& target);
     // Whether the computer's move may end on the free hex under the command state's stop mode.
     bool MayStopByServing(const HexPos& hex, int code, int index) const;
     // False when an enemy zone of control covers the hex: the acting troop, of the given
@@ -29,9 +30,16 @@ public:
     void DetonateMineOnTroop(int column, int row, int code, int index, int members);
     bool IsInterceptionHex(int column, int row, int code, int index) const;
     bool TestThinkMapAt(int code, int index, int column, int row) const;
-    void FinishMove(int endColumn, int endRow, int column, int row, CommandKind kind, int value1, int value2, int cost);
+    void FinishMove(HexPos end, HexPos at, CommandKind kind, const CommandTarget& target, int cost);
 
-    // Executors of the troop's own commands.
+    // Executors of the troop's own commands (the command table names them).
+    void AttackFrom(HexPos at, TroopRef target);
+    void SelfDestruct(HexPos at, TroopRef target);
+    void FireMissile(HexPos hex, int missileWeapon);
+    // With the fuel and cost of the move just made.
+    void MergeWith(TroopRef partner, int members);
+    void SplitOnto(HexPos hex, int members);
+    QMRCBuildingWork& Building() { return building_; }
     void DoStoreInBuilding();
     void DoLoadOntoCarrier(int carrierCode, int carrierIndex);
     void DoTransform();
@@ -50,12 +58,12 @@ public:
     void DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace);
     // A road between two neighbouring hexes; true when the link is allowed.
     bool LayRoad(const HexPos& a, const HexPos& b);
-    // Missile launches (command 2) go through the missile rules.
+    // Missile launches go through the missile rules.
     void SetMissiles(class QMRCMissiles* missiles) { missiles_ = missiles; }
-    // Supply (command 18) goes through the supply rules: the troop's own resupply, or the
-    // supplier packed (index << 16) | country when `withSupplier` is set.
+    // Supply goes through the supply rules: the troop's own resupply, or from `supplier` when
+    // `withSupplier` is set.
     void SetResupply(class QMRCTroopResupply* resupply) { resupply_ = resupply; }
-    void DoSupply(bool withSupplier, int supplier);
+    void DoSupply(bool withSupplier, TroopRef supplier);
 
     // Aircraft burn fuel while idle, except where they may set down or are refuelled.
     bool NeedsIdleFuel(int country, int index, int column, int row) const;
@@ -82,13 +90,14 @@ private:
         HexPos zocStop{-1, -1};
         std::vector<int> pactOwners;
     };
-    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, CommandKind kind, int value1, int value2);
-    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, int value1, int value2);
+    bool ActInPlace(TroopRecord& troop, const std::vector<HexPos>& route, HexPos at, CommandKind kind,
+                    const CommandTarget& target);
+    void MeetWhatWaitsAtStart(TroopRecord& troop, Walk& walk, CommandKind kind, const CommandTarget& target);
     void WalkRoute(TroopRecord& troop, Walk& walk, const std::vector<HexPos>& route, int column, int row, CommandKind kind);
     // True when the troop is gone (the walk ends there).
     bool MeetMine(TroopRecord& troop, Walk& walk, const HexPos& hex);
     bool MeetInterceptors(TroopRecord& troop, Walk& walk, const HexPos& hex, CommandKind kind);
-    void LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, int value1);
+    void LeaveStartHex(TroopRecord& troop, const Walk& walk, CommandKind kind, const CommandTarget& target);
     int ChargeWalk(TroopRecord& troop, const Walk& walk);
     void FinishRoad(TroopRecord& troop, const std::vector<HexPos>& walked);
     TroopRecord* Acting() const;
@@ -105,10 +114,8 @@ private:
     // stored on: after a walk the troop already stands on its new hex.
     void LeaveContainer(TroopRecord& troop, const HexPos& from, bool paint);
     void FightAmbush();
-    void RunExecutor(CommandKind kind, int column, int row, int value1, int value2);
-    void PrepareAttackPair(int column, int row, int target);
+    void PrepareAttackPair(HexPos at, TroopRef target);
     void Attack();
-    void SelfDestruct(int column, int row, int value1);
     bool CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const;
     void CheckFuelOut(int code, int index, int fuelBefore);
     int FuelForStep(int code, int index, int column, int row, bool fuelDoubled, int cost) const;

@@ -3,14 +3,14 @@
 #include "game/rules/movement/QMRCTroopMove.h"
 #include "game/rules/supply/TroopResupply.h"
 
-void QMRCTroopMove::DoSupply(bool withSupplier, int supplier) {
+void QMRCTroopMove::DoSupply(bool withSupplier, TroopRef supplier) {
     const TroopRecord* troop = Acting();
     if (!resupply_ || !troop || !troop->IsOnMap() || troop->HasFlag(TroopRecord::kProducing) ||
         troop->HasFlag(TroopRecord::kActed))
         return;
     const int code = state_.actingCountry, index = state_.actingIndex;
     if (withSupplier)
-        resupply_->SupplyFrom(code, index, supplier & 0xFFFF, (supplier >> 16) & 0xFFFF);
+        resupply_->SupplyFrom(code, index, supplier.code, supplier.index);
     else
         resupply_->Resupply(code, index);
 }

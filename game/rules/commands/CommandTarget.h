@@ -1,0 +1,46 @@
+// What a troop command works on, by name: a hex, a second hex, a troop, and the numbers a
+// few kinds carry (members moved, a weapon slot, a missile, an arms mode). Each kind fills
+// only what it reads; the factories say which.
+#pragma once
+#include "game/rules/commands/CommandKind.h"
+#include "gamedata/HexGeometry.h"
+
+// A troop as a combat side names it: a country code 0-8 (or 100 + country for a missile, or
+// the ground-point code 250 whose index is row * 256 + column) and its index.
+struct TroopRef {
+    int code = -1;
+    int index = -1;
+};
+
+inline bool operator==(const TroopRef& a, const TroopRef& b) { return a.code == b.code && a.index == b.index; }
+
+struct CommandTarget {
+    HexPos hex{-1, -1};      // the hex worked on: destroyed, repaired, split onto, fired at, cleared
+    HexPos farHex{-1, -1};   // the bank a bridge leads to; off the map when there is none
+    TroopRef troop;          // attacked, struck, merged with, boarded, or the supplier
+    bool fromSupplier = false;  // a supply taken from `troop` rather than where the troop stands
+    int members = 0;         // merged into the partner, or split off
+    int slot = -1;           // the computer's chosen weapon slot of an attack
+    int missileWeapon = 0;   // the missile fired
+    int armsMode = 0;        // the arms mode taken on an exchange
+
+    static CommandTarget None() { return CommandTarget(); }
+    static CommandTarget AtHex(HexPos hex);
+    static CommandTarget Attack(TroopRef target, int slot);
+    static CommandTarget Strike(TroopRef target);
+    static CommandTarget Fire(HexPos hex, int missileWeapon);
+    static CommandTarget Merge(TroopRef partner, int members);
+    static CommandTarget Split(HexPos hex, int members);
+    static CommandTarget Carrier(TroopRef carrier);
+    static CommandTarget ExchangeArms(int mode, TroopRef supplier);
+    static CommandTarget Bridge(HexPos hex, HexPos farHex);
+    static CommandTarget SupplyFrom(TroopRef supplier);
+
+    // The target from the two value words the computer player's tasks keep for a command (a
+    // hex as row << 16 | column, a troop as index << 16 | code, as each kind lays them out).
+    static CommandTarget FromValues(CommandKind kind, int value1, int value2);
+};
+
+// The one packing of a hex into a value word, as the computer player's tasks store it.
+inline int PackHex(HexPos hex) { return hex.row * 65536 + hex.column; }
+inline int PackHex(int column, int row) { return PackHex(HexPos{column, row}); }
