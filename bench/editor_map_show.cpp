@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     doc.zoom = static_cast<uint8_t>(zoom);
 
     Frame frame;
+    int miniatureStyle = 0;  // the HQ window's look, as the editor's frame remembers it
     frame.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_CLIPCHILDREN;
     frame.text = "Hexfront editor map";
     frame.x = 0, frame.y = 0, frame.width = kWidth, frame.height = kHeight;
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
         doc.SetPlacementMode(doc.tool.placementMode);
         if (doc.redrawGrid) doc.redrawGrid->SetAll();
         map->RedrawAll();
-        QMRMECHqWindow* hq = new QMRMECHqWindow(frame.hwnd, map->hwnd, doc);
+        QMRMECHqWindow* hq = new QMRMECHqWindow(frame.hwnd, map->hwnd, doc, miniatureStyle);
         SetWindowPos(hq->hwnd, HWND_TOP, 460, 560, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         map->Listener().viewMoved = [hq] { PostMessageA(hq->hwnd, QMRMECHqWindow::HqMsgViewMoved, 0, 0); };
     }

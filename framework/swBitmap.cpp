@@ -180,7 +180,7 @@ HBITMAP swCBitmap::CreateDib(swCPackedDib& dib, UINT usage, int flags, COLORREF 
         }
         bitmap = CreateDIBitmap(screen.Handle(), header, CBM_INIT, copy.data(), info, usage);
     }
-    if (!bitmap) throw new swCBitmapError(0);
+    if (!bitmap) throw swCBitmapError(0);
     return bitmap;
 }
 
@@ -189,10 +189,10 @@ HBITMAP swCBitmap::CreateDibOfRect(swCPackedDib& dib, int width, int height) {
     // so the bitmap itself needs no rows (the picture's rows would not fit the size).
     OnLoadBits(DibHeader(dib));
     OnLoadBits2(DibHeader(dib));
-    if (width <= 0 || height <= 0) throw new swCBitmapError(0);
+    if (width <= 0 || height <= 0) throw swCBitmapError(0);
     ScreenDC screen;
     HBITMAP bitmap = CreateCompatibleBitmap(screen.Handle(), width, height);
-    if (!bitmap) throw new swCBitmapError(0);
+    if (!bitmap) throw swCBitmapError(0);
     return bitmap;
 }
 
@@ -257,7 +257,7 @@ private:
 }  // namespace
 
 void swCBitmap::LoadImage(const void* image, size_t length, COLORREF key, COLORREF tint) {
-    if (!image || length < 14) throw new swCBitmapError(0);
+    if (!image || length < 14) throw swCBitmapError(0);
     // The file header is not read: the rows follow the colour table directly.
     MemorySource source(static_cast<const unsigned char*>(image) + 14, length - 14);
     swCPackedDib dib = swReadDibBody(source, -1);

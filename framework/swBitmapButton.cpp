@@ -31,9 +31,8 @@ bool swCBitmapButton::LoadImages(const char* path, const RECT& normal, const REC
         newNormal = LoadPart(path, normal);
         newPushed = LoadPart(path, pushed);
         newDisabled = LoadPart(path, disabled);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
         return false;
     }
     imageRect_ = {0, 0, normal.right - normal.left, normal.bottom - normal.top};
@@ -50,9 +49,8 @@ bool swCBitmapButton::LoadFocusImage(const char* path, const RECT& rect) {
     std::unique_ptr<swCBitmap> image;
     try {
         image = LoadPart(path, rect);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
         return false;
     }
     delete focusImage_;

@@ -10,7 +10,7 @@ namespace {
 const unsigned int kCoreHeaderSize = 12;
 const unsigned int kInfoHeaderSize = 40;
 
-[[noreturn]] void Refuse() { throw new swCBitmapError(0); }
+[[noreturn]] void Refuse() { throw swCBitmapError(0); }
 
 unsigned int Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 unsigned int Le32(const unsigned char* p) {

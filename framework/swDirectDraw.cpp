@@ -32,7 +32,7 @@ void swCDirectDraw::Init(swCWindow* window) {
     void* object = nullptr;
     const DWORD context = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
     CoCreateInstance(CLSID_DirectDraw, nullptr, context, IID_IDirectDraw7, &object);
-    if (!object) throw new swCDirectDrawError(0);
+    if (!object) throw swCDirectDrawError(0);
     directDraw_ = static_cast<IDirectDraw7*>(object);
     if (emulation_) {
         if (directDraw_->Initialize(reinterpret_cast<GUID*>(DDCREATE_EMULATIONONLY)) == E_FAIL)
@@ -43,7 +43,7 @@ void swCDirectDraw::Init(swCWindow* window) {
     if (directDraw_->SetCooperativeLevel(window ? window->hwnd : nullptr, DDSCL_NORMAL) != DD_OK) {
         directDraw_->Release();
         directDraw_ = nullptr;
-        throw new swCDirectDrawError(0);
+        throw swCDirectDrawError(0);
     }
 }
 
@@ -63,9 +63,8 @@ void swCDirectDraw::AddScreen(swCWindow* window, int tag, int width, int height,
     swCScreen* screen = new swCScreen;
     try {
         screen->Create(directDraw_, window, tag, backWidth, backHeight);
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         // Without a usable screen the device goes on without DirectDraw, silently.
-        delete error;
         ReleaseAll();
         delete screen;
         screen = new swCScreen;

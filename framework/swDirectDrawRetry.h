@@ -22,13 +22,13 @@ bool swRetryDirectDraw(swDirectDrawCall kind, Call call, Restore restore) {
         case DDERR_SURFACEBUSY: return false;
         case DDERR_WASSTILLDRAWING: Sleep(0); continue;
         case DDERR_SURFACELOST:
-            if (++restores > kMaxRestores) throw new swCDirectDrawError(7);
+            if (++restores > kMaxRestores) throw swCDirectDrawError(7);
             restore();
             continue;
         case DDERR_CANTCREATEDC:
             if (kind == swDCCall) return false;
-            throw new swCDirectDrawError(7);
-        default: throw new swCDirectDrawError(7);
+            throw swCDirectDrawError(7);
+        default: throw swCDirectDrawError(7);
         }
     }
 }

@@ -30,7 +30,7 @@ void RestoreOne(IDirectDrawSurface7* surface) {
     if (!surface) return;
     HRESULT result;
     while ((result = surface->Restore()) == DDERR_WASSTILLDRAWING) Sleep(0);
-    if (result != DD_OK) throw new swCDirectDrawError(8);
+    if (result != DD_OK) throw swCDirectDrawError(8);
 }
 }  // namespace
 
@@ -52,18 +52,18 @@ void swCScreen::Create(IDirectDraw7* directDraw, swCWindow* window, int tag, int
     }
     DDSURFACEDESC2 primary = Description(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE);
     if (directDraw->CreateSurface(&primary, &primary_, nullptr) != DD_OK || !primary_)
-        throw new swCDirectDrawError(2);
+        throw swCDirectDrawError(2);
     DDSURFACEDESC2 back = Description(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH,
                                       DDSCAPS_OFFSCREENPLAIN, width, height);
     if (directDraw->CreateSurface(&back, &backBuffer_, nullptr) != DD_OK || !backBuffer_) {
         backBuffer_ = nullptr;
         back.ddsCaps.dwCaps |= DDSCAPS_SYSTEMMEMORY;
         if (directDraw->CreateSurface(&back, &backBuffer_, nullptr) != DD_OK || !backBuffer_)
-            throw new swCDirectDrawError(2);
+            throw swCDirectDrawError(2);
     }
     if (directDraw->CreateClipper(0, &clipper_, nullptr) != DD_OK || !clipper_ ||
         clipper_->SetHWnd(0, Window()) != DD_OK || primary_->SetClipper(clipper_) != DD_OK)
-        throw new swCDirectDrawError(2);
+        throw swCDirectDrawError(2);
     GetClientRect(Window(), &windowRect_);
     POINT corner = {0, 0};
     ClientToScreen(Window(), &corner);

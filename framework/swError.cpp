@@ -1,33 +1,20 @@
 #include "framework/swError.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "framework/swApplication.h"
 #include "framework/swCharBuffer.h"
 #include "framework/swPrompt.h"
 #include "framework/swWindow.h"
 
-namespace {
-char* CopyCaption(const char* text) {
-    if (!text || !*text) return nullptr;
-    size_t n = std::strlen(text);
-    char* copy = new char[n + 1];
-    std::memcpy(copy, text, n + 1);
-    return copy;
-}
-}  // namespace
-
 swCError::swCError(int code, const swCCharBuffer* caption)
-    : caption_(CopyCaption(caption ? caption->Text() : nullptr)), code_(code) {}
+    : swCError(code, caption ? caption->Text() : nullptr) {}
 
-swCError::swCError(int code, const char* caption) : caption_(CopyCaption(caption)), code_(code) {}
+swCError::swCError(int code, const char* caption) : caption_(caption ? caption : ""), code_(code) {}
 
-swCError::~swCError() { delete[] caption_; }
+void swCError::Show(HWND owner, const char* text) const { ShowText(owner, text); }
 
-void swCError::Show(HWND owner, const char* text) { ShowText(owner, text); }
-
-void swCError::ShowText(HWND owner, const char* text) {
+void swCError::ShowText(HWND owner, const char* text) const {
     if (!owner && theApp.mainWindow) owner = theApp.mainWindow->hwnd;
     swMessageBox(owner, text ? text : "", Caption(), MB_OK);
 }
@@ -61,18 +48,18 @@ const char* swMCIErrorText(int code) {
                      : "マルチメディアデバイスにエラーが発生しました";
 }
 
-void swCBitmapError::Show(HWND owner, const char*) { ShowText(owner, swBitmapErrorText(Code())); }
+void swCBitmapError::Show(HWND owner, const char*) const { ShowText(owner, swBitmapErrorText(Code())); }
 
-void swCDirectDrawError::Show(HWND owner, const char*) {
+void swCDirectDrawError::Show(HWND owner, const char*) const {
     char text[64];
     std::snprintf(text, sizeof text, "swCDirectDrawError - %d", Code());
     ShowText(owner, text);
 }
 
-void swCDirectSoundError::Show(HWND owner, const char*) {
+void swCDirectSoundError::Show(HWND owner, const char*) const {
     ShowText(owner, swDirectSoundErrorText(Code()));
 }
 
-void swCFileError::Show(HWND owner, const char*) { ShowText(owner, swFileErrorText(Code())); }
+void swCFileError::Show(HWND owner, const char*) const { ShowText(owner, swFileErrorText(Code())); }
 
-void swCMCIError::Show(HWND owner, const char*) { ShowText(owner, swMCIErrorText(Code())); }
+void swCMCIError::Show(HWND owner, const char*) const { ShowText(owner, swMCIErrorText(Code())); }

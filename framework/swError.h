@@ -1,7 +1,11 @@
-// The framework's error exceptions. They are thrown as pointers to heap objects; the
-// catcher shows the error (Show) and deletes it, or deletes it and carries on.
+// The framework's error exceptions. They are thrown by value and caught by reference
+// (catch (const swCError& error)), so the exception machinery owns and frees them on every
+// path; the catcher shows the error (Show) or says why it carries on without a word.
 #pragma once
 #include <windows.h>
+
+#include <cstddef>
+#include <string>
 
 class swCCharBuffer;
 
@@ -9,55 +13,57 @@ class swCError {
 public:
     swCError(int code, const swCCharBuffer* caption);
     swCError(int code, const char* caption = nullptr);
-    // Virtual, so a subclass deleted through the base (the way catchers delete) is whole.
-    virtual ~swCError();
-    swCError(const swCError&) = delete;
-    swCError& operator=(const swCError&) = delete;
+    virtual ~swCError() = default;
+    swCError(const swCError&) = default;
+    swCError& operator=(const swCError&) = default;
+    // Never made on the heap: a thrown pointer would have to be freed by hand at each catch.
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
 
     // Shows a message box owned by the owner (or the main window), captioned with the
     // error's caption. Subclasses ignore the text and show their own for the code.
-    virtual void Show(HWND owner, const char* text);
+    virtual void Show(HWND owner, const char* text) const;
 
     int Code() const { return code_; }
-    const char* Caption() const { return caption_ ? caption_ : ""; }
+    const char* Caption() const { return caption_.c_str(); }
 
 protected:
-    void ShowText(HWND owner, const char* text);
+    void ShowText(HWND owner, const char* text) const;
 
 private:
-    char* caption_ = nullptr;
+    std::string caption_;
     int code_;
 };
 
 class swCBitmapError : public swCError {
 public:
     using swCError::swCError;
-    void Show(HWND owner, const char* text) override;
+    void Show(HWND owner, const char* text) const override;
 };
 
 class swCDirectDrawError : public swCError {
 public:
     using swCError::swCError;
-    void Show(HWND owner, const char* text) override;
+    void Show(HWND owner, const char* text) const override;
 };
 
 class swCDirectSoundError : public swCError {
 public:
     using swCError::swCError;
-    void Show(HWND owner, const char* text) override;
+    void Show(HWND owner, const char* text) const override;
 };
 
 class swCFileError : public swCError {
 public:
     enum { Open = 0, Read = 1, Write = 2, Seek = 3, Close = 4, Size = 5 };
     using swCError::swCError;
-    void Show(HWND owner, const char* text) override;
+    void Show(HWND owner, const char* text) const override;
 };
 
 class swCMCIError : public swCError {
 public:
     using swCError::swCError;
-    void Show(HWND owner, const char* text) override;
+    void Show(HWND owner, const char* text) const override;
 };
 
 // The text a subclass shows for a code (for the message box and for tests).

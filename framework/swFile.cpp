@@ -15,26 +15,26 @@ void swCFile::Open(const char* fileName, int mode) {
     case ModeCreate: access = GENERIC_WRITE; creation = CREATE_ALWAYS; break;
     case ModeUpdate: access = GENERIC_WRITE; creation = OPEN_ALWAYS; break;
     case ModeReadWrite: access = GENERIC_READ | GENERIC_WRITE; creation = OPEN_ALWAYS; break;
-    default: throw new swCFileError(swCFileError::Open, fileName);
+    default: throw swCFileError(swCFileError::Open, fileName);
     }
     if (handle_) Close();
     HANDLE h = CreateFileA(fileName, access, share, nullptr, creation,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) throw new swCFileError(swCFileError::Open, fileName);
+    if (h == INVALID_HANDLE_VALUE) throw swCFileError(swCFileError::Open, fileName);
     handle_ = h;
 }
 
 int swCFile::Read(void* buffer, int count) {
     DWORD done = 0;
     if (count < 0 || !ReadFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
-        throw new swCFileError(swCFileError::Read);
+        throw swCFileError(swCFileError::Read);
     return static_cast<int>(done);
 }
 
 int swCFile::Write(const void* buffer, int count) {
     DWORD done = 0;
     if (count < 0 || !WriteFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
-        throw new swCFileError(swCFileError::Write);
+        throw swCFileError(swCFileError::Write);
     return static_cast<int>(done);
 }
 
@@ -44,20 +44,20 @@ int swCFile::Seek(int offset, int origin) {
     if (position == INVALID_SET_FILE_POINTER) {
         if (handle_) CloseHandle(handle_);
         handle_ = nullptr;
-        throw new swCFileError(swCFileError::Seek);
+        throw swCFileError(swCFileError::Seek);
     }
     return static_cast<int>(position);
 }
 
 unsigned int swCFile::GetSize() {
     DWORD size = GetFileSize(handle_, nullptr);
-    if (size == INVALID_FILE_SIZE) throw new swCFileError(swCFileError::Size);
+    if (size == INVALID_FILE_SIZE) throw swCFileError(swCFileError::Size);
     return size;
 }
 
 void swCFile::Close() {
     if (!handle_) return;
-    if (!CloseHandle(handle_)) throw new swCFileError(swCFileError::Close);
+    if (!CloseHandle(handle_)) throw swCFileError(swCFileError::Close);
     handle_ = nullptr;
 }
 

@@ -1,4 +1,4 @@
-// The binary file stream under every reader and writer. Failures throw a new
+// The binary file stream under every reader and writer. Failures throw a
 // swCFileError whose code names the failed step.
 #pragma once
 #include <windows.h>

@@ -19,7 +19,7 @@ unsigned int Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<unsigned int>(p[3]) << 24);
 }
 
-[[noreturn]] void Damaged() { throw new swCFileError(swCFileError::Read); }
+[[noreturn]] void Damaged() { throw swCFileError(swCFileError::Read); }
 
 // Writes what fits into the destination, counting everything.
 class Output {

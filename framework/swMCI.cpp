@@ -9,7 +9,7 @@ swCMCIDevice::swCMCIDevice(const char* deviceType, const char* element) {
     if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
                         reinterpret_cast<DWORD_PTR>(&open)) != 0) {
         id_ = 0;
-        throw new swCMCIError(0, element);
+        throw swCMCIError(0, element);
     }
     id_ = open.wDeviceID;
 }

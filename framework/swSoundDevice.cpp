@@ -23,7 +23,7 @@ swCDirectSound::swCDirectSound() {
     ++liveDevices;
     if (!library) {
         --liveDevices;  // the object is never made, so its destructor will not count down
-        throw new swCDirectSoundError(5);
+        throw swCDirectSoundError(5);
     }
 }
 
@@ -41,7 +41,7 @@ void swCDirectSound::Init(swCWindow* window) {
         reinterpret_cast<void*>(GetProcAddress(library, "DirectSoundCreate")));
     if (!create || create(nullptr, &device_, nullptr) != DS_OK || !device_) {
         device_ = nullptr;
-        throw new swCDirectSoundError(0);
+        throw swCDirectSoundError(0);
     }
     device_->SetCooperativeLevel(window ? window->hwnd : nullptr, DSSCL_NORMAL);
     DSBUFFERDESC description;
@@ -57,7 +57,7 @@ void swCDirectSound::AddWave(int key, const char* fileName) {
 }
 
 void swCDirectSound::CreateBuffer(const swCWave& wave, int key) {
-    if (!device_) throw new swCDirectSoundError(4);
+    if (!device_) throw swCDirectSoundError(4);
     DSBUFFERDESC description;
     std::memset(&description, 0, sizeof description);
     description.dwSize = sizeof description;
@@ -66,7 +66,7 @@ void swCDirectSound::CreateBuffer(const swCWave& wave, int key) {
     description.lpwfxFormat = const_cast<WAVEFORMATEX*>(wave.GetFormat());
     IDirectSoundBuffer* buffer = nullptr;
     if (device_->CreateSoundBuffer(&description, &buffer, nullptr) != DS_OK || !buffer)
-        throw new swCDirectSoundError(4);
+        throw swCDirectSoundError(4);
     void *part1 = nullptr, *part2 = nullptr;
     DWORD bytes1 = 0, bytes2 = 0;
     // A buffer that cannot be locked stays silent rather than failing the registration.

@@ -10,14 +10,13 @@ swCSoundList::swCSoundList(swCWindow* window) {
     try {
         device_ = new swCDirectSound;
         device_->Init(window);
-    } catch (swCError* error) {
+    } catch (const swCError& error) {
         // Without the library the effects still play through PlaySoundA; a device that
         // is there but does not start switches sound off.
-        if (error->Code() != 5) disabled_ = true;
+        if (error.Code() != 5) disabled_ = true;
         delete device_;
         device_ = nullptr;
-        error->Show(window ? window->hwnd : nullptr, nullptr);
-        delete error;
+        error.Show(window ? window->hwnd : nullptr, nullptr);
     }
 }
 

@@ -37,7 +37,7 @@ void swCSurface::CreateSurface(IDirectDraw7* directDraw, int width, int height) 
             return;
     }
     surface_ = nullptr;
-    throw new swCDirectDrawError(3);
+    throw swCDirectDrawError(3);
 }
 
 void swCSurface::CreateEmpty(IDirectDraw7* directDraw, int id, int width, int height) {
@@ -90,12 +90,12 @@ void swCSurface::SetColourKey(COLORREF key) {
     DWORD pixel = ColourToSurfacePixel(surface_, key);
     DDCOLORKEY colourKey = {pixel, pixel};
     if (surface_->SetColorKey(DDCKEY_SRCBLT, &colourKey) != DD_OK)
-        throw new swCDirectDrawError(7);
+        throw swCDirectDrawError(7);
 }
 
 void swCSurface::Restore() {
     if (!surface_) return;
-    if (surface_->Restore() != DD_OK) throw new swCDirectDrawError(9);
+    if (surface_->Restore() != DD_OK) throw swCDirectDrawError(9);
     Reload();
 }
 
@@ -108,7 +108,7 @@ void swCSurface::Reload() {
         swCFlinkArchive archive(sourceName_.c_str());
         unsigned char* image = nullptr;
         int size = archive.ReadEntry(archiveEntry_, &image);
-        if (size <= 0) throw new swCBitmapError(0);
+        if (size <= 0) throw swCBitmapError(0);
         bitmap.LoadImage(image, size, swCBitmap::NoColour, swCBitmap::NoColour);
     }
     CopyBitmapToSurface(surface_, bitmap.Handle(), 0, 0, 0, 0);
@@ -172,7 +172,7 @@ void CopyBitmapToSurface(IDirectDrawSurface7* surface, HBITMAP bitmap, int x, in
     HDC dc = nullptr;
     if (surface->GetDC(&dc) != DD_OK) {
         SelectObject(memory.Handle(), old);
-        throw new swCDirectDrawError(4);
+        throw swCDirectDrawError(4);
     }
     StretchBlt(dc, 0, 0, description.dwWidth, description.dwHeight, memory.Handle(), x, y, width,
                height, SRCCOPY);

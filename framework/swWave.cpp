@@ -20,9 +20,9 @@ swCWave::swCWave(const char* fileName) {
         unsigned int size = file.GetSize();
         file_.resize(size);
         if (size && file.Read(file_.data(), static_cast<int>(size)) != static_cast<int>(size))
-            throw new swCFileError(swCFileError::Read, fileName);
+            throw swCFileError(swCFileError::Read, fileName);
     }
-    auto refuse = [fileName] { throw new swCFileError(swCFileError::Read, fileName); };
+    auto refuse = [fileName] { throw swCFileError(swCFileError::Read, fileName); };
     const unsigned long long size = file_.size();
     if (size < kFormatAt) refuse();
     const unsigned long long formatSize = Le32(file_.data() + kFormatSizeAt);

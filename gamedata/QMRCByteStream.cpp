@@ -51,12 +51,12 @@ void QMRCByteWriter::Patch(size_t offset, const void* data, size_t n) {
 void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     swCFile file(path, swCFile::ModeRead);
     unsigned int size = file.GetSize();
-    if (size > kMaxReadFileSize) throw new swCFileError(swCFileError::Size, path);
+    if (size > kMaxReadFileSize) throw swCFileError(swCFileError::Size, path);
     out.resize(size);
     size_t done = 0;
     while (done < size) {
         int n = file.Read(out.data() + done, static_cast<int>(size - done));
-        if (n <= 0) throw new swCFileError(swCFileError::Read, path);
+        if (n <= 0) throw swCFileError(swCFileError::Read, path);
         done += static_cast<size_t>(n);
     }
 }
@@ -65,8 +65,7 @@ bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     try {
         ReadWholeFile(path, out);
         return true;
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // the caller reports the false
         return false;
     }
 }
@@ -79,17 +78,17 @@ void WriteWholeFile(const char* path, const void* data, size_t size) {
         size_t done = 0;
         while (done < size) {
             int n = file.Write(p + done, static_cast<int>(size - done));
-            if (n <= 0) throw new swCFileError(swCFileError::Write, path);
+            if (n <= 0) throw swCFileError(swCFileError::Write, path);
             done += static_cast<size_t>(n);
         }
         file.Close();
-    } catch (swCError*) {
+    } catch (const swCError&) {
         DeleteFileA(temporary.c_str());
         throw;
     }
     if (!MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(temporary.c_str());
-        throw new swCFileError(swCFileError::Write, path);
+        throw swCFileError(swCFileError::Write, path);
     }
 }
 
@@ -97,9 +96,8 @@ bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes)
     try {
         WriteWholeFile(path, bytes.data(), bytes.size());
         return true;
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
         return false;
     }
 }

@@ -50,12 +50,12 @@ private:
 // Largest file a reader takes into memory (a campaign of 50 of the largest maps fits).
 const size_t kMaxReadFileSize = 256u * 1024u * 1024u;
 
-// The whole file; throws a new swCFileError when it cannot be read or is too large.
+// The whole file; throws swCFileError when it cannot be read or is too large.
 void ReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // The same for readers that fail quietly: false (and no message) when the file cannot be read.
 bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // Writes the bytes to a temporary file beside the path and then puts it in the path's
-// place, so a failed write leaves the previous file whole. Throws a new swCFileError.
+// place, so a failed write leaves the previous file whole. Throws swCFileError.
 void WriteWholeFile(const char* path, const void* data, size_t size);
 // The same for a command the user gave: a failure is shown to the user and gives false.
 bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes);

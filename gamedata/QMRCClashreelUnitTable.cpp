@@ -88,9 +88,8 @@ void QMRCClashreelUnitTable::Load(int skip, const char* path, const std::vector<
             std::vector<uint8_t> image;
             ReadWholeFile(path, image);
             LoadFileImage(image.data(), image.size());
-        } catch (swCError* error) {
-            error->Show(nullptr, nullptr);
-            delete error;
+        } catch (const swCError& error) {
+            error.Show(nullptr, nullptr);
         }
     }
     CompleteFor(weaponIds);

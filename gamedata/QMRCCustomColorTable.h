@@ -13,7 +13,7 @@ public:
     // Reads up to the table's size from folder + cstmcl.dat; without the file, entries 0
     // to 11 take their defaults. The folder ends with a backslash.
     void Load(const char* folder);
-    void Save();  // into the data folder; throws swCFileError* and then keeps the old file
+    void Save();  // into the data folder; throws swCFileError and then keeps the old file
 
     int16_t* GetEntry(int n) { return entries_[n]; }
     const int16_t* GetEntry(int n) const { return entries_[n]; }

@@ -39,7 +39,7 @@ public:
     QMRCCsvTextFile(const QMRCCsvTextFile&) = delete;
     QMRCCsvTextFile& operator=(const QMRCCsvTextFile&) = delete;
 
-    void Load(const char* path);  // throws swCFileError* like swCFile
+    void Load(const char* path);  // throws swCFileError like swCFile
     void SetData(const char* data, int size);  // a copy of the bytes, read position 0
     // Copies the next line (without its end) and terminates it; returns the bytes
     // written, terminator included. Bytes of a longer line than fits are skipped.

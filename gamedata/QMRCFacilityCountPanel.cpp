@@ -42,8 +42,7 @@ bool QMRCFacilityCountPanel::Create(HWND dialog, int id, int x, int y) {
         std::unique_ptr<swCBitmap> marks(new swCBitmap);
         marks->LoadFile(path.c_str(), 0);
         marks_ = std::move(marks);
-    } catch (swCError* error) {
-        delete error;  // the table is still readable without the marks above its columns
+    } catch (const swCError&) {  // the table is still readable without the marks above its columns
     }
     return window_ != nullptr;
 }

@@ -226,9 +226,8 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
                 WriteWholeFile(companion.c_str(), history.Bytes().data(), history.Size());
             }
         }
-    } catch (swCError* error) {
-        if (!quiet) error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        if (!quiet) error.Show(nullptr, nullptr);
         return false;
     }
     if (remember) loaded_.lastSavePath = path;

@@ -63,7 +63,7 @@ public:
     static QMRCGameState* Current();
 
     // One-time set-up: start mode, tables, master data, options, save folders. A missing
-    // land.dat, warm.dat or weapon file throws swCError* after its message box.
+    // land.dat, warm.dat or weapon file throws swCError after its message box.
     void Initialize();
     // The allocation step of Initialize: planes, tables and id maps, empty.
     void AllocateTables();

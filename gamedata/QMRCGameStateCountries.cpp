@@ -74,8 +74,7 @@ void QMRCGameState::LoadAnthemList() {
     QMRCCsvTextFile file;
     try {
         file.Load(path.c_str());
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // an unreadable list counts as missing: no anthems
         return;
     }
     char line[CsvLineBufferSize];

@@ -39,8 +39,7 @@ void WriteEmbeddedFile(QMRCByteWriter& out, const std::string& path) {
         if (!bytes.empty() && in.Read(bytes.data(), static_cast<int>(bytes.size())) !=
                                   static_cast<int>(bytes.size()))
             bytes.clear();
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // an unreadable file travels as none
         bytes.clear();
     }
     WriteInt(out, static_cast<int32_t>(bytes.size()));

@@ -91,9 +91,8 @@ swCBitmap* QMRCGameState::CreateBriefingBitmap(int picture) const {
     std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
     try {
         bitmap->LoadImage(image.data(), image.size(), swCBitmap::NoColour, swCBitmap::NoColour);
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         // A picture that is no bitmap shows as none; the briefing text still stands.
-        delete error;
         return nullptr;
     }
     return bitmap.release();

@@ -26,7 +26,7 @@ void ForEachRecordLine(const char* path, Handler record) {
 
 [[noreturn]] void ReportMissingFile(const char* text) {
     swMessageBox(nullptr, text, "警告", MB_OK | MB_ICONERROR);
-    throw new swCError(0);
+    throw swCError(0);
 }
 }  // namespace
 

@@ -13,8 +13,7 @@ void QMRCGameState::ReadProductionTypeFile(const char* path,
     if (!FileExists(path)) return;
     try {
         ReadProductionTypeRecords(path, table);
-    } catch (swCError* error) {
-        delete error;  // an unreadable file counts as missing; what was read stays
+    } catch (const swCError&) {  // an unreadable file counts as missing; what was read stays
     }
 }
 

@@ -15,8 +15,7 @@ void ReadRuleFile(const char* path, RuleSetRecord& set) {
         std::vector<char> bytes(file.GetSize());
         int got = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<int>(bytes.size()));
         ParseRuleText(bytes.data(), got, set);
-    } catch (swCError* error) {
-        delete error;  // an unreadable rule file counts as missing
+    } catch (const swCError&) {  // an unreadable rule file counts as missing
     }
 }
 }  // namespace
@@ -54,8 +53,7 @@ void QMRCGameState::SaveRuleFile(int set) {
         swCFile file(path.c_str(), swCFile::ModeCreate);
         file.Write(text.data(), static_cast<int>(text.size()));
         file.Close();
-    } catch (swCError* error) {
-        delete error;  // not reported
+    } catch (const swCError&) {  // not reported
     }
 }
 

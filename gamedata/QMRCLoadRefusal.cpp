@@ -22,9 +22,8 @@ const char* ReadChosenFileFault(const char* path, std::vector<uint8_t>& bytes) {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "ファイルではなくフォルダです。";
     try {
         ReadWholeFile(path, bytes);
-    } catch (swCError* error) {
-        const int code = error->Code();
-        delete error;
+    } catch (const swCError& error) {
+        const int code = error.Code();
         return code == swCFileError::Size ? "ファイルが大きすぎます。"
                : code == swCFileError::Open ? "ファイルを開けませんでした（使用中か、読み取りが許されていません）。"
                                             : "ファイルを最後まで読み込めませんでした。";

@@ -27,7 +27,7 @@ unsigned int RangeSize(int lo, int hi) {
 }
 
 void ReadExactly(swCFile& file, void* buffer, int count) {
-    if (file.Read(buffer, count) != count) throw new swCFileError(swCFileError::Read);
+    if (file.Read(buffer, count) != count) throw swCFileError(swCFileError::Read);
 }
 
 }  // namespace

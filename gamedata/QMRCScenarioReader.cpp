@@ -267,9 +267,8 @@ uint8_t* QMRCScenarioReader::ReadRawSection(const char* path, int section, int& 
     std::vector<uint8_t> image;
     try {
         ReadWholeFile(path, image);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
         return nullptr;
     }
     return ReadRawSectionFromMemory(image.data(), image.size(), section, length);

@@ -23,11 +23,11 @@ public:
     explicit CampaignFileWriter(const CampaignFileDescriptor& campaign) : campaign_(campaign) {}
 
     // Takes every slot's map (a source file is read now, so header and data agree);
-    // throws a new swCFileError when a source file cannot be read.
+    // throws swCFileError when a source file cannot be read.
     void CollectMaps(std::vector<std::vector<uint8_t>>& maps) const;
     void FillHeader(CampaignFileHeader& header,
                     const std::vector<std::vector<uint8_t>>& maps) const;
-    std::vector<uint8_t> BuildImage() const;  // throws a new swCFileError
+    std::vector<uint8_t> BuildImage() const;  // throws swCFileError
     // Writes the file in place of any old one; a failure is shown over the main window,
     // leaves the old file as it was and returns false.
     bool Write(const char* path) const;

@@ -48,17 +48,6 @@ const Column kTroopColumns[] = {
     {kLabelColumnVictory, 362, 70, Header<swCButton70x20, 1>, ""},
 };
 
-// The sort of each list outlives its window: a reopened list starts with it.
-struct RememberedSort {
-    int column;
-    bool reversed;
-};
-RememberedSort terrainSort = {kLabelColumnSlot, false};
-RememberedSort troopSort = {kLabelColumnIcon, false};
-RememberedSort& Remembered(QMRMECLabelListKind kind) {
-    return kind == QMRMECLabelListKind::Terrain ? terrainSort : troopSort;
-}
-
 bool Simple(const QMRMECDocument& doc) { return doc.Master().IsSimpleMode(); }
 
 int ColumnCount(QMRMECLabelListKind kind, bool simple) {
@@ -216,8 +205,8 @@ bool QMRMECLabelListWindow::Create() {
         count->CreateWithText("", 0, client.bottom - 16, 130, 16);
         SetFont(count->hwnd, font12);
     }
-    const RememberedSort& sort = Remembered(kind_);
-    order_.Restore(sort.column, sort.reversed);
+    const QMRCListSort& sort = host_.RememberedLabelSort(kind_);
+    order_.Restore(sort.column, sort.descending);
     FitRows();
     PressHeaders();
     RefreshList();
@@ -272,7 +261,7 @@ void QMRMECLabelListWindow::RefreshList() {
 void QMRMECLabelListWindow::SortBy(int column) {
     const bool again = column == order_.Column();
     order_.Sort(column, again);
-    Remembered(kind_) = RememberedSort{order_.Column(), order_.Reversed()};
+    host_.RememberedLabelSort(kind_) = QMRCListSort{order_.Column(), order_.Reversed()};
     if (!again) PressHeaders();
     if (list_ && list_->hwnd) {
         InvalidateRect(list_->hwnd, nullptr, TRUE);

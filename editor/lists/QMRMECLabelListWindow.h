@@ -1,6 +1,6 @@
 // The label lists: "ラベル一覧" lists the document's 1000 terrain-label slots, "部隊ラベル一覧"
 // the troops with a victory-condition mark or a transport target. Both sort by a header
-// click (again: reversed), remember the sort for the program's run, and show the cell of a
+// click (again: reversed), remember the sort through the frame, and show the cell of a
 // double-clicked entry on the map. They close only through the frame.
 #pragma once
 #include <memory>
@@ -9,6 +9,7 @@
 #include "framework/swControl.h"
 #include "framework/swStripButton.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListSort.h"
 
 class QMRMECDocument;
 class QMRMECLabelListWindow;
@@ -20,6 +21,8 @@ public:
     virtual HWND FrameWindow() const = 0;
     virtual void ShowMapCell(int col, int row) = 0;
     virtual void CloseLabelList(QMRMECLabelListKind kind) = 0;
+    // Each list's order, which outlives its window: a reopened list starts with it.
+    virtual QMRCListSort& RememberedLabelSort(QMRMECLabelListKind kind) = 0;
 };
 
 class QMRMECLabelListBox : public swCControl {

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "game/uikit/QMRCListSort.h"
+
 class QMRMECListHost {
 public:
     virtual ~QMRMECListHost() = default;
@@ -17,4 +19,6 @@ public:
     // The troop list asks to be closed, or its option window shown or hidden.
     virtual void CloseTroopList() = 0;
     virtual void ToggleTroopListOption() = 0;
+    // The troop list's order, which outlives the window: the next one starts with it.
+    virtual QMRCListSort& RememberedTroopSort() = 0;
 };

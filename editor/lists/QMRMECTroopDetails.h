@@ -34,6 +34,9 @@ public:
     QMRMECInfoHost(QMRMECDocument& doc, swCWindow* main) : doc_(doc), main_(main), board_(doc) {}
     QMRCGameState& State() override;
     swCWindow* MainWindow() override { return main_; }
+    // The editor opens none of the windows that change these: troop details page in the
+    // troop lists' first order.
+    QMRCRememberedOptions& Remembered() override { return remembered_; }
     const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
     void ShowTroop(int, int) override {}
@@ -57,6 +60,7 @@ private:
     QMRMECDocument& doc_;
     swCWindow* main_;
     QMRMECInfoBoard board_;
+    QMRCRememberedOptions remembered_;
 };
 
 // The document's troop tables as the master state's (what the game's dialogs read).

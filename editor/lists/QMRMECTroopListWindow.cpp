@@ -25,10 +25,6 @@
 
 namespace {
 
-// The sort column and direction outlive the window: the next one starts with them.
-int sharedSortKey = 0;
-bool sharedDescending = false;
-
 const int kScrollBar = 18;
 const int kTopBars = 44;       // side row and header row
 const int kChrome = 60;        // the client height that holds no rows
@@ -243,7 +239,7 @@ bool QMRMECTroopListWindow::Create() {
     SetFont(count->hwnd, doc_.Master().fonts[kFont14]);
 
     SelectSide(0);
-    SortByColumn(sharedSortKey, true);
+    SortByColumn(host_.RememberedTroopSort().column, true);
     LayoutColumns();
     UpdateButtons();
     ShowWindow(hwnd, SW_SHOWNA);
@@ -253,7 +249,7 @@ bool QMRMECTroopListWindow::Create() {
 
 void QMRMECTroopListWindow::Rebuild(bool keepSelection) {
     const int row = keepSelection && list_ ? static_cast<int>(SendMessageA(list_->hwnd, LB_GETCURSEL, 0, 0)) : -1;
-    BuildSideTroopList(doc_, side_, sharedSortKey, descending_, entries_);
+    BuildSideTroopList(doc_, side_, host_.RememberedTroopSort().column, descending_, entries_);
     if (!list_ || !list_->hwnd) return;
     SendMessageA(list_->hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_->hwnd, LB_RESETCONTENT, 0, 0);
@@ -271,19 +267,20 @@ void QMRMECTroopListWindow::SelectSide(int side) {
 
 void QMRMECTroopListWindow::SortByColumn(int key, bool keepDirection) {
     if (key < 0 || key >= kTroopListColumnCount) return;
-    sharedSortKey = key;
+    QMRCListSort& remembered = host_.RememberedTroopSort();
+    remembered.column = key;
     if (side_ < 0) return;
     if (activeHeader_ == key) {
         descending_ = !descending_;
     } else {
-        descending_ = keepDirection ? sharedDescending : false;
+        descending_ = keepDirection ? remembered.descending : false;
         activeHeader_ = key;
         for (int c = 0; c < kTroopListColumnCount; ++c)
             if (headers_[c] && headers_[c]->hwnd) SendMessageA(headers_[c]->hwnd, BM_SETSTATE, c == key, 0);
     }
     Rebuild(false);
     if (list_ && list_->hwnd) SetFocus(list_->hwnd);
-    sharedDescending = descending_;
+    remembered.descending = descending_;
 }
 
 void QMRMECTroopListWindow::UpdateCountLine() {

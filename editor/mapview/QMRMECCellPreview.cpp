@@ -33,8 +33,7 @@ void DrawFileCell(HDC dc, swCBitmap& picture, const char* name, int x, int y) {
         if (!FileExists(path.c_str())) return;
         try {
             picture.LoadFile(path.c_str(), 0);
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {  // a damaged file draws nothing, as a missing one
             return;
         }
     }
@@ -231,8 +230,7 @@ bool QMRMECImageButton::Create(int x, int y, const void* image, size_t length, D
         try {
             loaded.LoadImage(image, length, swCBitmap::NoColour, swCBitmap::NoColour);
             Fit(loaded.Handle());
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {  // a picture that cannot be read: the button stays blank
         }
     }
     return CreateAt(x, y, kButtonWidth, kButtonHeight);
@@ -242,8 +240,7 @@ bool QMRMECImageButton::SetPicture(const char* fileName) {
     swCBitmap loaded;
     try {
         loaded.LoadFile(fileName, 0);
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // the caller hears false; the picture is kept
         return false;
     }
     Fit(loaded.Handle());

@@ -96,8 +96,7 @@ void QMRMECBorderLinePropertyDialog::DrawPreview() {
         swCBitmap ground;
         ground.LoadFilePart(Picture("land32_base.bmp").c_str(), kTile, 0, 2 * kTile, kTile, 0);
         preview_.BlitKeyedFrom(0, 0, ground.Handle(), all, kMagenta);
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // a missing picture: the preview shows less
     }
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     const ExtendedCellRecord* links = doc_.CellB(col_, row_);
@@ -115,8 +114,7 @@ void QMRMECBorderLinePropertyDialog::DrawPreview() {
             const RECT piece = {kTile * i, kTile * kind, kTile * (i + 1), kTile * (kind + 1)};
             preview_.BlitKeyedFrom(0, 0, borders.Handle(), piece, kMagenta);
         }
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // a missing picture: the preview shows less
     }
 }
 

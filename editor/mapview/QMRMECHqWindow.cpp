@@ -12,7 +12,6 @@
 
 namespace {
 const int kMinimumWidth = 108, kButtonWidth = 48, kButtonHeight = 20;
-int g_style = 0;  // kept while the window is closed and opened again
 }  // namespace
 
 // ---- Geometry ------------------------------------------------------------------------------
@@ -56,10 +55,8 @@ bool QMRMECHqGeometry::Contains(int x, int y) const {
 
 const char* const QMRMECHqWindow::kClassName = "QMRMEC_HQWINDOW_CNAME";
 
-int QMRMECHqWindow::Style() { return g_style; }
-
-QMRMECHqWindow::QMRMECHqWindow(HWND frame, HWND mapWindow, QMRMECDocument& doc)
-    : swCWindow(kClassName, nullptr, 0), doc_(doc), frame_(frame), map_(mapWindow) {
+QMRMECHqWindow::QMRMECHqWindow(HWND frame, HWND mapWindow, QMRMECDocument& doc, int& style)
+    : swCWindow(kClassName, nullptr, 0), doc_(doc), style_(style), frame_(frame), map_(mapWindow) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
@@ -99,7 +96,7 @@ void QMRMECHqWindow::Layout(bool first) {
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(StyleTerrain + i)),
                                           theApp.instance, nullptr);
             SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-            SendMessageA(button, BM_SETCHECK, g_style == i ? BST_CHECKED : BST_UNCHECKED, 0);
+            SendMessageA(button, BM_SETCHECK, style_ == i ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     } else {
         for (int i = 0; i < 2; ++i)
@@ -116,7 +113,7 @@ void QMRMECHqWindow::Layout(bool first) {
 void QMRMECHqWindow::DrawMap() {
     HDC target = CreateCompatibleDC(nullptr);
     HGDIOBJ oldTarget = SelectObject(target, mapPicture_.Handle());
-    DrawMapMiniature(target, doc_, geometry_.scale, g_style);
+    DrawMapMiniature(target, doc_, geometry_.scale, style_);
     SelectObject(target, oldTarget);
     DeleteDC(target);
 }
@@ -134,7 +131,7 @@ void QMRMECHqWindow::RedrawCell(int column, int row) {
     strips.terrain = CreateCompatibleDC(nullptr), strips.owners = CreateCompatibleDC(nullptr);
     HGDIOBJ a = SelectObject(target, mapPicture_.Handle()), b = SelectObject(strips.terrain, terrain->Handle()),
             c = SelectObject(strips.owners, owners->Handle());
-    DrawMiniatureCell(target, strips, doc_, column, row, geometry_.scale, g_style);
+    DrawMiniatureCell(target, strips, doc_, column, row, geometry_.scale, style_);
     SelectObject(target, a), SelectObject(strips.terrain, b), SelectObject(strips.owners, c);
     DeleteDC(target), DeleteDC(strips.terrain), DeleteDC(strips.owners);
     Compose();
@@ -179,10 +176,10 @@ COLORREF QMRMECHqWindow::PixelOfCell(int column, int row) {
 }
 
 void QMRMECHqWindow::SetStyle(int style) {
-    if (style == g_style) return;
-    g_style = style;
+    if (style == style_) return;
+    style_ = style;
     for (int i = 0; i < 2; ++i) {
-        SendDlgItemMessageA(hwnd, StyleTerrain + i, BM_SETCHECK, g_style == i ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendDlgItemMessageA(hwnd, StyleTerrain + i, BM_SETCHECK, style_ == i ? BST_CHECKED : BST_UNCHECKED, 0);
         InvalidateRect(GetDlgItem(hwnd, StyleTerrain + i), nullptr, TRUE);
     }
     DrawMap();

@@ -33,7 +33,9 @@ public:
     static const UINT kClosedMessage = 1135;    // to the frame, wParam 1
     static const UINT kMapScrollMessage = 1130; // to the map window: (row << 16) | column
 
-    QMRMECHqWindow(HWND frame, HWND mapWindow, QMRMECDocument& doc);
+    // `style` is the miniature's look the program remembers (0 terrain colours, 1 muted
+    // colours): the window starts with it and keeps it up to date.
+    QMRMECHqWindow(HWND frame, HWND mapWindow, QMRMECDocument& doc, int& style);
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
 
@@ -41,8 +43,7 @@ public:
     bool FrameShown() const { return frameShown_; }
     bool Dragging() const { return dragging_; }
     POINT DragCell() const { return POINT{dragColumn_, dragRow_}; }
-    // The display style for the whole program: 0 terrain colours, 1 muted colours.
-    static int Style();
+    int Style() const { return style_; }
     // The colour the picture holds at a cell (for tests).
     COLORREF PixelOfCell(int column, int row);
 
@@ -60,6 +61,7 @@ private:
     void SetStyle(int style);
 
     QMRMECDocument& doc_;
+    int& style_;
     HWND frame_, map_;
     QMRMECHqGeometry geometry_;
     swCBitmap mapPicture_, display_;

@@ -386,8 +386,7 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
             if (hasSurface_) {
                 try {
                     Present();
-                } catch (swCError* error) {
-                    delete error;
+                } catch (const swCError&) {  // a lost frame: the next paint presents again
                 }
             }
             return 1;

@@ -13,9 +13,8 @@ HWND CreateEditorMapWindow(HWND parent, const RECT& area, QMRMECDocument& docume
     }
     try {
         window->CreateSurface(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    } catch (swCError* error) {
-        error->Show(parent, nullptr);  // a missing picture: the window stays, drawing what it has
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(parent, nullptr);  // a missing picture: the window stays, drawing what it has
     }
     ShowWindow(window->hwnd, SW_SHOW);
     window->Resize(area.right - area.left, area.bottom - area.top);
@@ -29,9 +28,8 @@ void RebuildEditorMapSurface(HWND mapWindow, int width, int height) {
     if (!window || width <= 0 || height <= 0) return;
     try {
         window->CreateSurface(width, height);
-    } catch (swCError* error) {
-        error->Show(GetParent(mapWindow), nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(GetParent(mapWindow), nullptr);
     }
 }
 
@@ -44,9 +42,8 @@ void ReloadEditorMapPictures(HWND mapWindow) {
     if (!window) return;
     try {
         window->ReloadSets();
-    } catch (swCError* error) {
-        error->Show(GetParent(mapWindow), nullptr);  // a missing picture: the old ones stay
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(GetParent(mapWindow), nullptr);  // a missing picture: the old ones stay
     }
 }
 

@@ -85,8 +85,7 @@ public:
             std::unique_ptr<swCBitmap> arrow(new swCBitmap);
             arrow->LoadFile(path.c_str(), 0);
             arrow_ = std::move(arrow);
-        } catch (swCError* error) {
-            delete error;  // no arrow: the enabled expand buttons still open
+        } catch (const swCError&) {  // no arrow: the enabled expand buttons still open
         }
         SetFocus(GetDlgItem(hwnd, kChoiceFocusSink));
         Hook();

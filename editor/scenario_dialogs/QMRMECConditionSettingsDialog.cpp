@@ -339,9 +339,8 @@ void QMRMECConditionSettingsDialog::PlayAnthem(int i) {
     try {
         sounds_->Add(path.c_str(), 1);
         sounds_->Play(1, 2);
-    } catch (swCError* error) {
-        error->Show(hwnd, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(hwnd, nullptr);
     }
 }
 

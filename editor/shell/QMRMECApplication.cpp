@@ -56,8 +56,7 @@ void QMRMECApplication::Run() {
     theApp.document = master;
     try {
         master->Initialize();
-    } catch (swCError* error) {
-        delete error;  // the loader that failed has shown its own message
+    } catch (const swCError&) {  // the loader that failed has shown its own message
         theApp.document = nullptr;  // nothing was edited: the settings are not written back
         CloseHandle(instanceMutex);
         return;
@@ -72,9 +71,8 @@ void QMRMECApplication::Run() {
     master->SortProducibleWeaponList(0, false);
     try {
         master->clashreelUnits->Load(0, *master);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
     }
     std::unique_ptr<QMRMECDocument> document(new QMRMECDocument(*master));
     theApp.LoadAccelerators(MAKEINTRESOURCEA(IDR_EDITOR_ACCELERATORS));
@@ -88,9 +86,8 @@ void QMRMECApplication::Run() {
         const HWND frame = window->hwnd;
         try {
             theApp.Run();  // deletes the game state, which writes the settings back
-        } catch (swCError* error) {
-            error->Show(nullptr, nullptr);
-            delete error;
+        } catch (const swCError& error) {
+            error.Show(nullptr, nullptr);
         }
         // A loop left by an error leaves the frame standing: it goes now, and with it the
         // screen-saver switch and the floating windows.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/document/QMRMECDocument.h"
-#include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECMapMiniature.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "game/dialogs/QMRCDialogKit.h"
@@ -46,9 +45,10 @@ RECT QMRMECEbaucheLayout::Frame(int column, int row, bool wholeMap) const {
 
 QMRMECEbauchePositionDialog::QMRMECEbauchePositionDialog(swCWindow* owner, const QMRMECDocument& doc,
                                                          int pictureWidth, int pictureHeight, int column, int row,
-                                                         bool wholeMap)
+                                                         bool wholeMap, int miniatureStyle)
     : swCDialog(kTemplate, owner),
       doc_(doc),
+      miniatureStyle_(miniatureStyle),
       layout_(QMRMECEbaucheLayout::For(doc.Width(), doc.Height(), pictureWidth, pictureHeight)),
       column_(column),
       row_(row),
@@ -77,7 +77,7 @@ int QMRMECEbauchePositionDialog::OnInitDialog() {
     ReleaseDC(nullptr, screen);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, map_.Handle());
-    DrawMapMiniature(dc, doc_, layout_.scale, QMRMECHqWindow::Style());
+    DrawMapMiniature(dc, doc_, layout_.scale, miniatureStyle_);
     SelectObject(dc, old);
     DeleteDC(dc);
     if (layout_.PictureCoversMap()) {

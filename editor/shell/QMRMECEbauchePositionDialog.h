@@ -31,8 +31,9 @@ public:
     static constexpr int kTemplate = 172;
     enum Control { WholeMapCheck = 1020 };
 
+    // The miniature is drawn in `miniatureStyle`, the look the HQ window last had.
     QMRMECEbauchePositionDialog(swCWindow* owner, const QMRMECDocument& doc, int pictureWidth, int pictureHeight,
-                                int column, int row, bool wholeMap);
+                                int column, int row, bool wholeMap, int miniatureStyle);
     int OnInitDialog() override;
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
@@ -56,6 +57,7 @@ private:
     void DrawFrame();
 
     const QMRMECDocument& doc_;
+    int miniatureStyle_;
     QMRMECEbaucheLayout layout_;
     int column_, row_;
     bool wholeMap_;

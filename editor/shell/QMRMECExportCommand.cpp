@@ -70,11 +70,10 @@ void QMRMECMainWindow::ExportBitmap() {
     const QMRMECExportSize size = BitmapExportSize(doc_.zoom, doc_.Width(), doc_.Height());
     const std::vector<uint8_t> rows = DrawMapPicture(*map, size);
     try {
-        if (rows.size() != size.ImageBytes()) throw new swCError(0);
+        if (rows.size() != size.ImageBytes()) throw swCError(0);
         const std::vector<uint8_t> file = MakeBitmapFile(size, rows.data());
         WriteWholeFile(path.c_str(), file.data(), file.size());
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {
         swMessageBox(hwnd, kExportFailed, "注意", MB_OK | MB_ICONWARNING);
     }
 }

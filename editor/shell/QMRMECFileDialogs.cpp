@@ -9,7 +9,7 @@
 namespace {
 
 bool AskSave(HWND owner, int promptId, const char* title, const std::string& folder, const QMRMECFileType& type,
-             const QMRMECDocument* preview, QMRMECFileChoice& choice) {
+             const QMRMECSavePreviewSource* preview, QMRMECFileChoice& choice) {
     QMRCFileDialogRequest request;
     request.owner = owner;
     request.promptId = promptId;
@@ -54,13 +54,13 @@ QMRMECFileType IntermediateFileType(bool simple) {
 }
 
 bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
-                         const QMRMECDocument* preview) {
+                         const QMRMECSavePreviewSource* preview) {
     return AskSave(owner, ScenarioSavePrompt, ScenarioSaveTitle(kind, simple), folder, ScenarioFileType(kind, simple),
                    preview, choice);
 }
 
 bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
-                             const QMRMECDocument* preview) {
+                             const QMRMECSavePreviewSource* preview) {
     return AskSave(owner, IntermediateSavePrompt, "中間ﾌｧｲﾙで名前を付けて保存", folder, IntermediateFileType(simple),
                    preview, choice);
 }

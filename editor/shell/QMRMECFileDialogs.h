@@ -5,7 +5,7 @@
 
 #include <string>
 
-class QMRMECDocument;
+struct QMRMECSavePreviewSource;
 
 // One file type of a dialog: the filter's text, its pattern and the plain extension that
 // the dialog appends to a name typed without one.
@@ -31,8 +31,8 @@ struct QMRMECFileChoice {
 };
 
 // True when a name was chosen and, for an existing file, overwriting was confirmed. With a
-// document the dialog shows a preview of its map (the map being saved).
+// preview source the dialog shows a preview of its map (the map being saved).
 bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
-                         const QMRMECDocument* preview = nullptr);
+                         const QMRMECSavePreviewSource* preview = nullptr);
 bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
-                             const QMRMECDocument* preview = nullptr);
+                             const QMRMECSavePreviewSource* preview = nullptr);

@@ -123,7 +123,7 @@ void QMRMECFloatingWindows::Show(Kind kind, bool visible) {
             break;
         }
         case Hq:
-            made = new QMRMECHqWindow(owner, map_, doc_);
+            made = new QMRMECHqWindow(owner, map_, doc_, frame_.Remembered().miniatureStyle);
             break;
         case BuildCount:
             made = new QMRMECBuildCountWindow(owner, doc_);

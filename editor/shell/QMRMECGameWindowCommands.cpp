@@ -44,9 +44,8 @@ void QMRMECMainWindow::CustomizeColours() {
     try {
         QMRCCustomColorDialog dialog(this, *master.customColors);
         if (!dialog.ShowModal() || dialog.result != 1) return;  // cancelled: nothing changed
-    } catch (swCError* error) {  // a sample picture that cannot be read
-        error->Show(hwnd, nullptr);
-        delete error;
+    } catch (const swCError& error) {  // a sample picture that cannot be read
+        error.Show(hwnd, nullptr);
         return;
     }
     // The table in force has the new colours: every picture recoloured by side is made again.

@@ -86,8 +86,7 @@ bool ShowLegacyPreview(HWND dialog, const char* path) {
     bool read = false;
     try {
         read = isFile && QMRMECDocument::PreviewLegacyMap(*preview->master, path, preview->header, preview->cells);
-    } catch (swCError* error) {
-        delete error;  // a file that cannot be read has no preview; the import reports it
+    } catch (const swCError&) {  // a file that cannot be read has no preview; the import reports it
     }
     if (!read) {
         ShowEmpty(dialog, *preview);

@@ -260,6 +260,8 @@ void QMRMECListWindows::CloseTroopList() {
     PostMessageA(frame_.hwnd, QMRMECMainMsg::CloseTroopList, 1, 0);
 }
 
+QMRCListSort& QMRMECListWindows::RememberedTroopSort() { return frame_.Remembered().troopList; }
+
 void QMRMECListWindows::ToggleTroopListOption() {
     PostMessageA(frame_.hwnd, QMRMECMainMsg::ToggleTroopListOption, 0, 0);
 }
@@ -360,6 +362,11 @@ void QMRMECListWindows::ShowMapCell(int col, int row) {
     if (!frame_.MapWindow()) return;
     SendMessageA(frame_.MapWindow(), EdMapMsgScrollTo, MAKEWPARAM(col, row), 0);
     SendMessageA(frame_.MapWindow(), EdMapMsgFlashCell, col, row);
+}
+
+QMRCListSort& QMRMECListWindows::RememberedLabelSort(QMRMECLabelListKind kind) {
+    QMRMECRememberedOptions& remembered = frame_.Remembered();
+    return kind == QMRMECLabelListKind::Terrain ? remembered.terrainLabels : remembered.troopLabels;
 }
 
 void QMRMECListWindows::CloseLabelList(QMRMECLabelListKind kind) {

@@ -50,6 +50,7 @@ public:
     void TroopsChanged() override;
     void CloseTroopList() override;
     void ToggleTroopListOption() override;
+    QMRCListSort& RememberedTroopSort() override;
 
     // The auto-move window and the steps it asks for (the document's route setting).
     void ShowAutoMoveWindow(bool show);
@@ -62,6 +63,7 @@ public:
     QMRMECLabelListWindow* LabelList(QMRMECLabelListKind kind) const;
     void ShowMapCell(int col, int row) override;
     void CloseLabelList(QMRMECLabelListKind kind) override;
+    QMRCListSort& RememberedLabelSort(QMRMECLabelListKind kind) override;
     void RefreshLabelLists();
 
     // The game's terrain list and tables, weapon list and weapon detail windows, built over

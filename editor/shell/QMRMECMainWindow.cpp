@@ -51,9 +51,8 @@ bool QMRMECMainWindow::Open() {
         floating_->otherWindowOpen = [this](int button) { return lists_->IsOpenForToolButton(button); };
         floating_->OpenRemembered();
         PostMessageA(hwnd, QMRMECMainMsg::ShowPalettesForMode, 0, 0);  // the mode's palette is shown
-    } catch (swCError* error) {
-        error->Show(hwnd, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(hwnd, nullptr);
     }
     if (!hwnd) return false;
     NewMap();  // nothing loaded yet: it asks nothing

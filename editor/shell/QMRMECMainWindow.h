@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/shell/QMRMECRememberedOptions.h"
 #include "framework/swFrameWindow.h"
 #include "game/uikit/QMRCScreenSaverSwitch.h"
 
@@ -78,6 +79,8 @@ public:
     QMRMECDocument& Document() { return doc_; }
     QMRMECListWindows& Lists() { return *lists_; }
     QMRMECFloatingWindows& Floating() { return *floating_; }
+    // What the editor's windows remember between openings; the frame lasts the whole run.
+    QMRMECRememberedOptions& Remembered() { return remembered_; }
 
     // True when the command is carried out by this build (others are shown greyed).
     static bool IsBuiltCommand(int id);
@@ -106,6 +109,7 @@ private:
     HWND mapWindow_ = nullptr;
     QMRCScreenSaverSwitch screenSaverOff_;  // off while the frame lives, the user's setting back after
     std::string caption_;
+    QMRMECRememberedOptions remembered_;  // before the windows that read it
     std::unique_ptr<QMRMECListWindows> lists_;  // editor lists
     std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts
 };

@@ -9,6 +9,7 @@
 #include "editor/shell/QMRMECMainWindow.h"
 #include "editor/shell/QMRMECMapCheckDialog.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
+#include "editor/shell/QMRMECSavePreview.h"
 #include "editor/shell/QMRMECShellDialogs.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "framework/swFile.h"
@@ -102,7 +103,8 @@ void QMRMECMainWindow::SaveIntermediate() {
 
 bool QMRMECMainWindow::SaveIntermediateAs() {
     QMRMECFileChoice choice;
-    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice, &doc_))
+    const QMRMECSavePreviewSource preview{&doc_, remembered_.miniatureStyle};
+    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice, &preview))
         return false;
     swCSettings("TmpPath").WriteString(choice.folder.c_str());
     if (!doc_.SaveIntermediate(choice.path.c_str())) return false;  // reported; nothing is lost
@@ -133,7 +135,8 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
     }
     if (doc_.PrepareMapSave()) RedrawMap();
     QMRMECFileChoice choice;
-    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice, &doc_)) return;
+    const QMRMECSavePreviewSource preview{&doc_, remembered_.miniatureStyle};
+    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice, &preview)) return;
     swCSettings("MapPath").WriteString(choice.folder.c_str());
     const bool whole = kind == 1 || !doc_.HasScenarioData();  // a map file drops the scenario settings
     if (!doc_.SaveScenario(choice.path.c_str(), kind == 1)) return;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
-#include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECMapThumbnail.h"
 #include "game/dialogs/QMRCDialogKit.h"
 
@@ -22,7 +21,7 @@ struct SavePreview {
 
 SavePreview* PreviewOf(HWND dialog) { return static_cast<SavePreview*>(GetPropA(dialog, kPreviewProperty)); }
 
-void Build(HWND dialog, const QMRMECDocument& doc) {
+void Build(HWND dialog, const QMRMECDocument& doc, int style) {
     SetWindowPos(dialog, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const MapHeaderRecord& header = doc.mapHeader;
     const std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
@@ -30,7 +29,6 @@ void Build(HWND dialog, const QMRMECDocument& doc) {
     AddControl(dialog, "STATIC", title.c_str(), SS_NOPREFIX, 0, SavePreviewName, 8, 4, 284, 12);
     auto* preview = new SavePreview;
     SetPropA(dialog, kPreviewProperty, preview);
-    const int style = QMRMECHqWindow::Style();
     preview->thumbnail.Create(dialog, SavePreviewThumbnail, 8, 20);
     if (doc.mapLoaded && !doc.planeA.empty()) preview->thumbnail.SetMap(&doc.mapHeader, doc.planeA.data());
     preview->thumbnail.SetOn(true);
@@ -55,8 +53,8 @@ UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_INITDIALOG: {
         const auto* ofn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
-        const auto* doc = ofn ? reinterpret_cast<const QMRMECDocument*>(ofn->lCustData) : nullptr;
-        if (doc) Build(dialog, *doc);
+        const auto* source = ofn ? reinterpret_cast<const QMRMECSavePreviewSource*>(ofn->lCustData) : nullptr;
+        if (source && source->doc) Build(dialog, *source->doc, source->miniatureStyle);
         return 1;
     }
     case WM_COMMAND: {

@@ -9,6 +9,13 @@
 
 class QMRMECDocument;
 
+// What the preview shows: the map being saved, first in the look the HQ window last had
+// (0 plain colours, 1 muted colours).
+struct QMRMECSavePreviewSource {
+    const QMRMECDocument* doc = nullptr;
+    int miniatureStyle = 0;
+};
+
 // The template the save dialogs extend, and the preview's controls on it.
 enum QMRMECSavePreviewControl {
     kSavePreviewTemplate = 105,
@@ -23,7 +30,7 @@ enum QMRMECSavePreviewControl {
     SavePreviewTurns = 1008,
 };
 
-// The hook of the save dialogs; the dialog's custom data is the document being saved.
+// The hook of the save dialogs; the dialog's custom data is a QMRMECSavePreviewSource.
 UINT_PTR CALLBACK SavePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The preview's picture at (x, y) as 0xRRGGBB (for tests); 0 without a preview.
 unsigned SavePreviewPixel(HWND dialog, int x, int y);

@@ -61,8 +61,7 @@ void QMRCThinkProgressWindow::LoadPictures() {
         swCBitmap* picture = new swCBitmap;
         picture->LoadFile(path.c_str(), 0);
         picture_ = picture;
-    } catch (swCError* error) {
-        delete error;  // no pictures: the window opens plain and still acknowledges
+    } catch (const swCError&) {  // no pictures: the window opens plain and still acknowledges
     }
     if (back_ && picture_) {
         HDC screen = GetDC(nullptr);

@@ -229,8 +229,7 @@ void QMRCCustomColorDialog::BuildBuildingPreview() {
     swCColorFilter tinted = Filter(current_);
     try {
         Recolour(tinted, buildImage_);
-    } catch (swCError* error) {
-        delete error;  // checked when the dialog was made; a plain building then
+    } catch (const swCError&) {  // checked when the dialog was made; a plain building then
     }
     building_.BlitFrom(0, 0, buildClean_.Handle(), Cell(0, 0));
     if (tinted.Handle()) building_.BlitKeyedFrom(0, 0, tinted.Handle(), Cell(0, kCell), kMagenta);
@@ -242,8 +241,7 @@ void QMRCCustomColorDialog::BuildBorderPreview() {
     swCColorFilter tinted = Filter(current_);
     try {
         Recolour(tinted, borderImage_);
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // checked when the dialog was made; plain borders then
     }
     {
         swCMemoryDC memory;
@@ -264,8 +262,7 @@ void QMRCCustomColorDialog::UpdatePreview() {
         try {
             Recolour(tinted, sampleImage_);
             big_.BlitFrom(0, 0, tinted.Handle(), Cell(0, 0));
-        } catch (swCError* error) {
-            delete error;  // a damaged sample: the preview stays as it was
+        } catch (const swCError&) {  // a damaged sample: the preview stays as it was
         }
     }
     bigButton_->Redraw();
@@ -313,11 +310,10 @@ void QMRCCustomColorDialog::Confirm() {
     }
     try {
         table_.Save();
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         // Not written: the colours in use stay as the file has them and the dialog stays
         // open with the user's choices.
         for (int n = 0; n < QMRCCustomColorTable::EntryCount; ++n) table_.SetEntry(n, before[n]);
-        delete error;
         const std::string path = GetDataFolder() + QMRCCustomColorTable::FileName;
         char text[MAX_PATH + 96];
         std::snprintf(text, sizeof text, "色設定ファイル %s に書き込めませんでした。", path.c_str());

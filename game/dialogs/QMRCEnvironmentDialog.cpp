@@ -51,8 +51,7 @@ QMRCEnvironmentDialog::QMRCEnvironmentDialog(swCWindow* parent, QMRCGameState& s
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         picture_ = std::move(picture);
-    } catch (swCError* error) {
-        delete error;  // without its picture the dialog still works, on a plain face
+    } catch (const swCError&) {  // without its picture the dialog still works, on a plain face
     }
 }
 

@@ -42,8 +42,7 @@ std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         return picture;
-    } catch (swCError* error) {
-        delete error;  // the window works without it
+    } catch (const swCError&) {  // the window works without it
         return nullptr;
     }
 }

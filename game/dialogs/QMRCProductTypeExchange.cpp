@@ -34,8 +34,7 @@ bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* pat
     try {
         WriteWholeFile(path, text.data(), text.size());
         return true;
-    } catch (swCError* error) {
-        delete error;  // the list is a courtesy export: no message
+    } catch (const swCError&) {  // the list is a courtesy export: no message
         return false;
     }
 }
@@ -47,8 +46,7 @@ ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int sl
     int result = 0;
     try {
         result = state.ImportProductionType(path, FirstUserProductionType + slot);
-    } catch (swCError* error) {
-        delete error;  // unreadable: treated as no exchange file
+    } catch (const swCError&) {  // unreadable: treated as no exchange file
         result = 0;
     }
     if (result == 0) {
@@ -58,8 +56,7 @@ ProductTypeImport ImportUserProductType(HWND owner, QMRCGameState& state, int sl
     if (result < 0) return ProductTypeImport::UnknownWeapons;
     try {
         state.SaveUserProductionTypes();
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {
         state.SetUserProductionType(slot, before);
         std::string saved;
         QMRCGameState::MakeDataPath(saved, "productutype.dat", DataKindRoot);

@@ -29,8 +29,7 @@ std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         return picture;
-    } catch (swCError* error) {
-        delete error;  // the window works without it
+    } catch (const swCError&) {  // the window works without it
         return nullptr;
     }
 }
@@ -57,8 +56,7 @@ bool CommitUserProductType(QMRCGameState& state, int slot, const ProductionTypeR
     try {
         state.SaveUserProductionTypes();
         return true;
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {
         state.SetUserProductionType(slot, old);
         std::string path;
         QMRCGameState::MakeDataPath(path, "productutype.dat", DataKindRoot);

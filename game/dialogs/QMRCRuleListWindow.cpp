@@ -27,8 +27,7 @@ std::unique_ptr<swCBitmap> LoadPicture(const char* file) {
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         return picture;
-    } catch (swCError* error) {
-        delete error;  // the window opens without it
+    } catch (const swCError&) {  // the window opens without it
         return nullptr;
     }
 }
@@ -54,8 +53,7 @@ bool SaveRuleSetFile(QMRCGameState& state, int set, HWND owner) {
     try {
         WriteWholeFile(path.c_str(), text.data(), text.size());
         return true;
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {
         char message[MAX_PATH + 96];
         std::snprintf(message, sizeof message, "ルールファイル %s に書き込めませんでした。", path.c_str());
         swMessageBox(owner, message, "エラー", MB_OK | MB_ICONERROR);

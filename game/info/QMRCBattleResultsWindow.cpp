@@ -78,8 +78,7 @@ QMRCBattleResultsWindow::QMRCBattleResultsWindow(QMRCInfoWindowHost& host)
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         picture_ = std::move(picture);
-    } catch (swCError* error) {
-        delete error;  // the window draws its own captions
+    } catch (const swCError&) {  // the window draws its own captions
     }
 }
 

@@ -11,7 +11,6 @@
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
-int ConditionInfoTab = 0;
 const char* const QMRCConditionInfoWindow::kClassName = "QMRC_CONDITIONINFOWINDOW_CNAME";
 
 namespace {
@@ -109,8 +108,9 @@ bool QMRCConditionInfoWindow::Create() {
             item.pszText = const_cast<char*>(kStatusTabTexts[t]);
             SendMessageA(tabs_, TCM_INSERTITEMA, t, reinterpret_cast<LPARAM>(&item));
         }
-        if (ConditionInfoTab < 0 || ConditionInfoTab >= kStatusTabCount) ConditionInfoTab = 0;
-        SendMessageA(tabs_, TCM_SETCURSEL, ConditionInfoTab, 0);
+        int& remembered = host_.Remembered().conditionInfoTab;
+        if (remembered < 0 || remembered >= kStatusTabCount) remembered = 0;
+        SendMessageA(tabs_, TCM_SETCURSEL, remembered, 0);
     }
     page_ = new QMRCConditionInfoPageWindow(this, graph_.get());
     page_->style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -158,7 +158,7 @@ void QMRCConditionInfoWindow::DrawGraph() {
     if (!graph_ || !graph_->Handle()) return;
     QMRCGameState& state = host_.State();
     const std::vector<TurnStatsRecord> records = host_.TurnStatistics();
-    const int tab = ConditionInfoTab;
+    const int tab = host_.Remembered().conditionInfoTab;
     const QMRCStatusValueScale scale = ChooseStatusValueScale(StatusDataMaximum(records, tab));
     const int turnScale = ChooseStatusTurnScale(host_.Board().GetTurn());
 
@@ -232,8 +232,9 @@ int QMRCConditionInfoWindow::OnCommand(swCMessage&, int id, int) {
 int QMRCConditionInfoWindow::OnNotify(swCMessage&, int id, NMHDR* header) {
     if (id != TabControl || !header || header->code != TCN_SELCHANGE) return 0;
     const int tab = static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0));
-    if (tab >= 0 && tab < kStatusTabCount && tab != ConditionInfoTab) {
-        ConditionInfoTab = tab;
+    int& remembered = host_.Remembered().conditionInfoTab;
+    if (tab >= 0 && tab < kStatusTabCount && tab != remembered) {
+        remembered = tab;
         RenewVisibility();
         DrawGraph();
         RepaintAll();

@@ -13,9 +13,6 @@
 class QMRCInfoWindowHost;
 class QMRCConditionInfoPageWindow;
 
-// The tab chosen last, kept for the next window.
-extern int ConditionInfoTab;
-
 class QMRCConditionInfoWindow : public swCWindow {
 public:
     static const char* const kClassName;

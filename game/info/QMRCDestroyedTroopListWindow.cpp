@@ -12,8 +12,6 @@
 #include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
-int DestroyedTroopSortMode = DestroyedBySlot;
-bool DestroyedTroopSortReverse = false;
 const char* const QMRCDestroyedTroopListWindow::kClassName = "QMRC_DESTROYTROOPLISTWINDOW_CNAME";
 
 namespace {
@@ -151,7 +149,8 @@ void QMRCDestroyedTroopListWindow::ShowCountry(int country) {
     if (list_) list_->country = country_;
     if (country_ >= 0) {
         QMRCGameState& state = host_.State();
-        SortDestroyedTroopList(state.destroyedTroopList[country_], DestroyedTroopSortMode, DestroyedTroopSortReverse,
+        const QMRCListSort& order = host_.Remembered().destroyedTroopList;
+        SortDestroyedTroopList(state.destroyedTroopList[country_], order.column, order.descending,
                                DestroyedLookupOf(state));
     }
     if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, TRUE);
@@ -159,8 +158,9 @@ void QMRCDestroyedTroopListWindow::ShowCountry(int country) {
 
 void QMRCDestroyedTroopListWindow::Resort() {
     if (country_ < 0) return;
+    const int mode = host_.Remembered().destroyedTroopList.column;
     for (int k = 0; k < 4; ++k)
-        if (headers_[k] && headers_[k]->hwnd) SendMessageA(headers_[k]->hwnd, BM_SETSTATE, k == DestroyedTroopSortMode, 0);
+        if (headers_[k] && headers_[k]->hwnd) SendMessageA(headers_[k]->hwnd, BM_SETSTATE, k == mode, 0);
     ShowCountry(country_);
     if (list_ && list_->hwnd) SetFocus(list_->hwnd);
 }
@@ -168,11 +168,11 @@ void QMRCDestroyedTroopListWindow::Resort() {
 int QMRCDestroyedTroopListWindow::OnCommand(swCMessage&, int id, int) {
     if (id >= FirstHeader && id < FirstHeader + 4) {
         const int k = id - FirstHeader;
-        if (k == DestroyedTroopSortMode) {
-            DestroyedTroopSortReverse = !DestroyedTroopSortReverse;
+        QMRCListSort& order = host_.Remembered().destroyedTroopList;
+        if (k == order.column) {
+            order.descending = !order.descending;
         } else {
-            DestroyedTroopSortMode = k;
-            DestroyedTroopSortReverse = false;
+            order = QMRCListSort{k, false};
         }
         Resort();
         return 1;

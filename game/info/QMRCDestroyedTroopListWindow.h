@@ -18,10 +18,6 @@ struct QMRCDestroyedRowTexts {
 };
 QMRCDestroyedRowTexts DestroyedRowTexts(const DestroyedTroopRecord* record, int shownCountry, int viewingCountry);
 
-// The order survives the window.
-extern int DestroyedTroopSortMode;
-extern bool DestroyedTroopSortReverse;
-
 class QMRCDestroyedTroopListBox : public swCControl {
 public:
     QMRCDestroyedTroopListBox(swCWindow* owner, QMRCInfoWindowHost& host);

@@ -1,6 +1,5 @@
 #include "game/info/QMRCDetailPaging.h"
 
-#include "game/info/QMRCTroopListWindow.h"
 #include "game/info/QMRCTroopSorting.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -29,13 +28,14 @@ bool IsCargoVisible(const QMRCGameState& state, int side, int viewer) {
     return viewer == 8 || viewer == side || state.IsAllied(side, viewer);
 }
 
-QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer, QMRCDialogBuild build) {
+QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer,
+                                   const QMRCListSort& listOrder, QMRCDialogBuild build) {
     auto InPlay = [build](const QMRCGameState& s, int sd, int i) { return Pageable(s, sd, i, build); };
     QMRCNeighbours n;
     if (viewer >= 0 && viewer < 8 && viewer != side && !state.IsAllied(side, viewer)) return n;
     std::vector<int> list;
     BuildSortedSideTroopList(state.mapContents.troops, [&state](int id) { return state.FindWeapon(id); }, side,
-                             TroopListSortColumn, TroopListSortDescending, list);
+                             listOrder.column, listOrder.descending, list);
     for (size_t p = 0; p < list.size(); ++p) {
         if ((list[p] >> 16 & 0xFFFF) != index) continue;
         for (size_t q = p; q-- > 0;)

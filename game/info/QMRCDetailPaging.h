@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/info/QMRCDialogBuild.h"
+#include "game/info/QMRCRememberedOptions.h"
 
 class QMRCGameState;
 
@@ -21,7 +22,7 @@ QMRCNeighbours FindWeaponNeighbours(const std::vector<int>& list, int baseWeapon
 // (viewer 8: the civilian side's view, which sees all).
 // The editor's build pages through every troop that exists, placed or not.
 QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer,
-                                   QMRCDialogBuild build = QMRCDialogBuild::Game);
+                                   const QMRCListSort& listOrder, QMRCDialogBuild build = QMRCDialogBuild::Game);
 
 // Whether the viewing country may see what a troop of the side carries.
 bool IsCargoVisible(const QMRCGameState& state, int side, int viewer);

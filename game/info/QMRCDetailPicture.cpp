@@ -43,8 +43,7 @@ std::unique_ptr<swCBitmap> LoadBitmapFolderPicture(const char* fileName) {
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         if (picture->Handle()) return picture;
-    } catch (swCError* error) {
-        delete error;  // unreadable: as if missing
+    } catch (const swCError&) {  // unreadable: as if missing
     }
     return nullptr;
 }

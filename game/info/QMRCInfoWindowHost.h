@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/info/QMRCDialogBuild.h"
+#include "game/info/QMRCRememberedOptions.h"
 #include "game/rules/turn/TurnStatsRecord.h"
 
 class QMRCBoardQueries;
@@ -16,6 +17,8 @@ public:
     virtual ~QMRCInfoWindowHost() = default;
     virtual QMRCGameState& State() = 0;
     virtual swCWindow* MainWindow() = 0;
+    // What the windows remember between openings, for as long as the host lives.
+    virtual QMRCRememberedOptions& Remembered() = 0;
     // The game as the windows read it: where the turn stands, whose view they show.
     virtual const QMRCBoardQueries& Board() const = 0;
     virtual int TurnLimit() const = 0;  // 0: none

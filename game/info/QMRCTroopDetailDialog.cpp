@@ -107,7 +107,8 @@ void QMRCTroopDetailDialog::Repaint() {
 }
 
 void QMRCTroopDetailDialog::UpdateControls() {
-    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(), build_);
+    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(),
+                                                 host_.Remembered().troopList, build_);
     previous_ = n.previous;
     next_ = n.next;
     ShowButton(buttons_[kPrevious - 1000], previous_ >= 0);
@@ -164,7 +165,8 @@ int QMRCTroopDetailDialog::OnCommand(swCMessage&, int id, int) {
     }
     case kPrevious:
     case kNext: {
-        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(), build_);
+        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(),
+                                                     host_.Remembered().troopList, build_);
         Page(id == kPrevious ? n.previous : n.next);
         return 1;
     }

@@ -19,9 +19,6 @@
 
 const char* const kTroopListHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
 
-int TroopListSortColumn = 0;
-bool TroopListSortDescending = false;
-
 const char* const QMRCTroopListWindow::kClassName = "QMRC_TROOPLISTWINDOW_CNAME";
 const char* const QMRCTroopListOptionWindow::kClassName = "QMRC_TROOPLISTOPTIONWINDOW_CNAME";
 
@@ -65,7 +62,7 @@ std::vector<int> SerialChoices(const std::vector<int>& freeSerials, int own, int
 QMRCTroopListWindow::QMRCTroopListWindow(QMRCInfoWindowHost& host)
     : swCWindow(kClassName, host.MainWindow()), host_(host) {
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    descending_ = TroopListSortDescending;
+    descending_ = host_.Remembered().troopList.descending;
 }
 
 int QMRCTroopListWindow::ColumnsWidth() const {
@@ -117,7 +114,7 @@ bool QMRCTroopListWindow::Create() {
 
     side_ = TroopListSideOf(host_);
     UpdateCount();
-    SortBy(TroopListSortColumn, true);
+    SortBy(host_.Remembered().troopList.column, true);
     RefreshButtons();
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowWindow(hwnd, SW_SHOWNA);
@@ -138,13 +135,13 @@ void QMRCTroopListWindow::RebuildList() {
         list_.clear();
         return;
     }
-    BuildSortedSideTroopList(state.mapContents.troops,
-                             [&state](int id) { return state.FindWeapon(id); }, side_, TroopListSortColumn,
-                             descending_, list_);
+    BuildSortedSideTroopList(state.mapContents.troops, [&state](int id) { return state.FindWeapon(id); }, side_,
+                             host_.Remembered().troopList.column, descending_, list_);
 }
 
 void QMRCTroopListWindow::SortBy(int column, bool atCreation) {
-    TroopListSortColumn = column;
+    QMRCListSort& remembered = host_.Remembered().troopList;
+    remembered.column = column;
     if (side_ < 0) return;
     if (headerDown_[column] && !atCreation) {
         descending_ = !descending_;
@@ -161,7 +158,7 @@ void QMRCTroopListWindow::SortBy(int column, bool atCreation) {
     RebuildList();
     listBox_->SetList(&list_, QMRCTroopListBox::SideMode, host_.State().GetTroopLimit(side_));
     SetFocus(listBox_->hwnd);
-    TroopListSortDescending = descending_;
+    remembered.descending = descending_;
 }
 
 void QMRCTroopListWindow::ShowSideList(int side) {

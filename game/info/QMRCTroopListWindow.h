@@ -12,10 +12,6 @@ class QMRCInfoWindowHost;
 class QMRCTroopListBox;
 class swCControl;
 
-// The sort column and direction of the last troop list, for the next one.
-extern int TroopListSortColumn;
-extern bool TroopListSortDescending;
-
 class QMRCTroopListWindow : public swCWindow {
 public:
     static const char* const kClassName;

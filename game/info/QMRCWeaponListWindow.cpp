@@ -101,8 +101,7 @@ QMRCWeaponListWindow::QMRCWeaponListWindow(QMRCInfoWindowHost& host)
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         picture_ = std::move(picture);
-    } catch (swCError* error) {
-        delete error;  // the list is drawn plain without its picture
+    } catch (const swCError&) {  // the list is drawn plain without its picture
     }
 }
 

@@ -120,8 +120,7 @@ void QMRCMapView::PaintBackground() {
         SelectObject(memory, old);
         DeleteDC(memory);
         screen_->ReleaseDC(dc);
-    } catch (swCError* error) {
-        delete error;  // a missing background leaves the buffer as it is
+    } catch (const swCError&) {  // a missing background leaves the buffer as it is
     }
 }
 
@@ -437,8 +436,7 @@ void QMRCMapView::Present() {
     QMRCMapDrawLock::Hold hold(lock_);
     try {
         device_->PresentRect(0, RECT{0, 0, geometry_.clientWidth, geometry_.clientHeight});
-    } catch (swCError* error) {
-        delete error;
+    } catch (const swCError&) {  // a lost frame: the next paint presents again
     }
 }
 

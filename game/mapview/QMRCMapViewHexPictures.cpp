@@ -52,8 +52,7 @@ bool QMRCMapView::PrepareHexPictures() {
     if (hexPictures_.CellSize() == Cell() && Slot(kSlotHexPictures)) return true;
     try {
         CreateBlank(kSlotHexPictures, hexPictureSheetSide_, hexPictureSheetSide_, true);
-    } catch (swCError* error) {
-        delete error;  // no room for the sheet: draw layer by layer
+    } catch (const swCError&) {  // no room for the sheet: draw layer by layer
         hexPicturesEnabled_ = false;
         return false;
     }

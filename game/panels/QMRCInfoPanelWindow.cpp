@@ -151,8 +151,7 @@ void QMRCInfoPanelWindow::BuildBackground(bool keep) {
         haveBackground = true;
         filler.LoadFile(BitmapPath("panel_under.bmp").c_str(), 0);
         haveFiller = filler.GetSize().cy > 0;
-    } catch (swCError* error) {
-        delete error;  // without its pictures the panel stays black
+    } catch (const swCError&) {  // without its pictures the panel stays black
     }
     const int height = std::max<int>(client.bottom, backgroundSize.cy);
     std::unique_ptr<swCBitmap> fresh = NewBitmap(Width, height);

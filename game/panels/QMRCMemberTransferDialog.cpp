@@ -28,9 +28,8 @@ std::unique_ptr<swCBitmap> LoadPicture(const char* name, bool report, HWND owner
     std::unique_ptr<swCBitmap> picture(new swCBitmap);
     try {
         picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        if (report) error->Show(owner, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        if (report) error.Show(owner, nullptr);
         return nullptr;
     }
     return picture;

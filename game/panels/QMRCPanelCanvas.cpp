@@ -58,7 +58,6 @@ void QMRCDCPanelCanvas::Picture(const std::string& fileName, const RECT& box) {
         swCDC dc(dc_);
         dc.DrawBitmapKeyed((width - size.cx) / 2 + box.left, (height - size.cy) / 2 + box.top, picture.Handle(),
                            RECT{0, 0, size.cx, size.cy}, QMRCPanelColour::Key);
-    } catch (swCError* error) {
-        delete error;  // a picture that cannot be read is left out
+    } catch (const swCError&) {  // a picture that cannot be read is left out
     }
 }

@@ -114,8 +114,7 @@ HBITMAP QMRCGameChooserContext::CategoryPicture() const {
         try {
             picture->LoadFile(path.c_str(), 0);
             category_ = std::move(picture);
-        } catch (swCError* error) {
-            delete error;  // rows are named without their icons
+        } catch (const swCError&) {  // rows are named without their icons
         }
     }
     return category_ ? category_->Handle() : nullptr;

@@ -86,9 +86,8 @@ QMRCToolWindow::QMRCToolWindow(swCWindow* parentWindow, QMRCGameState& state, QM
         QMRCGameState::MakeDataPath(path, "tool_bg.bmp", DataKindBitmap);
         background_.reset(new swCBitmap);
         background_->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        error->Show(parentWindow ? parentWindow->hwnd : nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(parentWindow ? parentWindow->hwnd : nullptr, nullptr);
         background_.reset();  // the palette is built without its face
     }
 }

@@ -52,9 +52,8 @@ void QMRCTroopCommandWindow::Build(POINT screenAt, const char* backgroundPath) {
         try {
             picture->LoadFile(backgroundPath, 0);
             background_ = std::move(picture);
-        } catch (swCError* error) {
-            error->Show(hwnd, nullptr);  // the buttons work without the face
-            delete error;
+        } catch (const swCError& error) {
+            error.Show(hwnd, nullptr);  // the buttons work without the face
         }
     }
     RECT frame = {0, 0, kCommandPaletteWidth, kCommandPaletteHeight};

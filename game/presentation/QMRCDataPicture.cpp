@@ -12,8 +12,7 @@ std::unique_ptr<swCBitmap> LoadDataPicture(const char* file) {
     std::unique_ptr<swCBitmap> picture(new swCBitmap);
     try {
         picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        delete error;  // a missing or damaged picture is left out
+    } catch (const swCError&) {  // a missing or damaged picture is left out
         return nullptr;
     }
     return picture;

@@ -97,8 +97,7 @@ void QMRCEventPopupBase::LoadPicture(const char* file, int top) {
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFilePart(path.c_str(), 0, top, width_, top + height_, 0);
         picture_ = std::move(picture);
-    } catch (swCError* error) {
-        delete error;  // shown empty; it still closes by itself
+    } catch (const swCError&) {  // shown empty; it still closes by itself
         picture_.reset();
     }
 }
@@ -236,8 +235,7 @@ QMRCEventNoticePopup::QMRCEventNoticePopup(swCWindow* parent, const QMRCNoticeLo
         std::unique_ptr<swCBitmap> track(new swCBitmap);
         track->LoadFilePart(path.c_str(), kGaugeRect.left, kGaugeRect.top, kGaugeRect.right, kGaugeRect.bottom, 0);
         gaugeTrack_ = std::move(track);
-    } catch (swCError* error) {
-        delete error;  // the gauge is left out
+    } catch (const swCError&) {  // the gauge is left out
     }
 }
 

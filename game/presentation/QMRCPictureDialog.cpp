@@ -29,9 +29,8 @@ QMRCPictureDialog::QMRCPictureDialog(int templateId, swCWindow* parent, const ch
             clean_->LoadFilePart(path.c_str(), 0, 0, width, height, 0);
         }
         canvas_ = std::move(canvas);
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         // Without its picture the window still works; it just shows nothing.
-        delete error;
         canvas_.reset();
         clean_.reset();
     }

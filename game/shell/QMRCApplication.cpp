@@ -60,8 +60,7 @@ void QMRCApplication::Run() {
     theApp.document = state;
     try {
         state->Initialize();
-    } catch (swCError* error) {
-        delete error;  // the loader that failed has shown its own message
+    } catch (const swCError&) {  // the loader that failed has shown its own message
         theApp.document = nullptr;
         // Nothing was played: the settings are not written back.
         CloseHandle(instanceMutex);
@@ -73,9 +72,8 @@ void QMRCApplication::Run() {
     // arrow; the game goes on.
     try {
         QMRCProductionBar::LoadArrowBitmap();
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
     }
 
     DWORD version = 0, platform = 0;
@@ -96,9 +94,8 @@ void QMRCApplication::Run() {
     }
     try {
         state->clashreelUnits->Load(0, *state);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
     }
     theApp.LoadAccelerators(MAKEINTRESOURCEA(IDR_ACCELERATORS));
 
@@ -114,9 +111,8 @@ void QMRCApplication::Run() {
     } else {
         try {
             theApp.Run();
-        } catch (swCError* error) {
-            error->Show(nullptr, nullptr);
-            delete error;
+        } catch (const swCError& error) {
+            error.Show(nullptr, nullptr);
         }
     }
     theApp.mainWindow = nullptr;

@@ -9,6 +9,7 @@ public:
     explicit QMRCMainInfoHost(QMRCMainWindow& main) : main_(main) {}
     QMRCGameState& State() override;
     swCWindow* MainWindow() override;
+    QMRCRememberedOptions& Remembered() override { return remembered_; }
     const QMRCBoardQueries& Board() const override;
     int TurnLimit() const override;
     bool BuildingIncomeOn() const override;
@@ -24,4 +25,7 @@ public:
 
 private:
     QMRCMainWindow& main_;
+    // The game's one remembered-options object; the main window, and so this host, lasts
+    // the whole run.
+    QMRCRememberedOptions remembered_;
 };

@@ -101,14 +101,12 @@ void QMRCMainSound::Load(swCWindow* owner) {
         for (int slot = SlotFirstEffect; slot <= SlotLastEffect; ++slot) {
             try {
                 list_->Add(WavePath(EffectFile(slot, buffer, sizeof buffer)).c_str(), slot);
-            } catch (swCError* error) {
-                delete error;  // a missing effect stays silent
+            } catch (const swCError&) {  // a missing effect stays silent
             }
         }
         list_->SetVolume(-1, seVolume);
-    } catch (swCError* error) {
-        error->Show(nullptr, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(nullptr, nullptr);
         if (music_) music_->Close();
         music_.reset();
         list_.reset();
@@ -151,16 +149,14 @@ void QMRCMainSound::PlayPath(const std::string& path, bool loop) {
             midi_.reset(new swCMCIDevice("sequencer", path.c_str()));
             midi_->Set(MCI_FORMAT_MILLISECONDS, nullptr);
             midi_->Play(notifyWindow_);  // MIDI plays once here
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {  // a missing or unplayable tune stays silent
             midi_.reset();
         }
     } else if (list_) {
         list_->Remove(SlotBgm);
         try {
             list_->Add(path.c_str(), SlotBgm);
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {  // a missing tune stays silent
             return;
         }
         const QMRCGameOptions* options = Options();
@@ -295,8 +291,7 @@ void QMRCMainSound::StartJingle() {
             list_->Add(path.c_str(), SlotJingle);
             list_->SetVolume(SlotJingle, options ? options->seVolume : 0);
             list_->Play(SlotJingle, 1);
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {  // a missing fanfare stays silent
         }
     }
 }

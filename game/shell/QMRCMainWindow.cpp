@@ -85,9 +85,8 @@ bool QMRCMainWindow::Create(bool restart) {
             }
         }
         UpdateWindow(hwnd);
-    } catch (swCError* error) {
-        error->Show(hwnd, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(hwnd, nullptr);
     }
     return hwnd != nullptr;
 }
@@ -128,9 +127,8 @@ void QMRCMainWindow::EnterGameScreen() {
     windows_.infoPanel = infoPanel ? infoPanel->hwnd : nullptr;
     try {
         mapWindow = CreateMapWindow(*this);
-    } catch (swCError* error) {
-        error->Show(hwnd, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        error.Show(hwnd, nullptr);
         mapWindow = nullptr;
     }
     windows_.mapWindow = mapWindow ? mapWindow->hwnd : nullptr;

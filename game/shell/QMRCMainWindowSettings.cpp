@@ -40,9 +40,8 @@ void QMRCMainWindow::OpenEnvironmentSettings() {
         try {
             QMRCCustomColorDialog colours(settings ? settings : this, *state_.customColors);
             return colours.ShowModal() && colours.result == 1;
-        } catch (swCError* error) {  // a sample picture that cannot be read
-            error->Show(hwnd, nullptr);
-            delete error;
+        } catch (const swCError& error) {  // a sample picture that cannot be read
+            error.Show(hwnd, nullptr);
             return false;
         }
     };

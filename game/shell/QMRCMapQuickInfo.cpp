@@ -139,8 +139,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     swCBitmap background;
     try {
         background.LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        delete error;  // no picture, no quick information; the map goes on
+    } catch (const swCError&) {  // no picture, no quick information; the map goes on
         return;
     }
     const SIZE size = background.GetSize();

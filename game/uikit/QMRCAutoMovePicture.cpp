@@ -19,9 +19,8 @@ std::unique_ptr<swCBitmap> LoadPicture(HWND reportTo) {
     std::unique_ptr<swCBitmap> picture(new swCBitmap);
     try {
         picture->LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        if (reportTo) error->Show(reportTo, nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        if (reportTo) error.Show(reportTo, nullptr);
         return nullptr;
     }
     return picture;

@@ -12,6 +12,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"
+#include "editor/shell/QMRMECRememberedOptions.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
@@ -31,7 +32,9 @@ public:
     void TroopsChanged() override { calls.push_back("troops"); }
     void CloseTroopList() override { calls.push_back("close"); }
     void ToggleTroopListOption() override { calls.push_back("option"); }
+    QMRCListSort& RememberedTroopSort() override { return remembered.troopList; }
     std::vector<std::string> calls;
+    QMRMECRememberedOptions remembered;
 };
 
 class EditorListsTest : public testing::Test {

@@ -16,8 +16,12 @@ public:
     HWND FrameWindow() const override { return nullptr; }
     void ShowMapCell(int col, int row) override { shown.push_back(std::to_string(col) + "," + std::to_string(row)); }
     void CloseLabelList(QMRMECLabelListKind) override { ++closes; }
+    QMRCListSort& RememberedLabelSort(QMRMECLabelListKind kind) override {
+        return kind == QMRMECLabelListKind::Terrain ? remembered.terrainLabels : remembered.troopLabels;
+    }
     std::vector<std::string> shown;
     int closes = 0;
+    QMRMECRememberedOptions remembered;
 };
 
 class LabelLists : public EditorListsTest {
@@ -89,6 +93,30 @@ TEST_F(LabelLists, OnlyTroopsWithAVictoryMarkOrTransportTargetAreListed) {
     EXPECT_EQ(expected[1], order.Entries().back()) << "the transport troop after the victory troops";
     order.Sort(kLabelColumnVictory, true);
     EXPECT_EQ(expected[1], order.Entries().front()) << "a second click turns the whole order";
+}
+
+// The sort lives in the frame that opened the list: another frame's list starts with the
+// first sort, and each of the two lists keeps its own.
+TEST_F(LabelLists, EachFrameRemembersItsOwnSorts) {
+    NoLabelHost first, second;
+    auto* sorted = new QMRMECLabelListWindow(first, *doc);
+    ASSERT_TRUE(sorted->Create());
+    sorted->SortBy(kLabelColumnText);
+    sorted->SortBy(kLabelColumnText);
+    ASSERT_TRUE(sorted->Order().Reversed());
+    DestroyWindow(sorted->hwnd);
+
+    auto* other = new QMRMECLabelListWindow(second, *doc);
+    ASSERT_TRUE(other->Create());
+    EXPECT_EQ(kLabelColumnSlot, other->Order().Column());
+    EXPECT_FALSE(other->Order().Reversed());
+    DestroyWindow(other->hwnd);
+
+    auto* troops = new QMRMECTroopLabelListWindow(first, *doc);
+    ASSERT_TRUE(troops->Create());
+    EXPECT_EQ(kLabelColumnIcon, troops->Order().Column());
+    EXPECT_FALSE(troops->Order().Reversed());
+    DestroyWindow(troops->hwnd);
 }
 
 TEST_F(LabelLists, TheWindowsShowTheirRowsAndReopenWithTheLastSort) {

@@ -69,7 +69,7 @@ TEST(HqGeometry, TheFrameStopsAtThePicturesEdge) {
 class HqWindowTest : public EditorMapTest {
 protected:
     QMRMECHqWindow* Open() {
-        auto* hq = new QMRMECHqWindow(parent->window.hwnd, map->hwnd, *doc);
+        auto* hq = new QMRMECHqWindow(parent->window.hwnd, map->hwnd, *doc, miniatureStyle);
         EXPECT_NE(hq->hwnd, nullptr);
         return hq;
     }
@@ -79,6 +79,7 @@ protected:
                 if (land->kind == kind) return i;
         return -1;
     }
+    int miniatureStyle = 0;  // the look the editor's frame remembers
 };
 
 TEST_F(HqWindowTest, RiversAndBuildingsTakeTheirOwnColours) {
@@ -151,7 +152,7 @@ TEST_F(HqWindowTest, ItsStyleOutlivesTheWindow) {
     QMRMECHqWindow* hq = Open();
     const COLORREF before = hq->PixelOfCell(0, 0);
     SendMessageA(hq->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECHqWindow::StyleMuted, BN_CLICKED), 0);
-    EXPECT_EQ(QMRMECHqWindow::Style(), 1);
+    EXPECT_EQ(miniatureStyle, 1);
     EXPECT_NE(hq->PixelOfCell(0, 0), before);
     EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleMuted, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleTerrain, BM_GETCHECK, 0, 0), BST_UNCHECKED);

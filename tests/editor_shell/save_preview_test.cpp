@@ -19,7 +19,8 @@ protected:
     HWND OpenPreview() {
         OPENFILENAMEA ofn = {};
         ofn.lStructSize = sizeof ofn;
-        ofn.lCustData = reinterpret_cast<LPARAM>(doc.get());
+        source.doc = doc.get();
+        ofn.lCustData = reinterpret_cast<LPARAM>(&source);
         preview = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSavePreviewTemplate), hwnd,
                                      reinterpret_cast<DLGPROC>(SavePreviewHook), reinterpret_cast<LPARAM>(&ofn));
         return preview;
@@ -35,6 +36,7 @@ protected:
     }
     std::vector<uint32_t> Picture() const { return SavePreviewPicture(preview); }
     HWND preview = nullptr;
+    QMRMECSavePreviewSource source;
 };
 
 TEST_F(SavePreviewTest, ShowsTheDocumentsMapAndItsFacts) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/swError.h"
@@ -8,16 +8,16 @@
 #include "support/temp_folder.h"
 
 namespace {
-// Runs the action and returns the file error it throws (null when none).
+// Runs the action and returns the file error it throws (none when none).
 template <typename Action>
-std::unique_ptr<swCError> FileErrorOf(Action action) {
+std::optional<swCError> FileErrorOf(Action action) {
     try {
         action();
-    } catch (swCError* error) {
-        EXPECT_NE(dynamic_cast<swCFileError*>(error), nullptr);
-        return std::unique_ptr<swCError>(error);
+    } catch (const swCError& error) {
+        EXPECT_NE(dynamic_cast<const swCFileError*>(&error), nullptr);
+        return error;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 class FileTest : public testing::Test {

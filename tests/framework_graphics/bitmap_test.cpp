@@ -56,9 +56,8 @@ void ExpectPicture(const swCBitmap& bitmap, const BmpPicture& p, int flags = 0) 
 int BitmapErrorCode(const std::string& path, swCBitmap& bitmap) {
     try {
         bitmap.LoadFile(path.c_str(), 0);
-    } catch (swCError* error) {
-        int code = dynamic_cast<swCBitmapError*>(error) ? error->Code() : -100;
-        delete error;
+    } catch (const swCError& error) {
+        int code = dynamic_cast<const swCBitmapError*>(&error) ? error.Code() : -100;
         return code;
     }
     return -1;
@@ -88,9 +87,8 @@ TEST(Bitmap, LoadsEveryDepthAndLayout) {
         swCBitmap bitmap;
         try {
             bitmap.LoadFile(Write(folder, "picture.bmp", MakeBmp(p)).c_str(), 0);
-        } catch (swCError* error) {
-            ADD_FAILURE() << "error code " << error->Code();
-            delete error;
+        } catch (const swCError& error) {
+            ADD_FAILURE() << "error code " << error.Code();
             continue;
         }
         ExpectPicture(bitmap, p);
@@ -189,9 +187,8 @@ TEST(Bitmap, ImageInMemoryMustHoldItsRows) {
         try {
             bitmap.LoadImage(image.data(), length, swCBitmap::NoColour, swCBitmap::NoColour);
             ADD_FAILURE() << "a short image loaded";
-        } catch (swCError* error) {
-            EXPECT_NE(dynamic_cast<swCBitmapError*>(error), nullptr);
-            delete error;
+        } catch (const swCError& error) {
+            EXPECT_NE(dynamic_cast<const swCBitmapError*>(&error), nullptr);
         }
     }
     EXPECT_EQ(bitmap.Handle(), nullptr);
@@ -251,10 +248,9 @@ TEST(Bitmap, MissingFileIsAFileError) {
     try {
         bitmap.LoadFile(folder.Path("absent.bmp").c_str(), 0);
         FAIL() << "no error";
-    } catch (swCError* error) {
-        EXPECT_NE(dynamic_cast<swCFileError*>(error), nullptr);
-        EXPECT_EQ(error->Code(), swCFileError::Open);
-        delete error;
+    } catch (const swCError& error) {
+        EXPECT_NE(dynamic_cast<const swCFileError*>(&error), nullptr);
+        EXPECT_EQ(error.Code(), swCFileError::Open);
     }
 }
 

@@ -24,9 +24,8 @@ Outcome Answer(swDirectDrawCall kind, std::vector<HRESULT> answers) {
                 return answer;
             },
             [&] { ++outcome.restores; });
-    } catch (swCError* error) {
-        outcome.errorCode = error->Code();
-        delete error;
+    } catch (const swCError& error) {
+        outcome.errorCode = error.Code();
     }
     return outcome;
 }

@@ -172,9 +172,8 @@ TEST_P(DrawingDevice, BadPictureAddsNoSurface) {
     try {
         device->LoadKeyedSurface(Write(folder, "cut.bmp", cut).c_str(), 3, kSpriteKey);
         ADD_FAILURE() << "a cut picture loaded";
-    } catch (swCError* error) {
-        EXPECT_NE(dynamic_cast<swCBitmapError*>(error), nullptr);
-        delete error;
+    } catch (const swCError& error) {
+        EXPECT_NE(dynamic_cast<const swCBitmapError*>(&error), nullptr);
     }
     EXPECT_EQ(device->FindSurface(3), -1);
 }

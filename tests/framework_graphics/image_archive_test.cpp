@@ -238,9 +238,8 @@ TEST(ImageArchive, DamagedArchivesAreRefused) {
         try {
             Entry(archive, 0);
             ADD_FAILURE() << "a damaged entry was read";
-        } catch (swCError* error) {
-            EXPECT_NE(dynamic_cast<swCFileError*>(error), nullptr);
-            delete error;
+        } catch (const swCError& error) {
+            EXPECT_NE(dynamic_cast<const swCFileError*>(&error), nullptr);
         }
     }
 }
@@ -250,8 +249,7 @@ TEST(ImageArchive, MissingArchiveIsAFileError) {
     try {
         swCFlinkArchive archive(folder.Path("absent.flk").c_str());
         FAIL() << "no error";
-    } catch (swCError* error) {
-        EXPECT_EQ(error->Code(), swCFileError::Open);
-        delete error;
+    } catch (const swCError& error) {
+        EXPECT_EQ(error.Code(), swCFileError::Open);
     }
 }

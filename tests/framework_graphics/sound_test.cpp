@@ -23,9 +23,8 @@ Bytes Chunk(const char* id, const Bytes& data) {
 int WaveErrorCode(const std::string& path) {
     try {
         swCWave wave(path.c_str());
-    } catch (swCError* error) {
-        int code = dynamic_cast<swCFileError*>(error) ? error->Code() : -100;
-        delete error;
+    } catch (const swCError& error) {
+        int code = dynamic_cast<const swCFileError*>(&error) ? error.Code() : -100;
         return code;
     }
     return -1;
@@ -53,9 +52,8 @@ TEST(Wave, FindsTheFormatAndTheSamples) {
             EXPECT_EQ(wave.GetFormatSize(), 16);
             ASSERT_EQ(wave.GetDataSize(), kSamples.size());
             EXPECT_EQ(Bytes(wave.GetData(), wave.GetData() + wave.GetDataSize()), kSamples);
-        } catch (swCError* error) {
-            ADD_FAILURE() << "error code " << error->Code();
-            delete error;
+        } catch (const swCError& error) {
+            ADD_FAILURE() << "error code " << error.Code();
         }
     }
 }
@@ -158,13 +156,12 @@ TEST(MCIDevice, OpenFailureNamesTheFile) {
         swCMCIDevice device("sequencer", missing.c_str());
         device.Close();
         FAIL() << "a missing file opened";
-    } catch (swCError* error) {
-        ASSERT_NE(dynamic_cast<swCMCIError*>(error), nullptr);
-        EXPECT_EQ(error->Code(), 0);
+    } catch (const swCError& error) {
+        ASSERT_NE(dynamic_cast<const swCMCIError*>(&error), nullptr);
+        EXPECT_EQ(error.Code(), 0);
         PromptAnswers answers;
         answers.Push(IDOK);
-        error->Show(nullptr, nullptr);
-        delete error;
+        error.Show(nullptr, nullptr);
         ASSERT_EQ(answers.Prompts().size(), 1u);
         EXPECT_EQ(answers.Prompts()[0].caption, missing);
         EXPECT_EQ(answers.Prompts()[0].text, "マルチメディアデバイスをオープンできませんでした");

@@ -50,9 +50,8 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y);
     do {                                                                                \
         try {                                                                           \
             statement;                                                                  \
-        } catch (swCError * swError) {                                                  \
-            ADD_FAILURE() << "framework error " << typeid(*swError).name() << " code " \
-                          << swError->Code();                                           \
-            delete swError;                                                             \
+        } catch (const swCError& swError) {                                             \
+            ADD_FAILURE() << "framework error " << typeid(swError).name() << " code "  \
+                          << swError.Code();                                            \
         }                                                                               \
     } while (0)

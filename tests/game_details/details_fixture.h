@@ -32,6 +32,7 @@ public:
     explicit TestInfoHost(QMRCGameState& state) : state_(state) {}
     QMRCGameState& State() override { return state_; }
     swCWindow* MainWindow() override { return nullptr; }
+    QMRCRememberedOptions& Remembered() override { return remembered; }
     const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
     void ShowTroop(int, int) override {}
@@ -47,6 +48,7 @@ public:
 
     int viewer = 0;
     std::vector<std::pair<UINT, WPARAM>> posted;
+    QMRCRememberedOptions remembered;
 
 private:
     QMRCGameState& state_;

@@ -35,8 +35,6 @@ class TroopPagingTest : public DetailsTest {
 protected:
     void SetUp() override {
         DetailsTest::SetUp();
-        TroopListSortColumn = TroopSortSerial;
-        TroopListSortDescending = false;
         ground = FindWeapon([](const WeaponRecord& w) { return w.GetAltitude() == 3; });
         ASSERT_GE(ground, 0);
         for (int i = 0; i < 4; ++i) {
@@ -47,6 +45,7 @@ protected:
         }
     }
     int ground = -1;
+    QMRCListSort listOrder{TroopSortSerial, false};
 };
 
 TEST_F(TroopPagingTest, OwnAndAlliedTroopsPageInListOrderSkippingTroopsOutOfPlay) {
@@ -67,18 +66,41 @@ TEST_F(TroopPagingTest, OwnAndAlliedTroopsPageInListOrderSkippingTroopsOutOfPlay
     for (const Case& c : cases) {
         state->GetCountry(0).allianceMask = c.allied ? 0x02 : 0;
         state->GetCountry(1).allianceMask = c.allied ? 0x01 : 0;
-        const QMRCNeighbours n = FindTroopNeighbours(*state, 0, c.index, c.viewer);
+        const QMRCNeighbours n = FindTroopNeighbours(*state, 0, c.index, c.viewer, listOrder);
         EXPECT_EQ(n.previous, c.previous) << "viewer " << c.viewer << " troop " << c.index << " allied " << c.allied;
         EXPECT_EQ(n.next, c.next) << "viewer " << c.viewer << " troop " << c.index << " allied " << c.allied;
     }
 }
 
 TEST_F(TroopPagingTest, PagingFollowsTheTroopListsSortOrder) {
-    TroopListSortColumn = TroopSortSerial;
-    TroopListSortDescending = true;
-    const QMRCNeighbours n = FindTroopNeighbours(*state, 0, 1, 0);
+    listOrder = QMRCListSort{TroopSortSerial, true};
+    const QMRCNeighbours n = FindTroopNeighbours(*state, 0, 1, 0, listOrder);
     EXPECT_EQ(n.previous, 2);
     EXPECT_EQ(n.next, 0);
+}
+
+// The troop list's order lasts as long as the host that opened it: the next list of the same
+// host, and the details paged from it, take it up; a list of another host starts afresh.
+TEST_F(TroopPagingTest, TheTroopListsOrderLastsAsLongAsItsHost) {
+    auto* first = new QMRCTroopListWindow(host);  // self-owned: deleted with its window
+    ASSERT_TRUE(first->Create());
+    first->SortBy(TroopSortSerial);  // the header already down: turned round
+    ASSERT_TRUE(first->Descending());
+    DestroyWindow(first->hwnd);
+
+    auto* again = new QMRCTroopListWindow(host);
+    ASSERT_TRUE(again->Create());
+    EXPECT_TRUE(again->Descending());
+    const QMRCNeighbours n = FindTroopNeighbours(*state, 0, 1, 0, host.Remembered().troopList);
+    EXPECT_EQ(n.previous, 2);
+    EXPECT_EQ(n.next, 0);
+    DestroyWindow(again->hwnd);
+
+    TestInfoHost other(*state);
+    auto* fresh = new QMRCTroopListWindow(other);
+    ASSERT_TRUE(fresh->Create());
+    EXPECT_FALSE(fresh->Descending());
+    DestroyWindow(fresh->hwnd);
 }
 
 TEST_F(TroopPagingTest, CargoRowsAreQuestionMarksForCountriesThatMayNotSeeThem) {

@@ -40,6 +40,7 @@ public:
     explicit RecordingHost(QMRCGameState& state) : state_(state), board_(state) {}
     QMRCGameState& State() override { return state_; }
     swCWindow* MainWindow() override { return nullptr; }
+    QMRCRememberedOptions& Remembered() override { return remembered; }
     const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
     void ShowTroop(int, int) override {}
@@ -60,6 +61,7 @@ public:
     int placements = 0;
     std::vector<int> placementRequests;
     bool mapTakesPlacement = true;
+    QMRCRememberedOptions remembered;
 
 private:
     QMRCGameState& state_;

@@ -13,7 +13,7 @@ public:
     void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) override {
         if (!armed || column != failColumn || row != failRow) return;
         view.DrawSheetCell(x, y, kSlotEffects, 0, 0);
-        throw new swCDirectDrawError(7);
+        throw swCDirectDrawError(7);
     }
     bool armed = false;
     int failColumn = 0, failRow = 0;
@@ -78,9 +78,8 @@ protected:
                 view->DrawHexAt(column, row);
                 break;
             }
-        } catch (swCError* error) {
+        } catch (const swCError&) {
             thrown = true;
-            delete error;
         }
         overlay.armed = false;
         EXPECT_TRUE(thrown) << "the overlay was never asked to draw the failing hex";

@@ -58,9 +58,8 @@ protected:
         view->SetHexPicturesEnabled(flattened);
         try {
             return FullPicture();
-        } catch (swCError* error) {
-            ADD_FAILURE() << "drawing failed with code " << error->Code() << (flattened ? " (flattened)" : " (layers)");
-            delete error;
+        } catch (const swCError& error) {
+            ADD_FAILURE() << "drawing failed with code " << error.Code() << (flattened ? " (flattened)" : " (layers)");
             return {};
         }
     }

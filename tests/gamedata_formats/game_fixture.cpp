@@ -14,8 +14,7 @@ std::vector<uint8_t> ReadGameFile(const std::string& relative) {
     std::vector<uint8_t> bytes;
     try {
         ReadWholeFile((GameFolder() + relative).c_str(), bytes);
-    } catch (swCError* e) {
-        delete e;
+    } catch (const swCError&) {
         ADD_FAILURE() << "cannot read " << relative;
     }
     return bytes;

@@ -241,8 +241,7 @@ TEST_F(ReaderMutations, Bitmaps) {
         try {
             picture.LoadFile(path.c_str(), 0);
             ++taken;
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {
             ++refused;
             ASSERT_EQ(held, picture.Handle()) << "variant " << i;
         }
@@ -269,8 +268,7 @@ TEST_F(ReaderMutations, Sounds) {
             ++taken;
             ASSERT_LE(static_cast<size_t>(wave.GetDataSize()), bad.size()) << "variant " << i;
             ASSERT_NE(nullptr, wave.GetFormat());
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {
             ++refused;
         }
         watch.End();
@@ -342,8 +340,7 @@ TEST_F(ReaderMutations, PictureArchives) {
                     }
                 }
                 ++taken;
-            } catch (swCError* error) {
-                delete error;
+            } catch (const swCError&) {
                 ++refused;
             }
             watch.End();

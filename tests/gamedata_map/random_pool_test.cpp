@@ -117,14 +117,13 @@ TEST_F(RandomPoolFile, TruncatedPoolFailsAndKeepsTheOldPool) {
     pool.Fill();
     const uint8_t first = pool.Bytes()[0];
     swCFile file(path_.c_str(), swCFile::ModeRead);
-    swCError* error = nullptr;
+    bool failed = false;
     try {
         pool.Load(file, 0);
-    } catch (swCError* e) {
-        error = e;
+    } catch (const swCError&) {
+        failed = true;
     }
-    ASSERT_NE(nullptr, error);
-    delete error;
+    ASSERT_TRUE(failed);
     EXPECT_TRUE(pool.IsValid());
     EXPECT_EQ(first, pool.Bytes()[0]);
 }

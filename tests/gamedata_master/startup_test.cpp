@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data_folder_fixture.h"
@@ -53,15 +54,14 @@ TEST(MissingMasterData, EachFileGivesItsMessageAndTheError) {
         prompts.Push(IDOK);
         QMRCGameState state;
         CurrentGameState current(state, folder.Path());
-        swCError* thrown = nullptr;
+        std::optional<int> thrownCode;
         try {
             state.Initialize();
-        } catch (swCError* error) {
-            thrown = error;
+        } catch (const swCError& error) {
+            thrownCode = error.Code();
         }
-        ASSERT_NE(thrown, nullptr) << c.missing;
-        EXPECT_EQ(thrown->Code(), 0);
-        delete thrown;
+        ASSERT_TRUE(thrownCode.has_value()) << c.missing;
+        EXPECT_EQ(*thrownCode, 0);
         ASSERT_EQ(prompts.Prompts().size(), 1u) << c.missing;
         EXPECT_EQ(prompts.Prompts()[0].text, c.message);
         EXPECT_EQ(prompts.Prompts()[0].caption, "警告");
@@ -81,8 +81,8 @@ TEST(MissingMasterData, FailedStartDoesNotOverwriteTheOptions) {
         CurrentGameState current(state, folder.Path());
         try {
             state.Initialize();
-        } catch (swCError* error) {
-            delete error;
+        } catch (const swCError&) {
+            // expected: the start fails on the missing file; what matters is the settings
         }
     }
     EXPECT_EQ(swCSettings("SleepTime").ReadInt(0), 777);
@@ -101,10 +101,9 @@ TEST(MissingMasterData, AMissingSharedPictureEndsStartUpWithAFileError) {
     try {
         state.Initialize();
         ADD_FAILURE() << "start-up went on without hq2.bmp";
-    } catch (swCError* error) {
-        EXPECT_EQ(error->Code(), swCFileError::Open);
-        EXPECT_EQ(std::string(error->Caption()), folder.Path() + "bmp\\hq2.bmp");
-        delete error;
+    } catch (const swCError& error) {
+        EXPECT_EQ(error.Code(), swCFileError::Open);
+        EXPECT_EQ(std::string(error.Caption()), folder.Path() + "bmp\\hq2.bmp");
     }
     // The pictures before it were loaded, and nothing after it.
     EXPECT_TRUE(state.sharedBitmaps[QMRCGameState::OverviewColours2] == nullptr);

@@ -22,9 +22,8 @@ bool Save(const std::string& folder, const std::string& name, const std::vector<
     try {
         WriteWholeFile(path.c_str(), image.data(), image.size());
         return true;
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         std::fprintf(stderr, "mapbuilder: cannot write %s\n", path.c_str());
-        delete error;
         return false;
     }
 }
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
             std::vector<uint8_t> image;
             try {
                 image = CampaignFileWriter(built.campaign).BuildImage();
-            } catch (swCError* e) {
-                delete e;
+            } catch (const swCError&) {
                 std::fprintf(stderr, "mapbuilder: cannot read the maps of %s\n", source.c_str());
                 return 1;
             }

@@ -76,9 +76,8 @@ void QMRCGameThread::Run() {
             host_.Windows().AnnounceGameStarted();
             leaveLoop_ = false;
         }
-    } catch (swCError* error) {
+    } catch (const swCError&) {
         // Already reported where it was raised; the game cannot go on.
-        delete error;
     }
     host_.Windows().ReportGameThreadEnded();
 }
