@@ -15,6 +15,7 @@
 #include "gamedata/ProductionTypeRecord.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/RuleRecord.h"
+#include "gamedata/TroopRef.h"
 #include "gamedata/ScenarioFileFormat.h"
 #include "gamedata/TroopRecord.h"
 
@@ -24,12 +25,6 @@ struct ScenarioFileSources;
 struct LandRecord;
 struct WeaponRecord;
 
-// A troop of the document: side 0-8 and its slot in that side's table.
-struct TroopRef {
-    int side;
-    int slot;
-};
-inline bool operator==(const TroopRef& a, const TroopRef& b) { return a.side == b.side && a.slot == b.slot; }
 
 #pragma pack(push, 1)
 // The editor's index of labels and troops per cell (derived, never stored).

@@ -63,7 +63,7 @@ void QMRMECDocument::BuildAutoMoveRange() {
     autoMoveWaypoints_.clear();
     autoMoveRange_ = std::make_shared<QMRMECAutoMoveRange>(*this);
     const TroopRef first = autoMoveSelection_.front();
-    if (!autoMoveRange_->InitForTroop(first.side, first.slot)) {
+    if (!autoMoveRange_->InitForTroop(first.code, first.index)) {
         autoMoveRange_.reset();
         return;
     }
@@ -73,7 +73,7 @@ void QMRMECDocument::BuildAutoMoveRange() {
 
 void QMRMECDocument::RecomputeAutoMoveRange(int spent) {
     if (!autoMoveRange_) return;
-    const TroopRecord* first = Troop(autoMoveSelection_.front().side, autoMoveSelection_.front().slot);
+    const TroopRecord* first = Troop(autoMoveSelection_.front().code, autoMoveSelection_.front().index);
     const int budget = first ? first->fuel : 0;
     const int points = budget - spent < 0 ? -1 : budget - spent;
     ClearCellMarks(kMarkAutoMoveRange);
@@ -89,10 +89,10 @@ void QMRMECDocument::RecomputeAutoMoveRange(int spent) {
 void QMRMECDocument::MarkStoredAutoMoveRoute() {
     if (autoMoveSelection_.empty()) return;
     const TroopRef first = autoMoveSelection_.front();
-    const TroopRecord* t = Troop(first.side, first.slot);
+    const TroopRecord* t = Troop(first.code, first.index);
     if (!t || t->autoMove != 1) return;
     QMRMECAutoMoveRange range(*this);
-    if (!range.InitForTroop(first.side, first.slot)) return;
+    if (!range.InitForTroop(first.code, first.index)) return;
     const int legs = std::min<int>(t->waypointCount, kWaypointPairs);
     HexPos start{t->column, t->row};
     std::vector<HexPos> path;
@@ -149,7 +149,7 @@ void QMRMECDocument::RemoveLastWaypoint() {
     for (size_t i = cut; i < autoMoveRoute_.size(); ++i)
         ClearCellMark(autoMoveRoute_[i].column, autoMoveRoute_[i].row, kMarkAutoMoveRoute);
     autoMoveRoute_.resize(cut);
-    const TroopRecord* first = Troop(autoMoveSelection_.front().side, autoMoveSelection_.front().slot);
+    const TroopRecord* first = Troop(autoMoveSelection_.front().code, autoMoveSelection_.front().index);
     if (first) {
         if (n == 1) ClearCellMark(first->column, first->row, kMarkAutoMoveRoute);
         else SetCellMark(first->column, first->row, kMarkAutoMoveRoute);
@@ -173,7 +173,7 @@ void QMRMECDocument::ClearRoutePreview() { ClearCellMarks(kMarkStoredLegEnd | kM
 void QMRMECDocument::ApplyAutoMoveRoute(bool toTroop, int a, int b) {
     if (autoMoveSelection_.empty()) return;
     const TroopRef first = autoMoveSelection_.front();
-    const TroopRecord* lead = Troop(first.side, first.slot);
+    const TroopRecord* lead = Troop(first.code, first.index);
     if (!lead) return;
     HexPos destination{lead->column, lead->row};
     if (!autoMoveWaypoints_.empty()) destination = HexPos{autoMoveWaypoints_.back().column, autoMoveWaypoints_.back().row};
@@ -181,9 +181,9 @@ void QMRMECDocument::ApplyAutoMoveRoute(bool toTroop, int a, int b) {
     BeginUndoGroup();
     for (size_t k = 0; k < autoMoveSelection_.size(); ++k) {
         const TroopRef ref = autoMoveSelection_[k];
-        TroopRecord* t = Troop(ref.side, ref.slot);
+        TroopRecord* t = Troop(ref.code, ref.index);
         if (!t) continue;
-        PushUndoTroop(ref.side, ref.slot);
+        PushUndoTroop(ref.code, ref.index);
         t->ClearAutoMove();
         for (size_t w = 0; w < pairs; ++w) {
             t->waypoints[2 * w] = static_cast<uint8_t>(autoMoveWaypoints_[w].column);
@@ -194,7 +194,7 @@ void QMRMECDocument::ApplyAutoMoveRoute(bool toTroop, int a, int b) {
         t->autoTargetColumn = static_cast<uint16_t>(toTroop ? a : destination.column);
         t->autoTargetRow = static_cast<uint16_t>(toTroop ? b : destination.row);
         t->autoMove = 1;
-        t->followValue = static_cast<uint16_t>(k == 0 ? 0 : first.side + kFollowerBase);
+        t->followValue = static_cast<uint16_t>(k == 0 ? 0 : first.code + kFollowerBase);
         MarkRedraw(t->column, t->row);
     }
     troopsChanged = 1;

@@ -181,19 +181,19 @@ void QMRMECDocument::CheckCargo(int side, int slot, std::vector<uint32_t>* repor
     bool overloaded = false;
     int entry = 0;
     for (const TroopRef& r : aboard) {
-        TroopRecord& cargo = troopTables[r.side][r.slot];
+        TroopRecord& cargo = troopTables[r.code][r.index];
         const WeaponRecord* w = Weapon(cargo.weaponId);
         const bool fits = w && CanCarryWeapon(*carrier, cargo.weaponId);
         if (!fits && !report) {
-            DeleteTroopTree(r.side, r.slot);
+            DeleteTroopTree(r.code, r.index);
             importDroppedTroops = 1;
             continue;
         }
         const int capacity = w ? GetFreeCarryCapacity(side, slot, w->carriedBy) : 0;
-        if (r.side == kCivilians)
-            carrier->SetNeutralCargo(entry++, r.slot);
+        if (r.code == kCivilians)
+            carrier->SetNeutralCargo(entry++, r.index);
         else
-            carrier->SetCargo(entry++, r.slot);
+            carrier->SetCargo(entry++, r.index);
         cargo.flags |= TroopRecord::kCarried;
         cargo.carrierSide = static_cast<uint8_t>(side + 1);
         cargo.carrierRef = static_cast<uint16_t>(slot + 1);
@@ -261,7 +261,7 @@ void QMRMECDocument::RepairCarryAndStorage(std::vector<uint32_t>* report) {
             if (report) {
                 report->push_back(static_cast<uint32_t>(250 | (col << 16) | (row << 24)));
             } else {
-                for (size_t i = capacity; i < stored.size(); ++i) DeleteTroopTree(stored[i].side, stored[i].slot);
+                for (size_t i = capacity; i < stored.size(); ++i) DeleteTroopTree(stored[i].code, stored[i].index);
                 importDroppedTroops = 1;
             }
         }

@@ -128,7 +128,7 @@ bool QMRMECDocument::IsCellSlotOccupied(int col, int row, int slot) const {
 
 bool QMRMECDocument::IsCellSlotTroop(int col, int row, int slot, int side, int troop) const {
     TroopRef ref;
-    return GetCellTroopRef(col, row, slot, ref) && ref.side == side && ref.slot == troop;
+    return GetCellTroopRef(col, row, slot, ref) && ref.code == side && ref.index == troop;
 }
 
 bool QMRMECDocument::HasStoredTroopsAt(int col, int row) const {
@@ -318,8 +318,8 @@ void QMRMECDocument::MoveTroop(int side, int slot, int col, int row, bool stored
         TroopRef r = stack.back();
         stack.pop_back();
         for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
-            int cargoSide = r.side;
-            const int index = troopTables[r.side][r.slot].GetCargo(e, cargoSide);
+            int cargoSide = r.code;
+            const int index = troopTables[r.code][r.index].GetCargo(e, cargoSide);
             if (index && TroopExists(cargoSide, index - 1)) {
                 PushUndoTroop(cargoSide, index - 1);
                 stack.push_back({cargoSide, index - 1});

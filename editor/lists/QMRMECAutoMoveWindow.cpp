@@ -79,7 +79,7 @@ void QMRMECAutoMoveWindow::DrawSelection() {
     std::string name;
     if (count > 0) {
         const TroopRef first = doc_.GetAutoMoveTroop(0);
-        if (const TroopRecord* t = doc_.Troop(first.side, first.slot)) name.assign(t->name, strnlen(t->name, sizeof t->name));
+        if (const TroopRecord* t = doc_.Troop(first.code, first.index)) name.assign(t->name, strnlen(t->name, sizeof t->name));
     }
     picture_->Draw(name, count, doc_.Master().fonts[kFont12], hwnd);
 }

@@ -11,7 +11,7 @@ namespace {
 const int kMaxWaypoints = 9;
 const int kChoiceAutoMoveTroop = 3, kChoiceRouteEnd = 4;
 
-uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | (static_cast<uint32_t>(t.slot) << 16); }
+uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.code) | (static_cast<uint32_t>(t.index) << 16); }
 }  // namespace
 
 void QMRMECMapWindow::OnAutoMoveClick(int col, int row) {
@@ -20,7 +20,7 @@ void QMRMECMapWindow::OnAutoMoveClick(int col, int row) {
         const TroopRef first = doc_.GetAutoMoveTroop(0);
         std::vector<uint32_t> candidates;
         for (const TroopRef& t : doc_.CollectCellTroops(col, row)) {
-            if (first.side >= 0 && (t.side != first.side || doc_.IsAutoMoveTroop(t.side, t.slot))) continue;
+            if (first.code >= 0 && (t.code != first.code || doc_.IsAutoMoveTroop(t.code, t.index))) continue;
             candidates.push_back(TroopEntry(t));
         }
         if (candidates.empty()) return;
@@ -43,7 +43,7 @@ void QMRMECMapWindow::OnAutoMoveClick(int col, int row) {
     if (route.empty()) {
         doc_.ClearRoutePreview();
         const TroopRef first = doc_.GetAutoMoveTroop(0);
-        const TroopRecord* lead = doc_.Troop(first.side, first.slot);
+        const TroopRecord* lead = doc_.Troop(first.code, first.index);
         ends = lead && lead->column == col && lead->row == row;
     } else {
         ends = route.back().column == col && route.back().row == row;
@@ -51,7 +51,7 @@ void QMRMECMapWindow::OnAutoMoveClick(int col, int row) {
     if (ends) {
         std::vector<uint32_t> candidates;
         for (const TroopRef& t : doc_.CollectCellTroops(col, row))
-            if (!doc_.IsAutoMoveTroop(t.side, t.slot)) candidates.push_back(TroopEntry(t));
+            if (!doc_.IsAutoMoveTroop(t.code, t.index)) candidates.push_back(TroopEntry(t));
         if (candidates.empty()) {
             FinishAutoMoveRoute(false, 0, 0);
             return;

@@ -25,7 +25,7 @@ enum PopupCommand {
     kCmdClearAutoMove = 40308, kCmdDetail = 40302, kCmdArmChange = 40303,
 };
 
-uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.side) | (static_cast<uint32_t>(t.slot) << 16); }
+uint32_t TroopEntry(const TroopRef& t) { return static_cast<uint32_t>(t.code) | (static_cast<uint32_t>(t.index) << 16); }
 uint32_t BuildingEntry(int col, int row) {
     return QMRMECChoiceBuilding | (static_cast<uint32_t>(col & 0xFF) << 16) | (static_cast<uint32_t>(row & 0xFF) << 24);
 }
@@ -75,9 +75,9 @@ void QMRMECMapWindow::OnTroopClick(int col, int row) {
         if (doc_.CanPlaceWeapon(col, row, tool.weaponId)) candidates.push_back(QMRMECChoicePlaceHere);
         // Carriers of the tool's side in the cell that can take the new troop aboard.
         for (const TroopRef& t : troops) {
-            const TroopRecord* carrier = doc_.Troop(t.side, t.slot);
-            if (t.side == tool.side && carrier && doc_.CanCarryWeapon(*carrier, tool.weaponId))
-                candidates.push_back(QMRMECChoiceLoadHere | (static_cast<uint32_t>(t.slot) << 16));
+            const TroopRecord* carrier = doc_.Troop(t.code, t.index);
+            if (t.code == tool.side && carrier && doc_.CanCarryWeapon(*carrier, tool.weaponId))
+                candidates.push_back(QMRMECChoiceLoadHere | (static_cast<uint32_t>(t.index) << 16));
         }
         bool choosable = false;
         for (uint32_t entry : candidates) choosable = choosable || Reachable(doc_, entry, QMRMECChoiceModePlace);
@@ -101,7 +101,7 @@ void QMRMECMapWindow::OnTroopClick(int col, int row) {
     if (candidates.empty()) return;
     const int choiceMode = tool.troopTool == 1 ? kChoiceMove : kChoiceDelete;
     if (!building && troops.size() == 1) {
-        const TroopRecord* t = doc_.Troop(troops[0].side, troops[0].slot);
+        const TroopRecord* t = doc_.Troop(troops[0].code, troops[0].index);
         if (t && !(t->flags & TroopRecord::kCarries)) {
             choiceCol_ = col, choiceRow_ = row, choiceMode_ = choiceMode;
             PlaceTroopAtCell(TroopEntry(troops[0]));

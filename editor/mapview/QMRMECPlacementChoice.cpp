@@ -280,7 +280,7 @@ std::vector<uint32_t> ExpandChoice(const QMRMECDocument& doc, uint32_t entry, in
     std::vector<uint32_t> below;
     if (Low(entry) == QMRMECChoiceBuilding) {
         const int col = static_cast<int>(High(entry) & 0xFF), row = static_cast<int>(High(entry) >> 8);
-        for (const TroopRef& t : doc.CollectStoredTroops(col, row)) below.push_back(TroopEntry(t.side, t.slot));
+        for (const TroopRef& t : doc.CollectStoredTroops(col, row)) below.push_back(TroopEntry(t.code, t.index));
         const bool storeHere =
             mode == QMRMECChoiceModeMoveTarget ||
             (mode == QMRMECChoiceModePlace && doc.RuleOn(RuleSwitchId::Storage) &&

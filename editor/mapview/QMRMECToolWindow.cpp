@@ -324,13 +324,13 @@ void QMRMECToolWindow::DescribeHex(int col, int row) {
         const LandRecord* land = doc_.Land(cell->land);
         SetDlgItemTextA(hwnd, HexLandName, land ? Name(land->name, sizeof land->name).c_str() : "");
         for (const TroopRef& ref : doc_.CollectCellTroops(col, row)) {
-            const TroopRecord* troop = doc_.Troop(ref.side, ref.slot);
+            const TroopRecord* troop = doc_.Troop(ref.code, ref.index);
             const WeaponRecord* weapon = troop ? doc_.Weapon(troop->weaponId) : nullptr;
             if (!weapon) continue;
             const int layer = weapon->GetAltitude();
             if (layer < 0 || layer >= kTroopRows) continue;
-            rowSide_[layer] = ref.side, rowSlot_[layer] = ref.slot;
-            if (rowPreviews_[layer]) rowPreviews_[layer]->SetWeapon(ref.side, troop->weaponId);
+            rowSide_[layer] = ref.code, rowSlot_[layer] = ref.index;
+            if (rowPreviews_[layer]) rowPreviews_[layer]->SetWeapon(ref.code, troop->weaponId);
             SetDlgItemTextA(hwnd, FirstTroopName + layer, Name(troop->name, sizeof troop->name).c_str());
         }
     }

@@ -34,7 +34,7 @@ void QMRMECEditorRuleOwner::ReseatTroops(QMRMECDocument& doc, bool on) {
         for (int row = 0; row < doc.Height(); ++row)
             for (int col = 0; col < doc.Width(); ++col) {
                 const std::vector<TroopRef> troops = doc.CollectCellTroops(col, row);
-                for (size_t k = 1; k < troops.size(); ++k) doc.DeleteTroopTree(troops[k].side, troops[k].slot);
+                for (size_t k = 1; k < troops.size(); ++k) doc.DeleteTroopTree(troops[k].code, troops[k].index);
             }
         // The reinforcements of the shown turn are treated the same way while they are shown.
         if (doc.tool.placementMode == kPlaceReinforcement) {
@@ -52,7 +52,7 @@ void QMRMECEditorRuleOwner::ReseatTroops(QMRMECDocument& doc, bool on) {
                         first[cell] = {side, slot};
                         continue;
                     }
-                    const TroopRecord& held = doc.troopTables[found->second.side][found->second.slot];
+                    const TroopRecord& held = doc.troopTables[found->second.code][found->second.index];
                     if (doc.AltitudeSlot(t.weaponId) < doc.AltitudeSlot(held.weaponId)) {
                         extra.push_back(found->second);
                         found->second = {side, slot};
@@ -60,7 +60,7 @@ void QMRMECEditorRuleOwner::ReseatTroops(QMRMECDocument& doc, bool on) {
                         extra.push_back({side, slot});
                     }
                 }
-            for (const TroopRef& ref : extra) doc.DeleteTroopTree(ref.side, ref.slot);
+            for (const TroopRef& ref : extra) doc.DeleteTroopTree(ref.code, ref.index);
         }
     }
     doc.rules.Set(RuleSwitchId::Stacking, on ? 1 : 0);

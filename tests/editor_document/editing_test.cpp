@@ -126,8 +126,8 @@ TEST_F(DocumentTest, EveryEditUndoesAndRedoes) {
          [&] {
              TroopRef ref;
              ASSERT_TRUE(doc->GetCellTroopRef(5, 5, 0, ref));
-             EXPECT_EQ(0, ref.side);
-             EXPECT_EQ(tank, ref.slot);
+             EXPECT_EQ(0, ref.code);
+             EXPECT_EQ(tank, ref.index);
          }},
         {"moving a troop",
          [&] { tank = Place(5, 5, 0, kTank); },

@@ -23,8 +23,8 @@ TEST_F(EditorMapTest, ThePlaceToolPlacesTheToolTroopThroughTheDocument) {
     Release();
     const std::vector<TroopRef> troops = doc->CollectCellTroops(8, 6);
     ASSERT_EQ(troops.size(), 1u);
-    EXPECT_EQ(troops[0].side, 1);
-    EXPECT_EQ(doc->Troop(1, troops[0].slot)->weaponId, kTank);
+    EXPECT_EQ(troops[0].code, 1);
+    EXPECT_EQ(doc->Troop(1, troops[0].index)->weaponId, kTank);
     EXPECT_EQ(doc->changesSaved, 0);
     EXPECT_EQ(prompts.Prompts().size(), 0u);
     doc->Undo();

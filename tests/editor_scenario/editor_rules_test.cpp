@@ -52,8 +52,8 @@ TEST_F(EditorRulesTest, StackingOffKeepsTheFirstTroopOfEachCellAfterAsking) {
     EXPECT_EQ(Count(), 2);
     TroopRef kept;
     ASSERT_TRUE(doc->GetCellTroopRef(4, 4, 0, kept));
-    EXPECT_TRUE(doc->TroopExists(kept.side, kept.slot));
-    EXPECT_EQ(doc->Troop(kept.side, kept.slot)->weaponId, keptWeapon);
+    EXPECT_TRUE(doc->TroopExists(kept.code, kept.index));
+    EXPECT_EQ(doc->Troop(kept.code, kept.index)->weaponId, keptWeapon);
     EXPECT_TRUE(doc->GetCellTroopRef(7, 7, 0, kept));
 
     // Back on: each troop goes to its altitude's slot; nothing is asked.

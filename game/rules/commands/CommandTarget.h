@@ -4,15 +4,7 @@
 #pragma once
 #include "game/rules/commands/CommandKind.h"
 #include "gamedata/HexGeometry.h"
-
-// A troop as a combat side names it: a country code 0-8 (or 100 + country for a missile, or
-// the ground-point code 250 whose index is row * 256 + column) and its index.
-struct TroopRef {
-    int code = -1;
-    int index = -1;
-};
-
-inline bool operator==(const TroopRef& a, const TroopRef& b) { return a.code == b.code && a.index == b.index; }
+#include "gamedata/TroopRef.h"
 
 struct CommandTarget {
     HexPos hex{-1, -1};      // the hex worked on: destroyed, repaired, split onto, fired at, cleared
