@@ -27,7 +27,6 @@ struct OptionEntry {
 // Bounds of integer options: volumes in hundredths of a decibel, from silent to full; the
 // computer player's pause in milliseconds and its steps between pauses; the quick-information
 // delay in tens of milliseconds; a history column's width in pixels.
-const int kSilentVolume = -10000;
 const int kLongestPause = 1000;
 const int kLongestQuickInfoDelay = 999;
 const int kWidestColumn = 2000;

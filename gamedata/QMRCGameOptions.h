@@ -3,6 +3,9 @@
 #pragma once
 #include <string>
 
+// A volume in hundredths of a decibel: this one is silence (full volume is 0).
+const int kSilentVolume = -10000;
+
 struct QMRCGameOptions {
     std::string newGamePath;
     std::string saveGamePath;

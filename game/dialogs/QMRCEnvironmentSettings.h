@@ -21,6 +21,6 @@ const EnvironmentPair* EnvironmentPairs(int& count);
 
 // The music and effect volumes (hundredths of a decibel, 0 loudest, -10000 silent) on the
 // trackbars' 0..3000 scale: position p is p - 3000, and 0 is silence.
-const int kVolumeTrackMax = 3000, kSilentVolume = -10000;
+const int kVolumeTrackMax = 3000;
 int VolumeOfTrackPosition(int position);
 int TrackPositionOfVolume(int volume);

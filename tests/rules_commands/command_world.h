@@ -139,6 +139,9 @@ public:
     void AddMineRemoval(int, int, int column, int row, bool) override {
         Note("mine removed " + std::to_string(column) + "," + std::to_string(row));
     }
+    void AddSeaMineSweep(int, int, int column, int row, bool) override {
+        Note("sea mines swept " + std::to_string(column) + "," + std::to_string(row));
+    }
     QMRCDetectionLayers detection{10, 10};
     const QMRCDetectionLayers* GetDetectionLayers() const override { return &detection; }
     void PaintSearchedHex(int c, int column, int row) override {

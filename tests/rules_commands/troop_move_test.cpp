@@ -278,6 +278,31 @@ TEST_F(TroopMove, CommandsInPlace) {
     EXPECT_TRUE(w->game.Shown("event 17 0:0 0"));
 }
 
+// A land mine cleared and a sea mine swept are two entries of the history: a sweep written as
+// a land-mine removal would show the wrong event in the history window.
+TEST_F(TroopMove, ClearedMinesGoIntoTheHistoryByTheirKind) {
+    struct Case {
+        const char* name;
+        CommandKind command;
+        uint8_t mine;
+        const char* entry;
+        const char* notEntry;
+    } cases[] = {
+        {"land mine", kCommandClearMines, MapCellRecord::kLandMine, "mine removed 2,1", "sea mines swept 2,1"},
+        {"sea mine", kCommandSweepMines, MapCellRecord::kSeaMine, "sea mines swept 2,1", "mine removed 2,1"},
+    };
+    for (const Case& c : cases) {
+        w = MakeWorld();
+        const int t = w->Add(0, kTank, 1, 1);
+        w->Cell(2, 1).mineKind = c.mine;
+        w->Cell(2, 1).mineCount = 2;
+        w->Walk(0, t, {}, c.command, CommandTarget::AtHex(HexPos{2, 1}));
+        EXPECT_EQ(MapCellRecord::kNoMine, w->Cell(2, 1).mineKind) << c.name;
+        EXPECT_TRUE(w->game.Shown(c.entry)) << c.name;
+        EXPECT_FALSE(w->game.Shown(c.notEntry)) << c.name;
+    }
+}
+
 TEST_F(TroopMove, CrossingIntoAPactPartnersLandBreaksThePact) {
     w->game.Pact(0, 2);
     for (int r = 0; r < 10; ++r) {

@@ -183,6 +183,9 @@ public:
     virtual void AddMineRemoval(int country, int index, int column, int row, bool confirmed) {
         (void)country, (void)index, (void)column, (void)row, (void)confirmed;
     }
+    virtual void AddSeaMineSweep(int country, int index, int column, int row, bool confirmed) {
+        (void)country, (void)index, (void)column, (void)row, (void)confirmed;
+    }
 
     // ---- Windows and the game's progress ----------------------------------------------
     // Every display, dialog, notice and effect goes through the window services.

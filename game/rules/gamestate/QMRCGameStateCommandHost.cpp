@@ -356,6 +356,10 @@ void QMRCGameStateCommandHost::AddMineRemoval(int country, int index, int column
     state_.loadedGame.history.AddMineRemoval(country, index, column, row, confirmed);
 }
 
+void QMRCGameStateCommandHost::AddSeaMineSweep(int country, int index, int column, int row, bool confirmed) {
+    state_.loadedGame.history.AddSeaMineSweep(country, index, column, row, confirmed);
+}
+
 // ---- Windows and the game's progress -------------------------------------------------------------
 
 QMRCWindowServices& QMRCGameStateCommandHost::Windows() { return ask_ ? ask_->Windows() : headless_; }

@@ -91,6 +91,7 @@ public:
                           int landType) override;
     void AddMissileLaunch(int country, int index, int column, int row, int slot) override;
     void AddMineRemoval(int country, int index, int column, int row, bool confirmed) override;
+    void AddSeaMineSweep(int country, int index, int column, int row, bool confirmed) override;
 
     // ---- Windows and the game's progress ----
     QMRCWindowServices& Windows() override;

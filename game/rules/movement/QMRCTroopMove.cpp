@@ -685,7 +685,10 @@ void QMRCTroopMove::DoClearMines(int column, int row, int mineKind) {
                              code, index);
         host.Windows().BringMainWindowToFront();
     }
-    host.AddMineRemoval(code, index, column, row, cleared);
+    if (mineKind == MapCellRecord::kSeaMine)
+        host.AddSeaMineSweep(code, index, column, row, cleared);
+    else
+        host.AddMineRemoval(code, index, column, row, cleared);
     values_.Troops().GainExperienceBase(code, index);
     LeaveContainer(*troop, HexPos{troop->column, troop->row}, true);
     WriteHexSlot(code, index);
