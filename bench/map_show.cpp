@@ -23,7 +23,7 @@
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     const bool zones = argc > 2 && std::strcmp(argv[2], "zones") == 0;
     const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
     swCSettings("SimpleMode").WriteInt(0);
-    QMRCGameState* state = new QMRCGameState;
+    QMRCPlayState* state = new QMRCPlayState;
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();

@@ -214,6 +214,15 @@ bool QMRCGameState::CanUserActNow() const {
     return CanUserAct() && !attackRunning;
 }
 
+void QMRCGameState::RequestPause() { pauseRequested = true; }
+
+bool QMRCGameState::IsPauseRequested() const { return gameRunning && pauseRequested; }
+
+void QMRCGameState::ReleasePause(int answer) {
+    pauseRequested = false;
+    pause.Release(answer);
+}
+
 void QMRCGameState::LoadSharedBitmaps() {
     static const struct {
         SharedBitmap slot;

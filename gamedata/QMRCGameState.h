@@ -37,12 +37,6 @@ class swCBitmap;
 class swCEvent;
 class swCThread;
 class QMRCCustomColorTable;
-class QMRCGameStateThreadHost;
-struct SupplyRequest;
-struct TurnStatsRecord;
-enum CommandKind : int;
-struct CommandTarget;
-enum QMRCQuickInfoMode : int;
 
 
 class QMRCGameState : public swCDocument, public QMRCWeaponTables, public QMRCBoardQueries {
@@ -179,6 +173,11 @@ public:
     bool IsGameThreadDone() const;
     bool CanUserAct() const;
     bool CanUserActNow() const;
+    // The interrupt of a computer turn: a window asks, the computer player waits between its
+    // actions for the answer, a window answers.
+    void RequestPause();
+    bool IsPauseRequested() const;  // only while the game runs
+    void ReleasePause(int answer);
 
     QMRCCustomColorTable* GetCustomColors() { return customColors; }
 
@@ -196,6 +195,7 @@ public:
     const TroopRecord* GetTroop(int side, int index) const override;
     bool GetHexTroop(HexPos hex, int slot, HexStackEntry& entry) const override;
     int GetHexBuildingIndex(HexPos hex) const override;
+    bool HexHasSpecialLand(int column, int row) const;  // river sides
 
     // ---- Members ----------------------------------------------------------------------
     uint8_t simpleMode = 0;
@@ -285,6 +285,7 @@ public:
 
     int Random(int lo, int hi) { return randomPool.Draw(0, lo, hi); }
     TroopRecord* GetTroop(int side, int index) { return mapContents.troops.GetTroop(side, index); }
+    int CountTroops(int side) const { return mapContents.troops.CountTroops(side); }
     int GetCellRiverKind(int column, int row) const {
         return mapContents.planes.GetCellRiverKind(column, row);
     }
@@ -326,6 +327,9 @@ public:
     // What the loaded game brings beyond the tables above: headers, turn-state block,
     // briefing pictures, history. The loaders check a file whole before they change it.
     QMRCLoadedGame loadedGame;
+    // The action history (a record is null outside 0 .. count - 1).
+    int GetHistoryCount() const { return loadedGame.history.Count(); }
+    const HistoryRecord* GetHistoryRecord(int index) const { return loadedGame.history.Get(index); }
 
     // Maps and scenarios: false without a message for a file that cannot be read; false
     // with a message for troops of weapons the game lacks.
@@ -399,171 +403,10 @@ public:
     };
     DestroyedTroopRef destroyedTroopList[CountryCount][DestroyedTroopSlotCount] = {};
     void RebuildTroopLists();
-    // ==== End of starting and resetting a game ==========================================
-
-
-    // ==== The rules in play (game/rules/gamestate/QMRCGameStateNames*.cpp) ===============
-    // The services of the game's rules under one name each, so the windows reach them here
-    // and never keep pointers into the rules a reset replaces. Each forwards to the rules'
-    // class that owns the rule. The starter sets the rules in play when it makes a game's
-    // host and clears them before it destroys one. With no rules in play nothing crashes: a
-    // yes/no question answers false, a count, cost or mask 0, an index or distance -1 (out
-    // positions too), a list is left as it was, and an action does nothing.
-    void SetRulesInPlay(QMRCGameStateThreadHost* rules) { rulesInPlay_ = rules; }
-    QMRCGameStateThreadHost* RulesInPlay() const { return rulesInPlay_; }
-
-    // Selection, hex marks and the acting troop's route.
-    void SelectTroop(int country, int index, bool takeFromSelection);
-    void SetActingTroop(int country, int index);
-    void SetMoveSelection(int country, int index);
-    void AddTroopSelection(int country, int index);
-    void ClearTroopSelection();
-    bool IsTroopInSelection(int index) const;
-    bool IsActingOrSelected(int country, int index) const;
-    int GetSelectionCount() const;
-    // The troop index at the position of the selection list; false (index -1) outside it.
-    bool GetSelectedTroop(int position, int& index) const;
-    void SetHexMark(int column, int row, uint16_t bits);
-    void ClearHexMark(int column, int row, uint16_t bits);
-    void ClearHexMarks(uint16_t bits);
-    bool HasHexMarkB(int column, int row) const;
-    bool HasHexMarkC04(int column, int row) const;
-    void MarkTargetHex(int column, int row);
-    void MarkFuelReach();
-    void ShowActingRange();  // the acting troop's whole range, nothing spent yet
-    void ClearRouteMarks();  // the auto-move order's route and leg ends
-    void SetRouteTarget(int column, int row);
-    void PickWaypoint(int column, int row, bool direct);
-    void ResetRoute();
-    HexPos UndoWaypoint();  // {-1, -1} with no rules
-    int GetPathCostTo(int column, int row) const;
-    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
-
-    // Command checks and targets.
-    bool CanTroopAct(int country, int index, bool evenIfActed) const;
-    uint32_t GetCommandMask(int country, int index, int column, int row, bool moving) const;
-    uint32_t GetCommandMaskInPlace(int country, int index, int column, int row) const;
-    bool CanDisband(int country, int index) const;
-    bool CanOccupy(int country, int index, int column, int row) const;
-    bool CanStoreInBuilding(int country, int index, int column, int row) const;
-    bool CanClearMines(int country, int index, int column, int row) const;
-    bool CanSweepSeaMines(int country, int index, int column, int row) const;
-    bool CanEndAction(int country, int index, int column, int row) const;
-    bool CanBridgeHex(int column, int row) const;
-    bool IsValidAttackTarget(int country, int index, int column, int row, int targetCode, int targetIndex,
-                             bool moving) const;
-    int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
-    bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
-    bool ListSeaMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
-    bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
-    bool CanServeNeighbour(int column, int row, int code, int index) const;
-    bool HasServingNeighbour(int column, int row, int code, int index) const;
-    // A troop of the country on the source hex can supply its troop standing at (column, row).
-    bool HexHasServingTroop(int country, int index, int sourceColumn, int sourceRow, int column, int row) const;
-    std::vector<HexStackEntry> ListBoardableCarriers(int country, int index, int column, int row) const;
-    bool HasOtherCarrier(int country, int index) const;
-    bool NeedsIdleFuel(int country, int index, int column, int row) const;
-    bool TestThinkMapAt(int code, int index, int column, int row) const;
-
-    // What stands on a hex, and the terrain tests of the rules.
-    bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
-    void SetHexTroop(int column, int row, int slot, int storedCode, int index);
-    bool HasHexTroop(int column, int row, int slot) const;
-    int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
-    int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
-    bool SlotHasEnemy(int column, int row, int slot, int country) const;
-    bool HexHasEnemy(int column, int row, int country) const;
-    bool SlotHoldsOtherTroop(int column, int row, int slot, int code, int index) const;
-    bool HexHasVisibleTroop(int column, int row, int country) const;
-    bool HasAlliedNeighbour(int column, int row, int country) const;
-    int CountAlliedNeighbours(int column, int row, int country, int layer) const;
-    int GetHexLabelIndex(int column, int row) const;
-    int FindPillboxAt(int column, int row) const;
-    int FindChangeMarkerAt(int column, int row) const;
-    bool IsPactTerritory(int country, int column, int row) const;
-    bool CanCrossSide(int column, int row, int side) const;
-    bool HexInLandTableA(int column, int row) const;
-    bool HexInLandTableB(int column, int row) const;
-    bool HexHasLandFlag10(int column, int row) const;
-    bool HexHasSpecialLand(int column, int row) const;  // river sides; read from the map, rules or not
-    bool IsLandingHexForClass1(int column, int row, int country) const;  // country -1: the terrain only
-    bool IsLandingHexForClass2(int column, int row, int country) const;
-    bool IsHexOpenInLayer3(int country, int column, int row, bool checkTroops) const;
-    int GetDistanceFromCapital(int country, int moveType, int column, int row) const;
-    bool IsTroopVisibleTo(int country, int code, int index) const;
-    bool IsTroopSeenAt(int country, int code, int index, int column, int row) const;
-    void UpdateSearchAreas();
-
-    // Commands and their ends.
-    void ExecuteAlongWaypoints(HexPos at, CommandKind kind, const CommandTarget& target, bool direct);
-    void ExecuteAttack();
-    void DisbandTroop();  // the acting troop
-    void EndTroopAction();
-    void EndTroopActionDirect();
-    void EndComputerAction();
-    void EndBuildingAction();
-    void RunAutoMove();
-    void RunAutoMoves();
-    void SelectMissileBase(int building);
-    int LaunchMissileFromBuilding(int column, int row);
-    void DestroyTroop(int country, int index);
-    void LeaveAlliances(int country);
-    void BreakPact(int a, int b);
-    void Surrender(int country);
-
-    // Production, supply and repair.
-    int GetProductionMask(int column, int row, int country, bool nextToCapital) const;
-    int ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot);
-    int CalcSupplyCost(int country, int troop, int weaponMode) const;
-    void ConfirmSupplyRequest(SupplyRequest& request);
-    bool NoTroopInBuilding() const;
     // False while some troop of any side stands on the map by itself (not carried, stored or
-    // held); read from the troop tables, rules or not.
+    // held).
     bool AllTroopsHeld() const;
-    // Appends the serials 1 .. the country's troop limit that none of its troops uses, in
-    // increasing order; read from the troop tables, rules or not.
-    void ListFreeSerials(int country, std::vector<int>& out) const;
-    void FillTroop(int country, int troop, bool replenish, bool repair, bool carried);
-    void RunAutoSupply(int country);
-
-    // Countries, the turn and the outcome.
-    int CountTroops(int side) const { return mapContents.troops.CountTroops(side); }
-    int CountBuildings(int country) const;
-    int CalcBuildingIncome(int country) const;
-    void GetCapitalHex(int country, int& column, int& row) const;
-    bool HasPendingAutoMove() const;
-    bool IsCurrentCountryNotUser() const;
-    bool HasEnding() const;
-    bool HasPlayerCountryWon() const;
-    bool HasPlayerCountryLost() const;
-    int GetResultCountry() const;
-    bool HasResultCountryWon() const;
-    bool HasResultCountryLost() const;
-    void SignalPhaseEnd(int answer);
-    void SignalTurnEnd(int answer);  // dropped when the game thread does not wait for it
-    // The turn's statistics (an empty record outside 0 .. count - 1) and the action history
-    // (null outside 0 .. count - 1).
-    TurnStatsRecord GetTurnStats(int turnIndex) const;
-    int GetHistoryCount() const { return loadedGame.history.Count(); }
-    const HistoryRecord* GetHistoryRecord(int index) const { return loadedGame.history.Get(index); }
-    QMRCQuickInfoMode GetQuickInfoMode() const;  // read from the options, rules or not
-
-    // The windows' answers to the game thread's requests.
-    void AckMapViewRequest();
-    void AckThinkProgress();
-    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
-    // The game thread's map requests; each waits until the map window has done it (or the
-    // game stops).
-    void RequestShowHex(int column, int row);        // bring the hex into view
-    void RequestMapViewUpdate(int column, int row);  // centre the map on the hex
-
-    // The interrupt of a computer turn: a window asks, the computer player waits between its
-    // actions for the answer, a window answers. These work on the handshake above, rules or not.
-    void RequestPause();
-    bool IsPauseRequested() const;  // only while the game runs
-    void ReleasePause(int answer);
-    int WaitPauseEnd();  // the answer; 1 when the game thread is told to stop meanwhile
-    // ==== End of the rules in play =======================================================
+    // ==== End of starting and resetting a game ==========================================
 
 private:
     void CreateFonts();
@@ -604,7 +447,6 @@ private:
 
     static bool restartRequested_;
     bool optionsLoaded_ = false;  // only options read are written back
-    std::atomic<QMRCGameStateThreadHost*> rulesInPlay_{nullptr};
 };
 
 // The start-mode question (QMRCStartModeDialog): 1 simple mode, 0 normal mode, -1 when it

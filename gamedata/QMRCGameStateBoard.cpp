@@ -28,3 +28,8 @@ bool QMRCGameState::GetHexTroop(HexPos hex, int slot, HexStackEntry& entry) cons
 int QMRCGameState::GetHexBuildingIndex(HexPos hex) const {
     return IsOnMap(hex) ? mapContents.GetHexBuildingIndex(hex.column, hex.row) : -1;
 }
+
+bool QMRCGameState::HexHasSpecialLand(int column, int row) const {
+    const MapCellRecord* cell = GetCell(HexPos{column, row});
+    return cell && cell->HasRiver();
+}

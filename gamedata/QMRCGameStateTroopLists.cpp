@@ -8,3 +8,13 @@ void QMRCGameState::RebuildTroopLists() {
             destroyedTroopList[c][e] = {static_cast<uint8_t>(c), static_cast<uint8_t>(e)};
     }
 }
+
+bool QMRCGameState::AllTroopsHeld() const {
+    const QMRCTroopTables& troops = mapContents.troops;
+    for (int side = 0; side < QMRCTroopTables::kSides; ++side)
+        for (int i = 0; i < troops.GetUsedCount(side); ++i) {
+            const TroopRecord* t = troops.GetTroop(side, i);
+            if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
+        }
+    return true;
+}

@@ -1,7 +1,7 @@
 // The action history: one growable log of fixed 96-byte records, saved with the game and
 // in the history companion file. The records, their storage and their saving live with the
-// game data, which holds the log; the adders that fill a record from the game (through a
-// QMRCHistorySource) are the rules engine's and are defined in game/rules/history/QMRCHistoryLog.cpp.
+// game data, which holds the log; the rules fill records from the game through the log's
+// source (QMRCHistoryWriter).
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -60,19 +60,6 @@ public:
     virtual int GetEffectiveLandType(int column, int row) const = 0;
 };
 
-// One side of an exchange of fire, as the attack sequence leaves it.
-struct HistoryCombatant {
-    int code = 0;        // side 0-8, or 100 + country for a missile
-    int index = 0;
-    int column = 0;
-    int row = 0;
-    int machinesBefore = 0;
-    int machinesAfter = 0;
-    int strengthBefore = 0;  // kept only for a troop of one machine
-    int strengthAfter = 0;
-    bool singleMachine = false;
-};
-
 class QMRCHistoryLog {
 public:
     static const int kRecordSize = 96;
@@ -80,44 +67,9 @@ public:
 
     QMRCHistoryLog() = default;
 
-    // The adders fill participants through the source; without one they record nothing.
+    // What the rules fill records from (QMRCHistoryWriter); without one they record nothing.
     void SetSource(const QMRCHistorySource* source) { source_ = source; }
-
-    void AddProductionDone(int country, int index);
-    void AddBuildingRepair(int country, int index, int after, int before, int maximum, int ownerPlusOne, int landType);
-    void AddTransform(int country, int index, int oldWeapon);
-    void AddOccupation(int country, int index, int after, int before, int ownerPlusOne, int landType);
-    void AddSupply(int country, int index, bool supplied);
-    void AddReplenish(int country, int index, int machinesBefore);
-    void AddArmExchange(int country, int index, int packAfter, int packBefore);
-    void AddMerge(int country, int index, int machinesLeft);  // -1: the merge failed
-    void AddSplit(int country, int index, int machinesLeft);
-    void AddPillboxBuilt(int country, int index);
-    void AddBridgeBuilt(int country, int index);
-    void AddSelfDestruct(const HistoryCombatant& missile, const HistoryCombatant& target);
-    void AddBuildingDestroyed(int country, int index, int after, int before, int ownerPlusOne, int landType);
-    void AddJammingStart(int country, int index);
-    void AddBattle(const HistoryCombatant& attacker, const HistoryCombatant& target, bool oneWay,
-                   bool friendlyFire, bool attackerSeesTarget);
-    void AddSeaMineSweep(int country, int index, int column, int row, bool confirmed);
-    void AddDisband(int country, int index);
-    void AddSeaMineHit(int country, int index, int column, int row, int machinesBefore, int machinesAfter,
-                       int strengthBefore, int strengthAfter);
-    // country 8: a missile base launches, index is the building's number.
-    void AddMissileLaunch(int country, int index, int targetColumn, int targetRow, int slot);
-    void AddLandMineHit(int country, int index, int column, int row, int machinesBefore, int machinesAfter,
-                        int strengthBefore, int strengthAfter);
-    void AddCrash(int country, int index);
-    void AddFuelOut(int country, int index);
-    void AddReinforcement(int country, int index);
-    void AddTroopRepair(int country, int index, int strengthBefore);
-    void AddRoadBuilt(int country, int index, int column, int row);
-    void AddBuildingReinforce(int country, int index, int after, int before, int maximum, int ownerPlusOne,
-                              int landType);
-    void AddGroundAttack(const HistoryCombatant& attacker, int targetColumn, int targetRow, bool friendlyFire);
-    void AddMineRemoval(int country, int index, int column, int row, bool confirmed);
-    void AddTransportDone(int carrierCountry, int carrierIndex, int cargoCountry, int cargoIndex, int count,
-                          int column, int row);
+    const QMRCHistorySource* Source() const { return source_; }
 
     // The game thread appends while a window may read: appending, growing, clearing and
     // taking records hold the log's lock, and a reader on another thread reads through Read.
@@ -193,16 +145,6 @@ private:
         records_.shrink_to_fit();
         count_ = 0;
     }
-
-    // A zeroed record of the kind with participant 0 filled; false without a troop.
-    bool Begin(HistoryRecord& r, HistoryKind kind, int code, int index);
-    void FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex, int column, int row);
-    void AddSimple(HistoryKind kind, int country, int index);
-    void AddBuildingWork(HistoryKind kind, int country, int index, int after, int before, int maximum,
-                         int ownerPlusOne, int landType);
-    void AddMineEvent(HistoryKind kind, int country, int index, int column, int row, int machinesBefore,
-                      int machinesAfter, int strengthBefore, int strengthAfter);
-    void SetTarget(HistoryRecord& r, int column, int row);
 
     std::vector<HistoryRecord> records_;
     int count_ = 0;

@@ -7,7 +7,7 @@
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/BuildingStorage.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "gamedata/QMRCTroopRules.h"
 
 namespace {
@@ -15,7 +15,7 @@ const int kLayers = 6;
 const int kLastWeaponId = 9999;
 }  // namespace
 
-QMRCProductionDesk::QMRCProductionDesk(QMRCGameState& state, int column, int row)
+QMRCProductionDesk::QMRCProductionDesk(QMRCPlayState& state, int column, int row)
     : state_(state), column_(column), row_(row), country_(state.currentSide & 7),
       storage_(state.GetRuleOption(RuleSwitchId::Storage) != 0),
       limited_(state.GetRuleOption(RuleSwitchId::ProductionLimit) != 0) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class QMRCGameState;
+class QMRCPlayState;
 
 enum class ProductionRefusal {
     None,
@@ -28,7 +28,7 @@ struct PendingProduction {
 
 class QMRCProductionDesk {
 public:
-    QMRCProductionDesk(QMRCGameState& state, int column, int row);
+    QMRCProductionDesk(QMRCPlayState& state, int column, int row);
 
     int Column() const { return column_; }
     int Row() const { return row_; }
@@ -77,7 +77,7 @@ private:
     bool Running() const;
     int Produce(int weaponId, int machines, bool stored, int mode);
 
-    QMRCGameState& state_;
+    QMRCPlayState& state_;
     int column_, row_, country_;
     bool storage_, limited_;
     bool hasBuilding_ = false;

@@ -12,7 +12,7 @@
 #include "game/dialogs/QMRCWeaponListRow.h"
 #include "game/uikit/QMRCArmChooser.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {
@@ -30,7 +30,7 @@ int SelectedRow(HWND dialog, int id) {
 }
 }  // namespace
 
-QMRCProductionDialog::QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row,
+QMRCProductionDialog::QMRCProductionDialog(swCWindow* parent, QMRCPlayState& state, int column, int row,
                                            QMRCArmChooser& arms)
     : swCDialog(kTemplate, parent), state_(state), arms_(arms), desk_(state, column, row), order_(desk_.Candidates()) {}
 

@@ -11,10 +11,10 @@
 #include "framework/swStripButton.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCProductionDesk.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "resources/resource.h"
 
 class QMRCArmChooser;
-class QMRCGameState;
 
 class QMRCProductionDialog : public swCDialog {
 public:
@@ -28,7 +28,7 @@ public:
         UpperMark = 1025, LowerMark = 1026,
     };
 
-    QMRCProductionDialog(swCWindow* parent, QMRCGameState& state, int column, int row, QMRCArmChooser& arms);
+    QMRCProductionDialog(swCWindow* parent, QMRCPlayState& state, int column, int row, QMRCArmChooser& arms);
     ~QMRCProductionDialog() override;
 
     int OnMessage(swCMessage& message) override;
@@ -58,7 +58,7 @@ private:
     void DrawStoredRow(const DRAWITEMSTRUCT& item);
     void FillStoredList();
 
-    QMRCGameState& state_;
+    QMRCPlayState& state_;
     QMRCArmChooser& arms_;
     QMRCModalInputGuard modal_{state_};
     QMRCProductionDesk desk_;

@@ -12,6 +12,7 @@
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/info/QMRCTroopSorting.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -257,7 +258,8 @@ void QMRCTroopListWindow::OpenSerialChooser(int troop) {
     SendMessageA(box, CB_RESETCONTENT, 0, 0);
     int selected = 0;
     std::vector<int> freeSerials;
-    host_.State().ListFreeSerials(side_, freeSerials);
+    const QMRCGameState& state = host_.State();
+    AssignFreeSerials(state.mapContents.troops, side_, state.GetTroopLimit(side_), freeSerials);
     const std::vector<int> choices = SerialChoices(freeSerials, t->serial, selected);
     for (int serial : choices) {
         char text[16];

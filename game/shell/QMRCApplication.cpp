@@ -12,7 +12,7 @@
 #include "game/panels/QMRCProductionBar.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "resource.h"
 
 namespace {
@@ -56,7 +56,7 @@ void QMRCApplication::Run() {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    QMRCGameState* state = new QMRCGameState;
+    QMRCPlayState* state = new QMRCPlayState;
     theApp.document = state;
     try {
         state->Initialize();

@@ -61,7 +61,7 @@ bool QMRCMainInfoHost::MapCommandBusy(int& actingSide, int& actingIndex) {
 
 // The same steps as the map's disband command, for a troop the list names.
 void QMRCMainInfoHost::DisbandTroop(int side, int index) {
-    QMRCGameState& state = main_.State();
+    QMRCPlayState& state = main_.State();
     const TroopRecord* troop = state.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;
     state.SetActingTroop(side, index);

@@ -120,7 +120,7 @@ MapLinks& Links() {
 swCWindow* CreateMapWindow(QMRCMainWindow& mainWindow) {
     MapLinks& links = Links();
     links.peers.commandWindows.reset(new QMRCMapCommandWindows(*QMRCGameState::Current(), mainWindow.Starter()));
-    QMRCMapWindow* map = CreateMapWindow(mainWindow.hwnd, *QMRCGameState::Current(), mainWindow.Starter(), links.peers);
+    QMRCMapWindow* map = CreateMapWindow(mainWindow.hwnd, *QMRCPlayState::Current(), mainWindow.Starter(), links.peers);
     if (!map) return nullptr;
     links.peers.commandWindows->SetMapWindow(map);
     links.peers.map = map;

@@ -24,7 +24,7 @@
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCTitleText.h"
 #include "game/uikit/QMRCWorkArea.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "resource.h"
 
 namespace {
@@ -38,7 +38,7 @@ const UINT_PTR kCloseRetryTimer = 2;
 
 const char* const QMRCMainWindow::ClassName = "VH2004_MAINWINDOW_CNAME";
 
-QMRCMainWindow::QMRCMainWindow(QMRCGameState& state)
+QMRCMainWindow::QMRCMainWindow(QMRCPlayState& state)
     : swCFrameWindow(ClassName), state_(state), starter_(new QMRCGameStarter(state, windows_)) {
     starter_->SetWindowServices(&services_);
     // Every computer-controlled country (and the civilian side) is played by the doctrine player.

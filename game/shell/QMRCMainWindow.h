@@ -15,6 +15,7 @@
 #include "game/dialogs/QMRCNewGameDialog.h"
 #include "game/info/QMRCDetailWindows.h"
 #include "game/info/QMRCInfoListWindows.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMainAutoMovePeers.h"
 #include "game/shell/QMRCMainInfoHost.h"
@@ -24,7 +25,6 @@
 
 class QMRCGameStarter;
 struct QMRCGameOptions;
-class QMRCGameState;
 class QMRCInfoPanelWindow;
 class QMRCToolWindow;
 class QMRCRuleInfoWindow;
@@ -48,7 +48,7 @@ class QMRCMainWindow : public swCFrameWindow {
 public:
     static const char* const ClassName;  // "VH2004_MAINWINDOW_CNAME"
 
-    explicit QMRCMainWindow(QMRCGameState& state);
+    explicit QMRCMainWindow(QMRCPlayState& state);
     ~QMRCMainWindow() override;
 
     // The one main window while it exists (any thread), else null.
@@ -91,7 +91,7 @@ public:
     QMRCAutoMoveSetRequests& AutoMoveSet() { return autoMoveSet_; }
     QMRCMainWindowServices& Services() { return services_; }
     QMRCMapDisplay& MapDisplay() { return display_; }
-    QMRCGameState& State() { return state_; }
+    QMRCPlayState& State() { return state_; }
     // The troop list and history windows.
     QMRCInfoListWindows& InfoLists() { return infoLists_; }
     QMRCRuleInfoWindow* RuleInfo() const { return ruleInfo_; }  // null while closed
@@ -190,7 +190,7 @@ private:
     void PrepareGameMenu(HMENU menu);
     void DestroyPopups();
 
-    QMRCGameState& state_;
+    QMRCPlayState& state_;
     QMRCGameWindows windows_;
     // Every call of the rules and the game thread to the windows; set on the game before
     // the first game starts, and kept by it across resets.

@@ -64,7 +64,7 @@ bool QMRCGameMapBoard::IsNight() const { return state_.IsNight(); }
 
 // ---- The window -------------------------------------------------------------------------------
 
-QMRCMapWindow::QMRCMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers)
+QMRCMapWindow::QMRCMapWindow(HWND parent, QMRCPlayState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers)
     : swCWindow(kMapWindowClass, nullptr, 0),
       state_(state),
       starter_(starter),
@@ -93,7 +93,7 @@ QMRCMapWindow::~QMRCMapWindow() {
     }
 }
 
-QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers) {
+QMRCMapWindow* CreateMapWindow(HWND parent, QMRCPlayState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers) {
     QMRCMapWindow* window = new QMRCMapWindow(parent, state, starter, peers);
     if (!window->hwnd) {
         delete window;

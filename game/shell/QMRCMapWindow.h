@@ -14,6 +14,7 @@
 #include "game/mapview/QMRCMapViewBoard.h"
 #include "game/shell/QMRCMapAnalysisOverlay.h"
 #include "game/rules/commands/CommandKind.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 
 class swCEvent;
@@ -76,7 +77,7 @@ enum QMRCMapCommandMode {
 
 class QMRCMapWindow : public swCWindow {
 public:
-    QMRCMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers);
+    QMRCMapWindow(HWND parent, QMRCPlayState& state, QMRCGameStarter& starter, QMRCMapWindowPeers& peers);
     ~QMRCMapWindow() override;
 
     int OnMessage(swCMessage& message) override;
@@ -255,7 +256,7 @@ private:
                        kSoundRankDown = 20 };
     void PlayEffectSound(int slot);
 
-    QMRCGameState& state_;
+    QMRCPlayState& state_;
     QMRCGameStarter& starter_;
     QMRCMapWindowPeers& peers_;
     QMRCGameMapBoard board_;
@@ -303,5 +304,5 @@ private:
 };
 
 // A map window as a child of the parent, sized to its client area, with its pictures loaded.
-QMRCMapWindow* CreateMapWindow(HWND parent, QMRCGameState& state, QMRCGameStarter& starter,
+QMRCMapWindow* CreateMapWindow(HWND parent, QMRCPlayState& state, QMRCGameStarter& starter,
                                QMRCMapWindowPeers& peers);

@@ -9,7 +9,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "gamedata/QMRCCheckedSaveGame.h"
 #include "gamedata/QMRCGameLoader.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "gamedata/QMRCLoadedGame.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool EndsWith(const std::string& text, const char* end) {
 }
 }  // namespace
 
-MainWindowStandIn::MainWindowStandIn(QMRCGameState& gameState) : state(gameState) {
+MainWindowStandIn::MainWindowStandIn(QMRCPlayState& gameState) : state(gameState) {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = &MainWindowStandIn::Proc;
     wc.hInstance = GetModuleHandleA(nullptr);

@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "moment_services.h"
 
-class QMRCGameState;
 
 class MainWindowStandIn {
 public:
-    explicit MainWindowStandIn(QMRCGameState& state);
+    explicit MainWindowStandIn(QMRCPlayState& state);
     ~MainWindowStandIn();
     MainWindowStandIn(const MainWindowStandIn&) = delete;
     MainWindowStandIn& operator=(const MainWindowStandIn&) = delete;
@@ -43,7 +43,7 @@ public:
     void PumpOnce(DWORD waitMs, HANDLE also = nullptr);
     int DeferredCloses() const { return deferredCloses_; }  // closes that waited for an attack's end
 
-    QMRCGameState& state;
+    QMRCPlayState& state;
     QMRCGameWindows windows;
     QMRCGameWindows* windowsInUse = &windows;  // what the posted services post through
     MomentServices services{windowsInUse, state};

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "gamedata/TroopRecord.h"
 
 namespace {
@@ -60,11 +60,11 @@ public:
 TEST(HistoryAdders, ParticipantsCarryWhoTookPartAndWhoSawThem) {
     FakeHistorySource source;
     QMRCHistoryLog log;
-    log.AddProductionDone(0, 3);  // no source yet: nothing recorded
+    QMRCHistoryWriter(log).AddProductionDone(0, 3);  // no source yet: nothing recorded
     EXPECT_EQ(0, log.Count());
     log.SetSource(&source);
-    log.AddProductionDone(0, 3);
-    log.AddProductionDone(0, 99);  // no such troop
+    QMRCHistoryWriter(log).AddProductionDone(0, 3);
+    QMRCHistoryWriter(log).AddProductionDone(0, 99);  // no such troop
     ASSERT_EQ(1, log.Count());
     const HistoryRecord& r = *log.Get(0);
     EXPECT_EQ(0, r.kind);
@@ -87,8 +87,8 @@ TEST(HistoryAdders, BattleValuesAndOneWayVisibility) {
     infantry.machinesBefore = infantry.machinesAfter = 1;
     infantry.singleMachine = true;
     infantry.strengthBefore = 10, infantry.strengthAfter = 4;
-    log.AddBattle(tank, infantry, false, false, false);
-    log.AddBattle(tank, infantry, true, true, true);
+    QMRCHistoryWriter(log).AddBattle(tank, infantry, false, false, false);
+    QMRCHistoryWriter(log).AddBattle(tank, infantry, true, true, true);
     const HistoryRecord& exchange = *log.Get(0);
     EXPECT_EQ(14, exchange.kind);
     EXPECT_EQ(0, exchange.flags);
@@ -106,8 +106,8 @@ TEST(HistoryAdders, MissilesFromTroopsAndBuildings) {
     FakeHistorySource source;
     QMRCHistoryLog log;
     log.SetSource(&source);
-    log.AddMissileLaunch(0, 3, 9, 9, 1);
-    log.AddMissileLaunch(8, 0, 2, 3, 0);
+    QMRCHistoryWriter(log).AddMissileLaunch(0, 3, 9, 9, 1);
+    QMRCHistoryWriter(log).AddMissileLaunch(8, 0, 2, 3, 0);
     const HistoryRecord& troop = *log.Get(0);
     EXPECT_EQ(19, troop.kind);
     EXPECT_EQ(7, troop.value);                  // ammunition left in the slot
@@ -127,8 +127,8 @@ TEST(HistoryAdders, MineHitsKeepStrengthsOnlyForOneMachine) {
     FakeHistorySource source;
     QMRCHistoryLog log;
     log.SetSource(&source);
-    log.AddLandMineHit(1, 0, 6, 2, 1, 1, 10, 6);
-    log.AddSeaMineHit(0, 3, 4, 2, 4, 2, 40, 20);
+    QMRCHistoryWriter(log).AddLandMineHit(1, 0, 6, 2, 1, 1, 10, 6);
+    QMRCHistoryWriter(log).AddSeaMineHit(0, 3, 4, 2, 4, 2, 40, 20);
     EXPECT_EQ(20, log.Get(0)->kind);
     EXPECT_EQ(1 << 16 | 1, log.Get(0)->value);
     EXPECT_EQ(10 << 8 | 6, log.Get(0)->value2);

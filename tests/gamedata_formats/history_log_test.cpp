@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 namespace {
 

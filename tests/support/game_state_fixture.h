@@ -9,7 +9,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
 
@@ -32,7 +32,7 @@ protected:
     // A fresh game state for the next case of a table.
     void Restart() {
         TearDown();
-        state.reset(new QMRCGameState);
+        state.reset(new QMRCPlayState);
         SetUp();
     }
 
@@ -110,7 +110,7 @@ protected:
     }
 
     PromptAnswers prompts;  // any unexpected message box fails the test, over the state's whole life
-    std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<QMRCPlayState> state{new QMRCPlayState};
     // Set by tests that change the options, so that what they change is not written back.
     bool restoreOptions = false;
 

@@ -15,7 +15,7 @@
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCTurnState.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "gamedata/QMRCHistoryLog.h"
 
 namespace {
@@ -99,7 +99,7 @@ private:
 // for is answered at once, and the campaign's carried-over troops are deployed
 // automatically when the deployment is asked for.
 struct HeadlessMain {
-    QMRCGameState* state = nullptr;
+    QMRCPlayState* state = nullptr;
     QMRCGameWindows* windows = nullptr;
     TimedPlayer** player = nullptr;
     QMRCTurnState* turn = nullptr;
@@ -217,7 +217,7 @@ uint64_t HashGameState(QMRCGameState& state) {
     return h.value;
 }
 
-CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
+CvcResult PlayCvcGame(QMRCPlayState& state, int turnLimit, int timeoutSeconds,
                       const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler, int mapLimit) {
     CvcResult result;
     state.options.sleepInterval = 0;  // no display pauses: the same options a player sets

@@ -13,6 +13,7 @@
 
 class CvcSampler;
 class QMRCGameState;
+class QMRCPlayState;
 class QMRCGameStarter;
 
 struct CvcTurnLine {
@@ -68,6 +69,6 @@ uint64_t HashGameState(QMRCGameState& state);
 // thread waits for its end screens, before the next map replaces the state. Gives up after
 // `timeoutSeconds` (a hang) and then reports finished = false. A sampler, when given, samples
 // the computer's action phases.
-CvcResult PlayCvcGame(QMRCGameState& state, int turnLimit, int timeoutSeconds,
+CvcResult PlayCvcGame(QMRCPlayState& state, int turnLimit, int timeoutSeconds,
                       const std::function<void(const CvcTurnLine&)>& onTurn, CvcSampler* sampler = nullptr,
                       int mapLimit = 1);

@@ -27,7 +27,7 @@
 #include "framework/swSettings.h"
 #include "game/rules/victory/QMRCVictory.h"
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 #include "gamedata/RuleRecord.h"
 
 #include <utility>
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     swCSettings("SimpleMode").WriteInt(0);
     const std::string folder = GameFolder();
     SetDataFolderOverride(folder.c_str());
-    QMRCGameState* state = new QMRCGameState;
+    QMRCPlayState* state = new QMRCPlayState;
     theApp.document = state;
     state->Initialize();
 

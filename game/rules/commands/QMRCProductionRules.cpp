@@ -1,6 +1,7 @@
 #include "game/rules/commands/QMRCProductionRules.h"
 
 #include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/commands/QMRCProduceTroop.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
@@ -92,7 +93,7 @@ int QMRCProductionRules::ProduceTroop(int column, int row, int country, int weap
                           record->GetProductionTurns(),
                           record->defaultMode,
                           [&game, &state](int c, int index) {
-                              state.loadedGame.history.AddProductionDone(c, index);
+                              QMRCHistoryWriter(state.loadedGame.history).AddProductionDone(c, index);
                               const TroopRecord* troop = Troop(game, c, index);
                               if (state.sightingMap && troop && !(troop->flags & TroopRecord::kStored))
                                   QMRCFogOfWar::PaintTroopSearchArea(game, troop->column, troop->row, c, index);

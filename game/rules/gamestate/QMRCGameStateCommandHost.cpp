@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
@@ -279,23 +280,24 @@ HistoryCombatant Combatant(const QMRCGameState& state, const QMRCCombatantPair& 
 }  // namespace
 
 void QMRCGameStateCommandHost::AddBattle(const QMRCCombatantPair& pair, bool oneWay, bool misfire) {
-    state_.loadedGame.history.AddBattle(Combatant(state_, pair, 0), Combatant(state_, pair, 1), oneWay, misfire,
-                                        pair.side[1].known != 0);
+    QMRCHistoryWriter(state_.loadedGame.history)
+        .AddBattle(Combatant(state_, pair, 0), Combatant(state_, pair, 1), oneWay, misfire, pair.side[1].known != 0);
 }
 
 void QMRCGameStateCommandHost::AddGroundAttack(const QMRCCombatantPair& pair, bool misfire) {
-    state_.loadedGame.history.AddGroundAttack(Combatant(state_, pair, 0), pair.side[1].column, pair.side[1].row,
-                                              misfire);
+    QMRCHistoryWriter(state_.loadedGame.history)
+        .AddGroundAttack(Combatant(state_, pair, 0), pair.side[1].column, pair.side[1].row, misfire);
 }
 
 void QMRCGameStateCommandHost::AddMissileHit(const QMRCCombatantPair& pair) {
-    state_.loadedGame.history.AddSelfDestruct(Combatant(state_, pair, 0), Combatant(state_, pair, 1));
+    QMRCHistoryWriter(state_.loadedGame.history)
+        .AddSelfDestruct(Combatant(state_, pair, 0), Combatant(state_, pair, 1));
 }
 
 void QMRCGameStateCommandHost::AddMineHit(int country, int index, int column, int row, bool sea,
                                           int membersBefore, int membersAfter, int strengthBefore,
                                           int strengthAfter) {
-    QMRCHistoryLog& log = state_.loadedGame.history;
+    QMRCHistoryWriter log(state_.loadedGame.history);
     if (sea)
         log.AddSeaMineHit(country, index, column, row, membersBefore, membersAfter, strengthBefore, strengthAfter);
     else
@@ -303,7 +305,7 @@ void QMRCGameStateCommandHost::AddMineHit(int country, int index, int column, in
 }
 
 void QMRCGameStateCommandHost::AddTroopEvent(int kind, int country, int index, int value) {
-    QMRCHistoryLog& log = state_.loadedGame.history;
+    QMRCHistoryWriter log(state_.loadedGame.history);
     switch (kind) {
     case kHistoryTransform: log.AddTransform(country, index, value); break;
     case kHistoryArmExchange: log.AddArmExchange(country, index, value & 0xFFFF, value >> 16); break;
@@ -329,7 +331,7 @@ void QMRCGameStateCommandHost::AddTroopEvent(int kind, int country, int index, i
 
 void QMRCGameStateCommandHost::AddBuildingEvent(int kind, int country, int index, int after, int before,
                                                 int ownerPlusOne, int landType) {
-    QMRCHistoryLog& log = state_.loadedGame.history;
+    QMRCHistoryWriter log(state_.loadedGame.history);
     LandTraits land;
     const bool known = state_.GetLandTraits(landType, land);
     switch (kind) {
@@ -349,11 +351,11 @@ void QMRCGameStateCommandHost::AddBuildingEvent(int kind, int country, int index
 }
 
 void QMRCGameStateCommandHost::AddMissileLaunch(int country, int index, int column, int row, int slot) {
-    state_.loadedGame.history.AddMissileLaunch(country, index, column, row, slot);
+    QMRCHistoryWriter(state_.loadedGame.history).AddMissileLaunch(country, index, column, row, slot);
 }
 
 void QMRCGameStateCommandHost::AddMineRemoval(int country, int index, int column, int row, bool confirmed) {
-    state_.loadedGame.history.AddMineRemoval(country, index, column, row, confirmed);
+    QMRCHistoryWriter(state_.loadedGame.history).AddMineRemoval(country, index, column, row, confirmed);
 }
 
 void QMRCGameStateCommandHost::AddSeaMineSweep(int country, int index, int column, int row, bool confirmed) {

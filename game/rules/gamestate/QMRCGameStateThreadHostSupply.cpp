@@ -3,6 +3,7 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/supply/QMRCGameStateFill.h"
 #include "game/rules/history/QMRCGameStateHistorySource.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/turn/QMRCGameStateReinforcements.h"
 #include "game/rules/supply/QMRCGameStateSupply.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
@@ -16,7 +17,7 @@ void QMRCGameStateThreadHost::CreatePhaseRules() {
     fill_.reset(new QMRCGameStateFill(state_, context_, ask_, &turn_));
     reinforcements_.reset(new QMRCGameStateReinforcements(state_, context_, ask_, turn_));
     services_.recordSupply = [this](int country, int troop) {
-        state_.loadedGame.history.AddSupply(country, troop, true);
+        QMRCHistoryWriter(state_.loadedGame.history).AddSupply(country, troop, true);
     };
     // Members lost in this turn's statistics: the attacker's kills, the owner's losses with
     // their value (members per troop x price x the tenths of a troop lost / 10).
@@ -37,7 +38,7 @@ QMRCGameStateThreadHost::~QMRCGameStateThreadHost() {
 }
 
 void QMRCGameStateThreadHost::OnProductionDone(int country, int troopIndex) {
-    state_.loadedGame.history.AddProductionDone(country, troopIndex);
+    QMRCHistoryWriter(state_.loadedGame.history).AddProductionDone(country, troopIndex);
 }
 
 void QMRCGameStateThreadHost::RunAutoSupply(int country) {

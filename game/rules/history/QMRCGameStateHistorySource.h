@@ -1,7 +1,7 @@
 // What the action history reads of the real game when it records an event: the turn, the
 // troops, the countries still playing, what each of them sees, weapons and buildings.
 #pragma once
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 class QMRCGameState;
 struct QMRCRulesContext;

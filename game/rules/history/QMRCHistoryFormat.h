@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "gamedata/QMRCHistoryLog.h"
 
 class QMRCGameState;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -98,7 +98,7 @@ void QMRCGameStateFill::ApplyRepair(int country, int troop, int points, bool car
     TroopRecord* t = state_.GetTroop(country, troop);
     const int before = t->SumMemberStrength();
     ApplyRepairPoints(*t, refill, points);
-    state_.loadedGame.history.AddTroopRepair(country, troop, before);
+    QMRCHistoryWriter(state_.loadedGame.history).AddTroopRepair(country, troop, before);
     if (carried) {
         if (t->carrierSide && t->carrierRef)
             context_.troopRules.UseSupplyStock(t->carrierSide - 1, t->carrierRef - 1, 1);
@@ -123,7 +123,7 @@ void QMRCGameStateFill::ApplyReplenish(int country, int troop, int count) {
     if (added <= 0) return;
     if (country >= 0 && country < CountryCount) state_.GetCountry(country).membersFielded += added;
     context_.services.SpendFunds(country, static_cast<uint32_t>(added * unit));
-    state_.loadedGame.history.AddReplenish(country, troop, before);
+    QMRCHistoryWriter(state_.loadedGame.history).AddReplenish(country, troop, before);
     ask_.Windows().Refresh(RefreshCountryInfo);
 }
 

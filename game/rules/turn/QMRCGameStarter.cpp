@@ -2,9 +2,9 @@
 
 #include "game/rules/turn/QMRCGameThread.h"
 #include "game/rules/supply/QMRCSupplyLines.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 
-QMRCGameStarter::QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows)
+QMRCGameStarter::QMRCGameStarter(QMRCPlayState& state, QMRCGameWindows& windows)
     : state_(state), windows_(windows), host_(new QMRCGameStateThreadHost(state)) {
     ConnectHost();
 }

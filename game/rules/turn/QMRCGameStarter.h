@@ -7,12 +7,12 @@
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 
-class QMRCGameState;
+class QMRCPlayState;
 struct QMRCGameWindows;
 
 class QMRCGameStarter {
 public:
-    QMRCGameStarter(QMRCGameState& state, QMRCGameWindows& windows);
+    QMRCGameStarter(QMRCPlayState& state, QMRCGameWindows& windows);
     ~QMRCGameStarter();  // the thread uses the host: it is stopped first
     QMRCGameStarter(const QMRCGameStarter&) = delete;
     QMRCGameStarter& operator=(const QMRCGameStarter&) = delete;
@@ -45,7 +45,7 @@ private:
     void ConnectHost();
     void ForgetHost();  // before the host goes: the game state's names answer plainly
 
-    QMRCGameState& state_;
+    QMRCPlayState& state_;
     QMRCGameWindows& windows_;
     std::unique_ptr<QMRCGameStateThreadHost> host_;
     QMRCWindowServices* windowServices_ = nullptr;

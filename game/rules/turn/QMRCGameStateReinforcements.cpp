@@ -2,7 +2,7 @@
 
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCHexListSearches.h"
-#include "game/rules/history/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/turn/QMRCUserAsk.h"
@@ -65,7 +65,7 @@ void QMRCGameStateReinforcements::Show(int side, int troop) {
 }
 
 void QMRCGameStateReinforcements::Arrived(int side, int troop) {
-    state_.loadedGame.history.AddReinforcement(side, troop);
+    QMRCHistoryWriter(state_.loadedGame.history).AddReinforcement(side, troop);
     const TroopRecord* t = state_.GetTroop(side, troop);
     if (t && !t->HasFlag(TroopRecord::kNotOnOwnHex) && HasLayers())
         QMRCFogOfWar::PaintTroopSearchArea(context_, t->column, t->row, side, troop);

@@ -3,14 +3,14 @@
 #pragma once
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
-#include "gamedata/QMRCGameState.h"
+#include "game/rules/gamestate/QMRCPlayState.h"
 
-inline QMRCGameCommands* CommandsInPlay(const QMRCGameState& state) {
+inline QMRCGameCommands* CommandsInPlay(const QMRCPlayState& state) {
     QMRCGameStateThreadHost* rules = state.RulesInPlay();
     return rules ? &rules->Commands() : nullptr;
 }
 
-inline QMRCRulesContext* ContextInPlay(const QMRCGameState& state) {
+inline QMRCRulesContext* ContextInPlay(const QMRCPlayState& state) {
     QMRCGameStateThreadHost* rules = state.RulesInPlay();
     return rules ? &rules->Context() : nullptr;
 }

@@ -1,5 +1,5 @@
 // The adders of the action history: each builds one record from the troops concerned.
-#include "gamedata/QMRCHistoryLog.h"
+#include "game/rules/history/QMRCHistoryWriter.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ const int kBuildingLauncher = 8;
 int16_t Word(int high, int low) { return static_cast<int16_t>(((high & 0xFF) << 8) | (low & 0xFF)); }
 }  // namespace
 
-void QMRCHistoryLog::FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex,
+void QMRCHistoryWriter::FillParticipant(HistoryRecord& r, int slot, int code, int index, bool atHex,
                                      int column, int row) {
     const TroopRecord* t = source_->GetTroop(code, index);
     if (!t) return;
@@ -43,7 +43,7 @@ void QMRCHistoryLog::FillParticipant(HistoryRecord& r, int slot, int code, int i
     }
 }
 
-bool QMRCHistoryLog::Begin(HistoryRecord& r, HistoryKind kind, int code, int index) {
+bool QMRCHistoryWriter::Begin(HistoryRecord& r, HistoryKind kind, int code, int index) {
     r = HistoryRecord{};
     if (!source_ || !source_->GetTroop(code, index)) return false;
     FillParticipant(r, 0, code, index, false, 0, 0);
@@ -51,21 +51,21 @@ bool QMRCHistoryLog::Begin(HistoryRecord& r, HistoryKind kind, int code, int ind
     return true;
 }
 
-void QMRCHistoryLog::AddSimple(HistoryKind kind, int country, int index) {
+void QMRCHistoryWriter::AddSimple(HistoryKind kind, int country, int index) {
     HistoryRecord r;
-    if (Begin(r, kind, country, index)) Append(r);
+    if (Begin(r, kind, country, index)) log_.Append(r);
 }
 
-void QMRCHistoryLog::AddProductionDone(int c, int i) { AddSimple(kHistoryProduced, c, i); }
-void QMRCHistoryLog::AddPillboxBuilt(int c, int i) { AddSimple(kHistoryPillbox, c, i); }
-void QMRCHistoryLog::AddBridgeBuilt(int c, int i) { AddSimple(kHistoryBridge, c, i); }
-void QMRCHistoryLog::AddJammingStart(int c, int i) { AddSimple(kHistoryJamming, c, i); }
-void QMRCHistoryLog::AddDisband(int c, int i) { AddSimple(kHistoryDisband, c, i); }
-void QMRCHistoryLog::AddCrash(int c, int i) { AddSimple(kHistoryCrash, c, i); }
-void QMRCHistoryLog::AddFuelOut(int c, int i) { AddSimple(kHistoryFuelOut, c, i); }
-void QMRCHistoryLog::AddReinforcement(int c, int i) { AddSimple(kHistoryReinforcementsArrived, c, i); }
+void QMRCHistoryWriter::AddProductionDone(int c, int i) { AddSimple(kHistoryProduced, c, i); }
+void QMRCHistoryWriter::AddPillboxBuilt(int c, int i) { AddSimple(kHistoryPillbox, c, i); }
+void QMRCHistoryWriter::AddBridgeBuilt(int c, int i) { AddSimple(kHistoryBridge, c, i); }
+void QMRCHistoryWriter::AddJammingStart(int c, int i) { AddSimple(kHistoryJamming, c, i); }
+void QMRCHistoryWriter::AddDisband(int c, int i) { AddSimple(kHistoryDisband, c, i); }
+void QMRCHistoryWriter::AddCrash(int c, int i) { AddSimple(kHistoryCrash, c, i); }
+void QMRCHistoryWriter::AddFuelOut(int c, int i) { AddSimple(kHistoryFuelOut, c, i); }
+void QMRCHistoryWriter::AddReinforcement(int c, int i) { AddSimple(kHistoryReinforcementsArrived, c, i); }
 
-void QMRCHistoryLog::AddBuildingWork(HistoryKind kind, int c, int i, int after, int before, int maximum,
+void QMRCHistoryWriter::AddBuildingWork(HistoryKind kind, int c, int i, int after, int before, int maximum,
                                      int ownerPlusOne, int landType) {
     HistoryRecord r;
     if (!Begin(r, kind, c, i)) return;
@@ -73,92 +73,92 @@ void QMRCHistoryLog::AddBuildingWork(HistoryKind kind, int c, int i, int after, 
     r.side1 = static_cast<uint8_t>(maximum);
     r.weapon1 = static_cast<uint16_t>(Word(ownerPlusOne, landType));
     if (ownerPlusOne >= 1 && ownerPlusOne <= 8) r.sideMask |= static_cast<uint8_t>(1 << (ownerPlusOne - 1));
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddBuildingRepair(int c, int i, int after, int before, int maximum, int owner, int land) {
+void QMRCHistoryWriter::AddBuildingRepair(int c, int i, int after, int before, int maximum, int owner, int land) {
     AddBuildingWork(kHistoryBuildingRepair, c, i, after, before, maximum, owner, land);
 }
-void QMRCHistoryLog::AddBuildingDestroyed(int c, int i, int after, int before, int owner, int land) {
+void QMRCHistoryWriter::AddBuildingDestroyed(int c, int i, int after, int before, int owner, int land) {
     AddBuildingWork(kHistoryDestruction, c, i, after, before, 0, owner, land);
 }
-void QMRCHistoryLog::AddBuildingReinforce(int c, int i, int after, int before, int maximum, int owner, int land) {
+void QMRCHistoryWriter::AddBuildingReinforce(int c, int i, int after, int before, int maximum, int owner, int land) {
     AddBuildingWork(kHistoryBuildingReinforce, c, i, after, before, maximum, owner, land);
 }
 
-void QMRCHistoryLog::AddOccupation(int c, int i, int after, int before, int owner, int land) {
+void QMRCHistoryWriter::AddOccupation(int c, int i, int after, int before, int owner, int land) {
     HistoryRecord r;
     if (!Begin(r, kHistoryOccupation, c, i)) return;
     r.value = (before << 16) | (after & 0xFFFF);
     r.weapon1 = static_cast<uint16_t>(Word(owner, land));
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddTransform(int c, int i, int oldWeapon) {
+void QMRCHistoryWriter::AddTransform(int c, int i, int oldWeapon) {
     HistoryRecord r;
     if (!Begin(r, kHistoryTransform, c, i)) return;
     FillParticipant(r, 1, c, i, false, 0, 0);
     r.weapon1 = static_cast<uint16_t>(oldWeapon);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddSupply(int c, int i, bool supplied) {
+void QMRCHistoryWriter::AddSupply(int c, int i, bool supplied) {
     HistoryRecord r;
     if (!Begin(r, kHistorySupply, c, i)) return;
     r.value = supplied ? 1 : 0;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddReplenish(int c, int i, int machinesBefore) {
+void QMRCHistoryWriter::AddReplenish(int c, int i, int machinesBefore) {
     HistoryRecord r;
     if (!Begin(r, kHistoryReplenish, c, i)) return;
     const TroopRecord* t = source_->GetTroop(c, i);
     int now = t->CountMembers();
     r.value = (machinesBefore << 16) | now;
     r.weapon1 = now >= source_->GetWeaponMembers(t->weaponId) ? 1 : 0;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddArmExchange(int c, int i, int packAfter, int packBefore) {
+void QMRCHistoryWriter::AddArmExchange(int c, int i, int packAfter, int packBefore) {
     HistoryRecord r;
     if (!Begin(r, kHistoryArmExchange, c, i)) return;
     r.value = (packBefore << 16) | (packAfter & 0xFFFF);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddMerge(int c, int i, int left) {
+void QMRCHistoryWriter::AddMerge(int c, int i, int left) {
     HistoryRecord r;
     if (!Begin(r, kHistoryMerge, c, i)) return;
     r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddSplit(int c, int i, int left) {
+void QMRCHistoryWriter::AddSplit(int c, int i, int left) {
     HistoryRecord r;
     if (!Begin(r, kHistorySplit, c, i)) return;
     r.value = left < 0 ? -1 : (left << 16) | source_->GetTroop(c, i)->CountMembers();
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddSeaMineSweep(int c, int i, int column, int row, bool confirmed) {
+void QMRCHistoryWriter::AddSeaMineSweep(int c, int i, int column, int row, bool confirmed) {
     HistoryRecord r;
     if (!Begin(r, kHistorySeaMineSweep, c, i)) return;
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
     r.side1 = confirmed ? 1 : 0;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddMineRemoval(int c, int i, int column, int row, bool confirmed) {
+void QMRCHistoryWriter::AddMineRemoval(int c, int i, int column, int row, bool confirmed) {
     HistoryRecord r;
     if (!Begin(r, kHistoryMineRemoval, c, i)) return;
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
     r.side1 = confirmed ? 1 : 0;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddMineEvent(HistoryKind kind, int c, int i, int column, int row, int machinesBefore,
+void QMRCHistoryWriter::AddMineEvent(HistoryKind kind, int c, int i, int column, int row, int machinesBefore,
                                   int machinesAfter, int strengthBefore, int strengthAfter) {
     HistoryRecord r;
     if (!Begin(r, kind, c, i)) return;
@@ -167,17 +167,17 @@ void QMRCHistoryLog::AddMineEvent(HistoryKind kind, int c, int i, int column, in
     r.value = (machinesAfter << 16) | (machinesBefore & 0xFFFF);
     if (source_->GetWeaponMembers(source_->GetTroop(c, i)->weaponId) == 1)
         r.value2 = (strengthBefore & 0xFF) << 8 | (strengthAfter & 0xFF);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddSeaMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
+void QMRCHistoryWriter::AddSeaMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
     AddMineEvent(kHistorySeaMineHit, c, i, col, row, mb, ma, sb, sa);
 }
-void QMRCHistoryLog::AddLandMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
+void QMRCHistoryWriter::AddLandMineHit(int c, int i, int col, int row, int mb, int ma, int sb, int sa) {
     AddMineEvent(kHistoryLandMineHit, c, i, col, row, mb, ma, sb, sa);
 }
 
-void QMRCHistoryLog::SetTarget(HistoryRecord& r, int column, int row) {
+void QMRCHistoryWriter::SetTarget(HistoryRecord& r, int column, int row) {
     int land = 0, owner = 0, missiles = 0;
     if (source_->GetHexBuilding(column, row, land, owner, missiles)) {
         r.side1 = kBuildingLauncher;
@@ -189,7 +189,7 @@ void QMRCHistoryLog::SetTarget(HistoryRecord& r, int column, int row) {
     std::snprintf(r.name1, sizeof r.name1, "%3d,%3d", column, row);
 }
 
-void QMRCHistoryLog::AddMissileLaunch(int c, int i, int targetColumn, int targetRow, int slot) {
+void QMRCHistoryWriter::AddMissileLaunch(int c, int i, int targetColumn, int targetRow, int slot) {
     HistoryRecord r = {};
     if (!source_) return;
     if (c == kBuildingLauncher) {
@@ -211,34 +211,34 @@ void QMRCHistoryLog::AddMissileLaunch(int c, int i, int targetColumn, int target
     }
     r.kind = kHistoryMissileLaunch;
     SetTarget(r, targetColumn, targetRow);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddTroopRepair(int c, int i, int strengthBefore) {
+void QMRCHistoryWriter::AddTroopRepair(int c, int i, int strengthBefore) {
     HistoryRecord r;
     if (!Begin(r, kHistoryTroopRepair, c, i)) return;
     const TroopRecord* t = source_->GetTroop(c, i);
     int now = t->SumMemberStrength();
     r.value = (strengthBefore << 16) | now;
     r.weapon1 = now >= source_->GetWeaponMemberStrength(t->weaponId) * t->CountMembers() ? 1 : 0;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddRoadBuilt(int c, int i, int column, int row) {
+void QMRCHistoryWriter::AddRoadBuilt(int c, int i, int column, int row) {
     HistoryRecord r;
     if (!Begin(r, kHistoryRoad, c, i)) return;
     r.value = (row << 16) | column;
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddTransportDone(int cc, int ci, int gc, int gi, int count, int column, int row) {
+void QMRCHistoryWriter::AddTransportDone(int cc, int ci, int gc, int gi, int count, int column, int row) {
     HistoryRecord r;
     if (!Begin(r, kHistoryTransportDone, cc, ci)) return;
     FillParticipant(r, 1, gc, gi, false, 0, 0);
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
     r.value = count;
-    Append(r);
+    log_.Append(r);
 }
 
 namespace {
@@ -252,7 +252,7 @@ int ExchangeValue(const HistoryCombatant& a, const HistoryCombatant& t) {
 }
 }  // namespace
 
-void QMRCHistoryLog::AddBattle(const HistoryCombatant& a, const HistoryCombatant& t, bool oneWay,
+void QMRCHistoryWriter::AddBattle(const HistoryCombatant& a, const HistoryCombatant& t, bool oneWay,
                                bool friendlyFire, bool attackerSeesTarget) {
     HistoryRecord r = {};
     if (!source_ || !source_->GetTroop(a.code, a.index) || !source_->GetTroop(t.code, t.index)) return;
@@ -268,10 +268,10 @@ void QMRCHistoryLog::AddBattle(const HistoryCombatant& a, const HistoryCombatant
     r.value2 = (ExchangeWord(t) << 16) | ExchangeWord(a);
     r.column = static_cast<uint8_t>(t.column);
     r.row = static_cast<uint8_t>(t.row);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddSelfDestruct(const HistoryCombatant& a, const HistoryCombatant& t) {
+void QMRCHistoryWriter::AddSelfDestruct(const HistoryCombatant& a, const HistoryCombatant& t) {
     HistoryRecord r = {};
     if (!source_ || !source_->GetTroop(a.code, a.index) || !source_->GetTroop(t.code, t.index)) return;
     FillParticipant(r, 0, a.code, a.index, true, a.column, a.row);
@@ -281,14 +281,14 @@ void QMRCHistoryLog::AddSelfDestruct(const HistoryCombatant& a, const HistoryCom
     spent.machinesAfter = 0;
     r.value = ExchangeValue(spent, t);
     r.value2 = (ExchangeWord(t) << 16) | ExchangeWord(a);
-    Append(r);
+    log_.Append(r);
 }
 
-void QMRCHistoryLog::AddGroundAttack(const HistoryCombatant& a, int targetColumn, int targetRow,
+void QMRCHistoryWriter::AddGroundAttack(const HistoryCombatant& a, int targetColumn, int targetRow,
                                      bool friendlyFire) {
     HistoryRecord r;
     if (!Begin(r, friendlyFire ? kHistoryGroundFriendlyFire : kHistoryGroundAttack, a.code, a.index)) return;
     r.value = ((a.machinesBefore & 0xFF) << 8) | (a.machinesAfter & 0xFF);
     SetTarget(r, targetColumn, targetRow);
-    Append(r);
+    log_.Append(r);
 }

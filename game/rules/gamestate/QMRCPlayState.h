@@ -1,0 +1,144 @@
+// The game state with the game's rules in play: the program's document in the game. The
+// rules' services under one name each, so the windows reach them here and never keep
+// pointers into the rules a reset replaces. Each forwards to the rules' class that owns the
+// rule (QMRCPlayState*.cpp). The starter sets the rules in play when it makes a game's host
+// and clears them before it destroys one. With no rules in play nothing crashes: a yes/no
+// question answers false, a count, cost or mask 0, an index or distance -1 (out positions
+// too), a list is left as it was, and an action does nothing.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/QMRCGameState.h"
+
+class QMRCGameStateThreadHost;
+enum CommandKind : int;
+struct CommandTarget;
+enum QMRCQuickInfoMode : int;
+
+class QMRCPlayState : public QMRCGameState {
+public:
+    QMRCPlayState() = default;
+
+    // The program's play state (the application object's document); null without a document
+    // or when it is a game state of no game (the editor's).
+    static QMRCPlayState* Current();
+
+    void SetRulesInPlay(QMRCGameStateThreadHost* rules) { rulesInPlay_ = rules; }
+    QMRCGameStateThreadHost* RulesInPlay() const { return rulesInPlay_; }
+
+    // Selection, hex marks and the acting troop's route.
+    void SelectTroop(int country, int index, bool takeFromSelection);
+    void SetActingTroop(int country, int index);
+    void SetMoveSelection(int country, int index);
+    void AddTroopSelection(int country, int index);
+    void ClearTroopSelection();
+    bool IsTroopInSelection(int index) const;
+    bool IsActingOrSelected(int country, int index) const;
+    int GetSelectionCount() const;
+    // The troop index at the position of the selection list; false (index -1) outside it.
+    bool GetSelectedTroop(int position, int& index) const;
+    void SetHexMark(int column, int row, uint16_t bits);
+    void ClearHexMarks(uint16_t bits);
+    bool HasHexMarkB(int column, int row) const;
+    void MarkTargetHex(int column, int row);
+    void ShowActingRange();  // the acting troop's whole range, nothing spent yet
+    void ClearRouteMarks();  // the auto-move order's route and leg ends
+    void SetRouteTarget(int column, int row);
+    void PickWaypoint(int column, int row, bool direct);
+    HexPos UndoWaypoint();  // {-1, -1} with no rules
+    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+
+    // Command checks and targets.
+    bool CanTroopAct(int country, int index, bool evenIfActed) const;
+    uint32_t GetCommandMask(int country, int index, int column, int row, bool moving) const;
+    uint32_t GetCommandMaskInPlace(int country, int index, int column, int row) const;
+    bool CanDisband(int country, int index) const;
+    bool CanOccupy(int country, int index, int column, int row) const;
+    bool CanBridgeHex(int column, int row) const;
+    bool IsValidAttackTarget(int country, int index, int column, int row, int targetCode, int targetIndex,
+                             bool moving) const;
+    int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
+    bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
+    bool ListSeaMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
+    bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
+    // A troop of the country on the source hex can supply its troop standing at (column, row).
+    bool HexHasServingTroop(int country, int index, int sourceColumn, int sourceRow, int column, int row) const;
+    bool NeedsIdleFuel(int country, int index, int column, int row) const;
+
+    // What stands on a hex, and the terrain tests of the rules.
+    bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
+    void SetHexTroop(int column, int row, int slot, int storedCode, int index);
+    bool HasHexTroop(int column, int row, int slot) const;
+    int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
+    bool SlotHasEnemy(int column, int row, int slot, int country) const;
+    bool HexHasEnemy(int column, int row, int country) const;
+    bool SlotHoldsOtherTroop(int column, int row, int slot, int code, int index) const;
+    bool HexHasVisibleTroop(int column, int row, int country) const;
+    bool HasAlliedNeighbour(int column, int row, int country) const;
+    int CountAlliedNeighbours(int column, int row, int country, int layer) const;
+    int GetHexLabelIndex(int column, int row) const;
+    int FindPillboxAt(int column, int row) const;
+    bool IsPactTerritory(int country, int column, int row) const;
+    bool CanCrossSide(int column, int row, int side) const;
+    bool HexHasLandFlag10(int column, int row) const;
+    bool IsLandingHexForClass1(int column, int row, int country) const;  // country -1: the terrain only
+    bool IsLandingHexForClass2(int column, int row, int country) const;
+    int GetDistanceFromCapital(int country, int moveType, int column, int row) const;
+    bool IsTroopVisibleTo(int country, int code, int index) const;
+    bool IsTroopSeenAt(int country, int code, int index, int column, int row) const;
+
+    // Commands and their ends.
+    void ExecuteAlongWaypoints(HexPos at, CommandKind kind, const CommandTarget& target, bool direct);
+    void ExecuteAttack();
+    void DisbandTroop();  // the acting troop
+    void EndTroopAction();
+    void EndComputerAction();
+    void EndBuildingAction();
+    void RunAutoMoves();
+    void SelectMissileBase(int building);
+    int LaunchMissileFromBuilding(int column, int row);
+    void DestroyTroop(int country, int index);
+    void LeaveAlliances(int country);
+    void BreakPact(int a, int b);
+    void Surrender(int country);
+
+    // Production, supply and repair.
+    int GetProductionMask(int column, int row, int country, bool nextToCapital) const;
+    int ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot);
+    bool NoTroopInBuilding() const;
+    // Appends the serials 1 .. the country's troop limit that none of its troops uses, in
+    // increasing order; read from the troop tables, rules or not.
+    void ListFreeSerials(int country, std::vector<int>& out) const;
+    void RunAutoSupply(int country);
+
+    // Countries, the turn and the outcome.
+    int CountBuildings(int country) const;
+    int CalcBuildingIncome(int country) const;
+    void GetCapitalHex(int country, int& column, int& row) const;
+    bool HasPendingAutoMove() const;
+    bool IsCurrentCountryNotUser() const;
+    bool HasEnding() const;
+    int GetResultCountry() const;
+    bool HasResultCountryWon() const;
+    bool HasResultCountryLost() const;
+    void SignalTurnEnd(int answer);  // dropped when the game thread does not wait for it
+    QMRCQuickInfoMode GetQuickInfoMode() const;  // read from the options, rules or not
+
+    // The windows' answers to the game thread's requests.
+    void AckMapViewRequest();
+    void AckThinkProgress();
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
+    // The game thread's map requests; each waits until the map window has done it (or the
+    // game stops).
+    void RequestShowHex(int column, int row);        // bring the hex into view
+    void RequestMapViewUpdate(int column, int row);  // centre the map on the hex
+
+    // The end of the interrupt of a computer turn (QMRCGameState::RequestPause).
+    int WaitPauseEnd();  // the answer; 1 when the game thread is told to stop meanwhile
+
+private:
+    std::atomic<QMRCGameStateThreadHost*> rulesInPlay_{nullptr};
+};
