@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
-#include "editor/lists/QMRMECListFrame.h"
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
 #include "framework/swLabelHeaderButtons.h"
@@ -157,13 +156,14 @@ QMRMECLabelListWindow::QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDo
     : QMRMECLabelListWindow(host, doc, QMRMECLabelListKind::Terrain) {}
 
 QMRMECLabelListWindow::QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc, QMRMECLabelListKind kind)
-    : swCWindow(kind == QMRMECLabelListKind::Terrain ? "MVW2003ME_LABELLISTWINDOW_CNAME" : "MVW2003ME_TROOPLABELLISTWINDOW_CNAME",
-                swCWindow::FromHandle(host.FrameWindow())),
+    : QMRCListWindow(kind == QMRMECLabelListKind::Terrain ? "MVW2003ME_LABELLISTWINDOW_CNAME"
+                                                          : "MVW2003ME_TROOPLABELLISTWINDOW_CNAME",
+                     swCWindow::FromHandle(host.FrameWindow())),
       host_(host),
       doc_(doc),
       kind_(kind),
       order_(doc, kind) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    transparentStatics_ = true;
 }
 
 int QMRMECLabelListWindow::ListWidth() const {
@@ -173,17 +173,8 @@ int QMRMECLabelListWindow::ListWidth() const {
 
 bool QMRMECLabelListWindow::Create() {
     const bool terrain = kind_ == QMRMECLabelListKind::Terrain;
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = terrain ? "ラベル一覧" : "部隊ラベル一覧";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    if (!CreateFrame(terrain ? "ラベル一覧" : "部隊ラベル一覧")) return false;
+    RECT client;
     const int scroll = GetSystemMetrics(SM_CXVSCROLL);
     POINT origin = {0, 0};
     if (host_.FrameWindow()) ClientToScreen(host_.FrameWindow(), &origin);
@@ -315,30 +306,19 @@ int QMRMECLabelListWindow::OnMessage(swCMessage& m) {
         RefreshList();
         if (list_ && list_->hwnd) SetFocus(list_->hwnd);
         return 1;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.CloseLabelList(kind_);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.CloseLabelList(kind_);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
     case WM_SIZE:
         Layout(HIWORD(m.lParam));
         return 0;
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int w = frameWidth_ + ListWidth() + GetSystemMetrics(SM_CXVSCROLL);
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
-        info->ptMinTrackSize.y = frameHeight_ + ListChrome();
-        return 1;
     }
-    case WM_DESTROY:
-        SavePlacement(className.c_str());
-        return 0;
-    }
-    return HandleListFrameMessage(m, frameHeight_ + ListChrome(), kRowHeight) ? 1 : 0;
+    return QMRCListWindow::OnMessage(m);
 }
+
+QMRCListFrameSize QMRMECLabelListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = frameWidth_ + ListWidth() + GetSystemMetrics(SM_CXVSCROLL);
+    size.fixedHeight = frameHeight_ + ListChrome();
+    size.rowHeight = kRowHeight;
+    return size;
+}
+
+void QMRMECLabelListWindow::CloseRequested() { host_.CloseLabelList(kind_); }

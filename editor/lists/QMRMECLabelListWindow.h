@@ -10,6 +10,7 @@
 #include "framework/swStripButton.h"
 #include "framework/swWindow.h"
 #include "game/uikit/QMRCListSort.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRMECDocument;
 class QMRMECLabelListWindow;
@@ -35,7 +36,7 @@ private:
     QMRMECDocument& doc_;
 };
 
-class QMRMECLabelListWindow : public swCWindow {
+class QMRMECLabelListWindow : public QMRCListWindow {
 public:
     enum : UINT { Refresh = 1129 };
     enum Control { ListBox = 1000, CountLine = 1009 };
@@ -61,6 +62,8 @@ protected:
     QMRMECLabelListWindow(QMRMECLabelListHost& host, QMRMECDocument& doc, QMRMECLabelListKind kind);
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     void FitRows();
     void Layout(int clientHeight);
     void PressHeaders();
@@ -72,7 +75,6 @@ private:
     QMRMECLabelListOrder order_;
     QMRMECLabelListBox* list_ = nullptr;
     swCStripButton* headers_[6] = {};  // by column, owned by their windows
-    int frameWidth_ = 0, frameHeight_ = 0;
 };
 
 class QMRMECTroopLabelListWindow : public QMRMECLabelListWindow {

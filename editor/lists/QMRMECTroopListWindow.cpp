@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/document/QMRMECDocument.h"
-#include "editor/lists/QMRMECListFrame.h"
 #include "editor/lists/QMRMECListHost.h"
 #include "editor/lists/QMRMECReinforcementTurnDialogs.h"
 #include "editor/lists/QMRMECTroopDetails.h"
@@ -17,6 +16,7 @@
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
+#include "game/info/QMRCTroopListHeaders.h"
 #include "game/info/QMRCTroopListWindow.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "gamedata/CountryRecord.h"
@@ -173,34 +173,29 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
 
 // ---- Window ------------------------------------------------------------------------------------
 
+// Owned by the frame, the list stays above it.
 QMRMECTroopListWindow::QMRMECTroopListWindow(QMRMECListHost& host, QMRMECDocument& doc)
-    : swCWindow(QMRCTroopListWindow::kClassName, swCWindow::FromHandle(host.FrameWindow())), host_(host), doc_(doc) {
-    // Owned by the frame, the list stays above it.
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    : QMRCListWindow(QMRCTroopListWindow::kClassName, swCWindow::FromHandle(host.FrameWindow())),
+      host_(host),
+      doc_(doc),
+      headers_(kTroopListColumnCount) {
+    transparentStatics_ = true;
 }
+
+bool QMRMECTroopListWindow::Descending() const { return host_.RememberedTroopSort().descending; }
 
 int QMRMECTroopListWindow::ColumnsWidth() const {
     return std::max(TroopListColumnsWidth(EditorTroopListMask()), +kMinColumnsWidth);
 }
 
 bool QMRMECTroopListWindow::Create() {
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "部隊表";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    if (!CreateFrame("部隊表")) return false;
     POINT origin = {0, 0};
     if (host_.FrameWindow()) ClientToScreen(host_.FrameWindow(), &origin);
-    const RECT defaults = {origin.x, origin.y, origin.x + frameWidth_ + 742,
-                           origin.y + frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 384};
-    const RECT placed = ReadInfoWindowPlacement(QMRCTroopListWindow::kClassName, defaults);
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 0);
+    PlaceRemembered({origin.x, origin.y, origin.x + frameWidth_ + 742,
+                     origin.y + frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 384},
+                    0);
+    RECT client;
     GetClientRect(hwnd, &client);
 
     const HFONT font12 = doc_.Master().fonts[kFont12];
@@ -222,9 +217,7 @@ bool QMRMECTroopListWindow::Create() {
         ShowWindow(GetDlgItem(hwnd, ChangeTurnButton), SW_HIDE);
     }
     MakeButton(this, OptionButton, ">>", W + 2, 0, 16, 16, font12);
-    for (int c = 0; c < kTroopListColumnCount; ++c)
-        headers_[c] = MakeButton(this, HeaderFirst + c, kTroopListHeaderWords[c], 0, 24, kTroopListColumns[c].width,
-                                 20, doc_.Master().fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
+    MakeTroopListHeaders(this, headers_, HeaderFirst, 24, font12, doc_.Master().fonts[kFont10]);
     list_ = new QMRMECTroopListBox(*this, doc_);
     list_->CreateAt(0, kTopBars, W + kScrollBar, std::max<int>(client.bottom - kChrome, 0));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kTroopListRowHeight);
@@ -249,7 +242,7 @@ bool QMRMECTroopListWindow::Create() {
 
 void QMRMECTroopListWindow::Rebuild(bool keepSelection) {
     const int row = keepSelection && list_ ? static_cast<int>(SendMessageA(list_->hwnd, LB_GETCURSEL, 0, 0)) : -1;
-    BuildSideTroopList(doc_, side_, host_.RememberedTroopSort().column, descending_, entries_);
+    BuildSideTroopList(doc_, side_, host_.RememberedTroopSort().column, Descending(), entries_);
     if (!list_ || !list_->hwnd) return;
     SendMessageA(list_->hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_->hwnd, LB_RESETCONTENT, 0, 0);
@@ -267,20 +260,12 @@ void QMRMECTroopListWindow::SelectSide(int side) {
 
 void QMRMECTroopListWindow::SortByColumn(int key, bool keepDirection) {
     if (key < 0 || key >= kTroopListColumnCount) return;
-    QMRCListSort& remembered = host_.RememberedTroopSort();
-    remembered.column = key;
+    QMRCListSort& order = host_.RememberedTroopSort();
+    order.column = key;
     if (side_ < 0) return;
-    if (activeHeader_ == key) {
-        descending_ = !descending_;
-    } else {
-        descending_ = keepDirection ? remembered.descending : false;
-        activeHeader_ = key;
-        for (int c = 0; c < kTroopListColumnCount; ++c)
-            if (headers_[c] && headers_[c]->hwnd) SendMessageA(headers_[c]->hwnd, BM_SETSTATE, c == key, 0);
-    }
+    order = headers_.Click(key, order, keepDirection);
     Rebuild(false);
     if (list_ && list_->hwnd) SetFocus(list_->hwnd);
-    remembered.descending = descending_;
 }
 
 void QMRMECTroopListWindow::UpdateCountLine() {
@@ -320,24 +305,23 @@ void QMRMECTroopListWindow::UpdateButtons() {
 
 void QMRMECTroopListWindow::LayoutColumns() {
     if (!hwnd) return;
-    const int mask = EditorTroopListMask();
-    int x = 0;
-    for (int c = 0; c < kTroopListColumnCount; ++c) {
-        HWND header = headers_[c] ? headers_[c]->hwnd : nullptr;
-        if (!header) continue;
-        if (mask & (1 << c)) {
-            SetWindowPos(header, nullptr, x, 24, kTroopListColumns[c].width, 20, SWP_NOZORDER | SWP_SHOWWINDOW);
-            x += kTroopListColumns[c].width;
-        } else {
-            ShowWindow(header, SW_HIDE);
-        }
-    }
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    const int w = ColumnsWidth() + kScrollBar + frameWidth_;
-    SetWindowPos(hwnd, nullptr, r.right - w, r.top, w, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayoutTroopListHeaders(headers_, EditorTroopListMask(), 24);
+    SetWidthKeepingRightEdge(ColumnsWidth() + kScrollBar + frameWidth_);
     if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, TRUE);
 }
+
+QMRCListFrameSize QMRMECTroopListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = ColumnsWidth() + kScrollBar + frameWidth_;
+    size.fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
+    size.rowHeight = kTroopListRowHeight;
+    // Before a side is listed (while the window is made) any height is allowed.
+    const int limit = side_ >= 0 ? doc_.GetTroopLimit(side_) : QMRMECDocument::kTroopSlots;
+    size.maxRows = std::max(limit, 0);
+    return size;
+}
+
+void QMRMECTroopListWindow::CloseRequested() { host_.CloseTroopList(); }
 
 void QMRMECTroopListWindow::Layout(int width, int height) {
     auto place = [&](int id, int x, int y) {
@@ -519,36 +503,11 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
     case ColumnsChanged:
         LayoutColumns();
         return 1;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.CloseTroopList();
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.CloseTroopList();
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
     case WM_SIZE:
         Layout(LOWORD(m.lParam), HIWORD(m.lParam));
         return 0;
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int w = ColumnsWidth() + kScrollBar + frameWidth_;
-        const int base = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
-        // Before a side is listed (while the window is made) any height is allowed.
-        const int limit = side_ >= 0 ? doc_.GetTroopLimit(side_) : QMRMECDocument::kTroopSlots;
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
-        info->ptMinTrackSize.y = base;
-        info->ptMaxSize.y = info->ptMaxTrackSize.y = base + kTroopListRowHeight * std::max(limit, 0);
-        return 1;
     }
-    case WM_DESTROY:
-        SavePlacement(QMRCTroopListWindow::kClassName);
-        return 0;
-    }
-    const int fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kChrome;
-    return HandleListFrameMessage(m, fixedHeight, kTroopListRowHeight) ? 1 : 0;
+    return QMRCListWindow::OnMessage(m);
 }
 
 // ---- Option window -----------------------------------------------------------------------------
@@ -584,14 +543,7 @@ bool QMRMECTroopListOptionWindow::Create() {
     return true;
 }
 
-void QMRMECTroopListOptionWindow::Dock() {
-    if (!hwnd || !list_.hwnd) return;
-    RECT r;
-    GetWindowRect(list_.hwnd, &r);
-    POINT clientTop = {0, 0};
-    ClientToScreen(list_.hwnd, &clientTop);
-    SetWindowPos(hwnd, nullptr, r.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void QMRMECTroopListOptionWindow::Dock() { list_.DockBeside(this, false); }
 
 int QMRMECTroopListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
     if (id >= CheckFirst && id < CheckFirst + kTroopListColumnCount) {

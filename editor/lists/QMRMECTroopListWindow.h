@@ -8,6 +8,7 @@
 
 #include "framework/swControl.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRMECDocument;
 class QMRMECListHost;
@@ -28,7 +29,7 @@ private:
     QMRMECDocument& doc_;
 };
 
-class QMRMECTroopListWindow : public swCWindow {
+class QMRMECTroopListWindow : public QMRCListWindow {
 public:
     // Private messages (numbers of this window class).
     enum : UINT {
@@ -49,7 +50,7 @@ public:
 
     int Side() const { return side_; }
     const std::vector<int>& Entries() const { return entries_; }
-    bool Descending() const { return descending_; }
+    bool Descending() const;
     int ColumnsWidth() const;
     void SelectSide(int side);
     void SortByColumn(int key, bool keepDirection);
@@ -70,6 +71,8 @@ public:
     void ShowOnMap();
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     void Rebuild(bool keepSelection);
     void Layout(int width, int height);
     void AfterTroopsChanged();
@@ -77,12 +80,9 @@ private:
     QMRMECListHost& host_;
     QMRMECDocument& doc_;
     int side_ = -1;
-    bool descending_ = false;
-    int activeHeader_ = -1;
-    int frameWidth_ = 0, frameHeight_ = 0;
     std::vector<int> entries_;
     QMRMECTroopListBox* list_ = nullptr;
-    swCControl* headers_[10] = {};
+    QMRCSortHeaders headers_;
 };
 
 // "表示項目": a check box per column of the troop list.

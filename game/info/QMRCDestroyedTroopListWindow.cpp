@@ -8,8 +8,6 @@
 #include "game/info/QMRCDestroyedTroopSorting.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
-#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const QMRCDestroyedTroopListWindow::kClassName = "QMRC_DESTROYTROOPLISTWINDOW_CNAME";
@@ -89,9 +87,7 @@ void QMRCDestroyedTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
 // ---- The window -----------------------------------------------------------------------------
 
 QMRCDestroyedTroopListWindow::QMRCDestroyedTroopListWindow(QMRCInfoWindowHost& host)
-    : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-}
+    : QMRCListWindow(kClassName, host.MainWindow()), host_(host) {}
 
 int QMRCDestroyedTroopListWindow::CurrentUserCountry() const {
     QMRCGameState& state = host_.State();
@@ -100,21 +96,11 @@ int QMRCDestroyedTroopListWindow::CurrentUserCountry() const {
 }
 
 bool QMRCDestroyedTroopListWindow::Create() {
-    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "全滅部隊表";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT frame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    frameWidth_ = frame.right - frame.left;
-    frameHeight_ = frame.bottom - frame.top;
+    if (!CreateFrame("全滅部隊表")) return false;
     const int w = frameWidth_ + kListWidth;
     const int h = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kDefaultListHeight;
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    const RECT placed = ReadInfoWindowPlacement(kClassName, {topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h});
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h}, 1);
 
     QMRCGameState& state = host_.State();
     RECT client;
@@ -130,7 +116,7 @@ bool QMRCDestroyedTroopListWindow::Create() {
         button->CreateWithText(kHeaderWords[k], kHeaderLeft[k], 0, kHeaderWidth[k], 20);
         if (button->hwnd && state.fonts[kFont12])
             SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont12]), TRUE);
-        headers_[k] = button;
+        headers_.Set(k, button);
     }
     int shown = CurrentUserCountry();
     const int viewer = host_.Board().GetViewingCountry();
@@ -158,65 +144,37 @@ void QMRCDestroyedTroopListWindow::ShowCountry(int country) {
 
 void QMRCDestroyedTroopListWindow::Resort() {
     if (country_ < 0) return;
-    const int mode = host_.Remembered().destroyedTroopList.column;
-    for (int k = 0; k < 4; ++k)
-        if (headers_[k] && headers_[k]->hwnd) SendMessageA(headers_[k]->hwnd, BM_SETSTATE, k == mode, 0);
+    headers_.Press(host_.Remembered().destroyedTroopList.column);
     ShowCountry(country_);
     if (list_ && list_->hwnd) SetFocus(list_->hwnd);
 }
 
 int QMRCDestroyedTroopListWindow::OnCommand(swCMessage&, int id, int) {
     if (id >= FirstHeader && id < FirstHeader + 4) {
-        const int k = id - FirstHeader;
         QMRCListSort& order = host_.Remembered().destroyedTroopList;
-        if (k == order.column) {
-            order.descending = !order.descending;
-        } else {
-            order = QMRCListSort{k, false};
-        }
+        order = headers_.Click(id - FirstHeader, order);
         Resort();
         return 1;
     }
     return id == IDOK || id == IDCANCEL ? 1 : 0;
 }
 
+QMRCListFrameSize QMRCDestroyedTroopListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = frameWidth_ + kListWidth;
+    size.fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 20;
+    size.rowHeight = kRowHeight;
+    size.maxRows = std::max(country_ >= 0 ? host_.State().GetTroopLimit(country_) : 200, 1);
+    return size;
+}
+
+void QMRCDestroyedTroopListWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseDestroyedTroopList); }
+
 int QMRCDestroyedTroopListWindow::OnMessage(swCMessage& m) {
-    const int border = 2 * GetSystemMetrics(SM_CYBORDER);
     switch (m.msg) {
-    case WM_DESTROY:
-        SavePlacement(kClassName);
-        return 0;
     case WM_SIZE:
         if (list_ && list_->hwnd)
             MoveWindow(list_->hwnd, 0, 20, LOWORD(m.lParam), std::max(0, HIWORD(m.lParam) - 20), TRUE);
-        return 0;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(QMRCMainMsg::CloseDestroyedTroopList);
-        return 1;
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int w = frameWidth_ + kListWidth;
-        const int limit = country_ >= 0 ? host_.State().GetTroopLimit(country_) : 200;
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
-        info->ptMaxSize.y = info->ptMaxTrackSize.y = frameHeight_ + kRowHeight * std::max(limit, 1) + border + 20;
-        info->ptMinTrackSize.y = frameHeight_ + border + 20;
-        return 1;
-    }
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseDestroyedTroopList);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_SIZING: {
-        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + border + 20, kRowHeight);
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
         return 0;
     case Redraw:
         if (list_ && list_->hwnd) {
@@ -231,5 +189,5 @@ int QMRCDestroyedTroopListWindow::OnMessage(swCMessage& m) {
         ShowCountry(static_cast<int>(m.wParam));
         return 1;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }

@@ -7,6 +7,7 @@
 
 #include "framework/swControl.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
 class QMRCGameState;
@@ -28,7 +29,7 @@ private:
     QMRCInfoWindowHost& host_;
 };
 
-class QMRCDestroyedTroopListWindow : public swCWindow {
+class QMRCDestroyedTroopListWindow : public QMRCListWindow {
 public:
     static const char* const kClassName;
     enum : UINT { Redraw = WM_USER + 105, ShowCurrent = WM_USER + 106, ShowGiven = WM_USER + 107 };
@@ -46,10 +47,11 @@ public:
     QMRCDestroyedTroopListBox* List() const { return list_; }
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     int CurrentUserCountry() const;
     QMRCInfoWindowHost& host_;
     QMRCDestroyedTroopListBox* list_ = nullptr;
-    swCWindow* headers_[4] = {};
-    int frameWidth_ = 0, frameHeight_ = 0;
+    QMRCSortHeaders headers_{4};
     int country_ = -1;
 };

@@ -16,7 +16,6 @@
 #include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -123,8 +122,7 @@ void SplitHistoryLine(const std::string& line, std::string cells[4]) {
 }
 
 QMRCHistoryWindow::QMRCHistoryWindow(QMRCInfoWindowHost& host)
-    : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    : QMRCListWindow(kClassName, host.MainWindow()), host_(host) {
     page_ = host.Board().GetTurn() / 10;
 }
 
@@ -134,22 +132,12 @@ int QMRCHistoryWindow::RecordAtRow(int row) const {
 
 bool QMRCHistoryWindow::Create() {
     QMRCGameState& state = host_.State();
-    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "履歴";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    const int frameW = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    if (!CreateFrame("履歴")) return false;
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    const RECT defaults = {topLeft.x, topLeft.y, topLeft.x + 548 + GetSystemMetrics(SM_CXVSCROLL) + frameW,
-                           topLeft.y + 378 + frameHeight_};
-    const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + 548 + GetSystemMetrics(SM_CXVSCROLL) + frameWidth_,
+                     topLeft.y + 378 + frameHeight_},
+                    1);
+    RECT client;
     GetClientRect(hwnd, &client);
 
     const HFONT font = state.fonts[kFont12];
@@ -237,14 +225,7 @@ void QMRCHistoryWindow::UpdateExportButton() {
     if (exportButton_ && exportButton_->hwnd) EnableWindow(exportButton_->hwnd, enable);
 }
 
-void QMRCHistoryWindow::PlaceOptionWindow() {
-    if (!optionWindow_ || !optionWindow_->hwnd || !hwnd) return;
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    POINT clientTop = {0, 0};
-    ClientToScreen(hwnd, &clientTop);
-    SetWindowPos(optionWindow_->hwnd, hwnd, r.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void QMRCHistoryWindow::PlaceOptionWindow() { DockBeside(optionWindow_, true); }
 
 void QMRCHistoryWindow::SetOptionButtonText(bool optionVisible) {
     if (optionButton_ && optionButton_->hwnd) SetWindowTextA(optionButton_->hwnd, optionVisible ? "<<" : ">>");
@@ -375,7 +356,6 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
         return 1;
     }
     case WM_DESTROY:
-        SavePlacement(kClassName);
         if (list_ && list_->hwnd) {
             QMRCGameOptions& o = host_.State().options;
             int* widths[4] = {&o.historyWinTimeWidth, &o.historyWinPosWidth, &o.historyWinActionWidth,
@@ -383,7 +363,7 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
             for (int c = 0; c < 4; ++c)
                 *widths[c] = static_cast<int>(SendMessageA(list_->hwnd, LVM_GETCOLUMNWIDTH, c, 0));
         }
-        return 0;
+        break;  // the placement too
     case WM_MOVE:
         PlaceOptionWindow();
         return 0;
@@ -400,17 +380,6 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
         if (!(pos->flags & SWP_NOZORDER) && pos->hwndInsertAfter == nullptr) PlaceOptionWindow();
         return 0;
     }
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(QMRCMainMsg::CloseHistory);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseHistory);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
     case WM_GETMINMAXINFO:
         reinterpret_cast<MINMAXINFO*>(m.lParam)->ptMinTrackSize.x = 220;
         return 1;
@@ -422,10 +391,6 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
         m.result = TRUE;
         return 1;
     }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        m.result = TRUE;
-        return 1;
     case Refill:
         FillList();
         return 1;
@@ -433,8 +398,10 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
         UpdateExportButton();
         return 1;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }
+
+void QMRCHistoryWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseHistory); }
 
 QMRCHistoryOptionWindow::QMRCHistoryOptionWindow(QMRCInfoWindowHost& host, QMRCHistoryWindow& history)
     : swCWindow(kClassName, host.MainWindow()), host_(host), history_(history) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
 class swCControl;
@@ -28,7 +29,7 @@ int SnapHistoryHeight(int proposed, int frameHeight);
 // The cells of a record's line: turn, hex, event, result.
 void SplitHistoryLine(const std::string& line, std::string cells[4]);
 
-class QMRCHistoryWindow : public swCWindow {
+class QMRCHistoryWindow : public QMRCListWindow {
 public:
     static const char* const kClassName;
     enum : UINT { Refill = WM_USER + 105, UpdateExport = WM_USER + 106 };
@@ -53,6 +54,9 @@ public:
     int Page() const { return page_; }
 
 private:
+    // Sized by its own rule: the header of the list view is part of its fixed height.
+    QMRCListFrameSize FrameSize() const override { return {}; }
+    void CloseRequested() override;
     void DrawRow(const DRAWITEMSTRUCT& item);
 
     QMRCInfoWindowHost& host_;
@@ -61,7 +65,6 @@ private:
     int optionMask_ = 0;
     int page_ = 0;
     int rangeTurn_ = 0;
-    int frameHeight_ = 0;
     std::vector<int> listed_;  // oldest first
     std::string cells_[4];     // the texts last handed to the list view
     swCListView* list_ = nullptr;

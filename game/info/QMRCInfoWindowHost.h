@@ -7,6 +7,7 @@
 #include "game/info/QMRCDialogBuild.h"
 #include "game/info/QMRCRememberedOptions.h"
 #include "game/rules/turn/TurnStatsRecord.h"
+#include "game/uikit/QMRCWindowPlacement.h"
 
 class QMRCBoardQueries;
 class QMRCGameState;
@@ -54,5 +55,3 @@ int TroopListSideOf(QMRCInfoWindowHost& host);
 // The default place of a floating information window: right of the info panel when it is
 // on the left, else right of the scroll bar; in screen coordinates.
 POINT InfoWindowDefaultTopLeft(QMRCInfoWindowHost& host);
-// The placement keys of section "WindowInfo" under `name`, each with its default.
-RECT ReadInfoWindowPlacement(const char* name, const RECT& defaults);

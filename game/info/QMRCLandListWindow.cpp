@@ -7,8 +7,6 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCLandColumns.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
-#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const QMRCLandListWindow::kClassName = "QMRC_LANDLISTWINDOW_CNAME";
@@ -87,8 +85,7 @@ void QMRCLandListBox::DrawItem(DRAWITEMSTRUCT* item) {
 // ---- Window ---------------------------------------------------------------------------------
 
 QMRCLandListWindow::QMRCLandListWindow(QMRCInfoWindowHost& host)
-    : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    : QMRCListWindow(kClassName, host.MainWindow()), host_(host) {
     header_ = LoadBitmapFolderPicture("list_land.bmp");
     canvas_ = LoadBitmapFolderPicture("list_land.bmp");
 }
@@ -109,27 +106,17 @@ int QMRCLandListWindow::RowLandType(int row) const {
 }
 
 bool QMRCLandListWindow::Create() {
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "地形情報";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
+    if (!CreateFrame("地形情報")) return false;
     if (!header_) {
         // Reported once; the header and rows are drawn plain.
         MakeDetailCanvas(parent && parent->hwnd ? parent->hwnd : hwnd, "list_land.bmp", 1, 1);
     }
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
     const int scroll = GetSystemMetrics(SM_CXVSCROLL);
     const int listWidth = ListWidth();
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    const RECT placed = ReadInfoWindowPlacement(
-        kClassName, {topLeft.x, topLeft.y, topLeft.x + listWidth + scroll + frameWidth_, topLeft.y + frameHeight_ + 380});
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + listWidth + scroll + frameWidth_, topLeft.y + frameHeight_ + 380},
+                    1);
+    RECT client;
     GetClientRect(hwnd, &client);
     QMRCGameState& state = host_.State();
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON | WS_TABSTOP);
@@ -168,10 +155,7 @@ void QMRCLandListWindow::ComposeHeader() {
 
 void QMRCLandListWindow::OnColumnsChanged() {
     ComposeHeader();
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    const int width = frameWidth_ + ListWidth() + GetSystemMetrics(SM_CXVSCROLL);
-    SetWindowPos(hwnd, nullptr, r.right - width, r.top, width, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWidthKeepingRightEdge(frameWidth_ + ListWidth() + GetSystemMetrics(SM_CXVSCROLL));
     InvalidateRect(hwnd, nullptr, TRUE);
     if (list_) InvalidateRect(list_->hwnd, nullptr, TRUE);
 }
@@ -194,12 +178,20 @@ int QMRCLandListWindow::OnCommand(swCMessage& message, int id, int code) {
     return swCWindow::OnCommand(message, id, code);
 }
 
+QMRCListFrameSize QMRCLandListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = ListWidth() + GetSystemMetrics(SM_CXVSCROLL) + frameWidth_;
+    size.fixedHeight = frameHeight_ + kHeaderHeight;
+    size.rowHeight = QMRCLandListBox::kRowHeight;
+    size.maxRows = host_.State().GetLandCount();
+    return size;
+}
+
+void QMRCLandListWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseLandList); }
+
 int QMRCLandListWindow::OnMessage(swCMessage& m) {
     const int scroll = GetSystemMetrics(SM_CXVSCROLL);
     switch (m.msg) {
-    case WM_DESTROY:
-        SavePlacement(kClassName);
-        return 0;
     case WM_SIZE:
         if (list_ && list_->hwnd)
             SetWindowPos(list_->hwnd, nullptr, 0, 0, ListWidth() + scroll, std::max(0, HIWORD(m.lParam) - kHeaderHeight),
@@ -238,37 +230,10 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
         EndPaint(hwnd, &paint);
         return 1;
     }
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(QMRCMainMsg::CloseLandList);
-        return 1;
-    case WM_GETMINMAXINFO: {
-        MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int width = ListWidth() + scroll + frameWidth_;
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = width;
-        info->ptMaxTrackSize.y = frameHeight_ + QMRCLandListBox::kRowHeight * host_.State().GetLandCount() + kHeaderHeight;
-        return 1;
-    }
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseLandList);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_SIZING: {
-        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + kHeaderHeight,
-                         QMRCLandListBox::kRowHeight);
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        return 0;
     case Redraw:
     case Refresh: {
         ComposeHeader();
@@ -284,7 +249,7 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
         OnColumnsChanged();
         return 1;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }
 
 // ---- Option window --------------------------------------------------------------------------
@@ -325,15 +290,7 @@ bool QMRCLandListOptionWindow::Create() {
     return true;
 }
 
-void QMRCLandListOptionWindow::PlaceBesideOwner() {
-    if (!owner_.hwnd || !hwnd) return;
-    RECT list, mine;
-    GetWindowRect(owner_.hwnd, &list);
-    GetWindowRect(hwnd, &mine);
-    POINT clientTop = {0, 0};
-    ClientToScreen(owner_.hwnd, &clientTop);
-    SetWindowPos(hwnd, owner_.hwnd, list.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void QMRCLandListOptionWindow::PlaceBesideOwner() { owner_.DockBeside(this, true); }
 
 int QMRCLandListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
     if (id >= kFirstBox && id < kFirstBox + kLandColumnCount) {

@@ -9,6 +9,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
 class QMRCLandListOptionWindow;
@@ -25,7 +26,7 @@ private:
     swCBitmap* rowBackground_;  // not owned; null: plain rows
 };
 
-class QMRCLandListWindow : public swCWindow {
+class QMRCLandListWindow : public QMRCListWindow {
 public:
     static const char* const kClassName;
     enum : UINT { Redraw = WM_USER + 105, Refresh = WM_USER + 106, ColumnsChanged = WM_USER + 107 };
@@ -46,6 +47,8 @@ public:
     void SetOptionWindow(QMRCLandListOptionWindow* option) { option_ = option; }
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     void ComposeHeader();
     void OnColumnsChanged();
 
@@ -55,7 +58,6 @@ private:
     QMRCLandListBox* list_ = nullptr;
     swCButton* optionButton_ = nullptr;
     QMRCLandListOptionWindow* option_ = nullptr;
-    int frameWidth_ = 0, frameHeight_ = 0;
 };
 
 class QMRCLandListOptionWindow : public swCWindow {

@@ -6,9 +6,8 @@
 #include "game/info/QMRCDetailPicture.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCLandColumns.h"
-#include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
 #include "game/uikit/QMRCListSizing.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -128,8 +127,7 @@ void QMRCLandTableList::DrawItem(DRAWITEMSTRUCT* item) {
 // ---- Window ---------------------------------------------------------------------------------
 
 QMRCLandTableWindow::QMRCLandTableWindow(QMRCInfoWindowHost& host, int kind)
-    : swCWindow(GetLandTableInfo(kind).className, host.MainWindow()), host_(host), kind_(kind) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    : QMRCListWindow(GetLandTableInfo(kind).className, host.MainWindow()), host_(host), kind_(kind) {
     captions_ = LoadPart(GetLandTableInfo(kind).picture, kCaptionWidth, GetLandTableInfo(kind).height);
 }
 
@@ -139,19 +137,10 @@ int QMRCLandTableWindow::ColumnCount() const {
 
 bool QMRCLandTableWindow::Create() {
     const QMRCLandTableInfo& info = GetLandTableInfo(kind_);
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = info.title;
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
+    if (!CreateFrame(info.title)) return false;
     if (!captions_) MakeDetailCanvas(parent && parent->hwnd ? parent->hwnd : hwnd, info.picture, 1, 1);  // reported once
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
     const int hscroll = GetSystemMetrics(SM_CYHSCROLL);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom + hscroll;
+    frameHeight_ += hscroll;  // the list's scroll bar is part of the fixed height
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
     const RECT placed = ReadInfoWindowPlacement(
         info.className, {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + kDefaultClientWidth, 0});
@@ -183,9 +172,6 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
     const QMRCLandTableInfo& info = GetLandTableInfo(kind_);
     const int hscroll = GetSystemMetrics(SM_CYHSCROLL);
     switch (m.msg) {
-    case WM_DESTROY:
-        SavePlacement(info.className);
-        return 0;
     case WM_SIZE:
         if (list_ && list_->hwnd)
             SetWindowPos(list_->hwnd, nullptr, 0, 0, std::max(0, LOWORD(m.lParam) - kCaptionWidth), info.height + hscroll,
@@ -217,10 +203,6 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
     }
     case WM_ERASEBKGND:
         return 0;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(info.closeRequest);
-        return 1;
     case WM_GETMINMAXINFO: {
         MINMAXINFO* mm = reinterpret_cast<MINMAXINFO*>(m.lParam);
         mm->ptMaxSize.y = mm->ptMinTrackSize.y = mm->ptMaxTrackSize.y = frameHeight_ + info.height;
@@ -238,22 +220,14 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
     case WM_CTLCOLORLISTBOX:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(info.closeRequest);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
     case WM_SIZING: {
         SnapSizingToColumns(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameWidth_ + kCaptionWidth,
                             QMRCLandTableList::kColumnWidth);
         m.result = TRUE;
         return 1;
     }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        return 0;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }
+
+void QMRCLandTableWindow::CloseRequested() { host_.PostMain(GetLandTableInfo(kind_).closeRequest); }

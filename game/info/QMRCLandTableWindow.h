@@ -11,6 +11,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCGameState;
 class QMRCInfoWindowHost;
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<swCBitmap> columns_;  // the table's picture; null: plain columns
 };
 
-class QMRCLandTableWindow : public swCWindow {
+class QMRCLandTableWindow : public QMRCListWindow {
 public:
     static const int kDefaultClientWidth = 764;
     static const int kCaptionWidth = 64;
@@ -56,11 +57,14 @@ public:
     int ColumnCount() const;
 
 private:
+    // Sized by its own rule: its height is fixed, its width whole columns.
+    QMRCListFrameSize FrameSize() const override { return {}; }
+    void CloseRequested() override;
+
     QMRCInfoWindowHost& host_;
     int kind_;
     std::unique_ptr<swCBitmap> captions_;  // the row captions; null: drawn as texts
     QMRCLandTableList* list_ = nullptr;
-    int frameWidth_ = 0, frameHeight_ = 0;
 };
 
 // Writes a text downwards, one character per 12 pixels; the long-vowel mark becomes an

@@ -6,16 +6,15 @@
 
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
-#include "game/uikit/QMRCListSizing.h"
 #include "game/info/QMRCTroopDetailDialog.h"
-#include "game/info/QMRCTroopListDisband.h"
 #include "game/info/QMRCTroopListBox.h"
+#include "game/info/QMRCTroopListDisband.h"
+#include "game/info/QMRCTroopListHeaders.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/info/QMRCTroopSorting.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const kTroopListHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
@@ -61,10 +60,9 @@ std::vector<int> SerialChoices(const std::vector<int>& freeSerials, int own, int
 }
 
 QMRCTroopListWindow::QMRCTroopListWindow(QMRCInfoWindowHost& host)
-    : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    descending_ = host_.Remembered().troopList.descending;
-}
+    : QMRCListWindow(kClassName, host.MainWindow()), host_(host), headers_(kTroopListColumnCount) {}
+
+bool QMRCTroopListWindow::Descending() const { return host_.Remembered().troopList.descending; }
 
 int QMRCTroopListWindow::ColumnsWidth() const {
     return std::max(TroopListColumnsWidth(TroopListDisplayMask(host_.State())), kMinWidth);
@@ -72,31 +70,18 @@ int QMRCTroopListWindow::ColumnsWidth() const {
 
 bool QMRCTroopListWindow::Create() {
     QMRCGameState& state = host_.State();
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "部隊表";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
-
+    if (!CreateFrame("部隊表")) return false;
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    RECT defaults = {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + 742,
-                     topLeft.y + frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 360};
-    const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 0);
+    PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + frameWidth_ + 742,
+                     topLeft.y + frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + 360},
+                    0);
+    RECT client;
     GetClientRect(hwnd, &client);
 
     listBox_ = new QMRCTroopListBox(this, state);
     listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
     listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
-    for (int c = 0; c < kTroopListColumnCount; ++c)
-        headers_[c] = MakeButton(this, kHeaderFirst + c, kTroopListHeaderWords[c], 0, 0, kTroopListColumns[c].width, 20,
-                                 state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
+    MakeTroopListHeaders(this, headers_, kHeaderFirst, 0, state.fonts[kFont12], state.fonts[kFont10]);
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
     SetFont(optionButton_, state.fonts[kFont12]);
@@ -137,29 +122,17 @@ void QMRCTroopListWindow::RebuildList() {
         return;
     }
     BuildSortedSideTroopList(state.mapContents.troops, [&state](int id) { return state.FindWeapon(id); }, side_,
-                             host_.Remembered().troopList.column, descending_, list_);
+                             host_.Remembered().troopList.column, Descending(), list_);
 }
 
 void QMRCTroopListWindow::SortBy(int column, bool atCreation) {
-    QMRCListSort& remembered = host_.Remembered().troopList;
-    remembered.column = column;
+    QMRCListSort& order = host_.Remembered().troopList;
+    order.column = column;
     if (side_ < 0) return;
-    if (headerDown_[column] && !atCreation) {
-        descending_ = !descending_;
-    } else {
-        if (!atCreation) descending_ = false;
-        for (int c = 0; c < kTroopListColumnCount; ++c) {
-            headerDown_[c] = c == column;
-            if (headers_[c] && headers_[c]->hwnd) {
-                SendMessageA(headers_[c]->hwnd, BM_SETSTATE, headerDown_[c], 0);
-                InvalidateRect(headers_[c]->hwnd, nullptr, FALSE);
-            }
-        }
-    }
+    order = headers_.Click(column, order, atCreation);
     RebuildList();
     listBox_->SetList(&list_, QMRCTroopListBox::SideMode, host_.State().GetTroopLimit(side_));
     SetFocus(listBox_->hwnd);
-    remembered.descending = descending_;
 }
 
 void QMRCTroopListWindow::ShowSideList(int side) {
@@ -209,23 +182,20 @@ void QMRCTroopListWindow::RefreshButtons() {
 }
 
 void QMRCTroopListWindow::LayoutHeaders() {
-    const int mask = TroopListDisplayMask(host_.State());
-    int left = 0;
-    for (int c = 0; c < kTroopListColumnCount; ++c) {
-        if (!headers_[c] || !headers_[c]->hwnd) continue;
-        if (mask & (1 << c)) {
-            SetWindowPos(headers_[c]->hwnd, nullptr, left, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-            InvalidateRect(headers_[c]->hwnd, nullptr, FALSE);
-            left += kTroopListColumns[c].width;
-        } else {
-            ShowWindow(headers_[c]->hwnd, SW_HIDE);
-        }
-    }
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    const int newWidth = ColumnsWidth() + frameWidth_ + kScrollBar;
-    MoveWindow(hwnd, r.right - newWidth, r.top, newWidth, r.bottom - r.top, TRUE);
+    LayoutTroopListHeaders(headers_, TroopListDisplayMask(host_.State()), 0);
+    SetWidthKeepingRightEdge(ColumnsWidth() + frameWidth_ + kScrollBar);
 }
+
+QMRCListFrameSize QMRCTroopListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = ColumnsWidth() + frameWidth_ + kScrollBar;
+    size.fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
+    size.rowHeight = kTroopListRowHeight;
+    size.maxRows = std::max(host_.State().GetTroopLimit(side_), 0);
+    return size;
+}
+
+void QMRCTroopListWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseTroopList); }
 
 void QMRCTroopListWindow::Layout(int w, int h) {
     if (listBox_ && listBox_->hwnd) MoveWindow(listBox_->hwnd, 0, 20, w, std::max(h - kBottomBar, 0), TRUE);
@@ -237,14 +207,7 @@ void QMRCTroopListWindow::Layout(int w, int h) {
     if (countLine_ && countLine_->hwnd) SetWindowPos(countLine_->hwnd, nullptr, 0, h - 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void QMRCTroopListWindow::PlaceOptionWindow() {
-    if (!optionWindow_ || !optionWindow_->hwnd || !hwnd) return;
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    POINT clientTop = {0, 0};
-    ClientToScreen(hwnd, &clientTop);
-    SetWindowPos(optionWindow_->hwnd, hwnd, r.right, clientTop.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void QMRCTroopListWindow::PlaceOptionWindow() { DockBeside(optionWindow_, true); }
 
 void QMRCTroopListWindow::SetOptionButtonText(bool optionVisible) {
     if (optionButton_ && optionButton_->hwnd) SetWindowTextA(optionButton_->hwnd, optionVisible ? "<<" : ">>");
@@ -409,18 +372,6 @@ int QMRCTroopListWindow::OnMessage(swCMessage& m) {
     case UpdateButtons:
         RefreshButtons();
         return 1;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(QMRCMainMsg::CloseTroopList);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseTroopList);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN)
-            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
     case WM_SIZE:
         Layout(LOWORD(m.lParam), HIWORD(m.lParam));
         PlaceOptionWindow();
@@ -434,35 +385,12 @@ int QMRCTroopListWindow::OnMessage(swCMessage& m) {
             PlaceOptionWindow();
         return 0;
     }
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int w = ColumnsWidth() + frameWidth_ + kScrollBar;
-        const int base = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
-        const int limit = host_.State().GetTroopLimit(side_);
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
-        info->ptMinTrackSize.y = base;
-        info->ptMaxSize.y = info->ptMaxTrackSize.y = base + kTroopListRowHeight * std::max(limit, 0);
-        return 1;
-    }
-    case WM_SIZING: {
-        const int fixedHeight = frameHeight_ + 2 * GetSystemMetrics(SM_CYBORDER) + kBottomBar;
-        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, fixedHeight, kTroopListRowHeight);
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        m.result = TRUE;
-        return 1;
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
-    case WM_DESTROY:
-        SavePlacement(kClassName);
-        return 0;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }
 
 QMRCTroopListOptionWindow::QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list)

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
 class QMRCTroopListBox;
 class swCControl;
 
-class QMRCTroopListWindow : public swCWindow {
+class QMRCTroopListWindow : public QMRCListWindow {
 public:
     static const char* const kClassName;
     enum : UINT {
@@ -32,7 +33,7 @@ public:
     int Side() const { return side_; }
     const std::vector<int>& List() const { return list_; }
     QMRCTroopListBox* ListBox() const { return listBox_; }
-    bool Descending() const { return descending_; }
+    bool Descending() const;
     void SortBy(int column, bool atCreation = false);
     void ShowSideList(int side);
     void SetOptionButtonText(bool optionVisible);
@@ -41,6 +42,8 @@ public:
     void PlaceOptionWindow();
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     void Layout(int width, int height);
     void LayoutHeaders();
     void UpdateCount();
@@ -56,8 +59,6 @@ private:
     int ColumnsWidth() const;
 
     QMRCInfoWindowHost& host_;
-    bool descending_ = false;
-    int frameWidth_ = 0, frameHeight_ = 0;
     int side_ = -1;
     int chooserTroop_ = -1;
     std::vector<int> list_;
@@ -66,9 +67,8 @@ private:
     swCWindow* optionWindow_ = nullptr;
     swCControl* optionButton_ = nullptr;
     swCControl* countLine_ = nullptr;
-    swCControl* headers_[10] = {};
+    QMRCSortHeaders headers_;
     swCControl* buttons_[4] = {};  // disband, details, rename, show
-    bool headerDown_[10] = {};
 };
 
 // "表示項目": one check box per troop list column.

@@ -10,8 +10,6 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCWeaponComparators.h"
 #include "game/uikit/QMRCMessageIds.h"
-#include "game/uikit/QMRCWorkArea.h"
-#include "game/uikit/QMRCListSizing.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -93,8 +91,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
 }
 
 QMRCWeaponListWindow::QMRCWeaponListWindow(QMRCInfoWindowHost& host)
-    : swCWindow(kClassName, host.MainWindow()), host_(host) {
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    : QMRCListWindow(kClassName, host.MainWindow()), host_(host) {
     std::string path;
     QMRCGameState::MakeDataPath(path, "list_weap.bmp", DataKindBitmap);
     try {
@@ -111,22 +108,12 @@ QMRCWeaponListWindow::~QMRCWeaponListWindow() {
 
 bool QMRCWeaponListWindow::Create() {
     QMRCGameState& state = host_.State();
-    style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "兵器一覧";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    frameWidth_ = (window.right - window.left) - client.right;
-    frameHeight_ = (window.bottom - window.top) - client.bottom;
+    if (!CreateFrame("兵器一覧")) return false;
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    const RECT defaults = {topLeft.x, topLeft.y, topLeft.x + kListWidth + ScrollBar() + frameWidth_,
-                           topLeft.y + 408 + frameHeight_};
-    const RECT placed = ReadInfoWindowPlacement(kClassName, defaults);
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + kListWidth + ScrollBar() + frameWidth_,
+                     topLeft.y + 408 + frameHeight_},
+                    1);
+    RECT client;
     GetClientRect(hwnd, &client);
     if (HasRowPicture(picture_.get())) {
         HDC screen = GetDC(nullptr);
@@ -145,9 +132,11 @@ bool QMRCWeaponListWindow::Create() {
     list_ = new QMRCWeaponListBox(this, state, picture_.get());
     list_->CreateAt(0, kTop, kListWidth + ScrollBar(), std::max<LONG>(client.bottom - kTop, 0));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kRow);
-    for (int k = 0; k < 4; ++k) headers_[k] = new swCWeaponListButton(this, k, kHeaderFirst + k, 0, 24);
     const int xs[4] = {0, 120, 320, 360};
-    for (int k = 0; k < 4; ++k) SetWindowPos(headers_[k]->hwnd, nullptr, xs[k], 24, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    for (int k = 0; k < 4; ++k) {
+        headers_.Set(k, new swCWeaponListButton(this, k, kHeaderFirst + k, 0, 24));
+        SetWindowPos(headers_.Button(k)->hwnd, nullptr, xs[k], 24, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
     SetSortKey(state.producibleSortKey, true);
     return true;
 }
@@ -190,18 +179,13 @@ void QMRCWeaponListWindow::Sort(int key, bool reverse) {
 }
 
 void QMRCWeaponListWindow::SetSortKey(int key, bool initial) {
-    if (!initial && key >= 0 && key < 4 && active_[key]) {
+    // A second click on the active header turns the list round.
+    if (!initial && key >= 0 && key == headers_.Active()) {
         Sort(key, true);
         FillListBox();
         return;
     }
-    for (int k = 0; k < 4; ++k) {
-        active_[k] = k == key;
-        if (headers_[k] && headers_[k]->hwnd) {
-            SendMessageA(headers_[k]->hwnd, BM_SETSTATE, active_[k], 0);
-            InvalidateRect(headers_[k]->hwnd, nullptr, FALSE);
-        }
-    }
+    headers_.Press(key);
     if (!initial) Sort(key, false);
     FillListBox();
 }
@@ -246,26 +230,22 @@ int QMRCWeaponListWindow::OnCommand(swCMessage& message, int id, int code) {
     return swCWindow::OnCommand(message, id, code);
 }
 
+QMRCListFrameSize QMRCWeaponListWindow::FrameSize() const {
+    QMRCListFrameSize size;
+    size.width = kListWidth + ScrollBar() + frameWidth_;
+    size.fixedHeight = frameHeight_ + kTop;
+    size.rowHeight = kRow;
+    return size;
+}
+
+void QMRCWeaponListWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseWeaponList); }
+
 int QMRCWeaponListWindow::OnMessage(swCMessage& m) {
     switch (m.msg) {
-    case WM_DESTROY:
-        SavePlacement(kClassName);
-        return 0;
     case WM_SIZE:
         if (list_ && list_->hwnd)
             MoveWindow(list_->hwnd, 0, kTop, kListWidth + ScrollBar(), std::max<int>(HIWORD(m.lParam) - kTop, 0), TRUE);
         return 0;
-    case WM_CLOSE:
-    case WM_RBUTTONDOWN:
-        host_.PostMain(QMRCMainMsg::CloseWeaponList);
-        return 1;
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(m.lParam);
-        const int w = kListWidth + ScrollBar() + frameWidth_;
-        info->ptMaxSize.x = info->ptMinTrackSize.x = info->ptMaxTrackSize.x = w;
-        info->ptMinTrackSize.y = frameHeight_ + kTop;
-        return 1;
-    }
     case WM_CTLCOLORLISTBOX:
         if (!brush_) return 0;
         m.result = reinterpret_cast<LRESULT>(brush_);
@@ -273,21 +253,6 @@ int QMRCWeaponListWindow::OnMessage(swCMessage& m) {
     case WM_CTLCOLORBTN:
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) host_.PostMain(QMRCMainMsg::CloseWeaponList);
-        else if (LOWORD(m.wParam) == WM_LBUTTONDOWN) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_SIZING: {
-        SnapSizingToRows(*reinterpret_cast<RECT*>(m.lParam), m.wParam, frameHeight_ + kTop, kRow);
-        m.result = TRUE;
-        return 1;
-    }
-    case WM_MOVING:
-        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
-        return 0;
     case RefillTypes:
         FillProductionTypes(false);
         Sort(host_.State().producibleSortKey, false);
@@ -298,5 +263,5 @@ int QMRCWeaponListWindow::OnMessage(swCMessage& m) {
         RebuildFromSelection();
         return 1;
     }
-    return 0;
+    return QMRCListWindow::OnMessage(m);
 }

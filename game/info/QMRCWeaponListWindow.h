@@ -8,10 +8,10 @@
 #include "framework/swBitmap.h"
 #include "framework/swControl.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
 class QMRCGameState;
-class swCStripButton;
 
 class QMRCWeaponListBox : public swCControl {
 public:
@@ -23,7 +23,7 @@ private:
     swCBitmap* picture_;
 };
 
-class QMRCWeaponListWindow : public swCWindow {
+class QMRCWeaponListWindow : public QMRCListWindow {
 public:
     static const char* const kClassName;
     enum : UINT { RefillTypes = WM_USER + 105, RebuildFirst = WM_USER + 106, RebuildLast = WM_USER + 108 };
@@ -39,15 +39,15 @@ public:
     void FillListBox();
 
 private:
+    QMRCListFrameSize FrameSize() const override;
+    void CloseRequested() override;
     void RebuildFromSelection();
     void Sort(int key, bool reverse);
 
     QMRCInfoWindowHost& host_;
-    int frameWidth_ = 0, frameHeight_ = 0;
     std::unique_ptr<swCBitmap> picture_;
     HBRUSH brush_ = nullptr;
     QMRCWeaponListBox* list_ = nullptr;
     swCControl* types_ = nullptr;
-    swCStripButton* headers_[4] = {};
-    bool active_[4] = {};
+    QMRCSortHeaders headers_{4};
 };

@@ -1,36 +1,24 @@
 // Damaged and misplaced files handed to the editor's open, import and campaign open: each is
 // refused with one caution that names the file and says what is wrong, the document before it
 // stays as it was and no file is changed.
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "document_fixture.h"
 #include "editor/scenario_dialogs/QMRMECCampaignEditDialog.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "legacy_fixtures.h"
-#include "support/temp_folder.h"
+#include "support/hostile_files.h"
 
 namespace {
 
 using namespace TestLands;
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void PutInt32(std::string& bytes, size_t at, int32_t value) { std::memcpy(&bytes[at], &value, 4); }
 
 // The directory entry of a section: offset, element size, count (maps, scenarios and the old
 // directory formats share the layout).
 size_t EntryAt(int section) { return 20 + section * 12; }
 
 enum class Path { Open, Import, Campaign };
-enum class Make { Bytes, Folder, Missing };
+using Make = HostileMake;
 
 struct HostileCase {
     const char* name;
@@ -110,10 +98,7 @@ TEST_F(HostileOpenTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
         const std::string path = folder.Path(name.c_str());
         std::string bytes = c.path == Path::Open ? goodMap : c.path == Path::Import ? goodOld : goodCampaign;
         if (c.damage) c.damage(bytes);
-        if (c.make == Make::Bytes) folder.WriteFile(name.c_str(), bytes);
-        if (c.make == Make::Folder) {
-            ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
-        }
+        ASSERT_NO_FATAL_FAILURE(MakeHostileFile(folder, name, bytes, c.make));
 
         const size_t shown = prompts.Prompts().size();
         prompts.Push(IDOK);
@@ -126,23 +111,10 @@ TEST_F(HostileOpenTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
             EXPECT_TRUE(dialog.OpenRefused());
         }
 
-        if (prompts.Prompts().size() != shown + 1) {
-            ADD_FAILURE() << "one caution, no more: " << prompts.Prompts().size() - shown;
-            continue;
-        }
-        const RecordedPrompt& p = prompts.Prompts().back();
-        EXPECT_EQ(swPromptMessageBox, p.kind);
-        EXPECT_EQ(0u, p.text.find(path + "\n")) << p.text;
-        EXPECT_NE(std::string::npos, p.text.find(c.says)) << p.text;
+        if (!ExpectRefusedByName(prompts, shown, path, c.says, c.make, bytes)) continue;
         EXPECT_TRUE(before == Fingerprint()) << "the document before it changed";
         EXPECT_EQ("mine.v2s", doc->fileName);
         EXPECT_EQ(1, doc->changesSaved);
-        if (c.make == Make::Bytes) {
-            EXPECT_TRUE(bytes == ReadBytes(path)) << "the file changed";
-        }
-        if (c.make == Make::Missing) {
-            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
-        }
     }
     EXPECT_EQ(0u, prompts.Pending());
 }

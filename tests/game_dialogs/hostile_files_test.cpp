@@ -3,26 +3,14 @@
 // was and no file is changed.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "dialog_driver.h"
 #include "game/dialogs/QMRCNewGameFlow.h"
 #include "gamedata/ScenarioFileFormat.h"
-#include "support/temp_folder.h"
+#include "support/hostile_files.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void PutInt32(std::string& bytes, size_t at, int32_t value) { std::memcpy(&bytes[at], &value, 4); }
 
 // What a refused load must leave alone: the headers, the sides and the map.
 std::string Fingerprint(QMRCGameState& state) {
@@ -42,7 +30,7 @@ std::string Fingerprint(QMRCGameState& state) {
 // The directory entry of a scenario section: offset, element size, count.
 size_t EntryAt(int section) { return ScenarioFile::kMagicLength + 4 + section * 12; }
 
-enum class Make { Bytes, Folder, Missing, SparseTail };
+using Make = HostileMake;
 
 struct HostileCase {
     const char* name;
@@ -94,19 +82,7 @@ TEST_F(HostileFilesTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
         const std::string path = folder.Path(name.c_str());
         std::string bytes = c.savedGame ? goodSave : goodMap;
         if (c.damage) c.damage(bytes);
-        if (c.make == Make::Bytes || c.make == Make::SparseTail) folder.WriteFile(name.c_str(), bytes);
-        if (c.make == Make::SparseTail) {
-            // Grown without writing: the tail is a hole the file system does not store.
-            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-            ASSERT_NE(INVALID_HANDLE_VALUE, file);
-            LARGE_INTEGER end;
-            end.QuadPart = static_cast<LONGLONG>(bytes.size()) + (64 << 20);
-            ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-            CloseHandle(file);
-        }
-        if (c.make == Make::Folder) {
-            ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
-        }
+        ASSERT_NO_FATAL_FAILURE(MakeHostileFile(folder, name, bytes, c.make));
         const std::string onDisk = c.make == Make::Bytes ? ReadBytes(path) : "";
 
         const size_t shown = prompts.Prompts().size();
@@ -117,21 +93,8 @@ TEST_F(HostileFilesTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
         choice.path = path;
         EXPECT_FALSE(SetUpChosenGame(nullptr, *state, choice));
 
-        if (prompts.Prompts().size() != shown + 1) {
-            ADD_FAILURE() << "one caution, no more: " << prompts.Prompts().size() - shown;
-            continue;
-        }
-        const RecordedPrompt& p = prompts.Prompts().back();
-        EXPECT_EQ(swPromptMessageBox, p.kind);
-        EXPECT_EQ(0u, p.text.find(path + "\n")) << p.text;
-        EXPECT_NE(std::string::npos, p.text.find(c.says)) << p.text;
+        if (!ExpectRefusedByName(prompts, shown, path, c.says, c.make, onDisk)) continue;
         EXPECT_TRUE(before == Fingerprint(*state)) << "the game before it changed";
-        if (c.make == Make::Bytes) {
-            EXPECT_TRUE(onDisk == ReadBytes(path)) << "the file changed";
-        }
-        if (c.make == Make::Missing) {
-            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
-        }
     }
     EXPECT_TRUE(goodSave == ReadBytes(savePath));
     EXPECT_EQ(0u, prompts.Pending());

@@ -17,8 +17,8 @@
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata_formats/mutation_support.h"
-#include "hang_watch.h"
 #include "main_window_stand_in.h"
+#include "support/hang_watch.h"
 #include "support/game_state_fixture.h"
 #include "support/temp_folder.h"
 

@@ -27,11 +27,6 @@ namespace {
 
 using namespace mutation;
 
-// The share of refused and taken copies, for a long run's report.
-void ReportCounts(const char* what, long long copies, long long refused, long long taken) {
-    std::printf("[ counts   ] %s: %lld copies, %lld refused, %lld taken\n", what, copies, refused, taken);
-}
-
 std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 class ReaderMutations : public LoadedGame {
@@ -43,7 +38,7 @@ protected:
     }
     TempFolder folder;
     std::mt19937 rng{static_cast<std::mt19937::result_type>(Setting("HEXFRONT_MUTATION_SEED", 20261212))};
-    HangWatch watch;
+    CopyWatch watch;
 };
 
 // What an import leaves must be a map the editor can show and save: every cell of a known
@@ -85,33 +80,28 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
     const std::string quill = QuillText();
     fixtures[10].bytes.assign(quill.begin(), quill.end());
     const long long count = Count(80);
-    long long refused = 0, taken = 0;
+    Tally tally;
     std::unique_ptr<QMRMECDocument> doc(new QMRMECDocument(*state));
     const std::string path = folder.Path("old.map");  // no file: the formats' side files are missing
     for (const auto& f : fixtures) {
-        for (long long i = 0; i < count; ++i) {
+        EachCopy(watch, f.name, count, tally, [&](long long i, Tally& t) {
             // Every other copy has its damage on a byte that is set.
             std::vector<uint8_t> bad = i % 2 ? DamageSetByte(f.bytes, rng) : Damage(f.bytes, rng, 64);
             if (bad.size() < 16) bad.insert(bad.begin(), f.bytes.begin(), f.bytes.begin() + 16);  // still recognised
-            watch.Begin(f.name, i);
             doc->BeginImport();  // the import's reset: nothing of the last copy stays
             const bool ok = doc->ImportLegacyImage(bad, path.c_str());
             doc->EndImport();
-            watch.End();
-            ok ? ++taken : ++refused;
-            if (!ok) continue;
+            ok ? ++t.taken : ++t.refused;
+            if (!ok) return;
             ASSERT_GE(doc->Width(), 1) << f.name << " variant " << i;
             ASSERT_LE(doc->Width(), 256) << f.name << " variant " << i;
             ASSERT_GE(doc->Height(), 1) << f.name << " variant " << i;
             ASSERT_LE(doc->Height(), 256) << f.name << " variant " << i;
             for (int s = 0; s < QMRMECDocument::kSides; ++s) ASSERT_LE(doc->troopCounts[s], 1000) << f.name << " variant " << i;
             ExpectHoldable(*doc, std::string(f.name) + " variant " + std::to_string(i));
-            if (HasFailure()) return;
-        }
+        });
     }
-    ReportCounts("old import formats", count * 11, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 80, 150));
-    EXPECT_GT(taken, AtLeast(count, 80, 150));
+    ExpectBothOutcomes("old import formats", count * 11, tally, count, 80, 150);
 }
 
 // The campaign editor's open: a refused campaign takes nothing and names the file; a taken
@@ -119,29 +109,24 @@ TEST_F(ReaderMutations, LegacyImportFormats) {
 TEST_F(ReaderMutations, CampaignsTheEditorOpens) {
     const std::vector<uint8_t> good = ReadGameFile("map\\three_bridges.v2c");
     const long long count = Count(300);
-    long long refused = 0, taken = 0;
-    for (long long i = 0; i < count; ++i) {
+    Tally tally;
+    EachCopy(watch, "campaign opened by the editor", count, tally, [&](long long i, Tally& t) {
         const std::vector<uint8_t> bad = Damage(good, rng, 872);
         const std::string path = Put("c.v2c", bad);
-        watch.Begin("campaign opened by the editor", i);
         QMRMECCampaign campaign;
         std::string refusal;
-        const bool ok = campaign.Open(path.c_str(), &refusal);
-        watch.End();
-        if (!ok) {
-            ++refused;
+        if (!campaign.Open(path.c_str(), &refusal)) {
+            ++t.refused;
             ASSERT_EQ(0u, refusal.find(path + "\n")) << "variant " << i << ": " << refusal;
             ASSERT_TRUE(campaign.sourcePath.empty()) << "variant " << i;
             for (const auto& slot : campaign.slots) ASSERT_FALSE(slot.inUse) << "variant " << i;
-            continue;
+            return;
         }
-        ++taken;
+        ++t.taken;
         for (int s = 0; s < CampaignFile::kMaps; ++s)
             ASSERT_LE(campaign.MapImage(s).size(), bad.size()) << "variant " << i << " slot " << s;
-    }
-    ReportCounts("campaigns the editor opens", count, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 300, 50));
-    EXPECT_GT(taken, AtLeast(count, 300, 50));
+    });
+    ExpectBothOutcomes("campaigns the editor opens", count, tally, count, 300, 50);
 }
 
 // A production type taken from an exchange file: a refused file leaves the slot as it was.
@@ -156,23 +141,18 @@ TEST_F(ReaderMutations, ProductionTypeExchangeFiles) {
     ASSERT_EQ(1, state->ImportProductionType(exported.c_str(), slot));
     const ProductionTypeRecord before = *state->GetProductionType(slot);
     const long long count = Count(600);
-    long long refused = 0, taken = 0;
-    for (long long i = 0; i < count; ++i) {
+    Tally tally;
+    EachCopy(watch, "production type exchange file", count, tally, [&](long long i, Tally& t) {
         const std::string path = Put("bad.upd", Damage(goodBytes, rng, 24));
-        watch.Begin("production type exchange file", i);
-        const int result = state->ImportProductionType(path.c_str(), slot);
-        watch.End();
-        if (result == 1) {
-            ++taken;
+        if (state->ImportProductionType(path.c_str(), slot) == 1) {
+            ++t.taken;
             ASSERT_EQ(1, state->ImportProductionType(exported.c_str(), slot));  // back to the baseline
-            continue;
+            return;
         }
-        ++refused;
+        ++t.refused;
         ASSERT_EQ(0, std::memcmp(&before, state->GetProductionType(slot), sizeof before)) << "variant " << i;
-    }
-    ReportCounts("production-type exchange files", count, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 600, 50));
-    EXPECT_GT(taken, AtLeast(count, 600, 50));
+    });
+    ExpectBothOutcomes("production-type exchange files", count, tally, count, 600, 50);
 }
 
 namespace {
@@ -204,16 +184,14 @@ TEST_F(ReaderMutations, RuleFiles) {
     ParseRuleText(reinterpret_cast<const char*>(good.data()), static_cast<int>(good.size()), reference);
     const RuleSetRecord fresh;
     const long long count = Count(1000);
-    long long differing = 0;
-    for (long long i = 0; i < count; ++i) {
+    Tally tally;  // taken: read to other switches
+    EachCopy(watch, "rule file", count, tally, [&](long long i, Tally& t) {
         // Byte damage and, for every other copy, damage to the values of the lines.
         const std::string badText = i % 2 ? AsText(Damage(good, rng, static_cast<int>(good.size())))
                                            : DamageText(AsText(good), rng);
-        watch.Begin("rule file", i);
         RuleSetRecord set;
         ParseRuleText(badText.data(), static_cast<int>(badText.size()), set);
-        watch.End();
-        if (std::memcmp(&set.rules, &reference.rules, sizeof set.rules) != 0) ++differing;
+        if (std::memcmp(&set.rules, &reference.rules, sizeof set.rules) != 0) ++t.taken;
         ASSERT_LE(set.name.size(), badText.size()) << "variant " << i;
         for (int s = 0; s < RuleSwitchCount; ++s) {
             const int value = set.rules.switches[s];
@@ -221,9 +199,10 @@ TEST_F(ReaderMutations, RuleFiles) {
             ASSERT_TRUE(TextGives(badText, RuleSwitchKeys[s], value)) << "switch " << s << " read as " << value
                                                                        << ", variant " << i;
         }
-    }
-    std::printf("[ counts   ] rule files: %lld copies, %lld read to other switches\n", count, differing);
-    EXPECT_GT(differing, AtLeast(count, 1000, 50));
+    });
+    if (HasFailure()) return;
+    std::printf("[ counts   ] rule files: %lld copies, %lld read to other switches\n", count, tally.taken);
+    EXPECT_GT(tally.taken, AtLeast(count, 1000, 50));
 }
 
 // Bitmaps: a damaged picture is refused with an error and the bitmap held before stays.
@@ -231,26 +210,22 @@ TEST_F(ReaderMutations, Bitmaps) {
     const std::vector<uint8_t> good = ReadGameFile("munit\\unit01_1.bmp");
     ASSERT_GT(good.size(), 54u);
     const long long count = Count(600);
-    long long refused = 0, taken = 0;
+    Tally tally;
     swCBitmap picture;
     picture.LoadFile((GameFolder() + "munit\\unit01_1.bmp").c_str(), 0);
-    for (long long i = 0; i < count; ++i) {
+    EachCopy(watch, "bitmap", count, tally, [&](long long i, Tally& t) {
         const std::string path = Put("bad.bmp", Damage(good, rng, 54));
         const HBITMAP held = picture.Handle();
-        watch.Begin("bitmap", i);
         try {
             picture.LoadFile(path.c_str(), 0);
-            ++taken;
+            ++t.taken;
         } catch (const swCError&) {
-            ++refused;
+            ++t.refused;
             ASSERT_EQ(held, picture.Handle()) << "variant " << i;
         }
-        watch.End();
         ASSERT_NE(nullptr, picture.Handle());
-    }
-    ReportCounts("bitmaps", count, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 600, 100));
-    EXPECT_GT(taken, AtLeast(count, 600, 100));
+    });
+    ExpectBothOutcomes("bitmaps", count, tally, count, 600, 100);
 }
 
 // Sounds: a taken wave's samples lie inside the file.
@@ -258,24 +233,20 @@ TEST_F(ReaderMutations, Sounds) {
     const std::vector<uint8_t> good = ReadGameFile("wave\\button.wav");
     ASSERT_GT(good.size(), 44u);
     const long long count = Count(600);
-    long long refused = 0, taken = 0;
-    for (long long i = 0; i < count; ++i) {
+    Tally tally;
+    EachCopy(watch, "sound", count, tally, [&](long long i, Tally& t) {
         const std::vector<uint8_t> bad = Damage(good, rng, 44);
         const std::string path = Put("bad.wav", bad);
-        watch.Begin("sound", i);
         try {
             swCWave wave(path.c_str());
-            ++taken;
+            ++t.taken;
             ASSERT_LE(static_cast<size_t>(wave.GetDataSize()), bad.size()) << "variant " << i;
             ASSERT_NE(nullptr, wave.GetFormat());
         } catch (const swCError&) {
-            ++refused;
+            ++t.refused;
         }
-        watch.End();
-    }
-    ReportCounts("sounds", count, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 600, 100));
-    EXPECT_GT(taken, AtLeast(count, 600, 100));
+    });
+    ExpectBothOutcomes("sounds", count, tally, count, 600, 100);
 }
 
 // Picture archives of both versions, each with a bitmap in two entries, stored and packed.
@@ -323,12 +294,11 @@ TEST_F(ReaderMutations, PictureArchives) {
         ASSERT_EQ(200, whole.ReadEntry(1, &entry)) << a.name;
     }
     const long long count = Count(600);
-    long long refused = 0, taken = 0;
+    Tally tally;
     for (const auto& a : archives) {
-        for (long long i = 0; i < count; ++i) {
+        EachCopy(watch, a.name, count, tally, [&](long long i, Tally& t) {
             const std::vector<uint8_t> bad = Damage(a.bytes, rng, a.headerBytes);
             const std::string path = Put("bad.flk", bad);
-            watch.Begin(a.name, i);
             try {
                 swCFlinkArchive read(path.c_str());
                 for (int e = 0; e < 3; ++e) {
@@ -339,14 +309,11 @@ TEST_F(ReaderMutations, PictureArchives) {
                         ASSERT_NE(nullptr, entry);
                     }
                 }
-                ++taken;
+                ++t.taken;
             } catch (const swCError&) {
-                ++refused;
+                ++t.refused;
             }
-            watch.End();
-        }
+        });
     }
-    ReportCounts("picture archives", count * 2, refused, taken);
-    EXPECT_GT(refused, AtLeast(count, 600, 50));
-    EXPECT_GT(taken, AtLeast(count, 600, 50));
+    ExpectBothOutcomes("picture archives", count * 2, tally, count, 600, 50);
 }

@@ -257,7 +257,7 @@ TEST_F(SettingsMutations, SettingsFiles) {
     ASSERT_EQ(60, reference.moved.left);
 
     std::mt19937 rng{static_cast<std::mt19937::result_type>(Setting("HEXFRONT_MUTATION_SEED", 20261212))};
-    HangWatch watch;
+    CopyWatch watch;
     const long long count = Count(200);
     long long otherOptions = 0, placementsIgnored = 0;
     for (long long i = 0; i < count; ++i) {

@@ -4,18 +4,18 @@
 //   HEXFRONT_MUTATION_SEED  seed of the damage (default 20261212)
 //   HEXFRONT_MUTATION_HANG  seconds a reader may spend on one copy (default 10)
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/hang_watch.h"
 
 namespace mutation {
 
@@ -41,54 +41,44 @@ inline long long AtLeast(long long count, long long defaultCount, long long figu
 }
 
 // Ends the run with a report when one damaged copy takes longer than the limit: a reader caught
-// in a loop never returns to fail an assertion.
-class HangWatch {
+// in a loop never returns to fail an assertion. The report names the copy and the seed.
+class CopyWatch {
 public:
-    HangWatch() : thread_([this] { Watch(); }) {}
-    ~HangWatch() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
     void Begin(const char* what, long long variant) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        what_ = what;
-        variant_ = variant;
-        started_ = std::chrono::steady_clock::now();
-        busy_ = true;
+        watch_.Begin(std::string(what) + " variant " + std::to_string(variant));
     }
-    void End() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        busy_ = false;
-    }
+    void End() { watch_.End(); }
 
 private:
-    void Watch() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (!done_) {
-            wake_.wait_for(lock, std::chrono::milliseconds(100));
-            if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(limit_)) {
-                std::fprintf(stderr, "hang: %s variant %lld (seed %lld) took more than %lld seconds\n", what_.c_str(),
-                             variant_, Setting("HEXFRONT_MUTATION_SEED", 20261212), limit_);
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    bool busy_ = false;
-    std::string what_;
-    long long variant_ = 0;
-    const long long limit_ = Setting("HEXFRONT_MUTATION_HANG", 10);
-    std::chrono::steady_clock::time_point started_;
-    std::thread thread_;
+    HangWatch watch_{static_cast<int>(Setting("HEXFRONT_MUTATION_HANG", 10)),
+                     [] { return "seed " + std::to_string(Setting("HEXFRONT_MUTATION_SEED", 20261212)); }};
 };
+
+// How many damaged copies a reader refused and how many it took.
+struct Tally {
+    long long refused = 0, taken = 0;
+};
+
+// Hands copies 0 to count - 1 to `one(i, tally)`, each under the watch as `what` and its
+// number. The first failure ends the run of copies, as an assertion in a plain loop would.
+template <typename One>
+void EachCopy(CopyWatch& watch, const char* what, long long count, Tally& tally, One one) {
+    for (long long i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+        watch.Begin(what, i);
+        one(i, tally);
+        watch.End();
+    }
+}
+
+// The tally in a long run's report, and at least `least` refused and as many taken copies
+// (the figure for the default count); after a failure there is nothing to weigh.
+inline void ExpectBothOutcomes(const char* what, long long copies, const Tally& tally, long long count,
+                               long long defaultCount, long long least) {
+    if (::testing::Test::HasFailure()) return;
+    std::printf("[ counts   ] %s: %lld copies, %lld refused, %lld taken\n", what, copies, tally.refused, tally.taken);
+    EXPECT_GT(tally.refused, AtLeast(count, defaultCount, least));
+    EXPECT_GT(tally.taken, AtLeast(count, defaultCount, least));
+}
 
 // One damaged copy: flipped bytes anywhere or in the header, a cut, or a number of the
 // header or directory set to an extreme.

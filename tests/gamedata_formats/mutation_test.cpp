@@ -45,7 +45,7 @@ protected:
     }
     std::vector<uint8_t> baseline;
     std::mt19937 rng{static_cast<std::mt19937::result_type>(Setting("HEXFRONT_MUTATION_SEED", 20261212))};
-    HangWatch watch;
+    CopyWatch watch;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Ends the run with a report when one step takes longer than its limit: a reset caught in a
-// deadlock never returns to fail an assertion, and CTest must not wait for it.
+// Ends the run with a report when one step takes longer than its limit: a step caught in a
+// deadlock or an endless loop never returns to fail an assertion, and CTest must not wait
+// for it.
 #pragma once
 #include <chrono>
 #include <condition_variable>
@@ -12,8 +13,9 @@
 
 class HangWatch {
 public:
-    // `where` says, when the limit is passed, where the program stands (read on the watch's thread).
-    HangWatch(int limitSeconds, std::function<std::string()> where)
+    // `where`, when given, adds to the report where the program stands (read on the watch's
+    // thread).
+    explicit HangWatch(int limitSeconds, std::function<std::string()> where = nullptr)
         : limit_(limitSeconds), where_(std::move(where)), thread_([this] { Watch(); }) {}
     ~HangWatch() {
         {
@@ -23,6 +25,9 @@ public:
         wake_.notify_all();
         thread_.join();
     }
+    HangWatch(const HangWatch&) = delete;
+    HangWatch& operator=(const HangWatch&) = delete;
+
     void Begin(const std::string& what) {
         std::lock_guard<std::mutex> lock(mutex_);
         what_ = what;
@@ -38,11 +43,15 @@ private:
     void Watch() {
         std::unique_lock<std::mutex> lock(mutex_);
         while (!done_) {
-            wake_.wait_for(lock, std::chrono::milliseconds(200));
+            wake_.wait_for(lock, std::chrono::milliseconds(100));
             if (busy_ && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(limit_)) {
-                std::printf("[  FAILED  ] hang: %s took more than %d seconds; %s\n", what_.c_str(), limit_,
-                            where_().c_str());
-                std::fflush(stdout);
+                const std::string where = where_ ? "; " + where_() : std::string();
+                // Both streams: GoogleTest's output goes to one, a reader's complaints to the other.
+                for (FILE* out : {stdout, stderr}) {
+                    std::fprintf(out, "[  FAILED  ] hang: %s took more than %d seconds%s\n", what_.c_str(), limit_,
+                                 where.c_str());
+                    std::fflush(out);
+                }
                 std::_Exit(3);
             }
         }
