@@ -504,9 +504,9 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 CancelCommand();
                 return;
             }
-            fireRange_ = weapon.slots[slots.front()].range;
-            QMRCMissileTargetSearch search(starter_.Host().Context(), country, weapon.slots[slots.front()].missileWeapon,
-                                           commandColumn_, commandRow_, 1);
+            // The launch names the missile it fires; the rules find the slot that carries it.
+            fireMissile_ = weapon.slots[slots.front()].missileWeapon;
+            QMRCMissileTargetSearch search(starter_.Host().Context(), country, fireMissile_, commandColumn_, commandRow_, 1);
             search.markMode = true;
             search.RunFromLaunchHex();
             EnterTargetMode(MapModeFireHex, hexes, 0x0004);
