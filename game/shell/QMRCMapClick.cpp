@@ -506,7 +506,9 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             }
             // The launch names the missile it fires; the rules find the slot that carries it.
             fireMissile_ = weapon.slots[slots.front()].missileWeapon;
-            QMRCMissileTargetSearch search(starter_.Host().Context(), country, fireMissile_, commandColumn_, commandRow_, 1);
+            // Every hex the missile can aim at is marked (the first-aimable mode, which does not
+            // stop while marking); the all-strike-targets mode is the computer's.
+            QMRCMissileTargetSearch search(starter_.Host().Context(), country, fireMissile_, commandColumn_, commandRow_, 0);
             search.markMode = true;
             search.RunFromLaunchHex();
             EnterTargetMode(MapModeFireHex, hexes, 0x0004);

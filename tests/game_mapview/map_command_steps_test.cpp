@@ -615,8 +615,9 @@ TEST_F(MapStepsTest, AFireCommandWithoutAShotSaysWhy) {
     }
 }
 
-// The launcher's shot at a marked hex sends its missile there: one round spent, the troop
-// done, the missile on its way to that hex (it waits for the missile phase).
+// The launcher's 射撃 marks the hexes its missile can aim at; the shot at one sends the
+// missile there: one round spent, the troop done, the missile on its way to that hex (it
+// waits for the missile phase).
 TEST_F(MapStepsTest, ALauncherSendsItsMissileToTheChosenHex) {
     const int kLauncher = 331, kMissile = 4342;
     SetRule(RuleSwitchId::MissilePhase, 1);
@@ -628,7 +629,8 @@ TEST_F(MapStepsTest, ALauncherSendsItsMissileToTheChosenHex) {
     Click(4, 4);
     Command(kCommandFire);
     ASSERT_EQ(MapModeFireHex, map->CommandMode());
-    *state->mapContents.planes.Mark(8, 4) |= 0x0004;  // a target, whatever the search found
+    EXPECT_TRUE(MarkAt(8, 4) & 0x0004) << "the enemy's hex is marked";
+    EXPECT_TRUE(MarkAt(6, 7) & 0x0004) << "so is open ground in reach";
     Click(8, 4);
     EXPECT_FALSE(map->IsCommandActive());
     const TroopRecord* t = state->GetTroop(0, launcher);
