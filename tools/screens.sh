@@ -1407,11 +1407,11 @@ victory_edit_screens() {
 # with its client area from 1000,600: 射撃 at 1072,624):
 # - a blue ballistic missile vehicle (3,6): 射撃 marks the hexes its missile reaches, a click
 #   on the red tank (7,5) launches it, and the missile strikes at once;
-# - a blue missile base (2,8) holding two missiles: a click on it marks its targets, a click
-#   on the red infantry (13,6) launches one.
+# - a blue missile base (2,8) holding two missiles: a click on it marks its targets (the
+#   buildings of the enemy it may hit), a click on the red city (10,8) launches one.
 missile_launch_screens() {
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_missile.v2s/' \
-        -e 's/^首都 RED 14 6/首都 RED 14 6\nミサイル基地 BLUE 2 8 4342 2 3/' \
+        -e 's/^首都 RED 14 6/首都 RED 14 6\n中都市 RED 10 8\nミサイル基地 BLUE 2 8 4342 2 3/' \
         -e 's/^371 2 5/371 2 5\n331 3 6/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_missile.v2s.txt"
     maps=$(build_map_folder "$work/screens_missile.v2s.txt" missilemaps) || return 1
@@ -1440,7 +1440,7 @@ missile_launch_screens() {
     # The missile base: its targets, the launch, the result.
     hex_click $(ridge_hex 2 8)
     shot 96e-missile-base-targets
-    mark; xdotool mousemove $(ridge_hex 13 6) click 1
+    mark; xdotool mousemove $(ridge_hex 10 8) click 1
     missile_strike_shots 96f-missile-base-strike
     sleep 3
     shot 96g-missile-base-result
