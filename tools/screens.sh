@@ -1359,7 +1359,7 @@ simple_phase_screens() {
     shot 98-simple-new-game
     key Tab space
     key shift+Tab shift+Tab shift+Tab  # the folder's only file
-    click_in 新規ゲーム 482 490        # ゲーム開始 (the dialog stands at the top left)
+    click_in 新規ゲーム 482 490        # ゲーム開始 (from the dialog's outer corner)
     # Each announcement is shot and answered as it comes, up to the action phase's.
     until=$(($(date +%s) + 120)) n=0
     while [ "$(date +%s)" -lt $until ] && [ $n -lt 4 ]; do
