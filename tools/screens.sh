@@ -27,7 +27,7 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhgame.exe" ]; then
     echo "screens: no game in $build; build it first (tools/play.sh or tools/build.sh)" >&2
     exit 1
 fi
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool xwininfo import; do
     command -v "$tool" >/dev/null || { echo "screens: $tool is missing; run tools/setup.sh" >&2; exit 1; }
 done
 
@@ -552,15 +552,26 @@ fill_window_screens() {
     leave_game || true
 }
 
-# The client-area corner of a shown window of this name on the screen, as "X Y".
-window_origin() {
-    xdotool search --onlyvisible --name "^$1\$" getwindowgeometry --shell 2>/dev/null |
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+# The outer corner on the screen of the first shown window whose name matches the pattern,
+# as "X Y", read with xwininfo (xdotool's geometry of a window inside the Wine desktop
+# counts the desktop's offset twice); fails when no such window shows.
+window_corner() {
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] || return 1
+    xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
-# Clicks at (dx, dy) of the window's own corner.
+# Clicks at (dx, dy) of the outer corner of the shown window of this name; told when no such
+# window shows.
 window_click() {
-    set -- "$1" "$2" "$3" $(window_origin "$1")
-    mark; xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1; settle
+    at=$(window_corner "^$1\$") || { echo "screens: no window $1 to click" >&2; return 0; }
+    mark; xdotool mousemove $((${at% *} + $2)) $((${at#* } + $3)) click 1; settle
+}
+# The screen point (dx, dy) from the outer corner of a running game's main window (its
+# caption ends with "]-" and the game's file, "新規ゲーム" before it is saved), as "X Y":
+# a hex of its map. Told, and taken from the screen's corner, when no game shows.
+game_at() {
+    at=$(window_corner '\]-.*$') || { echo "screens: no running game's window" >&2; at="0 0"; }
+    echo $((${at% *} + $1)) $((${at#* } + $2))
 }
 
 # Troop commands on the small border scenario, in copies of its own (its hexes where
@@ -1178,16 +1189,8 @@ wait_popup() {
 }
 # Clicks at (x, y) and waits for the screen to change and hold still.
 click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
-# Clicks at (dx, dy) of a shown window's outer corner, read with xwininfo (xdotool's
-# geometry of a window inside the Wine desktop counts the desktop's offset twice); told
-# when no such window shows.
-click_in() {
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    if [ -z "$id" ]; then echo "screens: no window $1 to click" >&2; return 0; fi
-    command -v xwininfo >/dev/null || { window_click "$@"; return 0; }
-    at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-    click_at $((${at% *} + $2)) $((${at#* } + $3))
-}
+# Clicks at (dx, dy) of a shown window's outer corner (window_click).
+click_in() { window_click "$@"; }
 
 # The questions before a command that breaks a treaty, and the notices of a building taken
 # and a building damaged, on a copy of the small border scenario in a folder of its own where
@@ -1356,7 +1359,7 @@ simple_phase_screens() {
     shot 98-simple-new-game
     key Tab space
     key shift+Tab shift+Tab shift+Tab  # the folder's only file
-    click_in 新規ゲーム 482 490        # ゲーム開始 (the dialog stands at the top left)
+    click_in 新規ゲーム 482 490        # ゲーム開始 (from the dialog's outer corner)
     # Each announcement is shot and answered as it comes, up to the action phase's.
     until=$(($(date +%s) + 120)) n=0
     while [ "$(date +%s)" -lt $until ] && [ $n -lt 4 ]; do
@@ -1398,6 +1401,71 @@ victory_edit_screens() {
     key Escape
     file_item x
     wait_game_end
+}
+# A player's missile launches on a copy of the small border scenario in a folder of its own
+# (hexes where ridge_hex puts them; the simple battle panel; the troop command window fixed
+# with its client area from 1000,600: 射撃 at 1072,624):
+# - a blue ballistic missile vehicle (3,6): 射撃 marks the hexes its missile reaches, a click
+#   on the red tank (7,5) launches it, and the missile strikes at once;
+# - a blue missile base (2,8) holding two missiles: a click on it marks its targets (the
+#   buildings of the enemy it may hit), a click on the red city (10,8) launches one.
+missile_launch_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_missile.v2s/' \
+        -e 's/^首都 RED 14 6/首都 RED 14 6\n中都市 RED 10 8\nミサイル基地 BLUE 2 8 4342 2 3/' \
+        -e 's/^371 2 5/371 2 5\n331 3 6/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_missile.v2s.txt"
+    maps=$(build_map_folder "$work/screens_missile.v2s.txt" missilemaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\nFightOnReal=0\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 20
+    shot 96-missile-scenario
+    # The launcher: its command window, 射撃 and the hexes its missile reaches.
+    hex_click $(ridge_hex 3 6)
+    hex_click $(ridge_hex 3 6)
+    shot 96a-launcher-command-window
+    click_at 1072 624                  # 射撃
+    shot 96b-launcher-targets
+    mark; xdotool mousemove $(ridge_hex 7 5) click 1
+    missile_strike_shots 96c-launcher-strike
+    sleep 3
+    shot 96d-launcher-result
+    # The missile base: its targets, the launch, the result.
+    hex_click $(ridge_hex 2 8)
+    shot 96e-missile-base-targets
+    mark; xdotool mousemove $(ridge_hex 10 8) click 1
+    missile_strike_shots 96f-missile-base-strike
+    sleep 3
+    shot 96g-missile-base-result
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# The strike of a missile just launched, in the simple battle panel (or a building notice),
+# shot as it shows; told when neither comes within 40 seconds.
+missile_strike_shots() {
+    until=$(($(date +%s) + 40)) seen=0
+    while [ "$(date +%s)" -lt $until ] && [ $seen = 0 ]; do
+        if window_shown 戦闘結果; then
+            sleep 1
+            shot "$1"
+            seen=1
+            for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
+        elif popup_shown 224x168; then
+            sleep 1
+            shot "$1-notice"
+            seen=1
+            for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
+        fi
+        sleep 0.3
+    done
+    [ $seen = 1 ] || echo "screens: no strike shown for $1" >&2
 }
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
@@ -1443,7 +1511,7 @@ shot 09-game-running
 # shows its range, a second click on its own hex opens the command window beside it; a
 # right click closes the window again and a second one lets the troop go.
 mark
-xdotool mousemove 1015 875 click 1
+xdotool mousemove $(game_at 1015 875) click 1
 settle
 shot 09a-troop-selected
 mark
@@ -1458,9 +1526,9 @@ sleep 1
 # The helicopter left of that tank flies over it and ends its action there (a click on
 # its destination once more); a click on the hex then asks which of the two is meant.
 mark
-xdotool mousemove 984 875 click 1
+xdotool mousemove $(game_at 984 875) click 1
 settle
-xdotool mousemove 1015 875 click 1
+xdotool mousemove $(game_at 1015 875) click 1
 sleep 1
 xdotool click 1
 sleep 1
@@ -1468,7 +1536,7 @@ mark
 xdotool click 1
 settle
 mark
-xdotool mousemove 1015 875 click 1
+xdotool mousemove $(game_at 1015 875) click 1
 settle
 shot 09c-target-chooser
 xdotool click 3
@@ -1490,7 +1558,7 @@ import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "scr
 # show. The cancel button drops the selection and F6 closes the window again.
 key F6
 mark; xdotool mousemove 263 85 click 1; settle
-mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool mousemove $(game_at 1015 875) click 1; settle
 mark; xdotool mousemove 940 904 click 1; settle
 shot 09f-auto-move-window
 mark; xdotool mousemove 459 137 click 1; settle
@@ -1573,7 +1641,7 @@ sleep 3
 # (1049,875): the split dialog opens centred, its 決定 button near 807,575. Both halves have
 # acted then; in turn two the first merges with the second through the merge dialog, and
 # the history shows both events.
-mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool mousemove $(game_at 1015 875) click 1; settle
 mark; xdotool click 1; settle                  # its command window
 mark; xdotool mousemove 1072 777 click 1; settle
 mark; xdotool mousemove 1049 875 click 1; settle
@@ -1589,7 +1657,7 @@ shot 22-income-window
 key Return                         # accepts it
 sleep 2
 # ---- Merge, then the history with the turn's rows -------------------------------------------
-mark; xdotool mousemove 1015 875 click 1; settle
+mark; xdotool mousemove $(game_at 1015 875) click 1; settle
 mark; xdotool click 1; settle
 mark; xdotool mousemove 1048 777 click 1; settle
 mark; xdotool mousemove 1049 875 click 1; settle
@@ -1902,6 +1970,7 @@ briefing_scroll_screens
 surrender_screens
 command_windows_turn_ten_screens
 pact_command_screens
+missile_launch_screens
 simple_phase_screens
 victory_edit_screens
 

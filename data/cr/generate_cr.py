@@ -465,8 +465,9 @@ def draw_panel(height, labels):
         text.draw(cv, 226, 50, "攻撃側", rgb(255, 200, 120), size=12)
         text.draw(cv, 526, 50, "防御側", rgb(140, 200, 255), size=12)
     else:
-        text.draw(cv, 110, height - 24, "攻撃側", rgb(255, 200, 120), size=14)
-        text.draw(cv, 300, height - 24, "防御側", rgb(140, 200, 255), size=14)
+        # Each side's caption inside its own half, left of the confirm button (412-492).
+        text.draw(cv, 12, height - 24, "攻撃側", rgb(255, 200, 120), size=14)
+        text.draw(cv, 312, height - 24, "防御側", rgb(140, 200, 255), size=14)
     return cv
 
 

@@ -10,6 +10,7 @@
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCSetupSounds.h"
 #include "game/dialogs/QMRCTextStripPanel.h"
+#include "game/dialogs/QMRCWindowCorner.h"
 #include "game/uikit/QMRCFolderChooser.h"
 #include "gamedata/LevelStars.h"
 #include "gamedata/QMRCCampaignFileReader.h"
@@ -98,7 +99,9 @@ int QMRCNewGameDialog::OnInitDialog() {
     HWND owner = parent ? parent->hwnd : nullptr;
     POINT origin = {0, 0};
     if (owner) ClientToScreen(owner, &origin);
-    PlaceDialog(d, width_, kHeight, origin);
+    // The frame's corner, not the client area's, meets the owner's client origin: the
+    // owner's menu bar stays in sight.
+    PlaceWindowAt(d, width_, kHeight, origin);
     SetWindowTextA(d, resume_ ? "ゲーム再開" : "新規ゲーム");
 
     const int W = width_;

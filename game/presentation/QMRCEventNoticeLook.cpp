@@ -27,7 +27,7 @@ int QMRCNoticeLook::BarWidth(int value) const {
 }
 
 bool DescribeBuildingNotice(const QMRCGameState& state, int historyKind, int landType, int after, int before,
-                            int actingCountry, QMRCNoticeLook& look) {
+                            int ownerBefore, int actingCountry, QMRCNoticeLook& look) {
     look = QMRCNoticeLook();
     switch (historyKind) {
     case kHistoryOccupation: look.family = NoticeOccupation; break;
@@ -42,7 +42,10 @@ bool DescribeBuildingNotice(const QMRCGameState& state, int historyKind, int lan
     const bool building = land && land->IsBuilding();
     const bool inTable = landType >= kFirstBuildingType && landType <= kLastPictureType;
 
+    // The gauge wears the colour of whoever held the building before the event.
+    const int ownerRow = ownerBefore >= 1 && ownerBefore <= CountryCount ? ownerBefore : 0;
     if (look.family == NoticeOccupation) {
+        look.gaugeRow = ownerRow;
         look.cell = inTable ? landType - kFirstBuildingType : kCellFallback;
         if (!state.GetRuleOption(RuleSwitchId::CaptureDurability)) {
             // Taken at once: a full bar of the country taking it.
@@ -57,6 +60,7 @@ bool DescribeBuildingNotice(const QMRCGameState& state, int historyKind, int lan
     }
 
     if (building) {
+        look.gaugeRow = ownerRow;
         look.cell = inTable ? landType - kFirstBuildingType : kCellFallback;
         const int maximum = DurabilityMaximum(state, land);
         look.start = Percent(before, maximum);

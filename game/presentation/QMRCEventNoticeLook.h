@@ -25,10 +25,11 @@ struct QMRCNoticeLook {
 
 // The notice for a building event of the rules: the history kind (occupation, destruction,
 // repair, reinforcement), the land type the rules name, the values after and before
-// (capture durability for an occupation, durability otherwise) and the country acting.
-// Null when the history kind has no notice.
+// (capture durability for an occupation, durability otherwise), the building's owner byte
+// before the event (side + 1, 0 none; a pillbox or bridge has none) and the country acting.
+// False when the history kind has no notice.
 bool DescribeBuildingNotice(const QMRCGameState& state, int historyKind, int landType, int after, int before,
-                            int actingCountry, QMRCNoticeLook& look);
+                            int ownerBefore, int actingCountry, QMRCNoticeLook& look);
 
 // The gauge's run from its start to its end value, one step at a time.
 class QMRCGaugeRun {

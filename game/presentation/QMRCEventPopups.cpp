@@ -367,10 +367,13 @@ void RunEventMessage(swCWindow* parent, int kind, int value1, int value2) {
     popup.ShowModal();
 }
 
-void RunBuildingNotice(swCWindow* parent, int historyKind, int landType, int after, int before, int actingCountry) {
+void RunBuildingNotice(swCWindow* parent, int historyKind, int landType, int after, int before, int ownerBefore,
+                       int actingCountry) {
     QMRCGameState* state = QMRCGameState::Current();
     QMRCNoticeLook look;
-    if (!state || !DescribeBuildingNotice(*state, historyKind, landType, after, before, actingCountry, look)) return;
+    if (!state ||
+        !DescribeBuildingNotice(*state, historyKind, landType, after, before, ownerBefore, actingCountry, look))
+        return;
     QMRCEventNoticePopup popup(parent, look);
     popup.ShowModal();
 }

@@ -117,5 +117,6 @@ private:
 
 // Each runs its popup to the end on the calling thread.
 void RunEventMessage(swCWindow* parent, int kind, int value1, int value2);
-void RunBuildingNotice(swCWindow* parent, int historyKind, int landType, int after, int before, int actingCountry);
+void RunBuildingNotice(swCWindow* parent, int historyKind, int landType, int after, int before, int ownerBefore,
+                       int actingCountry);
 void RunGameEndNotice(swCWindow* parent, int country, int reason, std::function<bool()> jinglePlaying);

@@ -153,8 +153,9 @@ bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) {
 void QMRCMainWindowServices::ShowEventNotice(int kind, int value1, int value2) {
     RunEventMessage(&main_, kind, value1, value2);
 }
-void QMRCMainWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) {
-    RunBuildingNotice(&main_, historyKind, landType, after, before, main_.Starter().Host().Turn().currentCountry);
+void QMRCMainWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) {
+    RunBuildingNotice(&main_, historyKind, landType, after, before, ownerBefore,
+                      main_.Starter().Host().Turn().currentCountry);
 }
 void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) {
     QMRCMainWindow& main = main_;

@@ -504,9 +504,11 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 CancelCommand();
                 return;
             }
-            fireRange_ = weapon.slots[slots.front()].range;
-            QMRCMissileTargetSearch search(starter_.Host().Context(), country, weapon.slots[slots.front()].missileWeapon,
-                                           commandColumn_, commandRow_, 1);
+            // The launch names the missile it fires; the rules find the slot that carries it.
+            fireMissile_ = weapon.slots[slots.front()].missileWeapon;
+            // Every hex the missile can aim at is marked (the first-aimable mode, which does not
+            // stop while marking); the all-strike-targets mode is the computer's.
+            QMRCMissileTargetSearch search(starter_.Host().Context(), country, fireMissile_, commandColumn_, commandRow_, 0);
             search.markMode = true;
             search.RunFromLaunchHex();
             EnterTargetMode(MapModeFireHex, hexes, 0x0004);

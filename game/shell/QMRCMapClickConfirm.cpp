@@ -134,7 +134,7 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
     if (commandMode_ == MapModeMissileLaunch)
         LaunchFromBuilding(column, row);
     else
-        ExecuteCommand(kCommandFire, CommandTarget::Fire(HexPos{column, row}, fireRange_));
+        ExecuteCommand(kCommandFire, CommandTarget::Fire(HexPos{column, row}, fireMissile_));
 }
 
 bool QMRCMapWindow::ConfirmOccupy() {

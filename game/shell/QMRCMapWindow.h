@@ -279,7 +279,7 @@ private:
     int commandColumn_ = -1, commandRow_ = -1;
     bool pendingDrop_ = false;
     int savedColumn_ = -1, savedRow_ = -1;
-    int fireRange_ = 0;
+    int fireMissile_ = 0;  // the weapon id of the missile the chosen launch slot fires
     int bridgeColumn_ = -1, bridgeRow_ = -1;
     int panelCode_ = -1, panelIndex_ = -1;  // the troop a click showed in the info panel last
 

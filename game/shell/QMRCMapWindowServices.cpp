@@ -85,7 +85,9 @@ void QMRCMapWindowServices::CloseThinkProgress(bool wait, const std::atomic<bool
 
 void QMRCMapWindowServices::ShowEventNotice(int kind, int value1, int value2) { others_.ShowEventNotice(kind, value1, value2); }
 
-void QMRCMapWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) { others_.ShowBuildingNotice(historyKind, landType, after, before); }
+void QMRCMapWindowServices::ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) {
+    others_.ShowBuildingNotice(historyKind, landType, after, before, ownerBefore);
+}
 
 void QMRCMapWindowServices::ShowGameEndNotice(int country, int reason) { others_.ShowGameEndNotice(country, reason); }
 

@@ -47,7 +47,7 @@ public:
     void PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) override;
     void CloseThinkProgress(bool wait, const std::atomic<bool>& stop) override;
     void ShowEventNotice(int kind, int value1, int value2) override;
-    void ShowBuildingNotice(int historyKind, int landType, int after, int before) override;
+    void ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) override;
     void ShowGameEndNotice(int country, int reason) override;
     void ShowEventPopup(int kind, int side, int troop) override;
     void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) override;

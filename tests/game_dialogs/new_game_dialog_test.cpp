@@ -135,6 +135,35 @@ TEST_F(NewGameDialogTest, TheFileNameLabelDrawsAnUnderscore) {
     EXPECT_EQ(0u, prompts.Pending());
 }
 
+// The dialog's top-left corner (its frame, not its client area) lies at the owner's client
+// origin, below the owner's caption and menu, in both modes.
+TEST_F(NewGameDialogTest, ItOpensWithItsCornerAtTheOwnersClientOrigin) {
+    swCWindow owner("HexfrontNewGameOwner", nullptr, 0);
+    owner.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    owner.x = 60, owner.y = 40, owner.width = 900, owner.height = 700;
+    ASSERT_TRUE(owner.Create());
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "File");
+    SetMenu(owner.hwnd, menu);
+    POINT origin = {0, 0};
+    ClientToScreen(owner.hwnd, &origin);
+    for (uint8_t simple : {0, 1}) {
+        SCOPED_TRACE(simple ? "simple mode" : "normal mode");
+        state->simpleMode = simple;
+        RECT placed = {};
+        prompts.Push([&](const swCPromptRequest& request) {
+            GetWindowRect(request.dialog, &placed);
+            return 0;
+        });
+        QMRCNewGameChoice choice;
+        EXPECT_FALSE(RunNewGameDialog(owner.hwnd, *state, choice));
+        EXPECT_EQ(origin.x, placed.left);
+        EXPECT_EQ(origin.y, placed.top);
+    }
+    state->simpleMode = 0;
+    owner.Destroy();
+}
+
 TEST_F(NewGameDialogTest, FifteenFilesMakeTwoPagesAndThePageButtonsFollowThePage) {
     const std::string map = BundledMap("bay32.v2m");
     for (int i = 1; i <= 15; ++i) {

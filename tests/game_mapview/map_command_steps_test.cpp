@@ -8,6 +8,7 @@
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCPlaceOrStoreDialog.h"
 #include "gamedata/QMRCCampaignDeployment.h"
+#include "gamedata/QMRCTroopTables.h"
 #include "gamedata/RuleSwitchId.h"
 
 namespace {
@@ -612,6 +613,35 @@ TEST_F(MapStepsTest, AFireCommandWithoutAShotSaysWhy) {
         EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the command step is stepped back";
         EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
     }
+}
+
+// The launcher's 射撃 marks the hexes its missile can aim at; the shot at one sends the
+// missile there: one round spent, the troop done, the missile on its way to that hex (it
+// waits for the missile phase).
+TEST_F(MapStepsTest, ALauncherSendsItsMissileToTheChosenHex) {
+    const int kLauncher = 331, kMissile = 4342;
+    SetRule(RuleSwitchId::MissilePhase, 1);
+    const int launcher = AddTroop(0, kLauncher, 4, 4);
+    AddTroop(1, kInfantry, 8, 4);
+    const int rounds = state->GetTroop(0, launcher)->ammo[0];
+    ActionPhase();
+    Click(4, 4);
+    Click(4, 4);
+    Command(kCommandFire);
+    ASSERT_EQ(MapModeFireHex, map->CommandMode());
+    EXPECT_TRUE(MarkAt(8, 4) & 0x0004) << "the enemy's hex is marked";
+    EXPECT_TRUE(MarkAt(6, 7) & 0x0004) << "so is open ground in reach";
+    Click(8, 4);
+    EXPECT_FALSE(map->IsCommandActive());
+    const TroopRecord* t = state->GetTroop(0, launcher);
+    EXPECT_EQ(rounds - 1, t->ammo[0]);
+    EXPECT_TRUE(t->HasFlag(TroopRecord::kActed));
+    const int table = QMRCTroopTables::kMissileSideBase + 0;
+    ASSERT_EQ(1, state->mapContents.troops.GetUsedCount(table));
+    const TroopRecord* missile = state->GetTroop(table, 0);
+    EXPECT_EQ(kMissile, missile->weaponId);
+    EXPECT_EQ(8, missile->missileTargetColumn);
+    EXPECT_EQ(4, missile->missileTargetRow);
 }
 
 }  // namespace

@@ -69,37 +69,45 @@ TEST(GaugeRun, StepsOneAtATimeTowardTheEndAndJumpsOnRequest) {
     }
 }
 
+// The gauge wears the colour of the building's owner before the event (its owner byte,
+// side + 1); a pillbox or bridge has no owner, and without capture durability the taker's
+// full bar shows.
 TEST_F(EventPopupTest, BuildingNoticesShowTheRightPictureAndGauge) {
     const struct {
         const char* name;
-        int historyKind, landType, after, before;
+        int historyKind, landType, after, before, ownerBefore;
         bool captureRule, reinforceRule;
         QMRCNoticeFamily family;
         int cell, row, start, final, fullWidthValue;
     } cases[] = {
         // The capital: durability 200 (250 reinforced), capture durability 40.
-        {"occupation wears the capture durability down", kOccupation, 31, 25, 40, true, false, NoticeOccupation, 0,
-         0, 40, 25, 40},
-        {"occupation without capture durability is a full bar of the taker", kOccupation, 31, 0, 0, false, false,
+        {"occupation wears the capture durability down", kOccupation, 31, 25, 40, 2, true, false, NoticeOccupation, 0,
+         2, 40, 25, 40},
+        {"occupation of a building nobody owned", kOccupation, 31, 25, 40, 0, true, false, NoticeOccupation, 0, 0, 40,
+         25, 40},
+        {"occupation without capture durability is a full bar of the taker", kOccupation, 31, 0, 0, 2, false, false,
          NoticeOccupation, 0, 3, 1, 1, 1},
-        {"destruction in percent of the durability", kDestruction, 31, 60, 120, true, false, NoticeDestruction, 0, 0,
+        {"destruction in percent of the durability", kDestruction, 31, 60, 120, 5, true, false, NoticeDestruction, 0, 5,
          60, 30, 100},
-        {"with reinforcement the reinforced maximum counts", kDestruction, 31, 125, 250, true, true,
-         NoticeDestruction, 0, 0, 100, 50, 100},
-        {"a repair within one percent does not animate", kRepair, 31, 121, 120, true, false, NoticeRepair, 0, 0, 60,
+        {"with reinforcement the reinforced maximum counts", kDestruction, 31, 125, 250, 8, true, true,
+         NoticeDestruction, 0, 8, 100, 50, 100},
+        {"a repair within one percent does not animate", kRepair, 31, 121, 120, 0, true, false, NoticeRepair, 0, 0, 60,
          60, 100},
-        {"a large city reinforced", kReinforcement, 32, 200, 160, true, true, NoticeReinforcement, 1, 0, 80, 100, 100},
-        {"a land that is no building stands for a pillbox", kDestruction, 1, 30, 60, true, false, NoticeDestruction,
-         19, 0, 100, 50, 100},
-        {"a temporary bridge has its own cell", kDestruction, 53, 0, 40, true, false, NoticeDestruction, 18, 0, 66, 0,
+        {"a large city reinforced", kReinforcement, 32, 200, 160, 1, true, true, NoticeReinforcement, 1, 1, 80, 100,
          100},
+        {"an owner byte past the countries is no owner", kDestruction, 31, 60, 120, 9, true, false, NoticeDestruction,
+         0, 0, 60, 30, 100},
+        {"a land that is no building stands for a pillbox", kDestruction, 1, 30, 60, 3, true, false, NoticeDestruction,
+         19, 0, 100, 50, 100},
+        {"a temporary bridge has its own cell", kDestruction, 53, 0, 40, 0, true, false, NoticeDestruction, 18, 0, 66,
+         0, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         state->activeRules.Set(RuleSwitchId::CaptureDurability, c.captureRule ? 1 : 0);
         state->activeRules.Set(RuleSwitchId::Reinforce, c.reinforceRule ? 1 : 0);
         QMRCNoticeLook look;
-        ASSERT_TRUE(DescribeBuildingNotice(*state, c.historyKind, c.landType, c.after, c.before, 2, look));
+        ASSERT_TRUE(DescribeBuildingNotice(*state, c.historyKind, c.landType, c.after, c.before, c.ownerBefore, 2, look));
         EXPECT_EQ(c.family, look.family);
         EXPECT_EQ(c.cell, look.cell);
         EXPECT_EQ(c.row, look.gaugeRow);
@@ -109,16 +117,16 @@ TEST_F(EventPopupTest, BuildingNoticesShowTheRightPictureAndGauge) {
         EXPECT_EQ(0, look.BarWidth(0));
     }
     QMRCNoticeLook look;
-    EXPECT_FALSE(DescribeBuildingNotice(*state, 99, 31, 0, 0, 0, look)) << "no notice for other history kinds";
+    EXPECT_FALSE(DescribeBuildingNotice(*state, 99, 31, 0, 0, 0, 0, look)) << "no notice for other history kinds";
 }
 
 TEST_F(EventPopupTest, NoticeGaugesSurviveEmptyMaxima) {
     // A land whose maxima are zero gives an empty gauge, not a division by zero.
     state->activeRules.Set(RuleSwitchId::Reinforce, 0);
     QMRCNoticeLook look;
-    ASSERT_TRUE(DescribeBuildingNotice(*state, kOccupation, 1, 0, 5, 0, look));
+    ASSERT_TRUE(DescribeBuildingNotice(*state, kOccupation, 1, 0, 5, 0, 0, look));
     state->activeRules.Set(RuleSwitchId::CaptureDurability, 1);
-    ASSERT_TRUE(DescribeBuildingNotice(*state, kOccupation, 1, 0, 5, 0, look));
+    ASSERT_TRUE(DescribeBuildingNotice(*state, kOccupation, 1, 0, 5, 0, 0, look));
     EXPECT_EQ(0, look.full);
     EXPECT_EQ(0, look.BarWidth(5));
     EXPECT_EQ(3, look.cell) << "a type below the buildings shows the fallback cell";
@@ -201,7 +209,7 @@ TEST_F(EventPopupTest, TheMessagePopupClosesByItselfAfterThreeSeconds) {
 TEST_F(EventPopupTest, AClickDuringTheGaugeRunJumpsToTheEndAndASecondCloses) {
     state->activeRules.Set(RuleSwitchId::Reinforce, 0);
     QMRCNoticeLook look;
-    ASSERT_TRUE(DescribeBuildingNotice(*state, kDestruction, 31, 60, 120, 0, look));
+    ASSERT_TRUE(DescribeBuildingNotice(*state, kDestruction, 31, 60, 120, 0, 0, look));
     QMRCEventNoticePopup popup(nullptr, look);
     std::vector<int> shown;
     bool openAfterFirstClick = false, closedAfterSecond = false;
@@ -233,7 +241,7 @@ TEST_F(EventPopupTest, AClickDuringTheGaugeRunJumpsToTheEndAndASecondCloses) {
 
 TEST_F(EventPopupTest, AnUnchangedGaugeHoldsAtOnceAndTheHoldTimerCloses) {
     QMRCNoticeLook look;
-    ASSERT_TRUE(DescribeBuildingNotice(*state, kRepair, 31, 121, 120, 0, look));
+    ASSERT_TRUE(DescribeBuildingNotice(*state, kRepair, 31, 121, 120, 0, 0, look));
     QMRCEventNoticePopup popup(nullptr, look);
     bool closed = false;
     prompts.Push([&](const swCPromptRequest& p) {

@@ -190,9 +190,9 @@ void MomentServices::ShowEventNotice(int kind, int value1, int value2) {
     Hit("ShowEventNotice");
     QMRCPostedWindowServices::ShowEventNotice(kind, value1, value2);
 }
-void MomentServices::ShowBuildingNotice(int historyKind, int landType, int after, int before) {
+void MomentServices::ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) {
     Hit("ShowBuildingNotice");
-    QMRCPostedWindowServices::ShowBuildingNotice(historyKind, landType, after, before);
+    QMRCPostedWindowServices::ShowBuildingNotice(historyKind, landType, after, before, ownerBefore);
 }
 void MomentServices::ShowGameEndNotice(int country, int reason) {
     Hit("ShowGameEndNotice");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "command_world.h"
 
 namespace {
@@ -147,6 +150,43 @@ TEST_F(BuildingWork, PillboxesAreBuiltAndTheirRuinsCleared) {
     w->building.DoDestroy(4, 4, false);
     EXPECT_EQ(kPlain, w->Cell(4, 4).landType);
     EXPECT_TRUE(w->map.pillboxes.empty());
+}
+
+// A building notice names the building's owner before the event (its owner byte), whose
+// colour the gauge wears: red's building taken or hit, an own one repaired; a pillbox has none.
+TEST_F(BuildingWork, NoticesNameTheOwnerBeforeTheEvent) {
+    w->game.human[0] = true;
+    w->game.options[kOptionShowBuildDialog] = 1;
+    w->AddBuilding(4, 4, kPlain, 1);
+    const int infantry = w->Add(0, kInfantry, 4, 4);
+    Act(0, infantry);
+    w->building.DoOccupy();
+    ASSERT_EQ(1, w->map.buildings[0].owner) << "taken";
+
+    w->AddBuilding(7, 7, kPlain, 1);
+    const int tank = w->Add(0, kTank, 8, 7);
+    Act(0, tank);
+    w->building.DoDestroy(7, 7, false);
+
+    const int own = w->AddBuilding(2, 7, kPlain, 0);
+    w->map.buildings[own].durability = 5;
+    const int engineer = w->Add(0, kEngineer, 2, 7);
+    Act(0, engineer);
+    w->building.DoRepairBuilding(2, 7);
+
+    const int builder = w->Add(0, kEngineer, 4, 9);
+    Act(0, builder);
+    w->building.DoBuildPillbox();
+    const int gunner = w->Add(0, kTank, 5, 9);
+    Act(0, gunner);
+    w->building.DoDestroy(4, 9, false);
+
+    std::vector<std::string> notices;
+    for (const std::string& s : w->game.shown)
+        if (s.rfind("building notice", 0) == 0) notices.push_back(s);
+    EXPECT_EQ((std::vector<std::string>{"building notice 3 owner 2", "building notice 12 owner 2",
+                                        "building notice 1 owner 1", "building notice 12 owner 0"}),
+              notices);
 }
 
 TEST_F(BuildingWork, ABridgeTakesTheShapeOfItsCrossing) {

@@ -212,6 +212,9 @@ public:
         void ShowEventNotice(int kind, int a, int b) override {
             g.Note("notice " + std::to_string(kind) + " " + std::to_string(a) + " " + std::to_string(b));
         }
+        void ShowBuildingNotice(int kind, int, int, int, int ownerBefore) override {
+            g.Note("building notice " + std::to_string(kind) + " owner " + std::to_string(ownerBefore));
+        }
         void ShowGameEndNotice(int c, int reason) override {
             g.Note("game end " + std::to_string(c) + " " + std::to_string(reason));
         }

@@ -10,6 +10,7 @@
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/WeaponRecord.h"
 #include "tools/mapbuilder/BriefingPictures.h"
 #include "tools/mapbuilder/MasterTables.h"
 
@@ -90,6 +91,7 @@ private:
     bool Legend(const std::string& text);
     bool TerrainRow(const std::string& text);
     bool Building(const std::string& text);
+    bool MissileStock(int land, const std::vector<std::string>& w, ScenarioCellRecord& cell);
     bool Road(const std::string& text);
     bool Troop(int side, const std::string& text);
     bool Label(const std::string& text);
@@ -386,8 +388,8 @@ bool SourceParser::Cell(int column, int row, ScenarioCellRecord*& cell) {
 bool SourceParser::Building(const std::string& text) {
     std::vector<std::string> w = Words(text);
     int column, row;
-    if (w.size() != 4 || !ParseInt(w[2], column) || !ParseInt(w[3], row))
-        return Fail("a building line is TERRAIN OWNER COLUMN ROW");
+    if ((w.size() != 4 && w.size() != 6 && w.size() != 7) || !ParseInt(w[2], column) || !ParseInt(w[3], row))
+        return Fail("a building line is TERRAIN OWNER COLUMN ROW [MISSILE COUNT [INTERVAL]]");
     int land = master_.FindLand(ToCodePage(w[0]));
     if (land < 0 || master_.Land(land).kind < 12) return Fail("no building named " + w[0]);
     int owner = w[1] == "-" ? -1 : SideByName(w[1]);
@@ -397,6 +399,23 @@ bool SourceParser::Building(const std::string& text) {
     cell->land = static_cast<uint8_t>(land);
     cell->image = static_cast<uint16_t>(master_.Land(land).image);
     cell->owner = static_cast<uint8_t>(owner + 1);
+    return w.size() == 4 || MissileStock(land, w, *cell);
+}
+
+// A missile base's missile, its number and the turns between launches, as the editor's
+// missile settings give them (the same limits).
+bool SourceParser::MissileStock(int land, const std::vector<std::string>& w, ScenarioCellRecord& cell) {
+    if (master_.Land(land).kind != LandKindMissileBase) return Fail("only a missile base holds missiles");
+    int missile, count, interval = 0;
+    if (!ParseInt(w[4], missile) || !ParseInt(w[5], count) || (w.size() > 6 && !ParseInt(w[6], interval)))
+        return Fail("MISSILE, COUNT and INTERVAL are numbers");
+    const BuilderWeapon* weapon = master_.FindWeapon(missile);
+    if (!weapon || weapon->unitClass != UnitClassWarhead) return Fail("weapon " + w[4] + " is no missile");
+    if (count < 1 || count > 10) return Fail("a missile base holds 1 to 10 missiles");
+    if (interval < 0 || interval > 255) return Fail("the launch interval is 0 to 255 turns");
+    cell.product = static_cast<uint16_t>(missile + 1);
+    cell.attribute1 = static_cast<uint8_t>(interval);
+    cell.attribute2 = static_cast<uint8_t>(count);
     return true;
 }
 

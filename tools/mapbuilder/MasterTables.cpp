@@ -137,7 +137,7 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
 
     if (!Columns(weapon, "weapon.csv",
                  {"id", "name", "available", "altitude", "move_type", "members",
-                  "member_strength", "producible", "default_mode", "arsenals"},
+                  "member_strength", "producible", "default_mode", "arsenals", "unit_class"},
                  c, error))
         return false;
     for (const auto& row : weapon.rows) {
@@ -152,6 +152,7 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         w.producible = Field(row, c[7]) == "1";
         w.defaultMode = Int(row, c[8]);
         w.arsenals = Field(row, c[9]);
+        w.unitClass = Keyword(Field(row, c[10]), UnitClassKeywords, UnitClassCount);
         weapons_[w.id] = weaponList_.size();
         weaponList_.push_back(w);
     }

@@ -25,6 +25,7 @@ struct BuilderWeapon {
     bool producible = false;
     int altitude = 0;
     int moveType = 0;
+    int unitClass = 0;
     int members = 0;
     int memberStrength = 0;
     int defaultMode = 0;

@@ -166,7 +166,9 @@ void QMRCBuildingWork::DoOccupy() {
         building->captureDurability = static_cast<uint8_t>(std::min(land.captureDurability, before + live));
         host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, building->captureDurability, before,
                               building->owner, building->landType);
-        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, building->captureDurability, before);
+        if (NoticeFor(acting))
+            host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, building->captureDurability,
+                                              before, building->owner);
         return;
     }
     bool taken = true;
@@ -179,7 +181,8 @@ void QMRCBuildingWork::DoOccupy() {
     host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, taken ? 0 : building->captureDurability,
                           before, building->owner, building->landType);
     if (NoticeFor(acting) || NoticeFor(formerOwner))
-        host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, taken ? 0 : building->captureDurability, before);
+        host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType,
+                                          taken ? 0 : building->captureDurability, before, building->owner);
     Diplomacy(formerOwner, column, row);
     GainExperienceShown(values_, acting, state_.actingIndex, &QMRCTroopRules::GainExperienceSupport);
     if (taken) TakeBuilding(*building, column, row);
@@ -212,7 +215,8 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         host.AddBuildingEvent(kHistoryDestruction, acting, index, after, before, building->owner, building->landType);
         if (host.Board().IsHumanSide(acting) || (owner >= 0 && host.Board().IsHumanSide(owner))) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
-            if (NoticeFor(acting) || NoticeFor(owner)) host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before);
+            if (NoticeFor(acting) || NoticeFor(owner))
+                host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before, building->owner);
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (!(missile && values_.Rule(RuleSwitchId::MissilePhase))) Diplomacy(owner, column, row);
@@ -279,7 +283,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         UseAmmunition(missile);
         if (host.Board().IsHumanSide(acting)) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
-            if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before);
+            if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before, 0);
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (kind == kKindTemporaryBridge) {
@@ -358,7 +362,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         building->durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, building->durability, before, building->owner, building->landType);
         if (NoticeFor(acting) || NoticeFor(building->owner - 1))
-            host.Windows().ShowBuildingNotice(historyKind, building->landType, building->durability, before);
+            host.Windows().ShowBuildingNotice(historyKind, building->landType, building->durability, before, building->owner);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
         if (!reinforce && !building->IsIntact() && building->durability >= land.durability) {
             building->destroyed = 0;
@@ -379,7 +383,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         const int before = *durability;
         *durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, *durability, before, 0, type);
-        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(historyKind, type, *durability, before);
+        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(historyKind, type, *durability, before, 0);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
     }
     if (reinforce) values_.Troops().UseEngineerStock(acting, index, 1);

@@ -105,7 +105,7 @@ void QMRCHeadlessWindowServices::CloseThinkProgress(bool, const std::atomic<bool
 
 // ---- Notices and effects: none shown ----
 void QMRCHeadlessWindowServices::ShowEventNotice(int, int, int) { Count("ShowEventNotice"); }
-void QMRCHeadlessWindowServices::ShowBuildingNotice(int, int, int, int) { Count("ShowBuildingNotice"); }
+void QMRCHeadlessWindowServices::ShowBuildingNotice(int, int, int, int, int) { Count("ShowBuildingNotice"); }
 void QMRCHeadlessWindowServices::ShowGameEndNotice(int, int) { Count("ShowGameEndNotice"); }
 void QMRCHeadlessWindowServices::ShowEventPopup(int, int, int) { Count("ShowEventPopup"); }
 void QMRCHeadlessWindowServices::ShowBattle(const BattleDisplaySide&, const BattleDisplaySide&, bool) {

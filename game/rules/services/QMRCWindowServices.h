@@ -125,8 +125,9 @@ public:
     // ---- Notices and effects (game/presentation) ----------------------------------------
     virtual void ShowEventNotice(int kind, int value1, int value2) = 0;
     // The occupation, destruction, repair and reinforcement notices (land kind, durability
-    // after and before); shown only where the rules say a user should see them.
-    virtual void ShowBuildingNotice(int historyKind, int landType, int after, int before) = 0;
+    // after and before, and the building's owner byte before the event, side + 1 or 0 for
+    // none, whose colour the gauge wears); shown only where the rules say a user should see them.
+    virtual void ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) = 0;
     virtual void ShowGameEndNotice(int country, int reason) = 0;
     // The event popup (kind 1: a reinforcement arrived) of a troop of a side.
     virtual void ShowEventPopup(int kind, int side, int troop) = 0;
