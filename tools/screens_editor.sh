@@ -71,6 +71,8 @@ shot() {
     echo "screens_editor: $1.png"
 }
 key() { mark; xdotool key "$@"; settle; }
+click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
+rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
 editor_running() { [ -n "$(our_pids vhedit.exe)" ]; }
 # Ends an editor still open from the steps before (the editor runs once at a time) and starts
 # it again on the virtual desktop; its output goes to $work/<name>.log.
@@ -142,7 +144,6 @@ echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
 # Editor lists: the troop list, its display-item window and its two questions, reached by
 # menu keys and clicks on a bundled scenario (files e20-); the editor is ended on exit.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
-click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 start_editor editor2
 sleep 2
 open_first_scenario
@@ -224,6 +225,35 @@ click_in_dialog() {
     settle
 }
 
+# ---- Editor lists and map, seventh part ----------------------------------------------------------
+# The editor on the first bundled scenario in troop mode: a troop whose weapon has two modes
+# (green's at hex 6,3) right-clicked, "武装交換" chosen from its menu: the arm-change dialog; then
+# the tool window, the weapon list, the terrain list and the auto-move window opened and the
+# frame's title bar clicked: they stay drawn above the frame (files e72-e74).
+# SCREENS_EDITOR_ONLY=floating runs only this part.
+floating_window_screens() {
+    start_editor editor7
+    sleep 2
+    open_first_scenario
+    key alt+e b                        # troop mode
+    rclick 228 128                     # the troop's menu
+    shot e72-troop-menu
+    key Down Down Down Return          # "武装交換"
+    sleep 1
+    shot e73-arm-change-dialog
+    key Escape
+    key alt+w o                        # the tool window
+    key alt+w w                        # the weapon list
+    xdotool mousemove 640 10 click 1; sleep 2
+    key alt+w d                        # the terrain list
+    xdotool mousemove 640 10 click 1; sleep 2
+    key alt+w i                        # the auto-move window
+    click 640 10                       # the frame's title bar
+    sleep 2
+    shot e74-floating-windows-above-frame
+    end_editor
+    echo "screens_editor: arm change and floating windows done"
+}
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 # An editor still open from the steps above is ended first (the editor runs once at a time).
 start_editor editor3
@@ -291,7 +321,6 @@ echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png 
 # terrain and troop label lists, the auto-move window and a route laid with it
 # (files e25-e33).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
-rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
 start_editor editor4
 sleep 2
 open_first_scenario
@@ -461,32 +490,7 @@ key alt+f x
 for _ in $(seq 150); do editor_running || break; sleep 0.2; done
 if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 echo "screens_editor: map thumbnails done"
-# ---- Editor lists and map, seventh part ----------------------------------------------------------
-# The editor on the first bundled scenario in troop mode: a troop whose weapon has two modes
-# (green's at hex 6,3) right-clicked, "武装交換" chosen from its menu: the arm-change dialog; then
-# the tool window, the weapon list, the terrain list and the auto-move window opened and the
-# frame's title bar clicked: they stay drawn above the frame (files e72-e74).
-start_editor editor7
-sleep 2
-open_first_scenario
-key alt+e b                        # troop mode
-rclick 228 128                     # the troop's menu
-shot e72-troop-menu
-key Down Down Down Return          # "武装交換"
-sleep 1
-shot e73-arm-change-dialog
-key Escape
-key alt+w o                        # the tool window
-key alt+w w                        # the weapon list
-xdotool mousemove 640 10 click 1; sleep 2
-key alt+w d                        # the terrain list
-xdotool mousemove 640 10 click 1; sleep 2
-key alt+w i                        # the auto-move window
-click 640 10                       # the frame's title bar
-sleep 2
-shot e74-floating-windows-above-frame
-end_editor
-echo "screens_editor: arm change and floating windows done"
+floating_window_screens
 # ---- Editor main window, seventh part -------------------------------------------------------------
 # The first bundled scenario opened: its rivers drawn along their joins; the terrain label list
 # with its header strips, sorted by a click on "ラベル", and the troop label list's headers
@@ -581,6 +585,9 @@ editor_game_window_screens() {
     done
     echo "screens_editor: the game's windows from the editor done"
 }
+case "${SCREENS_EDITOR_ONLY:-}" in
+    floating) floating_window_screens ;;
+esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | game_windows) editor_game_window_screens ;;
 esac

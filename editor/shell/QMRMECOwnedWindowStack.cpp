@@ -19,12 +19,6 @@ BOOL CALLBACK CollectOwned(HWND window, LPARAM lParam) {
     return TRUE;
 }
 
-// The window directly above `anchor` in the list that is not `self`; null when none is.
-HWND Above(HWND anchor, HWND self) {
-    HWND above = GetWindow(anchor, GW_HWNDPREV);
-    while (above == self) above = GetWindow(above, GW_HWNDPREV);
-    return above;
-}
 }  // namespace
 
 std::vector<HWND> VisibleOwnedWindows(HWND frame) {
@@ -35,17 +29,12 @@ std::vector<HWND> VisibleOwnedWindows(HWND frame) {
 
 void RestackOwnedWindowsAbove(HWND frame) {
     if (!frame || !IsWindowVisible(frame)) return;
+    // Each put on top, bottommost first, so that the list ends in its own order. Only a window
+    // that becomes the top of the list is raised on the display, and a move without hiding
+    // keeps what the window has drawn: nothing is shown again half painted. The frame is
+    // active, so it and its windows are the top of the list already: no other program's
+    // window is covered.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     const std::vector<HWND> windows = VisibleOwnedWindows(frame);
-    // Hidden all first, then shown again bottommost first, each directly above the one before
-    // (the first above the frame): each one shown goes on top of those shown before it, so the
-    // display ends with the list's order, and no other program's window is covered.
-    for (HWND window : windows)
-        SetWindowPos(window, nullptr, 0, 0, 0, 0, keep | SWP_NOZORDER | SWP_HIDEWINDOW | SWP_NOREDRAW);
-    HWND below = frame;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const HWND above = Above(below, *it);
-        SetWindowPos(*it, above ? above : HWND_TOP, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
-        below = *it;
-    }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, keep);
 }

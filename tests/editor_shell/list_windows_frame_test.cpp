@@ -283,13 +283,13 @@ TEST_F(ListWindowsFrameTest, ClosingTheEditorForgetsTheTerrainWindowsBeforeTheyG
 }
 
 namespace {
-// Times the auto-move window was shown again by a move of its own (a restack).
+// Times the auto-move window was moved in the window list (a restack puts it on top again).
 HWND g_restackWatched = nullptr;
 int g_restacks = 0;
 LRESULT CALLBACK WatchRestack(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && message->hwnd == g_restackWatched && message->message == WM_WINDOWPOSCHANGED &&
-        (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_SHOWWINDOW))
+        !(reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_NOZORDER))
         ++g_restacks;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -317,8 +317,8 @@ TEST_F(ListWindowsFrameTest, TheAutoMoveWindowIsRestackedAboveTheFrameWhenTheFra
         Command(c.mode);
         SetActiveWindow(window);  // as a click on one of its buttons does
         Pump();
-        g_restacks = 0;
         SetActiveWindow(c.toolTakesIt ? Tool()->hwnd : hwnd);
+        g_restacks = 0;  // what the activation itself moved is not counted
         Pump();  // the restack is posted: it waits until the activation has settled
         EXPECT_EQ(g_restacks > 0, c.restacked) << c.name;
         EXPECT_EQ(IsWindowVisible(window) != 0, c.shown) << c.name;

@@ -1,6 +1,7 @@
 // The frame's floating windows stay drawn above it: when the frame takes activation back,
 // every visible owned window (palettes, tool window, lists, detail windows, the auto-move
-// window) is shown again directly above it, and hidden ones stay hidden.
+// window) is put on top again in its order, without being hidden and shown (which leaves
+// stale pixels until it has painted again), and hidden ones stay hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +19,26 @@
 namespace {
 using F = QMRMECFloatingWindows;
 
-// Times each window was shown again by a move of its own (a restack).
-std::map<HWND, int> g_restacks;
+// What was done to the windows: the windows moved in the window list, in the order of their
+// moves, and how often each was hidden or shown (a window hidden and shown again must paint
+// itself whole, and shows stale pixels until then).
+std::vector<HWND> g_moves;
+std::map<HWND, int> g_hiddenOrShown;
 LRESULT CALLBACK WatchRestacks(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED &&
-        (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_SHOWWINDOW))
-        ++g_restacks[message->hwnd];
+    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED) {
+        const UINT flags = reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags;
+        if (!(flags & SWP_NOZORDER)) g_moves.push_back(message->hwnd);
+        if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) ++g_hiddenOrShown[message->hwnd];
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+// The windows of `among` that were moved, in the order of their moves.
+std::vector<HWND> MovedAmong(const std::vector<HWND>& among) {
+    std::vector<HWND> moved;
+    for (HWND w : g_moves)
+        if (std::find(among.begin(), among.end(), w) != among.end()) moved.push_back(w);
+    return moved;
 }
 
 const char* const kRemembered[] = {"ShowToolWin", "ShowHq", "ShowBuildCnt", "ShowLandPaletteWin", "ShowTroopPaletteWin"};
@@ -129,27 +142,36 @@ TEST_F(OwnedWindowStackTest, EveryVisibleFloatingWindowIsRestackedAboveTheFrame)
 
     HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchRestacks, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
-    // A floating window taking activation moves nothing.
-    const HWND weaponList = main->Lists().WindowOf(IDM_ED_WEAPON_LIST);
-    SetActiveWindow(weaponList);
+    std::vector<HWND> all;
+    for (const Opened& o : opened) all.push_back(o.window);
+    // A floating window taking activation moves nothing afterwards.
+    SetActiveWindow(main->Lists().WindowOf(IDM_ED_WEAPON_LIST));
+    g_moves.clear();
     Pump();
-    for (const Opened& o : opened) EXPECT_EQ(g_restacks[o.window], 0) << o.name << ": the frame was not activated";
+    EXPECT_TRUE(MovedAmong(all).empty()) << "the frame was not activated";
 
-    // The frame taking it back (a click on its title bar or on the map) restacks them all.
-    g_restacks.clear();
+    // The frame taking it back (a click on its title bar or on the map) restacks them all once
+    // the activation has settled: each put on top, bottommost first, so that they keep their
+    // order above the frame; none is hidden and shown again.
     SetActiveWindow(hwnd);
-    Pump();  // the restack is posted: it waits until the activation has settled
+    const std::vector<HWND> order = VisibleOwnedWindows(hwnd);
+    g_moves.clear();
+    g_hiddenOrShown.clear();
+    Pump();  // the restack is posted
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(GetActiveWindow(), hwnd) << "the frame keeps the activation";
+    const std::vector<HWND> bottomFirst(order.rbegin(), order.rend());
+    EXPECT_EQ(MovedAmong(all), bottomFirst) << "each visible floating window is put on top once, bottommost first";
+    EXPECT_TRUE(MovedAmong({hwnd}).empty()) << "the frame stays where it is";
     for (const Opened& o : opened) {
         EXPECT_EQ(IsWindowVisible(o.window) != 0, o.shown) << o.name;
-        EXPECT_EQ(g_restacks[o.window], o.shown ? 1 : 0) << o.name;
+        EXPECT_EQ(g_hiddenOrShown[o.window], 0) << o.name << " was hidden or shown";
         if (o.shown) {
             EXPECT_TRUE(AboveFrame(o.window)) << o.name;
         }
     }
     const auto shown = std::count_if(opened.begin(), opened.end(), [](const Opened& o) { return o.shown; });
-    EXPECT_EQ(static_cast<long>(VisibleOwnedWindows(hwnd).size()), static_cast<long>(shown))
+    EXPECT_EQ(static_cast<long>(order.size()), static_cast<long>(shown))
         << "every visible floating window is found, the hidden ones are not";
     EXPECT_TRUE(prompts.Prompts().empty());
 }
