@@ -172,4 +172,15 @@ TEST_F(CvcLandings, BundledScenariosTransportsFindALanding) {
     EXPECT_GT(result.stats.kindFinished[kKindChooseLanding], 0);
 }
 
+// Each side's jamming aircraft of the bundled scenario sees an enemy bomber near its capital
+// from the first turn and flies out to jam it: only high-flying troops in sight are jammed.
+class CvcJammers : public CvcBundledGame {};
+
+TEST_F(CvcJammers, BundledScenariosJammersJamAnEnemyBomber) {
+    const int kKindJam = 29;
+    const CvcResult result = PlayBundled("map\\strait_crisis.v2s", 1, 1);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindFinished[kKindJam], 0);
+}
+
 }  // namespace
