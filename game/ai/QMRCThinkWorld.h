@@ -54,4 +54,10 @@ public:
     }
     bool IsTroopVisibleTo(int country, int side, int index) const;
     int GetCarrySize(int side, int index) const;
+    // The troop's full member count: its recorded complement, or for a troop made during the
+    // game (none recorded) its weapon's members per troop. The record's own reading of 0 as
+    // ten would count every smaller troop as short of members for good.
+    static int FullMemberCount(const TroopRecord& troop, const WeaponRecord& weapon) {
+        return troop.memberComplement ? troop.memberComplement : weapon.members;
+    }
 };

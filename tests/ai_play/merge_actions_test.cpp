@@ -49,6 +49,35 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"RuleOff", kKindMergeNear, 2, 3, true, 0, MergeCase::Stays}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
 
+// A troop short of half its weapon's members merges only while it is also short of its own
+// full member count: one that gave members away in a merge counts what it kept as whole.
+TEST_F(AiActionTest, AWeakenedTroopMergesOnlyBelowItsFullMemberCount) {
+    struct Case {
+        const char* name;
+        int complement;  // recorded; 0 for a troop made during the game
+        int members;
+        bool merges;
+    } cases[] = {
+        {"made during the game", 0, 4, true},
+        {"below its complement", 5, 4, true},
+        {"at its complement", 4, 4, false},
+        {"above half its weapon's members", 10, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleMerge, 1);
+        const int partner = AddTroop(0, kTank, 6, 6, 3);
+        state->GetTroop(0, partner)->flags |= TroopRecord::kActed;
+        const int weak = AddTroop(0, kTank, 3, 6, c.members);
+        state->GetTroop(0, weak)->memberComplement = static_cast<uint8_t>(c.complement);
+        RunKind(kKindMergeNear, weak);
+        const TroopRecord* after = state->GetTroop(0, weak);
+        EXPECT_EQ(c.merges, !after || !after->IsOnMap());
+        EXPECT_EQ(c.merges ? 3 + c.members : 3, state->GetTroop(0, partner)->CountMembers());
+    }
+}
+
 // A partner at the edge of the kind's reach, or just beyond it, along the rows and the
 // diagonals from an even and an odd row: the action looks for it exactly where the hex-by-hex
 // partner search finds it.

@@ -47,6 +47,35 @@ TEST_F(SupplyActions, DamagedTroopGoesToTheBuildingThatReplenishesItOnlyUnderThe
     }
 }
 
+// A troop whose replenishing building lies beyond this turn's move turns in at the nearest
+// one within it; without storage only one whose hex no other troop holds.
+TEST_F(SupplyActions, DamagedTroopOnItsWayTurnsInAtANearerBuildingItCanStandIn) {
+    struct Case {
+        const char* name;
+        bool nearerHeld;  // another own troop stands in the nearer city
+        HexPos ends;
+    } cases[] = {
+        {"the nearer city is free", false, {4, 4}},
+        {"another troop stands in the nearer city", true, {5, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleReplenish, 1);
+        const int distant = AddBuilding(14, 4, 0, kSmallCityLand);
+        AddBuilding(4, 4, 0, kSmallCityLand);
+        AddBuilding(5, 4, 0, kSmallCityLand);
+        if (c.nearerHeld) AddTroop(0, kTank, 4, 4, 10);
+        const int troop = AddTroop(0, kTank, 2, 4, 3);
+        QMRCThinkTask task;
+        task.kind = kTaskReplenish;
+        task.column = 14, task.row = 4, task.key = distant + 1;
+        task.Write(*state->GetTroop(0, troop));
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindReplenish, troop));
+        EXPECT_EQ(c.ends, At(troop));
+    }
+}
+
 TEST_F(SupplyActions, AircraftShortOfFuelFliesToAnAirbase) {
     AddBuilding(9, 9, 0, kAirbaseLand);
     const int fighter = AddTroop(0, kFighter, 5, 9, 4);

@@ -127,6 +127,30 @@ TEST_F(TransportActions, EscortGoesWithTheInfantryTowardItsBuilding) {
     EXPECT_LT(GetHexDistance(At(tank), HexPos{15, 8}), GetHexDistance(HexPos{1, 12}, HexPos{15, 8}));
 }
 
+// An escort leaving a building within a move of the infantry's goal stops at the open hex
+// nearest it when the goal itself is held; one out in the field waits for the hex instead.
+TEST_F(TransportActions, StoredEscortStopsBesideAHeldGoal) {
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored in a city" : "in the field");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetUpRide();
+        // The infantry's building is held by another own troop.
+        AddTroop(0, kTank, 15, 8, 10);
+        AddBuilding(12, 8, 0, kSmallCityLand);
+        const int tank = AddTroop(0, kTank, 12, 8, 10);
+        if (stored) state->GetTroop(0, tank)->flags |= TroopRecord::kStored;
+        QMRCThinkTask escort;
+        escort.kind = kTaskEscortInfantry;
+        escort.key = infantry;
+        escort.Write(*state->GetTroop(0, tank));
+        RunKind(kKindEscort, tank);
+        if (stored)
+            EXPECT_EQ(1, GetHexDistance(At(tank), HexPos{15, 8}));
+        else
+            EXPECT_EQ((HexPos{12, 8}), At(tank));
+    }
+}
+
 // One escort of each role group per infantry troop: a tank leaves the nearer infantry to the
 // tank already with it, but not to a carrier vehicle, and not for a tank that goes with another troop.
 TEST_F(TransportActions, EscortSkipsInfantryThatHasAnEscortOfItsRoleGroup) {

@@ -15,7 +15,9 @@ bool QMRCThinkActionMergeFar::IsWeakened() const {
     const WeaponRecord* weapon = Weapon();
     if (!self || !weapon) return false;
     const int live = self->CountMembers();
-    return live <= weapon->members / 2 && live < weapon->members && !(self->condition & kVictoryConditionBits);
+    // A troop that gave members away in a merge counts its rest as whole: it merges no more.
+    return live <= weapon->members / 2 && live < QMRCThinkWorld::FullMemberCount(*self, *weapon) &&
+           !(self->condition & kVictoryConditionBits);
 }
 
 bool QMRCThinkActionMergeFar::AnyPartnerWithin(int radius) const {

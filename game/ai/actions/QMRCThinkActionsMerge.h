@@ -15,7 +15,8 @@ protected:
     void Execute() override { MoveAndAct(moveColumn_, moveRow_, kGoalMerge, first_, second_); }
 
 private:
-    // At most half its weapon's members left, and no victory condition rides on it.
+    // At most half its weapon's members left and fewer than its full member count, and no
+    // victory condition rides on it.
     bool IsWeakened() const;
     // Whether an own troop that acted this turn stands within the radius and could merge
     // with this one: what the partner search could find at most, without range or walk.

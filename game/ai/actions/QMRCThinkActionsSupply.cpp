@@ -130,6 +130,8 @@ bool QMRCThinkActionResupply::PlanB() {
     }
 
     // A trip for fuel alone is taken only below half a tank: above it no building is asked.
+    // The kept task ends at half a tank, and a trip planned above it would turn a troop back
+    // within some two turns' move of every building, so that it never reaches the enemy.
     const bool lowFuel = self->fuel < maxFuel / 2;
     if (!ammunition && !lowFuel) return false;
     const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
@@ -308,10 +310,7 @@ bool QMRCThinkActionReplenish::NeedsReplenish(bool full) const {
     const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
     const int factor = world_.state.GetCountry(country_).priceFactor;
     const int perTroop = weapon->members;
-    // A troop made during the game has no recorded complement: it was made with its weapon's
-    // members per troop (the record's reading of 0 as ten would keep every smaller troop
-    // under repair for good).
-    const int complement = self->memberComplement ? self->memberComplement : perTroop;
+    const int complement = QMRCThinkWorld::FullMemberCount(*self, *weapon);
     if (world_.board.GetRuleOption(RuleSwitchId::Replenish)) {
         const int m = self->CountMembers();
         if (m < complement && m < perTroop / divisor &&
@@ -376,7 +375,8 @@ void QMRCThinkActionReplenish::Execute() {
     if (cost < 0 || cost > points) {
         QMRCBuildingSearch nearby(world_.game, country_, troop_, points, &Planning());
         nearby.SetBestOnly(true);
-        nearby.mustStore = storage;
+        // A building it can be stored in, or without storage one whose hex it can stand on.
+        nearby.mustStore = true;
         nearby.RunFromTroop();
         if (nearby.GetHitCount() == 0) {
             MoveAndAct(b->column, b->row, kGoalMove, 0, 0);

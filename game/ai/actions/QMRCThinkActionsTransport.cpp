@@ -7,6 +7,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/gamestate/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/search/QMRCOpenHexSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
@@ -257,6 +258,14 @@ void QMRCThinkActionEscortInfantry::Execute() {
         const int own = context_.map.GetRoleStrengthAtHex(0, at.column, at.row, role);
         const int enemy = context_.map.GetAltitudeStrengthAtHex(2, at.column, at.row, role);
         if (own >= kSafeStrength && own >= 2 * enemy) return;
+    }
+    // Leaving a building within a move of the target, it stops at the open hex nearest it.
+    const TroopRecord* self = Self();
+    const int points = MovePoints();
+    if (self->HasFlag(TroopRecord::kStored) && GetHexDistance(HexPos{self->column, self->row}, at) < points) {
+        QMRCOpenDestinationSearch open(world_.game, Planning(), country_, troop_);
+        open.Run(at.column, at.row, points);
+        if (open.resultColumn >= 0) at = HexPos{open.resultColumn, open.resultRow};
     }
     MoveAndAct(at.column, at.row, kGoalMove, 0, 0);
 }
