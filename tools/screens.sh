@@ -918,7 +918,7 @@ surrender_screens() {
 # ---- Computer player's progress window ------------------------------------------------------
 # The small border scenario with long display pauses (a second after every action entry), so
 # red's computer turn after blue's F12 lasts long enough to be caught with its progress window
-# showing the percentage, twice, five seconds apart. This game is not kept.
+# showing the percentage, twice, fifteen seconds apart. This game is not kept.
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
     start_scenario up                 # one file up: ridge_skirmish.v2s
@@ -931,7 +931,7 @@ think_screens() {
     xdotool key Return             # red's computer turn begins
     sleep 6
     shot 66-computer-thinking
-    sleep 5                        # the computer goes on: the bar and the percentage advance
+    sleep 15                       # the computer goes on: the bar and the percentage advance
     shot 66b-computer-thinking-later
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
