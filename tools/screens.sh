@@ -926,6 +926,28 @@ surrender_screens() {
     wait_game_end
 }
 
+# ---- Computer player's progress window ------------------------------------------------------
+# The small border scenario with long display pauses (a second after every action entry), so
+# red's computer turn after blue's F12 lasts long enough to be caught with its progress window
+# showing the percentage, twice, fifteen seconds apart. This game is not kept.
+think_screens() {
+    open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
+    start_scenario up                 # one file up: ridge_skirmish.v2s
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                # ends the turn: asks first
+    settle
+    xdotool key Return             # red's computer turn begins
+    sleep 6
+    shot 66-computer-thinking
+    sleep 15                       # the computer goes on: the bar and the percentage advance
+    shot 66b-computer-thinking-later
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+
 # ---- A computer turn stopped, a night turn, the info panel moved at once ------------------
 # During red's computer turn the Game menu holds only 停止 (a turn delegated by its user shows
 # 委任解除 there); choosing it interrupts the turn after the troop that is acting: the
@@ -1938,25 +1960,7 @@ save_as_screens
 troop_rename_screens
 campaign_deploy_screens
 
-# ---- Computer player's progress window ------------------------------------------------------
-# The small border scenario with long display pauses (a second after every action entry), so
-# red's computer turn after blue's F12 lasts long enough to be caught with its progress window
-# showing the percentage. This game is not kept.
-think_screens() {
-    open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
-    start_scenario up                 # one file up: ridge_skirmish.v2s
-    sleep 3
-    key F12                        # ends the action phase
-    sleep 2
-    mark
-    xdotool key F12                # ends the turn: asks first
-    settle
-    xdotool key Return             # red's computer turn begins
-    sleep 6
-    shot 66-computer-thinking
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
-}
+# ---- Computer player's progress window, and a computer turn stopped ----------------------
 think_screens
 stop_think_screens
 night_turn_screens

@@ -8,6 +8,7 @@
 #include "game/ai/QMRCThinkDoctrine.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -228,6 +229,10 @@ int QMRCThinkProgressWindow::OnMessage(swCMessage& m) {
         m.result = HTCAPTION;
         return 1;
     }
+    case WM_MOVING:  // dragged by its face: part of it stays on the desktop
+        ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
+        m.result = TRUE;
+        return 1;
     case WM_CLOSE:
     case WM_TIMER: return 1;
     case WM_CTLCOLORBTN:

@@ -21,6 +21,7 @@
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/services/QMRCPostedWindowServices.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "game/uikit/QMRCWorkArea.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -125,6 +126,37 @@ TEST_F(ProgressWindow, OpensShowsEachAcknowledgedStepAndClosesWhenAsked) {
     EXPECT_EQ(37, shown->Percent());
     ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
     EXPECT_EQ(nullptr, requests.Window());
+}
+
+// The window has no frame: it is dragged by any point but its button, and a drag never
+// takes it wholly off the desktop.
+TEST_F(ProgressWindow, DraggedByItsFaceItStaysOnTheDesktop) {
+    ASSERT_TRUE(RunWhilePumping([&] { context->OpenProgressWindow(); }));
+    QMRCThinkProgressWindow* shown = requests.Window();
+    ASSERT_NE(nullptr, shown);
+    struct HitCase {
+        POINT client;
+        LRESULT hit;
+    } hits[] = {{{240, 20}, HTCLIENT}, {{279, 35}, HTCLIENT}, {{280, 20}, HTCAPTION}, {{100, 50}, HTCAPTION}};
+    for (const HitCase& c : hits) {
+        POINT screen = c.client;
+        ClientToScreen(shown->hwnd, &screen);
+        EXPECT_EQ(c.hit, SendMessageA(shown->hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)))
+            << c.client.x << "," << c.client.y;
+    }
+    const RECT area = GetWorkArea();
+    const int width = QMRCThinkProgressWindow::kWidth, height = QMRCThinkProgressWindow::kHeight;
+    for (RECT dragged : {RECT{-5000, -5000, -4704, -4912}, RECT{9000, 9000, 9296, 9088}}) {
+        SCOPED_TRACE(dragged.left);
+        SendMessageA(shown->hwnd, WM_MOVING, WMSZ_TOPLEFT, reinterpret_cast<LPARAM>(&dragged));
+        EXPECT_EQ(width, dragged.right - dragged.left);  // moved, never resized
+        EXPECT_EQ(height, dragged.bottom - dragged.top);
+        EXPECT_GT(dragged.right, area.left);
+        EXPECT_GT(dragged.bottom, area.top);
+        EXPECT_LT(dragged.left, area.right);
+        EXPECT_LT(dragged.top, area.bottom);
+    }
+    ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
 }
 
 // The percentage is drawn in the game's 14-pixel regular font and whole, percent sign
