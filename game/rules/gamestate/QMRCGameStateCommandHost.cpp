@@ -359,7 +359,7 @@ void QMRCGameStateCommandHost::AddMineRemoval(int country, int index, int column
 }
 
 void QMRCGameStateCommandHost::AddSeaMineSweep(int country, int index, int column, int row, bool confirmed) {
-    state_.loadedGame.history.AddSeaMineSweep(country, index, column, row, confirmed);
+    QMRCHistoryWriter(state_.loadedGame.history).AddSeaMineSweep(country, index, column, row, confirmed);
 }
 
 // ---- Windows and the game's progress -------------------------------------------------------------
