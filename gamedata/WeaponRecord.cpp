@@ -357,7 +357,7 @@ int WeaponRecord::GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) co
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->hitDamage : 0;
 }
-int WeaponRecord::GetArmamentBuildingDamage(const QMRCWeaponTables& tables, int i) const {
+int WeaponRecord::GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->buildingDamage : 0;
 }
@@ -365,7 +365,7 @@ int WeaponRecord::GetArmamentReload(const QMRCWeaponTables& tables, int i) const
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->reload : 0;
 }
-int WeaponRecord::GetArmamentShotPrice(const QMRCWeaponTables& tables, int i) const {
+int WeaponRecord::GetArmamentCost(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->shotPrice : 0;
 }

@@ -187,9 +187,9 @@ struct WeaponRecord {
     int GetArmamentFlags(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, int targetClass) const;
     int GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const;
-    int GetArmamentBuildingDamage(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentReload(const QMRCWeaponTables& tables, int i) const;
-    int GetArmamentShotPrice(const QMRCWeaponTables& tables, int i) const;
+    int GetArmamentCost(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentMissileWeapon(const QMRCWeaponTables& tables, int i) const;
     int GetSlotKindOrLinked(const QMRCWeaponTables& tables, int i) const;  // 13 when both are empty
     bool IsMissileSlot(const QMRCWeaponTables& tables, int i) const;

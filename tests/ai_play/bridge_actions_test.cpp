@@ -158,7 +158,7 @@ TEST_F(BridgeActions, BomberBombsABridgeCarryingAnEnemy) {
             bomb->flags = static_cast<uint16_t>(c.whileMoving ? bomb->flags | kArmamentWhileMoving
                                                               : bomb->flags & ~kArmamentWhileMoving);
         }
-        const int load = w->GetArmamentBuildingDamage(*state, slot) * state->GetTroop(0, bomber)->CountMembers();
+        const int load = w->GetArmamentBuildingValue(*state, slot) * state->GetTroop(0, bomber)->CountMembers();
         ASSERT_GT(load, 0);
         ASSERT_LE(load + c.extraDurability, 255);
         const int durability = load + c.extraDurability;

@@ -140,7 +140,7 @@ TEST_F(BundledGameState, WeaponValuesMatchTheWeaponTable) {
             if (!t.slots[i].present) continue;
             EXPECT_EQ(w.GetArmamentKind(*state, i), t.slots[i].kind);
             EXPECT_EQ(w.GetArmamentRange(*state, i), t.slots[i].range);
-            EXPECT_EQ(w.GetArmamentShotPrice(*state, i), t.slots[i].price);
+            EXPECT_EQ(w.GetArmamentCost(*state, i), t.slots[i].price);
             ++checked;
         }
     }

@@ -59,12 +59,12 @@ bool QMRCThinkActionBombBridge::PlanB() {
     const int slot = world_.commands->Values().FindUsableWeaponSlot(country_, troop_, 0, 0);
     if (slot < 0) return false;
     // With supply costing war funds, dear armaments are kept for troops.
-    if (world_.board.GetRuleOption(RuleSwitchId::SupplyCosts) && weapon->GetArmamentShotPrice(world_.state, slot) > kMaxShotPriceWhenSupplyCosts)
+    if (world_.board.GetRuleOption(RuleSwitchId::SupplyCosts) && weapon->GetArmamentCost(world_.state, slot) > kMaxShotPriceWhenSupplyCosts)
         return false;
     const int range = weapon->GetArmamentRange(world_.state, slot);
     const int points = MovePoints();
     const int reach = range + ((weapon->GetArmamentFlags(world_.state, slot) & kArmamentWhileMoving) ? points : 0);
-    QMRCLinkCellSearch bridges(world_.game, country_, weapon->GetArmamentBuildingDamage(world_.state, slot) * self->CountMembers(),
+    QMRCLinkCellSearch bridges(world_.game, country_, weapon->GetArmamentBuildingValue(world_.state, slot) * self->CountMembers(),
                                kBridgeWithEnemy);
     bridges.Run(self->column, self->row, reach);
     for (int i = 0; i < bridges.GetHitCount(); ++i) {
