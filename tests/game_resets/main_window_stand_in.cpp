@@ -139,7 +139,10 @@ void MainWindowStandIn::Close() {
                 commands.deferredInterrupt = true;
                 commands.deferredClose = true;
                 ++deferredCloses_;
-                while (!closeReposted_) PumpOnce(50);
+                // An attack that ends just before the flags are set, or a new attack that
+                // clears them, asks nothing again: like a user clicking close once more, the
+                // close is then tried anew instead of waited for.
+                while (!closeReposted_ && commands.deferredClose) PumpOnce(50);
                 closeReposted_ = false;
             } else {
                 PumpOnce(kCloseRetryMs);
