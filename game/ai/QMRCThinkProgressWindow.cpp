@@ -257,11 +257,7 @@ void QMRCThinkProgressThread::HandleClick() {
     QMRCGameState& state = window_.State();
     HWND main = window_.Windows().mainWindow;
     if (QMRCCommandState* commands = window_.CommandState()) {
-        if (commands->attackInProgress) {  // the attack's end takes the interrupt
-            commands->deferredInterrupt = true;
-            commands->deferredClose = false;
-            return;
-        }
+        if (commands->attack.Defer(QMRCAttackRequests::kInterrupt)) return;  // the attack's end takes it
     }
     if (window_.IsDelegatedTurn()) {
         if (main) PostMessageA(main, MainEndDelegation, 0, 0);

@@ -284,14 +284,12 @@ void QMRCMainWindow::CloseRequest() {
     if (AttackInProgress()) {
         // The attack runs to its end first. During a computer turn the rules interrupt it
         // then and ask for the close again; otherwise the close is tried again shortly.
-        if (thinkProgress_.Window()) {
-            QMRCCommandState& commands = starter_->Host().Commands().State();
-            commands.deferredInterrupt = true;
-            commands.deferredClose = true;
-        } else {
+        if (!thinkProgress_.Window()) {
             SetTimer(hwnd, kCloseRetryTimer, 200, nullptr);
+            return;
         }
-        return;
+        if (starter_->Host().Commands().State().attack.Defer(QMRCAttackRequests::kInterruptAndClose)) return;
+        // The attack ended meanwhile: the close goes on now.
     }
     if (state_.gameRunning) {
         // A computer turn in progress is interrupted while the player is asked.

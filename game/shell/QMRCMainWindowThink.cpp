@@ -19,7 +19,7 @@ bool IsDelegatedTurn(QMRCGameState& state, QMRCTurnState& turn) {
 }  // namespace
 
 bool QMRCMainWindow::AttackInProgress() {
-    return state_.attackRunning || starter_->Host().Commands().State().attackInProgress;
+    return state_.attackRunning || starter_->Host().Commands().State().attack.Running();
 }
 
 bool QMRCMainWindow::ComputerTurnUnpaused() { return thinkProgress_.Window() && !state_.pauseRequested; }
@@ -27,10 +27,8 @@ bool QMRCMainWindow::ComputerTurnUnpaused() { return thinkProgress_.Window() && 
 void QMRCMainWindow::StopComputerTurn() {
     if (AttackInProgress()) {
         // The attack runs to its end; the rules take the interrupt then.
-        QMRCCommandState& commands = starter_->Host().Commands().State();
-        commands.deferredClose = false;
-        commands.deferredInterrupt = true;
-        return;
+        if (starter_->Host().Commands().State().attack.Defer(QMRCAttackRequests::kInterrupt)) return;
+        // The attack ended meanwhile: the stop goes on now.
     }
     if (!thinkProgress_.Window() || state_.pauseRequested) return;
     thinkProgress_.MarkInterrupt();

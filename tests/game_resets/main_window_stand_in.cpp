@@ -82,7 +82,7 @@ void MainWindowStandIn::StopGameForGood() {
 }
 
 bool MainWindowStandIn::AttackInProgress() const {
-    return state.attackRunning || starter->Host().Commands().State().attackInProgress;
+    return state.attackRunning || starter->Host().Commands().State().attack.Running();
 }
 
 bool MainWindowStandIn::StartLoadedGame(int gameKind, std::string& error) {
@@ -135,15 +135,13 @@ void MainWindowStandIn::Close() {
             // The attack runs to its end first. During a computer turn the rules interrupt it
             // then and ask for the close again; otherwise the close is tried again shortly.
             if (progressOpen_) {
-                QMRCCommandState& commands = starter->Host().Commands().State();
-                commands.deferredInterrupt = true;
-                commands.deferredClose = true;
-                ++deferredCloses_;
-                // An attack that ends just before the flags are set, or a new attack that
-                // clears them, asks nothing again: like a user clicking close once more, the
-                // close is then tried anew instead of waited for.
-                while (!closeReposted_ && commands.deferredClose) PumpOnce(50);
-                closeReposted_ = false;
+                QMRCAttackRequests& attack = starter->Host().Commands().State().attack;
+                if (attack.Defer(QMRCAttackRequests::kInterruptAndClose)) {
+                    ++deferredCloses_;
+                    // The attack's end, or a later attack's, takes the close and asks again.
+                    while (!closeReposted_) PumpOnce(50);
+                    closeReposted_ = false;
+                }
             } else {
                 PumpOnce(kCloseRetryMs);
             }

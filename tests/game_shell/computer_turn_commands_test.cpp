@@ -27,7 +27,7 @@ protected:
         LoadScenario();
     }
     void TearDown() override {
-        Commands().attackInProgress = false;
+        EndAttack();
         Turn().delegated = false;
         state->pauseRequested = false;
         state->gameRunning = false;
@@ -52,6 +52,15 @@ protected:
     }
     QMRCTurnState& Turn() { return main->Starter().Host().Turn(); }
     QMRCCommandState& Commands() { return main->Starter().Host().Commands().State(); }
+    QMRCAttackRequests& Attack() { return Commands().attack; }
+    // An attack of the rules running, as the game thread marks it; its end drops what it took.
+    void SetAttack(bool running) {
+        if (running)
+            Attack().Begin();
+        else
+            EndAttack();
+    }
+    QMRCAttackRequests::Request EndAttack() { return Attack().End(); }
     bool ProgressWindowOpen() { return main->ThinkProgress().Window() != nullptr; }
 
     HMENU Open(int position) {
@@ -160,15 +169,12 @@ TEST_F(ComputerTurnTest, StopAsksForThePauseOrDefersItToTheAttacksEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ComputerTurn(false, c.progressWindow);
-        Commands().attackInProgress = c.attack;
-        Commands().deferredInterrupt = false;
-        Commands().deferredClose = true;
+        SetAttack(c.attack);
+        if (c.attack) { ASSERT_TRUE(Attack().Defer(QMRCAttackRequests::kInterruptAndClose)); }  // a close before
         SendMessageA(mainHwnd, WM_COMMAND, IDM_STOP_THINK, 0);
         EXPECT_EQ(c.paused, state->pauseRequested.load());
-        EXPECT_EQ(c.deferred, Commands().deferredInterrupt);
-        if (c.attack) { EXPECT_FALSE(Commands().deferredClose); }
-        // The deferred interrupt, taken when the attack ends, pauses the turn then.
-        Commands().attackInProgress = false;
+        // The stop replaces the close that waited: the attack's end takes the interrupt alone.
+        EXPECT_EQ(c.deferred ? QMRCAttackRequests::kInterrupt : QMRCAttackRequests::kNone, EndAttack());
         if (c.deferred) {
             main->Services().RunDeferredInterrupt();
             EXPECT_TRUE(state->pauseRequested);
@@ -198,13 +204,13 @@ TEST_F(ComputerTurnTest, EndingTheDelegationClosesTheProgressWindow) {
         SCOPED_TRACE(c.name);
         ComputerTurn(true, true);
         ASSERT_TRUE(ProgressWindowOpen());
-        Commands().attackInProgress = c.attack;
+        SetAttack(c.attack);
         c.end();
         PumpOnce();
         EXPECT_EQ(c.ended, !Turn().delegated);
         EXPECT_EQ(c.ended, !ProgressWindowOpen());
         EXPECT_FALSE(state->pauseRequested);
-        Commands().attackInProgress = false;
+        EndAttack();
         main->ThinkProgress().Close();
     }
 }
@@ -241,10 +247,9 @@ TEST_F(ComputerTurnTest, TheSaveQuestionDeactivatesTheProgressWindowAndCancelRes
 // interrupts the turn and asks for the close again.
 TEST_F(ComputerTurnTest, ACloseDuringAnAttackIsDeferredToItsEnd) {
     ComputerTurn(false, true);
-    Commands().attackInProgress = true;
+    SetAttack(true);
     SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(Commands().deferredInterrupt);
-    EXPECT_TRUE(Commands().deferredClose);
+    EXPECT_EQ(QMRCAttackRequests::kInterruptAndClose, Attack().Pending());
     EXPECT_FALSE(state->pauseRequested);
     EXPECT_TRUE(prompts.Prompts().empty());  // nothing asked yet
 }

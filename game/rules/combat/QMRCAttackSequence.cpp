@@ -83,8 +83,7 @@ int QMRCAttackSequence::ResolveFire(int n, bool critical) {
 void QMRCAttackSequence::ExecuteAttack() {
     QMRCCombatantPair& pair = state_.pair;
     state_.criticalHit[0] = state_.criticalHit[1] = 0;
-    state_.deferredInterrupt = state_.deferredClose = false;
-    state_.attackInProgress = true;
+    state_.attack.Begin();
     misfire_ = hiddenMisfire_ = firstStrike_ = false;
     hits_[0] = hits_[1] = 0;
     victims_.clear();
@@ -532,12 +531,8 @@ void QMRCAttackSequence::ApplyDiplomacy() {
 }
 
 void QMRCAttackSequence::FinishDeferredRequests() {
-    state_.attackInProgress = false;
-    if (!state_.deferredInterrupt) return;
-    state_.deferredInterrupt = false;
+    const QMRCAttackRequests::Request request = state_.attack.End();
+    if (request == QMRCAttackRequests::kNone) return;
     values_.Host().Windows().RunDeferredInterrupt();
-    if (state_.deferredClose) {
-        state_.deferredClose = false;
-        values_.Host().Windows().RepostCloseRequest();
-    }
+    if (request == QMRCAttackRequests::kInterruptAndClose) values_.Host().Windows().RepostCloseRequest();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/combat/QMRCAttackRequests.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
 #include "game/rules/commands/CommandKind.h"
 #include "gamedata/HexGeometry.h"
@@ -32,9 +33,7 @@ struct QMRCCommandState {
     // The combat of the moment.
     QMRCCombatantPair pair;
     uint8_t criticalHit[2] = {};
-    bool attackInProgress = false;
-    bool deferredInterrupt = false;
-    bool deferredClose = false;
+    QMRCAttackRequests attack;  // shared with the window threads
     uint16_t friendlyKillMask = 0;
     uint8_t destroyerOfActing = 255;
 
