@@ -20,7 +20,7 @@
 #include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCSupplyLines.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/QMRCTroopTables.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 const char* const kGhostTroopCaption = "幽霊部隊発生！";
 

@@ -12,7 +12,7 @@
 #include "game/rules/search/QMRCMissileSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/WeaponRecord.h"
 

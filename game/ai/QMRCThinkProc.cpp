@@ -9,8 +9,8 @@
 #include "game/ai/QMRCThinkDoctrine.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/services/QMRCWindowServices.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 namespace {
 const int kMoveTypeWheeledA = 9;

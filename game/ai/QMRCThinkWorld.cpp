@@ -1,7 +1,7 @@
 #include "game/ai/QMRCThinkWorld.h"
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 int QMRCThinkWorld::Width() const { return state.mapContents.planes.Width(); }
 int QMRCThinkWorld::Height() const { return state.mapContents.planes.Height(); }

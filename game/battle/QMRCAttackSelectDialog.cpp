@@ -11,7 +11,7 @@
 #include "game/battle/QMRCFirstStrikeEstimate.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
-#include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "game/rules/board/QMRCScopedTroopChange.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/RuleSwitchId.h"

@@ -2,6 +2,7 @@
 
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/commands/QMRCCommandHost.h"
 
 namespace {
 const int kTorpedo = 5;

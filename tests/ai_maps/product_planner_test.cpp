@@ -10,7 +10,7 @@
 #include "ai_map_fixture.h"
 #include "game/ai/production/QMRCProductPlanner.h"
 #include "game/rules/commands/QMRCProductionRules.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/WeaponRecord.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_map_fixture.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {

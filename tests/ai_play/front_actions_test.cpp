@@ -10,7 +10,7 @@
 #include "game/ai/actions/QMRCThinkActionsFront.h"
 #include "game/rules/services/QMRCComputerPlayer.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {

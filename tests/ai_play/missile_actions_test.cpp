@@ -5,7 +5,7 @@
 #include "action_fixture.h"
 #include "gamedata/HexGeometry.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 namespace {
 

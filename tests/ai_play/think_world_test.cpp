@@ -8,7 +8,7 @@
 #include "action_fixture.h"
 #include "game/ai/QMRCGhostTroopCheck.h"
 #include "game/ai/QMRCThinkProc.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <tuple>
 #include <vector>
 
-#include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/QMRCAttackSequence.h"
 #include "game/rules/commands/QMRCCommandAvailability.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCCommandHost.h"
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
-#include "game/rules/combat/QMRCInterception.h"
-#include "game/rules/combat/QMRCMissiles.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCInterception.h"
+#include "game/rules/commands/QMRCMissiles.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "game/rules/commands/QMRCTroopRemoval.h"
 #include "gamedata_map/fake_game_services.h"

@@ -1,8 +1,8 @@
 // The further answers the movement range and the searches ask for; nothing on the
 // fixture's open map needs them.
 #pragma once
-#include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/rules/gamestate/QMRCRulesServices.h"
+#include "game/rules/board/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesServices.h"
 #include "gamedata/QMRCMapLayers.h"
 
 class OpenMapServices : public QMRCRulesServices {

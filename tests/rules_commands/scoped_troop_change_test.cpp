@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "command_world.h"
-#include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "game/rules/board/QMRCScopedTroopChange.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "rules_fixture.h"
 
 using namespace fixture;

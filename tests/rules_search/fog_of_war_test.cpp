@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

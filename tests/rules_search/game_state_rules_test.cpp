@@ -8,7 +8,7 @@
 #include "game/rules/gamestate/QMRCGameStateRulesServices.h"
 #include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/rules/search/QMRCLinkRouteSearch.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"

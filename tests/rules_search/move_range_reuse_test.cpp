@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "patchwork_map.h"
 #include "rules_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/TroopRecord.h"
 #include "rules_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/rules/gamestate/QMRCRulesServices.h"
+#include "game/rules/board/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesServices.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace fixture {

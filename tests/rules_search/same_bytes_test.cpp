@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCSameBytes.h"
+#include "game/rules/board/QMRCSameBytes.h"
 
 TEST(SameBytes, TellsEveryDifferingByteAtEveryLengthAndAlignment) {
     const size_t lengths[] = {0, 1, 3, 4, 5, 31, 32, 33, 36, 63, 64, 67, 100};

@@ -12,7 +12,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/MapCellRecord.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCSightMemo.h"
 #include "gamedata/QMRCMapLayers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCMapLayers.h"

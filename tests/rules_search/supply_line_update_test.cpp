@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCSupplyLines.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/rules/search/QMRCLinkDistanceMap.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCSupplyLines.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"

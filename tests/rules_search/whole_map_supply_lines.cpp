@@ -1,7 +1,7 @@
 #include "whole_map_supply_lines.h"
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCLinkDistanceMap.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/rules/commands/QMRCGameCommands.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "playable_game_fixture.h"

@@ -9,7 +9,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 
 namespace {

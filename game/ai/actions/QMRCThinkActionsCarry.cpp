@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/ai/maps/QMRCRegionMap.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "gamedata/HexGeometry.h"

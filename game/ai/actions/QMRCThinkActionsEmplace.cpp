@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"

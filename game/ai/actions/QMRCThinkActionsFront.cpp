@@ -12,7 +12,7 @@
 #include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "game/rules/turn/QMRCTurnState.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {

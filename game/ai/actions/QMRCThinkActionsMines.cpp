@@ -7,7 +7,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/WeaponRecord.h"
 

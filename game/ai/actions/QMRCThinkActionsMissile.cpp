@@ -4,7 +4,7 @@
 
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/search/QMRCMissileSearches.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 namespace {
 const int kNearestStrikeRing = 2;  // a missile is not fired at its own or a neighbouring hex

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"

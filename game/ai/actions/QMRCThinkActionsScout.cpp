@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/maps/QMRCBlockScanners.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCOpenHexSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"

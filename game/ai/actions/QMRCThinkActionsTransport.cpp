@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCOpenHexSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/ai/maps/QMRCStrategicMap.h"
 #include "game/rules/search/QMRCLinkRouteSearch.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/LandTraits.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/search/QMRCPaintSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {

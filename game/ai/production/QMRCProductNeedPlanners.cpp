@@ -7,8 +7,8 @@
 #include "game/ai/production/QMRCProductPlanner.h"
 #include "game/ai/maps/QMRCRegionMap.h"
 #include "game/ai/QMRCThinkWorld.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "game/ai/QMRCThinkWorld.h"
 #include "game/rules/supply/CountryFunds.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/BuildingStorage.h"

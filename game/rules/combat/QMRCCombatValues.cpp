@@ -4,7 +4,7 @@
 
 #include "game/rules/combat/QMRCCombatFormulas.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 
@@ -119,7 +119,7 @@ int QMRCCombatValues::CalcCoverPercent(int country, int index, int column, int r
     TroopRecord* own;
     const TroopWeapon* ownWeapon = nullptr;
     const bool ownEcm = GetTroop(country, index, own, ownWeapon) && ownWeapon->ecmRadius > 0;
-    if (!host_.IsEcmAreaMarked(country, column, row) && !ownEcm) return 0;
+    if (!queries_.IsEcmAreaMarked(country, column, row) && !ownEcm) return 0;
     int best = 0;
     const HexPos hex{column, row};
     for (int i = 0; i < map_.troops.GetUsedCount(country); ++i) {
@@ -220,7 +220,7 @@ bool QMRCCombatValues::SlotQualifies(const TroopRecord& troop, const TroopWeapon
 
 bool QMRCCombatValues::TorpedoReaches(int code, int index, int fromColumn, int fromRow,
                                       int toColumn, int toRow, int range) const {
-    const int cost = host_.GetTorpedoPathCost(code, index, fromColumn, fromRow, toColumn, toRow, range);
+    const int cost = queries_.GetTorpedoPathCost(code, index, fromColumn, fromRow, toColumn, toRow, range);
     return cost >= 0 && cost <= range;
 }
 

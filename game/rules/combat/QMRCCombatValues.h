@@ -4,29 +4,37 @@
 // are named by side code (0-8, 100 + country for a missile) and index; target code 250 is
 // a hex without a troop (target class 3, no defence of its own).
 #pragma once
-#include "game/rules/commands/QMRCCommandHost.h"
-#include "game/rules/commands/QMRCCommandRules.h"
+#include "game/rules/combat/QMRCCombatQueries.h"
+#include "game/rules/combat/QMRCSideCodes.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 #include "gamedata/QMRCGameServices.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/QMRCTroopRules.h"
+#include "gamedata/RuleSwitchId.h"
 
 struct QMRCCombatantPair;
+// The commands' host: the numbers ask it only their own questions (QMRCCombatQueries) and
+// hand it on to the commands built on them.
+class QMRCCommandHost;
 
 class QMRCCombatValues {
 public:
     static const int kNoHex = -1;
 
+    // A template so that only its callers, which know the host, need its whole class.
+    template <class CommandHost>
     QMRCCombatValues(QMRCMapContents& map, QMRCGameServices& game, QMRCTroopRules& troops,
-                     QMRCHexOccupancy& occupancy, QMRCRandomPool& random, QMRCCommandHost& host)
-        : map_(map), game_(game), troops_(troops), occupancy_(occupancy), random_(random), host_(host) {}
+                     QMRCHexOccupancy& occupancy, QMRCRandomPool& random, CommandHost& host)
+        : map_(map), game_(game), troops_(troops), occupancy_(occupancy), random_(random), host_(host),
+          queries_(host) {}
 
     QMRCMapContents& Map() const { return map_; }
     QMRCGameServices& Game() const { return game_; }
     QMRCTroopRules& Troops() const { return troops_; }
     QMRCHexOccupancy& Occupancy() const { return occupancy_; }
     QMRCCommandHost& Host() const { return host_; }
+    const QMRCCombatQueries& Queries() const { return queries_; }
     int Random(int lo, int hi) const { return random_.Draw(0, lo, hi); }
     QMRCRandomPool& RandomPool() const { return random_; }
     bool Rule(RuleSwitchId sw) const { return game_.Board().GetRuleOption(sw) != 0; }
@@ -82,4 +90,5 @@ private:
     QMRCHexOccupancy& occupancy_;
     QMRCRandomPool& random_;
     QMRCCommandHost& host_;
+    const QMRCCombatQueries& queries_;
 };

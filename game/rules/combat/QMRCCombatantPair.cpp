@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/rules/combat/QMRCCombatValues.h"
-#include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "game/rules/board/QMRCScopedTroopChange.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void QMRCCombatantPair::ChooseWeapons(const QMRCCombatValues& values) {
                                                           d.column, d.row, a.moving ? 0x88 : 0x08, 0,
                                                           false, nullptr));
     if (IsHexTarget() || !IsSideValid(1)) return;
-    if (values.Host().IsTroopSeenAt(d.country, a.owner, a.index, a.column, a.row))
+    if (values.Queries().IsTroopSeenAt(d.country, a.owner, a.index, a.column, a.row))
         d.slot = static_cast<int16_t>(values.ChooseBestWeapon(d.owner, d.index, d.column, d.row, a.owner,
                                                               a.index, a.column, a.row, 0x10, 0, false,
                                                               nullptr));

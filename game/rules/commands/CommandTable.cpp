@@ -1,7 +1,7 @@
 #include "game/rules/commands/CommandTable.h"
 
 #include "game/rules/commands/QMRCCommandAvailability.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 #include "gamedata/MapCellRecord.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/combat/QMRCLevelEffect.h"
+#include "game/rules/commands/QMRCLevelEffect.h"
 
 namespace {
 

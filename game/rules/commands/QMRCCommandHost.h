@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/combat/QMRCCombatQueries.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCBoardQueries.h"
@@ -33,7 +34,7 @@ enum CommandOption {
 // Attack selection dialog modes.
 enum { kSelectFromMap = 0, kSelectInterception = 1, kSelectAttack = 2, kSelectCounter = 3 };
 
-class QMRCCommandHost {
+class QMRCCommandHost : public QMRCCombatQueries {
 public:
     virtual ~QMRCCommandHost() = default;
 
@@ -48,13 +49,7 @@ public:
     virtual uint8_t& CapitalDefeatMask() = 0;
     virtual int GetOption(CommandOption option) const = 0;
 
-    // ---- Fog of war and searches --------------------------------------------------------
-    virtual bool IsTroopSeenAt(int country, int code, int index, int column, int row) const = 0;
-    // The hex lies in the country's ECM cover area of the search update.
-    virtual bool IsEcmAreaMarked(int country, int column, int row) const = 0;
-    // Cost of a torpedo's water path from one hex to another within its range; -1 none.
-    virtual int GetTorpedoPathCost(int code, int index, int fromColumn, int fromRow,
-                                   int toColumn, int toRow, int range) const = 0;
+    // ---- Fog of war and searches (besides the combat's own: QMRCCombatQueries) -----------
     // The interceptor search around a mover's hex: enemy troops whose interception zone
     // covers it, packed (index << 16) | side code, in the search's order; `used` are skipped.
     virtual void SearchInterceptors(int country, int targetClass, int altitude, int column, int row,

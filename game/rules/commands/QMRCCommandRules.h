@@ -1,5 +1,6 @@
 // Phases and values that the commands and the combat rules name (rule switches: RuleSwitchId).
 #pragma once
+#include "game/rules/combat/QMRCSideCodes.h"
 #include "gamedata/HistoryKind.h"
 #include "gamedata/RuleSwitchId.h"
 
@@ -13,15 +14,6 @@ enum TurnPhase {
     kPhaseAction = 5,
     kPhaseProduction = 6,
 };
-
-// Owner codes of a combat side and of stack entries.
-const int kCivilianSide = 8;
-const int kMissileCodeBase = 100;
-const int kHexTargetCode = 250;
-const int kNoUnitCode = -1;
-
-// The country of a side code: a missile's table belongs to country code - 100.
-inline int CountryOfCode(int code) { return code >= kMissileCodeBase ? code - kMissileCodeBase : code; }
 
 // Change flags of an action.
 enum ChangeFlag {

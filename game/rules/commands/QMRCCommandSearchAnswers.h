@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/rules/commands/QMRCCommandHost.h"
-#include "game/rules/combat/QMRCInterception.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/commands/QMRCInterception.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 class QMRCCommandSearchAnswers {
 public:

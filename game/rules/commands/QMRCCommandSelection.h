@@ -5,7 +5,7 @@
 #include "game/rules/movement/QMRCActingRange.h"
 #include "game/rules/commands/QMRCCommandAvailability.h"
 #include "game/rules/commands/QMRCCommandState.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 
 // Hex mark bits.
 enum HexMark : uint16_t {

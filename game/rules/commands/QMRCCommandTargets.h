@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCCommandHost.h"
+#include "game/rules/commands/QMRCCommandRules.h"
 
 class QMRCCommandTargets {
 public:

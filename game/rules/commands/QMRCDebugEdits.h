@@ -3,6 +3,8 @@
 // turn order, so the caller makes sure the game thread is parked waiting for the user.
 #pragma once
 #include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCCommandHost.h"
+#include "game/rules/commands/QMRCCommandRules.h"
 #include "game/rules/commands/QMRCCommandState.h"
 
 class QMRCDebugEdits {

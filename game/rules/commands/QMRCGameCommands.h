@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/QMRCAttackSequence.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCCommandAvailability.h"
 #include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/gamestate/QMRCGameStateCommandHost.h"
-#include "game/rules/combat/QMRCInterception.h"
-#include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/commands/QMRCInterception.h"
+#include "game/rules/commands/QMRCMissiles.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCMoveRangeActingRange.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 
 class QMRCSupplySources;
 class QMRCTroopResupply;

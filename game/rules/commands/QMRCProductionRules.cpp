@@ -6,8 +6,8 @@
 #include "game/rules/commands/QMRCProduceTroop.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCGameState.h"
 

@@ -4,6 +4,8 @@
 // takes the troop off its hex slot, building or carrier: the caller does that first.
 #pragma once
 #include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCCommandHost.h"
+#include "game/rules/commands/QMRCCommandRules.h"
 #include "game/rules/commands/QMRCCommandState.h"
 
 class QMRCTroopRemoval {

@@ -7,7 +7,7 @@
 #include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/supply/QMRCGameStateSupply.h"
+#include "game/rules/gamestate/QMRCGameStateSupply.h"
 #include "game/rules/victory/QMRCGameStateVictoryHost.h"
 #include "game/rules/turn/QMRCUserAsk.h"
 #include "game/rules/search/QMRCMissileSearches.h"

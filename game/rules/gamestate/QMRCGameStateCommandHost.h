@@ -6,7 +6,7 @@
 #include "game/rules/commands/QMRCCommandHost.h"
 #include "game/rules/commands/QMRCCommandSearchAnswers.h"
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 
 class QMRCGameState;

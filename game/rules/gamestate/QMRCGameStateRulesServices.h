@@ -5,7 +5,7 @@
 #pragma once
 #include <functional>
 
-#include "game/rules/gamestate/QMRCRulesServices.h"
+#include "game/rules/board/QMRCRulesServices.h"
 
 class QMRCGameState;
 

@@ -9,14 +9,14 @@
 #include <mutex>
 #include <string>
 
-#include "game/rules/supply/QMRCGameStateFill.h"
+#include "game/rules/gamestate/QMRCGameStateFill.h"
 #include "game/rules/history/QMRCGameStateHistorySource.h"
 #include "game/rules/turn/QMRCGameStateReinforcements.h"
 #include "game/rules/gamestate/QMRCGameStateRulesServices.h"
-#include "game/rules/supply/QMRCGameStateSupply.h"
+#include "game/rules/gamestate/QMRCGameStateSupply.h"
 #include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "game/rules/turn/QMRCGameThreadHost.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/turn/QMRCUserAsk.h"
 

@@ -1,13 +1,13 @@
 // The thread host's supply, fill and reinforcement steps and the action history's source.
 #include "game/rules/supply/CountryFunds.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/supply/QMRCGameStateFill.h"
+#include "game/rules/gamestate/QMRCGameStateFill.h"
 #include "game/rules/history/QMRCGameStateHistorySource.h"
 #include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/turn/QMRCGameStateReinforcements.h"
-#include "game/rules/supply/QMRCGameStateSupply.h"
+#include "game/rules/gamestate/QMRCGameStateSupply.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 #include "gamedata/QMRCGameState.h"
 
 void QMRCGameStateThreadHost::CreatePhaseRules() {

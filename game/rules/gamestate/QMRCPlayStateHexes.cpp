@@ -1,7 +1,7 @@
 // The game state's names for what stands on a hex, the rules' terrain tests and who sees
 // which troop.
 #include "game/rules/gamestate/QMRCPlayStateAccess.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 
 bool QMRCPlayState::GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const {

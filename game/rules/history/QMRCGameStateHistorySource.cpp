@@ -1,7 +1,7 @@
 #include "game/rules/history/QMRCGameStateHistorySource.h"
 
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/QMRCGameState.h"
 
 int QMRCGameStateHistorySource::GetTurn() const { return state_.turn; }

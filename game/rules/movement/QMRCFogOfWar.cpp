@@ -11,7 +11,7 @@
 #include "game/rules/movement/QMRCSightMemo.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/QMRCTroopTables.h"
 #include "gamedata/TroopRecord.h"
 

@@ -15,7 +15,7 @@
 
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/movement/QMRCMoveRangeSteps.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 
 // What the troops mark for a range: the rule switches and each side's marks as the mover
 // sees it.

@@ -8,7 +8,7 @@
 
 #include "game/rules/movement/QMRCMoveRangeBuffers.h"
 #include "game/rules/search/QMRCPaintSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/movement/QMRCHexTroopIndex.h"
 #include "game/rules/movement/QMRCMoveRange.h"

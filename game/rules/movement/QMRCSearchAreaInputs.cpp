@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
-#include "game/rules/gamestate/QMRCSameBytes.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
+#include "game/rules/board/QMRCSameBytes.h"
 #include "gamedata/QMRCTroopTables.h"
 
 using namespace rules;

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCSameBytes.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCSameBytes.h"
 #include "gamedata/MapCellRecord.h"
 
 using namespace rules;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/rules/search/QMRCProbeSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/TroopRecord.h"
 

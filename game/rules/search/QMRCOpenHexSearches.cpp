@@ -1,7 +1,7 @@
 #include "game/rules/search/QMRCOpenHexSearches.h"
 
 #include "game/rules/search/QMRCProbeSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopRecord.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopRecord.h"
 

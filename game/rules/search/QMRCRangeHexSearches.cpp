@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 
 QMRCCostExtremeSearch::QMRCCostExtremeSearch(const QMRCMoveRange& range, int mode)
     : QMRCHexAreaSearch(range.Width(), range.Height()), bestCost(mode == 1 ? -1 : 10000),

@@ -1,7 +1,7 @@
 #include "game/rules/search/QMRCTargetTroopSearch.h"
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/WeaponRecord.h"
 

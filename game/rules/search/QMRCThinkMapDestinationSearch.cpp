@@ -1,8 +1,8 @@
 #include "game/rules/search/QMRCThinkMapDestinationSearch.h"
 
 #include "game/rules/movement/QMRCMoveRange.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/QMRCMapRules.h"
 

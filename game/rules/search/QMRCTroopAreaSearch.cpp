@@ -6,7 +6,7 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/QMRCMapLayers.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCFogOfWar.h"
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/TroopRecord.h"
 
 using namespace rules;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/HexGeometry.h"

@@ -2,7 +2,7 @@
 // troops on a neighbour, or be supplied by one of them. A move that may stop early asks
 // this of the hexes of its route.
 #pragma once
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
 #include "game/rules/supply/QMRCSupplyLineMemo.h"
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 
 using namespace rules;
 

@@ -1,7 +1,7 @@
 #include "game/rules/supply/QMRCSupplyLines.h"
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCLinkDistanceMap.h"
 #include "game/rules/supply/QMRCSupplyLineMemo.h"
 #include "gamedata/MapCellRecord.h"

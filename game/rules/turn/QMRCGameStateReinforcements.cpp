@@ -3,7 +3,7 @@
 #include "game/rules/movement/QMRCFogOfWar.h"
 #include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/history/QMRCHistoryWriter.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/turn/QMRCUserAsk.h"
 #include "gamedata/QMRCGameState.h"

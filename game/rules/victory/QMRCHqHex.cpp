@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/WeaponRecord.h"
 

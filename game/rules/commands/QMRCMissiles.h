@@ -4,8 +4,8 @@
 // strike at once. Also the interception pass after a country's action phase.
 #pragma once
 #include "game/rules/commands/QMRCBuildingWork.h"
-#include "game/rules/combat/QMRCInterception.h"
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCInterception.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 
 class QMRCMissiles {
 public:

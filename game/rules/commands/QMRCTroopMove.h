@@ -7,7 +7,7 @@
 
 #include "game/rules/commands/CommandTarget.h"
 #include "game/rules/commands/QMRCBuildingWork.h"
-#include "game/rules/combat/QMRCInterception.h"
+#include "game/rules/commands/QMRCInterception.h"
 
 class QMRCTroopMove {
 public:

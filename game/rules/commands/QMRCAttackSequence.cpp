@@ -1,9 +1,9 @@
-#include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/QMRCAttackSequence.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "game/rules/gamestate/QMRCScopedTroopChange.h"
+#include "game/rules/board/QMRCScopedTroopChange.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 

@@ -1,10 +1,10 @@
-#include "game/rules/supply/QMRCGameStateFill.h"
+#include "game/rules/gamestate/QMRCGameStateFill.h"
 
 #include <algorithm>
 
 #include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/turn/QMRCUserAsk.h"
 #include "gamedata/QMRCGameState.h"

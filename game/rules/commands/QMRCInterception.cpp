@@ -1,4 +1,4 @@
-#include "game/rules/combat/QMRCInterception.h"
+#include "game/rules/commands/QMRCInterception.h"
 
 #include <algorithm>
 

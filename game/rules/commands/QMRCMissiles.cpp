@@ -1,10 +1,10 @@
-#include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/commands/QMRCMissiles.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "game/rules/commands/QMRCCommandTargets.h"
-#include "game/rules/combat/QMRCLevelEffect.h"
+#include "game/rules/commands/QMRCLevelEffect.h"
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The supply command: it acts in place and only for a troop that is free on the map and has
 // not acted this turn.
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 #include "game/rules/supply/TroopResupply.h"
 
 void QMRCTroopMove::DoSupply(bool withSupplier, TroopRef supplier) {

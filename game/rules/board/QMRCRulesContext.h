@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/rules/movement/QMRCHexOccupancy.h"
-#include "game/rules/gamestate/QMRCRulesServices.h"
+#include "game/rules/board/QMRCRulesServices.h"
 #include "gamedata/QMRCGameServices.h"
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCTroopRules.h"

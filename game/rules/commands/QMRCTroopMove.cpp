@@ -1,12 +1,12 @@
-#include "game/rules/movement/QMRCTroopMove.h"
+#include "game/rules/commands/QMRCTroopMove.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "game/rules/commands/QMRCCommandAvailability.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
-#include "game/rules/combat/QMRCLevelEffect.h"
-#include "game/rules/combat/QMRCMissiles.h"
+#include "game/rules/commands/QMRCLevelEffect.h"
+#include "game/rules/commands/QMRCMissiles.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "framework/swPrompt.h"

@@ -1,8 +1,8 @@
-#include "game/rules/gamestate/QMRCRulesAccess.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 
 #include <algorithm>
 
-#include "game/rules/gamestate/QMRCSameBytes.h"
+#include "game/rules/board/QMRCSameBytes.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/WeaponRecord.h"

@@ -2,6 +2,8 @@
 // map; the display decides whether the rank changed and whether the viewer may see it.
 #pragma once
 #include "game/rules/combat/QMRCCombatValues.h"
+#include "game/rules/commands/QMRCCommandHost.h"
+#include "game/rules/commands/QMRCCommandRules.h"
 
 using QMRCExperienceGain = void (QMRCTroopRules::*)(int side, int index);
 

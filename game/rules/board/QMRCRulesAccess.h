@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/MapCellRecord.h"
 #include "gamedata/TroopWeapon.h"

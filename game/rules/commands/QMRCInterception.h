@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "game/rules/combat/QMRCAttackSequence.h"
+#include "game/rules/commands/QMRCAttackSequence.h"
 #include "game/rules/commands/CommandKind.h"
 
 struct PackedTroopList {

@@ -1,6 +1,6 @@
-#include "game/rules/supply/QMRCGameStateSupply.h"
+#include "game/rules/gamestate/QMRCGameStateSupply.h"
 
-#include "game/rules/gamestate/QMRCRulesContext.h"
+#include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/rules/turn/QMRCUserAsk.h"
 #include "gamedata/QMRCGameState.h"

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Fails when the board layer of the rules reaches up into the play layer: a file under one of
+the board's folders of game/rules/ that includes a header of a play folder, of the game's other
+folders or of the editor. The board (the map's searches, movement, combat numbers and supply)
+is what the play layer (commands, game state, history, window services, turn, victory) and
+the computer player build on. The board library's build sees only its own folders; this
+check names each such include by file and line.
+Usage: check_rules_layers.py SOURCE_DIR"""
+import pathlib
+import re
+import sys
+
+BOARD = ('board', 'search', 'movement', 'combat', 'supply')
+PLAY = ('commands', 'gamestate', 'history', 'services', 'turn', 'victory')
+INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+
+
+def read(path):
+    return path.read_text(encoding='utf-8', errors='replace')
+
+
+def allowed(header):
+    if header.startswith('gamedata/') or header.startswith('framework/'):
+        return True
+    parts = header.split('/')
+    return len(parts) > 3 and parts[:2] == ['game', 'rules'] and parts[2] in BOARD
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    rules = root / 'game' / 'rules'
+    faults = []
+    for folder in PLAY + BOARD:
+        if not (rules / folder).is_dir():
+            faults.append('game/rules/%s/: folder missing (the layers name it)' % folder)
+    for folder in sorted(p.name for p in rules.iterdir() if p.is_dir()):
+        if folder not in PLAY + BOARD:
+            faults.append('game/rules/%s/: in neither layer' % folder)
+    for folder in BOARD:
+        for path in sorted((rules / folder).rglob('*')):
+            if path.suffix not in ('.h', '.cpp'):
+                continue
+            for number, line in enumerate(read(path).splitlines(), 1):
+                found = INCLUDE.match(line)
+                # A header beside the file (no folder) is of the same folder.
+                if found and '/' in found.group(1) and not allowed(found.group(1)):
+                    faults.append('%s:%d: includes from above: %s' %
+                                  (path.relative_to(root), number, found.group(1)))
+    for fault in faults:
+        print(fault)
+    print('%d fault(s) in the board layer of the rules' % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
