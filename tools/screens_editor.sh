@@ -101,7 +101,8 @@ end_editor() {
 
 # SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh),
 # SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh),
-# SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu.
+# SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu,
+# SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -140,9 +141,13 @@ shot e11-after-cancel
 end_editor
 
 echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
+fi
 
-# Editor lists: the troop list, its display-item window and its two questions, reached by
-# menu keys and clicks on a bundled scenario (files e20-); the editor is ended on exit.
+# Editor lists (alone with SCREENS_EDITOR_ONLY=lists): the troop list, its display-item window
+# and its two questions, reached by menu keys and clicks on a bundled scenario (files e20-);
+# the editor is ended on exit.
+case "${SCREENS_EDITOR_ONLY:-}" in
+"" | lists)
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor2
 sleep 2
@@ -159,8 +164,8 @@ key n
 click 681 74                       # "全部隊削除" asks first
 shot e24-delete-all-question
 key n
-
-fi
+;;
+esac
 
 # ---- Scenario dialogs and the campaign editor --------------------------------------------
 # The editor again, in normal mode, on the first bundled scenario; each dialog is opened from

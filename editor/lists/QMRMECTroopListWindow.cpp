@@ -512,48 +512,40 @@ int QMRMECTroopListWindow::OnMessage(swCMessage& m) {
 
 // ---- Option window -----------------------------------------------------------------------------
 
-QMRMECTroopListOptionWindow::QMRMECTroopListOptionWindow(QMRMECTroopListWindow& list)
-    : swCWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", list.parent), list_(list) {
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+namespace {
+
+// A fixed client area, docked where it stands in the z-order; a click leaves the list alone.
+QMRCDisplayItemsLayout EditorTroopListOptionLayout() {
+    QMRCDisplayItemsLayout layout;
+    layout.captionId = QMRMECTroopListOptionWindow::Label;
+    layout.boxWidth = 66;
+    layout.clientWidth = 74;
+    layout.clientHeight = 190;
+    layout.behindList = false;
+    layout.raise = QMRCListRaise::None;
+    layout.changedMessage = QMRMECTroopListWindow::ColumnsChanged;
+    return layout;
 }
 
+}  // namespace
+
+QMRMECTroopListOptionWindow::QMRMECTroopListOptionWindow(QMRMECTroopListWindow& list)
+    : QMRCDisplayItemsWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", list.parent, list, EditorTroopListOptionLayout()) {}
+
 bool QMRMECTroopListOptionWindow::Create() {
-    style = WS_POPUP | WS_DLGFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    const HFONT font = DialogFont(12);
-    swCStatic* label = new swCStatic(this, Label, SS_LEFT);
-    label->CreateWithText("表示項目", 4, 4, 48, 12);
-    SetFont(label->hwnd, font);
-    const int mask = EditorTroopListMask();
-    for (int c = 0; c < kTroopListColumnCount; ++c) {
-        swCCheckBox* box = new swCCheckBox(this, CheckFirst + c);
-        box->CreateWithText(kTroopListColumns[c].heading, 4, 20 + 16 * c, 66, 14);
-        SetFont(box->hwnd, font);
-        SendMessageA(box->hwnd, BM_SETCHECK, (mask & (1 << c)) ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    RECT want = {0, 0, 74, 190};
-    AdjustWindowRectEx(&want, style, FALSE, exStyle);
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
-    Dock();
+    if (!QMRCDisplayItemsWindow::Create()) return false;
     ShowWindow(hwnd, SW_SHOWNA);
     return true;
 }
 
-void QMRMECTroopListOptionWindow::Dock() { list_.DockBeside(this, false); }
-
-int QMRMECTroopListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
-    if (id >= CheckFirst && id < CheckFirst + kTroopListColumnCount) {
-        const int bit = 1 << (id - CheckFirst);
-        int mask = EditorTroopListMask();
-        if (SendDlgItemMessageA(hwnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED) mask |= bit;
-        else mask &= ~bit;
-        SetEditorTroopListMask(mask);
-        PostMessageA(list_.hwnd, QMRMECTroopListWindow::ColumnsChanged, 0, 0);
-        return 1;
-    }
-    return swCWindow::OnCommand(message, id, code);
+std::vector<QMRCDisplayItem> QMRMECTroopListOptionWindow::OfferedItems() const {
+    std::vector<QMRCDisplayItem> items;
+    for (int c = 0; c < kTroopListColumnCount; ++c) items.push_back({CheckFirst + c, kTroopListColumns[c].heading, 1u << c});
+    return items;
 }
+
+HFONT QMRMECTroopListOptionWindow::Font() const { return DialogFont(12); }
+
+unsigned QMRMECTroopListOptionWindow::Remembered() const { return static_cast<unsigned>(EditorTroopListMask()); }
+
+void QMRMECTroopListOptionWindow::Remember(unsigned option) { SetEditorTroopListMask(static_cast<int>(option)); }

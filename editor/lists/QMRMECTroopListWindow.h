@@ -8,6 +8,7 @@
 
 #include "framework/swControl.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCDisplayItemsWindow.h"
 #include "game/uikit/QMRCListWindow.h"
 
 class QMRMECDocument;
@@ -86,15 +87,16 @@ private:
 };
 
 // "表示項目": a check box per column of the troop list.
-class QMRMECTroopListOptionWindow : public swCWindow {
+class QMRMECTroopListOptionWindow : public QMRCDisplayItemsWindow {
 public:
     enum { Label = 1031, CheckFirst = 1021 };
     explicit QMRMECTroopListOptionWindow(QMRMECTroopListWindow& list);
+    // Made shown, beside the list.
     bool Create() override;
-    int OnCommand(swCMessage& message, int id, int code) override;
-    // Docks at the troop list's right edge, level with its client area.
-    void Dock();
 
 private:
-    QMRMECTroopListWindow& list_;
+    std::vector<QMRCDisplayItem> OfferedItems() const override;
+    HFONT Font() const override;
+    unsigned Remembered() const override;
+    void Remember(unsigned option) override;
 };

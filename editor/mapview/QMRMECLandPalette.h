@@ -60,9 +60,10 @@ public:
     void ShowTab(int tab);
     // Told after a click chose an item (the tool window's preview, the draw-kind buttons).
     std::function<void()> selectionChanged;
+    // Paints the shown tab's items at the grid origin of `dc`.
+    void Paint(HDC dc);
 
 private:
-    void Paint(HDC dc);
     void DrawItem(HDC dc, int column, int row);
     void Rebuild(int tab);  // the grid's items and a tooltip for each
 
@@ -73,4 +74,5 @@ private:
     swCToolTip* tips_ = nullptr;
     POINT origin_ = {8, 48};
     HBITMAP base_ = nullptr, buildings_ = nullptr, bridges_ = nullptr;
+    HBITMAP marks_ = nullptr;  // the map's hex marks, with its empty off-map hex
 };

@@ -172,13 +172,13 @@ bool QMRCDetailWindows::IsLandListOptionVisible() const {
 }
 
 void QMRCDetailWindows::PlaceLandListOption() {
-    if (IsOpen(landListOption_)) landListOption_->PlaceBesideOwner();
+    if (IsOpen(landListOption_)) landListOption_->Dock();
 }
 
 void QMRCDetailWindows::ToggleLandListOption() {
     if (!IsOpen(landList_) || !IsOpen(landListOption_)) return;
     const bool shown = IsLandListOptionVisible();
-    landListOption_->PlaceBesideOwner();
+    landListOption_->Dock();
     ShowWindow(landListOption_->hwnd, shown ? SW_HIDE : SW_SHOWNA);
     UpdateWindow(landListOption_->hwnd);
     landList_->SetOptionButtonText(!shown);

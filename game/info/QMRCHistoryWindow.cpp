@@ -403,58 +403,41 @@ int QMRCHistoryWindow::OnMessage(swCMessage& m) {
 
 void QMRCHistoryWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseHistory); }
 
-QMRCHistoryOptionWindow::QMRCHistoryOptionWindow(QMRCInfoWindowHost& host, QMRCHistoryWindow& history)
-    : swCWindow(kClassName, host.MainWindow()), host_(host), history_(history) {
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+namespace {
+
+// Two columns of fourteen boxes in a fixed client area.
+QMRCDisplayItemsLayout HistoryOptionLayout() {
+    QMRCDisplayItemsLayout layout;
+    layout.captionId = kLabelId;
+    layout.columns = 2;
+    layout.columnStep = 72;
+    layout.boxWidth = 66;
+    layout.clientWidth = 142;
+    layout.clientHeight = 242;
+    layout.changedMessage = QMRCHistoryWindow::Refill;
+    return layout;
 }
 
+}  // namespace
+
+QMRCHistoryOptionWindow::QMRCHistoryOptionWindow(QMRCInfoWindowHost& host, QMRCHistoryWindow& history)
+    : QMRCDisplayItemsWindow(kClassName, host.MainWindow(), history, HistoryOptionLayout()),
+      host_(host), history_(history) {}
+
 bool QMRCHistoryOptionWindow::Create() {
-    QMRCGameState& state = host_.State();
-    style = WS_POPUP | WS_DLGFRAME | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    RECT want = {0, 0, 142, 242};
-    AdjustWindowRectEx(&want, style, FALSE, exStyle);
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
-    const HFONT font = state.fonts[kFont12];
-    swCStatic* label = new swCStatic(this, kLabelId, SS_LEFT);
-    label->CreateWithText("表示項目", 4, 4, 48, 12);
-    SetFont(label, font);
-    for (int i = 0; i < 28; ++i) {
-        swCCheckBox* box = new swCCheckBox(this, kCheckFirst + i);
-        box->CreateWithText(kHistoryGroups[i].label, (i % 2) ? 76 : 4, 20 + 16 * (i / 2), 66, 14);
-        SetFont(box, font);
-        const bool on = (static_cast<unsigned>(state.options.historyOption) & kHistoryGroups[i].mask) != 0;
-        SendMessageA(box->hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
+    if (!QMRCDisplayItemsWindow::Create()) return false;
     history_.SetOptionWindow(this);
-    history_.PlaceOptionWindow();
     return true;
 }
 
-int QMRCHistoryOptionWindow::OnCommand(swCMessage& message, int id, int code) {
-    if (id < kCheckFirst || id >= kCheckFirst + 28) return swCWindow::OnCommand(message, id, code);
-    const unsigned mask = kHistoryGroups[id - kCheckFirst].mask;
-    unsigned option = static_cast<unsigned>(host_.State().options.historyOption);
-    if (SendMessageA(GetDlgItem(hwnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED) option |= mask;
-    else option &= ~mask;
-    host_.State().options.historyOption = static_cast<int>(option);
-    PostMessageA(history_.hwnd, QMRCHistoryWindow::Refill, 0, 0);
-    return 1;
+std::vector<QMRCDisplayItem> QMRCHistoryOptionWindow::OfferedItems() const {
+    std::vector<QMRCDisplayItem> items;
+    for (int i = 0; i < 28; ++i) items.push_back({kCheckFirst + i, kHistoryGroups[i].label, kHistoryGroups[i].mask});
+    return items;
 }
 
-int QMRCHistoryOptionWindow::OnMessage(swCMessage& m) {
-    switch (m.msg) {
-    case WM_LBUTTONDOWN:
-        SetWindowPos(history_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN)
-            SetWindowPos(history_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    }
-    return 0;
-}
+HFONT QMRCHistoryOptionWindow::Font() const { return host_.State().fonts[kFont12]; }
+
+unsigned QMRCHistoryOptionWindow::Remembered() const { return static_cast<unsigned>(host_.State().options.historyOption); }
+
+void QMRCHistoryOptionWindow::Remember(unsigned option) { host_.State().options.historyOption = static_cast<int>(option); }

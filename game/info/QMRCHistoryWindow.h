@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCDisplayItemsWindow.h"
 #include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
@@ -74,15 +75,19 @@ private:
     swCWindow* optionWindow_ = nullptr;
 };
 
-class QMRCHistoryOptionWindow : public swCWindow {
+// "表示項目": a check box per group of history events, in two columns.
+class QMRCHistoryOptionWindow : public QMRCDisplayItemsWindow {
 public:
     static const char* const kClassName;
     QMRCHistoryOptionWindow(QMRCInfoWindowHost& host, QMRCHistoryWindow& history);
     bool Create() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
 
 private:
+    std::vector<QMRCDisplayItem> OfferedItems() const override;
+    HFONT Font() const override;
+    unsigned Remembered() const override;
+    void Remember(unsigned option) override;
+
     QMRCInfoWindowHost& host_;
     QMRCHistoryWindow& history_;
 };

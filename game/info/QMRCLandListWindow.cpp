@@ -198,14 +198,14 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
                          SWP_NOMOVE | SWP_NOZORDER);
         if (optionButton_ && optionButton_->hwnd)
             SetWindowPos(optionButton_->hwnd, nullptr, LOWORD(m.lParam) - 16, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        if (option_) option_->PlaceBesideOwner();
+        if (option_) option_->Dock();
         return 0;
     case WM_MOVE:
-        if (option_) option_->PlaceBesideOwner();
+        if (option_) option_->Dock();
         return 0;
     case WM_WINDOWPOSCHANGED: {
         const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
-        if (option_ && !(pos->flags & SWP_NOZORDER) && !pos->hwndInsertAfter) option_->PlaceBesideOwner();
+        if (option_ && !(pos->flags & SWP_NOZORDER) && !pos->hwndInsertAfter) option_->Dock();
         return 0;
     }
     case WM_PAINT: {
@@ -254,65 +254,34 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
 
 // ---- Option window --------------------------------------------------------------------------
 
+namespace {
+
+QMRCDisplayItemsLayout LandListOptionLayout() {
+    QMRCDisplayItemsLayout layout;
+    layout.captionId = 1020;
+    layout.boxWidth = 78;
+    layout.clientWidth = 86;
+    layout.raise = QMRCListRaise::RaiseInactive;
+    layout.changedMessage = QMRCLandListWindow::ColumnsChanged;
+    return layout;
+}
+
+}  // namespace
+
 QMRCLandListOptionWindow::QMRCLandListOptionWindow(QMRCInfoWindowHost& host, QMRCLandListWindow& owner)
-    : swCWindow(kClassName, host.MainWindow()), host_(host), owner_(owner) {
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
+    : QMRCDisplayItemsWindow(kClassName, host.MainWindow(), owner, LandListOptionLayout()), host_(host) {}
+
+std::vector<QMRCDisplayItem> QMRCLandListOptionWindow::OfferedItems() const {
+    const QMRCGameState& state = host_.State();
+    std::vector<QMRCDisplayItem> items;
+    for (int c = 0; c < kLandColumnCount; ++c)
+        if (IsLandColumnOffered(state, c, host_.BuildingIncomeOn(), host_.Build()))
+            items.push_back({kFirstBox + c, GetLandColumn(c).caption, 1u << c});
+    return items;
 }
 
-bool QMRCLandListOptionWindow::Create() {
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_DLGFRAME;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    ShowWindow(hwnd, SW_HIDE);
-    QMRCGameState& state = host_.State();
-    const HFONT font = state.fonts[kFontText];
-    swCStatic* caption = new swCStatic(this, 1020, SS_LEFT);
-    caption->CreateWithText("表示項目", 4, 4, 48, 12);
-    SendMessageA(caption->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const int mask = owner_.ColumnMask();
-    int k = 0;
-    for (int c = 0; c < kLandColumnCount; ++c) {
-        if (!IsLandColumnOffered(state, c, host_.BuildingIncomeOn(), host_.Build())) continue;
-        swCCheckBox* box = new swCCheckBox(this, kFirstBox + c);
-        box->CreateWithText(GetLandColumn(c).caption, 4, 20 + 16 * k, 78, 14);
-        SendMessageA(box->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SendMessageA(box->hwnd, BM_SETCHECK, (mask >> c & 1) ? BST_CHECKED : BST_UNCHECKED, 0);
-        ++k;
-    }
-    RECT want = {0, 0, 86, 20 + 16 * k};
-    AdjustWindowRectEx(&want, style, FALSE, exStyle);
-    SetWindowPos(hwnd, nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceBesideOwner();
-    return true;
-}
+HFONT QMRCLandListOptionWindow::Font() const { return host_.State().fonts[kFontText]; }
 
-void QMRCLandListOptionWindow::PlaceBesideOwner() { owner_.DockBeside(this, true); }
+unsigned QMRCLandListOptionWindow::Remembered() const { return static_cast<unsigned>(host_.State().options.landListOption); }
 
-int QMRCLandListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
-    if (id >= kFirstBox && id < kFirstBox + kLandColumnCount) {
-        QMRCGameState& state = host_.State();
-        const bool checked = SendMessageA(GetDlgItem(hwnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-        const int bit = 1 << (id - kFirstBox);
-        state.options.landListOption = checked ? (state.options.landListOption | bit) : (state.options.landListOption & ~bit);
-        if (owner_.hwnd) PostMessageA(owner_.hwnd, QMRCLandListWindow::ColumnsChanged, 0, 0);
-        return 1;
-    }
-    return swCWindow::OnCommand(message, id, code);
-}
-
-int QMRCLandListOptionWindow::OnMessage(swCMessage& m) {
-    switch (m.msg) {
-    case WM_LBUTTONDOWN:
-        if (owner_.hwnd) SetWindowPos(owner_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if ((LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN) && owner_.hwnd)
-            SetWindowPos(owner_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        return 1;
-    }
-    return 0;
-}
+void QMRCLandListOptionWindow::Remember(unsigned option) { host_.State().options.landListOption = static_cast<int>(option); }

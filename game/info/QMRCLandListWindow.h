@@ -9,6 +9,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCDisplayItemsWindow.h"
 #include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
@@ -60,19 +61,19 @@ private:
     QMRCLandListOptionWindow* option_ = nullptr;
 };
 
-class QMRCLandListOptionWindow : public swCWindow {
+// "表示項目": a check box per value column the running game offers.
+class QMRCLandListOptionWindow : public QMRCDisplayItemsWindow {
 public:
     static const char* const kClassName;
     static const int kFirstBox = 1004;
 
     QMRCLandListOptionWindow(QMRCInfoWindowHost& host, QMRCLandListWindow& owner);
-    bool Create() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
-    // Beside the list: left edge at its right edge, top at its client top.
-    void PlaceBesideOwner();
 
 private:
+    std::vector<QMRCDisplayItem> OfferedItems() const override;
+    HFONT Font() const override;
+    unsigned Remembered() const override;
+    void Remember(unsigned option) override;
+
     QMRCInfoWindowHost& host_;
-    QMRCLandListWindow& owner_;
 };

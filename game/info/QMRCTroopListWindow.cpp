@@ -393,64 +393,48 @@ int QMRCTroopListWindow::OnMessage(swCMessage& m) {
     return QMRCListWindow::OnMessage(m);
 }
 
-QMRCTroopListOptionWindow::QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list)
-    : swCWindow(kClassName, host.MainWindow()), host_(host), list_(list) {
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+namespace {
+
+QMRCDisplayItemsLayout TroopListOptionLayout() {
+    QMRCDisplayItemsLayout layout;
+    layout.frame = WS_BORDER;
+    layout.captionId = 1021;
+    layout.boxWidth = 66;
+    layout.clientWidth = 74;
+    layout.changedMessage = QMRCTroopListWindow::ColumnsChanged;
+    return layout;
 }
 
+}  // namespace
+
+QMRCTroopListOptionWindow::QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list)
+    : QMRCDisplayItemsWindow(kClassName, host.MainWindow(), list, TroopListOptionLayout()), host_(host), owner_(list) {}
+
 bool QMRCTroopListOptionWindow::Create() {
-    QMRCGameState& state = host_.State();
-    style = WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    exStyle = WS_EX_TOOLWINDOW;
-    text = "";
-    x = y = 0;
-    width = height = 40;
-    if (!swCWindow::Create()) return false;
-    swCStatic* label = new swCStatic(this, 1021, SS_LEFT);
-    label->CreateWithText("表示項目", 4, 4, 48, 12);
-    SetFont(label, state.fonts[kFont12]);
-    const int mask = TroopListDisplayMask(state);
-    int boxes = 0;
-    for (int c = 0; c < kTroopListColumnCount; ++c) {
-        if ((c == 7 && !state.GetRuleOption(RuleSwitchId::Experience)) ||
-            (c == 8 && !state.GetRuleOption(RuleSwitchId::Fatigue)))
-            continue;
-        swCCheckBox* box = new swCCheckBox(this, kCheckFirst + c);
-        box->CreateWithText(kTroopListColumns[c].heading, 4, 20 + 16 * boxes, 66, 14);
-        SetFont(box, state.fonts[kFont12]);
-        SendMessageA(box->hwnd, BM_SETCHECK, (mask & (1 << c)) ? BST_CHECKED : BST_UNCHECKED, 0);
-        ++boxes;
-    }
-    RECT want = {0, 0, 74, 20 + 16 * boxes};
-    AdjustWindowRectEx(&want, style, FALSE, exStyle);
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
-    list_.SetOptionWindow(this);
-    list_.PlaceOptionWindow();
+    if (!QMRCDisplayItemsWindow::Create()) return false;
+    owner_.SetOptionWindow(this);
     return true;
 }
 
-int QMRCTroopListOptionWindow::OnCommand(swCMessage& message, int id, int code) {
-    if (id >= kCheckFirst && id < kCheckFirst + kTroopListColumnCount) {
-        const HWND box = GetDlgItem(hwnd, id);
-        int& option = host_.State().options.troopListOption;
-        const int bit = 1 << (id - kCheckFirst);
-        if (SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) option |= bit;
-        else option &= ~bit;
-        PostMessageA(list_.hwnd, QMRCTroopListWindow::ColumnsChanged, 0, 0);
-        return 1;
+std::vector<QMRCDisplayItem> QMRCTroopListOptionWindow::OfferedItems() const {
+    const QMRCGameState& state = host_.State();
+    std::vector<QMRCDisplayItem> items;
+    for (int c = 0; c < kTroopListColumnCount; ++c) {
+        // The level and fatigue columns only while their rules are on.
+        if ((c == 7 && !state.GetRuleOption(RuleSwitchId::Experience)) ||
+            (c == 8 && !state.GetRuleOption(RuleSwitchId::Fatigue)))
+            continue;
+        items.push_back({kCheckFirst + c, kTroopListColumns[c].heading, 1u << c});
     }
-    return swCWindow::OnCommand(message, id, code);
+    return items;
 }
 
-int QMRCTroopListOptionWindow::OnMessage(swCMessage& m) {
-    switch (m.msg) {
-    case WM_LBUTTONDOWN:
-        SetWindowPos(list_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_LBUTTONDOWN || LOWORD(m.wParam) == WM_RBUTTONDOWN)
-            SetWindowPos(list_.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return 1;
-    }
-    return 0;
+HFONT QMRCTroopListOptionWindow::Font() const { return host_.State().fonts[kFont12]; }
+
+unsigned QMRCTroopListOptionWindow::Remembered() const {
+    return static_cast<unsigned>(host_.State().options.troopListOption);
+}
+
+void QMRCTroopListOptionWindow::Remember(unsigned option) {
+    host_.State().options.troopListOption = static_cast<int>(option);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/swWindow.h"
+#include "game/uikit/QMRCDisplayItemsWindow.h"
 #include "game/uikit/QMRCListWindow.h"
 
 class QMRCInfoWindowHost;
@@ -72,17 +73,20 @@ private:
 };
 
 // "表示項目": one check box per troop list column.
-class QMRCTroopListOptionWindow : public swCWindow {
+class QMRCTroopListOptionWindow : public QMRCDisplayItemsWindow {
 public:
     static const char* const kClassName;
     QMRCTroopListOptionWindow(QMRCInfoWindowHost& host, QMRCTroopListWindow& list);
     bool Create() override;
-    int OnMessage(swCMessage& message) override;
-    int OnCommand(swCMessage& message, int id, int code) override;
 
 private:
+    std::vector<QMRCDisplayItem> OfferedItems() const override;
+    HFONT Font() const override;
+    unsigned Remembered() const override;
+    void Remember(unsigned option) override;
+
     QMRCInfoWindowHost& host_;
-    QMRCTroopListWindow& list_;
+    QMRCTroopListWindow& owner_;
 };
 
 // Free serial numbers of a side in ascending order, with the troop's own one inserted

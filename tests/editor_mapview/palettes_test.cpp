@@ -103,6 +103,53 @@ TEST_F(EditorMapTest, TheLandPaletteNamesEachItemInATooltip) {
     DestroyWindow(palette->hwnd);
 }
 
+// "なし" (no land) carries the plain's tile number; the palette shows it as the empty hex the
+// map draws beyond its edge, not as grass.
+TEST_F(EditorMapTest, TheLandPaletteShowsNoLandAsTheEmptyHex) {
+    auto* palette = new QMRMECLandPaletteWindow(nullptr, *doc);
+    palette->ShowTab(0);
+    const int none = FindColumnOfKind(palette->Grid(), *doc, doc->LandKind(0), 0);
+    ASSERT_GE(none, 0);
+    ASSERT_EQ(palette->Grid().Item(none, 0).land, 0) << "なし comes first by its order";
+    int plain = -1;
+    for (int c = 0; c < QMRMECLandPaletteGrid::kColumns; ++c)
+        if (palette->Grid().Item(c, 0).used && palette->Grid().Item(c, 0).land == EditorLands::kPlain) plain = c;
+    ASSERT_GE(plain, 0);
+
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 400, 260);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, picture);
+    palette->Paint(dc);
+    HBITMAP marks = static_cast<HBITMAP>(
+        LoadImageA(nullptr, (GetDataFolder() + "bmp\\effect_16.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(marks, nullptr);
+    HDC sheet = CreateCompatibleDC(nullptr);
+    HGDIOBJ keep = SelectObject(sheet, marks);
+    const int cell = QMRMECLandPaletteGrid::kCell;
+    const POINT at = {palette->GridOrigin().x + none * cell + 2, palette->GridOrigin().y + 2};
+    int opaque = 0, wrong = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const COLORREF want = GetPixel(sheet, 8 * 16 + x, 2 * 16 + y) & 0xFFFFFF;  // the off-map hex
+            if (want == RGB(255, 0, 255)) continue;
+            ++opaque;
+            if ((GetPixel(dc, at.x + x, at.y + y) & 0xFFFFFF) != want) ++wrong;
+        }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(wrong, 0) << "なし is drawn as the empty hex";
+    const COLORREF plainMiddle = GetPixel(dc, palette->GridOrigin().x + plain * cell + 10, palette->GridOrigin().y + 10);
+    EXPECT_NE(GetPixel(dc, at.x + 8, at.y + 8), plainMiddle) << "and does not look like the plain";
+    SelectObject(sheet, keep);
+    DeleteDC(sheet);
+    DeleteObject(marks);
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    DestroyWindow(palette->hwnd);
+}
+
 TEST_F(EditorMapTest, ThePlaceToolLoadsANewTroopIntoACarrierOfTheCell) {
     const int kApc = 211;  // carries one infantry troop
     doc->tool.side = 0;
