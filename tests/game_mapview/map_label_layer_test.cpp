@@ -80,4 +80,32 @@ TEST_P(MapLabelLayerTest, TheCapitalsNameLiesAboveTheHexesAroundIt) {
     }
 }
 
+// Every stroke is outlined all round, so that the text stays readable over the pictures of
+// the capital and the troops beneath it: no pixel beside a stroke is left as the map had it.
+TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
+    tankId = state->GetWeaponAt(0).id;
+    SurroundCapitalWithTroops();
+    for (int zoom : {0, 1, 2}) {
+        SCOPED_TRACE(zoom);
+        MakeView(zoom);
+        view->SetOrigin(kCapitalColumn - 4, kCapitalRow - 3);
+        SetLabels(false);
+        const std::vector<uint32_t> bare = FullPicture();
+        const std::vector<size_t> white = LabelPixels();
+        ASSERT_GT(white.size(), 20u) << "the label shows";
+        const std::vector<uint32_t> labelled = view->ReadPixels();
+        int open = 0;
+        for (size_t i : white) {
+            const int x = static_cast<int>(i % kWidth), y = static_cast<int>(i / kWidth);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= kWidth || y + dy >= kHeight) continue;
+                    const size_t q = static_cast<size_t>((y + dy) * kWidth + x + dx);
+                    if (labelled[q] != kWhite && labelled[q] == bare[q]) ++open;
+                }
+        }
+        EXPECT_EQ(0, open) << "pixels beside a stroke left as the map drew them";
+    }
+}
+
 }  // namespace
