@@ -1,6 +1,5 @@
 // A river of a map source in the built file: each hex joins the hexes before and after it on
-// its course and the lake it runs into, never the sea beside it, and stands on the ground the
-// game draws river hexes on, so that the editor shows no second river across each hex.
+// its course and the lake it runs into, never the sea beside it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -68,8 +67,6 @@ TEST_F(RiverBuild, HexesJoinAlongTheCourseAndIntoTheLakeOnly) {
             if (n.column >= 0 && c.joined.count({n.column, n.row})) expected = static_cast<uint8_t>(expected | 1 << d);
         }
         EXPECT_EQ(expected, cell.river);
-        // The ground the game draws a river hex on, not the river terrain's own picture.
-        EXPECT_EQ(1, cell.image);
     }
     for (int row = 0; row < kHeight; ++row)
         for (int column = 0; column < kWidth; ++column) {

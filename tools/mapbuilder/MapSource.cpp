@@ -19,16 +19,6 @@ namespace {
 const char* const kSideNames[9] = {"BLUE", "RED", "GREEN", "YELLOW", "PURPLE",
                                    "CYAN", "ORANGE", "MAGENTA", "CIVILIAN"};
 
-// The picture under a hex of this terrain. A river hex shows the ground the game draws
-// every river hex on, with the river piece of its joins over it: the river terrain's own
-// picture (a river crossing the hex from side to side, for the palettes and lists) would add
-// a second, crosswise river to every hex of a course.
-const int kRiverGroundImage = 1;
-int GroundImage(const BuilderLand& land) {
-    const bool river = land.kind == LandKindRiver || land.kind == LandKindDeepRiver || land.kind == LandKindFrozenRiver;
-    return river ? kRiverGroundImage : land.image;
-}
-
 int SideByName(const std::string& name) {
     for (int s = 0; s < 9; ++s)
         if (name == kSideNames[s]) return s;
@@ -381,7 +371,7 @@ bool SourceParser::TerrainRow(const std::string& text) {
         if (found == legend_.end()) return Fail(std::string("no legend for '") + row[col] + "'");
         ScenarioCellRecord& cell = out_.cells[terrainRows_ * out_.map.width + col];
         cell.land = static_cast<uint8_t>(found->second);
-        cell.image = static_cast<uint16_t>(GroundImage(master_.Land(found->second)));
+        cell.image = static_cast<uint16_t>(master_.Land(found->second).image);
     }
     ++terrainRows_;
     return true;
