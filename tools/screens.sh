@@ -1540,14 +1540,18 @@ river_label_screens() {
         key Return
         sleep 3
         wait_still 30
+        # The view menu opens first, then its item's key: a key sent with Alt+V goes
+        # before the menu shows. A new size reloads the map.
         if [ $map = rivers ]; then
-            key alt+v w                # 勝敗条件ﾗﾍﾞﾙ表示
+            key alt+v; key w           # 勝敗条件ﾗﾍﾞﾙ表示
             for zoom in l m s; do
-                key alt+v $zoom
+                key alt+v; key $zoom
+                wait_still 30
                 shot "90e-editor-rivers-five-rivers-$zoom"
             done
         else
-            key alt+v l
+            key alt+v; key l
+            wait_still 30
             shot 90f-editor-frozen-rivers-pass-16
         fi
         for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
