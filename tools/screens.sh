@@ -1489,6 +1489,76 @@ missile_strike_shots() {
     done
     [ $seen = 1 ] || echo "screens: no strike shown for $1" >&2
 }
+# ---- Rivers and the capitals' names, in the game and in the editor -------------------------
+# Each map comes from its source into a folder of its own (the folder's only map): a new game
+# on 五河の戦い shows its rivers at the large-area size, then at the small-area size around a
+# confluence and at the middle size around blue's capital with its name over the troops (a
+# click on the info panel's overview centres the view: the 80 x 64 map's hex (c, r) lies at
+# (39 + c, 77 + r)); the winter campaign's mountain pass shows its frozen rivers whole. The
+# editor opens 五河の戦い at each size with the victory labels on, and the pass.
+river_label_screens() {
+    maps=$(build_map_folder "$root/data/maps/five_rivers.v2s.txt" rivers) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    start_scenario
+    sleep 6
+    key alt+v l                        # 大範囲表示
+    shot 90-rivers-five-rivers-16
+    mark; xdotool mousemove 62 101 click 1; settle   # the confluence near (23, 24)
+    key alt+v s                        # 小範囲表示
+    mark; xdotool mousemove 62 101 click 1; settle
+    shot 90b-rivers-five-rivers-48
+    key alt+v m                        # 中範囲表示
+    mark; xdotool mousemove 99 89 click 1; settle    # blue's capital (60, 12)
+    shot 90c-capital-name-32
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+    maps=$(build_map_folder "$root/data/maps/campaign/pass.v2s.txt" frozen) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1
+    sleep 2
+    start_scenario
+    sleep 6
+    key alt+v l
+    shot 90d-frozen-rivers-pass-16
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+
+    local ini_editor="$game/vhedit.ini" zoom
+    [ -f "$ini_editor" ] && cp "$ini_editor" "$work/vhedit.ini.saved"
+    for map in rivers frozen; do
+        printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' \
+            "$("$build/wine-run.sh" winepath -w "$work/$map" 2>/dev/null | tr -d '\r')" >"$ini_editor"
+        mark
+        (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhedit.exe >"$work/editor.log" 2>&1 &)
+        settle
+        sleep 2
+        key ctrl+o                     # the map-open dialog: the folder's only map
+        key Down
+        sleep 1
+        key Return
+        sleep 3
+        wait_still 30
+        # The view menu opens first, then its item's key: a key sent with Alt+V goes
+        # before the menu shows. A new size reloads the map.
+        if [ $map = rivers ]; then
+            key alt+v; key w           # 勝敗条件ﾗﾍﾞﾙ表示
+            for zoom in l m s; do
+                key alt+v; key $zoom
+                wait_still 30
+                shot "90e-editor-rivers-five-rivers-$zoom"
+            done
+        else
+            key alt+v; key l
+            wait_still 30
+            shot 90f-editor-frozen-rivers-pass-16
+        fi
+        for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+        for _ in $(seq 50); do [ -z "$(our_pids vhedit.exe)" ] && break; sleep 0.2; done
+    done
+    if [ -f "$work/vhedit.ini.saved" ]; then cp "$work/vhedit.ini.saved" "$ini_editor"; else rm -f "$ini_editor"; fi
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1984,5 +2054,8 @@ victory_edit_screens
 
 # The editor: its windows, dialogs and lists, driven the same way (e<number>-<what>.png).
 "$root/tools/screens_editor.sh" "$build" "$out"
+
+# Rivers and the capitals' names in both programs (90-*.png).
+river_label_screens
 
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"

@@ -10,6 +10,10 @@
 
 namespace {
 const int kTemporaryBridgeLand = 53;
+// The ground the game draws every river hex on, under the river piece of its joins. A hex of a
+// river terrain would otherwise show that terrain's own picture, a river crossing it from side
+// to side, beside the river that its joins draw.
+const int kRiverGroundImage = 1;
 const uint8_t kMineSeenByViewer = 0x01;  // the board's viewer is country 0
 
 // The document's mark bits and the view's marks that show them. The auto-move range has no
@@ -127,6 +131,8 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
     const int kind = doc_.LandKind(s.land);
+    const bool riverLand = kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver;
+    if (riverLand && (s.river & MapCellRecord::kRiverSides)) cell.image = kRiverGroundImage;
     if (s.temporaryBridge > 0) {  // shown as the game shows a laid bridge
         cell.landType = kTemporaryBridgeLand;
         cell.image = static_cast<int16_t>(s.temporaryBridge - 1);

@@ -1,7 +1,8 @@
-// Labels over the drawn hexes, after all of them: map labels (plain ones, and victory
-// targets between star marks), the names of the countries at their capitals and, in a game,
-// the troops that victory conditions name and the transport goals. Each is shadowed,
-// centred on its hex and kept inside the map's width.
+// Labels over the drawn hexes, after all of them, in three passes so that the later kinds lie
+// on the earlier ones: map labels (plain ones, then victory targets between star marks), then
+// the names of the countries at their capitals and, in a game, the troops that victory
+// conditions name and the transport goals. Each is outlined, centred on its hex and kept
+// inside the map's width.
 #include <cstring>
 #include <string>
 
@@ -30,7 +31,7 @@ int LabelHeight(bool small, int cell) {
 
 }  // namespace
 
-void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
+void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y, LabelPass pass) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
     if (!occupancy) return;
@@ -39,12 +40,17 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
         building = &state_.mapContents.buildings[occupancy->building - 1];
     const int owner = building ? building->owner : 0;  // side + 1
     const LandRecord* land = building ? state_.FindLand(building->landType) : nullptr;
-    if (state_.options.mapOnWinLabel && land && land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount) {
+    // A capital's name stands in for the map label on its hex.
+    const bool capitalName =
+        state_.options.mapOnWinLabel && land && land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount;
+    if (pass != LabelPass::Names) {
+        if (!capitalName) DrawMapLabel(dc, column, row, x, y, owner, pass);
+        return;
+    }
+    if (capitalName) {
         const bool small = state_.options.mapOnWinLabelSize;
         DrawLabelText(dc, x, y, row, state_.GetCountry(owner - 1).name, 0, LabelFont(state_, small, Cell()),
                       LabelHeight(small, Cell()), owner);
-    } else {
-        DrawMapLabel(dc, column, row, x, y, owner);
     }
     DrawConditionLabels(dc, column, row, x, y);
     if (const char* text = overlay_ ? overlay_->LabelTextAt(column, row) : nullptr) {
@@ -53,13 +59,14 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y) {
     }
 }
 
-void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner) {
+void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner, LabelPass pass) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
     if (!occupancy || occupancy->label == 0) return;
     const MapLabelRecord* label = const_cast<QMRCMapPlanes&>(planes).GetMapLabel(occupancy->label - 1);
     if (!label || !label->text[0]) return;
     const bool objective = label->objective != 0;
+    if (pass != (objective ? LabelPass::Objectives : LabelPass::Plain)) return;
     if (objective ? !state_.options.mapOnWinLabel : !state_.options.mapOnLabel) return;
     const bool small = objective ? state_.options.mapOnWinLabelSize : state_.options.mapOnLabelSize;
     char text[sizeof label->text + 1] = {};
@@ -127,8 +134,11 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
         SetTextColor(dc, colour);
         DrawTextA(dc, s.c_str(), -1, &box, DT_NOPREFIX | DT_SINGLELINE | DT_CENTER | DT_NOCLIP);
     };
-    draw(plain, 1, 1, RGB(32, 32, 32));
-    draw(plain, -1, -1, RGB(32, 32, 32));
+    // Outlined all round, not only shadowed on two corners: the pictures of the buildings and
+    // troops beneath would otherwise run into the strokes.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0) draw(plain, dx, dy, RGB(32, 32, 32));
     if (type != 0) draw(marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
     draw(plain, 0, 0, RGB(255, 255, 255));
 }
@@ -156,10 +166,11 @@ void QMRCMapView::DrawAllLabels() {
     // Cut to the client area, as every other drawing is.
     HRGN clip = CreateRectRgn(0, 0, geometry_.clientWidth, geometry_.clientHeight);
     SelectClipRgn(dc, clip);
-    for (const HexPos& h : labelled) {
-        const POINT p = geometry_.HexToPoint(h.column, h.row);
-        DrawLabels(dc, h.column, h.row, p.x, p.y);
-    }
+    for (LabelPass pass : {LabelPass::Plain, LabelPass::Objectives, LabelPass::Names})
+        for (const HexPos& h : labelled) {
+            const POINT p = geometry_.HexToPoint(h.column, h.row);
+            DrawLabels(dc, h.column, h.row, p.x, p.y, pass);
+        }
     SelectClipRgn(dc, nullptr);
     DeleteObject(clip);
     SelectObject(dc, savedFont);

@@ -204,8 +204,10 @@ private:
     void DrawBorderLayer(int column, int row, int x, int y);
     void DrawLayerDots(int x, int y, uint8_t layers);
     void DrawAllLabels();
-    void DrawLabels(HDC dc, int column, int row, int x, int y);
-    void DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner);
+    // The label passes, drawn in this order over all drawn hexes.
+    enum class LabelPass { Plain, Objectives, Names };
+    void DrawLabels(HDC dc, int column, int row, int x, int y, LabelPass pass);
+    void DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner, LabelPass pass);
     // The names of troops that victory conditions name and the transport goals (a game only).
     bool HasConditionLabels(int column, int row) const;
     void DrawConditionLabels(HDC dc, int column, int row, int x, int y);

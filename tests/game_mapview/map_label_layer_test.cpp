@@ -1,0 +1,111 @@
+// Labels lie above every layer of the hexes: the name of a country at its capital stays
+// whole and readable over the troops and buildings around it, whether the view is drawn
+// afresh or its hexes are drawn again one by one.
+#include "map_view_fixture.h"
+
+#include "gamedata/HexGeometry.h"
+
+namespace {
+
+const uint32_t kWhite = 0xFFFFFF;
+const int kCapitalColumn = 50, kCapitalRow = 42;  // blue's capital on the strait map
+
+class MapLabelLayerTest : public MapViewTest {
+protected:
+    // A troop of country 0 on every free neighbour of the capital.
+    void SurroundCapitalWithTroops() {
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        for (int d = 0; d < 6; ++d) {
+            HexPos n;
+            planes.GetHexNeighbor(n, kCapitalColumn, kCapitalRow, d);
+            HexOccupancyRecord* o = n.column >= 0 ? planes.Occupancy(n.column, n.row) : nullptr;
+            if (!o || o->slotSide[0] != 0) continue;
+            const int index = state->mapContents.troops.AddTroop(0, MakeTroop(tankId, n.column, n.row));
+            ASSERT_GE(index, 0);
+            o->slotSide[0] = 1;
+            o->slotIndex[0] = static_cast<uint16_t>(index);
+        }
+    }
+    void SetLabels(bool on) {
+        state->options.mapOnLabel = on;
+        state->options.mapOnWinLabel = on;
+    }
+    // The white pixels of the capital's label: white with labels, something else without.
+    std::vector<size_t> LabelPixels() {
+        SetLabels(false);
+        const std::vector<uint32_t> bare = FullPicture();
+        SetLabels(true);
+        const std::vector<uint32_t> labelled = FullPicture();
+        std::vector<size_t> white;
+        for (size_t i = 0; i < labelled.size(); ++i)
+            if (labelled[i] == kWhite && bare[i] != kWhite) white.push_back(i);
+        return white;
+    }
+    int Covered(const std::vector<uint32_t>& picture, const std::vector<size_t>& white) const {
+        int covered = 0;
+        for (size_t i : white)
+            if (picture[i] != kWhite) ++covered;
+        return covered;
+    }
+
+    int tankId = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, MapLabelLayerTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Fallback" : "DirectDraw"; });
+
+TEST_P(MapLabelLayerTest, TheCapitalsNameLiesAboveTheHexesAroundIt) {
+    tankId = state->GetWeaponAt(0).id;
+    SurroundCapitalWithTroops();
+    for (int zoom : {0, 1, 2}) {
+        SCOPED_TRACE(zoom);
+        MakeView(zoom);
+        view->SetOrigin(kCapitalColumn - 4, kCapitalRow - 3);
+        const std::vector<size_t> white = LabelPixels();
+        ASSERT_GT(white.size(), 20u) << "the label shows";
+        // Drawn afresh: no troop or building covers a stroke of the text.
+        EXPECT_EQ(0, Covered(view->ReadPixels(), white));
+        // The capital and each neighbour drawn again on its own, as the game does after a move.
+        std::vector<HexPos> hexes = {HexPos{kCapitalColumn, kCapitalRow}};
+        for (int d = 0; d < 6; ++d) {
+            HexPos n;
+            state->mapContents.planes.GetHexNeighbor(n, kCapitalColumn, kCapitalRow, d);
+            hexes.push_back(n);
+        }
+        for (const HexPos& h : hexes) {
+            view->MarkStale(h.column, h.row);
+            view->DrawHexAt(h.column, h.row);
+            EXPECT_EQ(0, Covered(view->ReadPixels(), white)) << "after " << h.column << "," << h.row;
+        }
+    }
+}
+
+// Every stroke is outlined all round, so that the text stays readable over the pictures of
+// the capital and the troops beneath it: no pixel beside a stroke is left as the map had it.
+TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
+    tankId = state->GetWeaponAt(0).id;
+    SurroundCapitalWithTroops();
+    for (int zoom : {0, 1, 2}) {
+        SCOPED_TRACE(zoom);
+        MakeView(zoom);
+        view->SetOrigin(kCapitalColumn - 4, kCapitalRow - 3);
+        SetLabels(false);
+        const std::vector<uint32_t> bare = FullPicture();
+        const std::vector<size_t> white = LabelPixels();
+        ASSERT_GT(white.size(), 20u) << "the label shows";
+        const std::vector<uint32_t> labelled = view->ReadPixels();
+        int open = 0;
+        for (size_t i : white) {
+            const int x = static_cast<int>(i % kWidth), y = static_cast<int>(i / kWidth);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= kWidth || y + dy >= kHeight) continue;
+                    const size_t q = static_cast<size_t>((y + dy) * kWidth + x + dx);
+                    if (labelled[q] != kWhite && labelled[q] == bare[q]) ++open;
+                }
+        }
+        EXPECT_EQ(0, open) << "pixels beside a stroke left as the map drew them";
+    }
+}
+
+}  // namespace
