@@ -1458,7 +1458,7 @@ missile_launch_screens() {
     click_at 1072 624                  # 射撃
     shot 96b-launcher-targets
     click_at $(ridge_hex 7 5)          # at the red tank
-    mark; xdotool mousemove $(ridge_hex 3 6); settle  # the panel reads out the launcher, its round spent
+    mark; xdotool mousemove $(ridge_hex 3 6); settle  # the launcher's quick information; the panel keeps the red tank, whole till the missile phase
     sleep 3
     shot 96c-launcher-launched
     # The missile base: its targets with the pointer on the red city (its quick information
