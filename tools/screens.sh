@@ -1449,45 +1449,65 @@ missile_launch_screens() {
     key Return                         # past the briefing
     sleep 20
     shot 96-missile-scenario
-    # The launcher: its command window, 射撃 and the hexes its missile reaches.
+    # The launcher: its command window, 射撃 and the hexes its missile reaches. The scenario's
+    # rules hold the missile phase: a missile launched now flies at the start of blue's next
+    # turn and strikes there, so the launch itself shows only the launcher done.
     hex_click $(ridge_hex 3 6)
     hex_click $(ridge_hex 3 6)
     shot 96a-launcher-command-window
     click_at 1072 624                  # 射撃
     shot 96b-launcher-targets
-    mark; xdotool mousemove $(ridge_hex 7 5) click 1
-    missile_strike_shots 96c-launcher-strike
+    click_at $(ridge_hex 7 5)          # at the red tank
+    mark; xdotool mousemove $(ridge_hex 3 6); settle  # the launcher's quick information; the panel keeps the red tank, whole till the missile phase
     sleep 3
-    shot 96d-launcher-result
-    # The missile base: its targets, the launch, the result.
+    shot 96c-launcher-launched
+    # The missile base: its targets with the pointer on the red city (its quick information
+    # beside that hex), the launch at it.
     hex_click $(ridge_hex 2 8)
-    shot 96e-missile-base-targets
-    mark; xdotool mousemove $(ridge_hex 10 8) click 1
-    missile_strike_shots 96f-missile-base-strike
+    mark; xdotool mousemove $(ridge_hex 10 8); settle
+    shot 96d-missile-base-targets
+    click_at $(ridge_hex 10 8)
     sleep 3
-    shot 96g-missile-base-result
+    shot 96e-missile-base-launched
+    # Blue's turn ends; after red's turn blue's missile phase flies both missiles to their
+    # targets and each strike shows in the simple battle panel (red's attacks, if any, too).
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    xdotool key Return                 # no settling: the shots below watch red's turn
+    missile_phase_shots 96f-turn-two-battle
+    key Return                         # turn two's income window
+    sleep 3
+    shot 96g-turn-two-after-strikes
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
-# The strike of a missile just launched, in the simple battle panel (or a building notice),
-# shot as it shows; told when neither comes within 40 seconds.
-missile_strike_shots() {
-    until=$(($(date +%s) + 40)) seen=0
-    while [ "$(date +%s)" -lt $until ] && [ $seen = 0 ]; do
-        if window_shown 戦闘結果; then
-            sleep 1
-            shot "$1"
-            seen=1
-            for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
-        elif popup_shown 224x168; then
-            sleep 1
-            shot "$1-notice"
-            seen=1
-            for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
-        fi
-        sleep 0.3
+# Every battle in the simple battle panel (it closes itself after about three seconds) and
+# every notice popup from the end of blue's turn until blue's second turn waits for the
+# player, shot as it shows and numbered; the wait ends 20 seconds after the screen last
+# changed once one was seen, at the latest after 300 seconds.
+missile_phase_shots() {
+    until=$(($(date +%s) + 300)) seen=0 changed=$(date +%s) last=""
+    while [ "$(date +%s)" -lt $until ]; do
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            if window_shown 戦闘結果; then
+                seen=$((seen + 1))
+                shot "$1-$seen"
+                for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
+            elif popup_shown 224x168; then
+                sleep 1
+                seen=$((seen + 1))
+                shot "$1-$seen-notice"
+                for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
+            fi
+            sleep 0.1
+        done
+        now=$(screen_sum)
+        [ "$now" = "$last" ] || changed=$(date +%s)
+        last=$now
+        [ $seen -gt 0 ] && [ $(($(date +%s) - changed)) -ge 20 ] && break
     done
-    [ $seen = 1 ] || echo "screens: no strike shown for $1" >&2
+    [ $seen -gt 0 ] || echo "screens: no battle shown for $1" >&2
 }
 # ---- Rivers and the capitals' names, in the game and in the editor -------------------------
 # Each map comes from its source into a folder of its own (the folder's only map): a new game

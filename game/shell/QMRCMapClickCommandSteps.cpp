@@ -91,7 +91,9 @@ bool QMRCMapWindow::StartMissileLaunch(int buildingIndex) {
         Ask("敵部隊が存在しているため、射撃不可能です。", "報告", MB_OK);
         return false;
     }
-    QMRCMissileTargetSearch search(starter_.Host().Context(), owner, building->GetProductId() - 1, column, row, 1);
+    // As for a launcher's 射撃: every hex the missile can aim at is marked (the first-aimable
+    // mode, which does not stop while marking); the all-strike-targets mode is the computer's.
+    QMRCMissileTargetSearch search(starter_.Host().Context(), owner, building->GetProductId() - 1, column, row, 0);
     search.markMode = true;
     search.RunFromLaunchHex();
     if (search.targetCount == 0) {

@@ -295,13 +295,15 @@ protected:
     const int kMissile = 4342;
     const int kBaseMissile = 4500;  // missile bases name weapons from 4000 on
 
-    int AddBase(int column, int row) {
+    // reach: the missile's range in move points, -1 for the copied missile's own.
+    int AddBase(int column, int row, int reach = -1) {
         // The bundled weapons have none so numbered: the base fires a copy of a missile.
         const WeaponRecord* missile = state->FindWeapon(kMissile);
         EXPECT_NE(nullptr, missile);
         if (!missile) return -1;
         WeaponRecord copy = *missile;
         copy.id = static_cast<uint16_t>(kBaseMissile);
+        if (reach >= 0) copy.modes[0].fuel = static_cast<uint16_t>(reach);
         state->weapons.push_back(copy);
         state->weapons.back().position = static_cast<uint16_t>(state->weapons.size());
         state->weaponMap[kBaseMissile] = static_cast<uint16_t>(state->weapons.size());
@@ -319,19 +321,20 @@ TEST_F(MissileBaseTest, ABaseThatCannotFireSaysWhyAndStaysIdle) {
     struct Case {
         const char* what;
         int reload;
-        bool enemyOnBase, bombingRule;
+        bool enemyOnBase;
+        int reach;
         const char* notice;
     };
     const Case cases[] = {
-        {"reloading", 2, false, true, "射撃可能まで、後 2 ターン必要です。"},
-        {"an enemy on it", 0, true, true, "敵部隊が存在しているため、射撃不可能です。"},
-        {"no target in reach", 0, false, false, "射撃可能な地点がありません。"},
+        {"reloading", 2, false, -1, "射撃可能まで、後 2 ターン必要です。"},
+        {"an enemy on it", 0, true, -1, "敵部隊が存在しているため、射撃不可能です。"},
+        {"no hex in reach but its own", 0, false, 0, "射撃可能な地点がありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (&c != &cases[0]) Restart();
-        SetRule(RuleSwitchId::BuildingDestruction, c.bombingRule);
-        const int base = AddBase(4, 4);
+        SetRule(RuleSwitchId::BuildingDestruction, 1);
+        const int base = AddBase(4, 4, c.reach);
         state->mapContents.buildings[base].directionOrReload = static_cast<uint8_t>(c.reload);
         AddBuilding(state->specialLands.largeCity, 1, 7, 4);
         if (c.enemyOnBase) AddTroop(1, kInfantry, 4, 4);
@@ -360,6 +363,7 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
         const int base = AddBase(4, 4);
         const int city = AddBuilding(state->specialLands.largeCity, 1, 7, 4);
         const int durability = state->mapContents.buildings[city].durability;
+        AddTroop(0, kInfantry, 8, 8);  // an own troop's hex is no target
         ActionPhase();
         Click(4, 4);
         ASSERT_TRUE(map->IsCommandActive());
@@ -367,7 +371,7 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
         EXPECT_TRUE(MarkAt(7, 4) & 0x0004) << "the enemy city is a target";
         EXPECT_EQ(200, starter->Host().Commands().State().actingCountry);
         if (fire) {
-            Click(8, 8);  // not a target: nothing
+            Click(8, 8);  // no target: nothing
             ASSERT_TRUE(map->IsCommandActive());
             Click(7, 4);
         } else {
@@ -382,6 +386,26 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
         if (fire) { EXPECT_LT(state->mapContents.buildings[city].durability, durability); }
         EXPECT_EQ(PhaseAction, starter->Host().Turn().phase) << "the phase goes on";
     }
+}
+
+// A base aims as a launcher's 射撃 does: without the bombing rule too, every hex its missile
+// reaches is marked but its own; the shot at an enemy troop strikes it at once (no missile phase).
+TEST_F(MissileBaseTest, ABaseAimsAtEveryHexItsMissileReaches) {
+    SetRule(RuleSwitchId::BuildingDestruction, 0);
+    SetRule(RuleSwitchId::MissilePhase, 0);
+    const int base = AddBase(4, 4);
+    const int enemy = AddTroop(1, kInfantry, 7, 4);
+    const int strength = state->GetTroop(1, enemy)->SumMemberStrength();
+    ActionPhase();
+    Click(4, 4);
+    ASSERT_EQ(MapModeMissileLaunch, map->CommandMode()) << LastPrompt();
+    EXPECT_TRUE(MarkAt(7, 4) & 0x0004) << "the enemy's hex";
+    EXPECT_TRUE(MarkAt(6, 7) & 0x0004) << "open ground";
+    EXPECT_EQ(0, MarkAt(4, 4) & 0x0004) << "its own hex";
+    Click(7, 4);
+    EXPECT_FALSE(map->IsCommandActive());
+    EXPECT_EQ(1, state->mapContents.buildings[base].missileStock);
+    EXPECT_LT(state->GetTroop(1, enemy)->SumMemberStrength(), strength) << "struck";
 }
 
 // ---- Supply from beside ----------------------------------------------------------------------
