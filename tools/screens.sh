@@ -1603,8 +1603,10 @@ shot 12-after-f12
 key F12                            # ends the turn: asks first
 shot 13-turn-end-question
 key Return
-sleep 3
-shot 14-next-turn
+wait_still 240                     # the computer's turns
+shot 14-next-turn                  # turn two opens with its income window
+key Return                         # accepts it: the save dialog opens only after it
+sleep 2
 
 # ---- Save, then leave: the save question only after changes ---------------------------
 key alt+f a
