@@ -78,16 +78,19 @@ fi
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 
 screen_sum() { import -window root "$work/now.png" 2>/dev/null && md5sum <"$work/now.png"; }
-# Waits until the screen differs from what it showed before the last action, then until
-# it holds still; at most about 40 seconds (Wine starts slowly on a busy machine).
+# Waits until the screen differs from what it showed before the last action, at most about
+# 40 seconds (Wine starts slowly on a busy machine), then until it holds still for a second,
+# at most about 30 seconds more: something that never stops moving (a blinking mark) is
+# told, not waited for.
 before=""
 mark() { before=$(screen_sum); }
 settle() {
     i=0
     while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
-    last=""
+    last="" i=0
     now=$(screen_sum)
-    while [ "$now" != "$last" ]; do last=$now; sleep 1; now=$(screen_sum); done
+    while [ "$now" != "$last" ] && [ $i -lt 30 ]; do last=$now; sleep 1; now=$(screen_sum); i=$((i + 1)); done
+    [ "$now" = "$last" ] || echo "screens: the screen kept moving for 30 seconds" >&2
 }
 shot() {
     import -window root "$out/$1.png"
@@ -398,6 +401,8 @@ CAMPAIGN
 # - the small border scenario (and the script's copies of it): the whole map, centred in the
 #   window, its hex (0,0) at 459,370.
 strait_hex() { echo $((781 + 32 * ($1 - 50) + 16 * ($2 % 2))) $((848 + 24 * ($2 - 42))); }
+# The point (dx, dy) from the centre of 海峡危機's hex (c, r): strait_near c r dx dy.
+strait_near() { set -- $(strait_hex "$1" "$2") "$3" "$4"; echo $(($1 + $3)) $(($2 + $4)); }
 ridge_hex() { echo $((459 + 32 * $1 + 16 * ($2 % 2))) $((370 + 24 * $2)); }
 # Clicks the hex given by one of the two above.
 hex_click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
@@ -565,13 +570,6 @@ window_corner() {
 window_click() {
     at=$(window_corner "^$1\$") || { echo "screens: no window $1 to click" >&2; return 0; }
     mark; xdotool mousemove $((${at% *} + $2)) $((${at#* } + $3)) click 1; settle
-}
-# The screen point (dx, dy) from the outer corner of a running game's main window (its
-# caption ends with "]-" and the game's file, "新規ゲーム" before it is saved), as "X Y":
-# a hex of its map. Told, and taken from the screen's corner, when no game shows.
-game_at() {
-    at=$(window_corner '\]-.*$') || { echo "screens: no running game's window" >&2; at="0 0"; }
-    echo $((${at% *} + $1)) $((${at#* } + $2))
 }
 
 # Troop commands on the small border scenario, in copies of its own (its hexes where
@@ -1222,9 +1220,8 @@ click_in() { window_click "$@"; }
 # - the blue tank (6,5) attacks the red tank beside it (7,5): 攻撃確認, answered no;
 # - a blue infantry on a red city (4,8) occupies it: 占領確認, answered no;
 # - the blue infantry on the neutral city (2,5) occupies it: the occupation notice;
-# - the blue tank destroys the red city north-east of it (7,4): 破壊確認, answered yes, the
-#   battle shown in the simple battle panel (battle display set to simple), then the
-#   building notice.
+# - the blue tank destroys the red city north-east of it (7,4): 破壊確認, answered yes, then
+#   the building notice (a destruction is no battle: no battle panel comes).
 # With the developer switch on, Shift and a right click on open ground (5,6) open the map's
 # editing popup; its 部隊配置 > 青国部隊 opens the deployment dialog, which places a tank;
 # Shift with Information > rule information opens the running game's rule editing.
@@ -1249,7 +1246,7 @@ pact_command_screens() {
     key Return                         # past the briefing
     sleep 20
     shot 97-pact-scenario
-    # Two own troops on one hex (4,3): the chooser's prompt row and each row's state bar.
+    # Two own troops on one hex (4,3): the chooser's rows, each with its troop's state.
     click_at 603 442
     shot 97n-own-troop-chooser
     xdotool mousemove 640 300 click 3; sleep 2
@@ -1287,23 +1284,7 @@ pact_command_screens() {
     wait_window 破壊確認 20 && sleep 1
     shot 97d-destroy-question
     xdotool key y
-    until=$(($(date +%s) + 60)) panel=0 notice=0
-    while [ "$(date +%s)" -lt $until ] && [ $notice = 0 ]; do
-        if [ $panel = 0 ] && window_shown 戦闘結果; then
-            sleep 1                    # its losses blink; it closes by itself soon after
-            shot 97e-simple-battle-panel
-            panel=1
-            xdotool key Return
-        elif window_shown 攻撃兵装選択; then
-            xdotool key Return
-        elif popup_shown 224x168; then
-            sleep 1
-            shot 97f-destruction-notice
-            notice=1
-        fi
-        sleep 0.3
-    done
-    [ $notice = 1 ] || echo "screens: no destruction notice" >&2
+    wait_popup 224x168 60 && { sleep 1; shot 97f-destruction-notice; }
     sleep 5
     # The developer's editing popup and the deployment dialog it opens.
     mark
@@ -1362,8 +1343,9 @@ pact_command_screens() {
 }
 
 # Simple mode: a copy of the small border scenario written as a simple-mode file (.smp) into a
-# folder of its own; with every phase announcement on, the income and action phases of blue's
-# first turn each show theirs.
+# folder of its own; with every phase announcement on, each shows as its phase begins: the
+# supply, fill, action and production phases of blue's first turn, then (the first turn
+# credits no income and announces none) the income phase of its second.
 simple_phase_screens() {
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_simple.smp/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_simple.smp.txt"
@@ -1378,23 +1360,34 @@ simple_phase_screens() {
     sleep 2
     key alt+f n
     wait_still 20
+    # Simple mode hides the kind buttons, so the keys of start_scenario would miss the list:
+    # the folder's only file is its first row (clicked, it is chosen), then ｹﾞｰﾑ開始, both
+    # from the dialog's outer corner.
+    click_in 新規ゲーム 443 66
     shot 98-simple-new-game
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab  # the folder's only file
-    click_in 新規ゲーム 482 490        # ゲーム開始 (from the dialog's outer corner)
-    # Each announcement is shot and answered as it comes, up to the action phase's.
-    until=$(($(date +%s) + 120)) n=0
-    while [ "$(date +%s)" -lt $until ] && [ $n -lt 4 ]; do
-        for phase in 収入 補給 補充 行動; do
+    click_in 新規ゲーム 464 488
+    sleep 2
+    wait_still 30                      # a loaded machine takes a while to show the briefing
+    key Return                         # past the briefing
+    # Each announcement is shot (the first time its phase comes) and answered; F12 ends the
+    # action phase, then the turn after its question; the computer plays red.
+    until=$(($(date +%s) + 400)) income=0 announced=""
+    while [ "$(date +%s)" -lt $until ] && [ $income = 0 ]; do
+        for phase in 収入 補給 補充 行動 生産; do
             window_shown ${phase}フェイズ || continue
             sleep 1
-            n=$((n + 1))
-            case $phase in 収入) name=income ;; 補給) name=supply ;; 補充) name=fill ;; *) name=action n=4 ;; esac
-            shot 98-phase-announcement-$name
+            case $phase in 収入) name=income ;; 補給) name=supply ;; 補充) name=fill ;; 行動) name=action ;; *) name=production ;; esac
+            case " $announced " in *" $name "*) ;; *) shot 98-phase-announcement-$name; announced="$announced $name" ;; esac
             key Return
+            case $phase in
+            収入) income=1 ;;
+            行動) sleep 2; key F12 ;;
+            生産) sleep 2; key F12; sleep 2; key Return ;;
+            esac
         done
         sleep 0.5
     done
+    [ $income = 1 ] || echo "screens: no income announcement in turn two" >&2
     sleep 2
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1619,11 +1612,11 @@ key Return
 sleep 3
 shot 09-game-running
 # ---- Troop command window and target chooser --------------------------------------------
-# A blue tank below the capital (the hex at 1015,875 of the screen, right of the info panel): a click selects it and
-# shows its range, a second click on its own hex opens the command window beside it; a
+# The infantry vehicle below the capital (hex (50,43), where strait_hex puts it): a click
+# selects it and shows its range, a second click on its own hex opens the command window beside it; a
 # right click closes the window again and a second one lets the troop go.
 mark
-xdotool mousemove $(game_at 1015 875) click 1
+xdotool mousemove $(strait_hex 50 43) click 1
 settle
 shot 09a-troop-selected
 mark
@@ -1635,12 +1628,12 @@ xdotool mousemove 640 300 click 3
 settle
 xdotool click 3
 sleep 1
-# The helicopter left of that tank flies over it and ends its action there (a click on
+# The helicopter left of that vehicle (49,43) flies over it and ends its action there (a click on
 # its destination once more); a click on the hex then asks which of the two is meant.
 mark
-xdotool mousemove $(game_at 984 875) click 1
+xdotool mousemove $(strait_hex 49 43) click 1
 settle
-xdotool mousemove $(game_at 1015 875) click 1
+xdotool mousemove $(strait_hex 50 43) click 1
 sleep 1
 xdotool click 1
 sleep 1
@@ -1648,7 +1641,7 @@ mark
 xdotool click 1
 settle
 mark
-xdotool mousemove $(game_at 1015 875) click 1
+xdotool mousemove $(strait_hex 50 43) click 1
 settle
 shot 09c-target-chooser
 xdotool click 3
@@ -1665,13 +1658,14 @@ import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "scr
 # ---- Auto-move set window -------------------------------------------------------------------
 # F6 opens it over the map's top left corner, beside the info panel (its client area from
 # about 219,61 of the screen); its first button starts picking troops. The helicopter and
-# the infantry vehicle below the capital share a hex: a click there asks which, and the
+# the infantry vehicle below the capital share a hex: a click there asks which (the chooser
+# opens by the click, its second row about 75 pixels left and 29 below it), and the
 # second row picks the vehicle (the helicopter has acted already); its name and the count
 # show. The cancel button drops the selection and F6 closes the window again.
 key F6
 mark; xdotool mousemove 263 85 click 1; settle
-mark; xdotool mousemove $(game_at 1015 875) click 1; settle
-mark; xdotool mousemove 940 904 click 1; settle
+mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
+mark; xdotool mousemove $(strait_near 50 43 -75 29) click 1; settle
 shot 09f-auto-move-window
 mark; xdotool mousemove 459 137 click 1; settle
 key F6
@@ -1699,8 +1693,10 @@ shot 12-after-f12
 key F12                            # ends the turn: asks first
 shot 13-turn-end-question
 key Return
-sleep 3
-shot 14-next-turn
+wait_still 240                     # the computer's turns
+shot 14-next-turn                  # turn two opens with its income window
+key Return                         # accepts it: the save dialog opens only after it
+sleep 2
 
 # ---- Save, then leave: the save question only after changes ---------------------------
 key alt+f a
@@ -1749,14 +1745,14 @@ open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_C
 start_scenario
 sleep 3
 # ---- Split and merge ------------------------------------------------------------------------
-# The infantry vehicle below the capital (1015,875) splits onto the free city hex right of it
-# (1049,875): the split dialog opens centred, its 決定 button near 807,575. Both halves have
+# The infantry vehicle below the capital (50,43) splits onto the free city hex right of it
+# (51,43): the split dialog opens centred, its 決定 button near 807,575. Both halves have
 # acted then; in turn two the first merges with the second through the merge dialog, and
 # the history shows both events.
-mark; xdotool mousemove $(game_at 1015 875) click 1; settle
+mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
 mark; xdotool click 1; settle                  # its command window
 mark; xdotool mousemove 1072 777 click 1; settle
-mark; xdotool mousemove 1049 875 click 1; settle
+mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
 shot 21c-split-dialog
 mark; xdotool mousemove 807 575 click 1; settle
 # ---- End of split ---------------------------------------------------------------------------
@@ -1769,10 +1765,10 @@ shot 22-income-window
 key Return                         # accepts it
 sleep 2
 # ---- Merge, then the history with the turn's rows -------------------------------------------
-mark; xdotool mousemove $(game_at 1015 875) click 1; settle
+mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
 mark; xdotool click 1; settle
 mark; xdotool mousemove 1048 777 click 1; settle
-mark; xdotool mousemove 1049 875 click 1; settle
+mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
 # The merge dialog moves members from the left troop to the right one with its ▶ button
 # (near 773,545): all five go, then 決定 merges them.
 for _ in 1 2 3 4 5; do xdotool mousemove 773 545 click 1; sleep 0.5; done
