@@ -8,7 +8,7 @@
 
 namespace {
 
-// 4 x 3 with a river down column 2; the [bridges] line is line 12, a troop line line 14.
+// 4 x 3 with a river down column 2; the [bridges] line is line 13, a troop line line 15.
 const char* const kRiverHead =
     "[map]\n"
     "kind = scenario\n"
@@ -52,13 +52,13 @@ TEST_F(Bridges, ShapeAndDurabilityReachTheCell) {
     }
 }
 
-// A wheeled troop may stand on a bridge over a river it could not enter without one.
+// A wheeled missile battalion may stand on a bridge over a river it could not enter without one.
 TEST_F(Bridges, ATroopMayStandOnABridge) {
     BuiltScenario built;
     std::string error;
-    EXPECT_TRUE(BuildSource(Source("2 1 2 6", "191 2 1"), built, error)) << error;
-    EXPECT_FALSE(BuildSource(Source("2 1 2 6", "191 2 2"), built, error));
-    EXPECT_NE(std::string::npos, error.find(":14: weapon 191 cannot stand on that hex")) << error;
+    EXPECT_TRUE(BuildSource(Source("2 1 2 6", "335 2 1"), built, error)) << error;
+    EXPECT_FALSE(BuildSource(Source("2 1 2 6", "335 2 2"), built, error));
+    EXPECT_NE(std::string::npos, error.find(":15: weapon 335 cannot stand on that hex")) << error;
 }
 
 TEST_F(Bridges, BadBridgeLinesNameTheirFault) {
@@ -66,14 +66,14 @@ TEST_F(Bridges, BadBridgeLinesNameTheirFault) {
         const char* line;
         const char* message;
     } cases[] = {
-        {"1 1 2", ":12: a temporary bridge needs a river hex at 1,1"},
-        {"2 1 9", ":12: a bridge's shape is 0 to 8"},
-        {"2 1 -1", ":12: a bridge's shape is 0 to 8"},
-        {"2 1 2 0", ":12: a bridge's durability is 1 to 40"},
-        {"2 1 2 41", ":12: a bridge's durability is 1 to 40"},
-        {"2 1", ":12: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
-        {"2 1 2 x", ":12: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
-        {"4 1 2", ":12: hex 4,1 is off the map"},
+        {"1 1 2", ":13: a temporary bridge needs a river hex at 1,1"},
+        {"2 1 9", ":13: a bridge's shape is 0 to 8"},
+        {"2 1 -1", ":13: a bridge's shape is 0 to 8"},
+        {"2 1 2 0", ":13: a bridge's durability is 1 to 40"},
+        {"2 1 2 41", ":13: a bridge's durability is 1 to 40"},
+        {"2 1", ":13: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
+        {"2 1 2 x", ":13: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
+        {"4 1 2", ":13: hex 4,1 is off the map"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
