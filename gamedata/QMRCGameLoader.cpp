@@ -213,9 +213,12 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
     std::memcpy(game_.neutralSide, &s->civilians, sizeof game_.neutralSide);
 
     const int width = s->map.width;
-    for (int k = 0; k < width * s->map.height; ++k)
+    bridgeDurability_.assign(static_cast<size_t>(width) * s->map.height, 0);
+    for (int k = 0; k < width * s->map.height; ++k) {
         ConvertCell(s->cells[k], *map_.planes.Cell(k % width, k / width),
                     *map_.planes.Occupancy(k % width, k / width));
+        bridgeDurability_[k] = s->cells[k].bridgeDurability;
+    }
     for (int slot = 0; slot < ScenarioFile::kMaxLabels; ++slot) {
         MapLabelRecord& label = *map_.planes.GetMapLabel(slot);
         label = s->labels[slot];
@@ -339,6 +342,9 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
             ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
                                          cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
                                          static_cast<uint8_t>(cell.river & 0xFF)};
+            // A bridge may start damaged, never stronger than a new one.
+            const uint8_t start = k < static_cast<int>(bridgeDurability_.size()) ? bridgeDurability_[k] : 0;
+            if (start > 0 && start < marker.durability) marker.durability = start;
             map_.changeMarkers.push_back(marker);
             cell.landType = kChangeMarkerLandType;
             cell.image = static_cast<int16_t>(cell.scenarioValue - 1);
@@ -346,6 +352,7 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
             cell.scenarioValue = 0;
         }
     }
+    bridgeDurability_.clear();
 }
 
 void QMRCGameLoader::UpdateCellsDerived() {

@@ -81,4 +81,7 @@ private:
     QMRCGameState& game_;
     QMRCMapContents& map_;
     QMRCLoadedGame& loaded_;
+    // Per hex of the map being loaded: the durability its temporary bridge starts with
+    // (0: the full durability), kept from the file's cells until the bridges are laid.
+    std::vector<uint8_t> bridgeDurability_;
 };

@@ -83,6 +83,19 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
     EXPECT_GT(result.rules.supplies, 0);
 }
 
+// The bundled river crossing played by computers: blue's bomber bombs the damaged bridge under
+// one of red's missile battalions, blue's engineers take down the other's, and red's engineers
+// extend the supply lines.
+TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
+    const int kKindLinkSupplyLine = 33, kKindDemolishBridge = 44, kKindBombBridge = 45;
+    const CvcResult result = PlayBundled("map\\river_crossing.v2s", 1, 20);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    for (int kind : {kKindLinkSupplyLine, kKindDemolishBridge, kKindBombBridge}) {
+        EXPECT_GT(result.stats.kindRuns[kind], 0) << "kind " << kind;
+        EXPECT_GT(result.stats.kindFinished[kind], 0) << "kind " << kind;
+    }
+}
+
 // A campaign's first map played by computers: when it ends, the campaign loads the next map,
 // and the counts and funds reported are still those of the map that was played.
 class CvcCampaignMap : public CvcBundledGame {};

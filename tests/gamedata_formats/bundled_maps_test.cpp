@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct BundledMap {
     {"map\\five_rivers.v2s", 80, 64, 5, true},
     {"map\\northern_front.v2s", 256, 256, 2, true},
     {"map\\ridge_skirmish.v2s", 16, 12, 2, true, false},  // two capitals on a small front
+    {"map\\river_crossing.v2s", 20, 12, 2, true, false},  // two damaged temporary bridges
 };
 
 // Every bundled campaign: its maps' sizes in the order a player who wins every map meets them.
@@ -138,6 +140,34 @@ TEST_F(BundledMaps, RiversAreLinesThatRunIntoWater) {
             }
         for (size_t id = 0; id < reachesWater.size(); ++id)
             EXPECT_TRUE(reachesWater[id]) << m.file << ": river " << id << " ends in open land";
+    }
+}
+
+// A temporary bridge may start damaged: the durability its cell holds, never more than a new
+// bridge's; 0, what every older file holds there, is a new bridge.
+TEST_F(BundledMaps, TemporaryBridgesStartWithTheDurabilityTheirCellHolds) {
+    const int kTempBridgeLand = 53, kRiverLand = 14;
+    const int full = state->FindLand(kTempBridgeLand)->durability;
+    const HexPos north{10, 3};
+    const struct {
+        int stored, expected;
+    } cases[] = {{-1, 6}, {0, full}, {1, 1}, {full, full}, {full + 1, full}, {255, full}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::vector<uint8_t> scenario = ReadGameFile("map\\river_crossing.v2s");
+        ScenarioFileHeader h;
+        std::memcpy(&h, scenario.data(), sizeof h);
+        const size_t cell = h.entries[4].offset + (north.row * 20 + north.column) * sizeof(ScenarioCellRecord);
+        if (c.stored >= 0) scenario[cell + offsetof(ScenarioCellRecord, bridgeDurability)] = static_cast<uint8_t>(c.stored);
+        ASSERT_TRUE(loader->LoadScenarioMemory(scenario.data(), scenario.size()));
+        ASSERT_EQ(2u, map->changeMarkers.size());
+        const ChangeMarkerRecord& m = map->changeMarkers[0];
+        EXPECT_EQ(north.column, m.column);
+        EXPECT_EQ(north.row, m.row);
+        EXPECT_EQ(c.expected, m.durability);
+        EXPECT_EQ(kRiverLand, m.formerLandType);
+        EXPECT_EQ(kTempBridgeLand, map->planes.Cell(north.column, north.row)->landType);
+        EXPECT_EQ(5, map->changeMarkers[1].durability);  // the southern bridge keeps its own
     }
 }
 

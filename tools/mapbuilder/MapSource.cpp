@@ -16,6 +16,10 @@
 
 namespace {
 
+// The terrain row of a laid temporary bridge, and its shapes (the editor's bridge pieces).
+const int kTemporaryBridgeLand = 53;
+const int kBridgeShapes = 9;
+
 const char* const kSideNames[9] = {"BLUE", "RED", "GREEN", "YELLOW", "PURPLE",
                                    "CYAN", "ORANGE", "MAGENTA", "CIVILIAN"};
 
@@ -97,6 +101,8 @@ private:
     bool Label(const std::string& text);
     bool Placement(const std::string& text);
     bool Mine(const std::string& text);
+    bool Bridge(const std::string& text);
+    bool CheckBridges();
     bool Evacuation(const std::string& value);
     bool CheckMines();
     bool Finish();
@@ -114,6 +120,9 @@ private:
     // Mines are checked once the rivers are joined: a land mine may not lie on a river hex.
     struct PendingMine { int line, column, row, kind; };
     std::vector<PendingMine> mines_;
+    // Temporary bridges likewise: they span a river hex.
+    struct PendingBridge { int line, column, row; };
+    std::vector<PendingBridge> bridges_;
 };
 
 bool SourceParser::Run(std::string& error) {
@@ -181,6 +190,7 @@ bool SourceParser::Line(const std::string& section, const std::string& argument,
     if (section == "labels") return Label(text);
     if (section == "placement") return Placement(text);
     if (section == "mines") return Mine(text);
+    if (section == "bridges") return Bridge(text);
     if (section == "briefing") return BriefingKey(key, value);
     if (section == "country") {
         int side = SideByName(argument);
@@ -468,7 +478,8 @@ bool SourceParser::Troop(int side, const std::string& text) {
     if (side < 8 && !weapon->producible) return Fail("weapon " + w[0] + " is not producible");
     ScenarioCellRecord* cell;
     if (!Cell(column, row, cell)) return false;
-    if (weapon->moveType < 0 || master_.Land(cell->land).moveCost[weapon->moveType] == 0)
+    const int ground = cell->temporaryBridge ? kTemporaryBridgeLand : cell->land;
+    if (weapon->moveType < 0 || master_.Land(ground).moveCost[weapon->moveType] == 0)
         return Fail("weapon " + w[0] + " cannot stand on that hex");
     if (out_.troops[side].size() >= 1000) return Fail("more than 1000 troops");
 
@@ -569,6 +580,38 @@ bool SourceParser::Mine(const std::string& text) {
     return true;
 }
 
+// A temporary bridge laid on a river hex, as the editor's bridge pieces lay one, that may
+// start damaged.
+bool SourceParser::Bridge(const std::string& text) {
+    std::vector<std::string> w = Words(text);
+    int column, row, shape, durability = 0;
+    if ((w.size() != 3 && w.size() != 4) || !ParseInt(w[0], column) || !ParseInt(w[1], row) ||
+        !ParseInt(w[2], shape) || (w.size() == 4 && !ParseInt(w[3], durability)))
+        return Fail("a bridge line is COLUMN ROW SHAPE [DURABILITY]");
+    if (shape < 0 || shape >= kBridgeShapes) return Fail("a bridge's shape is 0 to 8");
+    const int full = master_.Land(kTemporaryBridgeLand).durability;
+    if (w.size() == 4 && (durability < 1 || durability > full))
+        return Fail("a bridge's durability is 1 to " + std::to_string(full));
+    ScenarioCellRecord* cell;
+    if (!Cell(column, row, cell)) return false;
+    cell->temporaryBridge = static_cast<uint8_t>(shape + 1);
+    cell->bridgeDurability = static_cast<uint8_t>(durability < full ? durability : 0);
+    bridges_.push_back({line_, column, row});
+    return true;
+}
+
+bool SourceParser::CheckBridges() {
+    for (const PendingBridge& b : bridges_) {
+        const ScenarioCellRecord& cell = out_.cells[b.row * out_.map.width + b.column];
+        if (!(cell.river & 0x3F)) {
+            line_ = b.line;
+            return Fail("a temporary bridge needs a river hex at " + std::to_string(b.column) + "," +
+                        std::to_string(b.row));
+        }
+    }
+    return true;
+}
+
 bool SourceParser::CheckMines() {
     for (const PendingMine& m : mines_) {
         const ScenarioCellRecord& cell = out_.cells[m.row * out_.map.width + m.column];
@@ -606,7 +649,7 @@ bool SourceParser::Finish() {
     }
     const std::vector<uint8_t> rivers = ComputeRiverJoins(out_.map.width, out_.map.height, roles);
     for (size_t i = 0; i < out_.cells.size(); ++i) out_.cells[i].river = rivers[i];
-    if (!CheckMines()) return false;
+    if (!CheckMines() || !CheckBridges()) return false;
     // Every country's own bit in its alliances, as the editor keeps it.
     for (int c = 0; c < 8; ++c)
         if (out_.countries[c].player) out_.countries[c].allianceMask |= static_cast<uint8_t>(1 << c);

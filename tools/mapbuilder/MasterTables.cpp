@@ -114,7 +114,8 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         return false;
 
     std::vector<int> c;
-    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed", "land_mine", "sea_mine", "no_river_join"}, c,
+    if (!Columns(land, "land.csv", {"name", "kind", "image", "bridge_allowed", "land_mine", "sea_mine", "no_river_join", "durability"},
+                 c,
                  error))
         return false;
     for (const auto& row : land.rows) {
@@ -126,6 +127,7 @@ bool MasterTables::Load(const std::string& folder, std::string& error) {
         l.landMines = Int(row, c[4]) != 0;
         l.seaMines = Int(row, c[5]) != 0;
         l.noRiverJoin = Int(row, c[6]) != 0;
+        l.durability = Int(row, c[7]);
         if (l.kind < 0) {
             error = "land.csv: unknown kind of " + l.name;
             return false;

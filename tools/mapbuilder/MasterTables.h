@@ -11,6 +11,7 @@ struct BuilderLand {
     std::string name;
     int kind = 0;
     int image = 0;
+    int durability = 0;       // the destruction durability of a new building or bridge
     bool bridgeable = false;  // rivers run into it (and bridges may cross it)
     bool noRiverJoin = false;  // ... but not when this is set: it has river joins of its own
     bool landMines = false;   // land mines may be laid on it
