@@ -6,13 +6,13 @@
 
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCWeaponTables.h"
+#include "gamedata/UnitClass.h"
 
 const int ArmamentSlotCount = 5;
 const int WeaponModeCount = 4;
 const int CarrySlotCount = 8;
 const int TargetClassCount = 9;
 const int DefenceClassCount = 7;
-const int UnitClassCount = 57;
 const int ArmamentKindCount = 13;
 const int ArmamentIdCount = 60000;
 const int FirstUserArmamentId = 40000;
@@ -55,17 +55,6 @@ enum WeaponFlag : uint16_t {
     WeaponEngineer = 0x1000,
     WeaponHardTarget = 0x2000,
     WeaponLandingShip = 0x4000,
-};
-
-// Unit classes that the rules name.
-enum UnitClass {
-    UnitClassVtol = 4,
-    UnitClassTanker = 11,
-    UnitClassWarhead = 34,
-    UnitClassSupplyVehicle = 36,
-    UnitClassInfantry = 37,
-    UnitClassHeadquarters = 39,
-    UnitClassSupplyShip = 53,
 };
 
 extern const char* const ArmamentKindKeywords[ArmamentKindCount];
