@@ -61,10 +61,6 @@ const char* GetMoveTypeShortName(int i) {
     return GetMoveTypeName(i);
 }
 
-const char* GetArmamentKindShortName(int kind) {
-    return kind >= 0 && kind < ArmamentKindCount ? ArmamentKindShortNames[kind] : "";
-}
-
 uint8_t ParseCarrySlotClass(const char* text) {
     for (size_t i = 0; i < sizeof CarrySlotMasks; ++i)
         if (std::strcmp(text, CarrySlotKeywords[i]) == 0) return CarrySlotMasks[i];
@@ -360,17 +356,9 @@ int WeaponRecord::GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, 
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a && t >= 0 && t < TargetClassCount ? a->attack[t] : 0;
 }
-int WeaponRecord::GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const {
-    const ArmamentRecord* a = GetSlotArmament(tables, i);
-    return a ? a->hitDamage : 0;
-}
 int WeaponRecord::GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->buildingDamage : 0;
-}
-int WeaponRecord::GetArmamentReload(const QMRCWeaponTables& tables, int i) const {
-    const ArmamentRecord* a = GetSlotArmament(tables, i);
-    return a ? a->reload : 0;
 }
 int WeaponRecord::GetArmamentCost(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);

@@ -66,7 +66,6 @@ extern const char* const UnitClassKeywords[UnitClassCount];
 const char* GetUnitClassName(int i);
 const char* GetMoveTypeName(int i);       // "なし" for 26 and beyond
 const char* GetMoveTypeShortName(int i);
-const char* GetArmamentKindShortName(int kind);
 
 #pragma pack(push, 1)
 struct ArmamentRecord {
@@ -175,9 +174,7 @@ struct WeaponRecord {
     int GetArmamentKind(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentFlags(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, int targetClass) const;
-    int GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const;
-    int GetArmamentReload(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentCost(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentMissileWeapon(const QMRCWeaponTables& tables, int i) const;
     int GetSlotKindOrLinked(const QMRCWeaponTables& tables, int i) const;  // 13 when both are empty
