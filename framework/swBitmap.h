@@ -20,8 +20,6 @@ inline BITMAPINFOHEADER* DibHeader(swCPackedDib& dib) {
 // Colours of a header's table: the declared count of a 40-byte header when non-zero,
 // else 2, 16 or 256 for 1, 4 or 8 bits per pixel, else 0.
 unsigned int DibColourCount(const BITMAPINFOHEADER& header);
-// Bytes of the colour table in the file: 3 per entry for a 12-byte core header, else 4.
-unsigned int DibColourTableBytes(const BITMAPINFOHEADER& header);
 // Bytes of one pixel row, padded to a multiple of 4.
 long long DibStride(int bitsPerPixel, int width);
 

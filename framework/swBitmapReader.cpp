@@ -61,10 +61,6 @@ unsigned int DibColourCount(const BITMAPINFOHEADER& header) {
     }
 }
 
-unsigned int DibColourTableBytes(const BITMAPINFOHEADER& header) {
-    return DibColourCount(header) * (header.biSize == kCoreHeaderSize ? 3 : 4);
-}
-
 long long DibStride(int bitsPerPixel, int width) {
     return ((static_cast<long long>(bitsPerPixel) * width + 31) / 32) * 4;
 }

@@ -81,11 +81,6 @@ void swCDirectDraw::PresentRect(int, const RECT& source) {
     if (swCScreen* screen = FirstScreen()) screen->PresentRect(source);
 }
 
-SIZE swCDirectDraw::GetScreenSize(int) {
-    swCScreen* screen = FirstScreen();
-    return screen ? SIZE{screen->Width(), screen->Height()} : SIZE{0, 0};
-}
-
 HDC swCDirectDraw::GetScreenDC(int) {
     swCScreen* screen = FirstScreen();
     return screen ? screen->GetDC() : nullptr;

@@ -32,7 +32,6 @@ public:
     // Every screen operation uses the first screen, whatever the number.
     void Present(int screen);
     void PresentRect(int screen, const RECT& source);
-    SIZE GetScreenSize(int screen);
     HDC GetScreenDC(int screen);
     void ReleaseScreenDC(int screen, HDC dc);
     void SetScreenPosition(int x, int y);

@@ -43,11 +43,6 @@ void QMRCByteWriter::Write(const void* data, size_t n) {
     bytes_.insert(bytes_.end(), p, p + n);
 }
 
-void QMRCByteWriter::Patch(size_t offset, const void* data, size_t n) {
-    if (offset + n > bytes_.size()) bytes_.resize(offset + n);
-    std::memcpy(bytes_.data() + offset, data, n);
-}
-
 void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     swCFile file(path, swCFile::ModeRead);
     unsigned int size = file.GetSize();

@@ -37,8 +37,6 @@ public:
     void Write(const void* data, size_t n);
     void WriteInt32(int32_t value) { Write(&value, 4); }
     void WriteZeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
-    // Overwrites bytes already written (a header filled in after its sections).
-    void Patch(size_t offset, const void* data, size_t n);
     size_t Size() const { return bytes_.size(); }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t>& Bytes() { return bytes_; }

@@ -9,7 +9,6 @@
 namespace {
 
 const uint16_t kPoolFlagMask = 0xDE96;
-const int kHeadquartersClass = 39;
 const int kAirportKind = 16;
 const int kHarbourKind = 17;
 const int kBridgeLandType = 49;
@@ -77,7 +76,7 @@ std::vector<HexPos> QMRCCampaignDeployment::ListPlayerKeyHexes() const {
     for (int i = 0; i < map_.troops.GetUsedCount(player_); ++i) {
         const TroopRecord& t = *map_.troops.GetTroop(player_, i);
         const WeaponRecord* w = game_.FindWeapon(t.weaponId);
-        if (t.IsOnMap() && w && w->unitClass == kHeadquartersClass) keys.push_back({t.column, t.row});
+        if (t.IsOnMap() && w && w->unitClass == UnitClassHeadquarters) keys.push_back({t.column, t.row});
     }
     return keys;
 }

@@ -113,10 +113,6 @@ int QMRCClashreelUnitTable::GetIndex(int id) const {
     return id >= 0 && id < kIndexSize ? index_[id] : 0;
 }
 
-void QMRCClashreelUnitTable::SetIndex(int id, int value) {
-    if (id >= 0 && id < kIndexSize) index_[id] = static_cast<int16_t>(value);
-}
-
 void QMRCClashreelUnitTable::GetFilePath(std::string& out) {
     QMRCGameState::MakeDataPath(out, "unitdata.dat", DataKindClashreel);
 }

@@ -46,7 +46,6 @@ public:
     const ClashreelUnitRecord* Find(int weaponId) const;
     bool CopyRecord(int weaponId, ClashreelUnitRecord& out) const;
     int GetIndex(int weaponId) const;
-    void SetIndex(int weaponId, int value);
 
     static void ConvertOldRecord(ClashreelUnitRecord& out, const uint8_t* old72);
 

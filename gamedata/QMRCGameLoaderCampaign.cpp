@@ -16,7 +16,6 @@
 namespace {
 
 const uint16_t kPoolFlagMask = 0xDE96;
-const int kHeadquartersClass = 39;
 
 bool LastWriteTime(const char* path, FILETIME& out) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -189,7 +188,7 @@ void QMRCGameLoader::PoolPlayerTroops() {
         const TroopRecord& t = *map_.troops.GetTroop(player, i);
         if (t.IsEmpty() || t.HasFlag(TroopRecord::kCarried)) continue;
         const WeaponRecord* w = game_.FindWeapon(t.weaponId);
-        if (w && w->unitClass == kHeadquartersClass) continue;
+        if (w && w->unitClass == UnitClassHeadquarters) continue;
         if (game_.campaignPoolCount >= QMRCGameState::TroopSlotCount) break;
         int n = game_.campaignPoolCount++;
         TroopRecord& copy = *PoolEntry(game_, n);

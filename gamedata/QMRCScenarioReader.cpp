@@ -277,9 +277,6 @@ uint8_t* QMRCScenarioReader::ReadRawSection(const char* path, int section, int& 
 uint8_t* QMRCScenarioReader::ReadPicture1(const char* path, int& length) {
     return ReadRawSection(path, kPicture1, length);
 }
-uint8_t* QMRCScenarioReader::ReadPicture2(const char* path, int& length) {
-    return ReadRawSection(path, kPicture2, length);
-}
 uint8_t* QMRCScenarioReader::ReadPicture1FromMemory(const void* image, size_t size, int& length) {
     return ReadRawSectionFromMemory(image, size, kPicture1, length);
 }

@@ -63,7 +63,6 @@ public:
     static uint8_t* ReadRawSectionFromMemory(const void* image, size_t size, int section,
                                              int& length);
     static uint8_t* ReadPicture1(const char* path, int& length);
-    static uint8_t* ReadPicture2(const char* path, int& length);
     static uint8_t* ReadPicture1FromMemory(const void* image, size_t size, int& length);
     static uint8_t* ReadPicture2FromMemory(const void* image, size_t size, int& length);
 

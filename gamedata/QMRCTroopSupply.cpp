@@ -110,7 +110,7 @@ bool QMRCTroopRules::NeedsSupplyArmament(int side, int index) const {
 
 int QMRCTroopRules::GetMissingMembers(int side, int index) const {
     const Troop t = Find(side, index);
-    if (!t || t.weapon->unitClass == kClassHeadquarters) return 0;
+    if (!t || t.weapon->unitClass == UnitClassHeadquarters) return 0;
     return t.record->GetMemberComplement() - t.record->CountMembers();
 }
 
@@ -166,7 +166,7 @@ void QMRCTroopRules::UseEngineerStock(int side, int index, int amount) {
 
 void QMRCTroopRules::BuildSupplyRequest(SupplyRequest& r) const {
     const Troop t = Find(r.country, r.troop);
-    if (!t || t.weapon->unitClass == kClassHeadquarters) return;
+    if (!t || t.weapon->unitClass == UnitClassHeadquarters) return;
     const bool paid = game_.Board().GetRuleOption(RuleSwitchId::SupplyCosts) != 0;
     const int64_t funds = r.country < QMRCTroopTables::kCountries ? game_.GetFunds(r.country) : 0;
     const int live = t.record->CountMembers();
@@ -267,12 +267,12 @@ bool QMRCTroopRules::CarrierHasSupply(int side, int index) const {
 
 bool QMRCTroopRules::CanBeSuppliedByCarrier(int side, int index) const {
     const Troop t = Find(side, index);
-    if (!t || t.weapon->unitClass == kClassHeadquarters || t.weapon->altitude >= 3) return false;
+    if (!t || t.weapon->unitClass == UnitClassHeadquarters || t.weapon->altitude >= 3) return false;
     if (t.record->carrierSide == 0 || t.record->carrierRef == 0) return false;
     const Troop carrier = Find(t.record->carrierSide - 1, t.record->carrierRef - 1);
     return carrier &&
-           (carrier.weapon->unitClass == kClassCarrier ||
-            carrier.weapon->unitClass == kClassHelicopterCarrier) &&
+           (carrier.weapon->unitClass == UnitClassCarrier ||
+            carrier.weapon->unitClass == UnitClassHelicopterCarrier) &&
            GetSupplyStock(t.record->carrierSide - 1, t.record->carrierRef - 1) >= 1;
 }
 
@@ -283,14 +283,14 @@ bool QMRCTroopRules::CanSupplyTroop(int supplierSide, int supplierIndex, int cou
     if (!supplier || !target) return false;
     int acceptance;
     switch (supplier.weapon->unitClass) {
-    case kClassSupplyVehicle: acceptance = 0x01; break;
-    case kClassTanker: acceptance = 0x02; break;
-    case kClassSupplyShip: acceptance = 0x04; break;
+    case UnitClassSupplyVehicle: acceptance = 0x01; break;
+    case UnitClassTanker: acceptance = 0x02; break;
+    case UnitClassSupplyShip: acceptance = 0x04; break;
     default: return false;
     }
     if (!(target.weapon->supplyFlags & acceptance)) return false;
     if (GetSupplyStock(supplierSide, supplierIndex) <= 0) return false;
-    if (supplier.weapon->unitClass == kClassSupplyVehicle && column != -1) {
+    if (supplier.weapon->unitClass == UnitClassSupplyVehicle && column != -1) {
         if (target.weapon->craftCategory == kCraftVtol)
             return game_.IsLandingHexForClass1(column, row, -1);
         if (target.weapon->craftCategory == kCraftHelicopter)

@@ -92,12 +92,6 @@ void TroopRecord::ClearAutoMove() {
     followValue = 0;
 }
 
-void TroopRecord::InitWordBlock(int a, int b, int c, int d, int e, int f) {
-    const uint16_t words[6] = {uint16_t(a), uint16_t(b), uint16_t(c),
-                               uint16_t(d), uint16_t(e), uint16_t(f)};
-    std::memcpy(orders, words, sizeof(words));
-}
-
 void TroopRecord::AddExperience(int amount) {
     int value = experience + amount;
     if (value < 0) value = 0;

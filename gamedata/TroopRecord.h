@@ -101,7 +101,6 @@ struct TroopRecord {
 
     void ClearCounters();
     void ClearAutoMove();
-    void InitWordBlock(int a, int b, int c, int d, int e, int f);
 
     void AddExperience(int amount);  // kept within 0 and 2550
 };

@@ -2,6 +2,7 @@
 // value the game fills from its weapon and armament tables.
 #pragma once
 #include "gamedata/CargoFit.h"
+#include "gamedata/UnitClass.h"
 
 const int kArmamentSlots = 5;
 const int kWeaponModes = 4;
@@ -18,16 +19,6 @@ enum {
     kArmamentNone = 13,  // an empty slot in both the weapon and its transform target
 };
 const int kArmamentWhileMoving = 0x80;
-
-// Unit classes the troop rules name.
-enum {
-    kClassTanker = 11,
-    kClassSupplyVehicle = 36,
-    kClassHeadquarters = 39,
-    kClassCarrier = 48,
-    kClassHelicopterCarrier = 49,
-    kClassSupplyShip = 53,
-};
 
 // Craft categories.
 enum { kCraftFixedWing, kCraftVtol, kCraftHelicopter, kCraftGround, kCraftShip, kCraftHovercraft };

@@ -61,10 +61,6 @@ const char* GetMoveTypeShortName(int i) {
     return GetMoveTypeName(i);
 }
 
-const char* GetArmamentKindShortName(int kind) {
-    return kind >= 0 && kind < ArmamentKindCount ? ArmamentKindShortNames[kind] : "";
-}
-
 uint8_t ParseCarrySlotClass(const char* text) {
     for (size_t i = 0; i < sizeof CarrySlotMasks; ++i)
         if (std::strcmp(text, CarrySlotKeywords[i]) == 0) return CarrySlotMasks[i];
@@ -175,7 +171,7 @@ int WeaponRecord::GetCraftCategory() const {
         return altitude == 3 ? CraftGround : CraftShip;
     }
     if (unitClass == UnitClassVtol) return CraftVtol;
-    if (unitClass >= 13 && unitClass <= 18) return CraftHelicopter;
+    if (unitClass >= UnitClassAttackHelicopter && unitClass <= UnitClassPatrolHelicopterB) return CraftHelicopter;
     return CraftFixedWing;
 }
 
@@ -203,15 +199,20 @@ int WeaponRecord::GetTargetClassBasic() const {
 
 int WeaponRecord::GetRoleGroup() const {
     switch (unitClass) {
-    case 0: case 1: case 2: case 12: case 27: case 28: case 29: case 30: case 31:
+    case UnitClassInterceptor: case UnitClassFighter: case UnitClassFighterAttacker:
+    case UnitClassMissileInterceptor: case UnitClassGroundMissileVehicle: case UnitClassAntiAirVehicle:
+    case UnitClassTowedAntiAirGun: case UnitClassAntiAirMissileCarrier: case UnitClassAntiAirMissileVehicle:
         return 1;
-    case 3: case 4: case 5: case 13: case 19: case 20: case 23: case 24: case 25: case 26:
-    case 33: case 37:
+    case UnitClassAttacker: case UnitClassVtol: case UnitClassBomber: case UnitClassAttackHelicopter:
+    case UnitClassTank: case UnitClassFightingVehicle: case UnitClassTankDestroyer: case UnitClassSelfPropelledGun:
+    case UnitClassTowedGun: case UnitClassRocketLauncher: case UnitClassBallisticMissileVehicle:
+    case UnitClassInfantry:
         return 3;
-    case 32: case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47:
-    case 54: case 55:
+    case UnitClassAntiShipMissileVehicle: case UnitClassBattleship: case UnitClassAegisCruiser: case UnitClassCruiser:
+    case UnitClassAegisDestroyer: case UnitClassDestroyer: case UnitClassFrigate: case UnitClassCorvette:
+    case UnitClassMissileBoat: case UnitClassSubmarine: case UnitClassStrategicSubmarine:
         return 4;
-    case 9: case 17: case 18:
+    case UnitClassPatrolAircraft: case UnitClassPatrolHelicopter: case UnitClassPatrolHelicopterB:
         return 5;
     default:
         return 6;
@@ -315,11 +316,13 @@ int WeaponRecord::GetClassIconIndex(const QMRCWeaponTables& tables) const {
     const WeaponRecord* target = GetTransformTarget(tables);
     if (target) {
         if (target->modes[0].move > modes[0].move) {
-            static const int classes[] = {25, 27, 29, 31, 32, 33, 35};
+            static const int classes[] = {UnitClassTowedGun, UnitClassGroundMissileVehicle, UnitClassTowedAntiAirGun,
+                                          UnitClassAntiAirMissileVehicle, UnitClassAntiShipMissileVehicle,
+                                          UnitClassBallisticMissileVehicle, UnitClassRadarVehicle};
             for (int i = 0; i < 7; ++i)
                 if (unitClass == classes[i]) return 57 + i;
         }
-    } else if ((unitClass == UnitClassInfantry || unitClass == 21) &&
+    } else if ((unitClass == UnitClassInfantry || unitClass == UnitClassPersonnelCarrier) &&
                std::strncmp(name, "民間", std::strlen("民間")) == 0) {
         return unitClass == UnitClassInfantry ? 64 : 65;
     }
@@ -353,17 +356,9 @@ int WeaponRecord::GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, 
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a && t >= 0 && t < TargetClassCount ? a->attack[t] : 0;
 }
-int WeaponRecord::GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const {
-    const ArmamentRecord* a = GetSlotArmament(tables, i);
-    return a ? a->hitDamage : 0;
-}
 int WeaponRecord::GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);
     return a ? a->buildingDamage : 0;
-}
-int WeaponRecord::GetArmamentReload(const QMRCWeaponTables& tables, int i) const {
-    const ArmamentRecord* a = GetSlotArmament(tables, i);
-    return a ? a->reload : 0;
 }
 int WeaponRecord::GetArmamentCost(const QMRCWeaponTables& tables, int i) const {
     const ArmamentRecord* a = GetSlotArmament(tables, i);

@@ -6,13 +6,13 @@
 
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCWeaponTables.h"
+#include "gamedata/UnitClass.h"
 
 const int ArmamentSlotCount = 5;
 const int WeaponModeCount = 4;
 const int CarrySlotCount = 8;
 const int TargetClassCount = 9;
 const int DefenceClassCount = 7;
-const int UnitClassCount = 57;
 const int ArmamentKindCount = 13;
 const int ArmamentIdCount = 60000;
 const int FirstUserArmamentId = 40000;
@@ -57,17 +57,6 @@ enum WeaponFlag : uint16_t {
     WeaponLandingShip = 0x4000,
 };
 
-// Unit classes that the rules name.
-enum UnitClass {
-    UnitClassVtol = 4,
-    UnitClassTanker = 11,
-    UnitClassWarhead = 34,
-    UnitClassSupplyVehicle = 36,
-    UnitClassInfantry = 37,
-    UnitClassHeadquarters = 39,
-    UnitClassSupplyShip = 53,
-};
-
 extern const char* const ArmamentKindKeywords[ArmamentKindCount];
 extern const char* const ArmamentKindShortNames[ArmamentKindCount];
 extern const char* const AltitudeKeywords[AltitudeLayerCount];
@@ -77,7 +66,6 @@ extern const char* const UnitClassKeywords[UnitClassCount];
 const char* GetUnitClassName(int i);
 const char* GetMoveTypeName(int i);       // "なし" for 26 and beyond
 const char* GetMoveTypeShortName(int i);
-const char* GetArmamentKindShortName(int kind);
 
 #pragma pack(push, 1)
 struct ArmamentRecord {
@@ -186,9 +174,7 @@ struct WeaponRecord {
     int GetArmamentKind(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentFlags(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentTargetValue(const QMRCWeaponTables& tables, int i, int targetClass) const;
-    int GetArmamentHitDamage(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentBuildingValue(const QMRCWeaponTables& tables, int i) const;
-    int GetArmamentReload(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentCost(const QMRCWeaponTables& tables, int i) const;
     int GetArmamentMissileWeapon(const QMRCWeaponTables& tables, int i) const;
     int GetSlotKindOrLinked(const QMRCWeaponTables& tables, int i) const;  // 13 when both are empty

@@ -189,8 +189,6 @@ public:
     bool HasStoredTroopsAt(int col, int row) const;
     std::vector<TroopRef> CollectCellTroops(int col, int row) const;
     std::vector<TroopRef> CollectStoredTroops(int col, int row) const;
-    bool HasNoStoredTroops() const;
-    bool AreAllTroopsCarriedOrStored() const;
     // Carrying (the troop record's cargo helpers, with the weapon data they need).
     bool CanCarryWeapon(const TroopRecord& carrier, int weaponId) const;
     int GetFreeCarryCapacity(int side, int slot, int carriedByClass) const;

@@ -159,24 +159,6 @@ std::vector<TroopRef> QMRMECDocument::CollectStoredTroops(int col, int row) cons
     return out;
 }
 
-bool QMRMECDocument::HasNoStoredTroops() const {
-    for (int side = 0; side < kSides; ++side)
-        for (int slot = 0; slot < troopCounts[side]; ++slot) {
-            const TroopRecord& t = troopTables[side][slot];
-            if (!t.IsEmpty() && t.HasFlag(TroopRecord::kStored)) return false;
-        }
-    return true;
-}
-
-bool QMRMECDocument::AreAllTroopsCarriedOrStored() const {
-    for (int side = 0; side < kSides; ++side)
-        for (int slot = 0; slot < troopCounts[side]; ++slot) {
-            const TroopRecord& t = troopTables[side][slot];
-            if (!t.IsEmpty() && !t.HasFlag(TroopRecord::kCarried | TroopRecord::kStored)) return false;
-        }
-    return true;
-}
-
 // The index a troop belongs to: plane B for troops on the map from the start, plane R for
 // the reinforcements of the shown turn while the reinforcement mode is on.
 void QMRMECDocument::EnterTroopInIndex(int side, int slot) {

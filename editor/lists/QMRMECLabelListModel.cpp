@@ -22,11 +22,6 @@ bool HasTroopLabel(const QMRMECDocument& doc, int side, int slot) {
     return t && !t->IsEmpty() && (t->condition & (kVictoryBits | kTransportBit));
 }
 
-bool HasVictoryMark(const QMRMECDocument& doc, int side, int slot) {
-    const TroopRecord* t = doc.Troop(side, slot);
-    return t && (t->condition & kVictoryBits);
-}
-
 QMRMECLabelListOrder::QMRMECLabelListOrder(const QMRMECDocument& doc, QMRMECLabelListKind kind)
     : doc_(doc), kind_(kind), column_(kind == QMRMECLabelListKind::Terrain ? kLabelColumnSlot : kLabelColumnIcon) {
     Collect();

@@ -20,7 +20,6 @@ inline int LabelTroopSlot(int entry) { return (entry >> 16) & 0xFFFF; }
 
 // A troop's label flags: victory-condition troop (bits 0 and 2) and transport target (bit 1).
 bool HasTroopLabel(const QMRMECDocument& doc, int side, int slot);
-bool HasVictoryMark(const QMRMECDocument& doc, int side, int slot);
 bool IsLabelUsed(const QMRMECDocument& doc, int slot);
 
 class QMRMECLabelListOrder {

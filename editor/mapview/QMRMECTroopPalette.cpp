@@ -20,13 +20,11 @@
 namespace {
 const int kClientWidth = 274, kClientHeight = 356;
 const int kNone = 0xFFFF;
-const int kHeadquartersClass = 39, kWarheadClass = 34, kInfantryClass = 37, kPersonnelCarrierClass = 21;
-const int kUnitClasses = 57;
 const int kUserTypeFirst = 150, kUserTypeLast = 249;
 const char* const kAltitudeFaces[6] = {"超", "高", "低", "地", "海", "潜"};
 
 bool IsCivilianWeapon(const WeaponRecord& w) {
-    return (w.unitClass == kInfantryClass || w.unitClass == kPersonnelCarrierClass) &&
+    return (w.unitClass == UnitClassInfantry || w.unitClass == UnitClassPersonnelCarrier) &&
            std::strncmp(w.name, "民間", 4) == 0;
 }
 // Every weapon this product has may be placed: the production flag of our weapon data says
@@ -46,8 +44,8 @@ std::vector<int> FilterPaletteWeapons(const QMRMECDocument& doc, int side, int p
         if (!IsPlaceable(w)) continue;
         if (!(altitudeMask & (1 << w.GetAltitude()))) continue;
         if (IsCivilianWeapon(w) != civilians) continue;
-        if (!civilians && w.unitClass != kHeadquartersClass &&
-            (w.unitClass == kWarheadClass || (productionType >= 0 && !type.Has(w.id))))
+        if (!civilians && w.unitClass != UnitClassHeadquarters &&
+            (w.unitClass == UnitClassWarhead || (productionType >= 0 && !type.Has(w.id))))
             continue;
         if (unitClass >= 0 && w.unitClass != unitClass) continue;
         ids.push_back(w.id);
@@ -104,15 +102,15 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
     FillProductionTypes();
     add("STATIC", "兵器ﾀｲﾌﾟ：", 0, 0, TypeLabel, 4, 64, 70, 14);
     HWND classes = add("COMBOBOX", "", dropDown, 0, TypeList, 74, 64, 128, 256);
-    int counts[kUnitClasses] = {};
+    int counts[UnitClassCount] = {};
     for (int i = 0; i < doc_.Master().GetWeaponCount(); ++i) {
         const WeaponRecord& w = doc_.Master().GetWeaponAt(i);
-        if (IsPlaceable(w) && w.unitClass < kUnitClasses) ++counts[w.unitClass];
+        if (IsPlaceable(w) && w.unitClass < UnitClassCount) ++counts[w.unitClass];
     }
     LRESULT first = SendMessageA(classes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("全兵器タイプ"));
     SendMessageA(classes, CB_SETITEMDATA, first, kNone);
-    for (int c = 0; c < kUnitClasses; ++c) {
-        if (c == kWarheadClass || counts[c] == 0) continue;
+    for (int c = 0; c < UnitClassCount; ++c) {
+        if (c == UnitClassWarhead || counts[c] == 0) continue;
         const LRESULT i = SendMessageA(classes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetUnitClassName(c)));
         SendMessageA(classes, CB_SETITEMDATA, i, c);
     }

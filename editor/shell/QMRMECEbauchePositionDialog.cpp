@@ -105,15 +105,6 @@ void QMRMECEbauchePositionDialog::DrawFrame() {
     if (hwnd) InvalidateRect(hwnd, &miniature_, FALSE);
 }
 
-COLORREF QMRMECEbauchePositionDialog::ShownPixel(int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, shown_.Handle());
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
-}
-
 void QMRMECEbauchePositionDialog::MoveTo(int x, int y) {
     const POINT cell = layout_.CellAt(x - miniature_.left, y - miniature_.top);
     column_ = cell.x, row_ = cell.y;

@@ -44,8 +44,6 @@ public:
     const QMRMECEbaucheLayout& Layout() const { return layout_; }
     const RECT& Miniature() const { return miniature_; }  // in client pixels
     bool Dragging() const { return dragging_; }
-    // The colour shown at a miniature pixel (for tests).
-    COLORREF ShownPixel(int x, int y);
 
     // Mouse (client pixels); the dialog's messages call these, tests may too.
     void OnLeftButtonDown(int x, int y);

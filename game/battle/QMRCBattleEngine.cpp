@@ -668,10 +668,6 @@ bool BattleAnimationPlay(const BattleAnimationSideRecord* records, bool sound, i
     return g_engine && g_engine->Play(records, sound, volume);
 }
 
-void BattleAnimationStop() {
-    if (g_engine) g_engine->Stop();
-}
-
 void BattleAnimationEnd() {
     if (g_engine) g_engine->End();
 }

@@ -149,7 +149,6 @@ private:
 // The program's engine, made when the main window opens its game screen.
 bool BattleAnimationInit(HINSTANCE instance, HWND parent);
 bool BattleAnimationPlay(const BattleAnimationSideRecord* records, bool sound, int volume);
-void BattleAnimationStop();
 void BattleAnimationEnd();
 void BattleAnimationShutdown();
 QMRCBattleEngine* BattleAnimationEngine();  // null before Init or after a failed one

@@ -96,12 +96,6 @@ int QMRCMapSettingsDialog::GetColumnCountry(int column, bool otherPage) const {
     return index >= 0 && index < CountryCount ? listed_[index] : -1;
 }
 
-int QMRCMapSettingsDialog::GetCountryColumn(int country) const {
-    for (int column = 0; column < 4; ++column)
-        if (GetColumnCountry(column) == country) return column;
-    return -1;
-}
-
 int QMRCMapSettingsDialog::OnInitDialog() {
     HWND d = hwnd;
     const bool simple = state_.IsSimpleMode();

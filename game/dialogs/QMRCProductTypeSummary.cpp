@@ -6,8 +6,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kUnitClassCarrier = 21;  // personnel carriers: civilian ones are never offered
-
 int LayerOf(const WeaponRecord& weapon) {
     const int layer = weapon.GetAltitude();
     return layer >= 0 && layer < kProductLayerCount ? layer : -1;
@@ -85,7 +83,7 @@ bool IsListedCandidate(const QMRCGameState& state, const ProductionTypeRecord& t
                        const ProductTypeFilter& filter) {
     if (weapon.available != 1 || type.Has(weapon.id)) return false;
     if (weapon.unitClass == UnitClassWarhead) return false;
-    if ((weapon.unitClass == UnitClassInfantry || weapon.unitClass == kUnitClassCarrier) &&
+    if ((weapon.unitClass == UnitClassInfantry || weapon.unitClass == UnitClassPersonnelCarrier) &&
         std::strncmp(weapon.name, "民間", std::strlen("民間")) == 0)
         return false;
     return StandsForItsVariant(state, weapon) && filter.Shows(weapon);

@@ -32,8 +32,6 @@ void QMRCCountryInfoWindow::LoadPictures() {
     background_ = MakeDetailCanvas(owner, PictureName(), kWidth, height);
 }
 
-HWND QMRCCountryInfoWindow::AnthemList() const { return anthems_ ? anthems_->hwnd : nullptr; }
-
 bool QMRCCountryInfoWindow::Create() {
     style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     exStyle = WS_EX_TOOLWINDOW;

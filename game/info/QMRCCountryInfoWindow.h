@@ -28,7 +28,6 @@ public:
     // The list lost the focus: its choice becomes the edited country's anthem.
     void CommitAnthem();
     int EditedCountry() const { return edited_; }
-    HWND AnthemList() const;
 
 private:
     const char* PictureName() const;

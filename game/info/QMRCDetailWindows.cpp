@@ -171,10 +171,6 @@ bool QMRCDetailWindows::IsLandListOptionVisible() const {
     return IsOpen(landListOption_) && IsWindowVisible(landListOption_->hwnd);
 }
 
-void QMRCDetailWindows::PlaceLandListOption() {
-    if (IsOpen(landListOption_)) landListOption_->Dock();
-}
-
 void QMRCDetailWindows::ToggleLandListOption() {
     if (!IsOpen(landList_) || !IsOpen(landListOption_)) return;
     const bool shown = IsLandListOptionVisible();

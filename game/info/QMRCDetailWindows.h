@@ -43,7 +43,6 @@ public:
     void CloseLandList();
     void ToggleLandListOption();
     bool IsLandListOptionVisible() const;
-    void PlaceLandListOption();
     QMRCLandListWindow* LandList() const { return landList_; }
     QMRCLandListOptionWindow* LandListOption() const { return landListOption_; }
     void OpenLandTable(int table);

@@ -267,9 +267,6 @@ void QMRCInfoListWindows::DeploymentPlacementEnded(bool placed) {
     if (IsOpen(deployment_)) SendMessageA(deployment_->hwnd, QMRCCampaignTroopDeployWindow::Redraw, placed ? 1 : 0, 0);
 }
 
-bool QMRCInfoListWindows::IsTroopListOptionVisible() const { return IsShown(troopListOption_); }
-bool QMRCInfoListWindows::IsHistoryOptionVisible() const { return IsShown(historyOption_); }
-
 void QMRCInfoListWindows::Reopen() {
     const QMRCGameOptions& o = host_.State().options;
     if (o.showTroopList) {

@@ -62,8 +62,6 @@ public:
     QMRCConditionInfoWindow* ConditionInfo() const { return conditionInfo_; }
     QMRCBattleResultsWindow* BattleResults() const { return battleResults_; }
     QMRCDestroyedTroopListWindow* DestroyedTroopList() const { return destroyedList_; }
-    bool IsTroopListOptionVisible() const;
-    bool IsHistoryOptionVisible() const;
 
 private:
     QMRCInfoWindowHost& host_;

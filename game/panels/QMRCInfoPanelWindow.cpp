@@ -118,11 +118,6 @@ swCStripButton* QMRCInfoPanelWindow::Button(int id) const {
     return slot >= 0 && slot < 22 ? buttons_[slot] : nullptr;
 }
 
-bool QMRCInfoPanelWindow::IsLatched(int id) const {
-    swCStripButton* button = Button(id);
-    return button && button->alwaysPushed;
-}
-
 void QMRCInfoPanelWindow::SetLatched(int id, bool latched) {
     swCStripButton* button = Button(id);
     if (!button || !button->hwnd) return;

@@ -54,7 +54,6 @@ public:
     int OverviewPage() const { return page_; }
     const QMRCOverviewGeometry& Overview() const { return overview_; }
     HBITMAP BackBuffer() const { return back_ ? back_->Handle() : nullptr; }
-    bool IsLatched(int id) const;
 
 private:
     void BuildBackground(bool keep);

@@ -9,8 +9,6 @@ QMRCResultsPages::QMRCResultsPages(int resultKind, bool campaign, bool campaignE
     : resultKind_(resultKind), campaign_(campaign), campaignEndsHere_(campaign && campaignEndsHere),
       hasTroopList_(hasTroopList) {}
 
-bool QMRCResultsPages::EvaluationIsLast() const { return !HasPage(9) && !HasPage(10); }
-
 bool QMRCResultsPages::HasPage(int page) const {
     if (page <= 8) return page >= 0;
     if (page == 9) return campaignEndsHere_ && hasTroopList_;

@@ -14,8 +14,6 @@ public:
     QMRCResultsPages(int resultKind, bool campaign, bool campaignEndsHere, bool hasTroopList);
 
     int Current() const { return page_; }
-    // The evaluation page is the last one.
-    bool EvaluationIsLast() const;
     // The current page is the last one (its forward button reads as the end).
     bool OnLastPage() const;
     // Goes forward; false when the report ends instead.

@@ -50,7 +50,7 @@ protected:
             w.modes[0].fuel = 100;
             w.supplyFlags = 0x01;
         }
-        game.weapons[kTruck].unitClass = kClassSupplyVehicle;
+        game.weapons[kTruck].unitClass = UnitClassSupplyVehicle;
         game.weapons[kTruck].slots[0].present = true;
         game.weapons[kTruck].slots[0].kind = kArmamentSupply;
         game.weapons[kCarrier].slots[0] = game.weapons[kTruck].slots[0];

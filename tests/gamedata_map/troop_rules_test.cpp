@@ -71,7 +71,7 @@ protected:
         tankB.modes[0].ammunition[4] = 4;
         game.weapons[kTankB] = tankB;
         TroopWeapon hq = Weapon(kHq, 1, 10);
-        hq.unitClass = kClassHeadquarters;
+        hq.unitClass = UnitClassHeadquarters;
         hq.modes[0].fuel = 50;
         game.weapons[kHq] = hq;
     }

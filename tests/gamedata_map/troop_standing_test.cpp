@@ -38,7 +38,7 @@ protected:
         TroopWeapon& transport = AddWeapon(kTransport, kCraftGround, 3, 0x08);
         transport.carry = {{0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0}, {10, 10, 10, 0, 0, 0, 0, 0}};
         TroopWeapon& truck = AddWeapon(kSupplyTruck, kCraftGround, 3, 0x08);
-        truck.unitClass = kClassSupplyVehicle;
+        truck.unitClass = UnitClassSupplyVehicle;
         truck.slots[0].present = true;
         truck.slots[0].kind = kArmamentSupply;
         game.weapons[kHeli].supplyFlags = 0x01;

@@ -97,6 +97,46 @@ TEST_F(WeaponData, ClassificationsByWeapon) {
     }
 }
 
+// Each named class is the one its keyword loads as, so a rule that tests a class by name tests
+// the weapons the data gives that class.
+TEST(UnitClasses, NamesMatchTheirKeywords) {
+    const struct {
+        UnitClass unitClass;
+        const char* keyword;
+    } cases[] = {
+        {UnitClassInterceptor, "要撃機"},
+        {UnitClassVtol, "VTOL"},
+        {UnitClassElectronicWarfare, "電子戦機"},
+        {UnitClassPatrolAircraft, "対潜哨戒機"},
+        {UnitClassTanker, "給油機"},
+        {UnitClassAttackHelicopter, "攻撃ﾍﾘ"},
+        {UnitClassPatrolHelicopter, "対潜哨戒ﾍﾘ"},
+        {UnitClassPatrolHelicopterB, "対潜哨戒ﾍﾘ"},
+        {UnitClassTank, "主力戦車"},
+        {UnitClassPersonnelCarrier, "兵員輸送車"},
+        {UnitClassReconVehicle, "偵察車"},
+        {UnitClassTowedGun, "牽引野砲"},
+        {UnitClassAntiShipMissileVehicle, "対艦ﾐｻｲﾙ車両"},
+        {UnitClassWarhead, "弾頭"},
+        {UnitClassRadarVehicle, "ﾚｰﾀﾞｰ車両"},
+        {UnitClassSupplyVehicle, "補給車"},
+        {UnitClassInfantry, "歩兵"},
+        {UnitClassEngineers, "工作部隊"},
+        {UnitClassHeadquarters, "司令部"},
+        {UnitClassBattleship, "戦艦"},
+        {UnitClassCorvette, "ｺﾙﾍﾞｯﾄ"},
+        {UnitClassCarrier, "空母"},
+        {UnitClassHelicopterCarrier, "ﾍﾘ空母"},
+        {UnitClassLandingShip, "揚陸艦"},
+        {UnitClassHovercraft, "ﾎﾊﾞｰｸﾗﾌﾄ"},
+        {UnitClassTransportShip, "輸送艦"},
+        {UnitClassSupplyShip, "補給艦"},
+        {UnitClassStrategicSubmarine, "戦略型潜水艦"},
+        {UnitClassMidgetSubmarine, "特殊潜航艇"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(GetUnitClassName(c.unitClass), c.keyword) << c.unitClass;
+}
+
 TEST_F(WeaponData, ArmamentDerivedValues) {
     PromptAnswers prompts;
     Load(DerivedFixture());

@@ -285,7 +285,7 @@ TEST_F(MoveOutcomes, TheSupplyCommandAsksTheSupplyRules) {
     for (const Case& c : cases) {
         w = MakeWorld();
         TroopWeapon& truck = w->W(kTruck);
-        truck.unitClass = kClassSupplyVehicle;
+        truck.unitClass = UnitClassSupplyVehicle;
         truck.slots[0].present = true;
         truck.slots[0].kind = kArmamentSupply;
         truck.modes[0].ammunition[0] = 5;

@@ -8,7 +8,6 @@
 
 namespace {
 
-const int kTankClass = 19;  // 主力戦車
 const int kMostCapitalGap = 40;  // hexes between the two capitals on a large map
 const int kHomeDepth = 4;        // the home buildings lie up to 4 hexes from the capital
 
@@ -130,7 +129,7 @@ bool GenerateCvcScenario(QMRCGameState& state, const CvcGeneratedMap& map, std::
     int infantry[2], tank[2], supply[2];
     for (int c = 0; c < 2; ++c) {
         infantry[c] = FindGroundWeapon(state, UnitClassInfantry, c);
-        tank[c] = FindGroundWeapon(state, kTankClass, c);
+        tank[c] = FindGroundWeapon(state, UnitClassTank, c);
         supply[c] = FindGroundWeapon(state, UnitClassSupplyVehicle, c);
         if (infantry[c] < 0 || tank[c] < 0 || supply[c] < 0) {
             error = "the master data lacks infantry, tanks or supply vehicles";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/search/QMRCCapitalHexSearches.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCGameCommands.h"
@@ -131,8 +132,8 @@ bool QMRCThinkActionBombBuilding::PlanB() {
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
-        const int column = hit.extra & 0xFFFF, row = hit.extra >> 16;
-        const int key = world_.state.mapContents.GetHexBuildingIndex(column, row) + 1;
+        const HexPos target = UnpackHex(hit.extra);
+        const int key = world_.state.mapContents.GetHexBuildingIndex(target.column, target.row) + 1;
         if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
         QMRCThinkTask task;
         task.kind = kTaskBomb;

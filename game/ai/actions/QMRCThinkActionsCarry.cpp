@@ -12,10 +12,6 @@
 #include "gamedata/TroopWeapon.h"
 
 namespace {
-const int kAnyClass = 57;
-const int kInfantryClass = 37;
-const int kLandingShipClass = 50;
-const int kHovercraftClass = 51;
 const int kHovercraftSpecialMoveType = 22;
 const int kCapitalMoveType = 3;  // the target capital's distance decides which landings are forward
 const int kFollowedHits = 4;     // hits looked at after the first kept one, except for landing ships
@@ -40,7 +36,7 @@ int CountBoardingTroops(const QMRCThinkWorld& world, int country, int transport,
         const QMRCThinkTask task = QMRCThinkTask::Read(*t);
         if (task.kind != kTaskBoardTransport || task.key != transport) continue;
         const WeaponRecord* w = world.WeaponOf(*t);
-        if (unitClass == kAnyClass || (w && w->unitClass == unitClass)) ++count;
+        if (unitClass == UnitClassNone || (w && w->unitClass == unitClass)) ++count;
     }
     return count;
 }
@@ -50,8 +46,8 @@ int CountBoardingTroops(const QMRCThinkWorld& world, int country, int transport,
 int QMRCThinkActionChooseLanding::FacilityMask() const {
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return 0;
-    if (weapon->unitClass == kLandingShipClass) return kRegionShallows;
-    if (weapon->unitClass == kHovercraftClass)
+    if (weapon->unitClass == UnitClassLandingShip) return kRegionShallows;
+    if (weapon->unitClass == UnitClassHovercraft)
         return weapon->moveType == kHovercraftSpecialMoveType ? kRegionSpecialMove : kRegionNoMoveType;
     if (weapon->altitude <= 2) return kRegionAirfield;
     if (weapon->altitude == 4 || weapon->altitude == 5) return kRegionHarbour;
@@ -113,7 +109,7 @@ bool QMRCThinkActionChooseLanding::PlanB() {
     };
     const int nowDistance = capitalDistance(here.column, here.row);
     const int ownRegion = regions.GetRegion(here.column, here.row);
-    const bool landingShip = weapon->unitClass == kLandingShipClass;
+    const bool landingShip = weapon->unitClass == UnitClassLandingShip;
     for (int region : candidates) {
         std::vector<HexPos> kept;
         int firstKept = -1;
@@ -203,7 +199,7 @@ bool QMRCThinkActionBoardTransport::IsCandidate(int index, int weaponClass, bool
     if (!world_.game.troopRules.CanLoadTroop(country_, troop_, country_, index, t->column, t->row, false)) return false;
     const int others = CountBoardingTroops(world_, country_, index, weaponClass, troop_);
     // Infantry may share a transport two by two; other classes go alone.
-    return others == 0 || (weaponClass == kInfantryClass && others < 2);
+    return others == 0 || (weaponClass == UnitClassInfantry && others < 2);
 }
 
 bool QMRCThinkActionBoardTransport::HasSlotFor(const TroopRecord& carrier) {
@@ -234,7 +230,7 @@ bool QMRCThinkActionBoardTransport::PlanB() {
     const int pick = candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)];
     TroopRecord* transport = world_.Troop(country_, pick);
     const WeaponRecord* transportWeapon = world_.WeaponOf(*transport);
-    const bool firstPassenger = CountBoardingTroops(world_, country_, pick, kAnyClass, troop_) == 0;
+    const bool firstPassenger = CountBoardingTroops(world_, country_, pick, UnitClassNone, troop_) == 0;
     QMRCThinkTask task;
     task.kind = kTaskBoardTransport;
     task.key = pick;
@@ -302,7 +298,7 @@ bool QMRCThinkActionCarryTroops::PlanA() {
         if (!world_.game.occupancy.HexHasLandFlag10(drop.column, drop.row)) return false;
         if (drop == here) return false;
     }
-    return carries || CountBoardingTroops(world_, country_, troop_, kAnyClass, troop_) > 0;
+    return carries || CountBoardingTroops(world_, country_, troop_, UnitClassNone, troop_) > 0;
 }
 
 bool QMRCThinkActionCarryTroops::PassengerStillComing() const {

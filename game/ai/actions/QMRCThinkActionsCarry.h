@@ -79,7 +79,7 @@ private:
     bool idle_ = false;
 };
 
-// Own troops other than `except` with a task 23 for the transport, of the unit class (57 any).
+// Own troops other than `except` with a task 23 for the transport, of the unit class (UnitClassNone: any).
 int CountBoardingTroops(const QMRCThinkWorld& world, int country, int transport, int unitClass, int except);
 // The hex of a 16-bit packed task field (row x 256 + column).
 inline HexPos UnpackTaskHex(int packed) { return HexPos{packed & 0xFF, (packed >> 8) & 0xFF}; }

@@ -16,7 +16,6 @@ const int kTaskEmplace = 20;
 const int kNoBuilding = 0xFFFF;
 const int kIdleTurns = 8;        // turns without a target before it moves on
 const int kPositionRadius = 4;
-const int kAntiShipMissileClass = 32;
 const int kNoDistance = -1;
 
 int MoveValue(const WeaponRecord& w) { return w.modes[w.defaultMode].move; }
@@ -108,7 +107,7 @@ bool QMRCThinkActionEmplace::PlanB() {
         LandTraits land;
         const bool capital = rules::Land(world_.game, b.landType, land) && land.kind == rules::kLandKindCapital;
         if (capital && !world_.board.GetRuleOption(RuleSwitchId::Storage)) continue;
-        QMRCAlliedWeaponProbe probe(world_.game, country_, linked->id, linked->unitClass == kAntiShipMissileClass);
+        QMRCAlliedWeaponProbe probe(world_.game, country_, linked->id, linked->unitClass == UnitClassAntiShipMissileVehicle);
         probe.Run(b.column, b.row, kPositionRadius);
         if (probe.troopFound || !probe.landFound) continue;
         (distanceToTarget(b.column, b.row) < here ? nearer : farther).push_back(i);

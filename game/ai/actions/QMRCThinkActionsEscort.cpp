@@ -92,14 +92,14 @@ void QMRCThinkActionCompany::Execute() {
 
 bool QMRCThinkActionEscortShip::IsCompanion(int index) const {
     const int c = ClassOf(world_, country_, index);
-    return c == 48 || c == 49 || c == 50 || c == 52;
+    return c == UnitClassCarrier || c == UnitClassHelicopterCarrier || c == UnitClassLandingShip || c == UnitClassTransportShip;
 }
 
 int QMRCThinkActionEscortShip::CompanyNeeded(int index) const {
     const int c = ClassOf(world_, country_, index);
     const TroopRecord* t = world_.Troop(country_, index);
     // An empty transport needs one escort; a loaded one, or a carrier, two.
-    if ((c == 50 || c == 52) && t && !t->HasFlag(TroopRecord::kCarries)) return 1;
+    if ((c == UnitClassLandingShip || c == UnitClassTransportShip) && t && !t->HasFlag(TroopRecord::kCarries)) return 1;
     return 2;
 }
 
@@ -116,9 +116,10 @@ bool QMRCThinkActionEscortAircraft::IsCompanion(int index) const {
 bool QMRCThinkActionFollow::IsCompanion(int index) const {
     const int c = ClassOf(world_, country_, index);
     switch (leaders_) {
-    case Fighters: return c == 0 || c == 1 || c == 2 || c == 4;
-    case Tanks: return c == 19 || c == 23;
-    case Warships: return c >= 40 && c <= 46;
+    case Fighters:
+        return c == UnitClassInterceptor || c == UnitClassFighter || c == UnitClassFighterAttacker || c == UnitClassVtol;
+    case Tanks: return c == UnitClassTank || c == UnitClassTankDestroyer;
+    case Warships: return c >= UnitClassBattleship && c <= UnitClassCorvette;
     }
     return false;
 }

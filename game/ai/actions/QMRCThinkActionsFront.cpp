@@ -118,7 +118,10 @@ const int kWeakStrength = 10;
 
 bool IsObserverClass(int unitClass) {
     switch (unitClass) {
-    case 7: case 8: case 9: case 16: case 17: case 18: case 22: return true;
+    case UnitClassEarlyWarning: case UnitClassReconAircraft: case UnitClassPatrolAircraft:
+    case UnitClassReconHelicopter: case UnitClassPatrolHelicopter: case UnitClassPatrolHelicopterB:
+    case UnitClassReconVehicle:
+        return true;
     default: return false;
     }
 }

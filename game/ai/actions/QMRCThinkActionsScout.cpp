@@ -19,8 +19,11 @@ const int kPostMinimumRing = 2;
 const int kSeaLandTypeA = 39, kSeaLandTypeB = 40;  // the only buildings a sea patrol watches
 const int kFarthestRing = 100;
 
-bool IsLandFilterClass(int unitClass) { return unitClass == 8 || unitClass == 16; }
-bool IsSeaPatrolClass(int unitClass) { return unitClass == 9 || unitClass == 17 || unitClass == 18; }
+bool IsLandFilterClass(int unitClass) { return unitClass == UnitClassReconAircraft || unitClass == UnitClassReconHelicopter; }
+bool IsSeaPatrolClass(int unitClass) {
+    return unitClass == UnitClassPatrolAircraft || unitClass == UnitClassPatrolHelicopter ||
+           unitClass == UnitClassPatrolHelicopterB;
+}
 }  // namespace
 
 int QMRCThinkActionScout::SightLayer() const {

@@ -14,7 +14,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kInfantryClass = 37;
 const int kTaskCapture = 3;
 const int kGroundLayer = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
@@ -38,20 +37,20 @@ bool QMRCThinkActionFerryInfantry::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     return task.kind == kTaskFerryPassenger && task.key < world_.TroopCount(country_) &&
            QMRCThinkWorld::IsActive(world_.Troop(country_, task.key)) &&
-           ClassOf(world_, country_, task.key) == kInfantryClass;
+           ClassOf(world_, country_, task.key) == UnitClassInfantry;
 }
 
 bool QMRCThinkActionFerryInfantry::PlanB() {
     TroopRecord* self = Self();
     int passenger = -1;
     if (self->HasFlag(TroopRecord::kCarries)) {
-        passenger = world_.game.troopRules.FindCargoOfClass(country_, troop_, kInfantryClass);
+        passenger = world_.game.troopRules.FindCargoOfClass(country_, troop_, UnitClassInfantry);
         if (passenger < 0) return false;
     } else {
         unsigned best = kFarthest;
         for (int i = 0; i < world_.TroopCount(country_); ++i) {
             const TroopRecord* t = world_.Troop(country_, i);
-            if (i == troop_ || !QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, i) != kInfantryClass) continue;
+            if (i == troop_ || !QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, i) != UnitClassInfantry) continue;
             const int cost = Planning().GetCost(t->column, t->row);
             if (cost < 0 || static_cast<unsigned>(cost) >= best || OtherTroopHasTask(kTaskFerryPassenger, i)) continue;
             best = static_cast<unsigned>(cost);
@@ -188,7 +187,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
 
 bool QMRCThinkActionEscortInfantry::IsEscortable(int index) const {
     const TroopRecord* t = world_.Troop(country_, index);
-    if (!QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, index) != kInfantryClass) return false;
+    if (!QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, index) != UnitClassInfantry) return false;
     // Only infantry on its way to a building needs company: an escort of idle infantry would
     // stand beside it turn after turn and never reach the row's advancing kinds.
     const int kind = QMRCThinkTask::Read(*t).kind;

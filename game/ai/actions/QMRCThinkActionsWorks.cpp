@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/board/QMRCRulesContext.h"
@@ -117,8 +118,8 @@ bool QMRCThinkActionDemolishBuilding::PlanB() {
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
-        const int column = hit.extra & 0xFFFF, row = hit.extra >> 16;
-        const int key = world_.state.mapContents.GetHexBuildingIndex(column, row) + 1;
+        const HexPos target = UnpackHex(hit.extra);
+        const int key = world_.state.mapContents.GetHexBuildingIndex(target.column, target.row) + 1;
         if (key <= 0 || OtherTroopHasTask(kTaskCapture3, key) || !IsBuildingTargetAllowed(key)) continue;
         QMRCThinkTask task;
         task.kind = kTaskDemolish;

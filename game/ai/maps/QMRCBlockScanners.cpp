@@ -111,7 +111,7 @@ void QMRCBlockReachableHexCollector::Visit(int column, int row) {
     } else if (terrainBFilter && !rules::HexInLandTableB(world_.game, column, row)) {
         return;
     }
-    if (avoidClass != 57) {
+    if (avoidClass != UnitClassNone) {
         QMRCCountryTroopProbe probe(world_.game, country_, avoidClass);
         probe.Run(column, row, avoidRadius);
         if (probe.found) return;

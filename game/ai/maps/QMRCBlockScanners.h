@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/UnitClass.h"
+
 class QMRCMoveRange;
 class QMRCStrategicMap;
 class QMRCThinkWorld;
@@ -102,7 +104,7 @@ public:
                                    const QMRCMoveRange& range)
         : QMRCBlockScanner(world, map), range_(range), country_(country) {}
     int smallestCentreDistance = 0;
-    int avoidClass = 57;  // a weapon class whose troops the hex must keep away from; 57 none
+    int avoidClass = UnitClassNone;  // a unit class whose troops the hex must keep away from
     int avoidRadius = 0;
     bool terrainAFilter = false, terrainBFilter = false;
 

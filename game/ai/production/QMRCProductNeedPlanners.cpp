@@ -65,7 +65,7 @@ void QMRCProductPlanner::PlanAircraft() {
     for (int c = 0; c < CountryCount; ++c)
         if (c != country_ && world_.board.TakesPart(c) && !world_.board.IsAllied(country_, c)) ++enemies;
     // At most six high-flying aircraft per own airport and carrier.
-    const int cap = (ownAirports_ + C(48)) * 6;
+    const int cap = (ownAirports_ + C(UnitClassCarrier)) * 6;
     if (O[1] >= cap) return;
     std::vector<int> local;
     auto plan = [&](int weaponClass) {
@@ -73,26 +73,29 @@ void QMRCProductPlanner::PlanAircraft() {
         if (w >= 0) local.push_back(w);
         return w >= 0;
     };
-    if (C(0) + C(1) < (T[2] + T[1] + 1) / 2) plan(R(0, 2) == 0 ? 0 : 1);
-    if (C(2) + C(3) + C(4) < (T[3] + 3) / 4) {
-        bool found = T[1] > O[1] && plan(2);
-        if (!found) found = plan(R(0, 4) != 0 ? 3 : 4);
-        if (!found) plan(3);
+    if (C(UnitClassInterceptor) + C(UnitClassFighter) < (T[2] + T[1] + 1) / 2)
+        plan(R(0, 2) == 0 ? UnitClassInterceptor : UnitClassFighter);
+    if (C(UnitClassFighterAttacker) + C(UnitClassAttacker) + C(UnitClassVtol) < (T[3] + 3) / 4) {
+        bool found = T[1] > O[1] && plan(UnitClassFighterAttacker);
+        if (!found) found = plan(R(0, 4) != 0 ? UnitClassAttacker : UnitClassVtol);
+        if (!found) plan(UnitClassAttacker);
     }
     const int bombers = RuleOn(RuleSwitchId::BuildingDestruction) ? otherBuildings_ / 15 : (T[3] + 14) / 15;
-    if (C(5) < bombers) plan(5);
-    if (C(6) < std::min((C(0) + C(1) + 5) / 6, P3())) plan(6);
-    if (RuleOn(RuleSwitchId::Search) && C(7) + C(8) < std::min(enemies, (troopLimit_ * 6 + 99) / 100))
-        plan(R(0, 1) == 0 ? 7 : 8);
-    if (C(9) < std::min((T[5] + 3) / 4, P3())) plan(9);
+    if (C(UnitClassBomber) < bombers) plan(UnitClassBomber);
+    if (C(UnitClassElectronicWarfare) < std::min((C(UnitClassInterceptor) + C(UnitClassFighter) + 5) / 6, P3()))
+        plan(UnitClassElectronicWarfare);
+    if (RuleOn(RuleSwitchId::Search) &&
+        C(UnitClassEarlyWarning) + C(UnitClassReconAircraft) < std::min(enemies, (troopLimit_ * 6 + 99) / 100))
+        plan(R(0, 1) == 0 ? UnitClassEarlyWarning : UnitClassReconAircraft);
+    if (C(UnitClassPatrolAircraft) < std::min((T[5] + 3) / 4, P3())) plan(UnitClassPatrolAircraft);
     if (target_ >= 0) {
         const HexPos capital = world_.CapitalHex(country_);
         const bool noSeaRoute =
             rules::DistanceFromCapital(world_.game, target_, kSeaMoveType, capital.column, capital.row) == -1;
-        if (noSeaRoute && C(10) < (O[3] + 11) / 12) plan(10);
+        if (noSeaRoute && C(UnitClassTransportAircraft) < (O[3] + 11) / 12) plan(UnitClassTransportAircraft);
     }
     int n = static_cast<int>(local.size());
-    if (O[1] + n < cap && C(11) < O[1] / 20 && plan(11)) ++n;
+    if (O[1] + n < cap && C(UnitClassTanker) < O[1] / 20 && plan(UnitClassTanker)) ++n;
     if (O[1] + n > cap) {
         for (int i = 0; i < n; ++i) {
             const int j = R(0, n - 1);
@@ -105,31 +108,33 @@ void QMRCProductPlanner::PlanAircraft() {
 
 void QMRCProductPlanner::PlanHelicopters() {
     const int* T = targetByLayer_;
-    if (C(13) < (T[3] + 3) / 4) PlanClass(13, 1);
-    if (C(14) + C(15) < (C(37) + 9) / 10) PlanClass(R(0, 1) == 0 ? 14 : 15, 1);
-    if (RuleOn(RuleSwitchId::Search) && C(16) < std::min(ownByLayer_[3] / 10, P3())) PlanClass(16, 1);
-    if (C(17) < std::min((T[5] + 3) / 4, P3())) PlanClass(17, 1);
-    if (C(18) < std::min((T[5] + 5) / 6, P3())) PlanClass(18, 1);
+    if (C(UnitClassAttackHelicopter) < (T[3] + 3) / 4) PlanClass(UnitClassAttackHelicopter, 1);
+    if (C(UnitClassTroopHelicopter) + C(UnitClassHeavyHelicopter) < (C(UnitClassInfantry) + 9) / 10)
+        PlanClass(R(0, 1) == 0 ? UnitClassTroopHelicopter : UnitClassHeavyHelicopter, 1);
+    if (RuleOn(RuleSwitchId::Search) && C(UnitClassReconHelicopter) < std::min(ownByLayer_[3] / 10, P3()))
+        PlanClass(UnitClassReconHelicopter, 1);
+    if (C(UnitClassPatrolHelicopter) < std::min((T[5] + 3) / 4, P3())) PlanClass(UnitClassPatrolHelicopter, 1);
+    if (C(UnitClassPatrolHelicopterB) < std::min((T[5] + 5) / 6, P3())) PlanClass(UnitClassPatrolHelicopterB, 1);
 }
 
 void QMRCProductPlanner::PlanEngineers() {
     int destroyed = 0;
     for (const BuildingRecord& building : world_.state.mapContents.buildings)
         if (!building.IsIntact()) ++destroyed;
-    if (C(38) != 0 && C(38) >= destroyed) return;
-    const int w = ChooseWeapon(3, 38);
-    if (w >= 0) lists_[C(38) > destroyed / 2 ? 2 : 1].push_back(w);
+    if (C(UnitClassEngineers) != 0 && C(UnitClassEngineers) >= destroyed) return;
+    const int w = ChooseWeapon(3, UnitClassEngineers);
+    if (w >= 0) lists_[C(UnitClassEngineers) > destroyed / 2 ? 2 : 1].push_back(w);
 }
 
 void QMRCProductPlanner::PlanTanks() {
     const int ground = targetByLayer_[3];
-    const int tanks = C(19) + C(23);
+    const int tanks = C(UnitClassTank) + C(UnitClassTankDestroyer);
     if (tanks >= ground + 5) return;
     const int n = std::min(slots_ / 2, ground - tanks + 5);
     for (int i = 0; i < n; ++i) {
-        const int w = R(0, 3) != 0 ? ChooseWeapon(-1, 19) : [this] {
-            const int d = ChooseWeapon(-1, 23);
-            return d >= 0 ? d : ChooseWeapon(-1, 19);
+        const int w = R(0, 3) != 0 ? ChooseWeapon(-1, UnitClassTank) : [this] {
+            const int d = ChooseWeapon(-1, UnitClassTankDestroyer);
+            return d >= 0 ? d : ChooseWeapon(-1, UnitClassTank);
         }();
         const int list = FrontList(i);
         if (w >= 0) lists_[list].push_back(w);
@@ -138,68 +143,76 @@ void QMRCProductPlanner::PlanTanks() {
 
 void QMRCProductPlanner::PlanInfantry() {
     const int wanted = (troopLimit_ + 9) / 10;
-    const int have = C(37);
+    const int have = C(UnitClassInfantry);
     if (have >= wanted) return;
     const int n = std::min((slots_ + 1) / 2, wanted - have);
     for (int i = 0; i < n; ++i) {
         const int list = have == 0 ? 0 : have >= wanted / 2 ? 3 : i == 0 ? 1 : 2;
-        PlanClass(37, list);
+        PlanClass(UnitClassInfantry, list);
     }
 }
 
 void QMRCProductPlanner::PlanArtillery() {
-    const int guns = C(24) + C(25) + C(26);
-    const int tanks = C(19) + C(23);
+    const int guns = C(UnitClassSelfPropelledGun) + C(UnitClassTowedGun) + C(UnitClassRocketLauncher);
+    const int tanks = C(UnitClassTank) + C(UnitClassTankDestroyer);
     if (guns >= tanks) return;
     const int n = std::min(slots_ / 3, tanks - guns);
     for (int i = 0; i < n; ++i) {
         const int r = R(0, 6);
-        const int w = ChooseWeapon(-1, r == 0 ? 25 : r <= 3 ? 26 : 24);
+        const int w = ChooseWeapon(-1, r == 0   ? UnitClassTowedGun
+                                       : r <= 3 ? UnitClassRocketLauncher
+                                                : UnitClassSelfPropelledGun);
         const int list = FrontList(i);
         if (w >= 0) lists_[list].push_back(w);
     }
 }
 
 void QMRCProductPlanner::PlanAirDefence() {
-    const int have = C(28) + C(29) + C(30);
+    const int have = C(UnitClassAntiAirVehicle) + C(UnitClassTowedAntiAirGun) + C(UnitClassAntiAirMissileCarrier);
     const int wanted = (targetByLayer_[1] + targetByLayer_[2] + 2) / 3;
     if (have >= wanted) return;
     const int n = std::min((slots_ + 3) / 4, wanted - have);
     for (int i = 0; i < n; ++i) {
         const int r = R(0, 2);
-        PlanClass(r == 1 ? 30 : r == 2 ? 29 : 28, have < (n + 1) / 2 ? 1 : 2);
+        PlanClass(r == 1   ? UnitClassAntiAirMissileCarrier
+                  : r == 2 ? UnitClassTowedAntiAirGun
+                           : UnitClassAntiAirVehicle,
+                  have < (n + 1) / 2 ? 1 : 2);
     }
 }
 
 void QMRCProductPlanner::PlanReconVehicles() {
     if (!RuleOn(RuleSwitchId::Search)) return;
     const int countries = CountAliveCountries(true);
-    if (C(22) >= std::max(std::min((C(19) + C(23)) / 4, P3()), countries)) return;
-    PlanClass(22, C(22) < countries ? 1 : 2);
+    if (C(UnitClassReconVehicle) >=
+        std::max(std::min((C(UnitClassTank) + C(UnitClassTankDestroyer)) / 4, P3()), countries))
+        return;
+    PlanClass(UnitClassReconVehicle, C(UnitClassReconVehicle) < countries ? 1 : 2);
 }
 
 void QMRCProductPlanner::PlanRadar() {
     if (!RuleOn(RuleSwitchId::Search) || otherAirports_ < 1) return;
-    if (C(35) < std::min(CountAliveCountries(false), P3())) PlanClass(35, 2);
+    if (C(UnitClassRadarVehicle) < std::min(CountAliveCountries(false), P3())) PlanClass(UnitClassRadarVehicle, 2);
 }
 
 void QMRCProductPlanner::PlanSupplyVehicles() {
-    const int wanted = (ownByLayer_[3] - C(36) + 7) / 8;
-    if (C(36) >= wanted) return;
-    PlanClass(36, C(36) < (wanted - C(36) + 1) / 2 ? 1 : 2);
+    const int wanted = (ownByLayer_[3] - C(UnitClassSupplyVehicle) + 7) / 8;
+    if (C(UnitClassSupplyVehicle) >= wanted) return;
+    PlanClass(UnitClassSupplyVehicle, C(UnitClassSupplyVehicle) < (wanted - C(UnitClassSupplyVehicle) + 1) / 2 ? 1 : 2);
 }
 
 void QMRCProductPlanner::PlanInfantryCarriers() {
-    const int have = C(20) + C(21);
-    if (have >= C(37) / 4) return;
-    PlanClass(R(0, 2) != 0 ? 20 : 21, have != 0 ? 2 : 1);
+    const int have = C(UnitClassFightingVehicle) + C(UnitClassPersonnelCarrier);
+    if (have >= C(UnitClassInfantry) / 4) return;
+    PlanClass(R(0, 2) != 0 ? UnitClassFightingVehicle : UnitClassPersonnelCarrier, have != 0 ? 2 : 1);
 }
 
 void QMRCProductPlanner::PlanMissileVehicles() {
-    static const int kClasses[4] = {27, 31, 32, 33};
+    static const int kClasses[4] = {UnitClassGroundMissileVehicle, UnitClassAntiAirMissileVehicle,
+                                   UnitClassAntiShipMissileVehicle, UnitClassBallisticMissileVehicle};
     const int weaponClass = kClasses[R(0, 3)];
-    if (weaponClass == 31 && targetByLayer_[1] <= 0 && targetByLayer_[2] <= 0) return;
-    if (weaponClass == 32 && targetByLayer_[4] <= 0) return;
+    if (weaponClass == UnitClassAntiAirMissileVehicle && targetByLayer_[1] <= 0 && targetByLayer_[2] <= 0) return;
+    if (weaponClass == UnitClassAntiShipMissileVehicle && targetByLayer_[4] <= 0) return;
     PlanClass(weaponClass, C(weaponClass) != 0 ? 3 : 2);
 }
 
@@ -213,21 +226,24 @@ void QMRCProductPlanner::PlanCarriers() {
         if (by == kCarriedByHelicopterDeck || by == kCarriedByVtolDeck || by == kCarriedByCarrierDeck) ++decked;
         if (by == kCarriedByHelicopterDeck || by == kCarriedByVtolDeck) ++light;
     }
-    if (C(48) >= (decked + 5) / 6) return;
-    if (PlanClass(48, C(48) != 0 ? 3 : 1)) return;
-    if (C(49) < (light + 5) / 6) PlanClass(49, C(49) != 0 ? 3 : 1);
+    if (C(UnitClassCarrier) >= (decked + 5) / 6) return;
+    if (PlanClass(UnitClassCarrier, C(UnitClassCarrier) != 0 ? 3 : 1)) return;
+    if (C(UnitClassHelicopterCarrier) < (light + 5) / 6)
+        PlanClass(UnitClassHelicopterCarrier, C(UnitClassHelicopterCarrier) != 0 ? 3 : 1);
 }
 
 void QMRCProductPlanner::PlanSeaLift() {
     if (!regions_ || regions_->Country() != country_ || target_ < 0) return;
-    if (C(50) + C(52) >= std::min((troopLimit_ + 19) / 20, 2 * regions_->GetRegionCount())) return;
+    if (C(UnitClassLandingShip) + C(UnitClassTransportShip) >=
+        std::min((troopLimit_ + 19) / 20, 2 * regions_->GetRegionCount()))
+        return;
     const HexPos capital = world_.CapitalHex(target_);
     const int label = regions_->GetRegion(capital.column, capital.row);
     if (label <= 0 || label > regions_->GetRegionCount()) return;
     const QMRCRegionRecord& region = regions_->GetRegionRecord(label - 1);
     std::vector<int> classes;
-    if (region.terrain & kRegionShallows) classes.push_back(50);
-    if (region.terrain & kRegionHarbour) classes.push_back(52);
+    if (region.terrain & kRegionShallows) classes.push_back(UnitClassLandingShip);
+    if (region.terrain & kRegionHarbour) classes.push_back(UnitClassTransportShip);
     if (classes.empty()) return;
     PlanClass(classes[R(0, static_cast<int>(classes.size()) - 1)], 1);
 }
@@ -235,33 +251,33 @@ void QMRCProductPlanner::PlanSeaLift() {
 void QMRCProductPlanner::PlanWarships() {
     const int* T = targetByLayer_;
     auto list = [](int have) { return have != 0 ? 3 : 1; };
-    int have = C(40) + C(41) + C(42);
+    int have = C(UnitClassBattleship) + C(UnitClassAegisCruiser) + C(UnitClassCruiser);
     if (have < (T[2] + T[1]) / 4 + 4) {
         if (R(0, 1) == 0)
-            PlanClass(40, list(have));
+            PlanClass(UnitClassBattleship, list(have));
         else if (R(0, 1) == 0)
-            PlanClass(41, list(have), 42);
+            PlanClass(UnitClassAegisCruiser, list(have), UnitClassCruiser);
         else
-            PlanClass(42, list(have));
+            PlanClass(UnitClassCruiser, list(have));
     }
-    have = C(46) + C(47);
-    if (have < T[4] / 2) PlanClass(R(0, 1) == 0 ? 46 : 47, list(have));
-    have = C(43) + C(44) + C(45);
+    have = C(UnitClassCorvette) + C(UnitClassMissileBoat);
+    if (have < T[4] / 2) PlanClass(R(0, 1) == 0 ? UnitClassCorvette : UnitClassMissileBoat, list(have));
+    have = C(UnitClassAegisDestroyer) + C(UnitClassDestroyer) + C(UnitClassFrigate);
     if (have < T[5]) {
         if (R(0, 1) != 0)
-            PlanClass(45, list(have));
+            PlanClass(UnitClassFrigate, list(have));
         else if (R(0, 1) == 0)
-            PlanClass(43, list(have), 44);
+            PlanClass(UnitClassAegisDestroyer, list(have), UnitClassDestroyer);
         else
-            PlanClass(44, list(have));
+            PlanClass(UnitClassDestroyer, list(have));
     }
-    have = C(53);
-    if (have < ownByLayer_[4] / 12) PlanClass(53, list(have));
-    have = C(54) + C(55);
+    have = C(UnitClassSupplyShip);
+    if (have < ownByLayer_[4] / 12) PlanClass(UnitClassSupplyShip, list(have));
+    have = C(UnitClassSubmarine) + C(UnitClassStrategicSubmarine);
     if (have < T[4] / 4) {
         if (R(0, 3) != 0)
-            PlanClass(54, list(have));
+            PlanClass(UnitClassSubmarine, list(have));
         else
-            PlanClass(55, list(have), 54);
+            PlanClass(UnitClassStrategicSubmarine, list(have), UnitClassSubmarine);
     }
 }

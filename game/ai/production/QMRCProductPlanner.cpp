@@ -29,17 +29,29 @@ struct SpreadCategory {
 
 const SpreadCategory kCategories[6] = {
     {0, false, false, {}, -1},
-    {2, true, false, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 11},
-    {2, true, false, {13, 16}, -1},
-    {4, false, false, {19, 22, 24, 26, 28, 30, 37}, 36},
-    {1, false, true, {40, 41, 42, 43, 44, 45, 46}, 53},
-    {1, false, true, {54, 55}, -1},
+    {2, true, false,
+     {UnitClassInterceptor, UnitClassFighter, UnitClassFighterAttacker, UnitClassAttacker, UnitClassVtol,
+      UnitClassBomber, UnitClassElectronicWarfare, UnitClassEarlyWarning, UnitClassReconAircraft},
+     UnitClassTanker},
+    {2, true, false, {UnitClassAttackHelicopter, UnitClassReconHelicopter}, -1},
+    {4, false, false,
+     {UnitClassTank, UnitClassReconVehicle, UnitClassSelfPropelledGun, UnitClassRocketLauncher, UnitClassAntiAirVehicle,
+      UnitClassAntiAirMissileCarrier, UnitClassInfantry},
+     UnitClassSupplyVehicle},
+    {1, false, true,
+     {UnitClassBattleship, UnitClassAegisCruiser, UnitClassCruiser, UnitClassAegisDestroyer, UnitClassDestroyer,
+      UnitClassFrigate, UnitClassCorvette},
+     UnitClassSupplyShip},
+    {1, false, true, {UnitClassSubmarine, UnitClassStrategicSubmarine}, -1},
 };
 
-// Classes the spread buys only up to about three per cent of the troop limit.
-bool IsCappedSpreadClass(int c) { return c == 6 || c == 7 || c == 8 || c == 16 || c == 22; }
 // Scouting classes, left out while scouting (rule 3) is off.
-bool IsScoutClass(int c) { return c == 7 || c == 8 || c == 16 || c == 22; }
+bool IsScoutClass(int c) {
+    return c == UnitClassEarlyWarning || c == UnitClassReconAircraft || c == UnitClassReconHelicopter ||
+           c == UnitClassReconVehicle;
+}
+// Classes the spread buys only up to about three per cent of the troop limit.
+bool IsCappedSpreadClass(int c) { return c == UnitClassElectronicWarfare || IsScoutClass(c); }
 }  // namespace
 
 QMRCProductPlanner::QMRCProductPlanner(QMRCThinkWorld& world, int country, const QMRCRegionMap* regions)
@@ -194,7 +206,7 @@ void QMRCProductPlanner::CountOwnTroops() {
         const WeaponRecord* weapon = troop && troop->IsOnMap() ? world_.WeaponOf(*troop) : nullptr;
         if (!weapon) continue;
         if (weapon->altitude < kLayers) ++ownByLayer_[weapon->altitude];
-        if (weapon->unitClass < kWeaponClasses) ++ownByClass_[weapon->unitClass];
+        if (weapon->unitClass < UnitClassCount) ++ownByClass_[weapon->unitClass];
     }
 }
 
@@ -210,7 +222,7 @@ void QMRCProductPlanner::CountTargetTroops() {
 bool QMRCProductPlanner::IsWeaponAllowed(const WeaponRecord& weapon) const {
     // A minesweeper is of no use while no sea mine lies on the map.
     static const char kMinesweeper[] = "掃海艇";
-    return !(weapon.unitClass == 46 && std::string(weapon.name) == kMinesweeper && !seaMines_);
+    return !(weapon.unitClass == UnitClassCorvette && std::string(weapon.name) == kMinesweeper && !seaMines_);
 }
 
 bool QMRCProductPlanner::Candidate(int id, const WeaponRecord*& out) const {
@@ -237,7 +249,7 @@ int QMRCProductPlanner::ChooseWeapon(int altitude, int weaponClass) {
         found.push_back(weapon);
     }
     if (found.empty()) return -1;
-    if (weaponClass != 37) {
+    if (weaponClass != UnitClassInfantry) {
         const uint32_t funds = static_cast<uint32_t>(world_.state.GetCountry(country_).funds);
         const uint32_t budget = funds / static_cast<uint32_t>(std::max(1, slots_) * 5);
         int64_t best = -1;
@@ -369,7 +381,7 @@ void QMRCProductPlanner::ChooseWeaponMode(int troop, const WeaponRecord& weapon)
     const int role = weapon.GetRoleGroup();
     if (role >= 6) return;
     std::vector<int> modes;
-    if (weapon.unitClass == 5 && R(0, 9) < 9) {
+    if (weapon.unitClass == UnitClassBomber && R(0, 9) < 9) {
         // A bomber flies in its longest-reaching mode nine times in ten.
         int best = -1, bestRange = 0;
         for (int m = 0; m < 4; ++m)

@@ -11,6 +11,7 @@
 
 #include "game/rules/commands/QMRCProductionRules.h"
 #include "gamedata/RuleSwitchId.h"
+#include "gamedata/UnitClass.h"
 
 class QMRCRegionMap;
 class QMRCThinkWorld;
@@ -27,7 +28,6 @@ struct QMRCProductionSite {
 
 class QMRCProductPlanner {
 public:
-    static const int kWeaponClasses = 57;
     static const int kLayers = 6;
     static const int kLists = 4;
 
@@ -106,7 +106,7 @@ private:
     std::vector<QMRCProductionSite> sites_;
     int targetByLayer_[kLayers] = {};
     int ownByLayer_[kLayers] = {};
-    int ownByClass_[kWeaponClasses] = {};
+    int ownByClass_[UnitClassCount] = {};
     int troopCount_ = 0;
     int64_t spendingCap_ = 0;
     int64_t spent_ = 0;

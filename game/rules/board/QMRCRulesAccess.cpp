@@ -11,7 +11,6 @@ namespace rules {
 
 namespace {
 const int kHardTargetFlag = 0x2000;
-const int kWarheadClass = 34;
 }  // namespace
 
 int MapWidth(const QMRCRulesContext& game) { return game.map.planes.Width(); }
@@ -135,7 +134,7 @@ int MoveGroupOf(int moveType) { return MoveGroupOfMoveType(moveType); }
 
 int TargetClassOf(const TroopWeapon& weapon) {
     if (weapon.altitude == 3) return (weapon.flags & kHardTargetFlag) ? 3 : 6;
-    if (weapon.unitClass == kWarheadClass) return weapon.moveType == 2 ? 8 : 7;
+    if (weapon.unitClass == UnitClassWarhead) return weapon.moveType == 2 ? 8 : 7;
     return weapon.altitude;
 }
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-HexPos UnpackHex(int value) { return HexPos{value & 0xFFFF, (value >> 16) & 0xFFFF}; }
 TroopRef UnpackTroop(int value) { return TroopRef{static_cast<int16_t>(value & 0xFFFF), (value >> 16) & 0xFFFF}; }
 
 }  // namespace

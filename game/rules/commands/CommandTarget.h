@@ -36,3 +36,4 @@ struct CommandTarget {
 // The one packing of a hex into a value word, as the computer player's tasks store it.
 inline int PackHex(HexPos hex) { return hex.row * 65536 + hex.column; }
 inline int PackHex(int column, int row) { return PackHex(HexPos{column, row}); }
+inline HexPos UnpackHex(int value) { return HexPos{value & 0xFFFF, (value >> 16) & 0xFFFF}; }

@@ -12,7 +12,6 @@ namespace {
 const int kMisfireOdds[kExperienceRanks] = {10, 20, 30, 50, 70, 100};
 const int kAreaEffect = 0x04;
 const int kArmamentTorpedo = 5;
-const int kUnitClassWarhead = 34;
 const int kGroundLayer = 3;
 const int kAreaHitExperience = 10;
 
@@ -36,7 +35,7 @@ bool QMRCAttackSequence::IsAreaAttack() const {
     TroopRecord* troop;
     TroopWeapon weapon;
     if (a.slot < 0 || a.slot >= kArmamentSlots || !values_.GetTroop(a.owner, a.index, troop, weapon)) return false;
-    return (distance_ > 1 || weapon.unitClass == kUnitClassWarhead) &&
+    return (distance_ > 1 || weapon.unitClass == UnitClassWarhead) &&
            (weapon.slots[a.slot].flags & kAreaEffect) != 0;
 }
 

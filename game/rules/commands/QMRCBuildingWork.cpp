@@ -16,8 +16,6 @@ enum {
 };
 const int kLandFlagBridging = 0x20;
 const int kLandFlagPillbox = 0x40;
-const int kUnitClassDoubleRepair = 38;
-const int kUnitClassWarheadBody = 34;
 const int kGroundSlot = 3;
 
 // Temporary bridge images by the side i facing the troop (rows) and the exit side k.
@@ -59,7 +57,7 @@ int QMRCBuildingWork::CalcDamage(bool missile) const {
     TroopWeapon weapon;
     if (!values_.GetTroop(code, state_.actingIndex, troop, weapon)) return 0;
     int value;
-    if (weapon.unitClass == kUnitClassWarheadBody) {
+    if (weapon.unitClass == UnitClassWarhead) {
         const TroopArmament& a = weapon.slots[0];
         if (!a.present || a.buildingDamage <= 0) return 0;
         value = a.shots * a.buildingDamage;
@@ -350,7 +348,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
     const int acting = state_.actingCountry, index = state_.actingIndex;
     if (!cell || !values_.GetTroop(acting, index, troop, weapon)) return;
     QMRCCommandHost& host = values_.Host();
-    const int gain = reinforce || weapon.unitClass != kUnitClassDoubleRepair ? troop->CountMembers()
+    const int gain = reinforce || weapon.unitClass != UnitClassEngineers ? troop->CountMembers()
                                                                               : 2 * troop->CountMembers();
     const int historyKind = reinforce ? kHistoryBuildingReinforce : kHistoryBuildingRepair;
     BuildingRecord* building = values_.Map().GetHexBuilding(column, row);

@@ -8,7 +8,6 @@ const int kMineFatigue = 45;
 const int kLandFlagPillbox = 0x40;
 const int kIndependentCarriedBy = 0x20 | 0x40 | 0x80;  // helicopter, VTOL, carrier aircraft
 const int kCarriesOthers = 0x07;                         // carry byte bits while it carries
-const int kClassHeadquartersUnit = 39;
 
 }  // namespace
 
@@ -168,7 +167,7 @@ bool QMRCCommandAvailability::CanStoreInBuilding(const CommandCheck& check) cons
     const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.Rule(RuleSwitchId::Storage) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit) return false;
+    if (!values_.Rule(RuleSwitchId::Storage) || !values_.GetTroop(c, i, t, w) || w.unitClass == UnitClassHeadquarters) return false;
     BuildingRecord* b = values_.Map().GetHexBuilding(column, row);
     if (!b || EnemyShares(c, i)) return false;
     if (t->HasFlag(TroopRecord::kStored) && values_.Map().GetHexBuilding(t->column, t->row) == b) return true;
@@ -221,7 +220,7 @@ bool QMRCCommandAvailability::CanSupply(const CommandCheck& check) const {
     const int c = check.country, i = check.index;
     TroopRecord* t;
     TroopWeapon w;
-    if (values_.Rule(RuleSwitchId::SupplyPhase) || !values_.GetTroop(c, i, t, w) || w.unitClass == kClassHeadquartersUnit)
+    if (values_.Rule(RuleSwitchId::SupplyPhase) || !values_.GetTroop(c, i, t, w) || w.unitClass == UnitClassHeadquarters)
         return false;
     QMRCTroopRules& rules = values_.Troops();
     const bool fuel = rules.NeedsFuel(c, i), ammo = rules.NeedsAmmunition(c, i);

@@ -15,7 +15,6 @@ using namespace rules;
 
 namespace {
 const int kCapitalKind = 12;
-const int kHeadquartersClass = 39;
 const int kRuinedCapitalLand = 49;  // a destroyed capital offers nothing beside it
 const int kGroundLayer = 3;
 const int kCapitalRadius = 8;
@@ -35,7 +34,7 @@ bool QMRCProductionRules::IsBesideOwnCapital(int column, int row, int country) c
         for (const HexTroopRef& entry : troops) {
             const TroopRecord* troop = entry.code == country ? Troop(game_, entry.code, entry.index) : nullptr;
             TroopWeapon weapon;
-            if (troop && WeaponOf(game_, *troop, weapon) && weapon.unitClass == kHeadquartersClass) return true;
+            if (troop && WeaponOf(game_, *troop, weapon) && weapon.unitClass == UnitClassHeadquarters) return true;
         }
     }
     return false;

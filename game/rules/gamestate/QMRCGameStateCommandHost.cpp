@@ -4,6 +4,7 @@
 
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/history/QMRCHistoryWriter.h"
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/movement/QMRCFogOfWar.h"
@@ -315,7 +316,11 @@ void QMRCGameStateCommandHost::AddTroopEvent(int kind, int country, int index, i
     case kHistoryDisband: log.AddDisband(country, index); break;
     case kHistoryCrash: log.AddCrash(country, index); break;
     case kHistoryFuelOut: log.AddFuelOut(country, index); break;
-    case kHistoryRoad: log.AddRoadBuilt(country, index, value & 0xFFFF, value >> 16); break;
+    case kHistoryRoad: {
+        const HexPos road = UnpackHex(value);
+        log.AddRoadBuilt(country, index, road.column, road.row);
+        break;
+    }
     case kHistoryTransportDone: {
         // The acting troop delivers; a troop that arrives by itself is its own carrier.
         const TroopRecord* troop = state_.mapContents.troops.GetTroop(country, index);

@@ -167,7 +167,7 @@ const QMRCBoardQueries& QMRCGameStateFill::Board() const { return state_.Board()
 bool QMRCGameStateFill::IsHeadquarters(int country, int troop) const {
     const TroopRecord* t = state_.GetTroop(country, troop);
     TroopWeapon weapon;
-    return t && state_.GetTroopWeapon(t->weaponId, weapon) && weapon.unitClass == kClassHeadquarters;
+    return t && state_.GetTroopWeapon(t->weaponId, weapon) && weapon.unitClass == UnitClassHeadquarters;
 }
 
 bool QMRCGameStateFill::HasBuildingAtTroop(int country, int troop) const { return BuildingAt(country, troop) != nullptr; }

@@ -485,29 +485,10 @@ uint32_t QMRCMoveRange::HexFlags(int column, int row) const {
     return buffers_->hex[Index(column, row)].flags;
 }
 
-bool QMRCMoveRange::HasTroopInLayer(int column, int row, int troopLayer) const {
-    const uint32_t bits = 0x00001041u;
-    return (HexFlags(column, row) & (Stacking() ? bits << troopLayer : bits)) != 0;
-}
-
-void QMRCMoveRange::SetFlag(int column, int row, uint32_t bits) {
-    if (!computed_ || !OnMap(column, row)) return;
-    Settle();  // a flag set now does not bear on the passes
-    PrepareForQuery(column, row);
-    buffers_->hex[Index(column, row)].flags |= bits;
-}
-
 int QMRCMoveRange::GetSideMask(int column, int row) const {
     if (!computed_ || !OnMap(column, row)) return 0;
     PrepareForQuery(column, row);
     return buffers_->hex[Index(column, row)].sideMask;
-}
-
-void QMRCMoveRange::SetSideMask(int column, int row, int mask) {
-    if (!computed_ || !OnMap(column, row)) return;
-    Settle();  // nor a side closed now
-    PrepareForQuery(column, row);
-    buffers_->hex[Index(column, row)].sideMask = static_cast<uint8_t>(mask);
 }
 
 int QMRCMoveRange::GetEntryCost(int column, int row) const {

@@ -101,10 +101,7 @@ public:
     bool IsInterceptionZone(int column, int row) const {
         return (HexFlags(column, row) & kRangeInterception) != 0;
     }
-    bool HasTroopInLayer(int column, int row, int layer) const;
-    void SetFlag(int column, int row, uint32_t bits);
     int GetSideMask(int column, int row) const;
-    void SetSideMask(int column, int row, int mask);
     int GetEntryCost(int column, int row) const;
 
     // Route from the first step after the start to the target (empty for the start).
@@ -157,8 +154,6 @@ public:
     const QMRCHexTroopIndex* hexTroops = nullptr;
     // The computer player's strategic map answers the permission test; unset = allowed.
     std::function<bool(int column, int row)> hexAllowed;
-
-    void PaintInterceptionZone(int column, int row, int radius);
 
 private:
     friend class QMRCMoveRangeZonePaint;

@@ -210,13 +210,6 @@ void QMRCMoveRange::ApplyBuildings(Stage stage) const {
     }
 }
 
-void QMRCMoveRange::PaintInterceptionZone(int column, int row, int radius) {
-    if (!computed_) return;
-    Settle();  // the zone comes after the passes
-    TakeMapArrays();
-    PaintZone(column, row, radius, HexBox{0, 0, width_ - 1, height_ - 1});
-}
-
 // Whether the mover may end its move on a hex its own side or an ally holds: aboard one of
 // its own side's carriers there, or stored in the building. The mover and its weapon are read
 // once for a whole pass over the hexes (nothing changes the game meanwhile); the answers are

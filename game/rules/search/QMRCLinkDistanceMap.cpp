@@ -33,22 +33,6 @@ void QMRCLinkDistanceMap::Restart(int country) {
     touched_.clear();
 }
 
-void QMRCLinkDistanceMap::SetDistance(int column, int row, int distance) {
-    if (!OnMap(column, row)) return;
-    distance_[Index(column, row)] = static_cast<uint16_t>(distance);
-    touched_.push_back(Index(column, row));
-}
-void QMRCLinkDistanceMap::SetNetworkLinks(int column, int row, int links) {
-    if (!OnMap(column, row)) return;
-    networkLinks_[Index(column, row)] = static_cast<uint8_t>(links);
-    touched_.push_back(Index(column, row));
-}
-void QMRCLinkDistanceMap::SetReachedLinks(int column, int row, int links) {
-    if (!OnMap(column, row)) return;
-    reachedLinks_[Index(column, row)] = static_cast<uint8_t>(links);
-    touched_.push_back(Index(column, row));
-}
-
 bool QMRCLinkDistanceMap::HasBuilding(int column, int row) const {
     return HexBuildingIndex(game_, column, row) >= 0;
 }

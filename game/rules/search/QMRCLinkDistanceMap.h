@@ -24,15 +24,12 @@ public:
     int GetDistance(int column, int row) const {
         return OnMap(column, row) ? distance_[Index(column, row)] : kUnreached;
     }
-    void SetDistance(int column, int row, int distance);
     int GetNetworkLinks(int column, int row) const {
         return OnMap(column, row) ? networkLinks_[Index(column, row)] : 0;
     }
-    void SetNetworkLinks(int column, int row, int links);
     int GetReachedLinks(int column, int row) const {
         return OnMap(column, row) ? reachedLinks_[Index(column, row)] : 0;
     }
-    void SetReachedLinks(int column, int row, int links);
 
     // Every hex (column + row * width) whose grids may differ from an untouched map's, some
     // more than once; a hex not listed is unreached with no links.

@@ -19,14 +19,8 @@ QMRCLinkRouteSearch::QMRCLinkRouteSearch(const QMRCRulesContext& game, int count
 int QMRCLinkRouteSearch::GetCost(int column, int row) const {
     return OnMap(column, row) ? cost_[Index(column, row)] : -1;
 }
-void QMRCLinkRouteSearch::SetCost(int column, int row, int cost) {
-    if (OnMap(column, row)) cost_[Index(column, row)] = cost;
-}
 int QMRCLinkRouteSearch::GetState(int column, int row) const {
     return OnMap(column, row) ? state_[Index(column, row)] : 0;
-}
-void QMRCLinkRouteSearch::AddState(int column, int row, int bits) {
-    if (OnMap(column, row)) state_[Index(column, row)] |= static_cast<uint8_t>(bits);
 }
 
 bool QMRCLinkRouteSearch::HasBuilding(int column, int row) const { return HexBuildingIndex(game_, column, row) >= 0; }

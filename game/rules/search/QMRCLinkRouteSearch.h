@@ -30,9 +30,7 @@ public:
 
     const std::vector<HexPos>& Result() const { return result_; }
     int GetCost(int column, int row) const;
-    void SetCost(int column, int row, int cost);
     int GetState(int column, int row) const;
-    void AddState(int column, int row, int bits);
 
 private:
     bool OnMap(int column, int row) const {

@@ -24,7 +24,7 @@ void QMRCZocFreeLandSearch::Visit(int column, int row) {
         return;
     }
     if (range_.HasMapCellFlag(column, row)) return;
-    if (weaponClassFilter != kNoClassFilter) {
+    if (weaponClassFilter != UnitClassNone) {
         QMRCCountryTroopProbe probe(game_, country_, weaponClassFilter);
         probe.Run(column, row, probeRadius);
         if (probe.found) return;

@@ -4,20 +4,20 @@
 
 #include "game/rules/search/QMRCCountryAreaSearch.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "gamedata/UnitClass.h"
 
 struct QMRCRulesContext;
 
 // Nearest ring first, then cheapest: reachable land of the chosen table, not mined, with no
-// troop of the country of the weapon class within the probe radius.
+// troop of the country of the unit class within the probe radius.
 class QMRCZocFreeLandSearch : public QMRCCountryAreaSearch {
 public:
-    static const int kNoClassFilter = 57;
     QMRCZocFreeLandSearch(const QMRCRulesContext& game, const QMRCMoveRange& range, int country);
     int resultColumn = -1;
     int resultRow = -1;
     int bestRing = 10000;
     int bestCost = 10000;
-    int weaponClassFilter = kNoClassFilter;
+    int weaponClassFilter = UnitClassNone;
     int probeRadius = 0;
     bool landTableA = false;
     bool landTableB = false;

@@ -11,8 +11,6 @@ using namespace rules;
 
 namespace {
 const int kCapitalKind = 12;
-const int kHeadquartersClass = 39;
-const int kRadarVehicleClass = 35;
 const int kGroundSlot = 3;
 
 bool WeaponOfEntry(const QMRCRulesContext& game, const HexTroopRef& entry, TroopWeapon& out) {
@@ -40,7 +38,7 @@ void QMRCCapitalProbe::Visit(int column, int row) {
     for (const HexTroopRef& entry : list) {
         if (entry.code != country_) continue;
         TroopWeapon weapon;
-        if (WeaponOfEntry(game_, entry, weapon) && weapon.unitClass == kHeadquartersClass) {
+        if (WeaponOfEntry(game_, entry, weapon) && weapon.unitClass == UnitClassHeadquarters) {
             found = true;
             return;
         }
@@ -117,7 +115,7 @@ void QMRCCountryTroopProbe::Visit(int column, int row) {
         TroopWeapon weapon;
         if (!WeaponOfEntry(game_, entry, weapon) || weapon.unitClass != weaponClass_) continue;
         TroopWeapon target;
-        if (weaponClass_ == kRadarVehicleClass && weapon.transformTarget != 0 &&
+        if (weaponClass_ == UnitClassRadarVehicle && weapon.transformTarget != 0 &&
             Weapon(game_, weapon.transformTarget - 1, target) && target.sight[1] >= weapon.sight[1])
             continue;
         found = true;

@@ -175,7 +175,9 @@ QMRCApproachHexSearch::QMRCApproachHexSearch(const QMRCRulesContext& game, int c
     : QMRCTroopAreaSearch(game, country, troopIndex) {
     InitWithRange(range);
     bestValue_ = 0xFFFFFFFFu;
-    if (weapon_.altitude == 1 && weapon_.unitClass >= 6 && weapon_.unitClass <= 9) BuildThreatMask(threat_);
+    if (weapon_.altitude == 1 && weapon_.unitClass >= UnitClassElectronicWarfare &&
+        weapon_.unitClass <= UnitClassPatrolAircraft)
+        BuildThreatMask(threat_);
 }
 
 void QMRCApproachHexSearch::Visit(int column, int row) {
@@ -298,7 +300,7 @@ void QMRCAttackPositionSearch::Visit(int column, int row) {
     bool positioned = false;
     HexPos position = {-1, -1};
     if (cost < 0) {
-        if (weapon_.unitClass != kEngineerClass || !CheapestNeighbour(column, row, any, position)) return;
+        if (weapon_.unitClass != UnitClassEngineers || !CheapestNeighbour(column, row, any, position)) return;
         positioned = true;
     }
     const BuildingRecord* building = Building(game_, HexBuildingIndex(game_, column, row));
@@ -318,7 +320,7 @@ void QMRCAttackPositionSearch::Visit(int column, int row) {
         };
         if (!CheapestNeighbour(column, row, noOtherWorker, position)) return;
         positioned = true;
-    } else if (!positioned && weapon_.unitClass == kEngineerClass) {
+    } else if (!positioned && weapon_.unitClass == UnitClassEngineers) {
         HexTroopRef entry;
         if (HexTroopInSlot(game_, column, row, 3, entry)) positioned = CheapestNeighbour(column, row, any, position);
     }

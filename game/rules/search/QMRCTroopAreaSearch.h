@@ -155,7 +155,6 @@ private:
 // from; cheapest first.
 class QMRCAttackPositionSearch : public QMRCTroopAreaSearch {
 public:
-    static const int kEngineerClass = 38;
     QMRCAttackPositionSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                              int movePoints);
 
