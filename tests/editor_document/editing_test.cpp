@@ -85,6 +85,22 @@ TEST_F(DocumentTest, EveryEditUndoesAndRedoes) {
              EXPECT_EQ(0, doc->CellA(2, 3)->roadLinks);
              EXPECT_EQ(kPlain, doc->CellA(3, 3)->land);
          }},
+        {"a bridge laid where a damaged one stood starts whole",
+         [&] {
+             SetLand(3, 3, kPlain);
+             doc->CellA(3, 3)->river = 1 << kHexEast;
+             doc->CellA(3, 3)->bridgeDurability = 6;  // the durability of a bridge removed before
+             doc->tool.land = kTempBridge;
+             doc->tool.value = 0;
+         },
+         [&] {
+             doc->BeginUndoGroup();
+             doc->PlaceTerrain(3, 3);
+         },
+         [&] {
+             EXPECT_EQ(1, doc->CellA(3, 3)->temporaryBridge);
+             EXPECT_EQ(0, doc->CellA(3, 3)->bridgeDurability);
+         }},
         {"a mountain over a river removes it with the neighbour's link",
          [&] {
              SetLand(3, 3, kForest);
