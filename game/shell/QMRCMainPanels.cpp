@@ -9,6 +9,7 @@
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCGameState.h"
+#include "game/rules/services/QMRCGameWindows.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         return true;
     }
     void ScrollMapTo(int column, int row) override {
-        main_.GameWindows().PostMap(MapMsgScrollTo, PackMapHex(column, row));
+        main_.GameWindows().PostMap(MapMsgScrollTo, QMRCGameWindows::PackHex(column, row));
     }
     void OpenTroopDetail(int side, int index) override { RunTroopDetailDialog(main_.InfoHost(), &main_, side, index); }
     void PostToggle(unsigned message, int bit) override {

@@ -37,11 +37,6 @@ enum QMRCMapWindowMessage : UINT {
     MapMsgSyncScrollBars = WM_USER + 131, // the game thread moved the view: set the bars
 };
 
-// A hex packed into one message word: column low, row high.
-inline WPARAM PackMapHex(int column, int row) {
-    return static_cast<WPARAM>((row & 0xFFFF) << 16 | (column & 0xFFFF));
-}
-
 // The rank change a thread posts with MapMsgLevelChange (wParam; lParam its event).
 struct QMRCLevelChangeRequest {
     uint8_t rise;  // 1 rank up, 0 rank down

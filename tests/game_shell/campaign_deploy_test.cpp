@@ -12,6 +12,7 @@
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "shell_fixture.h"
+#include "game/rules/services/QMRCGameWindows.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     }
     // A real left click on the hex, brought into view first.
     void ClickHex(QMRCMapWindow& map, int column, int row) {
-        SendMessageA(map.hwnd, MapMsgScrollTo, PackMapHex(column, row), 0);
+        SendMessageA(map.hwnd, MapMsgScrollTo, QMRCGameWindows::PackHex(column, row), 0);
         const POINT p = map.View().Geometry().HexToPoint(column, row);
         const int half = map.View().Cell() / 2;
         SendMessageA(map.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x + half, p.y + half));

@@ -17,6 +17,7 @@
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "resource.h"
 #include "shell_fixture.h"
+#include "game/rules/services/QMRCGameWindows.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
     const int column = troop->column, row = troop->row;
     // The view goes to the far side of the map, then F1 picks the same troop again.
     const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
-    SendMessageA(map->hwnd, MapMsgScrollTo, PackMapHex(column < width / 2 ? width - 1 : 0, row < height / 2 ? height - 1 : 0),
+    SendMessageA(map->hwnd, MapMsgScrollTo, QMRCGameWindows::PackHex(column < width / 2 ? width - 1 : 0, row < height / 2 ? height - 1 : 0),
                  0);
     ASSERT_FALSE(map->View().Geometry().IsHexInView(column, row)) << "the map fits the view: nothing to bring in";
     state->lastSelectedTroop = before;

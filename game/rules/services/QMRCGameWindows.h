@@ -40,6 +40,6 @@ struct QMRCGameWindows {
     void AckMapViewRequest() { SetPublished(mapRequestEvent); }
     void AckThinkProgress() { SetPublished(progressEvent); }
 
-    // MapShowHex's wParam: row * 65536 + column.
+    // A hex in one message word (MapShowHex, MapMsgScrollTo): row * 65536 + column.
     static WPARAM PackHex(int column, int row);
 };
