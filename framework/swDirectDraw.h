@@ -43,13 +43,7 @@ public:
     void LoadKeyedSurface(const char* fileName, int id, COLORREF key);
     int DeleteSurface(int id);  // -1 when absent
     int DrawSurface(int screen, POINT at, int id, const RECT& rect, DWORD flags);
-    int DrawSurfaceAt(int screen, POINT at, int id, const RECT& rect, DWORD flags) {
-        return DrawSurface(screen, at, id, rect, flags);
-    }
     void CopySurface(int destinationId, POINT at, int sourceId, const RECT& rect, DWORD flags);
-    void CopySurfaceAt(int destinationId, POINT at, int sourceId, const RECT& rect, DWORD flags) {
-        CopySurface(destinationId, at, sourceId, rect, flags);
-    }
     void SaveScreenToSurface(int screen, POINT at, int id, const RECT& rect, DWORD flags);
     HDC GetSurfaceDC(int id);
     void ReleaseSurfaceDC(int id, HDC dc);

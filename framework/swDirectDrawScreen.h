@@ -39,7 +39,6 @@ public:
     swCBitmap& FallbackBitmap() { return fallback_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int Tag() const { return tag_; }
     RECT& WindowRect() { return windowRect_; }
 
 private:

@@ -41,9 +41,7 @@ public:
     COLORREF Key() const { return key_; }
     IDirectDrawSurface7* Surface() const { return surface_; }
     swCBitmap* Bitmap() const { return bitmap_; }
-    const std::string& SourceName() const { return sourceName_; }
     // An archive entry as the picture's source (the source name names the archive).
-    void SetArchiveEntry(int entry) { archiveEntry_ = entry; }
 
 private:
     void CreateSurface(IDirectDraw7* directDraw, int width, int height);

@@ -71,7 +71,6 @@ public:
     static void RequestModeSwitchRestart();
     static bool IsRestartRequested();
     bool IsSimpleMode() const { return simpleMode != 0; }
-    int GetSeVolume() const { return options.seVolume; }
     int GetInfoPanelWidth() const { return 216; }
 
     // ---- Terrain ----------------------------------------------------------------------
@@ -328,8 +327,6 @@ public:
     // briefing pictures, history. The loaders check a file whole before they change it.
     QMRCLoadedGame loadedGame;
     // The action history (a record is null outside 0 .. count - 1).
-    int GetHistoryCount() const { return loadedGame.history.Count(); }
-    const HistoryRecord* GetHistoryRecord(int index) const { return loadedGame.history.Get(index); }
 
     // Maps and scenarios: false without a message for a file that cannot be read; false
     // with a message for troops of weapons the game lacks.

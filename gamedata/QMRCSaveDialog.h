@@ -47,7 +47,6 @@ public:
     QMRCSaveImage& operator=(const QMRCSaveImage&) = delete;
 
     static QMRCSaveImage* Current();
-    void* const* PreviewTable() const { return slots_; }
 
     std::unique_ptr<ScenarioHeader> scenarioHeader{new ScenarioHeader()};
     MapHeaderRecord mapHeader = {};

@@ -391,7 +391,6 @@ private:
     void ResetScenarioImage();
     int FirstWarheadProduct() const;
     void RepairCarrierLinks(int side);
-    bool IsCarriedOrStoredOrHeld(const TroopRecord& t) const { return (t.flags & TroopRecord::kNotOnOwnHex) != 0; }
     void EnterTroopInIndex(int side, int slot);
     void LeaveTroopIndex(int side, int slot, const TroopRecord& t);
 

@@ -61,7 +61,6 @@ public:
     // The entry of the selected row when it names a used slot, else -1.
     int SelectedEntry() const;
     void SelectRow(int row);
-    std::vector<int>& EntriesForTest() { return entries_; }
 
     // The commands of the buttons (the tests call them as a click would).
     void Disband();

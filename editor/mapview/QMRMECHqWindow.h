@@ -42,7 +42,6 @@ public:
     const QMRMECHqGeometry& Geometry() const { return geometry_; }
     bool FrameShown() const { return frameShown_; }
     bool Dragging() const { return dragging_; }
-    POINT DragCell() const { return POINT{dragColumn_, dragRow_}; }
     int Style() const { return style_; }
     // The colour the picture holds at a cell (for tests).
     COLORREF PixelOfCell(int column, int row);

@@ -167,7 +167,6 @@ public:
     std::vector<uint32_t> ShownPixels();
 
     // Drag state (for tests).
-    bool IsDragActive() const { return dragActive_; }
     bool IsCarryingCopy() const { return copyCarry_; }
 
 private:

@@ -97,7 +97,6 @@ public:
     // Builds the tree anew from the campaign; the item of `current` is selected quietly.
     void Rebuild(int current);
     void SetTitle(const std::string& title);
-    HWND Tree() const { return tree_; }
     // The item of a map's own entry, null when the map is not shown.
     HTREEITEM MapItem(int slot) const { return slot >= 0 && slot < QMRMECCampaign::kMaps ? items_[slot] : nullptr; }
 

@@ -69,8 +69,6 @@ public:
     QMRMECFactionColourSwapDialog(swCWindow* owner, QMRMECDocument& doc);
     int OnInitDialog() override;
     int OnCommand(swCMessage& message, int id, int code) override;
-    int SideA() const { return a_; }
-    int SideB() const { return b_; }
 
 private:
     void FillLists();

@@ -39,7 +39,6 @@ public:
     const std::string& SelectedPath() const { return selectedPath_; }
     const QMRMECMapThumbnail& ThumbnailPanel() const { return thumbnail_; }
     const std::string& Folder() const { return folder_; }
-    int FileKind() const { return fileKind_; }
 
 private:
     void FillFileList();

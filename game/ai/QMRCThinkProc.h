@@ -12,7 +12,6 @@ public:
     void ChooseTargetCountry();
     // With the developer switch on: reports the troops that hexes and buildings lose track of.
     void CheckConsistency();
-    int Attitude() const { return attitude_; }
 
     // The supply step of a side when the supply phase is off; set by the player.
     void (*runAutoSupply)(void* owner, int side) = nullptr;

@@ -38,7 +38,6 @@ public:
     int OnMessage(swCMessage& message) override;
 
     bool IsSlotUsable(int side, int slot) const;
-    int ChoosingSide() const { return choosing_; }
     int PredictedLosses(int side) const { return predicted_[side]; }
     static const char* PromptOf(int kind);
     // The attack and defence lines of a side as they are drawn, from the pair's estimate.

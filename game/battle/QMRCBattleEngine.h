@@ -59,7 +59,6 @@ public:
     BattlePlan PlanCopy() const;
     int LastDrawnFrame() const;
     HANDLE IdleSignal() const { return idle_; }
-    HANDLE FrameSignal() const { return drawn_; }
     // Uses `random` instead of the standard library's generator (seeded plans).
     void SetRandom(std::function<int()> random) { random_ = std::move(random); }
     // Sets how many milliseconds the clock advances per real millisecond (tests: faster).

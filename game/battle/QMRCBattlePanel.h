@@ -23,9 +23,6 @@ public:
     int OnCommand(swCMessage& message, int id, int code) override;
     int OnMessage(swCMessage& message) override;
 
-    // Whether the losses blink (some side's value changed), and the loss step reached.
-    bool HasLosses() const { return hasLosses_; }
-    int StepsShown() const { return step_; }
 
 protected:
     void Decline() override;

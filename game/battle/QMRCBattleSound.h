@@ -22,7 +22,6 @@ public:
     int LoadWaveBuffers(const std::string& path, int copies, std::string& error);
     void Play(int first, int slot, int volume);
     void ReleaseAll();
-    int BuffersInUse() const { return next_; }
 
 private:
     bool PlayFromStart(int index, int volume);

@@ -60,7 +60,6 @@ public:
 
     // What the tests look at.
     int SelectedEntry() const { return selected_; }
-    int CurrentTab() const { return tab_; }
     const int16_t* WorkingEntry(int n) const { return working_[n]; }
     int CurrentHue() const { return current_[0]; }
     HWND PageWindow() const { return page_.hwnd; }

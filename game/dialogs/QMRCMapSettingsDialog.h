@@ -49,7 +49,6 @@ public:
     int GetShownPage() const;
     // The country of column c on the shown page (or the other one), -1 when none.
     int GetColumnCountry(int column, bool otherPage = false) const;
-    int ListedCount() const { return listedCount_; }
     // The control the last refused check returned the user to (0: none).
     int LastProblemControl() const { return lastProblemControl_; }
 

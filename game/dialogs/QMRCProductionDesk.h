@@ -50,7 +50,6 @@ public:
     unsigned LayerMask() const { return layerMask_; }
     // The weapons listed, in ascending id order.
     const std::vector<int>& Candidates() const { return candidates_; }
-    bool HasCandidates() const { return !candidates_.empty(); }
     // Whether the hex offers anything at all to this country: a production mask, and on a
     // hex without a building a candidate that can stand on its land.
     bool CanProduceHere() const;

@@ -33,7 +33,6 @@ public:
 
     const RuleRecord& Shown() const { return shown_; }
     int ShownTab() const { return tab_; }
-    bool Reduced() const { return reduced_; }
 
 private:
     void ShowActiveRule();

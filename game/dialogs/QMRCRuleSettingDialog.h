@@ -39,7 +39,6 @@ public:
         PresetCombo = 1000, RuleLabel = 1001, OkButton = 1155, CancelButton = 1156, NameEdit = 1157, Tabs = 1158,
     };
     // The controls of switch n: caption, radio of choice 0 and 1, and their labels.
-    static int CaptionId(RuleSwitchId id) { return RuleCaptionId(id); }
     static int RadioId(RuleSwitchId id, int k) { return RuleRadioId(id, k); }
     static int LabelId(RuleSwitchId id, int k) { return RuleLabelId(id, k); }
 

@@ -55,7 +55,6 @@ public:
     QMRCVictoryConditionDialog(swCWindow* parent, QMRCGameState& state,
                                const VictoryConditionRecord block[CountryCount], HWND closeOwner);
     ~QMRCVictoryConditionDialog() override;
-    bool IsModeless() const { return closeOwner_ != nullptr; }
 
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;

@@ -35,7 +35,6 @@ public:
     int OnCommand(swCMessage& message, int id, int code) override;
 
     int CurrentMode() const { return mode_; }
-    int InitialMode() const { return initial_; }
 
 private:
     const WeaponRecord* Weapon() const;

@@ -27,7 +27,6 @@ public:
     void OnLeftClick(int x, int y);
     // The list lost the focus: its choice becomes the edited country's anthem.
     void CommitAnthem();
-    int EditedCountry() const { return edited_; }
 
 private:
     const char* PictureName() const;

@@ -38,7 +38,6 @@ public:
     int ShownWeapon() const { return shown_; }
     int PreviousTroop() const { return previous_; }
     int NextTroop() const { return next_; }
-    int LowerRightView() const { return rightView_; }
 
 private:
     const TroopRecord* Shown() const;

@@ -40,10 +40,7 @@ public:
 
     int Slot() const { return slot_; }
     int ShownWeapon() const { return shown_; }
-    int BaseWeapon() const { return base_; }
     int Mode() const { return mode_; }
-    int PreviousWeapon() const { return previous_; }
-    int NextWeapon() const { return next_; }
 
 private:
     const WeaponRecord* Shown() const;

@@ -13,7 +13,6 @@ public:
     void Enter() { EnterCriticalSection(&section_); }
     void Leave() { LeaveCriticalSection(&section_); }
     // False when the other thread holds it (nothing waits).
-    bool TryEnter() { return TryEnterCriticalSection(&section_) != 0; }
 
     class Hold {
     public:

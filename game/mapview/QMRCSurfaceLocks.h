@@ -39,7 +39,6 @@ public:
     // The same for a DIB section (number -1: the back buffer's) whose pixels of the key
     // colour are left out of keyed copies; null when it is no 32-bit section.
     const Pixels* Section(int number, const swCBitmap* bitmap, COLORREF key);
-    bool AnyLocked() const { return locked_ != 0; }
     // Unlocks everything (before the device or a device context touches a surface).
     void ReleaseAll();
 

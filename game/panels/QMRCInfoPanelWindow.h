@@ -49,9 +49,6 @@ public:
 
     int ShownSide() const { return troopSide_; }
     int ShownIndex() const { return troopIndex_; }
-    int ShownColumn() const { return hexColumn_; }
-    int ShownRow() const { return hexRow_; }
-    int OverviewPage() const { return page_; }
     const QMRCOverviewGeometry& Overview() const { return overview_; }
     HBITMAP BackBuffer() const { return back_ ? back_->Handle() : nullptr; }
 

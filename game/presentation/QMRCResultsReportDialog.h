@@ -56,7 +56,6 @@ public:
     int Page() const { return pages_.Current(); }
     unsigned SelectedCountries() const { return selection_; }
     const QMRCEvaluation& Evaluation() const { return evaluation_; }
-    const std::vector<QMRCCampaignRow>& CampaignRows() const { return campaignRows_; }
     // The colour of the drawn page (640 x 520) at a point, as the window is shown it.
     COLORREF PagePixel(int x, int y) const { return screenDC_ ? GetPixel(screenDC_, x, y) : CLR_INVALID; }
     // Timer ids of the animated pages.

@@ -118,7 +118,6 @@ public:
     bool IsSoundEffectPlaying(int slot) { return sound_.IsEffectPlaying(slot); }
     void PlayChime() { sound_.PlayChime(); }
     bool IsChimePlaying() { return sound_.IsChimePlaying(); }
-    void UnloadMusic(int slot) { sound_.Unload(slot); }
     void SetBgmVolume(int volume) { sound_.SetBgmVolume(volume); }
     void SetSoundEffectVolume(int volume) { sound_.SetEffectVolume(volume); }
     void StartJingle() { sound_.StartJingle(); }

@@ -107,7 +107,6 @@ public:
     // The side of the info panel or its fixed place changed: the map window moves over to
     // the other side, its vertical scroll bar away from the panel, and takes its new size.
     void ApplyPanelSide();
-    void SetMapResetEvent(swCEvent* event) { resetEvent_ = event; }
     // The game's request events that the window sets once it has answered.
     void AttachGameWindows(QMRCGameWindows* windows) { gameWindows_ = windows; }
 

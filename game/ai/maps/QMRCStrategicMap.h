@@ -66,8 +66,6 @@ public:
 
     bool IsHexAllowed(int column, int row) const { return TestBit(allowed_, column, row); }
     bool IsHexAllowedWide(int column, int row) const { return TestBit(allowedWide_, column, row); }
-    void AllowHex(int column, int row) { SetBit(allowed_, column, row); }
-    void AllowHexWide(int column, int row) { SetBit(allowedWide_, column, row); }
 
     QMRCRegionMap& Regions() { return regions_; }
     const QMRCRegionMap& Regions() const { return regions_; }

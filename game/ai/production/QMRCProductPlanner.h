@@ -46,7 +46,6 @@ public:
     int Slots() const { return slots_; }
     bool Threatened() const { return threat_; }
     const std::vector<int>& List(int i) const { return lists_[i]; }
-    const std::vector<QMRCProductionSite>& Sites() const { return sites_; }
     // Categories 0-5 of the spread, slots given to each (filled by SpreadByCategory).
     const int* SpreadCounts() const { return spreadCounts_; }
     int64_t Spent() const { return spent_; }

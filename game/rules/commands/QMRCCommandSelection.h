@@ -72,7 +72,6 @@ public:
     // Marks the route from the route start to the hex for the map window.
     void PickWaypoint(int column, int row, bool direct);
     bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & kMarkRangeBits) != 0; }
-    bool HasHexMarkC04(int column, int row) const { return (GetHexMark(column, row) & kMarkCommandTargetBits) != 0; }
 
 private:
     TroopRecord* Acting() const;

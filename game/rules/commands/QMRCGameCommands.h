@@ -56,7 +56,6 @@ public:
     // The acting troop walks as far along its stored order as its move points carry it.
     void RunAutoMove();
     // The hexes the last auto-move walked (the map window draws them).
-    void ClearWaypoints() { autoMovePath_.clear(); }
     int GetWaypointCount() const { return static_cast<int>(autoMovePath_.size()); }
     bool GetWaypoint(int i, int& column, int& row) const;
 

@@ -77,7 +77,6 @@ public:
 
     // The walk's results, for the tests.
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
-    HexPos LastStop() const { return lastStop_; }
 
 private:
     // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of

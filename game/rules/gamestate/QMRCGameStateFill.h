@@ -27,7 +27,6 @@ public:
     void FillTroops(int country);
 
     void FillTroop(int country, int troop, bool replenish, bool repair, bool carried);
-    void RepairCarriedTroop(int country, int troop) { FillTroop(country, troop, false, true, true); }
 
     int RollRepairOutcome(int country, int troop);
     int RollReplenishCount(int country, int troop);

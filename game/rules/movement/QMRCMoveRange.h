@@ -123,7 +123,6 @@ public:
     void MarkInterceptionDanger();
     void UnmarkBlockedHexes();
 
-    bool IsComputed() const { return computed_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

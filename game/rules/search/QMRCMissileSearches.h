@@ -16,7 +16,6 @@ public:
     void RunFromLaunchHex() { Run(launchColumn_, launchRow_, range_); }
     bool markMode = false;
     int targetCount = 0;
-    const QMRCMoveRange& MissileRange() const { return missileRange_; }
 
 protected:
     void Visit(int column, int row) override;

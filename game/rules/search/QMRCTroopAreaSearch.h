@@ -137,7 +137,6 @@ public:
     QMRCAdvanceHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                          int building, int excludedColumn, int excludedRow);
     void RunAroundOwnBuilding() { RunAroundBuilding(building_); }
-    bool EnemyBuildingNearby() const { return enemyBuildingNearby_; }
 
 protected:
     void Visit(int column, int row) override;

@@ -72,7 +72,6 @@ struct QMRCTurnState : private QMRCOwnTurnCounters {
     QMRCTurnStats stats;
 
     int GetOrderCountry(int slot) const { return slot >= 0 && slot < 8 ? currentOrder[slot] : 8; }
-    int GetNextOrderCountry(int slot) const { return slot >= 0 && slot < 8 ? nextOrder[slot] : 8; }
     // The country's slot in the current order, 8 when it is not there.
     int FindOrderSlot(int country) const;
 };
