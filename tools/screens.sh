@@ -52,7 +52,10 @@ cleanup() {
     rm -f "$game/save/screens."* "$game/save/screens_"* "$game/map/screens_campaign.v2c"
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+# A signal ends the script (its EXIT trap cleans up); a trap that only cleaned up would go on.
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # A display of our own, its number chosen by the server.
 start_display() {

@@ -40,7 +40,10 @@ cleanup() {
     if [ -f "$work/vhedit.ini.saved" ]; then cp "$work/vhedit.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+# A signal ends the script (its EXIT trap cleans up); a trap that only cleaned up would go on.
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 start_display() {
     rm -f "$work/display"
