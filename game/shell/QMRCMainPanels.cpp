@@ -153,6 +153,10 @@ void OpenToolWindow(QMRCMainWindow& main) {
 
 void CloseToolWindow(QMRCMainWindow& main) {
     QMRCGameState::Current()->options.showTool = false;
+    DropToolWindow(main);
+}
+
+void DropToolWindow(QMRCMainWindow& main) {
     if (!main.toolWindow) return;
     QMRCToolWindow* tool = main.toolWindow;
     main.toolWindow = nullptr;

@@ -15,5 +15,8 @@ QMRCToolWindow* CreateToolWindow(QMRCMainWindow& main);
 // "ShowTool" as the user left it.
 void OpenToolWindow(QMRCMainWindow& main);
 void CloseToolWindow(QMRCMainWindow& main);
+// Destroys the tool window with the game's displays, leaving "ShowTool" as it is: the next
+// game opens it again when the user had it open.
+void DropToolWindow(QMRCMainWindow& main);
 // A private message to the tool window, when it is open.
 void PostToToolWindow(QMRCMainWindow& main, unsigned message);

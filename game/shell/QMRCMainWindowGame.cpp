@@ -10,8 +10,10 @@
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCGameFileChooser.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -172,7 +174,8 @@ bool QMRCMainWindow::SaveGameAs() {
 }
 
 void QMRCMainWindow::ResetDisplays(bool withMusic) {
-    RedrawMap();
+    // The ended game's map and its tool window go; the next game's start opens them again.
+    if (mapWindow && mapWindow->hwnd) SendMessageA(mapWindow->hwnd, MapMsgViewClose, 0, 0);
     windows_.PostPanel(PanelNoGame);  // info panel: back to no game until play starts again
     state_.BuildProducibleWeaponList(state_.producibleType);
     state_.SortProducibleWeaponList(state_.producibleSortKey, false);
@@ -180,6 +183,7 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     CloseRuleInfo(true);  // reopened with the next game when it was open
     CloseWinInfo(true);
+    DropToolWindow(*this);
     autoMoveSet_.Close();  // a selection in progress is dropped with the game
     windows_.SetPendingUi();
     if (withMusic) {

@@ -16,6 +16,7 @@
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/services/QMRCWindowServices.h"
+#include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowServices.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "shell_fixture.h"
@@ -156,6 +157,30 @@ TEST_F(RequestEventsTest, GameEndWritesTheAutomaticSave) {
     EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000));
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(autosave.c_str())) << autosave;
     DeleteFileA(autosave.c_str());
+    main->Starter().Host().Turn().nextMapIndex = -1;
+    prompts.Push(IDNO);  // the save question when closing
+    EXPECT_TRUE(CloseAndWait());
+}
+
+TEST_F(RequestEventsTest, TheGameEndTakesTheMapAndTheToolWindowButKeepsTheToolSetting) {
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    auto* map = dynamic_cast<QMRCMapWindow*>(main->mapWindow);
+    ASSERT_NE(nullptr, map);
+    ASSERT_TRUE(PumpUntil([&] { return map->IsViewReady() && main->toolWindow != nullptr; }, 5000));
+    ASSERT_TRUE(state->options.showTool);
+    swCEvent event(false);
+    main->GameWindows().pendingUiEvent = &event;
+    prompts.Push(IDOK);
+    main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
+    PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000));
+    // The ended game's map is no longer shown, nor a tool window acting on it; the user's
+    // choice to have the tool window stays for the next game.
+    EXPECT_FALSE(map->IsViewReady());
+    EXPECT_EQ(nullptr, main->toolWindow);
+    EXPECT_TRUE(state->options.showTool);
     main->Starter().Host().Turn().nextMapIndex = -1;
     prompts.Push(IDNO);  // the save question when closing
     EXPECT_TRUE(CloseAndWait());
