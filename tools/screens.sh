@@ -1575,6 +1575,44 @@ river_label_screens() {
     done
     if [ -f "$work/vhedit.ini.saved" ]; then cp "$work/vhedit.ini.saved" "$ini_editor"; else rm -f "$ini_editor"; fi
 }
+# ---- Info and presentation windows, second part: the status graph and a popup ----------
+status_graph_surrender_screens() {
+    open_main_screen
+    start_scenario
+    sleep 3
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn
+    key Return
+    sleep 3
+    key Return                         # the income window of turn two
+    sleep 2
+    key alt+i o                        # the status graph
+    sleep 2
+    shot 35-status-graph
+    mark
+    xdotool mousemove 900 600 click 3  # a right click closes it
+    settle
+    key alt+g s
+    key y                              # surrenders: the game-end notice shows over the map
+    sleep 3
+    shot 36-game-end-notice
+    mark
+    xdotool mousemove 640 512 click 1  # a click closes it
+    settle
+    sleep 5
+    shot 37-after-surrender
+    # The lost game's results report: its right button (次へ, then 終了 on the last page) pages on
+    # and finally closes it; the game can be left only after that.
+    for _ in $(seq 15); do
+        window_shown 戦果報告 || break
+        mark; xdotool mousemove 907 774 click 1; settle
+    done
+    window_shown 戦果報告 && echo "screens: the surrendered game's results report did not close" >&2
+    shot 37b-after-results-report
+    leave_game
+}
+
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1895,32 +1933,7 @@ map_window_screens
 # ---- End of map window screens ---------------------------------------------------------------
 
 # ---- Info and presentation windows, second part: the status graph and a popup ----------
-open_main_screen
-start_scenario
-sleep 3
-key F12                            # ends the action phase
-sleep 2
-key F12                            # ends the turn
-key Return
-sleep 3
-key Return                         # the income window of turn two
-sleep 2
-key alt+i o                        # the status graph
-sleep 2
-shot 35-status-graph
-mark
-xdotool mousemove 900 600 click 3  # a right click closes it
-settle
-key alt+g s
-key y                              # surrenders: the game-end notice shows over the map
-sleep 3
-shot 36-game-end-notice
-mark
-xdotool mousemove 640 512 click 1  # a click closes it
-settle
-sleep 5
-shot 37-after-surrender
-leave_game
+status_graph_surrender_screens
 
 # ---- Detail and terrain windows ---------------------------------------------------------
 detail_windows_screens
