@@ -7,6 +7,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "gamedata/EmptyHexPicture.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -80,6 +81,10 @@ void QMRCGameState::DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRo
                                  int /*width*/) {
     const LandRecord* land = FindLand(landType);
     if (!land) return;
+    if (EmptyHexPicture::ShowsLand(landType)) {
+        EmptyHexPicture::Draw(dc, x, y, 16);
+        return;
+    }
     if (land->kind < kFirstBuildingKind) {
         swCBitmap base;
         const std::string path = PathOf("land16_base.bmp", DataKindBitmap);
@@ -209,6 +214,10 @@ void QMRCGameState::DrawHex32(HDC dc, int x, int y, int column, int row) {
             bridges.LoadFile(bridgePath.c_str(), 0);
             DrawKeyed(dc, x, y, bridges, Cell(cell->image * 32, 128, 32, 32));
         }
+        return;
+    }
+    if (EmptyHexPicture::ShowsLand(type)) {
+        EmptyHexPicture::Draw(dc, x, y, 32);
         return;
     }
     swCBitmap base;

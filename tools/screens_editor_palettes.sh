@@ -5,7 +5,8 @@
 # was just painted, the label dialog, an airport's production tiers, the map check (moved over
 # the tool window, and the tool window right after its close), the bitmap
 # export's save dialog, the ending preview and the campaign editor's map selection (files
-# e100-e116). MAP_X and MAP_Y move the hexes clicked on the map.
+# e100-e116; e103b a hex painted with "なし", no land, beside the air base, with the tool window's
+# preview of it). MAP_X and MAP_Y move the hexes clicked on the map.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
@@ -33,6 +34,11 @@ key Down Return
 sleep 1
 shot e103-airport-production-tiers
 key Escape
+pclick "${BASIC_TAB_X:-50}" "${TAB_Y:-88}"    # back to "基本地形": its first item is "なし"
+pclick "${NO_LAND_X:-24}" "${NO_LAND_Y:-112}"
+pclick $((mx + 192)) "$my"         # a hex of no land: the empty hex, as beyond the map's edge
+shot e103b-no-land-hex
+key ctrl+z                         # taken back, so that the map check below finds the map as it was
 key alt+w p                        # the land palette closed again
 key alt+w h                        # the headquarters overview
 sleep 1

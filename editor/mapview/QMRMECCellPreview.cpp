@@ -7,6 +7,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "gamedata/EmptyHexPicture.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -61,7 +62,9 @@ void DrawTerrain(QMRCGameState& state, HDC dc, int ownerRow, int land, int image
     const int kind = record ? record->kind : 0;
     if (kind < LandKindCapital) {
         swCBitmap base;
-        if (land == kTemporaryBridgeLand) {
+        if (EmptyHexPicture::ShowsLand(land)) {
+            EmptyHexPicture::Draw(dc, 0, 0, kTile);
+        } else if (land == kTemporaryBridgeLand) {
             const LandRecord* ground = state.FindLand(kTemporaryBridgeGround);
             DrawFileCell(dc, base, "land32_base.bmp", kTile * (ground ? ground->image : 0), 0);
             swCBitmap bridge;

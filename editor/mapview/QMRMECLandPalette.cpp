@@ -11,12 +11,12 @@
 #include "framework/swDC.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
+#include "gamedata/EmptyHexPicture.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-const int kNoLand = 0;  // "なし": no terrain at all
 const int kBridgeLand = 49;
 const int kTemporaryBridgeLand = 53;
 const int kClientWidth = 372, kClientHeight = 226;
@@ -187,7 +187,6 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
     base_ = load("land16_base.bmp");
     buildings_ = load("land16_build.bmp");
     bridges_ = load("bridge16.bmp");
-    marks_ = load("effect_16.bmp");
     tips_ = new swCToolTip(this);
     tips_->Create();
     Rebuild(0);
@@ -195,7 +194,7 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
 }
 
 QMRMECLandPaletteWindow::~QMRMECLandPaletteWindow() {
-    for (HBITMAP b : {base_, buildings_, bridges_, marks_})
+    for (HBITMAP b : {base_, buildings_, bridges_})
         if (b) DeleteObject(b);
 }
 
@@ -230,12 +229,9 @@ void QMRMECLandPaletteWindow::DrawItem(HDC dc, int column, int row) {
     const int kind = land ? land->kind : 0;
     HBITMAP sheet = base_;
     int sx = item.image * 16, sy = 0;
-    if (item.land == kNoLand) {
-        // "なし" carries the plain's tile number, which would read as grass: it shows as the
-        // empty hex the map draws beyond its edge.
-        sheet = marks_;
-        sx = 8 * 16;
-        sy = 2 * 16;
+    if (EmptyHexPicture::ShowsLand(item.land)) {
+        EmptyHexPicture::Draw(dc, cell.left + 2, cell.top + 2, 16);
+        sheet = nullptr;
     } else if (item.land == kBridgeLand || item.land == kTemporaryBridgeLand) {
         sheet = bridges_;
         sx = item.image * 16;

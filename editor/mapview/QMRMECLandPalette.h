@@ -74,5 +74,4 @@ private:
     swCToolTip* tips_ = nullptr;
     POINT origin_ = {8, 48};
     HBITMAP base_ = nullptr, buildings_ = nullptr, bridges_ = nullptr;
-    HBITMAP marks_ = nullptr;  // the map's hex marks, with its empty off-map hex
 };

@@ -8,6 +8,7 @@
 #include "framework/swSurface.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "gamedata/EmptyHexPicture.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -88,7 +89,7 @@ void QMRCMapView::DrawHex(int column, int row, int x, int y) {
 
 void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     if (!state_.mapContents.planes.IsOnMap(column, row)) {
-        Cell(x, y, kSlotEffects, 8, 2);
+        Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
         return;
     }
     const bool hidden = IsHexHidden(column, row);
@@ -133,6 +134,8 @@ void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidde
     } else if (building && kind >= kFirstBuildingKind) {
         const int owner = std::min<int>(building->owner, 8);
         Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, image, owner + (building->destroyed == 1 ? 9 : 0));
+    } else if (EmptyHexPicture::ShowsLand(cell.landType)) {
+        Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
     } else {
         Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, image, frameRow);
     }

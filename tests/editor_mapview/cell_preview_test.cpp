@@ -134,6 +134,31 @@ TEST_F(EditorMapTest, ATemporaryBridgePreviewShowsTheBridgeOverTheGroundOfItsRiv
     EXPECT_EQ(bridge.At(1, 1), Plain(RGB(255, 255, 255))) << "the white frame";
 }
 
+// Land type 0 (no land), also what a hex off the map describes itself with, previews as the
+// empty hex the map draws beyond its edge, not as the plain whose image number it carries.
+TEST_F(EditorMapTest, TheNoLandPreviewIsTheEmptyHex) {
+    Picture none(32, 32);
+    P::DrawTerrain(*state, none.dc(), 0, 0, state->FindLand(0)->image, false);
+    swCBitmap sheet;
+    std::string path;
+    QMRCGameState::MakeDataPath(path, "effect_32.bmp", DataKindBitmap);
+    sheet.LoadFile(path.c_str(), 0);
+    Picture source(1, 1);
+    HGDIOBJ keep = SelectObject(source.dc(), sheet.Handle());
+    int hexPixels = 0, wrong = 0;
+    for (int y = 2; y < 30; ++y)
+        for (int x = 2; x < 30; ++x) {
+            const COLORREF want = Plain(GetPixel(source.dc(), 8 * 32 + x, 2 * 32 + y));
+            const bool clear = want == RGB(255, 0, 255);
+            if (!clear) ++hexPixels;
+            if (none.At(x, y) != (clear ? RGB(0, 0, 0) : want)) ++wrong;
+        }
+    SelectObject(source.dc(), keep);
+    EXPECT_GT(hexPixels, 500);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(none.At(1, 1), Plain(RGB(255, 255, 255))) << "the white frame";
+}
+
 TEST_F(EditorMapTest, AClickMadeOnAHiddenPreviewIsDroppedWhenItIsShown) {
     auto* preview = new QMRMECTerrainPreview(&parent->window, 1048, 4, 4, *state);
     ASSERT_NE(preview->hwnd, nullptr);

@@ -1,6 +1,9 @@
 // The map view draws only stale hexes, a scrolled picture equals the same view drawn
 // afresh, night and fog take their own tile sets, and DirectDraw and the fallback give the
 // same pixels.
+#include <string>
+
+#include "framework/swBitmap.h"
 #include "map_view_fixture.h"
 
 namespace {
@@ -87,6 +90,38 @@ TEST_P(MapViewTest, NightAndFogTakeTheirOwnTiles) {
     EXPECT_EQ(PixelAt(day, q.x + view->Cell() / 2, q.y + view->Cell() / 2),
               PixelAt(fog, q.x + view->Cell() / 2, q.y + view->Cell() / 2))
         << "its neighbours stay lit";
+}
+
+// A hex of land type 0 (no land) shows the empty hex drawn beyond the map's edge, although its
+// image number is the plain's.
+TEST_P(MapViewTest, AHexWithoutLandShowsTheEmptyHex) {
+    view->SetOrigin(40, 30);
+    const int column = 44, row = 33;  // open land away from troops and buildings
+    MapCellRecord& cell = *state->mapContents.planes.Cell(column, row);
+    ASSERT_NE(cell.landType, 0);
+    std::string path;
+    QMRCGameState::MakeDataPath(path, "effect_32.bmp", DataKindBitmap);
+    swCBitmap sheet;
+    sheet.LoadFile(path.c_str(), 0);
+    HDC sheetDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(sheetDc, sheet.Handle());
+    const COLORREF fill = GetPixel(sheetDc, 8 * 32 + 16, 2 * 32 + 16);  // the empty hex's middle
+    SelectObject(sheetDc, old);
+    DeleteDC(sheetDc);
+    const uint32_t empty = (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
+
+    const POINT p = view->Geometry().HexToPoint(column, row);
+    auto middleIsEmpty = [&](const std::vector<uint32_t>& pixels) {
+        int other = 0;
+        for (int y = p.y + 12; y < p.y + 20; ++y)
+            for (int x = p.x + 12; x < p.x + 20; ++x) other += PixelAt(pixels, x, y) != empty;
+        return other == 0;
+    };
+    EXPECT_FALSE(middleIsEmpty(FullPicture())) << "the land's own picture";
+    const uint8_t land = cell.landType;
+    cell.landType = 0;
+    EXPECT_TRUE(middleIsEmpty(FullPicture()));
+    cell.landType = land;
 }
 
 // The blue tank of the scenario shows its picture (32 and 48 pixels: the munit pictures of

@@ -137,7 +137,7 @@ TEST_F(Pictures, LandIconsComeFromTheBaseStripOrTheBuildingStrip) {
 
 TEST_F(Pictures, PlainHexIsItsTerrainCell) {
     state->mapContents.planes.SetMapSize(4, 4);
-    int type = 0;
+    int type = 1;  // land type 0 is no land at all (below)
     while (type < state->GetLandCount() && state->FindLand(type)->kind != 0) ++type;
     ASSERT_LT(type, state->GetLandCount());
     state->mapContents.planes.Cell(1, 1)->landType = static_cast<uint8_t>(type);
@@ -145,6 +145,25 @@ TEST_F(Pictures, PlainHexIsItsTerrainCell) {
     state->DrawHex32(canvas.Dc(), 0, 0, 1, 1);
     std::unique_ptr<swCBitmap> base = Load("land32_base.bmp");
     ExpectCellCopied(canvas, base->Handle(), state->FindLand(type)->image * 32, 0, 32);
+}
+
+// Land type 0 (no land) carries the plain's image number, yet its icon and its hex picture are
+// the empty hex that the map draws beyond its edge.
+TEST_F(Pictures, NoLandShowsTheEmptyHex) {
+    ASSERT_EQ(state->FindLand(0)->image, state->FindLand(1)->image) << "the plain's tile number";
+    {
+        Canvas canvas(16, 16);
+        state->DrawLandIcon(canvas.Dc(), 0, 0, 0, 0, false, 16);
+        std::unique_ptr<swCBitmap> marks = Load("effect_16.bmp");
+        ExpectCellCopied(canvas, marks->Handle(), 8 * 16, 2 * 16, 16);
+    }
+    state->mapContents.planes.SetMapSize(4, 4);
+    state->mapContents.planes.Cell(2, 1)->landType = 0;
+    state->mapContents.planes.Cell(2, 1)->image = state->FindLand(1)->image;
+    Canvas canvas(32, 32);
+    state->DrawHex32(canvas.Dc(), 0, 0, 2, 1);
+    std::unique_ptr<swCBitmap> marks = Load("effect_32.bmp");
+    ExpectCellCopied(canvas, marks->Handle(), 8 * 32, 2 * 32, 32);
 }
 
 TEST_F(Pictures, UnitIconsFillBlackUnlessTransparent) {
