@@ -846,8 +846,19 @@ save_as_screens() {
     key alt+f a
     sleep 2
     shot 15b-save-as-preview
+    # Saved under a name, then the same dialog again with that save picked in its list: the
+    # preview shows the saved game.
+    click_at 372 345                   # the file name box
+    xdotool type --delay 200 screens_preview
+    key Return
+    sleep 3
+    key alt+f a
+    sleep 2
+    click_at 170 102                   # the list's second row, below the autosave folder
+    shot 15c-save-as-preview-filled
     key Escape
     leave_game
+    rm -f "$game/save/"*preview.v4s    # whatever of the name the typing kept
 }
 # A scenario whose briefing is set to scroll: a copy of the five-river scenario with a long
 # briefing shown as one scrolling page (the orders stay paged), built into a folder of its
@@ -1304,6 +1315,10 @@ pact_command_screens() {
     xdotool keydown shift key r keyup shift
     sleep 3
     shot 97j-debug-rule-editing
+    # The game's preset (0-3) keeps its switches greyed; カスタム (the combo box's first item,
+    # reached from OK past Cancel) makes them editable.
+    key Tab Tab Home
+    shot 97j2-debug-rule-editing-custom
     key Escape
     key alt+v
     shot 97k-debug-view-menu
