@@ -8,8 +8,8 @@
 namespace {
 // The land types a file's river byte stands for, by its kind bits.
 const int kRiverLand = 14, kDeepRiverLand = 15, kFrozenRiverLand = 26;
-// From this land kind on a hex is a line (river, road) or a building: a halved file map keeps it.
-const int kLineKind = 11;
+// From this land kind on (structures, then buildings) a halved file map keeps the hex.
+const int kKeptKind = 11;
 const int kMaxSide = 256;
 const int kOwnerNobody = 8;  // the owner palette's square for buildings of nobody
 
@@ -92,15 +92,15 @@ bool PaintMapThumbnail(HDC target, const QMRCGameState& master, const MapHeaderR
             const ScenarioCellRecord* cell = cellAt(x, y);
             int landType = fromFile ? RiverOrLand(*cell) : cell->land;
             if (l.step == 2) {
-                // The block's building (or, from a file, its line) is what the picture keeps.
+                // The block's building (from a file also its structure) is what the picture keeps.
                 const ScenarioCellRecord* right = cellAt(x + 1, y);
                 const ScenarioCellRecord* below = cellAt(x, y + 1);
                 const ScenarioCellRecord* across = cellAt(x + 1, y + 1);
                 const ScenarioCellRecord* instead = nullptr;
                 if (fromFile) {
-                    if (kindOfLand(landType) < kLineKind) {
-                        if (kindAt(right) >= kLineKind) instead = right;
-                        else if (kindAt(below) >= kLineKind) instead = below;
+                    if (kindOfLand(landType) < kKeptKind) {
+                        if (kindAt(right) >= kKeptKind) instead = right;
+                        else if (kindAt(below) >= kKeptKind) instead = below;
                         else if (kindAt(across) >= LandKindCapital) instead = across;
                     }
                 } else {

@@ -1,7 +1,7 @@
 // A map's picture in a 144 x 144 thumbnail square: where it stands and how it is drawn from
 // the overview palettes (hq1/hq2 for terrain, hqc1/hqc2 for owners). A map over 128 hexes a
-// side is halved, each drawn hex standing for a 2 x 2 block in which buildings and lines stay
-// visible; the picture is one or two pixels a hex, centred, and the rest of the square black.
+// side is halved, each drawn hex standing for a 2 x 2 block whose buildings stay visible;
+// the picture is one or two pixels a hex, centred, and the rest of the square black.
 #pragma once
 #include <windows.h>
 
@@ -11,7 +11,7 @@ struct ScenarioCellRecord;
 
 // Where the map comes from decides two details: the running game picks the pixels a hex from
 // the whole map before halving it and keeps only buildings in a halved block; a map read from
-// a file picks them from the halved map and also keeps rivers and roads.
+// a file picks them from the halved map and also keeps structures.
 enum class MapThumbnailSource { File, GameState };
 
 struct MapThumbnailLayout {
