@@ -838,7 +838,8 @@ setup_window_screens() {
     leave_game
 }
 # The save-as dialog of a running game, with its preview panel (map name, display switch,
-# difficulty, turn limit, file information, size and building count) beside the file list.
+# difficulty, turn limit, file information, size and building count) beside the file list:
+# empty at first, then filled by the game saved from it and picked in its list.
 save_as_screens() {
     open_main_screen
     start_scenario
@@ -1235,7 +1236,8 @@ click_in() { window_click "$@"; }
 #   the building notice (a destruction is no battle: no battle panel comes).
 # With the developer switch on, Shift and a right click on open ground (5,6) open the map's
 # editing popup; its 部隊配置 > 青国部隊 opens the deployment dialog, which places a tank;
-# Shift with Information > rule information opens the running game's rule editing.
+# Shift with Information > rule information opens the running game's rule editing, greyed on
+# the game's preset, editable once カスタム is chosen.
 # After the turn, red (its pact broken) attacks in its turn; blue's reinforcement arrives at
 # the start of turn two with the event popup.
 pact_command_screens() {
