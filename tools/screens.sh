@@ -841,7 +841,8 @@ setup_window_screens() {
     leave_game
 }
 # The save-as dialog of a running game, with its preview panel (map name, display switch,
-# difficulty, turn limit, file information, size and building count) beside the file list.
+# difficulty, turn limit, file information, size and building count) beside the file list:
+# empty at first, then filled by the game saved from it and picked in its list.
 save_as_screens() {
     open_main_screen
     start_scenario
@@ -849,8 +850,19 @@ save_as_screens() {
     key alt+f a
     sleep 2
     shot 15b-save-as-preview
+    # Saved under a name, then the same dialog again with that save picked in its list: the
+    # preview shows the saved game.
+    click_at 372 345                   # the file name box
+    xdotool type --delay 200 screens_preview
+    key Return
+    sleep 3
+    key alt+f a
+    sleep 2
+    click_at 170 102                   # the list's second row, below the autosave folder
+    shot 15c-save-as-preview-filled
     key Escape
     leave_game
+    rm -f "$game/save/"*preview.v4s    # whatever of the name the typing kept
 }
 # A scenario whose briefing is set to scroll: a copy of the five-river scenario with a long
 # briefing shown as one scrolling page (the orders stay paged), built into a folder of its
@@ -1227,7 +1239,8 @@ click_in() { window_click "$@"; }
 #   the building notice (a destruction is no battle: no battle panel comes).
 # With the developer switch on, Shift and a right click on open ground (5,6) open the map's
 # editing popup; its 部隊配置 > 青国部隊 opens the deployment dialog, which places a tank;
-# Shift with Information > rule information opens the running game's rule editing.
+# Shift with Information > rule information opens the running game's rule editing, greyed on
+# the game's preset, editable once カスタム is chosen.
 # After the turn, red (its pact broken) attacks in its turn; blue's reinforcement arrives at
 # the start of turn two with the event popup.
 pact_command_screens() {
@@ -1307,6 +1320,10 @@ pact_command_screens() {
     xdotool keydown shift key r keyup shift
     sleep 3
     shot 97j-debug-rule-editing
+    # The game's preset (0-3) keeps its switches greyed; カスタム (the combo box's first item,
+    # reached from OK past Cancel) makes them editable.
+    key Tab Tab Home
+    shot 97j2-debug-rule-editing-custom
     key Escape
     key alt+v
     shot 97k-debug-view-menu

@@ -57,6 +57,7 @@ int QMRCMapSettingListDialog::OnInitDialog() {
     BuildGamePreviewCells(state_, previewHeader_, previewCells_);
     preview_.Create(d, Preview, 8, 20);
     preview_.SetMap(&previewHeader_, previewCells_.data());
+    preview_.SetFromGameState(true);
     new QMRCDrawRelay(this, Preview, [this](const DRAWITEMSTRUCT& item) { preview_.Draw(item); });
     preview_.SetOn(true);
     preview_.DrawMap();

@@ -118,6 +118,7 @@ int QMRCMapSettingsDialog::OnInitDialog() {
     BuildPreviewCells();
     thumbnail_.Create(d, Thumbnail, 8, 20);
     thumbnail_.SetMap(&previewHeader_, previewCells_.data());
+    thumbnail_.SetFromGameState(true);
     new QMRCDrawRelay(this, Thumbnail, [this](const DRAWITEMSTRUCT& item) { thumbnail_.Draw(item); });
     EnableWindow(thumbnail_.Handle(), FALSE);
     thumbnail_.SetOn(true);
