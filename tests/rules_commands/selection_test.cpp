@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "command_world.h"
@@ -146,6 +147,46 @@ TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
 }  // namespace
 
 namespace {
+
+// Whatever the last action attacked, changed or used up, the next selection of any kind of
+// acting unit starts from nothing; only how its battles are shown is its own.
+TEST_F(Selection, EverySelectionStartsAFreshAction) {
+    const int t = w->Add(0, kTank, 1, 1);
+    const int base = w->AddBuilding(3, 3, kPlain, 0);
+    const int kLeftAsItWas = -1;
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+        CommandKind kind;
+        int battleByMessage;
+    };
+    const Case cases[] = {
+        {"user's troop", [&] { selection.SelectTroop(0, t, false); }, kCommandNoCommand, 0},
+        {"acting troop", [&] { selection.SetActingTroop(0, t); }, kCommandDisband, 0},  // keeps the kind
+        {"computer's move", [&] { selection.SetMoveSelection(0, t); }, kCommandNoCommand, 1},
+        {"missile in flight", [&] { w->missiles.SetAttackingTroop(0, 0); }, kCommandAttack, 0},
+        {"missile base", [&] { w->missiles.SelectMissileBase(base); }, kCommandAttack, kLeftAsItWas},
+    };
+    for (const Case& c : cases) {
+        QMRCCommandState& s = w->state;
+        s.commandKind = kCommandDisband;
+        s.attackedCountries = 0x0006;
+        s.changeFlags = kChangeTroopsLost;
+        s.battleResultsChanged = 1;
+        s.lastAttacker = 2;
+        s.interceptorsUsed = {0x00030001u};
+        s.battleByMessage = 5;
+        c.select();
+        EXPECT_EQ(c.kind, s.commandKind) << c.name;
+        EXPECT_EQ(0, s.attackedCountries) << c.name;
+        EXPECT_EQ(0, s.changeFlags) << c.name;
+        EXPECT_EQ(0, s.battleResultsChanged) << c.name;
+        EXPECT_EQ(255, s.lastAttacker) << c.name;
+        EXPECT_TRUE(s.interceptorsUsed.empty()) << c.name;
+        EXPECT_EQ(c.battleByMessage == kLeftAsItWas ? 5 : c.battleByMessage, s.battleByMessage) << c.name;
+        EXPECT_TRUE(s.actingUnitSet) << c.name;
+    }
+}
 
 TEST_F(Selection, TheCommandWalksThroughTheWaypoints) {
     const int t = w->Add(0, kTank, 1, 1);

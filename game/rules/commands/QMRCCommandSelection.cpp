@@ -43,17 +43,8 @@ void QMRCCommandSelection::MarkTargetHex(int column, int row) { SetHexMark(colum
 
 // Selection --------------------------------------------------------------------------------------
 
-void QMRCCommandSelection::ResetCommandState(CommandKind commandKind) {
-    state_.commandKind = commandKind;
-    state_.attackedCountries = 0;
-    state_.changeFlags = 0;
-    state_.battleResultsChanged = 0;
-    state_.lastAttacker = 255;
-    state_.interceptorsUsed.clear();
-}
-
 void QMRCCommandSelection::SetActingTroop(int country, int index) {
-    ResetCommandState(state_.commandKind);
+    state_.ResetForNewAction(state_.commandKind);
     state_.battleByMessage = 0;
     state_.actingCountry = country;
     state_.actingIndex = index;
@@ -61,7 +52,7 @@ void QMRCCommandSelection::SetActingTroop(int country, int index) {
 }
 
 void QMRCCommandSelection::SetMoveSelection(int country, int index) {
-    ResetCommandState(kCommandNoCommand);
+    state_.ResetForNewAction(kCommandNoCommand);
     state_.moveStopMode = MoveStopMode::Anywhere;
     state_.battleByMessage = 1;
     state_.actingCountry = country;
@@ -71,7 +62,7 @@ void QMRCCommandSelection::SetMoveSelection(int country, int index) {
 
 void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSelection) {
     if (takeFromSelection && !state_.selection.empty()) index = state_.selection.front();
-    ResetCommandState(kCommandNoCommand);
+    state_.ResetForNewAction(kCommandNoCommand);
     state_.gameSaved = 0;
     state_.routeHexes.clear();
     state_.waypoints.clear();

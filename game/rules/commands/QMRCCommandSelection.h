@@ -42,7 +42,6 @@ public:
     void MarkTargetHex(int column, int row);
     uint16_t GetHexMark(int column, int row) const;
 
-    void ResetCommandState(CommandKind commandKind);
     void SelectTroop(int country, int index, bool takeFromSelection);
     void SetActingTroop(int country, int index);
     void SetMoveSelection(int country, int index);

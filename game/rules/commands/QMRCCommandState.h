@@ -63,4 +63,17 @@ struct QMRCCommandState {
     // Registers of the removals.
     uint16_t lostTransport[8] = {};
     uint8_t delivering = 0;     // 1 while a delivered transport troop is removed
+
+    // The first step of every selection of an acting unit (a troop, a missile or a missile
+    // base): the command it starts with, and nothing attacked, changed or intercepted yet, so
+    // that no action inherits what the one before it did. How the new action's battles are
+    // shown (battleByMessage) is each selection's own choice, made after this.
+    void ResetForNewAction(CommandKind kind) {
+        commandKind = kind;
+        attackedCountries = 0;
+        changeFlags = 0;
+        battleResultsChanged = 0;
+        lastAttacker = 255;
+        interceptorsUsed.clear();
+    }
 };

@@ -16,14 +16,10 @@ const int kStartExperience = 50;
 }  // namespace
 
 void QMRCMissiles::SelectMissileBase(int building) {
-    state_.commandKind = kCommandAttack;
+    state_.ResetForNewAction(kCommandAttack);
     state_.actingCountry = kBuildingActor;
     state_.actingIndex = building;
     state_.actingUnitSet = true;
-    state_.attackedCountries = 0;
-    state_.changeFlags = 0;
-    state_.lastAttacker = 255;
-    state_.interceptorsUsed.clear();
 }
 
 int QMRCMissiles::AddMissile(int country, int weapon, int members, int column, int row, int targetColumn,
@@ -98,12 +94,8 @@ int QMRCMissiles::DoFire(int column, int row, int missileWeapon) {
 }
 
 void QMRCMissiles::SetAttackingTroop(int country, int missile) {
-    state_.commandKind = kCommandAttack;
+    state_.ResetForNewAction(kCommandAttack);
     state_.battleByMessage = 0;
-    state_.attackedCountries = 0;
-    state_.changeFlags = 0;
-    state_.lastAttacker = 255;
-    state_.interceptorsUsed.clear();
     state_.actingCountry = country;
     state_.actingIndex = missile;
     state_.actingUnitSet = true;
