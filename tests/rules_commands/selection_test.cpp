@@ -119,8 +119,10 @@ TEST_F(Selection, AnAutoMoveOrderKeepsEightIntermediatePoints) {
 class EndHost : public CommandWorldGame {
 public:
     bool active = true;
+    bool over = false;
     int released = -1;
     bool IsSidePlayingOn(int) const override { return active; }
+    bool IsGameOver() const override { return over; }
     void SignalPhaseEnd(int answer) override { released = answer; }
 };
 
@@ -140,6 +142,29 @@ TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
         EXPECT_EQ(0x0080, *v->map.planes.Mark(2, 2));
         EXPECT_TRUE(host.Shown("victory 1"));
         EXPECT_EQ(active ? -1 : 1, host.released);
+        EXPECT_FALSE(v->state.actingUnitSet);
+    }
+}
+
+// A missile base belongs to no country that could drop out: after its launch only the game's
+// end releases the turn, and the windows are told what changed as after a troop's command.
+TEST_F(Selection, TheStepAfterABasesLaunchReleasesTheTurnOnlyWhenTheGameIsOver) {
+    const int kBaseActing = 200;
+    for (bool over : {false, true}) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        EndHost host;
+        host.active = false;  // no country 200 plays on
+        host.over = over;
+        FakeRange ownRange(v->map);
+        QMRCCombatValues values(v->map, v->game, v->troops, v->occupancy, v->pool, host);
+        QMRCCommandAvailability availability(values, kPhaseAction);
+        QMRCCommandSelection end(values, v->state, ownRange, availability);
+        v->state.actingCountry = kBaseActing;
+        v->state.changeFlags = kChangeTroopsLost;
+        v->state.actingUnitSet = true;
+        end.EndBuildingAction();
+        EXPECT_TRUE(host.Shown("victory 1")) << over;
+        EXPECT_EQ(over ? 1 : -1, host.released) << over;
         EXPECT_FALSE(v->state.actingUnitSet);
     }
 }

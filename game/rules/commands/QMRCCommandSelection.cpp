@@ -244,7 +244,11 @@ bool QMRCCommandSelection::IsActingOrSelected(int country, int index) const {
     return country == state_.actingCountry && (index == state_.actingIndex || IsTroopInSelection(index));
 }
 
-void QMRCCommandSelection::EndTroopAction() {
+void QMRCCommandSelection::EndTroopAction() { EndAction(true); }
+
+void QMRCCommandSelection::EndBuildingAction() { EndAction(false); }
+
+void QMRCCommandSelection::EndAction(bool releaseWhenCountryOut) {
     QMRCCommandHost& host = values_.Host();
     if (state_.changeFlags) host.CheckVictory(1);
     ClearHexMarks(kMarksAfterTroop);
@@ -253,7 +257,8 @@ void QMRCCommandSelection::EndTroopAction() {
     host.SetRedraw(-1, -1);
     host.Windows().PostCommandRefreshes(host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
     state_.battleResultsChanged = 0;
-    if (host.IsGameOver() || !host.IsSidePlayingOn(state_.actingCountry)) host.SignalPhaseEnd(1);
+    const bool countryOut = releaseWhenCountryOut && !host.IsSidePlayingOn(state_.actingCountry);
+    if (host.IsGameOver() || countryOut) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;
 }
 

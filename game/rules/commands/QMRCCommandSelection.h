@@ -60,7 +60,12 @@ public:
     bool IsTroopInSelection(int index) const;
     bool IsActingOrSelected(int country, int index) const;
 
+    // The step after a troop's command: victory, marks, search areas, refreshes; the turn is
+    // released when the game is over or the acting country is out.
     void EndTroopAction();
+    // The same step after a missile base's launch; a base belongs to no acting country, so
+    // only the game's end releases the turn.
+    void EndBuildingAction();
 
     // The route to the hex through the waypoints; false when the hex cannot be reached.
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
@@ -73,6 +78,7 @@ public:
     bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & kMarkRangeBits) != 0; }
 
 private:
+    void EndAction(bool releaseWhenCountryOut);
     TroopRecord* Acting() const;
 
     QMRCCombatValues& values_;

@@ -64,8 +64,8 @@ public:
     void EndTroopActionDirect();
     // The computer player's end of one troop action: the same after-command step.
     void EndComputerAction() { EndTroopActionDirect(); }
-    // The computer player's end of a missile base's launch: closed as a troop action is.
-    void EndBuildingAction() { EndTroopActionDirect(); }
+    // The end of a missile base's launch, the player's or the computer's.
+    void EndBuildingAction() { selection_.EndBuildingAction(); }
 
 private:
     // A troop target of the order that the troop may no longer follow.
