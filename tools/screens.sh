@@ -212,7 +212,8 @@ start_scenario() {
     wait_still 20                      # a loaded machine takes a while to show the dialog
     key Tab space
     key shift+Tab shift+Tab shift+Tab
-    [ "${1:-}" = up ] && key Up
+    # "ridge": ridge_skirmish.v2s, two files above strait_crisis.v2s (river_crossing.v2s between)
+    [ "${1:-}" = ridge ] && key Up Up
     key Return
     sleep 2
     wait_still 30                      # a loaded machine takes a while to show the briefing
@@ -744,7 +745,7 @@ detail_windows_screens() {
 # window, which never holds still: fixed waits here instead of settle.)
 battle_screens() {
     open_main_screen 'SelArms=1\r\n'
-    start_scenario up                 # one file up: ridge_skirmish.v2s
+    start_scenario ridge                 # ridge_skirmish.v2s
     sleep 3
     key F12                        # ends the action phase
     sleep 2
@@ -945,7 +946,7 @@ surrender_screens() {
 # showing the percentage, twice, fifteen seconds apart. This game is not kept.
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
-    start_scenario up                 # one file up: ridge_skirmish.v2s
+    start_scenario ridge                 # ridge_skirmish.v2s
     sleep 3
     key F12                        # ends the action phase
     sleep 2
@@ -968,7 +969,7 @@ think_screens() {
 # computer go on.
 stop_think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
-    start_scenario up                  # one file up: ridge_skirmish.v2s
+    start_scenario ridge                  # ridge_skirmish.v2s
     sleep 3
     key F12                            # ends the action phase
     sleep 2
@@ -1059,7 +1060,7 @@ command_window_click_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario up                  # one file up: ridge_skirmish.v2s
+    start_scenario ridge                  # ridge_skirmish.v2s
     sleep 6                            # the game waits for the player after its phase notices
     lost=0
     for n in 1 2 3 4; do
@@ -1089,7 +1090,7 @@ game_menu_and_history_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario up                  # one file up: ridge_skirmish.v2s
+    start_scenario ridge                  # ridge_skirmish.v2s
     sleep 6                            # the game waits for the player after its phase notices
     key alt+s
     shot 90-search-menu
@@ -1966,7 +1967,7 @@ battle_screens
 # the two-sided animation, caught in mid-play.
 user_attack_screens() {
     open_main_screen 'SelArms=1\r\n'
-    start_scenario up                 # one file up: ridge_skirmish.v2s
+    start_scenario ridge                 # ridge_skirmish.v2s
     sleep 3
     key F12
     sleep 2

@@ -65,9 +65,10 @@ mark() { before=$(screen_sum); }
 settle() {
     i=0
     while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
-    last=""
+    last="" i=0
     now=$(screen_sum)
-    while [ "$now" != "$last" ]; do last=$now; sleep 1; now=$(screen_sum); done
+    while [ "$now" != "$last" ] && [ $i -lt 30 ]; do last=$now; sleep 1; now=$(screen_sum); i=$((i + 1)); done
+    [ "$now" = "$last" ] || echo "screens_editor: the screen kept moving for 30 seconds" >&2
 }
 shot() {
     import -window root "$out/$1.png"
