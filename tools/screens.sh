@@ -1575,14 +1575,17 @@ river_label_screens() {
         sleep 3
         wait_still 30
         # The view menu opens first, then its item's key: a key sent with Alt+V goes
-        # before the menu shows. A new size reloads the map.
+        # before the menu shows. A new size reloads the map. The victory labels (the marked
+        # rocket battalions' names) show from the start; 勝敗条件ﾗﾍﾞﾙ表示 (W) hides them.
         if [ $map = rivers ]; then
-            key alt+v; key w           # 勝敗条件ﾗﾍﾞﾙ表示
             for zoom in l m s; do
                 key alt+v; key $zoom
                 wait_still 30
                 shot "90e-editor-rivers-five-rivers-$zoom"
             done
+            key alt+v; key w           # 勝敗条件ﾗﾍﾞﾙ表示: off
+            wait_still 30
+            shot 90e-editor-rivers-five-rivers-s-victory-labels-off
         else
             key alt+v; key l
             wait_still 30
@@ -1631,6 +1634,30 @@ status_graph_surrender_screens() {
     leave_game
 }
 
+# The quick information beside a hex goes when the pointer no longer rests on the map: a
+# menu opened by its key with the pointer still over the map, a window opened under the
+# still pointer (the troop list, F7), the pointer moved onto the info panel. Each shot
+# after the popup's own.
+quick_info_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6
+    mark; xdotool mousemove $(strait_hex 50 43); settle      # the infantry vehicle south of the capital
+    shot 91a-quick-info
+    key alt+g
+    shot 91b-quick-info-gone-under-menu
+    key Escape Escape
+    mark; xdotool mousemove $(strait_hex 40 19); settle      # a forest hex under the troop list's place
+    shot 91c-quick-info-forest
+    key F7
+    shot 91d-quick-info-gone-under-troop-list
+    xdotool mousemove 300 120 click 3                        # closes the list
+    settle
+    mark; xdotool mousemove $(strait_hex 40 19); settle
+    mark; xdotool mousemove 100 800; settle                  # onto the info panel
+    shot 91e-quick-info-gone-pointer-on-panel
+    leave_game
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done

@@ -23,6 +23,10 @@ const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocFlash = 0x0008;
 const uint16_t kDocRouteBits = 0xE000;  // route points, route end and selection: the same bits
 const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewFlash = 0x0008;
 
+// The transport targets: bit 4 + side of the document's mark word, bit side of the hex's.
+const int kDocTransportShift = 4;
+const uint16_t kTransportSides = 0x01FF;
+
 uint16_t ViewMarks(uint16_t marks) {
     uint16_t v = marks & kDocRouteBits;
     if (marks & kDocPreview) v |= kViewPreview;
@@ -192,6 +196,9 @@ void QMRMECMapImage::TakeHex(int col, int row) {
             if (TroopRecord* shown = master_.mapContents.troops.GetTroop(sidePlusOne - 1, index)) *shown = *troop;
         }
     }
-    if (static_cast<size_t>(doc_.CellIndex(col, row)) < doc_.cellMarks.size())
-        *planes.Mark(col, row) = ViewMarks(doc_.cellMarks[doc_.CellIndex(col, row)]);
+    if (static_cast<size_t>(doc_.CellIndex(col, row)) < doc_.cellMarks.size()) {
+        const uint16_t marks = doc_.cellMarks[doc_.CellIndex(col, row)];
+        *planes.Mark(col, row) = ViewMarks(marks);
+        hex.transportGoalOf = static_cast<uint16_t>((marks >> kDocTransportShift) & kTransportSides);
+    }
 }

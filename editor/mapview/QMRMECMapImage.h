@@ -54,6 +54,7 @@ public:
     bool IsHexHidden(int, int) const override { return false; }
     bool GetActingUnit(int&, int&) const override { return false; }
     bool IsNight() const override { return false; }
+    bool NamesCapitals() const override { return false; }
 
 private:
     // The master state's board as the map reads it: country 0 looks, and the rule switches

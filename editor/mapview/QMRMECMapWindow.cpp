@@ -335,7 +335,8 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
         if (objective ? doc_.showVictoryLabels : doc_.showTerrainLabels)
             view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     }
-    if (ShowsEvacuationTarget(column, row)) view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
+    if (ShowsEvacuationTarget(column, row) || ShowsConditionTroop(column, row))
+        view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
     // The reach of an auto-move route being laid, tinted as the game tints a troop's reach.
     if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
@@ -355,6 +356,16 @@ bool QMRMECMapWindow::ShowsEvacuationTarget(int column, int row) const {
     const CivilianRecord& c = doc_.civilians;
     for (int i = 0; i < 2; ++i)
         if (c.evacuationEnabled[i] && c.evacuationCol[i] == column && c.evacuationRow[i] == row) return true;
+    return false;
+}
+
+bool QMRMECMapWindow::ShowsConditionTroop(int column, int row) const {
+    if (!doc_.showVictoryLabels) return false;
+    const int kConditionBits = 0x07;
+    for (const TroopRef& t : doc_.CollectCellTroops(column, row)) {
+        const TroopRecord* troop = doc_.Troop(t.code, t.index);
+        if (troop && (troop->condition & kConditionBits)) return true;
+    }
     return false;
 }
 

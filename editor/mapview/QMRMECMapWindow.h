@@ -119,6 +119,8 @@ public:
     // Whether the hex is a civilian evacuation target the map shows (civilians on the map and
     // victory labels on): framed and marked "避".
     bool ShowsEvacuationTarget(int column, int row) const;
+    // A troop of the cell that a victory condition names, while victory labels are shown.
+    bool ShowsConditionTroop(int column, int row) const;
     // The placement choice for several candidates; the chosen entry, or -1 (cancelled).
     std::function<int64_t(const std::vector<uint32_t>&, int mode)> chooseCandidate;
 

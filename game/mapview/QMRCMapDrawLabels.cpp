@@ -41,8 +41,8 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y, LabelPas
     const int owner = building ? building->owner : 0;  // side + 1
     const LandRecord* land = building ? state_.FindLand(building->landType) : nullptr;
     // A capital's name stands in for the map label on its hex.
-    const bool capitalName =
-        state_.options.mapOnWinLabel && land && land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount;
+    const bool capitalName = state_.options.mapOnWinLabel && board_.NamesCapitals() && land &&
+                             land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount;
     if (pass != LabelPass::Names) {
         if (!capitalName) DrawMapLabel(dc, column, row, x, y, owner, pass);
         return;
@@ -76,7 +76,7 @@ void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int ow
 }
 
 bool QMRCMapView::HasConditionLabels(int column, int row) const {
-    if (!state_.options.mapOnWinLabel || !board_.LabelsConditionTroops()) return false;
+    if (!state_.options.mapOnWinLabel) return false;
     const HexOccupancyRecord* o = state_.mapContents.planes.Occupancy(column, row);
     if (!o) return false;
     if (o->transportGoalOf & ((1 << kSides) - 1)) return true;

@@ -18,7 +18,7 @@ public:
     // The acting unit (false when none); a missile as 100 + country.
     virtual bool GetActingUnit(int& code, int& index) const = 0;
     virtual bool IsNight() const = 0;
-    // The victory-condition labels name the troops they concern and the transport goals:
-    // a game in play does; the editor's map shows its own marks for these instead.
-    virtual bool LabelsConditionTroops() const { return false; }
+    // The victory-condition labels include the country names at the capitals: a game's do;
+    // the editor's show the labels, the troops the conditions name and the transport goals.
+    virtual bool NamesCapitals() const { return true; }
 };

@@ -1,7 +1,7 @@
 // The quick information of the hex under the resting mouse: after the hover time the troops
 // the viewer sees there (a line each) and the land with its flags, drawn on the game
-// folder's picture in a small child window beside the hex. Moving on, leaving the map,
-// scrolling, zooming, a click or a question drops it.
+// folder's picture in a small child window beside the hex. Moving on, leaving the map (or a
+// window or menu opening over it), scrolling, zooming, a click or a question drops it.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,12 +13,15 @@
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/gamestate/QMRCQuickInfoMode.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
 
-const UINT_PTR kHoverTimer = 2;
+const UINT_PTR kHoverTimer = MapTimerHover;
+const UINT_PTR kWatchTimer = MapTimerQuickInfoWatch;
+const UINT kWatchPeriod = 200;  // milliseconds
 const int kTextFont = 6;  // the 12-pixel normal font
 const int kPopupWidth = 226, kPopupHeight = 118;
 const char* const kQuickClass = "QMRC_QUICKINFO_CNAME";
@@ -115,13 +118,27 @@ void QMRCMapWindow::OnHover(int x, int y) {
 
 void QMRCMapWindow::OnHoverTimer() {
     KillTimer(hwnd, kHoverTimer);
-    POINT cursor;
-    GetCursorPos(&cursor);
-    const HWND under = WindowFromPoint(cursor);
-    const bool underCursor = under == hwnd || (quickWindow_ && under == quickWindow_);
     if (state_.gameRunning && IsWaitingForUser() && IsUsersTurn() && state_.inputAllowed &&
-        IsQuickInfoHex(hoverColumn_, hoverRow_) && underCursor)
+        IsQuickInfoHex(hoverColumn_, hoverRow_) && IsPointerOnMap())
         ShowQuickInfo(hoverColumn_, hoverRow_);
+}
+
+bool QMRCMapWindow::IsPointerOnMap() const {
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    if (GetGUIThreadInfo(uiThread_, &gui) && (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE))) return false;
+    POINT cursor;
+    if (!GetCursorPos(&cursor)) return false;
+    const HWND under = WindowFromPoint(cursor);
+    return under == hwnd || (quickWindow_ && under == quickWindow_);
+}
+
+void QMRCMapWindow::OnQuickInfoWatch() {
+    if (!quickShown_) {
+        KillTimer(hwnd, kWatchTimer);
+        return;
+    }
+    if (!IsPointerOnMap()) DropQuickInfo();
 }
 
 void QMRCMapWindow::ShowQuickInfo(int column, int row) {
@@ -230,12 +247,14 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     SetWindowPos(quickWindow_, HWND_TOP, quickX_, quickY_, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     InvalidateRect(quickWindow_, nullptr, FALSE);
     quickShown_ = true;
+    SetTimer(hwnd, kWatchTimer, kWatchPeriod, nullptr);
 }
 
 void QMRCMapWindow::HideQuickInfo(bool noRedraw) {
     (void)noRedraw;  // the map under the child window was never drawn over
     if (!quickShown_) return;
     quickShown_ = false;
+    KillTimer(hwnd, kWatchTimer);
     if (quickWindow_) ShowWindow(quickWindow_, SW_HIDE);
 }
 
@@ -256,6 +275,7 @@ void QMRCMapWindow::TrackMouseLeave() {
 
 void QMRCMapWindow::DestroyQuickInfo() {
     KillTimer(hwnd, kHoverTimer);
+    KillTimer(hwnd, kWatchTimer);
     if (quickWindow_) DestroyWindow(quickWindow_);
     quickWindow_ = nullptr;
     if (quickPicture_) DeleteObject(quickPicture_);

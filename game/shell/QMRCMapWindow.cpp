@@ -426,7 +426,8 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             DropQuickInfo();
             return 1;
         case WM_TIMER:
-            if (m.wParam == 2) OnHoverTimer();
+            if (m.wParam == MapTimerHover) OnHoverTimer();
+            if (m.wParam == MapTimerQuickInfoWatch) OnQuickInfoWatch();
             return 1;
         case WM_LBUTTONDOWN:
             HideQuickInfo(false);

@@ -36,7 +36,6 @@ public:
     bool IsHexHidden(int column, int row) const override;
     bool GetActingUnit(int& code, int& index) const override;
     bool IsNight() const override;
-    bool LabelsConditionTroops() const override { return true; }
 
 private:
     QMRCGameState& state_;
@@ -239,6 +238,12 @@ private:
     void DropQuickInfo();
     // Asks for a WM_MOUSELEAVE once the pointer leaves the map window.
     void TrackMouseLeave();
+    // The pointer rests on the map itself: over the map window (not a window laid over it)
+    // and no menu of this thread is open.
+    bool IsPointerOnMap() const;
+    // While the popup shows: drops it once the pointer is no longer on the map. A window
+    // opened under a still pointer, or a menu opened by its key, sends no WM_MOUSELEAVE.
+    void OnQuickInfoWatch();
     void DestroyQuickInfo();
 
     // Input.

@@ -37,6 +37,12 @@ enum QMRCMapWindowMessage : UINT {
     MapMsgSyncScrollBars = WM_USER + 131, // the game thread moved the view: set the bars
 };
 
+// The map window's timers (WM_TIMER ids).
+enum QMRCMapWindowTimer : UINT_PTR {
+    MapTimerHover = 2,           // the pointer rested on a hex for the hover time
+    MapTimerQuickInfoWatch = 3,  // while the quick information shows: is the pointer still on the map?
+};
+
 // The rank change a thread posts with MapMsgLevelChange (wParam; lParam its event).
 struct QMRCLevelChangeRequest {
     uint8_t rise;  // 1 rank up, 0 rank down

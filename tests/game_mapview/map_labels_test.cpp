@@ -1,6 +1,6 @@
-// The victory-condition labels of a game: the names of the troops that conditions name and
-// the transport goals, drawn only where the viewer sees the troop and never on the editor's
-// map (whose board leaves them out).
+// The victory-condition labels: the names of the troops that conditions name and the
+// transport goals, drawn only where the viewer sees the troop, in a game as on the editor's
+// map (whose board names no capitals).
 #include "map_view_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_P(MapLabelsTest, ConditionTroopsAndTransportGoalsAreLabelledOnlyInAGameWhereSeen) {
+TEST_P(MapLabelsTest, ConditionTroopsAndTransportGoalsAreLabelledWhereSeen) {
     int column = 0, row = 0;
     TroopRecord* troop = nullptr;
     ASSERT_TRUE(PlaceTroop(column, row, troop));
@@ -33,7 +33,7 @@ TEST_P(MapLabelsTest, ConditionTroopsAndTransportGoalsAreLabelledOnlyInAGameWher
     struct Case {
         const char* name;
         bool winLabels;
-        bool gameBoard;
+        bool namesCapitals;
         bool conditionTroop;
         int transportGoal;  // bit mask of countries
         bool hidden;
@@ -44,7 +44,7 @@ TEST_P(MapLabelsTest, ConditionTroopsAndTransportGoalsAreLabelledOnlyInAGameWher
         {"a condition troop in a game", true, true, true, 0, false, true},
         {"a transport goal of country 2", true, true, false, 1 << 2, false, true},
         {"a civilian transport goal", true, true, false, 1 << 8, false, true},
-        {"the editor's map", true, false, true, 1 << 2, false, false},
+        {"the editor's map, which names no capitals", true, false, true, 1 << 2, false, true},
         {"victory labels switched off", false, true, true, 1 << 2, false, false},
         {"a condition troop the viewer does not see", true, true, true, 0, true, false},
     };
@@ -54,7 +54,7 @@ TEST_P(MapLabelsTest, ConditionTroopsAndTransportGoalsAreLabelledOnlyInAGameWher
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state->options.mapOnWinLabel = c.winLabels;
-        board.conditionLabels = c.gameBoard;
+        board.namesCapitals = c.namesCapitals;
         // The same fog on both pictures: only the label may differ.
         if (c.hidden) board.hidden.insert({column, row});
         troop->condition = static_cast<uint8_t>(condition & ~0x07);

@@ -108,6 +108,70 @@ TEST_F(QuickInfoTest, ItClosesWhenThePointerLeavesOrTheMapMovesUnderIt) {
     }
 }
 
+// A window opened under the still pointer, or a menu opened by its key, sends the map no
+// WM_MOUSELEAVE: while the popup shows the map looks again and drops it once the pointer no
+// longer rests on the map itself; with nothing over the map it stays.
+QMRCMapWindow* menuMap = nullptr;
+bool shownInMenu = true;
+
+void CALLBACK WatchInMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    SendMessageA(menuMap->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
+    shownInMenu = menuMap->IsQuickInfoShown();
+    EndMenu();
+}
+
+TEST_F(QuickInfoTest, ItClosesWhenAWindowOrAMenuOpensOverTheRestingPointer) {
+    state->options.showQuickTroop = true;
+    state->options.showQuickLand = true;
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    enum Over { Nothing, Window, Menu };
+    struct Case {
+        const char* what;
+        Over over;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"nothing over the map", Nothing, true},
+        {"a window opens under the pointer", Window, false},
+        {"a menu opens away from the pointer", Menu, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestOn(10, 10);
+        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);
+        RestOn(4, 4);
+        ASSERT_TRUE(map->IsQuickInfoShown());
+        POINT cursor;
+        GetCursorPos(&cursor);
+        if (c.over == Nothing) {
+            SendMessageA(map->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
+            EXPECT_TRUE(map->IsQuickInfoShown());
+        } else if (c.over == Window) {
+            HWND over = CreateWindowExA(0, "BUTTON", "", WS_POPUP | WS_VISIBLE, cursor.x - 20, cursor.y - 20, 40, 40,
+                                        parent->window.hwnd, nullptr, nullptr, nullptr);
+            ASSERT_TRUE(over);
+            SendMessageA(map->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
+            EXPECT_FALSE(map->IsQuickInfoShown());
+            DestroyWindow(over);
+        } else {
+            HMENU menu = CreatePopupMenu();
+            AppendMenuA(menu, MF_STRING, 1, "item");
+            menuMap = map;
+            shownInMenu = true;
+            // The timer looks while the menu is open, then closes it.
+            ASSERT_TRUE(SetTimer(nullptr, 0, 10, WatchInMenu));
+            POINT corner = {0, 0};
+            ClientToScreen(parent->window.hwnd, &corner);  // the menu stays clear of the pointer
+            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, corner.x, corner.y, 0, parent->window.hwnd, nullptr);
+            DestroyMenu(menu);
+            EXPECT_FALSE(shownInMenu);
+        }
+        EXPECT_EQ(c.stays, IsWindowVisible(map->QuickInfoWindow()) != FALSE);
+    }
+}
+
 // The pointer that leaves before the hover time is up leaves nothing to show; back on the
 // same hex, it rests there afresh.
 TEST_F(QuickInfoTest, LeavingBeforeTheHoverTimeShowsNothingAndComingBackRestsAgain) {

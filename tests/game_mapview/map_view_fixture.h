@@ -27,12 +27,12 @@ public:
         if (id == RuleSwitchId::Search) return fog;
         return state->GetRuleOption(id);
     }
-    bool LabelsConditionTroops() const override { return conditionLabels; }
+    bool NamesCapitals() const override { return namesCapitals; }
 
     std::set<std::pair<int, int>> hidden;
     int viewer = 0;
     int fog = 0;
-    bool conditionLabels = false;  // as a game in play; the editor leaves them out
+    bool namesCapitals = true;  // as a game in play; the editor's map names none
     const QMRCGameState* state = nullptr;  // the other answers come from the game
 
 protected:
