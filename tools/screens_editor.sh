@@ -106,7 +106,9 @@ end_editor() {
 # SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh),
 # SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh),
 # SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu,
-# SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window.
+# SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window,
+# SCREENS_EDITOR_ONLY=auto_move only the battle comparison, the label lists and the auto-move
+# window.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -144,7 +146,7 @@ key Escape                         # cancel: the editor and its scenario stay
 shot e11-after-cancel
 end_editor
 
-echo "screens_editor: done; $(ls "$out"/e*.png | wc -l) screenshots in $out"
+echo "screens_editor: first start done"
 fi
 
 # Editor lists (alone with SCREENS_EDITOR_ONLY=lists): the troop list, its display-item window
@@ -323,12 +325,19 @@ key Return                         # yes: leave the campaign unsaved
 
 end_editor
 echo "screens_editor: scenario dialogs done; $(ls "$out"/e4*.png "$out"/e5*.png | wc -l) screenshots"
+fi
 
 # ---- Editor lists, second part ---------------------------------------------------------------
 # The editor again on the first bundled scenario: the battle comparison, a reinforcement put on
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
 # terrain and troop label lists, the auto-move window and a route laid with it
-# (files e25-e33).
+# (files e25-e33). SCREENS_EDITOR_ONLY=auto_move runs only this part.
+raise_auto_move() {
+    for window in $(xdotool search --name 'オート移動' 2>/dev/null); do xdotool windowraise "$window"; done
+    sleep 2
+}
+case "${SCREENS_EDITOR_ONLY:-}" in
+"" | auto_move)
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor4
 sleep 2
@@ -362,16 +371,26 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
+# Without a window manager a click into an inactive window only activates it, and a click on
+# the map leaves the frame stacked over its owned windows: the caption is clicked first, and
+# the window raised on the display again after the map clicks.
+xdotool mousemove 200 82 click 1; sleep 2
 click 82 115                       # "選択": troops are chosen on the map
 click 133 610                      # the frigate on the coast
+raise_auto_move
 shot e32-auto-move-troop-chosen
+xdotool mousemove 200 82 click 1; sleep 2
 click 82 142                       # "目的地": the route is laid through its reach
 click 94 648                       # a waypoint out at sea
 click 63 731                       # and another
+raise_auto_move
 shot e33-auto-move-route
 end_editor
 echo "screens_editor: editor lists done"
+;;
+esac
 
+if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
 # The editor again on the first bundled scenario: an underlay picture opened from the File
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
@@ -606,3 +625,4 @@ esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | views) . "$root/tools/screens_editor_views.sh" ;;
 esac
+echo "screens_editor: done; $(ls "$out"/e*.png 2>/dev/null | wc -l) screenshots in $out"

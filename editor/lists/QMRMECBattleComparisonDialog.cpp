@@ -129,9 +129,10 @@ void QMRMECBattleComparisonDialog::ApplySlotButtons(int s) {
 }
 
 int QMRMECBattleComparisonDialog::OnInitDialog() {
+    // The pictures cover the whole client, the strip under the panel with the close button too.
     HDC screen = GetDC(nullptr);
-    panel_ = CreateCompatibleBitmap(screen, kPanelWidth, kPanelHeight);
-    clean_ = CreateCompatibleBitmap(screen, kPanelWidth, kPanelHeight);
+    panel_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
+    clean_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
     ReleaseDC(nullptr, screen);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, clean_);
@@ -139,9 +140,19 @@ int QMRMECBattleComparisonDialog::OnInitDialog() {
     QMRCGameState::MakeDataPath(path, "panel_fig1.bmp", DataKindBitmap);
     HBITMAP file = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     if (file) {
+        BITMAP size = {};
+        GetObjectA(file, sizeof size, &size);
+        const int rows = std::min(std::max(static_cast<int>(size.bmHeight), kPanelHeight), kClientHeight);
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ oldSource = SelectObject(source, file);
-        BitBlt(dc, 0, 0, kPanelWidth, kPanelHeight, source, 0, 0, SRCCOPY);
+        BitBlt(dc, 0, 0, kPanelWidth, rows, source, 0, 0, SRCCOPY);
+        if (rows < kClientHeight) {
+            // A picture no taller than the panel: its ground carries on under it.
+            HBRUSH ground = CreateSolidBrush(GetPixel(source, 0, kPanelHeight - 1));
+            RECT strip = {0, rows, kPanelWidth, kClientHeight};
+            FillRect(dc, &strip, ground);
+            DeleteObject(ground);
+        }
         SelectObject(source, oldSource);
         DeleteDC(source);
         DeleteObject(file);
@@ -169,7 +180,7 @@ int QMRMECBattleComparisonDialog::OnInitDialog() {
 
 // The panel's fixed part: the frames and labels of both halves.
 void QMRMECBattleComparisonDialog::DrawCleanPanel(HDC dc) {
-    RECT all = {0, 0, kPanelWidth, kPanelHeight};
+    RECT all = {0, 0, kPanelWidth, kClientHeight};
     HBRUSH back = CreateSolidBrush(kPanel);
     FillRect(dc, &all, back);
     DeleteObject(back);
@@ -201,7 +212,7 @@ void QMRMECBattleComparisonDialog::Compose() {
     HDC dc = CreateCompatibleDC(nullptr);
     HDC clean = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, panel_), oldClean = SelectObject(clean, clean_);
-    BitBlt(dc, 0, 0, kPanelWidth, kPanelHeight, clean, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, kPanelWidth, kClientHeight, clean, 0, 0, SRCCOPY);
     SelectObject(clean, oldClean);
     DeleteDC(clean);
     SetBkMode(dc, TRANSPARENT);
@@ -394,11 +405,9 @@ int QMRMECBattleComparisonDialog::OnMessage(swCMessage& m) {
         HDC dc = BeginPaint(hwnd, &ps);
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, panel_);
-        BitBlt(dc, 0, 0, kPanelWidth, kPanelHeight, source, 0, 0, SRCCOPY);
+        BitBlt(dc, 0, 0, kPanelWidth, kClientHeight, source, 0, 0, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
-        RECT rest = {0, kPanelHeight, kPanelWidth, kClientHeight};
-        FillRect(dc, &rest, GetSysColorBrush(COLOR_BTNFACE));
         EndPaint(hwnd, &ps);
         return 1;
     }

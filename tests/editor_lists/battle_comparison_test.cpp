@@ -1,9 +1,10 @@
 // The battle comparison's figures: for pairs of the bundled weapons on different terrain
 // its attack and defence values equal what the game's combat values give two such troops on
-// the map; its own loss arithmetic and edge cases; and the dialog's weapon choice from the
-// settings.
+// the map; its own loss arithmetic and edge cases; the dialog's weapon choice from the
+// settings, and the strip under its panel painted from the picture.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "command_world.h"
 #include "editor/lists/QMRMECAttackPreview.h"
@@ -205,4 +206,30 @@ TEST_F(EditorListsTest, TheDialogStartsWithValidWeaponsAndKeepsTheChoice) {
     RunBattleComparisonDialog(nullptr, *doc);
     EXPECT_EQ(swCSettings("SimAttackUidA").ReadInt(0), kTankWeapon);
     EXPECT_EQ(swCSettings("SimAttackUidB").ReadInt(0), kInfantryWeapon);
+}
+
+TEST_F(EditorListsTest, TheStripUnderThePanelShowsThePicturesGroundAroundTheCloseButton) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, "panel_fig1.bmp", DataKindBitmap);
+    HBITMAP file = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(nullptr, file) << path;
+    BITMAP size = {};
+    GetObjectA(file, sizeof size, &size);
+    ASSERT_GE(size.bmHeight, +QMRMECBattleComparisonDialog::kClientHeight);
+    HDC picture = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(picture, file);
+    // Below the panel, left of, right of and under the close button at (504, 370).
+    const POINT points[] = {{4, 372}, {300, 385}, {500, 396}, {596, 380}};
+    prompts.Push([&](const swCPromptRequest& request) {
+        RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(request.dialog);
+        for (POINT at : points)
+            EXPECT_EQ(GetPixel(dc, at.x, at.y), GetPixel(picture, at.x, at.y)) << at.x << "," << at.y;
+        ReleaseDC(request.dialog, dc);
+        return 1;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
+    SelectObject(picture, old);
+    DeleteDC(picture);
+    DeleteObject(file);
 }
