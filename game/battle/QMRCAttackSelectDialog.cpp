@@ -8,6 +8,7 @@
 #include "framework/swDC.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/battle/QMRCAttackSlots.h"
+#include "game/battle/QMRCCombatantNumbers.h"
 #include "game/battle/QMRCFirstStrikeEstimate.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
@@ -115,15 +116,13 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
         WriteText(GetUnitClassName(record->unitClass), Box(b + 66, 52, b + 162, 64), DT_LEFT);
     }
     // The experience rank's mark: rank 5 is the panel picture's leftmost cell.
-    if (swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr) {
+    if (swCBitmap* parts = PartsPicture("panel_btn.bmp")) {
         const int rank = GetExperienceRank(troop->experience);
         DrawChip(parts->Handle(), Box(544 - 16 * rank, 16, 560 - 16 * rank, 32), b + 190, 48);
     }
     for (int k = 0; k < 10; ++k)
         if (s.strength[k] > 0)
-            WriteText(Format("%2d", s.strength[k]),
-                      Box(b + 88 + 44 * (k % 5), 76 + 24 * (k / 5), b + 100 + 44 * (k % 5), 88 + 24 * (k / 5)),
-                      DT_RIGHT);
+            WriteText(Format("%2d", s.strength[k]), MemberStrengthBox(b, k), DT_RIGHT);
     DrawArmamentRows(side);
     DrawSideValues(side);
 }
@@ -141,7 +140,7 @@ void QMRCAttackSelectDialog::DrawArmamentRows(int side) {
     TroopWeapon otherWeapon;
     if (!pair_.IsSpecial(1 - side) && values_.GetTroop(o.owner, o.index, otherTroop, otherWeapon))
         targetClass = otherWeapon.targetClass;
-    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    swCBitmap* parts = PartsPicture("panel_btn.bmp");
     for (int i = 0; i < kArmamentSlots; ++i) {
         if (!weapon.slots[i].present) continue;
         const int y = 152 + 22 * i;
@@ -152,9 +151,9 @@ void QMRCAttackSelectDialog::DrawArmamentRows(int side) {
         const COLORREF colour = usable ? kGreen : kDarkGreen;
         if (record) WriteText(FixedName(record->slots[i].name, sizeof record->slots[i].name), Box(b + 36, y, b + 228, y + 12), DT_LEFT, colour);
         const int attack = targetClass >= 0 && targetClass < kTargetClasses ? weapon.slots[i].targetValue[targetClass] : 0;
-        WriteText(Format("%2d", attack), Box(b + 236, y, b + 248, y + 12), DT_RIGHT, colour);
-        WriteText(Format("%2d", weapon.slots[i].hitDamage), Box(b + 256, y, b + 268, y + 12), DT_RIGHT, colour);
-        WriteText(Format("%2d", troop->ammo[i]), Box(b + 276, y, b + 288, y + 12), DT_RIGHT, colour);
+        WriteText(Format("%2d", attack), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", weapon.slots[i].hitDamage), ArmamentValueBox(b, ArmamentDamageColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", troop->ammo[i]), ArmamentValueBox(b, ArmamentAmmunitionColumn, y), DT_RIGHT, colour);
     }
 }
 
@@ -235,7 +234,7 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
         }
     }
     const WeaponRecord* record = state_ ? state_->GetWeapon(s.weaponId) : nullptr;
-    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    swCBitmap* parts = PartsPicture("panel_btn.bmp");
     int marked = 0;
     for (int k = 0; k < std::min<int>(weapon.membersPerTroop, 10); ++k) {
         if (s.strength[k] == 0) continue;
@@ -248,7 +247,7 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
             ReleaseCanvasDC(dc);
             ++marked;
         }
-        const RECT number = Box(b + 88 + 44 * (k % 5), 76 + 24 * (k / 5), b + 100 + 44 * (k % 5), 88 + 24 * (k / 5));
+        const RECT number = MemberStrengthBox(b, k);
         EraseRegion(number);
         WriteText(Format("%2d", strength[k]), number, DT_RIGHT);
     }

@@ -5,6 +5,7 @@
 
 #include "framework/swDC.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/battle/QMRCCombatantNumbers.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
 #include "gamedata/QMRCGameState.h"
@@ -40,10 +41,7 @@ bool QMRCBattlePanel::IsShown(int side) const {
     return pair_.IsSideValid(side) && sides_[side].countryShown != 9;
 }
 
-RECT QMRCBattlePanel::NumberBox(int side, int k) const {
-    const int b = 300 * side;
-    return RECT{b + 88 + 44 * (k % 5), 76 + 24 * (k / 5), b + 100 + 44 * (k % 5), 88 + 24 * (k / 5)};
-}
+RECT QMRCBattlePanel::NumberBox(int side, int k) const { return MemberStrengthBox(300 * side, k); }
 
 int QMRCBattlePanel::OnInitDialog() {
     SetWindowTextA(hwnd, "戦闘結果");
@@ -86,7 +84,7 @@ void QMRCBattlePanel::DrawHalf(int side) {
         WriteText(FixedName(record->name, sizeof record->name), RECT{b + 96, 30, b + 288, 42}, DT_LEFT);
         WriteText(GetUnitClassName(record->unitClass), RECT{b + 66, 52, b + 162, 64}, DT_LEFT);
     }
-    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    swCBitmap* parts = PartsPicture("panel_btn.bmp");
     if (parts && state_) {
         const int rank = state_->GetTroopExperienceRankAt(s.owner, s.index);
         DrawChip(parts->Handle(), RECT{544 - 16 * rank, 16, 560 - 16 * rank, 32}, b + 190, 48);
@@ -112,9 +110,9 @@ void QMRCBattlePanel::DrawHalf(int side) {
         const COLORREF colour = chosen ? kLightBlue : kBlue;
         if (record) WriteText(FixedName(record->slots[i].name, sizeof record->slots[i].name), RECT{b + 36, y, b + 228, y + 12}, DT_LEFT, colour);
         const int attack = targetClass >= 0 && targetClass < kTargetClasses ? weapon.slots[i].targetValue[targetClass] : 0;
-        WriteText(Format("%2d", attack), RECT{b + 236, y, b + 248, y + 12}, DT_RIGHT, colour);
-        WriteText(Format("%2d", weapon.slots[i].hitDamage), RECT{b + 256, y, b + 268, y + 12}, DT_RIGHT, colour);
-        WriteText(Format("%2d", troop->ammo[i]), RECT{b + 276, y, b + 288, y + 12}, DT_RIGHT, colour);
+        WriteText(Format("%2d", attack), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", weapon.slots[i].hitDamage), ArmamentValueBox(b, ArmamentDamageColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", troop->ammo[i]), ArmamentValueBox(b, ArmamentAmmunitionColumn, y), DT_RIGHT, colour);
     }
 }
 
@@ -126,7 +124,7 @@ void QMRCBattlePanel::LossStep() {
         closeTimer_ = true;
         return;
     }
-    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    swCBitmap* parts = PartsPicture("panel_btn.bmp");
     for (int side = 0; side < 2; ++side) {
         if (!IsShown(side)) continue;
         const CombatantRecord& s = pair_.side[side];
@@ -151,7 +149,7 @@ void QMRCBattlePanel::LossStep() {
 
 void QMRCBattlePanel::BlinkCritical() {
     ++blink_;
-    swCBitmap* parts = state_ ? state_->sharedBitmaps[QMRCGameState::PanelButtons].get() : nullptr;
+    swCBitmap* parts = PartsPicture("panel_btn.bmp");
     for (int side = 0; side < 2; ++side) {
         if (!sides_[side].critical || !IsShown(side)) continue;
         const int x = side == 0 ? 212 : 512;

@@ -67,6 +67,14 @@ void QMRCPictureDialog::ReleaseCanvasDC(HDC dc) {
     if (dc) DeleteDC(dc);
 }
 
+COLORREF QMRCPictureDialog::CanvasPixel(int x, int y) {
+    HDC dc = CanvasDC();
+    if (!dc) return CLR_INVALID;
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseCanvasDC(dc);
+    return colour;
+}
+
 void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UINT align, COLORREF colour,
                                   HFONT font) {
     if (!canvas_) return;
@@ -91,8 +99,8 @@ void QMRCPictureDialog::EraseRegion(const RECT& rect) {
 
 void QMRCPictureDialog::DrawClassIcon(int x, int y, int iconIndex, int side) {
     if (!canvas_ || !state_) return;
-    swCBitmap* icons = state_->sharedBitmaps[QMRCGameState::CategoryIcons].get();
-    if (!icons || !icons->Handle()) return;
+    swCBitmap* icons = PartsPicture("category.bmp");
+    if (!icons) return;
     const RECT cell = {iconIndex * 16, (side + 1) * 16, iconIndex * 16 + 16, (side + 1) * 16 + 16};
     HDC dc = CanvasDC();
     swCDC(dc).DrawBitmapKeyed(x, y, icons->Handle(), cell, RGB(255, 0, 255));
@@ -111,6 +119,22 @@ void QMRCPictureDialog::DrawUnitPicture(int x, int y, int side, int weaponId) {
     HDC dc = CanvasDC();
     state_->DrawUnitIcon(dc, x, y, side, weaponId, true);
     ReleaseCanvasDC(dc);
+}
+
+swCBitmap* QMRCPictureDialog::PartsPicture(const char* file) {
+    auto found = parts_.find(file);
+    if (found != parts_.end()) return found->second.get();
+    std::unique_ptr<swCBitmap>& picture = parts_[file];
+    std::string path;
+    QMRCGameState::MakeDataPath(path, file, DataKindBitmap);
+    try {
+        picture.reset(new swCBitmap);
+        picture->LoadFile(path.c_str(), 0);
+        if (!picture->Handle()) picture.reset();
+    } catch (const swCError&) {
+        picture.reset();  // the parts are left out, as without the file
+    }
+    return picture.get();
 }
 
 void QMRCPictureDialog::Repaint() {

@@ -2,6 +2,7 @@
 // drawn from a part of a picture of the bmp folder on which it writes its texts, can be
 // dragged by any point, stays within the work area and keeps the map's input off while open.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     bool HasCanvas() const { return canvas_ != nullptr; }
     int CanvasWidth() const { return width_; }
     int CanvasHeight() const { return height_; }
+    // The colour the window shows at (x, y) of its client area; CLR_INVALID without a canvas.
+    COLORREF CanvasPixel(int x, int y);
 
 protected:
     // The close box, Escape and a right click: the subclass decides what declining means.
@@ -46,6 +49,12 @@ protected:
     void DrawChip(HBITMAP picture, const RECT& part, int x, int y);
     // A weapon's unit picture (32 x 32 cell).
     void DrawUnitPicture(int x, int y, int side, int weaponId);
+    // This window's own copy of a parts picture of the bmp folder ("panel_btn.bmp",
+    // "category.bmp"), loaded on first use; null when it cannot be read. Not the game state's
+    // shared copy: a battle window is drawn on the game thread while the main window's panels
+    // draw from the shared one, and a picture selected into one device context cannot be
+    // selected into another, so one of the two drawings would silently lose its parts.
+    swCBitmap* PartsPicture(const char* file);
     // Draws the canvas into the window at once.
     void Repaint();
 
@@ -59,6 +68,7 @@ private:
 
     int width_, height_;
     std::unique_ptr<swCBitmap> canvas_, clean_;
+    std::map<std::string, std::unique_ptr<swCBitmap>> parts_;  // null for a file that failed
     bool savedInput_ = true;
 };
 

@@ -1,0 +1,14 @@
+// Where the attack selection dialog and the battle panel write a side's numbers, in the half
+// that starts at x = b (0 for side 0, 300 for side 1). Every such number is a byte of the
+// troop or weapon data (an aircraft carrier's member has strength 100, a warhead attacks at
+// 100), so each box holds three digits of the 12-pixel font, right-aligned: a number is never
+// cut to its last digits.
+#pragma once
+#include <windows.h>
+
+// Member k's strength, right of its class icon at (b + 68 + 44 (k mod 5), 72 + 24 (k div 5)).
+RECT MemberStrengthBox(int b, int k);
+
+enum ArmamentValueColumn { ArmamentAttackColumn, ArmamentDamageColumn, ArmamentAmmunitionColumn };
+// A value of the armament row whose text starts at y, right of the armament's name.
+RECT ArmamentValueBox(int b, ArmamentValueColumn column, int y);
