@@ -1980,6 +1980,13 @@ map_window_screens
 # ---- Info and presentation windows, second part: the status graph and a popup ----------
 status_graph_surrender_screens
 
+# ---- A game of its own each: the command window opened by a click, the game's menus and
+# history, the start-mode question of a first start, the quick information ------------------
+command_window_click_screens
+game_menu_and_history_screens
+start_mode_screens
+quick_info_screens
+
 # ---- Detail and terrain windows ---------------------------------------------------------
 detail_windows_screens
 
