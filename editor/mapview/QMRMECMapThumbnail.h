@@ -1,6 +1,6 @@
 // The editor's map thumbnail control of its dialogs (map-open dialog, campaign editor, save
-// preview): a map read from a file drawn with the overview's pictures, as the editor's
-// thumbnail drawing lays it out.
+// preview): a map read from a file (or the document's cells) drawn with the overview's
+// pictures by the thumbnail painter the game's dialogs share.
 #pragma once
 #include "gamedata/QMRCMapThumbnailControl.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../editor_document/legacy_fixtures.h"
-#include "editor/mapview/QMRMECMapMiniature.h"
 #include "editor/mapview/QMRMECMapThumbnail.h"
 #include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
@@ -72,6 +71,15 @@ TEST_F(MapThumbnailTest, ALargeMapIsHalvedAndCentred) {
     EXPECT_NE(At(p, 2, 2), 0u);
     EXPECT_NE(At(p, 141, 141), 0u);
     EXPECT_EQ(Picture(QMRMECMapThumbnail::ModeTerrain, false), std::vector<uint32_t>(p.size(), 0u)) << "off is black";
+    // 130 x 100 halves to 65 x 50, which is small enough for two pixels a cell: from (7, 22).
+    MakeMap(130, 100);
+    const std::vector<uint32_t> q = Picture();
+    EXPECT_EQ(At(q, 6, 22), 0u);
+    EXPECT_EQ(At(q, 7, 21), 0u);
+    EXPECT_NE(At(q, 7, 22), 0u);
+    EXPECT_NE(At(q, 136, 121), 0u);
+    EXPECT_EQ(At(q, 137, 121), 0u);
+    EXPECT_EQ(At(q, 136, 122), 0u);
 }
 
 TEST_F(MapThumbnailTest, RiversShowAsWaterAndBuildingsSurviveHalving) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editor/shell/QMRMECSavePreview.h"
-#include "editor/mapview/QMRMECMapMiniature.h"
+#include "gamedata/MapThumbnailPicture.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(SavePreviewTest, ShowsTheDocumentsMapAndItsFacts) {
     EXPECT_EQ(Text(SavePreviewSize), std::to_string(doc->Width()) + "x" + std::to_string(doc->Height()));
     EXPECT_EQ(Text(SavePreviewTurns), "37");
     const std::vector<uint32_t> terrain = Picture();
-    const int n = QMRMECThumbnailLayout::kSize;
+    const int n = MapThumbnailLayout::kSize;
     // A 64 x 64 map: two pixels a cell from (8, 8); black around it.
     EXPECT_EQ(terrain[4 * n + 4], 0u);
     EXPECT_NE(terrain[10 * n + 10], 0u);
@@ -73,22 +73,25 @@ TEST_F(SavePreviewTest, WithoutADocumentTheTemplateStaysEmpty) {
     EXPECT_EQ(SavePreviewPixel(preview, 0, 0), 0u);
 }
 
+// The editor's maps come from files or the document: the pixels a cell are judged on the
+// halved map.
 TEST(MapThumbnail, HalvesLargeMapsAndCentresThem) {
     const struct {
         int columns, rows;
-        bool half;
-        int scale, shownColumns, shownRows, left, top;
+        int step, scale, shownColumns, shownRows, left, top;
     } cases[] = {
-        {140, 140, true, 2, 70, 70, 2, 2},
-        {64, 64, false, 2, 64, 64, 8, 8},
-        {72, 40, false, 2, 72, 40, 0, 32},
-        {73, 40, false, 1, 73, 40, 35, 52},
-        {128, 128, false, 1, 128, 128, 8, 8},
-        {256, 129, true, 1, 128, 64, 8, 40},
+        {140, 140, 2, 2, 70, 70, 2, 2},
+        {64, 64, 1, 2, 64, 64, 8, 8},
+        {72, 40, 1, 2, 72, 40, 0, 32},
+        {73, 40, 1, 1, 73, 40, 35, 52},
+        {128, 128, 1, 1, 128, 128, 8, 8},
+        {256, 129, 2, 1, 128, 64, 8, 40},
+        {130, 100, 2, 2, 65, 50, 7, 22},
+        {146, 146, 2, 1, 73, 73, 35, 35},
     };
     for (const auto& c : cases) {
-        const QMRMECThumbnailLayout l = QMRMECThumbnailLayout::For(c.columns, c.rows);
-        EXPECT_EQ(l.half, c.half) << c.columns << "x" << c.rows;
+        const MapThumbnailLayout l = MapThumbnailLayout::For(c.columns, c.rows, MapThumbnailSource::File);
+        EXPECT_EQ(l.step, c.step) << c.columns << "x" << c.rows;
         EXPECT_EQ(l.scale, c.scale) << c.columns << "x" << c.rows;
         EXPECT_EQ(l.columns, c.shownColumns) << c.columns << "x" << c.rows;
         EXPECT_EQ(l.rows, c.shownRows) << c.columns << "x" << c.rows;
