@@ -254,6 +254,9 @@ public:
     std::atomic<bool> gameRunning{false};
     std::atomic<bool> waitingForUser{false};
     std::atomic<bool> pauseRequested{false};
+    // Set by the game thread while it stands still waiting for the answer to a pause: only
+    // then is the game the windows' to save. A request alone does not stop the thread.
+    std::atomic<bool> pauseParked{false};
     std::atomic<bool> mapClickBusy{false};
     std::atomic<bool> mapDragBusy{false};
     std::atomic<bool> attackRunning{false};

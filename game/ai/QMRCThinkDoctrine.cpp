@@ -77,7 +77,7 @@ void QMRCThinkDoctrine::CheckBetweenTroops(bool withCountryTest) {
     QMRCGameState& state = world_.state;
     if (state.pauseRequested) {
         static const std::atomic<bool> notStopping{false};
-        const int answer = WaitForPauseAnswer(state.pause, context_.stop ? *context_.stop : notStopping);
+        const int answer = WaitForPauseAnswer(state.pause, state.pauseParked, context_.stop ? *context_.stop : notStopping);
         context_.ranges.BoardChanged();  // the windows had the game meanwhile
         if (answer != 0) EndTurn(answer);
     }

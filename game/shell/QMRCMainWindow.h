@@ -161,6 +161,11 @@ private:
     void EndDelegation();
     // A computer turn runs (its progress window is open) and no pause is asked for.
     bool ComputerTurnUnpaused();
+    // The game thread stands still (waits for the user, or has reached a pause asked for),
+    // or there is none running: the game can be saved without being changed meanwhile.
+    bool GameThreadParked() const;
+    // The save commands refuse, with a notice, while the game thread may change the game.
+    bool RefuseSaveWhileThreadRuns();
     // The environment settings dialog (QMRCMainWindowSettings.cpp).
     void OpenEnvironmentSettings();
 public:

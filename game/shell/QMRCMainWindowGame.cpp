@@ -121,20 +121,24 @@ bool QMRCMainWindow::LoadGame(int) {
     return true;
 }
 
-namespace {
-
-// The thread changes the game during its phases: a save waits until it is parked for the
-// user (or paused, or gone).
-bool ThreadParked(const QMRCGameState& state) {
-    return !state.gameThread || !state.gameRunning || state.waitingForUser || state.pauseRequested;
+// The thread changes the game during its phases and during a computer turn until it has
+// reached the pause asked for: a request alone is not enough.
+bool QMRCMainWindow::GameThreadParked() const {
+    if (!state_.gameThread || !state_.gameRunning || state_.waitingForUser) return true;
+    return state_.pauseRequested && state_.pauseParked;
 }
 
-}  // namespace
+bool QMRCMainWindow::RefuseSaveWhileThreadRuns() {
+    if (GameThreadParked()) return false;
+    ShowMessageBox(hwnd, "ゲームの進行が止まるまで保存できません。\nしばらく待ってから保存してください。", "注意",
+                   MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
 
 bool QMRCMainWindow::SaveGame() {
     const std::string path = state_.loadedGame.lastSavePath;
     if (path.empty()) return SaveGameAs();
-    if (!ThreadParked(state_)) return false;
+    if (RefuseSaveWhileThreadRuns()) return false;
     if (!starter_->Host().WriteGame(path.c_str(), true, true)) {
         ReportSaveFailure(hwnd, path);
         return false;  // not marked saved: leaving still asks
@@ -145,7 +149,7 @@ bool QMRCMainWindow::SaveGame() {
 }
 
 bool QMRCMainWindow::SaveGameAs() {
-    if (!ThreadParked(state_)) return false;
+    if (RefuseSaveWhileThreadRuns()) return false;
     std::string folder = state_.options.saveGamePath;
     if (folder.empty()) QMRCGameState::MakeDataPath(folder, "save\\", DataKindRoot);
     std::string name;
@@ -162,6 +166,7 @@ bool QMRCMainWindow::SaveGameAs() {
         chosen = AskSaveGameFileName(image, folder.c_str(), name.c_str());
     }
     if (!chosen) return false;
+    if (RefuseSaveWhileThreadRuns()) return false;  // the pause was answered while the name was asked
     if (!starter_->Host().WriteGame(image.path.c_str(), true, true)) {
         ReportSaveFailure(hwnd, image.path);
         return false;

@@ -86,7 +86,8 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
         Grey(popup, IDM_NEW_GAME, !(canAct && !attack));
         Grey(popup, IDM_LOAD_GAME, !(canAct && !attack));
         Grey(popup, IDM_END_GAME, !(running && canAct && !attack));
-        const bool saveGrey = !running || attack || (paused && state_.currentSide == kCivilianSide) || !canAct;
+        const bool saveGrey = !running || attack || (paused && state_.currentSide == kCivilianSide) || !canAct ||
+                              !GameThreadParked();
         Grey(popup, IDM_SAVE_GAME_AS, saveGrey);
         Grey(popup, IDM_SAVE_GAME, saveGrey || state_.loadedGame.lastSavePath.empty());
         if (!simple) {

@@ -90,6 +90,22 @@ TEST_F(RunnerAnswers, TheAnswerToAnInterruptIsTheResult) {
     EXPECT_EQ(ThinkDelegationEnded, CheckWithAnswer(4));
 }
 
+// While the runner waits for the answer the windows see it parked (and may save the game);
+// once answered it is not any more.
+TEST_F(RunnerAnswers, TheRunnerIsMarkedParkedOnlyWhileItWaitsForTheAnswer) {
+    state->pauseRequested = true;
+    std::atomic<bool> seenParked{false};
+    std::thread user([&] {
+        for (DWORD start = GetTickCount(); !state->pauseParked && GetTickCount() - start < 5000;) Sleep(1);
+        seenParked = state->pauseParked.load();
+        state->ReleasePause(0);
+    });
+    EXPECT_EQ(-1, Check(0)) << "go on";
+    user.join();
+    EXPECT_TRUE(seenParked);
+    EXPECT_FALSE(state->pauseParked);
+}
+
 TEST_F(RunnerAnswers, AStopDuringAnInterruptEndsItAsStopped) {
     state->pauseRequested = true;
     stop = true;

@@ -1,23 +1,47 @@
 // The main window during a computer turn: the Game menu offers to stop it or to hand a
 // delegated turn back while the progress window is open, the Information menu greys its
 // items, the stop command raises the interrupt (or defers it to the end of an attack), the
-// end of a delegation closes the progress window, and the save question keeps the window's
-// button from taking clicks.
+// end of a delegation closes the progress window, the save question keeps the window's
+// button from taking clicks, and the game saves only once the interrupted turn stands still.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "framework/swThread.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "resource.h"
 #include "shell_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 const int kComputerCountry = 1;
+
+// The game thread of a computer turn: it plays on (holds) until it is let through to the
+// check between two troops, and there waits for the answer to the interrupt.
+class ComputerPlayerStandIn : public swCThread {
+public:
+    explicit ComputerPlayerStandIn(QMRCGameState& state) : state_(state) {}
+    void LetThroughToThePause() { SetEvent(troopDone_.handle); }
+
+protected:
+    void Run() override {
+        if (!WaitAnswered(troopDone_, stopRequested)) return;
+        if (state_.pauseRequested) WaitForPauseAnswer(state_.pause, state_.pauseParked, stopRequested);
+    }
+
+private:
+    QMRCGameState& state_;
+    swCEvent troopDone_{true};
+};
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class ComputerTurnTest : public ShellTest {
 protected:
@@ -241,6 +265,59 @@ TEST_F(ComputerTurnTest, TheSaveQuestionDeactivatesTheProgressWindowAndCancelRes
     EXPECT_EQ(std::vector<bool>{true}, pausedWhileAsked);  // the close interrupted the turn
     EXPECT_TRUE(main->ThinkProgress().Window()->IsActive());
     EXPECT_FALSE(state->pauseRequested);  // and cancelling resumed it
+}
+
+// 停止 only asks the computer player to stop after its current troop: until it stands still
+// the save items are grey and the save commands (also the save question's) refuse with a
+// notice, writing nothing; once it has stopped the game saves.
+TEST_F(ComputerTurnTest, TheGameSavesOnlyOnceTheInterruptedTurnStandsStill) {
+    TempFolder folder;
+    const std::string path = folder.Path("paused.") + state->GetSaveExtension();
+    ComputerTurn(false, true);
+    state->loadedGame.lastSavePath = path;
+    ComputerPlayerStandIn* computer = new ComputerPlayerStandIn(*state);
+    state->gameThread = computer;
+    ASSERT_TRUE(computer->Start());
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_STOP_THINK, 0);
+    ASSERT_TRUE(state->pauseRequested);
+
+    HMENU file = Open(0);
+    EXPECT_TRUE(Grey(file, IDM_SAVE_GAME));
+    EXPECT_TRUE(Grey(file, IDM_SAVE_GAME_AS));
+    SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+    const char* const notice = "ゲームの進行が止まるまで保存できません。\nしばらく待ってから保存してください。";
+    for (UINT command : {IDM_SAVE_GAME, IDM_SAVE_GAME_AS}) {
+        SCOPED_TRACE(command);
+        const size_t shown = prompts.Prompts().size();
+        prompts.Push(IDOK);
+        SendMessageA(mainHwnd, WM_COMMAND, command, 0);
+        ASSERT_EQ(shown + 1, prompts.Prompts().size());
+        EXPECT_EQ(notice, prompts.Prompts().back().text);
+    }
+    // The save question's yes refuses the same way: the game is not left.
+    prompts.Push(IDYES);
+    prompts.Push(IDOK);
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_END_GAME, 0);
+    EXPECT_EQ(notice, prompts.Prompts().back().text);
+    EXPECT_TRUE(state->gameRunning);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(main->IsGameSaved());
+
+    computer->LetThroughToThePause();
+    ASSERT_TRUE(PumpUntil([&] { return state->pauseParked.load(); }, 5000));
+    file = Open(0);
+    EXPECT_FALSE(Grey(file, IDM_SAVE_GAME));
+    EXPECT_FALSE(Grey(file, IDM_SAVE_GAME_AS));
+    SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_TRUE(main->IsGameSaved());
+
+    // 再開: the thread goes on, and is not counted as standing still any more.
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_RESUME, 0);
+    ASSERT_TRUE(PumpUntil([&] { return computer->finished.load(); }, 5000));
+    EXPECT_FALSE(state->pauseParked);
+    state->StopGameThread();
 }
 
 // A close during an attack of a computer turn waits for the attack's end, which then

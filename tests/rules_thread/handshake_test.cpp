@@ -354,9 +354,10 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     QMRCHandshake pause;
     pause.event = new swCEvent(false);
     std::atomic<bool> stop{false};
+    std::atomic<bool> parked{false};
     pause.Release(2);  // an answer left from before the pause must not count
     std::atomic<int> answer{-1};
-    std::thread computer([&] { answer = WaitForPauseAnswer(pause, stop); });
+    std::thread computer([&] { answer = WaitForPauseAnswer(pause, parked, stop); });
     // Answer until it is taken: an answer given before the wait began is put aside like
     // the old one. The wait ends only on an answer, so the one taken shows which counted.
     for (DWORD start = GetTickCount(); answer == -1 && GetTickCount() - start < 5000;) {
@@ -371,13 +372,45 @@ TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
     std::atomic<bool> started{false};
     std::thread stopped([&] {
         started = true;
-        answer = WaitForPauseAnswer(pause, stop);
+        answer = WaitForPauseAnswer(pause, parked, stop);
     });
     for (DWORD start = GetTickCount(); !started && GetTickCount() - start < 5000;) Sleep(1);
     stop = true;
     stopped.join();
     EXPECT_EQ(1, answer);
     delete pause.event;
+}
+
+// The thread counts as parked from the moment it waits for the answer until it has it (or
+// is stopped): the windows may save the game only in between.
+TEST_F(HandshakeFixture, ThePauseWaitMarksTheThreadParkedOnlyWhileItWaits) {
+    struct Case {
+        const char* name;
+        bool stopped;
+        int answer;
+    };
+    const Case cases[] = {{"answered", false, 0}, {"stopped", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMRCHandshake pause;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> parked{false};
+        std::atomic<int> answer{-1};
+        std::thread computer([&] { answer = WaitForPauseAnswer(pause, parked, stop); });
+        for (DWORD start = GetTickCount(); !parked && GetTickCount() - start < 5000;) Sleep(1);
+        const bool parkedWhileWaiting = parked;
+        const int answerWhileParked = answer;
+        if (c.stopped)
+            stop = true;
+        else
+            pause.Release(c.answer);
+        computer.join();
+        EXPECT_TRUE(parkedWhileWaiting);
+        EXPECT_EQ(-1, answerWhileParked);  // marked before the answer, not after
+        EXPECT_FALSE(parked);
+        EXPECT_EQ(c.answer, answer);
+        delete pause.event;
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void QMRCPlayState::RequestMapViewUpdate(int column, int row) {
 
 int QMRCPlayState::WaitPauseEnd() {
     const std::atomic<bool>* stop = GameThreadStop(*this);
-    return stop ? WaitForPauseAnswer(pause, *stop) : 1;
+    return stop ? WaitForPauseAnswer(pause, pauseParked, *stop) : 1;
 }
 
 void QMRCPlayState::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {

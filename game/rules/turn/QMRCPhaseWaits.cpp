@@ -29,9 +29,11 @@ void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answe
     wait.Release(answer == 1 ? 1 : 0);
 }
 
-int WaitForPauseAnswer(QMRCHandshake& wait, const std::atomic<bool>& stop) {
+int WaitForPauseAnswer(QMRCHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop) {
     if (!wait.event) wait.event = new swCEvent(false);
     ResetEvent(wait.event->handle);
-    if (!WaitAnswered(*wait.event, stop)) return 1;
-    return wait.answer;
+    parked = true;
+    const bool answered = WaitAnswered(*wait.event, stop);
+    parked = false;  // before the caller touches the game again
+    return answered ? wait.answer.load() : 1;
 }

@@ -22,5 +22,6 @@ bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::ato
 // answer can never end the next wait.
 void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answer);
 
-// The computer player's wait for the answer to an interrupt; the stop answer is 1.
-int WaitForPauseAnswer(QMRCHandshake& wait, const std::atomic<bool>& stop);
+// The computer player's wait for the answer to an interrupt; the stop answer is 1. `parked`
+// is set for exactly the time the thread stands still in it.
+int WaitForPauseAnswer(QMRCHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop);
