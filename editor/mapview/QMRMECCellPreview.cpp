@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/document/QMRMECDocument.h"
 #include "framework/swColorFilter.h"
 #include "framework/swDC.h"
 #include "framework/swError.h"
@@ -180,6 +181,10 @@ QMRMECCellPreviewControl::Canvas::~Canvas() {
     SelectObject(dc, old_);
     DeleteDC(dc);
     if (control_.hwnd) InvalidateRect(control_.hwnd, nullptr, FALSE);
+}
+
+int CellPreviewImage(const QMRMECDocument& doc, const ScenarioCellRecord& cell) {
+    return doc.LandKind(cell.land) == LandKindBridge ? std::max(0, cell.attribute1 - 1) : cell.image;
 }
 
 QMRMECTerrainPreview::QMRMECTerrainPreview(swCWindow* parent, int id, int x, int y, QMRCGameState& state)

@@ -27,6 +27,11 @@ COLORREF RowColour(int rowNumber);
 RECT FitPicture(int width, int height);
 }  // namespace QMRMECCellPictures
 
+class QMRMECDocument;
+struct ScenarioCellRecord;
+// The picture number a cell's preview shows: a bridge keeps its variant apart from its tile.
+int CellPreviewImage(const QMRMECDocument& doc, const ScenarioCellRecord& cell);
+
 class QMRMECCellPreviewControl : public swCBitmapButton {
 public:
     QMRMECCellPreviewControl(swCWindow* parent, int id, int x, int y, int width, int height,

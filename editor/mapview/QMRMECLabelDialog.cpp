@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECCellPreview.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
@@ -29,6 +30,10 @@ int QMRMECLabelDialog::OnInitDialog() {
     const ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     const LandRecord* land = cell ? doc_.Land(cell->land) : nullptr;
     const DWORD child = WS_CHILD | WS_VISIBLE;
+    if (cell) {
+        QMRMECTerrainPreview* preview = new QMRMECTerrainPreview(this, Preview, 4, 4, doc_.Master());
+        preview->SetCell(cell->owner, cell->land, CellPreviewImage(doc_, *cell), cell->destroyed == 1);
+    }
     char position[32];
     std::snprintf(position, sizeof position, "[%d,%d]", col_, row_);
     AddControl(hwnd, "STATIC", position, child, 0, Position, 40, 6, 54, 12);

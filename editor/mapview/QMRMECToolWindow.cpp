@@ -318,9 +318,7 @@ void QMRMECToolWindow::DescribeHex(int col, int row) {
         char text[64];
         std::snprintf(text, sizeof text, "座標(x,y) = (%3d,%3d)", col, row);
         SetDlgItemTextA(hwnd, CoordinateText, text);
-        // A bridge keeps its variant apart from its tile number.
-        const int image = doc_.LandKind(cell->land) == LandKindBridge ? std::max(0, cell->attribute1 - 1) : cell->image;
-        if (hexPreview_) hexPreview_->SetCell(cell->owner, cell->land, image, cell->destroyed == 1);
+        if (hexPreview_) hexPreview_->SetCell(cell->owner, cell->land, CellPreviewImage(doc_, *cell), cell->destroyed == 1);
         const LandRecord* land = doc_.Land(cell->land);
         SetDlgItemTextA(hwnd, HexLandName, land ? Name(land->name, sizeof land->name).c_str() : "");
         for (const TroopRef& ref : doc_.CollectCellTroops(col, row)) {

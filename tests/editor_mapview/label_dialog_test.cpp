@@ -39,6 +39,12 @@ TEST_F(EditorMapTest, TheLabelToolStoresRenamesAndRemovesLabels) {
             GetDlgItemTextA(d, L::NameEdit, before, sizeof before);
             EXPECT_STREQ(before, "古い名前") << c.name;
             EXPECT_EQ(IsWindowEnabled(GetDlgItem(d, L::VictoryCheck)) != 0, c.checkEnabled) << c.name;
+            // The cell's picture, as on the map, at the dialog's top left.
+            HWND preview = GetDlgItem(d, L::Preview);
+            EXPECT_TRUE(preview && (GetWindowLongA(preview, GWL_STYLE) & WS_VISIBLE)) << c.name;
+            RECT r = {};
+            if (preview) GetWindowRect(preview, &r);
+            EXPECT_EQ(32, r.right - r.left) << c.name;
             SetDlgItemTextA(d, L::NameEdit, c.typed);
             if (c.tick) SendDlgItemMessageA(d, L::VictoryCheck, BM_CLICK, 0, 0);
             SendMessageA(d, WM_COMMAND, MAKEWPARAM(L::OkButton, BN_CLICKED), 0);
