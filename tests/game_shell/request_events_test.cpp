@@ -64,7 +64,24 @@ const Request kRequests[] = {
     {"level change", MapLevelChange, true, InLParam, 0},
 };
 
-class RequestEventsTest : public ShellTest {};
+class RequestEventsTest : public ShellTest {
+protected:
+    // The game thread's game-end request with a follow-up map, answered by the window; true
+    // when the window let the thread go on.
+    bool EndTheGame() {
+        swCEvent event(false);
+        main->GameWindows().pendingUiEvent = &event;
+        prompts.Push(IDOK);
+        main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
+        PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
+        return PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000);
+    }
+    bool CloseAfterTheEnd() {
+        main->Starter().Host().Turn().nextMapIndex = -1;
+        prompts.Push(IDNO);  // the save question when closing
+        return CloseAndWait();
+    }
+};
 
 TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
     OpenMainWindow();
@@ -149,17 +166,10 @@ TEST_F(RequestEventsTest, GameEndWritesTheAutomaticSave) {
     std::string autosave = GameFolder() + "save\\autosave\\gameend." + state->GetSaveExtension();
     DeleteFileA(autosave.c_str());
     // The thread stands parked for the user, so the window may save as the game end does.
-    swCEvent event(false);
-    main->GameWindows().pendingUiEvent = &event;
-    prompts.Push(IDOK);
-    main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
-    PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000));
+    EXPECT_TRUE(EndTheGame());
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(autosave.c_str())) << autosave;
     DeleteFileA(autosave.c_str());
-    main->Starter().Host().Turn().nextMapIndex = -1;
-    prompts.Push(IDNO);  // the save question when closing
-    EXPECT_TRUE(CloseAndWait());
+    EXPECT_TRUE(CloseAfterTheEnd());
 }
 
 TEST_F(RequestEventsTest, TheGameEndTakesTheMapAndTheToolWindowButKeepsTheToolSetting) {
@@ -170,20 +180,13 @@ TEST_F(RequestEventsTest, TheGameEndTakesTheMapAndTheToolWindowButKeepsTheToolSe
     ASSERT_NE(nullptr, map);
     ASSERT_TRUE(PumpUntil([&] { return map->IsViewReady() && main->toolWindow != nullptr; }, 5000));
     ASSERT_TRUE(state->options.showTool);
-    swCEvent event(false);
-    main->GameWindows().pendingUiEvent = &event;
-    prompts.Push(IDOK);
-    main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
-    PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000));
+    EXPECT_TRUE(EndTheGame());
     // The ended game's map is no longer shown, nor a tool window acting on it; the user's
     // choice to have the tool window stays for the next game.
     EXPECT_FALSE(map->IsViewReady());
     EXPECT_EQ(nullptr, main->toolWindow);
     EXPECT_TRUE(state->options.showTool);
-    main->Starter().Host().Turn().nextMapIndex = -1;
-    prompts.Push(IDNO);  // the save question when closing
-    EXPECT_TRUE(CloseAndWait());
+    EXPECT_TRUE(CloseAfterTheEnd());
 }
 
 }  // namespace

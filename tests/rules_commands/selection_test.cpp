@@ -126,15 +126,23 @@ public:
     void SignalPhaseEnd(int answer) override { released = answer; }
 };
 
+// A selection whose after-command step reports to an EndHost.
+struct EndWorld {
+    std::unique_ptr<CommandWorld> v = MakeWorld();
+    EndHost host;
+    FakeRange ownRange{v->map};
+    QMRCCombatValues values{v->map, v->game, v->troops, v->occupancy, v->pool, host};
+    QMRCCommandAvailability availability{values, kPhaseAction};
+    QMRCCommandSelection end{values, v->state, ownRange, availability};
+};
+
 TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
     for (bool active : {true, false}) {
-        std::unique_ptr<CommandWorld> v = MakeWorld();
-        EndHost host;
+        EndWorld world;
+        const std::unique_ptr<CommandWorld>& v = world.v;
+        EndHost& host = world.host;
         host.active = active;
-        FakeRange ownRange(v->map);
-        QMRCCombatValues values(v->map, v->game, v->troops, v->occupancy, v->pool, host);
-        QMRCCommandAvailability availability(values, kPhaseAction);
-        QMRCCommandSelection end(values, v->state, ownRange, availability);
+        QMRCCommandSelection& end = world.end;
         *v->map.planes.Mark(2, 2) = kMarkSelected | kMarkRoute | 0x0080;  // 0x0080 is not a troop's
         v->state.changeFlags = kChangeTroopsLost;
         v->state.actingUnitSet = true;
@@ -151,14 +159,12 @@ TEST_F(Selection, TheStepAfterACommandReleasesTheTurnOfADefeatedCountry) {
 TEST_F(Selection, TheStepAfterABasesLaunchReleasesTheTurnOnlyWhenTheGameIsOver) {
     const int kBaseActing = 200;
     for (bool over : {false, true}) {
-        std::unique_ptr<CommandWorld> v = MakeWorld();
-        EndHost host;
+        EndWorld world;
+        const std::unique_ptr<CommandWorld>& v = world.v;
+        EndHost& host = world.host;
         host.active = false;  // no country 200 plays on
         host.over = over;
-        FakeRange ownRange(v->map);
-        QMRCCombatValues values(v->map, v->game, v->troops, v->occupancy, v->pool, host);
-        QMRCCommandAvailability availability(values, kPhaseAction);
-        QMRCCommandSelection end(values, v->state, ownRange, availability);
+        QMRCCommandSelection& end = world.end;
         v->state.actingCountry = kBaseActing;
         v->state.changeFlags = kChangeTroopsLost;
         v->state.actingUnitSet = true;
