@@ -305,6 +305,10 @@ void QMRCInfoListWindows::NotifyTroopLists(int side) {
         PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::ShowGiven, static_cast<WPARAM>(side), 0);
 }
 
+void QMRCInfoListWindows::RedrawBattleResults() {
+    if (IsOpen(battleResults_)) PostMessageA(battleResults_->hwnd, QMRCBattleResultsWindow::Redraw, 0, 0);
+}
+
 void QMRCInfoListWindows::Refresh(bool full) {
     // A full refresh follows the side in view: a change of the viewing country is one.
     if (full) NotifyTroopLists(TroopListSideOf(host_));

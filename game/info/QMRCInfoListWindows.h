@@ -53,6 +53,8 @@ public:
     // The game changed: open windows redraw their values (WM_USER + 105), or refresh
     // fully (WM_USER + 106) after a new turn or game.
     void Refresh(bool full);
+    // The battle results window, when open, redraws its values (WM_USER + 105). Only posts.
+    void RedrawBattleResults();
     // The troop list and the destroyed-troop list show the side (-1: none).
     void NotifyTroopLists(int side);
 

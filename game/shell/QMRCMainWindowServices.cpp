@@ -42,6 +42,11 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     RefreshPanelReadouts();
 }
 
+void QMRCMainWindowServices::PostGaugeAndBattleResults(bool gauge, bool battleResults) {
+    if (gauge) PostTo(main_.GameWindows().infoPanel, PanelTerrainEffect, 1);
+    if (battleResults) main_.InfoLists().RedrawBattleResults();
+}
+
 void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
     RefreshPanelReadouts();

@@ -20,6 +20,7 @@ public:
     bool IsMainWindowShown() const override;
     void BringMainWindowToFront() override;
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
     void Refresh(QMRCRefresh what) override;
     void RunDeferredInterrupt() override;
     void RepostCloseRequest() override;

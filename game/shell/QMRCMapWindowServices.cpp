@@ -35,6 +35,9 @@ bool QMRCMapWindowServices::IsMainWindowShown() const { return others_.IsMainWin
 void QMRCMapWindowServices::BringMainWindowToFront() { others_.BringMainWindowToFront(); }
 
 void QMRCMapWindowServices::PostCommandRefreshes(bool gameOver, bool battleResults) { others_.PostCommandRefreshes(gameOver, battleResults); }
+void QMRCMapWindowServices::PostGaugeAndBattleResults(bool gauge, bool battleResults) {
+    others_.PostGaugeAndBattleResults(gauge, battleResults);
+}
 
 void QMRCMapWindowServices::Refresh(QMRCRefresh what) {
     // A country's turn starts: the tiles follow day or night before the map redraws.

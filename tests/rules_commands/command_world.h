@@ -231,6 +231,11 @@ public:
         }
         void PlayBombardment(int, int) override { g.Note("bombardment"); }
         void RefreshAfterSurrender() override { g.Note("refresh"); }
+        void RequestMapRefresh() override { g.Note("map"); }
+        void PostGaugeAndBattleResults(bool gauge, bool battleResults) override {
+            if (gauge) g.Note("gauge");
+            if (battleResults) g.Note("battle results");
+        }
 
         void ShowStrengthChange(int code, int index, int before, int after) override {
             g.levels.push_back(std::to_string(code) + ":" + std::to_string(index) + " " + std::to_string(before) + ">" +

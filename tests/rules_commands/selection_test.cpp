@@ -175,6 +175,44 @@ TEST_F(Selection, TheStepAfterABasesLaunchReleasesTheTurnOnlyWhenTheGameIsOver) 
     }
 }
 
+// The auto-move's and the computer player's end of an action: the map, the gauge while the
+// game goes on, the battle results when a battle or a loss changed them; only a country's own
+// turn is released (a missile base acts as no country).
+TEST_F(Selection, TheDirectStepAfterAnActionTellsTheGaugeAndTheBattleResults) {
+    struct Case {
+        const char* name;
+        int acting;
+        bool playingOn, over;
+        uint8_t battleChanged, changeFlags;
+        bool gauge, battleResults;
+        int released;
+    };
+    const Case cases[] = {
+        {"a move", 0, true, false, 0, 0, true, false, -1},
+        {"a battle", 0, true, false, 1, 0, true, true, -1},
+        {"a loss", 0, true, false, 0, kChangeTroopsLost, true, true, -1},
+        {"the game's end", 0, true, true, 0, kChangeTroopsLost, false, true, 1},
+        {"the country out", 0, false, false, 0, kChangeTroopsLost, true, true, 1},
+        {"a base's launch", 200, false, false, 1, 0, true, true, -1},
+    };
+    for (const Case& c : cases) {
+        EndWorld world;
+        world.host.active = c.playingOn;
+        world.host.over = c.over;
+        world.v->state.actingCountry = c.acting;
+        world.v->state.battleResultsChanged = c.battleChanged;
+        world.v->state.changeFlags = c.changeFlags;
+        world.v->state.actingUnitSet = true;
+        world.end.EndActionDirect();
+        EXPECT_TRUE(world.host.Shown("map")) << c.name;
+        EXPECT_EQ(c.gauge, world.host.Shown("gauge")) << c.name;
+        EXPECT_EQ(c.battleResults, world.host.Shown("battle results")) << c.name;
+        EXPECT_EQ(0, world.v->state.battleResultsChanged) << c.name;
+        EXPECT_EQ(c.released, world.host.released) << c.name;
+        EXPECT_FALSE(world.v->state.actingUnitSet) << c.name;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -248,17 +248,33 @@ void QMRCCommandSelection::EndTroopAction() { EndAction(true); }
 
 void QMRCCommandSelection::EndBuildingAction() { EndAction(false); }
 
-void QMRCCommandSelection::EndAction(bool releaseWhenCountryOut) {
+void QMRCCommandSelection::SettleAfterAction() {
     QMRCCommandHost& host = values_.Host();
     if (state_.changeFlags) host.CheckVictory(1);
     ClearHexMarks(kMarksAfterTroop);
     host.UpdateSearchAreas();
     if (state_.supplyLinesChanged == 1) host.UpdateSupplyLines();
     host.SetRedraw(-1, -1);
+}
+
+void QMRCCommandSelection::EndAction(bool releaseWhenCountryOut) {
+    QMRCCommandHost& host = values_.Host();
+    SettleAfterAction();
     host.Windows().PostCommandRefreshes(host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
     state_.battleResultsChanged = 0;
     const bool countryOut = releaseWhenCountryOut && !host.IsSidePlayingOn(state_.actingCountry);
     if (host.IsGameOver() || countryOut) host.SignalPhaseEnd(1);
+    state_.actingUnitSet = false;
+}
+
+void QMRCCommandSelection::EndActionDirect() {
+    QMRCCommandHost& host = values_.Host();
+    SettleAfterAction();
+    host.Windows().RequestMapRefresh();
+    host.Windows().PostGaugeAndBattleResults(!host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
+    state_.battleResultsChanged = 0;
+    const int acting = state_.actingCountry;
+    if (acting < CountryCount && (host.IsGameOver() || !host.IsSidePlayingOn(acting))) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;
 }
 

@@ -66,6 +66,11 @@ public:
     // The same step after a missile base's launch; a base belongs to no acting country, so
     // only the game's end releases the turn.
     void EndBuildingAction();
+    // The step after an action of the auto-move or the computer player: the map view redraws,
+    // and of the other windows only the gauge and the battle results are told (the lists and
+    // the panel would flicker at every troop of a computer turn); only a country's own turn
+    // is released.
+    void EndActionDirect();
 
     // The route to the hex through the waypoints; false when the hex cannot be reached.
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
@@ -79,6 +84,8 @@ public:
 
 private:
     void EndAction(bool releaseWhenCountryOut);
+    // Victory, the hex marks, the search areas and the supply lines after an action.
+    void SettleAfterAction();
     TroopRecord* Acting() const;
 
     QMRCCombatValues& values_;

@@ -51,15 +51,4 @@ void QMRCGameCommands::FlyMissiles(int country) {
 
 void QMRCGameCommands::RunInterceptionPass(int country) { missiles_.RunInterceptionPass(country); }
 
-void QMRCGameCommands::EndTroopActionDirect() {
-    if (commandState_.changeFlags) host_.CheckVictory(1);
-    selection_.ClearHexMarks(kMarksAfterTroop);
-    host_.UpdateSearchAreas();
-    if (commandState_.supplyLinesChanged == 1) host_.UpdateSupplyLines();
-    host_.SetRedraw(-1, -1);
-    host_.Windows().RequestMapRefresh();
-    commandState_.battleResultsChanged = 0;
-    const int acting = commandState_.actingCountry;
-    if (acting < CountryCount && (host_.IsGameOver() || !host_.IsSidePlayingOn(acting))) host_.SignalPhaseEnd(1);
-    commandState_.actingUnitSet = false;
-}
+void QMRCGameCommands::EndTroopActionDirect() { selection_.EndActionDirect(); }

@@ -30,6 +30,7 @@ bool QMRCHeadlessWindowServices::IsMainWindowShown() const {
 }
 void QMRCHeadlessWindowServices::BringMainWindowToFront() { Count("BringMainWindowToFront"); }
 void QMRCHeadlessWindowServices::PostCommandRefreshes(bool, bool) { Count("PostCommandRefreshes"); }
+void QMRCHeadlessWindowServices::PostGaugeAndBattleResults(bool, bool) { Count("PostGaugeAndBattleResults"); }
 void QMRCHeadlessWindowServices::Refresh(QMRCRefresh) { Count("Refresh"); }
 void QMRCHeadlessWindowServices::RunDeferredInterrupt() { Count("RunDeferredInterrupt"); }
 void QMRCHeadlessWindowServices::RepostCloseRequest() { Count("RepostCloseRequest"); }

@@ -16,6 +16,11 @@ void QMRCPostedWindowServices::PostCommandRefreshes(bool, bool) {
     RequestMapRefresh();
 }
 
+void QMRCPostedWindowServices::PostGaugeAndBattleResults(bool, bool) {
+    // Over bare handles there is neither a panel nor a battle results window.
+    Count("PostGaugeAndBattleResults");
+}
+
 void QMRCPostedWindowServices::RequestMapRefresh() {
     Count("RequestMapRefresh");
     if (windows_) windows_->PostMap(MapRefresh, 0, 0);

@@ -15,6 +15,7 @@ public:
 
     bool IsMainWindowShown() const override;
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
+    void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
     void RequestMapRefresh() override;
     void ReportError(const std::string& text) override;  // a message box on the desktop
     void ReportGhostTroops(const std::string& text) override;  // the same

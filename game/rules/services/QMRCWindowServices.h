@@ -58,6 +58,9 @@ public:
     virtual void BringMainWindowToFront() = 0;
     // The refreshes after a command, posted to the windows in their order.
     virtual void PostCommandRefreshes(bool gameOver, bool battleResults) = 0;
+    // After an action of the auto-move or the computer player, which redraws only the map:
+    // the info panel's gauge and the battle results window, each when asked.
+    virtual void PostGaugeAndBattleResults(bool gauge, bool battleResults) = 0;
     // The displays the thread asks to be redrawn.
     virtual void Refresh(QMRCRefresh what) = 0;
     virtual void RunDeferredInterrupt() = 0;
