@@ -11,14 +11,34 @@ LABEL = rgb(200, 214, 228)
 SKIES = [(rgb(20, 40, 96), rgb(4, 8, 24)), (rgb(44, 50, 58), rgb(8, 10, 12)), (rgb(84, 20, 20), rgb(16, 4, 4))]
 
 
-def _sky(kind):
+DIVIDER = rgb(120, 130, 140)
+WELL = rgb(10, 12, 16)
+FIGURE_WELL = rgb(24, 28, 36)
+# The report's buttons (back at x 440, next at 544, 88 x 32) stand on row 480.
+BUTTON_ROW = (440, 480, 632, 512)
+# The bar under the pages' content: a line across the page at this row, above the buttons.
+BAR_TOP = 470
+
+
+def _sky(kind, bar=True):
     top, bottom = SKIES[kind]
     cv = Canvas(640, 520)
     for y in range(520):
         cv.rect(0, y, 640, 1, mix(top, bottom, (y // 8) * 8 / 519.0))
     cv.rect(0, 0, 640, 2, GOLD if kind == 0 else rgb(150, 150, 150))
-    cv.rect(0, 470, 640, 1, rgb(120, 130, 140))
+    if bar:
+        cv.rect(0, BAR_TOP, 640, 1, DIVIDER)
     return cv
+
+
+def _button_tray(cv):
+    """A dark tray in the lower right corner round the buttons only, 8 pixels clear of them: the
+    evaluation's last block reaches below the bar's row on the left, so a line across the page
+    would cut it."""
+    x0, y0 = BUTTON_ROW[0] - 8, BUTTON_ROW[1] - 8
+    cv.rect(x0, y0, 640 - x0, 520 - y0, WELL)
+    cv.rect(x0, y0, 640 - x0, 1, DIVIDER)
+    cv.rect(x0, y0, 1, 520 - y0, DIVIDER)
 
 
 def graph_background(kind):
@@ -33,16 +53,17 @@ def graph_background(kind):
 
 def evaluation_background(kind):
     """end1_bg2, end3_bg2, end2_bg2: four categories down the left with their figure wells."""
-    cv = _sky(kind)
+    cv = _sky(kind, bar=False)
     for k, category in enumerate(words.EVAL_CATEGORIES):
         top = 100 + 100 * k
-        cv.rect(16, top + 4, 288, 88, rgb(10, 12, 16))
+        cv.rect(16, top + 4, 288, 88, WELL)
         text.draw(cv, 24, top + 6, category, GOLD, 16)
         for i in range(3):
             y = 126 + 100 * k + 20 * i
             text.draw(cv, 40, y + 2, words.EVAL_LABELS[3 * k + i], LABEL, 12)
-            cv.rect(148, y - 1, 76, 18, rgb(24, 28, 36))
-    cv.rect(320, 136, 304, 304, rgb(10, 12, 16))
+            cv.rect(148, y - 1, 76, 18, FIGURE_WELL)
+    cv.rect(320, 136, 304, 304, WELL)
+    _button_tray(cv)
     return cv
 
 

@@ -1,6 +1,6 @@
 """Window pictures: strip buttons in their normal, pushed and disabled looks, panel and palette
 backgrounds, the info panel's badge sheet and the overview colour strips."""
-from .canvas import Canvas, rgb, shade, mix, MAGENTA
+from .canvas import Canvas, rgb, shade, mix, split, MAGENTA
 from . import font, terrain, icons, text, words, tool_icons
 from .palette import side_colour, SIDE_HUES, rotate_hue, OWNER
 
@@ -292,16 +292,32 @@ def panel_btn():
         for y, cur in ((40, False), (56, True)):
             button(cv, 192 + 40 * i, y, 40, 16, 1 if cur else 0, words.MODES[i])
     altitude_frames(cv)
-    # Altitude labels: the info panel lays each over the lower right corner of its frame, so
-    # each is an opaque plate, a tag on the frame rather than text across its line.
-    for k, lab in enumerate(words.LAYERS_SHORT):
-        cv.rect(576 + 24 * k, 112, 24, 13, rgb(20, 20, 20))
-        cv.rect(576 + 24 * k, 112, 24, 1, ALTITUDE[k])
-        text.draw_centred(cv, 576 + 24 * k, 113, 24, 12, lab, rgb(255, 255, 255), 12)
+    altitude_labels(cv)
     return cv
 
 
 ALTITUDE = [rgb(255, 255, 255), rgb(160, 220, 255), rgb(120, 255, 120), rgb(230, 190, 90), rgb(80, 160, 255), rgb(40, 60, 200)]
+
+
+def altitude_labels(cv):
+    """24 x 13 tags at (576 + 24k, 112). The info panel lays each over the lower right corner of
+    its altitude's frame, where the frame's right and bottom lines reach it: a solid tag in the
+    frame's own colour takes both lines in, so the frame ends in its tag instead of crossing it."""
+    for k, lab in enumerate(words.LAYERS_SHORT):
+        x = 576 + 24 * k
+        cv.rect(x, 112, 24, 13, ALTITUDE[k])
+        ink = rgb(20, 20, 20) if luminance(ALTITUDE[k]) >= 110 else rgb(255, 255, 255)
+        word = Canvas(24, 13)
+        text.draw_centred(word, 0, 0, 24, 13, lab, ink, 12)
+        rows = [y for y in range(13) if any(word.get(i, y) != MAGENTA for i in range(24))]
+        # The word's ink centred down the tag, so that no stroke touches its top or bottom edge.
+        dy = (13 - (rows[-1] - rows[0] + 1)) // 2 - rows[0]
+        cv.blit(word, 0, 0, 24, 13, x, 112 + dy, key=MAGENTA)
+
+
+def luminance(c):
+    r, g, b = split(c)
+    return 0.299 * r + 0.587 * g + 0.114 * b
 
 
 def altitude_frames(cv):

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Checks that pictures meet what the windows draw over them at fixed places: the evaluation
+page's figures, rank icons and buttons on its backgrounds, and the info panel's altitude labels
+on the corners of their frames. Prints every fault and exits 1 when there is one."""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artgen import results, ui  # noqa: E402
+from artgen.canvas import Canvas, split, MAGENTA  # noqa: E402
+
+FAULTS = []
+
+
+def fault(msg):
+    FAULTS.append(msg)
+
+
+def box(x, y, w, h):
+    return [(px, py) for py in range(y, y + h) for px in range(x, x + w)]
+
+
+# The evaluation page: figures (8 characters of the 16-pixel font, 64 x 16) at (152, y), the
+# category's rank icon (64 x 64) at (232, top); the back and next buttons (88 x 32) on row 480.
+EVAL_FIGURE_ROWS = [126, 146, 166, 226, 246, 266, 326, 346, 366, 426, 446, 466]
+EVAL_ICONS = [(232, 112), (232, 212), (232, 312), (232, 412)]
+EVAL_BUTTONS = [(440, 480, 88, 32), (544, 480, 88, 32)]
+EVAL_KINDS = [("won", 0), ("neither", 1), ("lost", 2)]
+
+
+def check_evaluation_page():
+    for name, kind in EVAL_KINDS:
+        cv = results.evaluation_background(kind)
+        for y in EVAL_FIGURE_ROWS:
+            if any(cv.get(px, py) != results.FIGURE_WELL for px, py in box(152, y, 64, 16)):
+                fault("evaluation (%s): the figure at (152, %d) leaves its well" % (name, y))
+        for x, y in EVAL_ICONS:
+            if any(cv.get(px, py) != results.WELL for px, py in box(x, y, 64, 64)):
+                fault("evaluation (%s): the rank icon at (%d, %d) leaves its panel" % (name, x, y))
+        # The last block's figures run below the row where the other pages draw their bar: no
+        # line of the bar may meet it or pass between it and the buttons, so the bar's lines keep
+        # left of the buttons' margin out of the block's rows.
+        top = EVAL_ICONS[-1][1]
+        bottom = EVAL_FIGURE_ROWS[-1] + 16
+        clear_right = min(x for x, _, _, _ in EVAL_BUTTONS) - 8
+        crossing = sorted({py for px, py in box(0, top, clear_right, bottom - top)
+                           if cv.get(px, py) == results.DIVIDER})
+        if crossing:
+            fault("evaluation (%s): the bar's line crosses the territory block's rows at y %s"
+                  % (name, crossing))
+        for x, y, w, h in EVAL_BUTTONS:
+            if any(cv.get(px, py) != results.WELL for px, py in box(x, y, w, h)):
+                fault("evaluation (%s): the button at (%d, %d) is not on the bar" % (name, x, y))
+
+
+# The troop readout: altitude frame (36 x 36) and label (24 x 13) of the panel strip, each drawn
+# keyed on magenta, the label after the frame.
+READOUT_MODES = [("normal", (18, 310), (44, 333)), ("simple", (12, 294), (44, 318))]
+
+
+def frame_cell(k):
+    return (540, 112) if k == 0 else (504 + 36 * k, 76)
+
+
+def luminance(c):
+    r, g, b = split(c)
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+def check_altitude_labels():
+    strip = ui.panel_btn()
+    back = 0x202428
+    for mode, (fx, fy), (lx, ly) in READOUT_MODES:
+        for k in range(6):
+            cv = Canvas(216, 400, fill=back)
+            sx, sy = frame_cell(k)
+            cv.blit(strip, sx, sy, 36, 36, fx, fy, key=MAGENTA)
+            cv.blit(strip, 576 + 24 * k, 112, 24, 13, lx, ly, key=MAGENTA)
+            line = strip.get(sx, sy)
+            label = set(box(lx, ly, 24, 13))
+            ring = [p for p in box(fx, fy, 36, 36)
+                    if p[0] in (fx, fx + 35) or p[1] in (fy, fy + 35)]
+            # Where a frame line reaches the label, the label's pixel next to it has the line's
+            # colour: the line runs into the label instead of stopping against another colour.
+            for px, py in ring:
+                if (px, py) in label:
+                    continue
+                for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                    if (nx, ny) in label and cv.get(nx, ny) != line:
+                        fault("altitude %d (%s): the frame's line at (%d, %d) stops against the "
+                              "label's %06X at (%d, %d)" % (k, mode, px, py, cv.get(nx, ny), nx, ny))
+            # The label's word stands out from its own plate.
+            cell = [strip.get(px, py) for px, py in box(576 + 24 * k, 112, 24, 13)]
+            plate = max(set(cell), key=cell.count)
+            ink = set(cell) - {plate}
+            if not ink:
+                fault("altitude %d: the label has no word" % k)
+            for c in ink:
+                if abs(luminance(c) - luminance(plate)) < 80:
+                    fault("altitude %d: the label's word %06X hardly differs from its plate %06X"
+                          % (k, c, plate))
+
+
+def main():
+    check_evaluation_page()
+    check_altitude_labels()
+    for msg in FAULTS:
+        print(msg)
+    print("%d faults" % len(FAULTS))
+    return 1 if FAULTS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
