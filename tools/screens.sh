@@ -921,8 +921,8 @@ briefing_scroll_screens() {
 # The ending's newspaper page at a game's end, then the results report: a copy of the small
 # border scenario in a folder of its own, cut to one turn that blue wins when it ends undecided,
 # with an ending of two pages. Blue ends its turn, red plays, the turn limit ends the game with
-# blue's victory, and the page opens (640 x 480, centred like the briefing: 次へ and 終了 at
-# 893,754): its first page, then 次へ to its last with 終了; 終了 leads to the results report.
+# blue's victory, and the page opens (640 x 480, centred like the briefing: 次へ and 閉じる at
+# 893,754): its first page, then 次へ to its last with 閉じる, which leads to the results report.
 ending_news_screens() {
     awk '
         /^file = ridge_skirmish.v2s/ { print "file = screens_ending.v2s"; next }
@@ -975,7 +975,7 @@ ending_news_screens() {
         shot 85-ending-news-first-page
         mark; xdotool mousemove 893 754 click 1; settle   # 次へ: the last page
         shot 85b-ending-news-last-page
-        xdotool mousemove 893 754 click 1                 # 終了
+        xdotool mousemove 893 754 click 1                 # 閉じる
     fi
     wait_window 戦果報告 60 && { sleep 3; wait_still 20; shot 85c-ending-results-report; }
     # The report's right button (次へ, then 終了 on its last page) pages on and closes it.
