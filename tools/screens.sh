@@ -918,6 +918,81 @@ briefing_scroll_screens() {
     wait_game_end
 }
 
+# The ending's newspaper page at a game's end, then the results report: a copy of the small
+# border scenario in a folder of its own, cut to one turn that blue wins when it ends undecided,
+# with an ending of two pages. Blue ends its turn, red plays, the turn limit ends the game with
+# blue's victory, and the page opens (640 x 480, centred like the briefing: 次へ and 閉じる at
+# 893,754): its first page, then 次へ to its last with 閉じる, which leads to the results report.
+ending_news_screens() {
+    awk '
+        /^file = ridge_skirmish.v2s/ { print "file = screens_ending.v2s"; next }
+        /^turn_limit = / { print "turn_limit = 1"; next }
+        /^name = 青州連邦/ { print; print "at_turn_limit = win"; next }
+        /^name = 紅陵共和国/ { print; print "at_turn_limit = loss"; next }
+        /^ending_body = / {
+            print "ending_body = 国境の平原で続いた戦闘は、本日終わった。"
+            print "ending_body = 紅陵共和国軍は夕刻までに東の首都へ退き、"
+            print "ending_body = 青州連邦軍の戦車隊が平原の全域を押さえた。"
+            print "ending_body = 両軍の戦車が向かい合ってから、わずか一日。"
+            print "ending_body = 先に動いた青州の戦車隊が主導権を握った。"
+            print "ending_body = 森の陰から出た歩兵が側面を守り、"
+            print "ending_body = 紅陵の戦車は平原の中央で足を止められた。"
+            print "ending_body = 青州連邦の司令部は夜の会見でこう述べた。"
+            print "ending_body = 「国境の守りは果たされた。追撃はしない」"
+            print "ending_body = 紅陵共和国政府は停戦の申し入れを受け入れ、"
+            print "ending_body = 明朝、両国の代表が国境の村で会う。"
+            print "ending_body = 平原の畑には、まだ戦車の跡が残る。"
+            print "ending_body = 避難していた村人たちは、昼過ぎから"
+            print "ending_body = 少しずつ家へ戻り始めた。"
+            print "ending_body = ある老人は「麦の刈り入れに間に合えば」と話した。"
+            print "ending_body = 東の海辺の漁村にも、今夜は静かな波音が戻った。"
+            print "ending_body = 青州の兵士たちは、月末までに帰営する予定だ。"
+            print "ending_body = 戦いは終わった。国境の平原に、静けさが戻った。"
+            next
+        }
+        { print }' "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_ending.v2s.txt"
+    maps=$(build_map_folder "$work/screens_ending.v2s.txt" endingmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    wait_still 30
+    key Return                         # past the briefing
+    sleep 8                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    # Red's turn, then the turn limit ends the game: the page has no caption to look for.
+    if wait_popup 640x480 300; then
+        sleep 3
+        wait_still 30
+        shot 85-ending-news-first-page
+        mark; xdotool mousemove 893 754 click 1; settle   # 次へ: the last page
+        shot 85b-ending-news-last-page
+        xdotool mousemove 893 754 click 1                 # 閉じる
+    fi
+    wait_window 戦果報告 60 && { sleep 3; wait_still 20; shot 85c-ending-results-report; }
+    # The report's right button (次へ, then 終了 on its last page) pages on and closes it.
+    for _ in $(seq 15); do
+        window_shown 戦果報告 || break
+        mark; xdotool mousemove 907 774 click 1; settle
+    done
+    window_shown 戦果報告 && echo "screens: the ended game's results report did not close" >&2
+    sleep 3
+    leave_game || true
+    if game_running; then              # the later sections need the game gone
+        echo "screens: the ended game did not close; the script ends it" >&2
+        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+        wait_game_end || true
+    fi
+}
+
 # ---- A surrender in the action phase: the notice, then the game goes on without the country --
 # Blue surrenders in its first action phase: the game-end notice names it and the reason on
 # two lines over the surrender picture; after it the game ends for blue (its capital given
@@ -2125,6 +2200,7 @@ bundled_set_screens
 command_click_screens
 rule_label_screens
 briefing_scroll_screens
+ending_news_screens
 surrender_screens
 command_windows_turn_ten_screens
 pact_command_screens

@@ -7,6 +7,7 @@ PAPER = rgb(236, 230, 214)
 PAPER_D = rgb(214, 206, 186)
 INK = rgb(60, 56, 50)
 BANNER = rgb(196, 188, 168)
+PHOTO_RIGHT = 234  # the photo boxes of the briefing and the ending end here
 
 
 def news():
@@ -22,7 +23,9 @@ def news():
     # The masthead sits in the banner's lower right corner, below the headline's rectangle.
     text.draw(cv, 619 - text.width(words.NEWS_TITLE, 12), 60, words.NEWS_TITLE, INK, 12)
     cv.rect(17, 112, 404, 1, INK)              # under the subheadline
-    cv.rect(17, 448, 606, 1, INK)              # above the buttons
+    # Above the buttons, right of the photo column: the ending's photo, (18, 302) to
+    # (234, 462), reaches below this line, and the briefing's photo ends on it.
+    cv.rect(PHOTO_RIGHT + 4, 448, 623 - PHOTO_RIGHT - 4, 1, INK)
     return cv
 
 
