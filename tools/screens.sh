@@ -2095,15 +2095,16 @@ user_attack_screens() {
     key Return                     # turn two's income window
     sleep 3
     mark
-    xdotool mousemove 796 491 click 1   # the blue tank
+    xdotool mousemove $(ridge_hex 6 5) click 1   # the blue tank
     settle
     mark
     xdotool click 1                     # its command window
     settle
     mark
-    xdotool mousemove 859 465 click 1   # 攻撃
+    set -- $(ridge_hex 6 5)
+    xdotool mousemove $(($1 + 63)) $(($2 - 26)) click 1   # 攻撃, up right of the tank
     settle
-    xdotool mousemove 829 491 click 1   # the red tank, right of it after its attack
+    xdotool mousemove $(ridge_hex 7 5) click 1   # the red tank, right of it
     wait_window 攻撃兵装選択 30 || true
     sleep 3
     shot 49b-user-attack-selection

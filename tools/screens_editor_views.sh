@@ -19,8 +19,8 @@ start_editor editor10
 sleep 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
-key ctrl+o                         # the map-open dialog: the strait scenario
-for _ in $(seq "${STRAIT_DOWNS:-4}"); do key Down; done
+key ctrl+o                         # the map-open dialog: the strait scenario, last in the list
+key End
 sleep 1
 key Return
 sleep 2
