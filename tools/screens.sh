@@ -6,9 +6,10 @@
 # the target chooser, the info panel reading out a troop and the tool window, the turn-end
 # question, the save dialog, the save question on leaving, a restart and the switch to simple
 # mode; then a second game to the income window of its second turn and the surrender
-# question; the results report of a won game, shown by bench/results_show.exe; then the
-# setup dialogs (map settings and their pages, environment and custom colours, rules,
-# production types), the map window, the information and battle windows; a computer turn
+# question; the results report of a won game (and the same report shown by
+# bench/results_show.exe); then the setup dialogs (map settings and their pages, environment
+# and custom colours, rules, production types), a campaign placement's question and the quick
+# information on the placed troop, the information and battle windows; a computer turn
 # stopped from the Game menu, a night turn, and the info panel moved to the right by the
 # environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
@@ -1770,8 +1771,31 @@ CAMPAIGN
     key Return                         # its conditions page
     sleep 2
     key Return                         # starts the map: the deploy window
-    sleep 20
-    shot 34a-deploy-window-debug
+    sleep 20                           # the map and the window at the top of the map
+    # The window's list is sorted by number: the infantry first, the tank second (near
+    # 420,109). Its 手動配置 button (811,130) marks the placement area; a click on the capital
+    # asks whether to stand the tank there or store it; Space answers 配置.
+    mark; xdotool mousemove 420 109 click 1; settle
+    mark; xdotool mousemove 811 130 click 1; settle
+    shot 34a-placement-area
+    mark; xdotool mousemove $(ridge_hex 1 5) click 1
+    wait_window 確認 30 || true
+    settle
+    shot 34-place-or-store-question
+    key space                          # 配置, which has the focus (Return answers nothing)
+    sleep 2
+    mark; xdotool mousemove 907 178 click 1; settle   # ｹﾞｰﾑ開始
+    sleep 8                            # the game waits for the player after its phase notices
+    wait_still 30
+    mark; xdotool mousemove $(ridge_hex 3 5); sleep 1  # onto an empty hex, then onto the tank
+    xdotool mousemove $(ridge_hex 1 5)
+    settle
+    shot 33-map-quick-info
+    mark; xdotool mousemove 640 900; settle             # off the map: the popup goes
+    shot 33b-placed-tank
+    # The game is not kept: it is ended without the File menu's questions.
+    for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end || true
 }
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
