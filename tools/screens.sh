@@ -227,8 +227,8 @@ start_scenario() {
 # into a folder of its own that the new-game dialog is pointed to. After red's computer turn
 # the report opens over the main window with the focus: its table; Space pages to the first
 # graph, revealed over five seconds; on through the graphs to the evaluation; then the staff
-# roll, which moves without pause until its end mark, so its shot is taken at a fixed time
-# after the key (with the first staff lines in view), never after the screen holds still.
+# roll, which moves without pause until its end mark, so its shots are taken at fixed times
+# after the key, never after the screen holds still.
 results_screens() {
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_won.v2s/' \
         -e 's/^turn_limit = .*/turn_limit = 1/' \
@@ -266,9 +266,9 @@ results_screens() {
     i=0
     while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
     sleep 9                            # the fade (about 1.5 s), then 40 rows a second
-    shot 27-results-credits
-    sleep 5
-    shot 27b-results-credits-later
+    shot 27-results-credits            # the roll's heading in the middle
+    sleep 10
+    shot 27b-results-credits-later     # its first staff lines, 380 rows below the heading
     key space                          # the last page closes the report
     for _ in $(seq 50); do window_shown 戦果報告 || break; sleep 0.2; done
     window_shown 戦果報告 && echo "screens: the won game's results report did not close" >&2
@@ -1711,7 +1711,7 @@ quick_info_screens() {
 # scenario, the first cut to one turn (its draw leads to the second), the second with a
 # placement area round blue's capital (1,5) and no blue troops of its own. After the first
 # map's report and the second map's briefing the deploy window lists blue's surviving tank and
-# infantry; the tank (the list's first row) placed by hand on the capital, where it may stand
+# infantry; the tank, placed by hand on the capital, where it may stand
 # and may be stored (the storage rule is on), asks which. Placed on the map, and the map
 # started, the pointer resting on it shows the quick information: its troop line and the land.
 map_window_screens() {
