@@ -1,18 +1,27 @@
 // Shows the results report of a won game on a bundled scenario, with statistics of a few
 // turns made up for it, for looking at the report by hand and for the screenshots of
 // tools/screens.sh. Usage: results_show.exe [game folder]
+// The report opens over a plain window of its own, in the foreground as the game's main
+// window is: Wine draws the caption of a dialog that is activated while still hidden, in a
+// process that owns no foreground window yet, as inactive, and leaves it so once it shows.
 #include <windows.h>
 
 #include <string>
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "framework/swWindow.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
+
+class Frame : public swCWindow {
+public:
+    Frame() : swCWindow("HexfrontResultsShow", nullptr, 0) {}
+};
 
 std::string DefaultGameFolder() {
     char path[MAX_PATH] = {};
@@ -62,7 +71,13 @@ int main(int argc, char** argv) {
         }
         turn.stats.Push(record);
     }
-    QMRCResultsReportDialog report(nullptr, *state, turn, QMRCResultsMusic());
+    Frame frame;
+    frame.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    frame.text = "Hexfront results";
+    frame.x = 0, frame.y = 0, frame.width = 1024, frame.height = 768;
+    frame.Create();
+    SetForegroundWindow(frame.hwnd);
+    QMRCResultsReportDialog report(&frame, *state, turn, QMRCResultsMusic());
     report.ShowModal();
     return 0;
 }

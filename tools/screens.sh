@@ -6,9 +6,10 @@
 # the target chooser, the info panel reading out a troop and the tool window, the turn-end
 # question, the save dialog, the save question on leaving, a restart and the switch to simple
 # mode; then a second game to the income window of its second turn and the surrender
-# question; the results report of a won game, shown by bench/results_show.exe; then the
-# setup dialogs (map settings and their pages, environment and custom colours, rules,
-# production types), the map window, the information and battle windows; a computer turn
+# question; the results report of a won game (and the same report shown by
+# bench/results_show.exe); then the setup dialogs (map settings and their pages, environment
+# and custom colours, rules, production types), a campaign placement's question and the quick
+# information on the placed troop, the information and battle windows; a computer turn
 # stopped from the Game menu, a night turn, and the info panel moved to the right by the
 # environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
@@ -221,17 +222,38 @@ start_scenario() {
 }
 
 # ---- Information and presentation screens ---------------------------------------------------
-# The results report of a won game (bench/results_show.exe). The staff roll moves without
-# pause until its end mark, so its shot is taken at a fixed time after the key (with the
-# first staff lines in view), never after the screen holds still. The viewer runs on a Wine
-# desktop as the game does: on the bare display, without a window manager, no window of it
-# would get the keyboard, and the keys would go to whatever lies under the pointer.
+# The results report of a won game in the real game: a copy of the small border scenario cut to
+# one turn, which blue wins when that turn ends (at_turn_limit = win; no ending page), built
+# into a folder of its own that the new-game dialog is pointed to. After red's computer turn
+# the report opens over the main window with the focus: its table; Space pages to the first
+# graph, revealed over five seconds; on through the graphs to the evaluation; then the staff
+# roll, which moves without pause until its end mark, so its shots are taken at fixed times
+# after the key, never after the screen holds still.
 results_screens() {
-    mark
-    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
-        >"$work/results.log" 2>&1 &)
-    settle
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_won.v2s/' \
+        -e 's/^turn_limit = .*/turn_limit = 1/' \
+        -e '/^name = 青州連邦/a at_turn_limit = win' \
+        -e 's/^ending_shown = .*/ending_shown = 0/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_won.v2s.txt"
+    maps=$(build_map_folder "$work/screens_won.v2s.txt" wonmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    key Return                         # past the briefing
+    sleep 8                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the game
+    sleep 3
+    wait_still 30
     shot 24-results-table
     key space                          # the first graph, revealed over five seconds
     sleep 7
@@ -243,10 +265,36 @@ results_screens() {
     xdotool key space                  # a won game ends with the staff roll
     i=0
     while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
-    sleep 14                           # the fade (about 1.5 s), then 40 rows a second
-    shot 27-results-credits
+    sleep 9                            # the fade (about 1.5 s), then 40 rows a second
+    shot 27-results-credits            # the roll's heading in the middle
+    sleep 10
+    shot 27b-results-credits-later     # its first staff lines, 380 rows below the heading
     key space                          # the last page closes the report
+    for _ in $(seq 50); do window_shown 戦果報告 || break; sleep 0.2; done
+    window_shown 戦果報告 && echo "screens: the won game's results report did not close" >&2
+    leave_game || true
+    if game_running; then              # the later sections need the game gone
+        echo "screens: the won game did not end; the script ends it" >&2
+        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+        wait_game_end || true
+    fi
+}
+# The same report shown by bench/results_show.exe (a made-up won game of four countries) over
+# a window of its own: its caption shows it has the focus, as in the game. The viewer runs on
+# a Wine desktop as the game does: on the bare display, without a window manager, no window of
+# it would get the keyboard.
+results_viewer_screens() {
+    mark
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
+        >"$work/results.log" 2>&1 &)
+    settle
+    sleep 2
+    shot 24v-results-viewer-table
+    key space                          # the first graph, revealed over five seconds
+    sleep 7
+    shot 25v-results-viewer-graph
     for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    sleep 2
 }
 # An item of the Information menu, opened by a click on the menu.
 info_menu_key() {
@@ -1733,6 +1781,97 @@ quick_info_screens() {
     shot 91e-quick-info-gone-pointer-on-panel
     leave_game
 }
+# The campaign placement question and the quick information on a troop, in the real game. A
+# campaign of the script's own, built into a folder of its own: two copies of the small border
+# scenario, the first cut to one turn (its draw leads to the second), the second with a
+# placement area round blue's capital (1,5) and no blue troops of its own. After the first
+# map's report and the second map's briefing the deploy window lists blue's surviving tank and
+# infantry; the tank, placed by hand on the capital, where it may stand
+# and may be stored (the storage rule is on), asks which. Placed on the map, and the map
+# started, the pointer resting on it shows the quick information: its troop line and the land.
+map_window_screens() {
+    local src="$work/placecampaign"
+    mkdir -p "$src"
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_place_a.v2s/' \
+        -e 's/^turn_limit = .*/turn_limit = 1/' \
+        -e 's/^ending_shown = .*/ending_shown = 0/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/place_a.v2s.txt"
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_place_b.v2s/' \
+        -e 's/^ending_shown = .*/ending_shown = 0/' \
+        -e '/^191 6 5$/d' -e '/^371 2 5$/d' \
+        -e 's/^\[briefing\]/[placement]\n0 3 3 8\n\n[briefing]/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/place_b.v2s.txt"
+    cat >"$src/screens_place.v2c.txt" <<'CAMPAIGN'
+[campaign]
+name = 配置作戦
+user = BLUE
+headline_text_colour = 0
+headline_back_colour = 1
+file = screens_place.v2c
+
+[map 0]
+source = place_a.v2s.txt
+win = goto 1
+draw = goto 1
+loss = retry
+
+[map 1]
+source = place_b.v2s.txt
+win = ending
+draw = ending
+loss = end
+CAMPAIGN
+    maps=$(build_map_folder "$src/screens_place.v2c.txt" placemaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    sleep 1
+    key Tab space Right space          # the campaign kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only campaign
+    key Return
+    sleep 2
+    key Return                         # past the first map's briefing
+    sleep 8                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+    wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the map
+    sleep 3
+    for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
+    sleep 3
+    key space                          # the report ends: the next map's briefing
+    sleep 3
+    key Return                         # its conditions page
+    sleep 2
+    key Return                         # starts the map: the deploy window
+    sleep 20                           # the map and the window at the top of the map
+    # The window's list is sorted by number: the infantry first, the tank second (near
+    # 420,109). Its 手動配置 button (811,130) marks the placement area; a click on the capital
+    # asks whether to stand the tank there or store it; Space answers 配置.
+    mark; xdotool mousemove 420 109 click 1; settle
+    mark; xdotool mousemove 811 130 click 1; settle
+    shot 34a-placement-area
+    mark; xdotool mousemove $(ridge_hex 1 5) click 1
+    wait_window 確認 30 || true
+    settle
+    shot 34-place-or-store-question
+    key space                          # 配置, which has the focus (Return answers nothing)
+    sleep 2
+    mark; xdotool mousemove 907 178 click 1; settle   # ｹﾞｰﾑ開始
+    sleep 8                            # the game waits for the player after its phase notices
+    wait_still 30
+    mark; xdotool mousemove $(ridge_hex 3 5); sleep 1  # onto an empty hex, then onto the tank
+    xdotool mousemove $(ridge_hex 1 5)
+    settle
+    shot 33-map-quick-info
+    mark; xdotool mousemove 640 900; settle             # off the map: the popup goes
+    shot 33b-placed-tank
+    # The game is not kept: it is ended without the File menu's questions.
+    for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end || true
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -1948,6 +2087,7 @@ key n                              # not this time
 leave_game
 
 results_screens
+results_viewer_screens
 
 # ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
@@ -2020,35 +2160,7 @@ settle
 key alt+f x
 wait_game_end
 
-# ---- Map window: quick information and the campaign placement question ------------------
-# bench/map_show.exe shows the blue country's map with a copy of its tank waiting in a
-# campaign pool: the mouse resting on a troop opens the quick information; a click on the
-# blue building it prints asks whether to stand the troop there or store it inside (the
-# viewer is closed with the question open).
-map_window_screens() {
-    local log="$work/map_show.log" tank="" building=""
-    ("$build/wine-run.sh" "$build/bench/map_show.exe" 1 place >"$log" 2>&1 &)
-    for _ in $(seq 90); do
-        building=$(grep -a -m1 '^building ' "$log" 2>/dev/null | tr -d '\r' || true)
-        [ -n "$building" ] && break
-        sleep 1
-    done
-    tank=$(grep -a -m1 '^troop ' "$log" 2>/dev/null | tr -d '\r' || true)
-    if [ -z "$building" ] || [ -z "$tank" ]; then
-        echo "screens: map_show gave no placement" >&2
-        return 0
-    fi
-    sleep 3
-    mark
-    xdotool mousemove $(echo "$tank" | cut -d' ' -f2-3)
-    settle
-    shot 33-map-quick-info
-    mark
-    xdotool mousemove $(echo "$building" | cut -d' ' -f2-3) click 1
-    settle
-    shot 34-place-or-store-question
-    for pid in $(our_pids map_show.exe); do kill "$pid" 2>/dev/null || true; done
-}
+# ---- Map window: the campaign placement question and the quick information ---------------
 map_window_screens
 # ---- End of map window screens ---------------------------------------------------------------
 
