@@ -198,11 +198,9 @@ void QMRCVictoryConditionDialog::ShowCountryPage(int country, int leaving) {
     if (readOnly_ || !TakesPart(country)) {
         for (int id = BuildingCheck; id <= TurnOverLabel; ++id) EnableItem(d, id, false);
         for (int id = TurnOverVictory; id <= TurnOverDraw; ++id) EnableItem(d, id, false);
-        // Read-only, a taking-part country's combination stays readable: whether one
-        // condition wins or every one is needed.
-        const bool combined = readOnly_ && TakesPart(country) && (r.building || r.troop || r.transport);
-        SetChecked(d, AnyCondition, combined && (r.flags & VictoryNeedsAll) == 0);
-        SetChecked(d, AllConditions, combined && (r.flags & VictoryNeedsAll) != 0);
+        // The combination is a choice of the editable form only: here neither radio is set.
+        SetChecked(d, AnyCondition, false);
+        SetChecked(d, AllConditions, false);
         return;
     }
     UpdateBuildingGroup();

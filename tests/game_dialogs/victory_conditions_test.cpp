@@ -88,17 +88,16 @@ TEST_F(VictoryConditionsTest, ACountryOutOfTheGameIsGreyedAndTheReadOnlyFormChan
     EXPECT_EQ(0, std::memcmp(before, state->countries, sizeof before));
 }
 
-// The read-only form shows how a taking-part country's conditions combine (disabled, but
-// the stored choice checked); a country without conditions has neither radio checked.
-TEST_F(VictoryConditionsTest, TheReadOnlyFormShowsHowTheConditionsCombine) {
+// The read-only form shows the stored conditions greyed, and the combination radios, which
+// only an editable form can set, stay clear whatever the stored choice.
+TEST_F(VictoryConditionsTest, TheReadOnlyFormLeavesTheCombinationRadiosClear) {
     const struct {
         const char* name;
         uint8_t building, flags;
-        bool any, all;
     } cases[] = {
-        {"one condition wins", 1, 0, true, false},
-        {"every condition is needed", 1, VictoryNeedsAll, false, true},
-        {"no condition", 0, VictoryNeedsAll, false, false},
+        {"one condition wins", 1, 0},
+        {"every condition is needed", 1, VictoryNeedsAll},
+        {"no condition", 0, VictoryNeedsAll},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +106,8 @@ TEST_F(VictoryConditionsTest, TheReadOnlyFormShowsHowTheConditionsCombine) {
         block[0] = VictoryConditionRecord{c.building, 0, 0, c.flags, 0};
         prompts.Push([&](const swCPromptRequest& request) {
             HWND d = request.dialog;
-            EXPECT_EQ(c.any, driver::Checked(d, V::AnyCondition));
-            EXPECT_EQ(c.all, driver::Checked(d, V::AllConditions));
+            EXPECT_FALSE(driver::Checked(d, V::AnyCondition));
+            EXPECT_FALSE(driver::Checked(d, V::AllConditions));
             EXPECT_FALSE(driver::Enabled(d, V::AnyCondition));
             EXPECT_FALSE(driver::Enabled(d, V::AllConditions));
             SendMessageA(d, WM_COMMAND, V::CancelButton, 0);
