@@ -20,7 +20,7 @@ sleep 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
 key ctrl+o                         # the map-open dialog: the strait scenario, last in the list
-key End
+for _ in $(seq 12); do key Down; done   # past the last file the selection stays on it
 sleep 1
 key Return
 sleep 2
