@@ -949,7 +949,7 @@ surrender_screens() {
 # panel), and whether it shows red's fill there.
 think_bar_filled() {
     import -window root "$work/bar.png" 2>/dev/null || return 1
-    convert "$work/bar.png" -crop 1x1+302+90 -format '%[fx:int(255*r)] %[fx:int(255*g)]' info: 2>/dev/null |
+    convert "$work/bar.png" -crop 1x1+302+90 -format '%[fx:int(255*r)] %[fx:int(255*g)]\n' info: 2>/dev/null |
         { read -r red green && [ "$red" -gt 150 ] && [ "$green" -lt 100 ]; }
 }
 think_screens() {
