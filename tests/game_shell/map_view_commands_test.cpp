@@ -204,4 +204,24 @@ TEST_F(MapViewCommandsTest, TheToolWindowsInformationTogglesFollowTheirWindows) 
     Leave();
 }
 
+// The status graph opens shown on top but leaves the main window active: the keys still go
+// to the game, and a click on the map then needs no activation, which on a bare display
+// stacks the main window over its floating windows and hid the still-open graph.
+TEST_F(MapViewCommandsTest, TheConditionTableOpensWithoutTakingTheActivation) {
+    ASSERT_NE(nullptr, StartPlaying());
+    SetActiveWindow(mainHwnd);
+    ASSERT_EQ(mainHwnd, GetActiveWindow());
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_CONDITION_INFO, 0);
+    PumpOnce();
+    swCWindow* graph = main->InfoLists().ConditionInfo();
+    ASSERT_NE(nullptr, graph);
+    EXPECT_TRUE(IsWindowVisible(graph->hwnd));
+    EXPECT_EQ(mainHwnd, GetActiveWindow());
+    RECT shown;
+    GetWindowRect(graph->hwnd, &shown);
+    const HWND atCentre = WindowFromPoint(POINT{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2});
+    EXPECT_TRUE(atCentre == graph->hwnd || IsChild(graph->hwnd, atCentre)) << "the graph is on top";
+    Leave();
+}
+
 }  // namespace
