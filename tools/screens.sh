@@ -1066,7 +1066,15 @@ surrender_screens() {
 # ---- Computer player's progress window ------------------------------------------------------
 # The small border scenario with long display pauses (a second after every action entry), so
 # red's computer turn after blue's F12 lasts long enough to be caught with its progress window
-# showing the percentage, twice, fifteen seconds apart. This game is not kept.
+# showing the percentage: at its start, and once red's first troop has acted and the bar has
+# begun to fill (red's two troops: 50 %). This game is not kept.
+# The bar's left end on the screen (the window at the client's top left, right of the info
+# panel), and whether it shows red's fill there.
+think_bar_filled() {
+    import -window root "$work/bar.png" 2>/dev/null || return 1
+    convert "$work/bar.png" -crop 1x1+302+90 -format '%[fx:int(255*r)] %[fx:int(255*g)]\n' info: 2>/dev/null |
+        { read -r red green && [ "$red" -gt 150 ] && [ "$green" -lt 100 ]; }
+}
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
     start_scenario ridge                 # ridge_skirmish.v2s
@@ -1079,7 +1087,12 @@ think_screens() {
     xdotool key Return             # red's computer turn begins
     sleep 6
     shot 66-computer-thinking
-    sleep 15                       # the computer goes on: the bar and the percentage advance
+    # The computer goes on: the bar and the percentage advance after the first troop's moves.
+    until_bar=$(($(date +%s) + 90))
+    until think_bar_filled; do
+        [ "$(date +%s)" -lt "$until_bar" ] || { echo "screens: the progress bar stayed empty" >&2; break; }
+        sleep 0.3
+    done
     shot 66b-computer-thinking-later
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1734,8 +1747,10 @@ status_graph_surrender_screens() {
     key alt+i o                        # the status graph
     sleep 2
     shot 35-status-graph
+    # A right click on the graph closes it and releases the tool window's 状況表 toggle (the
+    # window spans about 216,40 to 814,531; a click on the map beside it leaves it open).
     mark
-    xdotool mousemove 900 600 click 3  # a right click closes it
+    xdotool mousemove 500 300 click 3
     settle
     key alt+g s
     key y                              # surrenders: the game-end notice shows over the map

@@ -129,7 +129,9 @@ bool QMRCConditionInfoWindow::Create() {
     }
     RenewVisibility();
     DrawGraph();
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // On top but not active: the main window keeps the keys, and a click on its map needs
+    // no activation, which on a bare display would stack the main window over the graph.
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(hwnd, SW_SHOWNA);
     UpdateWindow(hwnd);
     return true;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "game/rules/services/QMRCPostedWindowServices.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "CvcScenario.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -290,6 +292,63 @@ TEST_F(ProgressWindow, TheTurnsStepsReachTheWindowServices) {
         EXPECT_EQ(nullptr, requests.Window()) << c.name;  // nothing went round the services
     }
     world->windows = &posted;
+}
+
+// A real computer turn on the bundled front: the percentage climbs from 0 as the troops act,
+// never goes back, and reaches 100 at the end, every step through the window services.
+class ProgressOfARealTurn : public LoadedGameTest {
+protected:
+    void TearDown() override {
+        context.reset();
+        map.reset();
+        world.reset();
+        host.reset();
+        state->gameRunning = false;
+        LoadedGameTest::TearDown();
+    }
+    std::unique_ptr<QMRCGameStateThreadHost> host;
+    std::unique_ptr<QMRCThinkWorld> world;
+    std::unique_ptr<QMRCStrategicMap> map;
+    std::unique_ptr<QMRCThinkContext> context;
+};
+
+TEST_F(ProgressOfARealTurn, ThePercentageClimbsAsTheTroopsAct) {
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\ridge_skirmish.v2s", error)) << error;
+    restoreOptions = true;
+    state->options.sleepTime = 0;
+    state->options.sleepInterval = 0;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    state->gameRunning = true;
+    host.reset(new QMRCGameStateThreadHost(*state));
+    RecordingProgress services;
+    world.reset(new QMRCThinkWorld(*state, host->Context()));
+    world->turn = &host->Turn();
+    world->commands = &host->Commands();
+    world->windows = &services;
+    map.reset(new QMRCStrategicMap(*world));
+    context.reset(new QMRCThinkContext(*world, *map));
+    const int side = 1;
+    host->Turn().currentCountry = side;
+    host->Turn().phase = PhaseAction;
+    map->Update(side);
+    QMRCThinkProc turn(*context, side);
+    ASSERT_EQ(ThinkComplete, turn.Run());
+    ASSERT_GT(context->stats.moves + context->stats.attacks, 0) << "the troops acted";
+    std::vector<int> percents;
+    std::string seen;
+    for (const std::string& step : services.steps)
+        if (step != "open" && step.compare(0, 5, "close") != 0) {
+            percents.push_back(std::atoi(step.c_str()));
+            seen += " " + step;
+        }
+    SCOPED_TRACE("steps:" + seen);
+    ASSERT_GE(percents.size(), 3u) << "steps between the start and the end";
+    EXPECT_EQ(0, percents.front());
+    EXPECT_EQ(100, percents.back());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 100; }));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "framework/swApplication.h"
+#include "game/dialogs/QMRCRuleInfoWindow.h"
 #include "game/info/QMRCConditionInfoWindow.h"
+#include "game/info/QMRCCountryInfoWindow.h"
+#include "game/info/QMRCDetailWindows.h"
+#include "game/info/QMRCLandListWindow.h"
 #include "game/info/QMRCTroopListWindow.h"
 #include "game/info/QMRCWeaponListWindow.h"
 #include "game/panels/QMRCToolWindow.h"
@@ -126,7 +130,8 @@ TEST_F(MapViewCommandsTest, TheToolWindowsTroopListToggleFollowsTheList) {
 }
 
 // Each information toggle of the tool window is held down exactly while its window is open,
-// whether the menu, the button itself or the window's own close box changed it.
+// whether the menu, the button itself or the window's own close box, a right click on it or,
+// for the rule information, Escape changed it.
 TEST_F(MapViewCommandsTest, TheToolWindowsInformationTogglesFollowTheirWindows) {
     ASSERT_NE(nullptr, StartPlaying());
     if (!main->toolWindow) SendMessageA(mainHwnd, WM_COMMAND, IDM_TOOL_WINDOW, 0);
@@ -135,14 +140,33 @@ TEST_F(MapViewCommandsTest, TheToolWindowsInformationTogglesFollowTheirWindows) 
         const char* name;
         int command, button;
         std::function<swCWindow*()> window;
+        bool closesOnEscape;
     };
     const Case cases[] = {
         {"weapon list", IDM_WEAPON_LIST, 1009,
-         [&] { return static_cast<swCWindow*>(main->InfoLists().WeaponList()); }},
+         [&] { return static_cast<swCWindow*>(main->InfoLists().WeaponList()); }, false},
+        {"terrain list", IDM_LAND_LIST, 1010,
+         [&] { return static_cast<swCWindow*>(main->DetailWindows().LandList()); }, false},
+        {"country information", IDM_COUNTRY_INFO, 1003,
+         [&] { return static_cast<swCWindow*>(main->DetailWindows().CountryInfo()); }, false},
         {"condition table", IDM_CONDITION_INFO, 1004,
-         [&] { return static_cast<swCWindow*>(main->InfoLists().ConditionInfo()); }},
+         [&] { return static_cast<swCWindow*>(main->InfoLists().ConditionInfo()); }, false},
         {"troop list", IDM_TROOP_LIST, 1002,
-         [&] { return static_cast<swCWindow*>(main->InfoLists().TroopList()); }},
+         [&] { return static_cast<swCWindow*>(main->InfoLists().TroopList()); }, false},
+        {"rule information", IDM_RULE_INFO, 1005,
+         [&] { return static_cast<swCWindow*>(main->RuleInfo()); }, true},
+    };
+    // The ways a window closes from its own side: each asks the main window, which answers
+    // the tool window after the window has gone.
+    struct Closer {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    };
+    const Closer closers[] = {
+        {"its close box", WM_CLOSE, 0},
+        {"a right click on it", WM_RBUTTONDOWN, MK_RBUTTON},
+        {"Escape", WM_COMMAND, IDCANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,17 +180,47 @@ TEST_F(MapViewCommandsTest, TheToolWindowsInformationTogglesFollowTheirWindows) 
         PumpOnce();
         EXPECT_EQ(nullptr, c.window());
         EXPECT_FALSE(main->toolWindow->IsPressed(c.button));
-        SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);
-        PumpOnce();
-        swCWindow* window = c.window();
-        ASSERT_NE(nullptr, window);
-        EXPECT_TRUE(main->toolWindow->IsPressed(c.button));
-        SendMessageA(window->hwnd, WM_CLOSE, 0, 0);  // closed by its own close box
-        PumpOnce();
-        PumpOnce();
-        EXPECT_EQ(nullptr, c.window());
-        EXPECT_FALSE(main->toolWindow->IsPressed(c.button));
+        for (const Closer& closer : closers) {
+            SCOPED_TRACE(closer.name);
+            SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);
+            PumpOnce();
+            swCWindow* window = c.window();
+            ASSERT_NE(nullptr, window);
+            EXPECT_TRUE(main->toolWindow->IsPressed(c.button));
+            SendMessageA(window->hwnd, closer.message, closer.wParam, 0);
+            PumpOnce();
+            PumpOnce();
+            const bool closes = closer.message != WM_COMMAND || c.closesOnEscape;
+            EXPECT_EQ(closes, c.window() == nullptr);
+            EXPECT_EQ(!closes, main->toolWindow->IsPressed(c.button));
+            if (c.window()) {  // still open: the menu closes it
+                SendMessageA(mainHwnd, WM_COMMAND, c.command, 0);
+                PumpOnce();
+                EXPECT_EQ(nullptr, c.window());
+                EXPECT_FALSE(main->toolWindow->IsPressed(c.button));
+            }
+        }
     }
+    Leave();
+}
+
+// The status graph opens shown on top but leaves the main window active: the keys still go
+// to the game, and a click on the map then needs no activation, which on a bare display
+// stacks the main window over its floating windows and hid the still-open graph.
+TEST_F(MapViewCommandsTest, TheConditionTableOpensWithoutTakingTheActivation) {
+    ASSERT_NE(nullptr, StartPlaying());
+    SetActiveWindow(mainHwnd);
+    ASSERT_EQ(mainHwnd, GetActiveWindow());
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_CONDITION_INFO, 0);
+    PumpOnce();
+    swCWindow* graph = main->InfoLists().ConditionInfo();
+    ASSERT_NE(nullptr, graph);
+    EXPECT_TRUE(IsWindowVisible(graph->hwnd));
+    EXPECT_EQ(mainHwnd, GetActiveWindow());
+    RECT shown;
+    GetWindowRect(graph->hwnd, &shown);
+    const HWND atCentre = WindowFromPoint(POINT{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2});
+    EXPECT_TRUE(atCentre == graph->hwnd || IsChild(graph->hwnd, atCentre)) << "the graph is on top";
     Leave();
 }
 
