@@ -73,7 +73,14 @@ echo "screens: virtual display $DISPLAY, screenshots into $out"
 # instead of on the bare display (tools/setup.sh installs twm).
 wm_pid=""
 if [ -n "${SCREENS_WM:-}" ]; then
-    "$SCREENS_WM" >/dev/null 2>&1 &
+    if [ "$SCREENS_WM" = twm ]; then
+        # twm's default font is not installed: the "fixed" font everywhere, or it does not start.
+        for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do echo "$font \"fixed\""; done >"$work/twmrc"
+        echo RandomPlacement >>"$work/twmrc"
+        twm -f "$work/twmrc" >/dev/null 2>&1 &
+    else
+        "$SCREENS_WM" >/dev/null 2>&1 &
+    fi
     wm_pid=$!
     echo "screens: window manager $SCREENS_WM"
 fi

@@ -5,11 +5,12 @@
 set -eu
 
 # fonts-wine: Wine's own fonts; without them (Marlett) the caption buttons draw as letters.
-# twm: a small window manager, for the screenshot scripts' SCREENS_WM=twm runs.
+# twm: a small window manager, for the screenshot scripts' SCREENS_WM=twm runs; xfonts-base
+# gives it the "fixed" font it is started with (its own default font is not installed).
 # x11-utils: xwininfo, with which the screenshot scripts find a window's corner inside a Wine desktop.
 PACKAGES="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev \
 cmake ninja-build wine wine32 wine64 fonts-wine xvfb xauth fonts-ipafont-gothic locales \
-googletest python3 python3-pil xdotool x11-utils imagemagick twm"
+googletest python3 python3-pil xdotool x11-utils imagemagick twm xfonts-base"
 
 LOG=${HEXFRONT_SETUP_LOG:-${TMPDIR:-/tmp}/hexfront-setup.log}
 
