@@ -332,10 +332,6 @@ fi
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
 # terrain and troop label lists, the auto-move window and a route laid with it
 # (files e25-e33). SCREENS_EDITOR_ONLY=auto_move runs only this part.
-raise_auto_move() {
-    for window in $(xdotool search --name 'オート移動' 2>/dev/null); do xdotool windowraise "$window"; done
-    sleep 2
-}
 case "${SCREENS_EDITOR_ONLY:-}" in
 "" | auto_move)
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
@@ -371,19 +367,12 @@ rclick 200 300
 xdotool mousemove 640 10 click 1; sleep 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
-# Without a window manager a click into an inactive window only activates it, and a click on
-# the map leaves the frame stacked over its owned windows: the caption is clicked first, and
-# the window raised on the display again after the map clicks.
-xdotool mousemove 200 82 click 1; sleep 2
 click 82 115                       # "選択": troops are chosen on the map
 click 133 610                      # the frigate on the coast
-raise_auto_move
 shot e32-auto-move-troop-chosen
-xdotool mousemove 200 82 click 1; sleep 2
 click 82 142                       # "目的地": the route is laid through its reach
 click 94 648                       # a waypoint out at sea
 click 63 731                       # and another
-raise_auto_move
 shot e33-auto-move-route
 end_editor
 echo "screens_editor: editor lists done"

@@ -134,6 +134,15 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case QMRMECMainMsg::RestackOwnedWindows:
         if (GetActiveWindow() == hwnd) RestackOwnedWindowsAbove(hwnd);
         return 1;
+    case WM_ENABLE:
+    case WM_ENTERMENULOOP:
+        // A modal dialog (the frame is disabled for it) or a menu is about to show. Under Wine
+        // the frame can have come over its floating windows meanwhile without any window
+        // message saying so, and neither shows the floating windows again: they are put on
+        // top now, while the frame is still active, so they stay in sight.
+        if ((message.msg == WM_ENTERMENULOOP || !message.wParam) && GetActiveWindow() == hwnd)
+            RestackOwnedWindowsAbove(hwnd);
+        return 0;
     case QMRMECMainMsg::ShowPalettesForMode:
         ShowWindowsForMode();
         RedrawMap();

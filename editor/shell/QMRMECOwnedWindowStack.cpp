@@ -36,5 +36,17 @@ void RestackOwnedWindowsAbove(HWND frame) {
     // window is covered.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     const std::vector<HWND> windows = VisibleOwnedWindows(frame);
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, keep);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        HWND window = *it;
+        if (GetWindow(window, GW_HWNDFIRST) == window) {
+            // Already first in the list (a lone floating window): a move to the top changes
+            // nothing and never reaches the display, where the frame may lie over it all the
+            // same (Wine learns of the display's order only later). A turn through the
+            // topmost band is a real move each way.
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, keep);
+            SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+        } else {
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keep);
+        }
+    }
 }

@@ -175,3 +175,47 @@ TEST_F(OwnedWindowStackTest, EveryVisibleFloatingWindowIsRestackedAboveTheFrame)
         << "every visible floating window is found, the hidden ones are not";
     EXPECT_TRUE(prompts.Prompts().empty());
 }
+
+// Under Wine the frame can come over its floating windows without any window message saying
+// so (seen after a modal dialog closed); the next modal dialog or menu must not leave them
+// covered while it is up. The frame is put over the tool window here by taking the tool
+// window's owner away for a moment, as nothing else in the window list allows.
+TEST_F(OwnedWindowStackTest, AModalDialogOrAMenuOfTheFrameShowsTheFloatingWindowsAboveIt) {
+    Command(IDM_ED_TOOL_WINDOW);
+    const HWND tool = main->Floating().Window(F::Tool);
+    ASSERT_NE(tool, nullptr);
+    doc->scenarioHeader.endingShown = 1;  // the ending preview has an ending to show
+
+    struct Case {
+        const char* name;
+        int command;  // 0: the frame's menu loop begins instead
+    } cases[] = {
+        {"map check", IDM_ED_MAP_CHECK},
+        {"ending preview", IDM_ED_ENDING_PREVIEW},
+        {"menu", 0},
+    };
+    for (const Case& c : cases) {
+        SetActiveWindow(hwnd);
+        Pump();
+        SetWindowLongPtrA(tool, GWLP_HWNDPARENT, 0);
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowLongPtrA(tool, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd));
+        ASSERT_FALSE(AboveFrame(tool)) << c.name << ": the frame is over the tool window";
+        ASSERT_EQ(GetActiveWindow(), hwnd) << c.name;
+
+        bool toolShown = false;
+        if (c.command) {
+            prompts.Push([&](const swCPromptRequest&) {
+                toolShown = IsWindowVisible(tool) && AboveFrame(tool);
+                return IDOK;
+            });
+            Command(c.command);
+            EXPECT_EQ(prompts.Pending(), 0u) << c.name << ": the dialog was shown";
+        } else {
+            SendMessageA(hwnd, WM_ENTERMENULOOP, FALSE, 0);
+            toolShown = IsWindowVisible(tool) && AboveFrame(tool);
+            SendMessageA(hwnd, WM_EXITMENULOOP, FALSE, 0);
+        }
+        EXPECT_TRUE(toolShown) << c.name << ": the tool window is above the frame while it is up";
+    }
+}
