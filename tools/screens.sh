@@ -211,17 +211,34 @@ open_main_screen() {
     sleep 2
     wait_still 30
 }
-# A new game from the main screen: the new-game dialog opens with the focus on its first
-# button (Cancel); Tab goes to the kind buttons, Space picks the scenario kind, Shift+Tab back
-# through Cancel and Browse lands on the list's last file (strait_crisis.v2s), "up" one file
-# above it; Return starts it and a second Return passes its briefing.
-start_scenario() {
+# How many entries the new-game dialog's list holds above its last entry the given file, and
+# so how many Up keys lead from that entry to it: the dialog lists the folder's files of the
+# file's kind in the order of lstrcmpA (letters whatever their case, after "_" and digits),
+# fourteen to a page. A file that is missing or beyond the first page is told, and fails.
+entries_below() {  # folder, file name
+    below=$(ls -1 "$1" | grep -i "\.${2##*.}\$" | tr 'A-Z_' 'a-z/' | LC_ALL=C sort |
+        awk -v name="$(printf %s "$2" | tr 'A-Z_' 'a-z/')" \
+            'NR <= 14 { n = NR; if ($0 == name) at = NR } END { if (at) print n - at }')
+    [ -n "$below" ] || { echo "screens: no entry $2 on the first page of $1" >&2; return 1; }
+    echo "$below"
+}
+# Focuses the file's entry in the new-game dialog (focusing selects it), with the focus on a
+# kind button: Shift+Tab back through Cancel and Browse lands on the list's last entry, Up goes
+# one entry up. The folder is the one the dialog lists (by default the game's map folder).
+choose_file() {  # file name, [folder]
+    below=$(entries_below "${2:-$game/map}" "$1") || return 1
+    key shift+Tab shift+Tab shift+Tab
+    if [ "$below" -gt 0 ]; then key $(yes Up | head -n "$below"); fi
+}
+# A new game from the main screen on the scenario file given (by default strait_crisis.v2s of
+# the game's map folder): the new-game dialog opens with the focus on its first button
+# (Cancel); Tab goes to the kind buttons, Space picks the scenario kind, the file is chosen by
+# its name; Return starts it and a second Return passes its briefing.
+start_scenario() {  # [file name], [folder]
     key alt+f n
     wait_still 20                      # a loaded machine takes a while to show the dialog
     key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    # "ridge": ridge_skirmish.v2s, two files above strait_crisis.v2s (river_crossing.v2s between)
-    [ "${1:-}" = ridge ] && key Up Up
+    choose_file "${1:-strait_crisis.v2s}" "${2:-$game/map}"
     key Return
     sleep 2
     wait_still 30                      # a loaded machine takes a while to show the briefing
@@ -400,8 +417,7 @@ CAMPAIGN
     key alt+f n
     sleep 1
     key Tab space Right space          # the campaign kind
-    key shift+Tab shift+Tab shift+Tab  # the list's last campaign, then the one above it: ours
-    key Up
+    choose_file screens_campaign.v2c "$work/maps"
     shot 60-new-game-campaign-chosen
     key Return
     sleep 2
@@ -516,18 +532,16 @@ phase_window_screens() {
     leave_game || true
 }
 
-# The large scenario and the snow campaign: the new-game dialog with each chosen, and the
-# first briefing page of each. In the scenario list the last file is strait_crisis.v2s and
-# two files above it northern_front.v2s; the briefing's 戻る button goes back to the dialog,
-# where the campaign list's last file is winter_passes.v2c. The campaign is not played: the
-# script ends the game after its briefing.
+# The five-river scenario's briefing and orders; the large scenario and the snow campaign: the
+# new-game dialog with each chosen, and the first briefing page of each. Each file is chosen
+# by its name; the briefing's 戻る button goes back to the dialog. The campaign is not
+# played: the script ends the game after its briefing.
 bundled_set_screens() {
     open_main_screen
     key alt+f n
     sleep 1
     key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab
-    key Up Up Up                       # five_rivers.v2s, three files before the last
+    choose_file five_rivers.v2s
     key Return
     sleep 3
     wait_still 30
@@ -543,8 +557,7 @@ bundled_set_screens() {
     key alt+f n
     sleep 1
     key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab
-    key Up Up
+    choose_file northern_front.v2s
     shot 70-new-game-northern-front
     key Return
     sleep 10                           # the 256 x 256 map loads
@@ -553,7 +566,7 @@ bundled_set_screens() {
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
     sleep 2
     key Tab space Right space          # the campaign kind
-    key shift+Tab shift+Tab shift+Tab
+    choose_file winter_passes.v2c
     shot 70b-new-game-winter-passes
     key Return
     sleep 3
@@ -652,11 +665,10 @@ command_click_screens() {
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    # The folder lists screens_ground.v2s, then screens_supply.v2s (its last).
     key alt+f n
     sleep 1
     key Tab space
-    key shift+Tab shift+Tab shift+Tab
+    choose_file screens_supply.v2s "$work/commandmaps"
     key Return
     sleep 2
     key Return                         # past the briefing
@@ -697,13 +709,12 @@ command_click_screens() {
     shot 75-resume-dialog-saved-game
     key Escape
     sleep 1
-    # The ground point: the other scenario of the folder, one above the last.
+    # The ground point: the other scenario of the folder.
     key alt+f n
     sleep 1
     wait_still 20
     key Tab space
-    key shift+Tab shift+Tab shift+Tab
-    key Up
+    choose_file screens_ground.v2s "$work/commandmaps"
     key Return
     sleep 2
     key Return                         # leaves the running game: no save
@@ -800,7 +811,7 @@ detail_windows_screens() {
 # window, which never holds still: fixed waits here instead of settle.)
 battle_screens() {
     open_main_screen 'SelArms=1\r\n'
-    start_scenario ridge                 # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 3
     key F12                        # ends the action phase
     sleep 2
@@ -877,7 +888,7 @@ setup_window_screens() {
     key Right space
     shot 57-new-game-maps
     key Left Left space
-    key shift+Tab shift+Tab shift+Tab
+    choose_file strait_crisis.v2s
     key Return
     sleep 2
     key Return                     # past the briefing
@@ -1084,7 +1095,7 @@ think_bar_filled() {
 }
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
-    start_scenario ridge                 # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 3
     key F12                        # ends the action phase
     sleep 2
@@ -1112,7 +1123,7 @@ think_screens() {
 # computer go on.
 stop_think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
-    start_scenario ridge                  # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 3
     key F12                            # ends the action phase
     sleep 2
@@ -1148,7 +1159,7 @@ night_turn_screens() {
     open_main_screen "NewGamePath=$maps\r\nSleepInterval=1\r\nSleepTime=1\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario                     # the folder's only scenario
+    start_scenario night_skirmish.v2s "$work/nightmaps"
     sleep 3
     key F12                            # ends the action phase
     sleep 2
@@ -1203,7 +1214,7 @@ command_window_click_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario ridge                  # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 6                            # the game waits for the player after its phase notices
     lost=0
     for n in 1 2 3 4; do
@@ -1233,7 +1244,7 @@ game_menu_and_history_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario ridge                  # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 6                            # the game waits for the player after its phase notices
     key alt+s
     shot 90-search-menu
@@ -1293,7 +1304,7 @@ command_windows_turn_ten_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario                     # the list's last file: strait_crisis.v2s
+    start_scenario strait_crisis.v2s
     sleep 8
     for turn in 2 3 4 5 6 7 8 9 10; do
         key F12                        # ends the action phase
@@ -1564,8 +1575,7 @@ victory_edit_screens() {
     key alt+f n
     wait_still 20
     key Tab Right Right space
-    key shift+Tab shift+Tab shift+Tab
-    key Up
+    choose_file continent128.v2m
     key Return
     wait_window マップ設定一覧 30 && wait_still 10
     mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
@@ -1678,7 +1688,7 @@ river_label_screens() {
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
     sleep 2
-    start_scenario
+    start_scenario five_rivers.v2s "$work/rivers"
     sleep 6
     key alt+v l                        # 大範囲表示
     shot 90-rivers-five-rivers-16
@@ -1695,7 +1705,7 @@ river_label_screens() {
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1
     sleep 2
-    start_scenario
+    start_scenario pass.v2s "$work/frozen"
     sleep 6
     key alt+v l
     shot 90d-frozen-rivers-pass-16
@@ -1918,14 +1928,13 @@ key Return
 
 # ---- A new game on a bundled scenario --------------------------------------------------
 # The new-game dialog opens with the focus on its first button (Cancel). Tab goes to the
-# kind buttons, Space picks the scenario kind; back through Cancel and Browse, Shift+Tab
-# lands on the list's last file, strait_crisis.v2s (after five_rivers.v2s), and focusing
-# it selects it; Return starts it.
+# kind buttons, Space picks the scenario kind; strait_crisis.v2s is chosen by its name
+# (choose_file), and focusing it selects it; Return starts it.
 key alt+f n
 sleep 1
 shot 08-new-game-dialog
 key Tab space
-key shift+Tab shift+Tab shift+Tab
+choose_file strait_crisis.v2s
 shot 08b-new-game-dialog-chosen
 key Return
 sleep 2
@@ -2113,8 +2122,8 @@ results_viewer_screens
 
 # ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
-# picks the plain maps; Shift+Tab back through Cancel and Browse selects the list's last
-# map, Up the one above it, continent128 (six countries); Return shows what it prescribes.
+# picks the plain maps; continent128.v2m (six countries) is chosen by its name; Return shows
+# what it prescribes.
 # The list (648 x 690) is centred over the main window's client area, its top-left near
 # (317, 186): its "設定変更" button opens the settings dialog (648 x 478, top-left near
 # (317, 292)), which shows the countries on two pages; its second tab stands near (415, 468).
@@ -2124,8 +2133,7 @@ map_setting_list_screens() {
     key alt+f n
     wait_still 20                  # a loaded machine takes a while to show the dialog
     key Tab Right Right space
-    key shift+Tab shift+Tab shift+Tab
-    key Up
+    choose_file continent128.v2m
     key Return
     wait_still 20
     shot 28-map-setting-list
@@ -2210,7 +2218,7 @@ battle_screens
 # the two-sided animation, caught in mid-play.
 user_attack_screens() {
     open_main_screen 'SelArms=1\r\n'
-    start_scenario ridge                 # ridge_skirmish.v2s
+    start_scenario ridge_skirmish.v2s
     sleep 3
     key F12
     sleep 2
