@@ -59,23 +59,25 @@ def _repaint(paint):
 
 def _horizon(altitude, cls):
     """Where the setting's ground or water begins (None: sky or water alone)."""
-    if altitude == "海中":
-        return None
     if altitude == "海上":
         return 8 + FIGURE * 20 // 32           # the ships' waterline
     if altitude == "地上":
         return 8 + FIGURE * 25 // 32           # the tracks' and feet's line
-    return HEIGHT - 18                          # aircraft: a strip of land far below
+    # Under water, and in the air: an aircraft is drawn from above, and a strip of land under
+    # it would make it stand on its tail.
+    return None
 
 
 def picture(number):
     entry = next(w for w in weapons() if w[0] == number)
     _, altitude, cls, variant, icon, arsenal = entry
     cv = Canvas(WIDTH, HEIGHT)
+    horizon = _horizon(altitude, cls)
     if altitude == "海中":
         _bands(cv, 0, HEIGHT, DEEP_TOP, DEEP_LOW)
+    elif horizon is None:
+        _bands(cv, 0, HEIGHT, SKY_TOP, SKY_LOW)
     else:
-        horizon = _horizon(altitude, cls)
         _bands(cv, 0, horizon, SKY_TOP, SKY_LOW)
         if altitude == "海上":
             _bands(cv, horizon, HEIGHT, SEA_TOP, SEA_LOW, 6)
