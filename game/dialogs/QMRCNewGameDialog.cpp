@@ -149,10 +149,12 @@ int QMRCNewGameDialog::OnInitDialog() {
         AddControl(d, "STATIC", "", SS_CENTER, 0, PageNumber, 292, 398, 298, 26, 16);
         AddControl(d, "BUTTON", "参照", WS_TABSTOP | BS_PUSHBUTTON, 0, Browse, 510, 424, 80, 22);
     } else {
+        // Saved games' file names in the 14-pixel font, as the label above: they often have an
+        // underscore.
         HWND list = AddControl(d, "LISTBOX", "",
                                LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
                                    WS_TABSTOP,
-                               WS_EX_CLIENTEDGE, FileList, 292, 50, 200, 345);
+                               WS_EX_CLIENTEDGE, FileList, 292, 50, 200, 345, 14);
         SendMessageA(list, LB_SETITEMHEIGHT, 0, 15);
         AddControl(d, "BUTTON", "参照", WS_TABSTOP | BS_PUSHBUTTON, 0, Browse, 412, 404, 80, 22);
     }

@@ -91,9 +91,16 @@ TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCann
     EXPECT_EQ(0u, prompts.Pending());
 }
 
-// The control's client area as it paints it with that text.
+// The control's client area as it paints it with that text (a list box's only entry).
 std::vector<uint32_t> Painted(HWND control, const char* text) {
-    SetWindowTextA(control, text);
+    char windowClass[32] = {};
+    GetClassNameA(control, windowClass, sizeof windowClass);
+    if (lstrcmpiA(windowClass, "ListBox") == 0) {
+        SendMessageA(control, LB_RESETCONTENT, 0, 0);
+        SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    } else {
+        SetWindowTextA(control, text);
+    }
     RECT client = {};
     GetClientRect(control, &client);
     HDC screen = GetDC(control);
@@ -131,6 +138,21 @@ TEST_F(NewGameDialogTest, TheFileNameLabelDrawsAnUnderscore) {
         return 0;
     });
     QMRCNewGameChoice choice;
+    EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
+// Saved games are listed by file name, and their names often have an underscore.
+TEST_F(NewGameDialogTest, TheSavedGameListDrawsAnUnderscore) {
+    ListFolder(folder.Path());
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND list = GetDlgItem(request.dialog, D::FileList);
+        const std::vector<uint32_t> underscore = Painted(list, "screens_a.v4s");
+        EXPECT_NE(Painted(list, "screens a.v4s"), underscore) << "the underscore is not drawn";
+        return 0;
+    });
+    QMRCNewGameChoice choice;
+    choice.resume = true;
     EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
     EXPECT_EQ(0u, prompts.Pending());
 }
