@@ -245,6 +245,36 @@ start_scenario() {  # [file name], [folder]
     key Return
 }
 
+# Starts the only scenario of the folder in a new game and ends blue's first turn (a copy cut
+# to one turn, which the turn limit ends after red's turn).
+start_one_turn_game() {
+    open_main_screen "NewGamePath=$1\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    sleep 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    sleep 2
+    wait_still 30
+    key Return                         # past the briefing
+    sleep 8                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn: asks first
+    key Return
+}
+# Leaves an ended game; the later sections need it gone, so it is ended when it stays.
+close_ended_game() {
+    leave_game || true
+    if game_running; then
+        echo "screens: the $1 did not close; the script ends it" >&2
+        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+        wait_game_end || true
+    fi
+}
+
 # ---- Information and presentation screens ---------------------------------------------------
 # The results report of a won game in the real game: a copy of the small border scenario cut to
 # one turn, which blue wins when that turn ends (at_turn_limit = win; no ending page), built
@@ -260,21 +290,7 @@ results_screens() {
         -e 's/^ending_shown = .*/ending_shown = 0/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_won.v2s.txt"
     maps=$(build_map_folder "$work/screens_won.v2s.txt" wonmaps) || return 1
-    open_main_screen "NewGamePath=$maps\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
-    key alt+f n
-    wait_still 20
-    key Tab space
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
-    key Return
-    sleep 2
-    key Return                         # past the briefing
-    sleep 8                            # the game waits for the player after its phase notices
-    key F12                            # ends the action phase
-    sleep 2
-    key F12                            # ends the turn: asks first
-    key Return
+    start_one_turn_game "$maps"
     wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the game
     sleep 3
     wait_still 30
@@ -296,12 +312,7 @@ results_screens() {
     key space                          # the last page closes the report
     for _ in $(seq 50); do window_shown 戦果報告 || break; sleep 0.2; done
     window_shown 戦果報告 && echo "screens: the won game's results report did not close" >&2
-    leave_game || true
-    if game_running; then              # the later sections need the game gone
-        echo "screens: the won game did not end; the script ends it" >&2
-        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-        wait_game_end || true
-    fi
+    close_ended_game "won game"
 }
 # The same report shown by bench/results_show.exe (a made-up won game of four countries) over
 # a window of its own: its caption shows it has the focus, as in the game. The viewer runs on
@@ -461,12 +472,7 @@ CAMPAIGN
     for _ in $(seq 150); do window_shown 戦果報告 || break; sleep 0.2; done
     window_shown 戦果報告 && echo "screens: the campaign's results report did not close" >&2
     sleep 3
-    leave_game || true
-    if game_running; then              # the later sections need the game gone
-        echo "screens: the campaign game did not end; the script ends it" >&2
-        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-        wait_game_end || true
-    fi
+    close_ended_game "campaign game"
 }
 
 # The screen point (as "X Y") of the hex (column, row) where the map view opens, with
@@ -705,7 +711,7 @@ command_click_screens() {
     sleep 2
     wait_window ゲーム再開 30 || true
     shot 75a-resume-dialog
-    window_click ゲーム再開 320 60     # the first saved game of the list
+    window_click ゲーム再開 320 78     # the first saved game of the list
     shot 75-resume-dialog-saved-game
     key Escape
     sleep 1
@@ -1018,22 +1024,7 @@ ending_news_screens() {
         }
         { print }' "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_ending.v2s.txt"
     maps=$(build_map_folder "$work/screens_ending.v2s.txt" endingmaps) || return 1
-    open_main_screen "NewGamePath=$maps\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
-    key alt+f n
-    wait_still 20
-    key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
-    key Return
-    sleep 2
-    wait_still 30
-    key Return                         # past the briefing
-    sleep 8                            # the game waits for the player after its phase notices
-    key F12                            # ends the action phase
-    sleep 2
-    key F12                            # ends the turn: asks first
-    key Return
+    start_one_turn_game "$maps"
     # Red's turn, then the turn limit ends the game: the page has no caption to look for.
     if wait_popup 640x480 300; then
         sleep 3
@@ -1051,12 +1042,7 @@ ending_news_screens() {
     done
     window_shown 戦果報告 && echo "screens: the ended game's results report did not close" >&2
     sleep 3
-    leave_game || true
-    if game_running; then              # the later sections need the game gone
-        echo "screens: the ended game did not close; the script ends it" >&2
-        for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-        wait_game_end || true
-    fi
+    close_ended_game "ended game"
 }
 
 # ---- A surrender in the action phase: the notice, then the game goes on without the country --
