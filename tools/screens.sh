@@ -245,8 +245,34 @@ start_scenario() {  # [file name], [folder]
     key Return
 }
 
-# Starts the only scenario of the folder in a new game and ends blue's first turn (a copy cut
-# to one turn, which the turn limit ends after red's turn).
+# Writes a campaign of two maps (sources relative to its folder) that goes from the first to
+# the second on a win or a draw, retries the first on a loss, and ends after the second:
+# two_map_campaign FILE NAME FIRST SECOND.
+two_map_campaign() {
+    cat >"$1" <<CAMPAIGN
+[campaign]
+name = $2
+user = BLUE
+headline_text_colour = 0
+headline_back_colour = 1
+file = $(basename "$1" .txt)
+
+[map 0]
+source = $3
+win = goto 1
+draw = goto 1
+loss = retry
+
+[map 1]
+source = $4
+win = ending
+draw = ending
+loss = end
+CAMPAIGN
+}
+
+# Starts the only scenario (or, with "campaign", the only campaign) of the folder in a new game
+# and ends blue's first turn (a copy cut to one turn, which the turn limit ends after red's turn).
 start_one_turn_game() {
     open_main_screen "NewGamePath=$1\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
@@ -254,7 +280,8 @@ start_one_turn_game() {
     key alt+f n
     wait_still 20
     key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    if [ "${2:-}" = campaign ]; then key Right space; fi
+    key shift+Tab shift+Tab shift+Tab  # the folder's only file of that kind
     key Return
     sleep 2
     wait_still 30
@@ -401,26 +428,7 @@ campaign_deploy_screens() {
         "$root/data/maps/campaign/landing.v2s.txt" >"$src/campaign/muster.v2s.txt"
     sed -e 's/^turn_limit = .*/turn_limit = 1/' \
         "$root/data/maps/campaign/crossing.v2s.txt" >"$src/campaign/crossing.v2s.txt"
-    cat >"$src/screens_campaign.v2c.txt" <<'CAMPAIGN'
-[campaign]
-name = 集結作戦
-user = BLUE
-headline_text_colour = 0
-headline_back_colour = 1
-file = screens_campaign.v2c
-
-[map 0]
-source = campaign/muster.v2s.txt
-win = goto 1
-draw = goto 1
-loss = retry
-
-[map 1]
-source = campaign/crossing.v2s.txt
-win = ending
-draw = ending
-loss = end
-CAMPAIGN
+    two_map_campaign "$src/screens_campaign.v2c.txt" 集結作戦 campaign/muster.v2s.txt campaign/crossing.v2s.txt
     maps=$(build_map_folder "$src/screens_campaign.v2c.txt" maps) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
@@ -1819,42 +1827,9 @@ map_window_screens() {
         -e '/^191 6 5$/d' -e '/^371 2 5$/d' \
         -e 's/^\[briefing\]/[placement]\n0 3 3 8\n\n[briefing]/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$src/place_b.v2s.txt"
-    cat >"$src/screens_place.v2c.txt" <<'CAMPAIGN'
-[campaign]
-name = 配置作戦
-user = BLUE
-headline_text_colour = 0
-headline_back_colour = 1
-file = screens_place.v2c
-
-[map 0]
-source = place_a.v2s.txt
-win = goto 1
-draw = goto 1
-loss = retry
-
-[map 1]
-source = place_b.v2s.txt
-win = ending
-draw = ending
-loss = end
-CAMPAIGN
+    two_map_campaign "$src/screens_place.v2c.txt" 配置作戦 place_a.v2s.txt place_b.v2s.txt
     maps=$(build_map_folder "$src/screens_place.v2c.txt" placemaps) || return 1
-    open_main_screen "NewGamePath=$maps\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
-    key alt+f n
-    sleep 1
-    key Tab space Right space          # the campaign kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only campaign
-    key Return
-    sleep 2
-    key Return                         # past the first map's briefing
-    sleep 8                            # the game waits for the player after its phase notices
-    key F12                            # ends the action phase
-    sleep 2
-    key F12                            # ends the turn: asks first
-    key Return
+    start_one_turn_game "$maps" campaign
     wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the map
     sleep 3
     for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
