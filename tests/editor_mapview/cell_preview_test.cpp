@@ -40,6 +40,27 @@ private:
 
 COLORREF Plain(COLORREF c) { return c & 0xFFFFFF; }
 
+// A picture sheet selected into a context of its own for reading its pixels, released when
+// done: a bitmap is selected into one context at a time.
+class SheetReader {
+public:
+    explicit SheetReader(HBITMAP sheet) : context_(1, 1), keep_(SelectObject(context_.dc(), sheet)) {}
+    ~SheetReader() { SelectObject(context_.dc(), keep_); }
+    COLORREF At(int x, int y) const { return Plain(GetPixel(context_.dc(), x, y)); }
+
+private:
+    Picture context_;
+    HGDIOBJ keep_;
+};
+
+// A sheet of the game's bitmap folder.
+swCBitmap* LoadDataSheet(swCBitmap& sheet, const char* name) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
+    sheet.LoadFile(path.c_str(), 0);
+    return &sheet;
+}
+
 std::string Text(HWND window, int id) {
     char text[128] = {};
     GetDlgItemTextA(window, id, text, sizeof text);
@@ -80,12 +101,10 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
     const int column = tank->GetClassIconIndex(*state);
     // The sheet's cells, read before drawing: a bitmap is selected into one context at a time.
     auto sheetCell = [&](int iconRow) {
-        Picture sheet(1, 1);
-        HGDIOBJ keep = SelectObject(sheet.dc(), icons->Handle());
+        const SheetReader sheet(icons->Handle());
         std::vector<COLORREF> cell;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) cell.push_back(Plain(GetPixel(sheet.dc(), 16 * column + x, 16 * iconRow + y)));
-        SelectObject(sheet.dc(), keep);
+            for (int x = 0; x < 16; ++x) cell.push_back(sheet.At(16 * column + x, 16 * iconRow + y));
         return cell;
     };
     struct Case {
@@ -115,20 +134,15 @@ TEST_F(EditorMapTest, ATemporaryBridgePreviewShowsTheBridgeOverTheGroundOfItsRiv
     P::DrawTerrain(*state, bridge.dc(), 0, 53, variant, false);
     P::DrawTerrain(*state, ground.dc(), 0, 16, state->FindLand(16)->image, false);
     swCBitmap sheet;
-    std::string path;
-    QMRCGameState::MakeDataPath(path, "bridge32.bmp", DataKindBitmap);
-    sheet.LoadFile(path.c_str(), 0);
-    Picture overlay(1, 1);
-    HGDIOBJ keep = SelectObject(overlay.dc(), sheet.Handle());
+    const SheetReader overlay(LoadDataSheet(sheet, "bridge32.bmp")->Handle());
     int bridgePixels = 0, wrong = 0;
     for (int y = 2; y < 30; ++y)
         for (int x = 2; x < 30; ++x) {
-            const COLORREF over = Plain(GetPixel(overlay.dc(), 32 * variant + x, 128 + y));
+            const COLORREF over = overlay.At(32 * variant + x, 128 + y);
             const bool clear = over == RGB(255, 0, 255);
             if (!clear) ++bridgePixels;
             if (bridge.At(x, y) != (clear ? ground.At(x, y) : over)) ++wrong;
         }
-    SelectObject(overlay.dc(), keep);
     EXPECT_GT(bridgePixels, 0);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(bridge.At(1, 1), Plain(RGB(255, 255, 255))) << "the white frame";
@@ -140,20 +154,15 @@ TEST_F(EditorMapTest, TheNoLandPreviewIsTheEmptyHex) {
     Picture none(32, 32);
     P::DrawTerrain(*state, none.dc(), 0, 0, state->FindLand(0)->image, false);
     swCBitmap sheet;
-    std::string path;
-    QMRCGameState::MakeDataPath(path, "effect_32.bmp", DataKindBitmap);
-    sheet.LoadFile(path.c_str(), 0);
-    Picture source(1, 1);
-    HGDIOBJ keep = SelectObject(source.dc(), sheet.Handle());
+    const SheetReader source(LoadDataSheet(sheet, "effect_32.bmp")->Handle());
     int hexPixels = 0, wrong = 0;
     for (int y = 2; y < 30; ++y)
         for (int x = 2; x < 30; ++x) {
-            const COLORREF want = Plain(GetPixel(source.dc(), 8 * 32 + x, 2 * 32 + y));
+            const COLORREF want = source.At(8 * 32 + x, 2 * 32 + y);
             const bool clear = want == RGB(255, 0, 255);
             if (!clear) ++hexPixels;
             if (none.At(x, y) != (clear ? RGB(0, 0, 0) : want)) ++wrong;
         }
-    SelectObject(source.dc(), keep);
     EXPECT_GT(hexPixels, 500);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(none.At(1, 1), Plain(RGB(255, 255, 255))) << "the white frame";
