@@ -108,7 +108,8 @@ end_editor() {
 # SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu,
 # SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window,
 # SCREENS_EDITOR_ONLY=auto_move only the battle comparison, the label lists and the auto-move
-# window.
+# window, SCREENS_EDITOR_ONLY=floating only the arm change and the floating windows,
+# SCREENS_EDITOR_ONLY=hex_pane only the tool window's hex pane and the territory tints.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -602,8 +603,73 @@ editor_game_window_screens() {
     done
     echo "screens_editor: the game's windows from the editor done"
 }
+# ---- The tool window's hex pane and the territory tints -----------------------------------------
+# The editor on the first bundled scenario (五河の戦い at the 32-pixel zoom: its hex (c,r) at
+# 20 + 32c (+16 on odd rows), 56 + 24r): the tool window's "拡張情報を表示" button opens the pane
+# that describes the hex under the mouse: green's capital (4,3), the fighter on green's airport
+# (6,3) and open land (8,7) (files e117-e119). Then border-line mode with its palette: BLUE's
+# territory painted with the pen by a drag, RED's beside it; each painted hex is tinted in its
+# owner's colour and the lines run where the two meet (e120); in terrain mode the lines stay
+# and the tints go (e121). TOOL_X and TOOL_Y move the tool window's client area, OWNER_X and
+# OWNER_Y the border-line palette's owner list. SCREENS_EDITOR_ONLY=hex_pane runs only this part.
+hex_pane_screens() {
+    hex32() { echo $((20 + 32 * $1 + 16 * ($2 % 2))) $((56 + 24 * $2)); }
+    # Rests the pointer on a hex (coming from a point beside it, so that the map sees a move).
+    point_at() { set -- $(hex32 "$1" "$2"); mark; xdotool mousemove $(($1 - 6)) "$2"; sleep 0.5; xdotool mousemove "$1" "$2"; settle; }
+    # Drags the pen over the hexes of columns c0-c1 in rows r0-r1, row by row, in short steps.
+    paint_area() {  # c0 c1 r0 r1
+        set -- $(hex32 "$1" "$3") "$@"
+        mark
+        xdotool mousemove "$1" "$2" mousedown 1
+        row=$5
+        while [ "$row" -le "$6" ]; do
+            col=$3
+            while [ "$col" -le "$4" ]; do
+                xdotool mousemove $(hex32 "$col" "$row"); sleep 0.2
+                col=$((col + 1))
+            done
+            row=$((row + 1))
+        done
+        xdotool mouseup 1
+        settle
+    }
+    tx=${TOOL_X:-945}
+    ty=${TOOL_Y:-60}
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor12
+    sleep 2
+    open_first_scenario
+    key alt+w o                        # the tool window, in the client area's top right corner
+    sleep 1
+    click $((tx + 316)) $((ty + 166))  # "拡張情報を表示": the pane below the buttons
+    point_at 4 3                       # green's capital
+    shot e117-tool-pane-building
+    point_at 6 3                       # green's airport and the fighter standing on it
+    shot e118-tool-pane-troop
+    point_at 8 7                       # open land
+    shot e119-tool-pane-land
+    xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+    key alt+e e                        # border-line mode and its palette: BLUE first
+    key alt+w k
+    sleep 1
+    paint_area 9 13 9 12
+    click "${OWNER_X:-130}" "${OWNER_Y:-75}"   # the palette's owner list, at the client area's top left
+    key Down Return                    # RED
+    paint_area 14 18 9 12
+    xdotool mousemove 640 900; sleep 2 # off the painted hexes
+    shot e120-border-line-territory
+    xdotool mousemove 640 10 click 1; sleep 2
+    key alt+e a                        # terrain mode: the lines without the tints
+    sleep 1
+    shot e121-border-lines-terrain-mode
+    end_editor
+    echo "screens_editor: the tool window's hex pane and the territory tints done"
+}
 case "${SCREENS_EDITOR_ONLY:-}" in
     floating) floating_window_screens ;;
+esac
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | hex_pane) hex_pane_screens ;;
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | game_windows) editor_game_window_screens ;;
