@@ -100,11 +100,18 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
     ASSERT_NE(tank, nullptr);
     const int column = tank->GetClassIconIndex(*state);
     // The sheet's cells, read before drawing: a bitmap is selected into one context at a time.
+    // Their magenta is the key: the button face shows through it.
+    const COLORREF face = Plain(GetSysColor(COLOR_BTNFACE));
+    int keyed = 0;
     auto sheetCell = [&](int iconRow) {
         const SheetReader sheet(icons->Handle());
         std::vector<COLORREF> cell;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) cell.push_back(sheet.At(16 * column + x, 16 * iconRow + y));
+            for (int x = 0; x < 16; ++x) {
+                const COLORREF pixel = sheet.At(16 * column + x, 16 * iconRow + y);
+                if (pixel == RGB(255, 0, 255)) ++keyed;
+                cell.push_back(pixel == RGB(255, 0, 255) ? face : pixel);
+            }
         return cell;
     };
     struct Case {
@@ -114,7 +121,7 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
     for (int row = 0; row < 6; ++row)
         for (const Case& c : cases) {
             const std::vector<COLORREF> expected =
-                c.side < 0 ? std::vector<COLORREF>(256, Plain(GetSysColor(COLOR_BTNFACE))) : sheetCell(c.iconRow);
+                c.side < 0 ? std::vector<COLORREF>(256, face) : sheetCell(c.iconRow);
             Picture drawn(32, 16);
             P::DrawSideClass(*state, drawn.dc(), row, c.side, c.side < 0 ? -1 : kTank);
             EXPECT_EQ(drawn.At(8, 8), Plain(P::RowColour(row))) << "row " << row << " side " << c.side;
@@ -126,6 +133,7 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
             EXPECT_EQ(differ, 0) << "row " << row << " side " << c.side;
         }
     EXPECT_NE(sheetCell(0), sheetCell(1)) << "the civilian row differs from side 0's";
+    EXPECT_GT(keyed, 0) << "the icon's cell stands on the key colour";
 }
 
 TEST_F(EditorMapTest, ATemporaryBridgePreviewShowsTheBridgeOverTheGroundOfItsRiver) {
