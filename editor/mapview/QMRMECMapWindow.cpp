@@ -74,9 +74,10 @@ void QMRMECMapWindow::LoadTerritoryTints() {
         }
         for (int y = 0; y < c; ++y)
             for (int x = 0; x < c; ++x) {
-                // Inside the hex: its slanted edges fall by half a pixel per pixel from the middle.
-                const double dx = std::abs(x + 0.5 - c / 2.0), py = y + 0.5;
-                const bool inside = py >= c / 4.0 - dx / 2 && py <= 3 * c / 4.0 + dx / 2;
+                // Inside the hex, pointed at top and bottom as the tiles are: its slanted edges
+                // fall away from the points by half a pixel per pixel.
+                const double dx = std::abs(x + 0.5 - c / 2.0), dy = std::abs(y + 0.5 - c / 2.0);
+                const bool inside = dx / 2 + dy <= c / 2.0;
                 if (inside && ((x + y) & 1) == 0) SetPixelV(dc, x, row * c + y, colour);
             }
     }

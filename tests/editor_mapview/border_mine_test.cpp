@@ -129,3 +129,36 @@ TEST_F(EditorMapTest, BorderLineModeTintsEachHexByItsOwner) {
         EXPECT_NE(neutral, plain) << zoom;
     }
 }
+
+// A tint covers its own hex, pointed at top and bottom as the map's hexes are: the cell's top
+// corners belong to the hexes of the row above and stay as they were, the hex's top point is
+// tinted.
+TEST_F(EditorMapTest, ATerritoryTintStaysInsideItsHex) {
+    map->ScrollTo(0, 0);
+    doc->borderLineMode = 1;
+    auto cellPixels = [&](int owner) {
+        doc->CellA(5, 5)->borderOwner = static_cast<uint8_t>(owner);
+        map->RedrawAll();
+        return map->View().ReadPixels();
+    };
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const std::vector<uint32_t> plain = cellPixels(0), tinted = cellPixels(3);
+        const int s = map->View().Cell(), w = map->View().Geometry().clientWidth;
+        const POINT p = map->CellToClient(5, 5);
+        // Some pixel of the 2 x 2 block at (x, y) of the cell differs: the tint is every other pixel.
+        auto changed = [&](int x, int y) {
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int at = (p.y + y + dy) * w + p.x + x + dx;
+                    if (tinted[at] != plain[at]) return true;
+                }
+            return false;
+        };
+        EXPECT_FALSE(changed(0, 0)) << "top left corner, zoom " << zoom;
+        EXPECT_FALSE(changed(s - 2, 0)) << "top right corner, zoom " << zoom;
+        EXPECT_TRUE(changed(s / 2 - 1, 1)) << "top point, zoom " << zoom;
+        EXPECT_TRUE(changed(s / 2 - 1, s / 2)) << "middle, zoom " << zoom;
+    }
+}
