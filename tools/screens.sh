@@ -9,9 +9,9 @@
 # question; the results report of a won game (and the same report shown by
 # bench/results_show.exe); then the setup dialogs (map settings and their pages, environment
 # and custom colours, rules, production types), a campaign placement's question and the quick
-# information on the placed troop, the information and battle windows; a computer turn
-# stopped from the Game menu, a night turn, and the info panel moved to the right by the
-# environment settings of a running game.
+# information on the placed troop, the civilians' members in the info panel, the information
+# and battle windows; a computer turn stopped from the Game menu, a night turn, and the info
+# panel moved to the right by the environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The game's settings file is put back as it was afterwards.
@@ -1865,6 +1865,40 @@ map_window_screens() {
     for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end || true
 }
+# The civilians of 海峡危機 as blue sees them in its first turn: a click on the overview near their
+# town north of the strait brings the map to the map's east edge, where the hex (c,r) stands at
+# -821 + 32c (+16 on odd rows), 57 + 24r. The pointer resting on the townsfolk (48,15) shows
+# their quick information; a click on their hex reads them out in the info panel, members and
+# all (09g, and the members enlarged four times, 09h: pictures of people, never black squares);
+# a click on the panel's unit icon opens their detail window (09i). Then the same for the
+# civilians' vehicles (53,14) (09j, 09k).
+civilian_members_screens() {
+    open_main_screen
+    start_scenario strait_crisis.v2s
+    sleep 8
+    civilian_hex() { echo $((-821 + 32 * $1 + 16 * ($2 % 2))) $((57 + 24 * $2)); }
+    mark; xdotool mousemove 112 93 click 1; settle   # the overview: the civilians' town
+    for civilians in "48 15 people" "53 14 vehicles"; do
+        set -- $civilians
+        mark; xdotool mousemove $(civilian_hex "$1" "$2"); settle
+        [ "$3" = people ] && shot 09f2-civilians-quick-info
+        mark; xdotool click 1; settle                # the info panel reads them out
+        mark; xdotool mousemove 100 900; settle      # the pointer onto the panel: no quick information
+        if [ "$3" = people ]; then
+            shot 09g-info-panel-civilians
+            convert "$out/09g-info-panel-civilians.png" -crop 216x96+3+378 -scale 400% "$out/09h-civilian-members-enlarged.png"
+            echo "screens: 09h-civilian-members-enlarged.png"
+        else
+            shot 09j-info-panel-civilian-vehicles
+            convert "$out/09j-info-panel-civilian-vehicles.png" -crop 216x96+3+378 -scale 400% "$out/09k-civilian-vehicles-enlarged.png"
+            echo "screens: 09k-civilian-vehicles-enlarged.png"
+        fi
+        mark; xdotool mousemove 38 366 click 1; settle   # the panel's unit icon: the detail window
+        [ "$3" = people ] && shot 09i-civilian-troop-detail
+        key Escape
+    done
+    leave_game
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -2159,11 +2193,12 @@ map_window_screens
 status_graph_surrender_screens
 
 # ---- A game of its own each: the command window opened by a click, the game's menus and
-# history, the start-mode question of a first start, the quick information ------------------
+# history, the start-mode question of a first start, the quick information, the civilians --
 command_window_click_screens
 game_menu_and_history_screens
 start_mode_screens
 quick_info_screens
+civilian_members_screens
 
 # ---- Detail and terrain windows ---------------------------------------------------------
 detail_windows_screens
