@@ -75,9 +75,10 @@ void QMRMECMapWindow::LoadTerritoryTints() {
         for (int y = 0; y < c; ++y)
             for (int x = 0; x < c; ++x) {
                 // Inside the hex, pointed at top and bottom as the tiles are: its slanted edges
-                // fall away from the points by half a pixel per pixel.
+                // fall away from the points by half a pixel per pixel. The quarter pixel more is
+                // the tiles' own, so that neighbouring tints meet without a seam.
                 const double dx = std::abs(x + 0.5 - c / 2.0), dy = std::abs(y + 0.5 - c / 2.0);
-                const bool inside = dx / 2 + dy <= c / 2.0;
+                const bool inside = dx / 2 + dy <= c / 2.0 + 0.25;
                 if (inside && ((x + y) & 1) == 0) SetPixelV(dc, x, row * c + y, colour);
             }
     }

@@ -162,3 +162,30 @@ TEST_F(EditorMapTest, ATerritoryTintStaysInsideItsHex) {
         EXPECT_TRUE(changed(s / 2 - 1, s / 2)) << "middle, zoom " << zoom;
     }
 }
+
+// A territory of several hexes is tinted without a seam: every other pixel of a hex amid it,
+// its cell's corners included, shows the tint.
+TEST_F(EditorMapTest, NeighbouringTerritoryTintsMeetWithoutASeam) {
+    map->ScrollTo(0, 0);
+    doc->borderLineMode = 1;
+    auto allPixels = [&](int owner) {
+        for (int row = 4; row <= 6; ++row)
+            for (int col = 4; col <= 6; ++col) doc->CellA(col, row)->borderOwner = static_cast<uint8_t>(owner);
+        map->RedrawAll();
+        return map->View().ReadPixels();
+    };
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const std::vector<uint32_t> plain = allPixels(0), tinted = allPixels(3);
+        const int s = map->View().Cell(), w = map->View().Geometry().clientWidth;
+        const POINT p = map->CellToClient(5, 5);
+        int untinted = 0;
+        for (int y = 0; y < s; ++y)
+            for (int x = (y & 1); x < s; x += 2) {
+                const int at = (p.y + y) * w + p.x + x;
+                if (tinted[at] == plain[at]) ++untinted;
+            }
+        EXPECT_EQ(untinted, 0) << "zoom " << zoom;
+    }
+}
