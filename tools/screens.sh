@@ -1868,10 +1868,10 @@ map_window_screens() {
 # The civilians of 海峡危機 as blue sees them in its first turn: a click on the overview near their
 # town north of the strait brings the map to the map's east edge, where the hex (c,r) stands at
 # -821 + 32c (+16 on odd rows), 57 + 24r. The pointer resting on the townsfolk (48,15) shows
-# their quick information; a click on their hex reads them out in the info panel, members and
-# all (09g, and the members enlarged four times, 09h: pictures of people, never black squares);
-# a click on the panel's unit icon opens their detail window (09i). Then the same for the
-# civilians' vehicles (53,14) (09j, 09k).
+# their quick information (09g); a click on their hex reads them out in the info panel, members
+# and all (09h, and the members enlarged four times, 09i: pictures of people, never black
+# squares); a click on the panel's unit icon opens their detail window (09j). Then the same for
+# the civilians' vehicles (53,14) (09k, 09l).
 civilian_members_screens() {
     open_main_screen
     start_scenario strait_crisis.v2s
@@ -1881,21 +1881,23 @@ civilian_members_screens() {
     for civilians in "48 15 people" "53 14 vehicles"; do
         set -- $civilians
         mark; xdotool mousemove $(civilian_hex "$1" "$2"); settle
-        [ "$3" = people ] && shot 09f2-civilians-quick-info
+        [ "$3" = people ] && shot 09g-civilians-quick-info
         mark; xdotool click 1; settle                # the info panel reads them out
         mark; xdotool mousemove 100 900; settle      # the pointer onto the panel: no quick information
         if [ "$3" = people ]; then
-            shot 09g-info-panel-civilians
-            convert "$out/09g-info-panel-civilians.png" -crop 216x96+3+378 -scale 400% "$out/09h-civilian-members-enlarged.png"
-            echo "screens: 09h-civilian-members-enlarged.png"
+            shot 09h-info-panel-civilians
+            convert "$out/09h-info-panel-civilians.png" -crop 216x96+3+378 -scale 400% "$out/09i-civilian-members-enlarged.png"
+            echo "screens: 09i-civilian-members-enlarged.png"
         else
-            shot 09j-info-panel-civilian-vehicles
-            convert "$out/09j-info-panel-civilian-vehicles.png" -crop 216x96+3+378 -scale 400% "$out/09k-civilian-vehicles-enlarged.png"
-            echo "screens: 09k-civilian-vehicles-enlarged.png"
+            shot 09k-info-panel-civilian-vehicles
+            convert "$out/09k-info-panel-civilian-vehicles.png" -crop 216x96+3+378 -scale 400% "$out/09l-civilian-vehicles-enlarged.png"
+            echo "screens: 09l-civilian-vehicles-enlarged.png"
         fi
-        mark; xdotool mousemove 38 366 click 1; settle   # the panel's unit icon: the detail window
-        [ "$3" = people ] && shot 09i-civilian-troop-detail
-        key Escape
+        if [ "$3" = people ]; then
+            mark; xdotool mousemove 38 366 click 1; settle   # the panel's unit icon: the detail window
+            shot 09j-civilian-troop-detail
+            key Escape
+        fi
     done
     leave_game
 }
