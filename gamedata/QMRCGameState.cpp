@@ -44,6 +44,11 @@ void QMRCHandshake::Release(int value) {
     if (event) SetEvent(event->handle);
 }
 
+void QMRCPauseHandshake::Clear() {
+    answer = kNoAnswer;
+    if (event) ResetEvent(event->handle);
+}
+
 QMRCGameState::QMRCGameState() = default;
 
 QMRCGameState* QMRCGameState::Current() {
@@ -214,13 +219,27 @@ bool QMRCGameState::CanUserActNow() const {
     return CanUserAct() && !attackRunning;
 }
 
-void QMRCGameState::RequestPause() { pauseRequested = true; }
+void QMRCGameState::RequestPause() {
+    // A new request voids an answer the thread never took; a request already raised keeps
+    // whatever it was answered with.
+    if (!pauseRequested) pause.Clear();
+    pauseRequested = true;
+}
 
 bool QMRCGameState::IsPauseRequested() const { return gameRunning && pauseRequested; }
 
 void QMRCGameState::ReleasePause(int answer) {
-    pauseRequested = false;
+    // The answer stands before the request goes: the thread, which looks at the request
+    // first and then at the answer, sees at least one of them.
     pause.Release(answer);
+    pauseRequested = false;
+}
+
+bool QMRCGameState::IsPauseOutstanding() const { return pauseRequested || pause.Answered(); }
+
+void QMRCGameState::ForgetPause() {
+    pauseRequested = false;
+    pause.Clear();
 }
 
 void QMRCGameState::LoadSharedBitmaps() {

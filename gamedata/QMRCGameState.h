@@ -26,6 +26,7 @@
 #include "gamedata/QMRCMapContents.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCMasterRecordEdit.h"
+#include "gamedata/QMRCPauseHandshake.h"
 #include "gamedata/QMRCRandomPool.h"
 #include "gamedata/QMRCSelectionCycle.h"
 #include "gamedata/QMRCWeaponTables.h"
@@ -177,6 +178,11 @@ public:
     void RequestPause();
     bool IsPauseRequested() const;  // only while the game runs
     void ReleasePause(int answer);
+    // The computer player's look between two troops: a pause asked for, or answered before
+    // it looked, that it has to take (QMRCPhaseWaits' WaitForPauseAnswer).
+    bool IsPauseOutstanding() const;
+    // A computer turn's start and end: no request or answer carries over into another turn.
+    void ForgetPause();
 
     QMRCCustomColorTable* GetCustomColors() { return customColors; }
 
@@ -250,7 +256,8 @@ public:
 
     // ---- Game in play: progress thread and handshake ------------------------------------
     swCThread* gameThread = nullptr;
-    QMRCHandshake phaseEnd, turnEnd, pause, campaignDeploy;
+    QMRCHandshake phaseEnd, turnEnd, campaignDeploy;
+    QMRCPauseHandshake pause;
     std::atomic<bool> gameRunning{false};
     std::atomic<bool> waitingForUser{false};
     std::atomic<bool> pauseRequested{false};

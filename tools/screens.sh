@@ -1842,7 +1842,7 @@ map_window_screens() {
     sleep 20                           # the map and the window at the top of the map
     # The window's list is sorted by number: the infantry first, the tank second (near
     # 420,109). Its 手動配置 button (811,130) marks the placement area; a click on the capital
-    # asks whether to stand the tank there or store it; Space answers 配置.
+    # asks whether to stand the tank there or store it; Return answers 配置.
     mark; xdotool mousemove 420 109 click 1; settle
     mark; xdotool mousemove 811 130 click 1; settle
     shot 34a-placement-area
@@ -1850,7 +1850,7 @@ map_window_screens() {
     wait_window 確認 30 || true
     settle
     shot 34-place-or-store-question
-    key space                          # 配置, which has the focus (Return answers nothing)
+    key Return                         # 配置, which has the focus
     sleep 2
     mark; xdotool mousemove 907 178 click 1; settle   # ｹﾞｰﾑ開始
     sleep 8                            # the game waits for the player after its phase notices

@@ -75,7 +75,7 @@ void QMRCThinkDoctrine::Pace(int& counter) {
 
 void QMRCThinkDoctrine::CheckBetweenTroops(bool withCountryTest) {
     QMRCGameState& state = world_.state;
-    if (state.pauseRequested) {
+    if (state.IsPauseOutstanding()) {
         static const std::atomic<bool> notStopping{false};
         const int answer = WaitForPauseAnswer(state.pause, state.pauseParked, context_.stop ? *context_.stop : notStopping);
         context_.ranges.BoardChanged();  // the windows had the game meanwhile

@@ -20,7 +20,7 @@ const int kBalanced = 2;
 QMRCThinkProc::QMRCThinkProc(QMRCThinkContext& context, int side)
     : context_(context), world_(context.world), side_(side) {
     attitude_ = side >= CountryCount ? kBalanced : world_.state.GetCountry(side).attitude;
-    world_.state.pauseRequested = false;
+    world_.state.ForgetPause();
     context_.OpenProgressWindow();
     context_.BringMainWindowToFront();
     context_.PostThinkProgress(0, true);
@@ -54,7 +54,7 @@ int QMRCThinkProc::Run() {
     } else {
         context_.CloseProgressWindow(false);
     }
-    if (world_.state.pauseRequested) world_.state.pauseRequested = false;
+    world_.state.ForgetPause();  // a request (or answer) left over must not stop the next turn
     return result;
 }
 

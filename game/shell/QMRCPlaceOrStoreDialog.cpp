@@ -36,6 +36,12 @@ int QMRCPlaceOrStoreDialog::OnMessage(swCMessage& m) {
 }
 
 int QMRCPlaceOrStoreDialog::OnCommand(swCMessage&, int id, int) {
+    // With no default button the dialog manager turns Return into IDOK: it presses the button
+    // that has the focus (配置 at first, as the dialog opens), as Space does.
+    if (id == IDOK) {
+        HWND focus = GetFocus();
+        if (focus && GetParent(focus) == hwnd) id = GetDlgCtrlID(focus);
+    }
     if (id != kPlace && id != kStore) return 0;  // Escape and the close box answer nothing
     result = id == kPlace ? kChoicePlace : kChoiceStore;
     EndModal();

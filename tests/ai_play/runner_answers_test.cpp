@@ -60,11 +60,11 @@ protected:
     // Answers the pending interrupt from another thread, as the windows do, until the
     // runner has taken the answer.
     int CheckWithAnswer(int answer) {
-        state->pauseRequested = true;
+        state->RequestPause();
         std::atomic<bool> done{false};
         std::thread user([&] {
             while (!done) {
-                if (state->pause.event) state->pause.Release(answer);
+                state->ReleasePause(answer);
                 Sleep(5);
             }
         });
@@ -72,6 +72,24 @@ protected:
         done = true;
         user.join();
         return code;
+    }
+
+    // A tank of country 0 on (2, 2), so that a whole turn reaches its checks: its index, -1
+    // when the weapon table has none.
+    int AddTank() {
+        int weapon = -1;
+        for (int p = 0; p < state->GetWeaponCount() && weapon < 0; ++p)
+            if (state->GetWeaponAt(p).members > 0 && state->GetWeaponAt(p).unitClass == 19) weapon = state->GetWeaponAt(p).id;
+        if (weapon < 0) return -1;
+        TroopRecord t = {};
+        t.SetState(TroopRecord::kOnMap);
+        t.weaponId = static_cast<uint16_t>(weapon);
+        t.column = t.row = 2;
+        t.members[0] = 10;
+        const int index = state->mapContents.troops.AddTroop(0, t);
+        state->mapContents.planes.Occupancy(2, 2)->slotSide[0] = 1;  // stacking off: one slot
+        state->mapContents.planes.Occupancy(2, 2)->slotIndex[0] = static_cast<uint16_t>(index);
+        return index;
     }
 
     std::atomic<bool> stop{false};
@@ -106,6 +124,39 @@ TEST_F(RunnerAnswers, TheRunnerIsMarkedParkedOnlyWhileItWaitsForTheAnswer) {
     EXPECT_FALSE(state->pauseParked);
 }
 
+// An interrupt answered before the runner reached its check between two troops (the
+// windows see it over at once) still ends the turn, or lets it go on, with that answer; the
+// answer counts once.
+TEST_F(RunnerAnswers, AnAnswerGivenBeforeTheRunnerLooksIsTaken) {
+    const struct {
+        int answer, code;
+    } cases[] = {{0, -1}, {1, ThinkGameStopped}, {4, ThinkDelegationEnded}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        state->RequestPause();
+        state->ReleasePause(c.answer);
+        EXPECT_FALSE(state->pauseRequested);
+        EXPECT_EQ(c.code, Check(0));
+        EXPECT_EQ(-1, Check(0)) << "taken once";
+    }
+}
+
+// An answer nobody took (the turn ended first, or the user asked again at once) stops no
+// later pause: a new request waits for its own answer, and a new turn starts without it.
+TEST_F(RunnerAnswers, AnAnswerNobodyTookEndsNoLaterPause) {
+    state->RequestPause();
+    state->ReleasePause(ThinkDelegationEnded);
+    state->RequestPause();
+    stop = true;  // the new request's wait ends with the stop answer, not the old one
+    EXPECT_EQ(ThinkGameStopped, Check(0));
+
+    ASSERT_GE(AddTank(), 0);
+    state->RequestPause();
+    state->ReleasePause(ThinkGameStopped);  // e.g. the close handshake's answer to a game since reset
+    EXPECT_EQ(ThinkThreadStopped, player->PlayActionPhase(0, &stop));
+    EXPECT_FALSE(state->IsPauseOutstanding());
+}
+
 TEST_F(RunnerAnswers, AStopDuringAnInterruptEndsItAsStopped) {
     state->pauseRequested = true;
     stop = true;
@@ -135,18 +186,8 @@ TEST_F(RunnerAnswers, ACountryThatDroppedOutEndsItsTurnComplete) {
 
 TEST_F(RunnerAnswers, AWholeTurnHandsBackTheCodeAndClearsALeftOverInterrupt) {
     // A user's country without delegation: the runner ends the turn after its first troop.
-    int weapon = -1;
-    for (int p = 0; p < state->GetWeaponCount() && weapon < 0; ++p)
-        if (state->GetWeaponAt(p).members > 0 && state->GetWeaponAt(p).unitClass == 19) weapon = state->GetWeaponAt(p).id;
-    ASSERT_GE(weapon, 0);
-    TroopRecord t = {};
-    t.SetState(TroopRecord::kOnMap);
-    t.weaponId = static_cast<uint16_t>(weapon);
-    t.column = t.row = 2;
-    t.members[0] = 10;
-    const int index = state->mapContents.troops.AddTroop(0, t);
-    state->mapContents.planes.Occupancy(2, 2)->slotSide[0] = 1;  // stacking off: one slot
-    state->mapContents.planes.Occupancy(2, 2)->slotIndex[0] = static_cast<uint16_t>(index);
+    const int index = AddTank();
+    ASSERT_GE(index, 0);
     state->GetCountry(0).player = PlayerUser;
     player->UpdateStrategicMap(0);
     EXPECT_EQ(ThinkDelegationEnded, player->PlayActionPhase(0, &stop));

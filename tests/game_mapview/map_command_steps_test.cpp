@@ -159,6 +159,46 @@ TEST_F(MapStepsTest, ThePlaceOrStoreQuestionEndsOnlyByItsButtons) {
     }
 }
 
+// The keyboard answers the question as in any dialog: Return and Space press the button
+// that has the focus, 配置 at first, 収納 after a Tab; Escape answers nothing. The keys go
+// through the dialog manager as the modal loop hands them on.
+TEST_F(MapStepsTest, ThePlaceOrStoreQuestionAnswersTheFocusedButtonsKeys) {
+    const int place = QMRCPlaceOrStoreDialog::kChoicePlace, store = QMRCPlaceOrStoreDialog::kChoiceStore;
+    const struct {
+        const char* keys;
+        std::vector<WPARAM> presses;
+        int answer;
+    } cases[] = {
+        {"Return", {VK_RETURN}, place},
+        {"Space", {VK_SPACE}, place},
+        {"Tab, Return", {VK_TAB, VK_RETURN}, store},
+        {"Tab, Tab, Return", {VK_TAB, VK_TAB, VK_RETURN}, place},
+        {"Escape, Return", {VK_ESCAPE, VK_RETURN}, place},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QMRCPlaceOrStoreDialog question(map);
+        int answered = -5;
+        prompts.Push([&](const swCPromptRequest& request) {
+            auto* dialog = static_cast<QMRCPlaceOrStoreDialog*>(swCWindow::FromHandle(request.dialog));
+            dialog->result = -5;
+            EXPECT_EQ(GetDlgItem(request.dialog, QMRCPlaceOrStoreDialog::kPlace), GetFocus()) << "配置 first";
+            for (size_t i = 0; i < c.presses.size(); ++i) {
+                EXPECT_EQ(-5, dialog->result) << "answered before the last key";
+                for (UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
+                    const LPARAM flags = kind == WM_KEYUP ? LPARAM(0xC0000001) : 1;
+                    MSG key = {GetFocus(), kind, c.presses[i], flags, 0, {}};
+                    if (!IsDialogMessageA(request.dialog, &key)) DispatchMessageA(&key);
+                }
+            }
+            answered = dialog->result;
+            return answered;
+        });
+        question.Ask();
+        EXPECT_EQ(c.answer, answered);
+    }
+}
+
 // ---- Arm exchange --------------------------------------------------------------------------
 
 class ArmExchangeTest : public MapStepsTest {

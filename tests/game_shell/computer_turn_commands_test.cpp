@@ -33,7 +33,7 @@ public:
 protected:
     void Run() override {
         if (!WaitAnswered(troopDone_, stopRequested)) return;
-        if (state_.pauseRequested) WaitForPauseAnswer(state_.pause, state_.pauseParked, stopRequested);
+        if (state_.IsPauseOutstanding()) WaitForPauseAnswer(state_.pause, state_.pauseParked, stopRequested);
     }
 
 private:

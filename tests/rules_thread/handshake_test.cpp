@@ -351,15 +351,16 @@ TEST_F(HandshakeFixture, FillAndSupplyWindowsAnswerOrTheStopReleasesTheAsk) {
 namespace {
 
 TEST_F(HandshakeFixture, PauseAnswerIsPassedOnAndAStopResumes) {
-    QMRCHandshake pause;
+    QMRCPauseHandshake pause;
     pause.event = new swCEvent(false);
     std::atomic<bool> stop{false};
     std::atomic<bool> parked{false};
-    pause.Release(2);  // an answer left from before the pause must not count
+    pause.Release(2);  // an answer left from before the pause must not count:
+    pause.Clear();     // the new request voids it
     std::atomic<int> answer{-1};
     std::thread computer([&] { answer = WaitForPauseAnswer(pause, parked, stop); });
-    // Answer until it is taken: an answer given before the wait began is put aside like
-    // the old one. The wait ends only on an answer, so the one taken shows which counted.
+    // Answer until it is taken, whether before the wait began or during it. The wait ends
+    // only on an answer, so the one taken shows that the voided one did not count.
     for (DWORD start = GetTickCount(); answer == -1 && GetTickCount() - start < 5000;) {
         pause.Release(4);
         Sleep(20);
@@ -392,7 +393,7 @@ TEST_F(HandshakeFixture, ThePauseWaitMarksTheThreadParkedOnlyWhileItWaits) {
     const Case cases[] = {{"answered", false, 0}, {"stopped", true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QMRCHandshake pause;
+        QMRCPauseHandshake pause;
         std::atomic<bool> stop{false};
         std::atomic<bool> parked{false};
         std::atomic<int> answer{-1};
@@ -409,6 +410,50 @@ TEST_F(HandshakeFixture, ThePauseWaitMarksTheThreadParkedOnlyWhileItWaits) {
         EXPECT_EQ(-1, answerWhileParked);  // marked before the answer, not after
         EXPECT_FALSE(parked);
         EXPECT_EQ(c.answer, answer);
+        delete pause.event;
+    }
+}
+
+// The answer to a pause decides, not the moment it came: one given before the computer
+// player reached its wait (after it had seen the request) is taken at once; one a new request
+// voided, or a wake-up whose answer was already taken, never ends the wait. The stopped
+// cases end with the stop answer 1 rather than the stale one.
+TEST_F(HandshakeFixture, APauseAnswerCountsWheneverItCameAndOnlyForItsOwnRequest) {
+    enum Before { Answered, AnsweredThenAskedAgain, AnswerAlreadyTaken };
+    struct Case {
+        const char* name;
+        Before before;
+        bool stopped;  // the stop flag is set before the wait
+        int expected;
+    };
+    const Case cases[] = {
+        {"answered before the wait", Answered, false, 4},
+        {"answered, then asked again; stopped", AnsweredThenAskedAgain, true, 1},
+        {"a wake-up without an answer; stopped", AnswerAlreadyTaken, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMRCPauseHandshake pause;
+        pause.event = new swCEvent(false);
+        std::atomic<bool> parked{false};
+        pause.Release(4);
+        if (c.before == AnsweredThenAskedAgain) pause.Clear();
+        if (c.before == AnswerAlreadyTaken) {
+            EXPECT_EQ(4, pause.Take());
+        }
+        // A wait that would miss the answer is stopped after a while instead of hanging; a
+        // stop ends the wait only when no answer stands.
+        std::atomic<bool> stop{c.stopped};
+        swCEvent done(true);
+        std::thread watchdog([&] {
+            if (WaitForSingleObject(done.handle, 3000) == WAIT_TIMEOUT) stop = true;
+        });
+        const int answer = WaitForPauseAnswer(pause, parked, stop);
+        SetEvent(done.handle);
+        watchdog.join();
+        EXPECT_EQ(c.expected, answer);
+        EXPECT_FALSE(parked);
+        EXPECT_FALSE(pause.Answered()) << "taken once";
         delete pause.event;
     }
 }

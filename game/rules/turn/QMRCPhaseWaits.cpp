@@ -29,11 +29,17 @@ void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answe
     wait.Release(answer == 1 ? 1 : 0);
 }
 
-int WaitForPauseAnswer(QMRCHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop) {
+int WaitForPauseAnswer(QMRCPauseHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop) {
     if (!wait.event) wait.event = new swCEvent(false);
-    ResetEvent(wait.event->handle);
-    parked = true;
-    const bool answered = WaitAnswered(*wait.event, stop);
-    parked = false;  // before the caller touches the game again
-    return answered ? wait.answer.load() : 1;
+    // The answer decides, the event only wakes the thread: an answer given before the wait
+    // is taken at once, and a wake-up without one (left from an answer already taken) waits
+    // on.
+    for (;;) {
+        const int answer = wait.Take();
+        if (answer != QMRCPauseHandshake::kNoAnswer) return answer;
+        parked = true;
+        const bool woken = WaitAnswered(*wait.event, stop);
+        parked = false;  // before the answer is taken and the caller touches the game again
+        if (!woken) return 1;
+    }
 }

@@ -6,6 +6,7 @@
 
 class swCEvent;
 struct QMRCHandshake;
+struct QMRCPauseHandshake;
 
 // Slice of every wait between two looks at the stop flag.
 const DWORD kStopPollMs = 100;
@@ -22,6 +23,8 @@ bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::ato
 // answer can never end the next wait.
 void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answer);
 
-// The computer player's wait for the answer to an interrupt; the stop answer is 1. `parked`
-// is set for exactly the time the thread stands still in it.
-int WaitForPauseAnswer(QMRCHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop);
+// The computer player's wait for the answer to an interrupt: takes an answer given before
+// it came (at once) or waits for one; the stop answer is 1. `parked` is set only while the
+// thread stands still in it, and is cleared before it takes an answer, so a window that sees
+// it set can count on the thread not touching the game.
+int WaitForPauseAnswer(QMRCPauseHandshake& wait, std::atomic<bool>& parked, const std::atomic<bool>& stop);
