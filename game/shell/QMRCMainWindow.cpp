@@ -10,6 +10,7 @@
 
 #include "framework/swApplication.h"
 #include "framework/swError.h"
+#include "framework/swOwnedWindowStack.h"
 #include "game/dialogs/QMRCSetupSounds.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -243,6 +244,27 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         if (!HIWORD(message.lParam)) PrepareMenuPopup(reinterpret_cast<HMENU>(message.wParam), LOWORD(message.lParam));
         message.result = 0;
         return 1;
+    case WM_ACTIVATE:
+        // Under Wine a bare display shows the activated main window over its floating windows
+        // (information windows, lists, the tool window): once the activation has settled
+        // (a click on the map or the title bar), they are put above it again.
+        if (LOWORD(message.wParam) != WA_INACTIVE) PostMessageA(hwnd, kMainRestackOwnedWindows, 0, 0);
+        return 0;
+    case kMainRestackOwnedWindows:
+        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
+        return 1;
+    case WM_ENABLE:
+        // A modal dialog begins (the window is disabled for it) or has ended. The main window
+        // can have come over its floating windows meanwhile without any window message saying
+        // so: they are put on top while it is still active, so they stay in sight under the
+        // dialog, and again once the dialog has gone and the activation is back.
+        if (!message.wParam && GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
+        if (message.wParam) PostMessageA(hwnd, kMainRestackOwnedWindows, 0, 0);
+        return 0;
+    case WM_ENTERMENULOOP:
+        // A menu opens over the map: the floating windows stay above the window as well.
+        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
+        return 0;
     case WM_EXITMENULOOP:
         DestroyPopups();
         if (mapWindow && mapWindow->hwnd) {
