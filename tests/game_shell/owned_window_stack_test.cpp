@@ -233,16 +233,22 @@ TEST_F(OwnedWindowStackTest, AModalDialogOrTheMenuShowsTheFloatingWindowsAboveTh
     }
 }
 
-// A topmost owned window (a battle's animation pane) stays in the topmost band.
-TEST_F(OwnedWindowStackTest, ATopmostOwnedWindowStaysTopmost) {
+// A topmost owned window (a battle's animation pane) lies above the main window in its own
+// band: the restack leaves it alone, as a turn through the bands would take it out of its band
+// (Windows clears its topmost style; Wine keeps the style but moves it all the same).
+TEST_F(OwnedWindowStackTest, ATopmostOwnedWindowIsLeftInItsBand) {
     OpenMainWindow();
     HWND pane = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP, 0, 0, 40, 40, mainHwnd, nullptr, nullptr, nullptr);
     ASSERT_NE(pane, nullptr);
     SetWindowPos(pane, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetActiveWindow(mainHwnd);
-    swRestackOwnedWindowsAbove(mainHwnd);
     PumpOnce();
+    ASSERT_EQ(GetWindow(pane, GW_HWNDFIRST), pane) << "the pane is first in the window list";
+    Watch();
+    swRestackOwnedWindowsAbove(mainHwnd);
+    StopWatching();
+    EXPECT_TRUE(MovedAmong({pane}).empty()) << "the pane was moved";
     EXPECT_TRUE(GetWindowLongA(pane, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_TRUE(AboveMain(pane));
+    EXPECT_EQ(GetWindow(pane, GW_HWNDFIRST), pane);
     DestroyWindow(pane);
 }
