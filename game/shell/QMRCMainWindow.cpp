@@ -254,16 +254,13 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
         return 1;
     case WM_ENABLE:
-        // A modal dialog begins (the window is disabled for it) or has ended. The main window
-        // can have come over its floating windows meanwhile without any window message saying
-        // so: they are put on top while it is still active, so they stay in sight under the
-        // dialog, and again once the dialog has gone and the activation is back.
-        if (!message.wParam && GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
-        if (message.wParam) PostMessageA(hwnd, kMainRestackOwnedWindows, 0, 0);
-        return 0;
     case WM_ENTERMENULOOP:
-        // A menu opens over the map: the floating windows stay above the window as well.
-        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
+        // A modal dialog (the window is disabled for it) or a menu is about to show. The main
+        // window can have come over its floating windows meanwhile without any window message
+        // saying so: they are put on top while it is still active, so they stay in sight.
+        // When the dialog has gone the activation comes back, and with it the restack above.
+        if ((message.msg == WM_ENTERMENULOOP || !message.wParam) && GetActiveWindow() == hwnd)
+            swRestackOwnedWindowsAbove(hwnd);
         return 0;
     case WM_EXITMENULOOP:
         DestroyPopups();
