@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,33 +53,71 @@ protected:
         if (hook_) UnhookWindowsHookEx(hook_);
         ShellTest::TearDown();
     }
-    // The bundled scenario in the user's action phase, with the information windows of the
-    // Information menu open.
-    std::vector<Opened> OpenInformationWindows() {
+    // The bundled scenario in the user's action phase, with information windows of the
+    // Information menu open: all of them, or only the two narrow ones, which leave room on the
+    // map for a click also on a small screen.
+    std::vector<Opened> OpenInformationWindows(bool all) {
         OpenMainWindow();
         StartScenario();
         EXPECT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
         QMRCInfoListWindows& lists = main->InfoLists();
-        lists.OpenTroopList();
-        lists.OpenHistory();
         lists.OpenBattleResults();
-        lists.OpenConditionInfo();
         lists.OpenDestroyedTroopList();
-        main->DetailWindows().OpenCountryInfo();
+        if (all) {
+            lists.OpenTroopList();
+            lists.OpenHistory();
+            lists.OpenConditionInfo();
+            main->DetailWindows().OpenCountryInfo();
+        }
         PumpOnce();
         std::vector<Opened> opened = {
-            {"troop list", lists.TroopList() ? lists.TroopList()->hwnd : nullptr},
-            {"history", lists.History() ? lists.History()->hwnd : nullptr},
             {"battle results", lists.BattleResults() ? lists.BattleResults()->hwnd : nullptr},
-            {"status graph", lists.ConditionInfo() ? lists.ConditionInfo()->hwnd : nullptr},
             {"destroyed troops", lists.DestroyedTroopList() ? lists.DestroyedTroopList()->hwnd : nullptr},
-            {"country information", main->DetailWindows().CountryInfo() ? main->DetailWindows().CountryInfo()->hwnd : nullptr},
         };
+        if (all) {
+            opened.push_back({"troop list", lists.TroopList() ? lists.TroopList()->hwnd : nullptr});
+            opened.push_back({"history", lists.History() ? lists.History()->hwnd : nullptr});
+            opened.push_back({"status graph", lists.ConditionInfo() ? lists.ConditionInfo()->hwnd : nullptr});
+            QMRCCountryInfoWindow* country = main->DetailWindows().CountryInfo();
+            opened.push_back({"country information", country ? country->hwnd : nullptr});
+        }
         for (const Opened& o : opened) {
             EXPECT_NE(o.window, nullptr) << o.name;
             EXPECT_TRUE(o.window && IsWindowVisible(o.window)) << o.name;
         }
         return opened;
+    }
+    // A floating window takes the activation (the user clicked it), nothing moves then; then
+    // `activateMain` gives it back to the main window. Once the activation has settled every
+    // floating window is put on top, bottommost first, so that they keep their order above
+    // the main window, and none is hidden and shown again.
+    void ExpectRestackedWhenTheMainWindowTakesTheActivation(const std::vector<Opened>& opened,
+                                                           const std::function<void()>& activateMain) {
+        std::vector<HWND> all;
+        for (const Opened& o : opened) all.push_back(o.window);
+        SetForegroundWindow(opened[1].window);
+        PumpUntil([&] { return GetActiveWindow() == opened[1].window; }, 2000);
+        ASSERT_EQ(GetActiveWindow(), opened[1].window);
+        Watch();
+        PumpOnce();
+        EXPECT_TRUE(MovedAmong(all).empty()) << "a floating window's activation moves nothing";
+
+        const std::vector<HWND> order = swVisibleOwnedWindows(mainHwnd);
+        for (HWND w : all) EXPECT_NE(std::find(order.begin(), order.end(), w), order.end());
+        activateMain();
+        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == mainHwnd && !MovedAmong(all).empty(); }, 3000))
+            << "the main window took the activation and a restack followed";
+        PumpOnce();
+        StopWatching();
+        EXPECT_EQ(GetActiveWindow(), mainHwnd);
+        const std::vector<HWND> bottomFirst(order.rbegin(), order.rend());
+        EXPECT_EQ(MovedAmong(all), bottomFirst) << "each visible floating window is put on top once, bottommost first";
+        EXPECT_TRUE(MovedAmong({mainHwnd}).empty()) << "the main window stays where it is";
+        for (const Opened& o : opened) {
+            EXPECT_TRUE(IsWindowVisible(o.window)) << o.name;
+            EXPECT_EQ(g_hiddenOrShown[o.window], 0) << o.name << " was hidden or shown";
+            EXPECT_TRUE(AboveMain(o.window)) << o.name;
+        }
     }
     void Watch() {
         g_moves.clear();
@@ -115,8 +154,8 @@ protected:
 bool UncoveredMapPoint(HWND map, const std::vector<HWND>& floating, POINT& found) {
     RECT r;
     GetWindowRect(map, &r);
-    for (int y = r.top + 40; y < r.bottom - 40; y += 24) {
-        for (int x = r.left + 40; x < r.right - 40; x += 24) {
+    for (int y = r.top + 24; y < r.bottom - 24; y += 12) {
+        for (int x = r.left + 24; x < r.right - 24; x += 12) {
             const POINT p = {x, y};
             bool covered = false;
             for (HWND w : floating) {
@@ -131,6 +170,19 @@ bool UncoveredMapPoint(HWND map, const std::vector<HWND>& floating, POINT& found
         }
     }
     return false;
+}
+
+// The places of the map and the floating windows, for a failure's message.
+std::string Rects(HWND map, const std::vector<Opened>& opened) {
+    auto text = [](const char* name, HWND w) {
+        RECT r = {};
+        GetWindowRect(w, &r);
+        return std::string(name) + " " + std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom) + "; ";
+    };
+    std::string all = text("map", map);
+    for (const Opened& o : opened) all += text(o.name, o.window);
+    return all;
 }
 
 void ClickAt(POINT p) {
@@ -150,41 +202,23 @@ void ClickAt(POINT p) {
 
 }  // namespace
 
-TEST_F(OwnedWindowStackTest, AClickOnTheMapAfterAFloatingWindowPutsEveryFloatingWindowAboveTheMainWindow) {
-    const std::vector<Opened> opened = OpenInformationWindows();
+TEST_F(OwnedWindowStackTest, EveryInformationWindowIsPutAboveTheMainWindowWhenItTakesTheActivation) {
+    const std::vector<Opened> opened = OpenInformationWindows(true);
+    ASSERT_FALSE(HasFailure());
+    ExpectRestackedWhenTheMainWindowTakesTheActivation(opened, [&] { SetActiveWindow(mainHwnd); });
+    Leave();
+}
+
+// The map is a child window: a click on it activates the main window all the same.
+TEST_F(OwnedWindowStackTest, AClickOnTheMapPutsTheInformationWindowsAboveTheMainWindow) {
+    const std::vector<Opened> opened = OpenInformationWindows(false);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(main->mapWindow && main->mapWindow->hwnd);
     std::vector<HWND> all;
     for (const Opened& o : opened) all.push_back(o.window);
-
-    // The user clicked a floating window: it took the activation, and nothing moves then.
-    SetForegroundWindow(opened[1].window);
-    PumpUntil([&] { return GetActiveWindow() == opened[1].window; }, 2000);
-    ASSERT_EQ(GetActiveWindow(), opened[1].window);
-    Watch();
-    PumpOnce();
-    EXPECT_TRUE(MovedAmong(all).empty());
-
-    // A click on the map (a child window) activates the main window; once the activation
-    // has settled every floating window is put on top, bottommost first, so that they keep
-    // their order above it, and none is hidden and shown again.
     POINT p;
-    ASSERT_TRUE(UncoveredMapPoint(main->mapWindow->hwnd, all, p));
-    const std::vector<HWND> order = swVisibleOwnedWindows(mainHwnd);
-    ClickAt(p);
-    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == mainHwnd && !MovedAmong(all).empty(); }, 3000))
-        << "the click on the map activated the main window and a restack followed";
-    PumpOnce();
-    StopWatching();
-    EXPECT_EQ(GetActiveWindow(), mainHwnd);
-    const std::vector<HWND> bottomFirst(order.rbegin(), order.rend());
-    EXPECT_EQ(MovedAmong(all), bottomFirst) << "each visible floating window is put on top once, bottommost first";
-    for (HWND w : all) EXPECT_NE(std::find(order.begin(), order.end(), w), order.end());
-    for (const Opened& o : opened) {
-        EXPECT_TRUE(IsWindowVisible(o.window)) << o.name;
-        EXPECT_EQ(g_hiddenOrShown[o.window], 0) << o.name << " was hidden or shown";
-        EXPECT_TRUE(AboveMain(o.window)) << o.name;
-    }
+    ASSERT_TRUE(UncoveredMapPoint(main->mapWindow->hwnd, all, p)) << Rects(main->mapWindow->hwnd, opened);
+    ExpectRestackedWhenTheMainWindowTakesTheActivation(opened, [&] { ClickAt(p); });
     Leave();
 }
 
