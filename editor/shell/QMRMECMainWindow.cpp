@@ -6,9 +6,9 @@
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
-#include "editor/shell/QMRMECOwnedWindowStack.h"
 #include "framework/swApplication.h"
 #include "framework/swError.h"
+#include "framework/swOwnedWindowStack.h"
 #include "game/uikit/QMRCTitleText.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -132,7 +132,7 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         if (LOWORD(message.wParam) != WA_INACTIVE) PostMessageA(hwnd, QMRMECMainMsg::RestackOwnedWindows, 0, 0);
         return 0;
     case QMRMECMainMsg::RestackOwnedWindows:
-        if (GetActiveWindow() == hwnd) RestackOwnedWindowsAbove(hwnd);
+        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
         return 1;
     case WM_ENABLE:
     case WM_ENTERMENULOOP:
@@ -141,7 +141,7 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         // message saying so, and neither shows the floating windows again: they are put on
         // top now, while the frame is still active, so they stay in sight.
         if ((message.msg == WM_ENTERMENULOOP || !message.wParam) && GetActiveWindow() == hwnd)
-            RestackOwnedWindowsAbove(hwnd);
+            swRestackOwnedWindowsAbove(hwnd);
         return 0;
     case QMRMECMainMsg::ShowPalettesForMode:
         ShowWindowsForMode();

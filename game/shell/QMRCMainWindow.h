@@ -32,6 +32,10 @@ class QMRCSetupSounds;
 class QMRCVictoryConditionDialog;
 struct BattleAnimationSideRecord;
 
+// Posted by the main window to itself once an activation has settled: its floating windows
+// are put above it again (a number of its own, beyond the table of QMRCMainMsg).
+const UINT kMainRestackOwnedWindows = WM_USER + 310;
+
 // The map display switches the View menu and the tool window change.
 struct QMRCMapDisplay {
     int scaleIndex = 1;  // 0: 16, 1: 32, 2: 48 pixels

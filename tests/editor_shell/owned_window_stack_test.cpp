@@ -11,7 +11,7 @@
 
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
-#include "editor/shell/QMRMECOwnedWindowStack.h"
+#include "framework/swOwnedWindowStack.h"
 #include "game/info/QMRCDetailWindows.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -154,7 +154,7 @@ TEST_F(OwnedWindowStackTest, EveryVisibleFloatingWindowIsRestackedAboveTheFrame)
     // the activation has settled: each put on top, bottommost first, so that they keep their
     // order above the frame; none is hidden and shown again.
     SetActiveWindow(hwnd);
-    const std::vector<HWND> order = VisibleOwnedWindows(hwnd);
+    const std::vector<HWND> order = swVisibleOwnedWindows(hwnd);
     g_moves.clear();
     g_hiddenOrShown.clear();
     Pump();  // the restack is posted

@@ -1,4 +1,4 @@
-#include "editor/shell/QMRMECOwnedWindowStack.h"
+#include "framework/swOwnedWindowStack.h"
 
 namespace {
 struct OwnedSearch {
@@ -21,13 +21,13 @@ BOOL CALLBACK CollectOwned(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-std::vector<HWND> VisibleOwnedWindows(HWND frame) {
+std::vector<HWND> swVisibleOwnedWindows(HWND frame) {
     OwnedSearch search{frame, {}};
     if (frame) EnumThreadWindows(GetWindowThreadProcessId(frame, nullptr), CollectOwned, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-void RestackOwnedWindowsAbove(HWND frame) {
+void swRestackOwnedWindowsAbove(HWND frame) {
     if (!frame || !IsWindowVisible(frame)) return;
     // Each put on top, bottommost first, so that the list ends in its own order. Only a window
     // that becomes the top of the list is raised on the display, and a move without hiding
@@ -35,9 +35,12 @@ void RestackOwnedWindowsAbove(HWND frame) {
     // active, so it and its windows are the top of the list already: no other program's
     // window is covered.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    const std::vector<HWND> windows = VisibleOwnedWindows(frame);
+    const std::vector<HWND> windows = swVisibleOwnedWindows(frame);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         HWND window = *it;
+        // A topmost one (a battle's animation panes) lies above the frame in its own band;
+        // the turn below would take it out of that band for good.
+        if (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) continue;
         if (GetWindow(window, GW_HWNDFIRST) == window) {
             // Already first in the list (a lone floating window): a move to the top changes
             // nothing and never reaches the display, where the frame may lie over it all the

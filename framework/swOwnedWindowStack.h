@@ -1,0 +1,17 @@
+// Keeps a main window's floating windows (palettes, tool windows, lists, information and
+// detail windows) drawn above it. Windows keeps an owned window above its owner, but under
+// Wine the main window can end up drawn over them once it took activation (a click on its
+// title bar or on the map): each visible owned window is put on top again, which raises it on
+// the display.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+// The visible top-level windows owned by `frame` or by its owned windows, topmost first.
+std::vector<HWND> swVisibleOwnedWindows(HWND frame);
+
+// Puts the visible owned windows of `frame` on top again in their order, without activating,
+// hiding or repainting any; hidden ones stay hidden, topmost ones stay where they are in the
+// topmost band. Meant for when `frame` is active.
+void swRestackOwnedWindowsAbove(HWND frame);
