@@ -7,12 +7,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/swRegion.h"
+
 namespace {
 
 const char* const kDefenderClass = "防御側";
 const char* const kAttackerClass = "攻撃側";
 const char* const kRegionProperty = "MVCR Window Region";
-const int kMaxRegionChunk = 200;
 
 QMRCBattleEngine* g_engine = nullptr;
 
@@ -399,39 +400,9 @@ void QMRCBattleEngine::PlaySound(int s, int slot) {
 void QMRCBattleEngine::ApplyRegion(int pane) {
     const int wanted = plan_.joined[pane] ? 2 : 1;
     if (regionKind_[pane] == wanted) return;
-    const std::vector<PaneRect>& rects = masks_[wanted - 1];
-    HRGN total = nullptr;
-    std::vector<uint8_t> data(sizeof(RGNDATAHEADER) + kMaxRegionChunk * sizeof(RECT));
-    for (size_t start = 0; start < rects.size(); start += kMaxRegionChunk) {
-        const size_t count = std::min<size_t>(kMaxRegionChunk, rects.size() - start);
-        RGNDATA* region = reinterpret_cast<RGNDATA*>(data.data());
-        region->rdh.dwSize = sizeof(RGNDATAHEADER);
-        region->rdh.iType = RDH_RECTANGLES;
-        region->rdh.nCount = static_cast<DWORD>(count);
-        region->rdh.nRgnSize = 0;
-        RECT bound = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-        RECT* out = reinterpret_cast<RECT*>(region->Buffer);
-        for (size_t i = 0; i < count; ++i) {
-            const PaneRect& r = rects[start + i];
-            out[i] = RECT{r.left, r.top, r.right, r.bottom};
-            bound.left = std::min<LONG>(bound.left, r.left);
-            bound.top = std::min<LONG>(bound.top, r.top);
-            bound.right = std::max<LONG>(bound.right, r.right);
-            bound.bottom = std::max<LONG>(bound.bottom, r.bottom);
-        }
-        region->rdh.rcBound = bound;
-        HRGN part = ExtCreateRegion(nullptr, static_cast<DWORD>(sizeof(RGNDATAHEADER) + count * sizeof(RECT)), region);
-        if (!part) {
-            if (total) DeleteObject(total);
-            return;  // the pane keeps its present shape
-        }
-        if (!total) {
-            total = part;
-        } else {
-            CombineRgn(total, total, part, RGN_OR);
-            DeleteObject(part);
-        }
-    }
+    std::vector<RECT> rects;
+    for (const PaneRect& r : masks_[wanted - 1]) rects.push_back(RECT{r.left, r.top, r.right, r.bottom});
+    HRGN total = swRegionFromRects(rects);
     if (!total) return;
     RemovePropA(panes_[pane], kRegionProperty);
     SetWindowRgn(panes_[pane], total, TRUE);  // the window owns the region now

@@ -12,6 +12,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
+#include "framework/swRegion.h"
 #include "framework/swStripButtonFamily.h"
 #include "framework/swToolTip.h"
 #include "game/dialogs/QMRCEnvironmentSettings.h"
@@ -175,27 +176,7 @@ void QMRCEnvironmentDialog::ApplyWindowRegion() {
     for (int y = 592; y < 600; ++y)
         for (int x = 8; x < 456; ++x)
             if ((x + y) % 2 == 0) rects.push_back(RECT{x, y, x + 1, y + 1});
-    const size_t kPart = 1000;
-    HRGN region = nullptr;
-    for (size_t start = 0; start < rects.size(); start += kPart) {
-        const size_t n = std::min(kPart, rects.size() - start);
-        std::vector<char> buffer(sizeof(RGNDATAHEADER) + n * sizeof(RECT));
-        auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-        data->rdh.dwSize = sizeof(RGNDATAHEADER);
-        data->rdh.iType = RDH_RECTANGLES;
-        data->rdh.nCount = static_cast<DWORD>(n);
-        data->rdh.nRgnSize = static_cast<DWORD>(n * sizeof(RECT));
-        data->rdh.rcBound = RECT{0, 0, kWidth, kHeight};
-        std::memcpy(data->Buffer, &rects[start], n * sizeof(RECT));
-        HRGN part = ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
-        if (!part) continue;
-        if (!region) {
-            region = part;
-        } else {
-            CombineRgn(region, region, part, RGN_OR);
-            DeleteObject(part);
-        }
-    }
+    HRGN region = swRegionFromRects(rects);
     if (region && !SetWindowRgn(hwnd, region, FALSE)) DeleteObject(region);
 }
 

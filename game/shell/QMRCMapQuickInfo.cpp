@@ -9,6 +9,7 @@
 #include "framework/swApplication.h"
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
+#include "framework/swRegion.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/gamestate/QMRCQuickInfoMode.h"
@@ -245,6 +246,9 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     quickX_ = std::max(0, std::min<int>(quickX_, client.right - size.cx));
     quickY_ = std::max(0, std::min<int>(quickY_, client.bottom - size.cy));
     SetWindowPos(quickWindow_, HWND_TOP, quickX_, quickY_, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    // The picture's magenta corners are see-through: the map shows there.
+    if (HRGN shape = swRegionWithoutColour(background.Handle(), RGB(255, 0, 255)))
+        if (!SetWindowRgn(quickWindow_, shape, FALSE)) DeleteObject(shape);
     InvalidateRect(quickWindow_, nullptr, FALSE);
     quickShown_ = true;
     SetTimer(hwnd, kWatchTimer, kWatchPeriod, nullptr);

@@ -63,6 +63,34 @@ TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
     }
 }
 
+TEST_F(QuickInfoTest, ItsMagentaCornersLetTheMapShowThrough) {
+    struct Case {
+        const char* what;
+        bool troops, land;
+    };
+    const Case cases[] = {{"troops", true, false}, {"land", false, true}, {"both", true, true}};
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->options.showQuickTroop = c.troops;
+        state->options.showQuickLand = c.land;
+        RestOn(10, 10);
+        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);
+        RestOn(4, 4);
+        ASSERT_TRUE(map->IsQuickInfoShown());
+        RECT box;
+        GetClientRect(map->QuickInfoWindow(), &box);
+        HRGN shape = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, GetWindowRgn(map->QuickInfoWindow(), shape)) << "the popup has a shape of its own";
+        EXPECT_FALSE(PtInRegion(shape, 0, 0)) << "the top left corner";
+        EXPECT_FALSE(PtInRegion(shape, box.right - 1, box.bottom - 1)) << "the bottom right corner";
+        EXPECT_TRUE(PtInRegion(shape, box.right / 2, box.bottom / 2)) << "the middle";
+        EXPECT_TRUE(PtInRegion(shape, box.right / 2, 2)) << "the top edge's middle";
+        DeleteObject(shape);
+    }
+}
+
 TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;
