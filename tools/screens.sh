@@ -9,8 +9,9 @@
 # question; the results report of a won game (and the same report shown by
 # bench/results_show.exe); then the setup dialogs (map settings and their pages, environment
 # and custom colours, rules, production types), a campaign placement's question and the quick
-# information on the placed troop, the civilians' members in the info panel, the information
-# and battle windows; a computer turn stopped from the Game menu, a night turn, and the info
+# information on the placed troop, the civilians' members in the info panel, the zone
+# overlays and a troop's range at each zoom, the information and battle windows; a computer
+# turn stopped from the Game menu, a night turn with a troop's range at each zoom, and the info
 # panel moved to the right by the environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
@@ -1141,7 +1142,8 @@ stop_think_screens() {
 # A night turn: the small front of ridge_skirmish.v2s under the day-and-night rules (preset 7)
 # with day and night changing every turn, built into a folder of its own. Blue ends its first
 # turn, red plays, and blue's second turn is a night turn: the map shows its night tiles and
-# the info panel its moon.
+# the info panel its moon. Past the income window, a click on the blue tank shows its range by
+# night (69a), then at the 16- and 48-pixel zooms of the View menu (69b, 69c).
 night_turn_screens() {
     src="$work/night"
     mkdir -p "$src"
@@ -1164,6 +1166,18 @@ night_turn_screens() {
     sleep 40
     wait_still 60
     shot 69-night-turn
+    key Return                         # the income window
+    sleep 3
+    wait_still 30
+    mark; xdotool mousemove $(ridge_hex 6 5) click 1; settle   # the blue tank: its range by night
+    xdotool mousemove 640 10; sleep 1
+    shot 69a-night-troop-range-32
+    key alt+v l                        # 大範囲表示: 16-pixel hexes
+    sleep 1
+    shot 69b-night-troop-range-16
+    key alt+v s                        # 小範囲表示: 48-pixel hexes
+    sleep 1
+    shot 69c-night-troop-range-48
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
@@ -1901,6 +1915,35 @@ civilian_members_screens() {
     done
     leave_game
 }
+# The zones of control and interception zones of 海峡危機 (standard rules: interception on) in
+# blue's first turn, with the infantry vehicle below the capital (50,43) selected by a click and
+# its range shown: F10 steps the zone-of-control overlay through enemy, own and allied, all;
+# three presses show every zone (09m); F11 steps the interception overlay alike (09n, both
+# overlays). The info panel's overlay buttons are latched as the keys set them. With both
+# overlays off again, the range at the 16- and 48-pixel zooms of the View menu (09o, 09p; at
+# 48 pixels a click on the overview brings the vehicle back into view).
+zone_overlay_screens() {
+    open_main_screen
+    start_scenario strait_crisis.v2s
+    sleep 8
+    mark; xdotool mousemove $(strait_hex 50 43) click 1; settle   # the vehicle and its range
+    xdotool mousemove 640 10; sleep 1
+    for _ in 1 2 3; do xdotool key F10; sleep 2; done
+    wait_still 20
+    shot 09m-zones-of-control
+    for _ in 1 2 3; do xdotool key F11; sleep 2; done
+    wait_still 20
+    shot 09n-zones-and-interception
+    xdotool key F10; sleep 2; xdotool key F11; sleep 2   # both overlays off again (7 steps to 0)
+    key alt+v l                        # 大範囲表示: the range at 16 pixels
+    sleep 1
+    shot 09o-troop-range-16
+    key alt+v s                        # 小範囲表示: at 48 pixels, the map's top left in view
+    sleep 1
+    mark; xdotool mousemove 114 150 click 1; settle  # the overview: back to the vehicle
+    shot 09p-troop-range-48
+    leave_game
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -2201,6 +2244,7 @@ game_menu_and_history_screens
 start_mode_screens
 quick_info_screens
 civilian_members_screens
+zone_overlay_screens
 
 # ---- Detail and terrain windows ---------------------------------------------------------
 detail_windows_screens

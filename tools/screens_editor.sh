@@ -109,7 +109,8 @@ end_editor() {
 # SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window,
 # SCREENS_EDITOR_ONLY=auto_move only the battle comparison, the label lists and the auto-move
 # window, SCREENS_EDITOR_ONLY=floating only the arm change and the floating windows,
-# SCREENS_EDITOR_ONLY=hex_pane only the tool window's hex pane and the territory tints.
+# SCREENS_EDITOR_ONLY=hex_pane only the tool window's hex pane and the territory tints,
+# SCREENS_EDITOR_ONLY=painted only the pen strokes of terrain at each zoom.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -665,11 +666,55 @@ hex_pane_screens() {
     end_editor
     echo "screens_editor: the tool window's hex pane and the territory tints done"
 }
+# ---- Terrain painted by a dragged pen stroke at each zoom ---------------------------------------
+# The first bundled scenario in terrain mode with "森林" (forest) taken from the land palette's
+# first tab (its fifth item); at each zoom of the View menu a real drag of the pen (the button
+# held down over a slanting line of short moves) paints every hex it passes; each shot shows
+# the strokes painted so far at that cell size: 48 pixels (e122), 32 (e123) and 16 (e124). The
+# palette stays open at the top left, its forest item marked.
+# FOREST_X and FOREST_Y move the palette item. SCREENS_EDITOR_ONLY=painted runs only this part.
+painted_stroke_screens() {
+    # Drags the pen from (x0, y0) in twelve moves of (dx, dy) each.
+    pen_stroke() {  # x0 y0 dx dy
+        mark
+        xdotool mousemove "$1" "$2" mousedown 1
+        sleep 0.3
+        for step in $(seq 12); do
+            xdotool mousemove $(($1 + step * $3)) $(($2 + step * $4)); sleep 0.2
+        done
+        xdotool mouseup 1
+        settle
+    }
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor13
+    sleep 2
+    open_first_scenario
+    key alt+e a                        # terrain mode
+    key alt+w p                        # the land palette, at the client area's top left
+    sleep 1
+    click "${BASIC_TAB_X:-50}" "${TAB_Y:-88}"        # "基本地形"
+    click "${FOREST_X:-104}" "${FOREST_Y:-112}"      # "森林"
+    xdotool mousemove 640 10 click 1; sleep 2        # the main window takes the keys again
+    for zoom in "s 48 e122-painted-stroke-48" "m 32 e123-painted-stroke-32" "l 16 e124-painted-stroke-16"; do
+        set -- $zoom
+        key alt+v
+        key "$1"
+        sleep 1
+        pen_stroke 420 $((300 + $2 * 2)) $(($2 / 2 + 8)) $(($2 / 4))
+        xdotool mousemove 640 1000; sleep 1          # the pointer off the stroke
+        shot "$3"
+    done
+    end_editor
+    echo "screens_editor: pen strokes at each zoom done"
+}
 case "${SCREENS_EDITOR_ONLY:-}" in
     floating) floating_window_screens ;;
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | hex_pane) hex_pane_screens ;;
+esac
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | painted) painted_stroke_screens ;;
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | game_windows) editor_game_window_screens ;;

@@ -6,7 +6,9 @@
 # the tool window, and the tool window right after its close), the bitmap
 # export's save dialog, the ending preview and the campaign editor's map selection (files
 # e100-e116; e103b a hex painted with "なし", no land, beside the air base, with the tool window's
-# preview of it). MAP_X and MAP_Y move the hexes clicked on the map.
+# preview of it; e103c and e103d a missile base painted and its missile settings, reached by a
+# right click, with its list of missile kinds open). MAP_X and MAP_Y move the hexes clicked on
+# the map.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
@@ -34,6 +36,18 @@ key Down Return
 sleep 1
 shot e103-airport-production-tiers
 key Escape
+pclick "${MISSILE_X:-366}" "${AIRPORT_Y:-120}"  # the neutral missile base, last of the tab
+pclick $((mx + 240)) "$my"         # painted on the map
+prclick $((mx + 240)) "$my"        # its menu: "プロパティ"
+key Down Return
+sleep 1
+shot e103c-missile-base-settings
+key alt+Down                       # its missile kinds
+sleep 1
+shot e103d-missile-base-kinds
+key Escape
+key Escape
+key ctrl+z                         # taken back, so that the map check below finds the map as it was
 pclick "${BASIC_TAB_X:-50}" "${TAB_Y:-88}"    # back to "基本地形": its first item is "なし"
 pclick "${NO_LAND_X:-24}" "${NO_LAND_Y:-112}"
 pclick $((mx + 192)) "$my"         # a hex of no land: the empty hex, as beyond the map's edge
