@@ -57,6 +57,7 @@ public:
     bool hasCapital = false;
     int capitalColumn = 0, capitalRow = 0;
     bool counterDeclined = false;
+    bool waitingForUser = false;  // the game thread is parked in a user's phase
     // Runs while the battle is displayed (a real display, for tests that show one).
     std::function<void(const BattleDisplaySide&, const BattleDisplaySide&)> onBattle;
     std::vector<std::string> shown;  // displays, notices and history, in order
@@ -100,6 +101,7 @@ public:
     int GetPhase() const override { return phase; }
     int GetViewingCountry() const override { return viewer; }
     int GetOption(CommandOption o) const override { return options[o]; }
+    bool IsWaitingForUser() const override { return waitingForUser; }
     std::set<std::pair<int, int>> hiddenHexes;  // no troop is seen there
     bool IsTroopSeenAt(int c, int code, int index, int column, int row) const override {
         return !hiddenHexes.count({column, row}) && IsTroopVisibleTo(c, code, index);

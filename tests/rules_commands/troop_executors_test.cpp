@@ -38,6 +38,20 @@ TEST_F(TroopExecutors, JammingBlindsEnemiesInReachButNotSubmarines) {
     EXPECT_TRUE(w->game.Shown("event 13 3:0 0"));
 }
 
+// The player's own attack confirms its weapon without a question line; the question
+// belongs to attacks the computer carries out for the player.
+TEST_F(TroopExecutors, ThePlayersOwnAttackOpensTheWeaponChoiceOfTheMapCommand) {
+    w->game.human[0] = true;
+    w->game.waitingForUser = true;
+    w->game.options[kOptionSelArms] = 1;
+    const int attacker = w->Add(0, kTank, 4, 4);
+    const int target = w->Add(1, kTank, 5, 4);
+    Act(0, attacker);
+    w->move.AttackFrom(HexPos{4, 4}, TroopRef{1, target});
+    EXPECT_TRUE(w->game.Shown("select 0"));
+    EXPECT_FALSE(w->game.Shown("select 2"));
+}
+
 TEST_F(TroopExecutors, ARoadIsLaidAlongTheWalk) {
     w->game.lands[kPlain].flags |= 0x80;
     const int e = w->Add(0, kEngineer, 1, 1);

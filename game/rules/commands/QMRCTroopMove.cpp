@@ -590,7 +590,7 @@ void QMRCTroopMove::Attack() {
     QMRCCommandHost& host = values_.Host();
     state_.pair.ReloadUnits(values_, 1);
     if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.Board().IsHumanSide(state_.actingCountry)) {
-        const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
+        const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectFromMap);
         host.Windows().BringMainWindowToFront();
         if (!accepted) {
             state_.selectedSlot = -1;
