@@ -15,6 +15,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCMapPreviewPanel.h"
 #include "gamedata/QMRCSaveGameFile.h"
+#include "gamedata/QMRCScenarioReader.h"
 
 int g_previewMode = 0;
 
@@ -259,25 +260,48 @@ void ClearSavePreview(HWND dialog) {
     }
 }
 
-bool FillSavePreview(HWND dialog, const char* path) {
-    SaveGamePreview preview;
-    // A damaged file only leaves the preview empty: the user is still choosing.
-    if (!path || !ReadSaveGameHeader(path, preview)) return false;
+namespace {
 
+// A map or scenario file (the editor's save dialogs name those): its header and cells read
+// into the preview's buffers; false, with the buffers as they were, for any other file.
+bool ReadScenarioPreview(const char* path, MapHeaderRecord& header, std::vector<ScenarioCellRecord>& cells) {
+    MapHeaderRecord readHeader = {};
+    std::vector<ScenarioCellRecord> readCells(QMRCGameState::HexCapacity);
+    QMRCScenarioReader::Table table = {};
+    table.slots[QMRCScenarioReader::kSlotMapHeader] = &readHeader;
+    table.slots[QMRCScenarioReader::kSlotCells] = readCells.data();
+    if (!QMRCScenarioReader(table).ReadFile(path)) return false;
+    header = readHeader;
+    cells.swap(readCells);
+    return true;
+}
+
+}  // namespace
+
+bool FillSavePreview(HWND dialog, const char* path) {
+    if (!path) return false;
     SavePreviewPanels* panels = PanelsOf(dialog);
     QMRCSaveImage* image = QMRCSaveImage::Current();
     MapHeaderRecord* header = image ? &image->mapHeader : panels ? &panels->header : nullptr;
     std::vector<ScenarioCellRecord>* cells = image ? &image->cells : panels ? &panels->cells : nullptr;
-    MapHeaderRecord scratch;
-    if (!header) header = &scratch;
-    std::memcpy(header, preview.mapHeader.data(), sizeof *header);
-    if (cells) {
+    MapHeaderRecord scratchHeader;
+    std::vector<ScenarioCellRecord> scratchCells;
+    if (!header) header = &scratchHeader;
+    if (!cells) cells = &scratchCells;
+
+    // A saved game tells its turn and the side to act; a map or scenario only its file's time.
+    SaveGamePreview preview;
+    const bool savedGame = ReadSaveGameHeader(path, preview);
+    if (savedGame) {
+        std::memcpy(header, preview.mapHeader.data(), sizeof *header);
         cells->assign(QMRCGameState::HexCapacity, ScenarioCellRecord{});
         std::copy(preview.cells.begin(), preview.cells.end(), cells->begin());
+    } else if (!ReadScenarioPreview(path, *header, *cells)) {
+        return false;  // a damaged file only leaves the preview empty: the user is still choosing
     }
     if (panels) {
-        panels->thumbnail.SetMap(header, cells ? cells->data() : nullptr);
-        panels->counts.SetMap(header, cells ? cells->data() : nullptr);
+        panels->thumbnail.SetMap(header, cells->data());
+        panels->counts.SetMap(header, cells->data());
     }
 
     char text[256];
@@ -295,11 +319,15 @@ bool FillSavePreview(HWND dialog, const char* path) {
         std::snprintf(date, sizeof date, "%02d/%02d/%02d", when.wYear % 100, when.wMonth, when.wDay);
         std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.wHour, when.wMinute, when.wSecond);
     }
-    int16_t turn, side;
-    std::memcpy(&turn, preview.turnState.data() + TurnState::kTurn, 2);
-    std::memcpy(&side, preview.turnState.data() + TurnState::kCurrentSide, 2);
-    std::snprintf(text, sizeof text, "日　付：%s\r\n時　間：%s\r\nターン：%d\r\n担　当：%s", date, time, turn,
-                  GetSideColorName(side));
+    if (savedGame) {
+        int16_t turn, side;
+        std::memcpy(&turn, preview.turnState.data() + TurnState::kTurn, 2);
+        std::memcpy(&side, preview.turnState.data() + TurnState::kCurrentSide, 2);
+        std::snprintf(text, sizeof text, "日　付：%s\r\n時　間：%s\r\nターン：%d\r\n担　当：%s", date, time, turn,
+                      GetSideColorName(side));
+    } else {
+        std::snprintf(text, sizeof text, "日　付：%s\r\n時　間：%s", date, time);
+    }
     SetText(dialog, SavePreviewFileInfo, text);
     SetText(dialog, SavePreviewLevel, GetLevelStars(header->difficulty));
     std::snprintf(text, sizeof text, "%d", header->turnLimit);

@@ -77,11 +77,12 @@ bool AskSaveGameFileName(QMRCSaveImage& image, const char* initialFolder, const 
 // The hook procedure of the dialog's template.
 UINT_PTR CALLBACK OpenFilePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The preview for the file now selected: filled for an existing saved game of this mode's
-// extensions, else cleared.
+// The preview for the file now selected: filled for an existing saved game, map or scenario
+// (the editor's save dialogs show those) of this mode's extensions, else cleared.
 void UpdateSavePreview(HWND dialog, const char* path);
 void ClearSavePreview(HWND dialog);
-// False (and the preview left as it was) when the file is no readable saved game.
+// False (and the preview left as it was) when the file is no readable saved game, map or
+// scenario.
 bool FillSavePreview(HWND dialog, const char* path);
 
 // The panels of a dialog the hook set up; null for any other window.

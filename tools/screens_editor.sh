@@ -385,7 +385,7 @@ if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
 # The editor again on the first bundled scenario: an underlay picture opened from the File
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
-# map and alone; the scenario save dialog with its preview of the map; the tool window's
+# map and alone; the scenario save dialog with its preview of the first bundled scenario; the tool window's
 # strip buttons (files e60-e65).
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 python3 - "$work/trace.bmp" <<'PY'
@@ -427,7 +427,9 @@ key alt+t m u                      # the underlay alone
 sleep 1
 shot e63-underlay-only
 key alt+t m m                      # the map again
-key alt+f y                        # save as a scenario: the preview shows the map being saved
+key alt+f y                        # save as a scenario: the game's preview of the file under the cursor
+sleep 2
+click_in_dialog 170 43             # the first bundled scenario in the file list: the preview fills
 sleep 2
 shot e64-save-dialog-preview
 key Escape

@@ -1,15 +1,13 @@
 #include "editor/shell/QMRMECFileDialogs.h"
 
-#include "editor/shell/QMRMECSavePreview.h"
-
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
-#include "game/uikit/QMRCFileDialog.h"
+#include "gamedata/QMRCSaveDialog.h"
 
 namespace {
 
-bool AskSave(HWND owner, int promptId, const char* title, const std::string& folder, const QMRMECFileType& type,
-             const QMRMECSavePreviewSource* preview, QMRMECFileChoice& choice) {
+QMRCFileDialogRequest SaveRequest(HWND owner, int promptId, const char* title, const std::string& folder,
+                                  const QMRMECFileType& type) {
     QMRCFileDialogRequest request;
     request.owner = owner;
     request.promptId = promptId;
@@ -19,16 +17,20 @@ bool AskSave(HWND owner, int promptId, const char* title, const std::string& fol
     request.defaultExtension = type.extension;
     request.save = true;
     request.flags = OFN_NOTESTFILECREATE;
-    if (preview) {
-        request.hook = SavePreviewHook;
-        request.templateId = kSavePreviewTemplate;
-        request.hookData = reinterpret_cast<LPARAM>(preview);
-    }
+    request.hook = OpenFilePreviewHook;
+    request.templateId = SavePreviewTemplate;
+    return request;
+}
+
+bool AskSave(const QMRCFileDialogRequest& request, QMRMECFileChoice& choice) {
+    // The hook previews into this image while the dialog runs; nothing is previewed yet.
+    QMRCSaveImage image;
+    g_previewMode = 0;
     std::string path, chosenFolder;
     if (!RunFileDialog(request, path, &chosenFolder)) return false;
     if (FileExists(path.c_str()) &&
-        swMessageBox(owner, "同じ名前のファイルが存在しています。\n上書きしますか？", "確認", MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        swMessageBox(request.owner, "同じ名前のファイルが存在しています。\n上書きしますか？", "確認",
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     choice.path = path;
     choice.folder = chosenFolder;
@@ -53,14 +55,20 @@ QMRMECFileType IntermediateFileType(bool simple) {
     return {"ヘックスフロント中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"};
 }
 
-bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
-                         const QMRMECSavePreviewSource* preview) {
-    return AskSave(owner, ScenarioSavePrompt, ScenarioSaveTitle(kind, simple), folder, ScenarioFileType(kind, simple),
-                   preview, choice);
+QMRCFileDialogRequest ScenarioSaveRequest(HWND owner, const std::string& folder, int kind, bool simple) {
+    return SaveRequest(owner, ScenarioSavePrompt, ScenarioSaveTitle(kind, simple), folder,
+                       ScenarioFileType(kind, simple));
 }
 
-bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
-                             const QMRMECSavePreviewSource* preview) {
-    return AskSave(owner, IntermediateSavePrompt, "中間ﾌｧｲﾙで名前を付けて保存", folder, IntermediateFileType(simple),
-                   preview, choice);
+QMRCFileDialogRequest IntermediateSaveRequest(HWND owner, const std::string& folder, bool simple) {
+    return SaveRequest(owner, IntermediateSavePrompt, "中間ﾌｧｲﾙで名前を付けて保存", folder,
+                       IntermediateFileType(simple));
+}
+
+bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice) {
+    return AskSave(ScenarioSaveRequest(owner, folder, kind, simple), choice);
+}
+
+bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice) {
+    return AskSave(IntermediateSaveRequest(owner, folder, simple), choice);
 }

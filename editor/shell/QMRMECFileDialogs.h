@@ -1,11 +1,12 @@
 // The editor's save dialogs: map, scenario and simple-mode map files, and intermediate
-// files, each with its file type, title and the question before a file is overwritten.
+// files, each with its file type and title, the game's preview of the file under the cursor,
+// and the question before a file is overwritten.
 #pragma once
 #include <windows.h>
 
 #include <string>
 
-struct QMRMECSavePreviewSource;
+#include "game/uikit/QMRCFileDialog.h"
 
 // One file type of a dialog: the filter's text, its pattern and the plain extension that
 // the dialog appends to a name typed without one.
@@ -30,9 +31,11 @@ struct QMRMECFileChoice {
     std::string folder;
 };
 
-// True when a name was chosen and, for an existing file, overwriting was confirmed. With a
-// preview source the dialog shows a preview of its map (the map being saved).
-bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice,
-                         const QMRMECSavePreviewSource* preview = nullptr);
-bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice,
-                             const QMRMECSavePreviewSource* preview = nullptr);
+// What the save dialogs hand the system: title, file type, starting folder, flags, and the
+// game's preview template and hook, which show the map, scenario or saved game under the cursor.
+QMRCFileDialogRequest ScenarioSaveRequest(HWND owner, const std::string& folder, int kind, bool simple);
+QMRCFileDialogRequest IntermediateSaveRequest(HWND owner, const std::string& folder, bool simple);
+
+// True when a name was chosen and, for an existing file, overwriting was confirmed.
+bool AskScenarioFileName(HWND owner, const std::string& folder, int kind, bool simple, QMRMECFileChoice& choice);
+bool AskIntermediateFileName(HWND owner, const std::string& folder, bool simple, QMRMECFileChoice& choice);

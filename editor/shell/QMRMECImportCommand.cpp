@@ -10,11 +10,11 @@
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMainWindow.h"
-#include "editor/shell/QMRMECSavePreview.h"
 #include "framework/swApplication.h"
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
 #include "game/uikit/QMRCFileDialog.h"
+#include "gamedata/QMRCSaveDialog.h"
 
 namespace {
 // The old products' file patterns in the dialog's order; the format itself is always told
@@ -60,7 +60,7 @@ void QMRMECMainWindow::ImportLegacy() {
     request.defaultExtension = "zq2";
     // The selected file's preview, read as the import would read it.
     request.hook = LegacyPreviewHook;
-    request.templateId = kSavePreviewTemplate;
+    request.templateId = SavePreviewTemplate;
     request.hookData = reinterpret_cast<LPARAM>(&doc_.Master());
     request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
     // The file type the author chose last time; an entry the list lacks is the first.

@@ -9,7 +9,6 @@
 #include "editor/shell/QMRMECMainWindow.h"
 #include "editor/shell/QMRMECMapCheckDialog.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
-#include "editor/shell/QMRMECSavePreview.h"
 #include "editor/shell/QMRMECShellDialogs.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "framework/swFile.h"
@@ -103,9 +102,7 @@ void QMRMECMainWindow::SaveIntermediate() {
 
 bool QMRMECMainWindow::SaveIntermediateAs() {
     QMRMECFileChoice choice;
-    const QMRMECSavePreviewSource preview{&doc_, remembered_.miniatureStyle};
-    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice, &preview))
-        return false;
+    if (!AskIntermediateFileName(hwnd, StartingFolder("TmpPath"), doc_.Master().IsSimpleMode(), choice)) return false;
     swCSettings("TmpPath").WriteString(choice.folder.c_str());
     if (!doc_.SaveIntermediate(choice.path.c_str())) return false;  // reported; nothing is lost
     doc_.changesSaved = 1;
@@ -135,8 +132,7 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
     }
     if (doc_.PrepareMapSave()) RedrawMap();
     QMRMECFileChoice choice;
-    const QMRMECSavePreviewSource preview{&doc_, remembered_.miniatureStyle};
-    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice, &preview)) return;
+    if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice)) return;
     swCSettings("MapPath").WriteString(choice.folder.c_str());
     const bool whole = kind == 1 || !doc_.HasScenarioData();  // a map file drops the scenario settings
     if (!doc_.SaveScenario(choice.path.c_str(), kind == 1)) return;

@@ -2,6 +2,7 @@
 // default extensions, the overwrite question, and the window title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,10 @@
 #include "framework/swFile.h"
 #include "game/uikit/QMRCFileDialog.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/LevelStars.h"
+#include "gamedata/QMRCMapPreviewPanel.h"
+#include "gamedata/QMRCSaveDialog.h"
+#include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -170,6 +175,128 @@ TEST_F(FileCommandTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
     ASSERT_TRUE(AskIntermediateFileName(hwnd, folder.Path(), false, choice));
     EXPECT_EQ(folder.Path("old.v2t"), choice.path);
     EXPECT_EQ(folder.Path() + "\\", choice.folder);
+}
+
+// Every save dialog of the editor: its title and file type per kind and mode, and the game's
+// preview template and hook on the common dialog settings.
+TEST_F(FileCommandTest, EachSaveDialogHasItsTitleTypeAndTheGamesPreview) {
+    struct Case {
+        bool intermediate;
+        int kind;
+        bool simple;
+        const char* title;
+        const char* filterText;
+        const char* pattern;
+        const char* extension;
+    } cases[] = {
+        {false, 1, false, "ｼﾅﾘｵﾏｯﾌﾟﾌｧｲﾙとして保存", "ヘックスフロントｼﾅﾘｵﾃﾞｰﾀ(*.v2s)", "*.v2s", "v2s"},
+        {false, 0, false, "ﾉｰﾏﾙﾏｯﾌﾟﾌｧｲﾙとして保存", "ヘックスフロントﾏｯﾌﾟﾃﾞｰﾀ(*.v2m)", "*.v2m", "v2m"},
+        {false, 1, true, "ｼﾝﾌﾟﾙﾏｯﾌﾟﾌｧｲﾙとして保存", "ヘックスフロントｼﾝﾌﾟﾙﾓｰﾄﾞﾃﾞｰﾀ(*.smp)", "*.smp", "smp"},
+        {false, 0, true, "ｼﾝﾌﾟﾙﾏｯﾌﾟﾌｧｲﾙとして保存", "ヘックスフロントｼﾝﾌﾟﾙﾓｰﾄﾞﾃﾞｰﾀ(*.smp)", "*.smp", "smp"},
+        {true, 0, false, "中間ﾌｧｲﾙで名前を付けて保存", "ヘックスフロント中間ﾃﾞｰﾀ(*.v2t)", "*.v2t", "v2t"},
+        {true, 0, true, "中間ﾌｧｲﾙで名前を付けて保存", "ヘックスフロントｼﾝﾌﾟﾙﾓｰﾄﾞ中間ﾃﾞｰﾀ(*.smt)", "*.smt", "smt"},
+    };
+    const DWORD required = OFN_EXPLORER | OFN_NOTESTFILECREATE | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                           OFN_ENABLEHOOK | OFN_ENABLETEMPLATE;
+    for (const Case& c : cases) {
+        const QMRCFileDialogRequest request = c.intermediate ? IntermediateSaveRequest(hwnd, folder.Path(), c.simple)
+                                                             : ScenarioSaveRequest(hwnd, folder.Path(), c.kind, c.simple);
+        char file[MAX_PATH] = {};
+        OPENFILENAMEA ofn;
+        FillOpenFileName(ofn, request, file);
+        const std::string at = std::string(c.title) + " kind " + std::to_string(c.kind) + (c.simple ? " simple" : "");
+        EXPECT_TRUE(request.save) << at;
+        EXPECT_STREQ(c.title, ofn.lpstrTitle) << at;
+        EXPECT_EQ(std::string(c.filterText) + '\0' + c.pattern + '\0' + '\0',
+                  std::string(ofn.lpstrFilter, request.filter.size()))
+            << at;
+        EXPECT_EQ(1u, ofn.nFilterIndex) << at;
+        EXPECT_STREQ(c.extension, ofn.lpstrDefExt) << at;
+        EXPECT_EQ(hwnd, ofn.hwndOwner) << at;
+        EXPECT_EQ(folder.Path(), ofn.lpstrInitialDir) << at;
+        EXPECT_EQ(required, ofn.Flags & required) << at;
+        EXPECT_EQ(0u, ofn.Flags & (OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST)) << at;  // the editor asks itself
+        EXPECT_EQ(reinterpret_cast<void*>(OpenFilePreviewHook), reinterpret_cast<void*>(ofn.lpfnHook)) << at;
+        EXPECT_EQ(MAKEINTRESOURCEA(SavePreviewTemplate), ofn.lpTemplateName) << at;
+        EXPECT_NE(nullptr, FindResourceA(ofn.hInstance, ofn.lpTemplateName, MAKEINTRESOURCEA(5))) << at;
+        EXPECT_STREQ("", file) << at;
+    }
+}
+
+// The save dialogs' preview is the game's, filled from the file under the cursor: a bundled
+// scenario and an intermediate file show their map; any other file leaves it empty.
+TEST_F(FileCommandTest, TheSavePreviewShowsTheSelectedMapFile) {
+    CopyScenario();
+    MapHeaderRecord header = {};
+    QMRCScenarioReader::Table table = {};
+    table.slots[QMRCScenarioReader::kSlotMapHeader] = &header;
+    ASSERT_TRUE(QMRCScenarioReader(table).ReadFile(folder.Path("strait.v2s").c_str()));
+    const std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
+    std::snprintf(doc->mapHeader.mapName, sizeof doc->mapHeader.mapName, "%s", "作業中");
+    ASSERT_TRUE(doc->SaveIntermediate(folder.Path("work.v2t").c_str()));
+    folder.WriteFile("junk.v2s", "not a scenario");
+
+    QMRCSaveImage image;
+    HWND preview = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(SavePreviewTemplate), hwnd,
+                                      reinterpret_cast<DLGPROC>(OpenFilePreviewHook), 0);
+    ASSERT_NE(nullptr, preview);
+    auto text = [&](int id) {
+        char t[512] = {};
+        GetDlgItemTextA(preview, id, t, sizeof t);
+        return std::string(t);
+    };
+    auto pictured = [&] {
+        const std::vector<uint32_t> pixels = GetSavePreviewThumbnail(preview)->Pixels();
+        return std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
+    };
+    UpdateSavePreview(preview, folder.Path("strait.v2s").c_str());
+    EXPECT_EQ("マップ名：" + name, text(SavePreviewMapName));
+    EXPECT_EQ(std::string(GetLevelStars(header.difficulty)), text(SavePreviewLevel));
+    EXPECT_EQ(std::to_string(header.turnLimit), text(SavePreviewTurnLimit));
+    EXPECT_EQ("サイズ：" + std::to_string(header.width) + "×" + std::to_string(header.height), text(SavePreviewSize));
+    EXPECT_EQ(0u, text(SavePreviewFileInfo).find("日　付："));
+    EXPECT_EQ(std::string::npos, text(SavePreviewFileInfo).find("ターン")) << "a scenario has no turn yet";
+    EXPECT_TRUE(pictured());
+    EXPECT_EQ(0, std::memcmp(&image.mapHeader, &header, sizeof header)) << "read into the save image";
+
+    UpdateSavePreview(preview, folder.Path("work.v2t").c_str());
+    EXPECT_EQ("マップ名：作業中", text(SavePreviewMapName));
+    EXPECT_TRUE(pictured());
+
+    UpdateSavePreview(preview, folder.Path("junk.v2s").c_str());
+    EXPECT_EQ("マップ名：", text(SavePreviewMapName));
+    EXPECT_EQ("", text(SavePreviewTurnLimit));
+    EXPECT_FALSE(pictured());
+    DestroyWindow(preview);
+}
+
+// The scenario save asks before it overwrites, owned by the main window; No keeps the choice
+// as it was.
+TEST_F(FileCommandTest, TheScenarioSaveAsksBeforeOverwriting) {
+    CopyScenario();
+    QMRMECFileChoice choice;
+    choice.path = "unchanged";
+    prompts.Push(FileName(folder.Path("strait")));
+    prompts.Push(IDNO);
+    EXPECT_FALSE(AskScenarioFileName(hwnd, folder.Path(), 1, false, choice));
+    EXPECT_EQ("unchanged", choice.path);
+    ASSERT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ(ScenarioSavePrompt, prompts.Prompts()[0].templateId);
+    EXPECT_EQ("ｼﾅﾘｵﾏｯﾌﾟﾌｧｲﾙとして保存", prompts.Prompts()[0].caption);
+    const RecordedPrompt& question = prompts.Prompts()[1];
+    EXPECT_EQ("同じ名前のファイルが存在しています。\n上書きしますか？", question.text);
+    EXPECT_EQ("確認", question.caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_YESNO), question.style & MB_TYPEMASK);
+    prompts.Push(FileName(folder.Path("strait")));
+    prompts.Push(IDYES);
+    ASSERT_TRUE(AskScenarioFileName(hwnd, folder.Path(), 1, false, choice));
+    EXPECT_EQ(folder.Path("strait.v2s"), choice.path);
+    EXPECT_EQ(folder.Path() + "\\", choice.folder);
+    // A new name asks nothing.
+    prompts.Push(FileName(folder.Path("fresh")));
+    ASSERT_TRUE(AskScenarioFileName(hwnd, folder.Path(), 0, false, choice));
+    EXPECT_EQ(folder.Path("fresh.v2m"), choice.path);
+    EXPECT_EQ(5u, prompts.Prompts().size());
 }
 
 // The editor names the one product the game names in its title and its file types.

@@ -11,7 +11,8 @@
 #include "editor/mapview/QMRMECMapThumbnail.h"
 #include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
-#include "editor/shell/QMRMECSavePreview.h"
+#include "gamedata/MapThumbnailPicture.h"
+#include "gamedata/QMRCSaveDialog.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -184,7 +185,7 @@ TEST_F(MapThumbnailTest, TheImportDialogPreviewsAnOldMapAsItWouldImport) {
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.lCustData = reinterpret_cast<LPARAM>(state.get());
-    HWND preview = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSavePreviewTemplate), hwnd,
+    HWND preview = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(SavePreviewTemplate), hwnd,
                                       reinterpret_cast<DLGPROC>(LegacyPreviewHook), reinterpret_cast<LPARAM>(&ofn));
     ASSERT_NE(preview, nullptr);
     auto text = [&](int id) {
@@ -223,6 +224,33 @@ TEST_F(MapThumbnailTest, TheImportDialogPreviewsAnOldMapAsItWouldImport) {
     }
     EXPECT_TRUE(prompts.Prompts().empty());
     DestroyWindow(preview);
+}
+
+// The editor's maps come from files or the document: the pixels a cell are judged on the
+// halved map.
+TEST(MapThumbnail, HalvesLargeMapsAndCentresThem) {
+    const struct {
+        int columns, rows;
+        int step, scale, shownColumns, shownRows, left, top;
+    } cases[] = {
+        {140, 140, 2, 2, 70, 70, 2, 2},
+        {64, 64, 1, 2, 64, 64, 8, 8},
+        {72, 40, 1, 2, 72, 40, 0, 32},
+        {73, 40, 1, 1, 73, 40, 35, 52},
+        {128, 128, 1, 1, 128, 128, 8, 8},
+        {256, 129, 2, 1, 128, 64, 8, 40},
+        {130, 100, 2, 2, 65, 50, 7, 22},
+        {146, 146, 2, 1, 73, 73, 35, 35},
+    };
+    for (const auto& c : cases) {
+        const MapThumbnailLayout l = MapThumbnailLayout::For(c.columns, c.rows, MapThumbnailSource::File);
+        EXPECT_EQ(l.step, c.step) << c.columns << "x" << c.rows;
+        EXPECT_EQ(l.scale, c.scale) << c.columns << "x" << c.rows;
+        EXPECT_EQ(l.columns, c.shownColumns) << c.columns << "x" << c.rows;
+        EXPECT_EQ(l.rows, c.shownRows) << c.columns << "x" << c.rows;
+        EXPECT_EQ(l.left, c.left) << c.columns << "x" << c.rows;
+        EXPECT_EQ(l.top, c.top) << c.columns << "x" << c.rows;
+    }
 }
 
 }  // namespace
