@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that pictures meet what the windows draw over them at fixed places: the evaluation
 page's figures, rank icons and buttons on its backgrounds, the info panel's altitude labels
-on the corners of their frames, and the arm change plate's line between its rows and values. Prints every fault and exits 1 when there is one."""
+on the corners of their frames, and the arm change plate's line between its rows and values.
+Prints every fault and exits 1 when there is one."""
 import os
 import sys
 
