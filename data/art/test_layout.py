@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks that pictures meet what the windows draw over them at fixed places: the evaluation
-page's figures, rank icons and buttons on its backgrounds, and the info panel's altitude labels
-on the corners of their frames. Prints every fault and exits 1 when there is one."""
+page's figures, rank icons and buttons on its backgrounds, the info panel's altitude labels
+on the corners of their frames, and the arm change plate's line between its rows and values.
+Prints every fault and exits 1 when there is one."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artgen import results, ui  # noqa: E402
+from artgen import details, results, ui  # noqa: E402
 from artgen.canvas import Canvas, split, MAGENTA  # noqa: E402
 
 FAULTS = []
@@ -102,9 +103,32 @@ def check_altitude_labels():
                           % (k, c, plate))
 
 
+# The arm change plate (264 x 192): the dialog writes armament rows 12 high at 50 + 16 i
+# (i = 0-4) and the values under their captions from 132; the line between them stands clear
+# of both, with a free pixel row on each side.
+ARM_ROWS_END = 50 + 16 * 4 + 12
+ARM_VALUES_TOP = 132
+
+
+def check_arm_plate():
+    for chosen in (False, True):
+        cv = Canvas(264, 192, fill=0)
+        details.arm_plate(cv, 0, 0, chosen)
+        plate = cv.get(130, 120)
+        lines = [y for y in range(ARM_ROWS_END - 20, ARM_VALUES_TOP + 4)
+                 if all(cv.get(x, y) != plate for x in range(8, 256))]
+        if not lines:
+            fault("arm plate (chosen %s): no line between the armament rows and the values" % chosen)
+        for y in lines:
+            if not ARM_ROWS_END + 1 <= y <= ARM_VALUES_TOP - 2:
+                fault("arm plate (chosen %s): the line at %d meets the fifth armament row (ends %d) "
+                      "or the values (from %d)" % (chosen, y, ARM_ROWS_END, ARM_VALUES_TOP))
+
+
 def main():
     check_evaluation_page()
     check_altitude_labels()
+    check_arm_plate()
     for msg in FAULTS:
         print(msg)
     print("%d faults" % len(FAULTS))

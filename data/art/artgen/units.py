@@ -182,24 +182,60 @@ def icon_sheet(c, look=None):
     return cv if look is None else cv.mapped(look)
 
 
-# The civilians' own class icons follow the 64 military ones: 64 people, 65 vehicles.
+ICON_NUMBER = {name: n for n, (name, _frame, _syms) in enumerate(ICONS)}
+
+# The 16-pixel class icon of each unit class, by the column the programs look up (the weapon's
+# class icon index): classes 0-56 in the weapon data's order, then the emplaced forms of the
+# classes that change into a faster form (57-63), each with the map symbol its weapons use.
+# Class 18 repeats 17's name, as the weapon data's class table does.
+CLASS_ICONS = [
+    ("要撃機", "fighters"), ("戦闘機", "fighters"), ("戦闘攻撃機", "attack aircraft"),
+    ("攻撃機", "attack aircraft"), ("VTOL", "vertical take-off aircraft"), ("爆撃機", "bombers"),
+    ("電子戦機", "electronic warfare aircraft"), ("早期警戒機", "early warning aircraft"),
+    ("偵察機", "reconnaissance aircraft"), ("対潜哨戒機", "seaplanes"), ("輸送機", "transport aircraft"),
+    ("給油機", "tankers"), ("弾道弾迎撃機", "stealth aircraft"), ("攻撃ﾍﾘ", "attack helicopters"),
+    ("兵員輸送ﾍﾘ", "transport helicopters"), ("大型輸送ﾍﾘ", "transport helicopters"),
+    ("偵察ﾍﾘ", "reconnaissance helicopters"), ("対潜哨戒ﾍﾘ", "reconnaissance helicopters"),
+    ("対潜哨戒ﾍﾘ", "reconnaissance helicopters"), ("主力戦車", "tanks"), ("歩兵戦闘車", "mechanised infantry"),
+    ("兵員輸送車", "transport"), ("偵察車", "reconnaissance"), ("戦車駆逐車", "anti-tank"),
+    ("自走砲", "self-propelled artillery"), ("牽引野砲", "artillery"), ("自走ﾛｹｯﾄ砲", "rocket artillery"),
+    ("対地ﾐｻｲﾙ車両", "rocket artillery"), ("対空車両", "anti-aircraft guns"),
+    ("牽引対空砲", "anti-aircraft guns"), ("自走対空ﾐｻｲﾙ", "surface-to-air missiles"),
+    ("対空ﾐｻｲﾙ車両", "surface-to-air missiles"), ("対艦ﾐｻｲﾙ車両", "rocket artillery"),
+    ("弾道ﾐｻｲﾙ車両", "rocket artillery"), ("弾頭", "cruise missiles"), ("ﾚｰﾀﾞｰ車両", "radar"),
+    ("補給車", "supply"), ("歩兵", "infantry"), ("工作部隊", "engineers"), ("司令部", "headquarters"),
+    ("戦艦", "battleships"), ("ｲｰｼﾞｽ巡洋艦", "cruisers"), ("巡洋艦", "cruisers"),
+    ("ｲｰｼﾞｽ駆逐艦", "destroyers"), ("駆逐艦", "destroyers"), ("ﾌﾘｹﾞｰﾄ", "frigates"),
+    ("ｺﾙﾍﾞｯﾄ", "gunboats"), ("高速ﾐｻｲﾙ艇", "patrol boats"), ("空母", "aircraft carriers"),
+    ("ﾍﾘ空母", "aircraft carriers"), ("揚陸艦", "landing ships"), ("ﾎﾊﾞｰｸﾗﾌﾄ", "hovercraft"),
+    ("輸送艦", "transport ships"), ("補給艦", "supply ships"), ("潜水艦", "submarines"),
+    ("戦略型潜水艦", "missile submarines"), ("特殊潜航艇", "midget submarines"),
+    # Emplaced forms, in the order 57-63 the programs give them.
+    ("牽引野砲", "artillery"), ("対地ﾐｻｲﾙ車両", "rocket artillery"), ("牽引対空砲", "anti-aircraft guns"),
+    ("対空ﾐｻｲﾙ車両", "surface-to-air missiles"), ("対艦ﾐｻｲﾙ車両", "rocket artillery"),
+    ("弾道ﾐｻｲﾙ車両", "rocket artillery"), ("ﾚｰﾀﾞｰ車両", "radar"),
+]
+
+# The civilians' own class icons follow: 64 people, 65 vehicles.
 CATEGORY_CIVILIANS = ("people", "vehicles")
 
 
 def category_sheet():
-    """16-pixel class icons in colour rows: row 0 neutral, row 1 + s side s, row 9 civilians;
-    columns 64 and 65 the civilians' people and vehicles in their own colours on every row."""
+    """16-pixel class icons in colour rows, as the programs pick them: row 0 for the civilians
+    and for no side, row 1 + s for country s. Column n is the icon of class icon index n
+    (`CLASS_ICONS`); columns 64 and 65 the civilians' people and vehicles in their own colours
+    on every row."""
     icons = icon_sheet(16)
-    cv = Canvas((64 + len(CATEGORY_CIVILIANS)) * 16, 10 * 16)
+    cv = Canvas((len(CLASS_ICONS) + len(CATEGORY_CIVILIANS)) * 16, (1 + len(SIDE_HUES)) * 16)
     looks = [lambda col: rotate_hue(0, col) if col in (INK, PALE) else rgb(170, 170, 170)]
     looks += [(lambda h: (lambda col: rotate_hue(h, col)))(h) for h in SIDE_HUES]
-    looks += [lambda col: col if col in (INK, PALE) else rgb(250, 250, 250)]
     for r, look in enumerate(looks):
         tinted = icons.mapped(look)
-        for n in range(64):
-            cv.blit(tinted, (n // 16) * 16, (n % 16) * 16, 16, 16, n * 16, r * 16)
+        for n, (_cls, symbol) in enumerate(CLASS_ICONS):
+            k = ICON_NUMBER[symbol]
+            cv.blit(tinted, (k // 16) * 16, (k % 16) * 16, 16, 16, n * 16, r * 16)
         for k in range(len(CATEGORY_CIVILIANS)):
-            _civilian_icon16(cv, (64 + k) * 16, r * 16, k)
+            _civilian_icon16(cv, (len(CLASS_ICONS) + k) * 16, r * 16, k)
     return cv
 
 
