@@ -44,10 +44,12 @@ void swRestackOwnedWindowsAbove(HWND frame) {
         if (GetWindow(window, GW_HWNDFIRST) == window) {
             // Already first in the list (a lone floating window): a move to the top changes
             // nothing and never reaches the display, where the frame may lie over it all the
-            // same (Wine learns of the display's order only later). A turn through the
-            // topmost band is a real move each way.
-            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, keep);
-            SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+            // same (Wine learns of the display's order only later). Put just under the frame
+            // (not shown on the display) and back on top, it is raised there. A turn through
+            // the topmost band would leave Wine's window marked topmost, and the next restack
+            // would pass it by.
+            SetWindowPos(window, frame, 0, 0, 0, 0, keep);
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keep);
         } else {
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keep);
         }
