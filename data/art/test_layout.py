@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks that pictures meet what the windows draw over them at fixed places: the evaluation
 page's figures, rank icons and buttons on its backgrounds, the info panel's altitude labels
-on the corners of their frames, and the arm change plate's line between its rows and values.
+on the corners of their frames, the arm change plate's line between its rows and values, and
+the country marks' words inside their cells.
 Prints every fault and exits 1 when there is one."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artgen import details, results, ui  # noqa: E402
+from artgen import details, results, text, ui, words  # noqa: E402
 from artgen.canvas import Canvas, split, MAGENTA  # noqa: E402
 
 FAULTS = []
@@ -125,10 +126,39 @@ def check_arm_plate():
                       "or the values (from %d)" % (chosen, y, ARM_ROWS_END, ARM_VALUES_TOP))
 
 
+# The country marks (cmark18_14.bmp): 18 x 14 cells inside a one-pixel bevel, the pushed looks
+# in the top band and the normal ones below. Each word and its shadow lie whole inside the bevel.
+MARK_W, MARK_H = 18, 14
+
+
+def check_country_marks():
+    sheet = ui.country_marks()
+    size = ui.MARK_TEXT_SIZE
+    for band, look in ((0, "pushed"), (1, "normal")):
+        for i, word in enumerate(words.COUNTRY_MARKS):
+            x, y = MARK_W * i, MARK_H * band
+            alone = Canvas(4 * size, 4 * size, fill=0)
+            text.draw(alone, size, size, word, ui.TEXT, size, record=False)
+            whole = sum(1 for p in box(0, 0, 4 * size, 4 * size) if alone.get(*p) == ui.TEXT)
+            inside = set(box(x + 1, y + 1, MARK_W - 2, MARK_H - 2))
+            ink = {p for p in box(x, y, MARK_W, MARK_H) if sheet.get(*p) == ui.TEXT}
+            name = "country mark %d %s (%s)" % (i, word, look)
+            if len(ink) != whole:
+                fault("%s: %d of the word's %d pixels drawn" % (name, len(ink), whole))
+            rows = sorted({py - y for px, py in ink - inside})
+            if rows:
+                fault("%s: the word reaches the cell's bevel at rows %s" % (name, rows))
+            cut = sorted({py - y for px, py in ink if (px + 1, py + 1) not in ink and
+                          ((px + 1, py + 1) not in inside or sheet.get(px + 1, py + 1) != ui.FACE_D)})
+            if cut:
+                fault("%s: the word's shadow is cut below rows %s" % (name, cut))
+
+
 def main():
     check_evaluation_page()
     check_altitude_labels()
     check_arm_plate()
+    check_country_marks()
     for msg in FAULTS:
         print(msg)
     print("%d faults" % len(FAULTS))

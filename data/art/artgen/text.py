@@ -69,6 +69,16 @@ def _ink(s, size):
     return (min(xs), max(xs) + 1) if xs else (0, 0)
 
 
+def ink_box(s, size):
+    """Left, top, right and bottom ends (the last two exclusive) of the text's pixels, from the
+    em box's top-left corner."""
+    pts = _mask(s, size)
+    if not pts:
+        return (0, 0, 0, 0)
+    xs, ys = [x for (x, _) in pts], [y for (_, y) in pts]
+    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+
+
 def fitting_size(s, w, h, size):
     """The largest size up to size at which the ink of s fits a w x h face with a pixel of
     room on either side where it can."""

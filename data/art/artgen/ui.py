@@ -105,6 +105,12 @@ GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.
                   "btn68x20.bmp": ([words.PRODUCTION_HEADERS[2]] + [""] * 7, 12)}
 
 
+# The marks' words: at the smallest readable size a word's ink and its shadow take all 12 rows
+# inside the cell's bevel, so the word starts on the first of them and a pushed mark moves it
+# right only.
+MARK_TEXT_SIZE = text.SMALLEST
+
+
 def country_marks():
     """cmark18_14.bmp: a mark per country 0-7 in its side colour with the colour's name, then a
     grey one for nobody; pushed looks in the top band, normal looks below."""
@@ -117,10 +123,12 @@ def country_marks():
             if state == 1:
                 colour = shade(colour, 0.8)
             off = 1 if state == 1 else 0
-            cv.rect(x + 2 + off, y + 1 + off, 14, 12, colour)
-            cv.frame(x + 2 + off, y + 1 + off, 14, 12, FACE_D)
+            cv.rect(x + 2 + off, y + 1, 14, 12, colour)
             if i < 8:
-                text.draw_centred(cv, x + 2 + off, y + 1 + off, 14, 12, words.COUNTRY_MARKS[i], TEXT, 12, FACE_D)
+                word = words.COUNTRY_MARKS[i]
+                left, top, right, _ = text.ink_box(word, MARK_TEXT_SIZE)
+                text.draw(cv, x + 2 + off + (14 - (right - left)) // 2 - left, y + 1 - top, word,
+                          TEXT, MARK_TEXT_SIZE, FACE_D)
     return cv
 
 
