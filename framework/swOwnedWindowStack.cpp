@@ -1,5 +1,7 @@
 #include "framework/swOwnedWindowStack.h"
 
+#include <commctrl.h>
+
 namespace {
 struct OwnedSearch {
     HWND frame;
@@ -19,6 +21,19 @@ BOOL CALLBACK CollectOwned(HWND window, LPARAM lParam) {
     return TRUE;
 }
 
+// A tooltip still shown from a floating window (the pointer left it for the map) lies above
+// every floating window, in the topmost band. While a window of ours is shown above, Wine does
+// not raise on the display a window put on top: the frame would stay over the floating windows.
+BOOL CALLBACK HideToolTip(HWND window, LPARAM) {
+    char className[32] = {};
+    if (!IsWindowVisible(window) || !GetClassNameA(window, className, sizeof className) ||
+        lstrcmpiA(className, TOOLTIPS_CLASSA) != 0)
+        return TRUE;
+    SendMessageA(window, TTM_POP, 0, 0);
+    if (IsWindowVisible(window)) ShowWindow(window, SW_HIDE);  // a tip with no current tool ignores the pop
+    return TRUE;
+}
+
 }  // namespace
 
 std::vector<HWND> swVisibleOwnedWindows(HWND frame) {
@@ -35,6 +50,7 @@ void swRestackOwnedWindowsAbove(HWND frame) {
     // active, so it and its windows are the top of the list already: no other program's
     // window is covered.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    EnumThreadWindows(GetWindowThreadProcessId(frame, nullptr), HideToolTip, 0);
     const std::vector<HWND> windows = swVisibleOwnedWindows(frame);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         HWND window = *it;

@@ -13,5 +13,6 @@ std::vector<HWND> swVisibleOwnedWindows(HWND frame);
 
 // Puts the visible owned windows of `frame` on top again in their order, without activating,
 // hiding or repainting any; hidden ones stay hidden, topmost ones stay where they are in the
-// topmost band. Meant for when `frame` is active.
+// topmost band. A tooltip still shown by the frame's thread is hidden first. Meant for when
+// `frame` is active.
 void swRestackOwnedWindowsAbove(HWND frame);

@@ -8,6 +8,8 @@
 
 #include "framework/swOwnedWindowStack.h"
 
+#include <commctrl.h>
+
 namespace {
 
 std::vector<HWND> g_moved;
@@ -57,6 +59,25 @@ TEST_F(LoneOwnedWindowTest, IsMovedAgainAtEveryRestackAndStaysOrdinary) {
         EXPECT_FALSE(GetWindowLongA(floating_, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(GetWindow(floating_, GW_HWNDFIRST), floating_);
     }
+}
+
+// A tooltip still shown from the floating window when the frame takes activation (a click on
+// the map) lies above it in the topmost band, and while it shows, the floating window put on
+// top is not raised on the display: the restack hides it first.
+TEST_F(LoneOwnedWindowTest, HidesAToolTipLeftShownAboveTheFloatingWindow) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 30, 30, 60, 18,
+                               floating_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(tip);
+    SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(IsWindowVisible(tip));
+    swRestackOwnedWindowsAbove(frame_);
+    EXPECT_FALSE(IsWindowVisible(tip));
+    HWND firstShown = GetWindow(frame_, GW_HWNDFIRST);
+    while (firstShown && !IsWindowVisible(firstShown)) firstShown = GetWindow(firstShown, GW_HWNDNEXT);
+    EXPECT_EQ(firstShown, floating_);
+    DestroyWindow(tip);
 }
 
 }  // namespace
