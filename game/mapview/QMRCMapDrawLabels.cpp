@@ -49,8 +49,8 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y, LabelPas
     }
     if (capitalName) {
         const bool small = state_.options.mapOnWinLabelSize;
-        DrawLabelText(dc, x, y, row, state_.GetCountry(owner - 1).name, 0, LabelFont(state_, small, Cell()),
-                      LabelHeight(small, Cell()), owner);
+        DrawCountryName(dc, x, y, row, state_.GetCountry(owner - 1).name, LabelFont(state_, small, Cell()),
+                        LabelHeight(small, Cell()), owner);
     }
     DrawConditionLabels(dc, column, row, x, y);
     if (const char* text = overlay_ ? overlay_->LabelTextAt(column, row) : nullptr) {
@@ -120,27 +120,46 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
     const char* const mark = type == 1 ? "★" : "■";
     const std::string plain = type != 0 ? std::string("　") + text + "　" : text;
     const std::string marked = type != 0 ? std::string(mark) + text + mark : text;
+    const RECT box = LabelBox(x, y, row, static_cast<int>(plain.size()) * (size / 2), size);
+    SelectObject(dc, font);
+    DrawOutline(dc, box, plain);
+    if (type != 0) DrawLabelLine(dc, box, marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
+    DrawLabelLine(dc, box, plain, 0, 0, RGB(255, 255, 255));
+}
+
+void QMRCMapView::DrawCountryName(HDC dc, int x, int y, int row, const char* name, HFONT font, int size, int owner) {
+    // Wholly in the country's own colour, in a box a little wider than a label's.
+    const RECT box = LabelBox(x, y, row, static_cast<int>(std::strlen(name)) * (size / 2 + 1), size);
+    SelectObject(dc, font);
+    DrawOutline(dc, box, name);
+    DrawLabelLine(dc, box, name, 0, 0, GetSideColor(owner) & 0xFFFFFF);
+}
+
+// Centred on the hex, moved right so that it does not start left of the map's first column
+// and left so that it does not end right of its last.
+RECT QMRCMapView::LabelBox(int x, int y, int row, int width, int size) const {
     const int c = Cell();
-    const int width = static_cast<int>(plain.size()) * (size / 2);
     int left = x + c / 2 - width / 2;
     const int top = y + c / 2 - size / 2;
     const int firstLeft = geometry_.HexToPoint(0, row).x;
     const int lastRight = geometry_.HexToPoint(state_.mapContents.planes.Width() - 1, row).x + c;
     if (left + width > lastRight) left = lastRight - width;
     if (left < firstLeft) left = firstLeft;
-    SelectObject(dc, font);
-    auto draw = [&](const std::string& s, int dx, int dy, COLORREF colour) {
-        RECT box = {left + dx, top + dy, left + dx + width, top + dy + size};
-        SetTextColor(dc, colour);
-        DrawTextA(dc, s.c_str(), -1, &box, DT_NOPREFIX | DT_SINGLELINE | DT_CENTER | DT_NOCLIP);
-    };
-    // Outlined all round, not only shadowed on two corners: the pictures of the buildings and
-    // troops beneath would otherwise run into the strokes.
+    return RECT{left, top, left + width, top + size};
+}
+
+// Outlined all round, not only shadowed on two corners: the pictures of the buildings and
+// troops beneath would otherwise run into the strokes.
+void QMRCMapView::DrawOutline(HDC dc, const RECT& box, const std::string& text) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (dx != 0 || dy != 0) draw(plain, dx, dy, RGB(32, 32, 32));
-    if (type != 0) draw(marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
-    draw(plain, 0, 0, RGB(255, 255, 255));
+            if (dx != 0 || dy != 0) DrawLabelLine(dc, box, text, dx, dy, RGB(32, 32, 32));
+}
+
+void QMRCMapView::DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour) {
+    RECT moved = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    SetTextColor(dc, colour);
+    DrawTextA(dc, text.c_str(), -1, &moved, DT_NOPREFIX | DT_SINGLELINE | DT_CENTER | DT_NOCLIP);
 }
 
 void QMRCMapView::DrawAllLabels() {

@@ -213,6 +213,11 @@ private:
     void DrawConditionLabels(HDC dc, int column, int row, int x, int y);
     void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                        int colourIndex);
+    // A capital's country name.
+    void DrawCountryName(HDC dc, int x, int y, int row, const char* name, HFONT font, int size, int owner);
+    RECT LabelBox(int x, int y, int row, int width, int size) const;
+    static void DrawOutline(HDC dc, const RECT& box, const std::string& text);
+    static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
     // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the

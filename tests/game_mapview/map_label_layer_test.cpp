@@ -3,11 +3,20 @@
 // afresh or its hexes are drawn again one by one.
 #include "map_view_fixture.h"
 
+#include <cstdlib>
+
+#include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {
 
-const uint32_t kWhite = 0xFFFFFF;
+// The capital's name is drawn in its country's colour: blue's, a little changed by the
+// map's 16-bit pixels.
+bool IsNameColour(uint32_t pixel) {
+    const COLORREF blue = GetSideColor(1) & 0xFFFFFF;
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return std::abs(r - GetRValue(blue)) <= 8 && std::abs(g - GetGValue(blue)) <= 8 && std::abs(b - GetBValue(blue)) <= 8;
+}
 const int kCapitalColumn = 50, kCapitalRow = 42;  // blue's capital on the strait map
 
 class MapLabelLayerTest : public MapViewTest {
@@ -30,7 +39,7 @@ protected:
         state->options.mapOnLabel = on;
         state->options.mapOnWinLabel = on;
     }
-    // The white pixels of the capital's label: white with labels, something else without.
+    // The strokes of the capital's name: its colour with labels, something else without.
     std::vector<size_t> LabelPixels() {
         SetLabels(false);
         const std::vector<uint32_t> bare = FullPicture();
@@ -38,13 +47,13 @@ protected:
         const std::vector<uint32_t> labelled = FullPicture();
         std::vector<size_t> white;
         for (size_t i = 0; i < labelled.size(); ++i)
-            if (labelled[i] == kWhite && bare[i] != kWhite) white.push_back(i);
+            if (IsNameColour(labelled[i]) && !IsNameColour(bare[i])) white.push_back(i);
         return white;
     }
     int Covered(const std::vector<uint32_t>& picture, const std::vector<size_t>& white) const {
         int covered = 0;
         for (size_t i : white)
-            if (picture[i] != kWhite) ++covered;
+            if (!IsNameColour(picture[i])) ++covered;
         return covered;
     }
 
@@ -101,7 +110,7 @@ TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     if (x + dx < 0 || y + dy < 0 || x + dx >= kWidth || y + dy >= kHeight) continue;
                     const size_t q = static_cast<size_t>((y + dy) * kWidth + x + dx);
-                    if (labelled[q] != kWhite && labelled[q] == bare[q]) ++open;
+                    if (!IsNameColour(labelled[q]) && labelled[q] == bare[q]) ++open;
                 }
         }
         EXPECT_EQ(0, open) << "pixels beside a stroke left as the map drew them";
