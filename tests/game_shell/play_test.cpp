@@ -390,7 +390,9 @@ TEST_F(PlayTest, ClosingDuringEveryWaitOfTheThreadEndsWithinSeconds) {
         if (w.held) held.insert(w.held);
         userEndsPhases = w.held != 0;  // the income window comes from the second turn on
         ASSERT_TRUE(main->StartLoadedGame(2));
-        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser.load(); }, 30000))
+        // The income window comes after every computer country's first turn: on a loaded
+        // machine that takes far longer than the other waits.
+        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser.load(); }, 120000))
             << "stuck at " << Position();
         userEndsPhases = false;
         if (state->gameRunning) prompts.Push(IDNO);  // the save question
