@@ -23,6 +23,11 @@ void PumpMessages() {
 
 class MapTurnDisplayTest : public MapWindowTest {
 protected:
+    // Its cases move the info panel: what they set must not be written back for the next test.
+    void SetUp() override {
+        MapWindowTest::SetUp();
+        restoreOptions = true;
+    }
     void DayNightRule(int period) {
         state->GetActiveRules().Set(RuleSwitchId::DayNight, 1);
         state->dayNightPeriod = static_cast<uint16_t>(period);
