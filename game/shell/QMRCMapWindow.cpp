@@ -177,7 +177,6 @@ void QMRCMapWindow::ResetView() {
         view_.SetOrigin(state_.loadedGame.viewColumn, state_.loadedGame.viewRow);
         view_.MarkAllStale();
     }
-    barsShowMap_ = true;
     UpdateScrollBars();
     view_.DrawAll();
     view_.Present();
@@ -193,7 +192,6 @@ void QMRCMapWindow::CloseView() {
     HideQuickInfo(true);
     peers_.CloseCommandWindow();
     view_.PaintBackground();
-    barsShowMap_ = false;  // the ended game's map stays loaded, but its place is no longer shown
     UpdateScrollBars();
     view_.Present();
     viewReady_ = false;
@@ -210,10 +208,7 @@ void QMRCMapWindow::UpdateScrollBars() {
         return;
     }
     updatingScrollBars_ = true;
-    if (barsShowMap_)
-        SetMapScrollBars(hwnd, view_.Geometry(), state_.mapContents.planes.Width(), state_.mapContents.planes.Height());
-    else
-        ClearMapScrollBars(hwnd);
+    SetMapScrollBars(hwnd, view_.Geometry(), state_.mapContents.planes.Width(), state_.mapContents.planes.Height());
     updatingScrollBars_ = false;
     peers_.VisibleRangeMoved();  // the info panel's overview frame follows the view
 }
