@@ -35,7 +35,7 @@ TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
     const Case cases[] = {
         {"troops: a seen troop", true, false, 4, 4, true, true},
         {"troops: an empty hex", true, false, 6, 6, true, false},
-        {"land: an empty hex", false, true, 4, 7, true, true},
+        {"land: an empty hex", false, true, 2, 7, true, true},
         {"both: the troop's hex", true, true, 4, 4, true, true},
         {"neither", false, false, 4, 4, true, false},
         {"a question is open", true, true, 4, 4, false, false},

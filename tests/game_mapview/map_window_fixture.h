@@ -98,6 +98,10 @@ protected:
         LoadedGameTest::SetUp();
         state->options.autoSave = false;
         state->options.selArms = false;
+        // The info panel's place is a saved setting: every case starts from the default
+        // layout, whatever an earlier case left behind.
+        state->options.fixedInfoPanel = true;
+        state->options.leftInfoPanel = true;
         ASSERT_NO_FATAL_FAILURE(MakePlainMap(16, 12));
         for (int c = 0; c < 2; ++c) {
             SetUpCountry(c);
