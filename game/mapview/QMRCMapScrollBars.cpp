@@ -21,6 +21,15 @@ void SetMapScrollBars(HWND window, const QMRCMapViewGeometry& geometry, int mapC
     }
 }
 
+void ClearMapScrollBars(HWND window) {
+    // A window's own bars start at the standard range of 0 to 100, without a page.
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0, info.nMax = 100, info.nPage = 0, info.nPos = 0;
+    for (int bar : {SB_VERT, SB_HORZ}) SetScrollInfo(window, bar, &info, TRUE);
+}
+
 int ScrollRequestPosition(const SCROLLINFO& bar, int request) {
     int position = bar.nPos;
     const int page = static_cast<int>(bar.nPage);

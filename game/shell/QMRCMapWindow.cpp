@@ -177,6 +177,7 @@ void QMRCMapWindow::ResetView() {
         view_.SetOrigin(state_.loadedGame.viewColumn, state_.loadedGame.viewRow);
         view_.MarkAllStale();
     }
+    barsShowMap_ = true;
     UpdateScrollBars();
     view_.DrawAll();
     view_.Present();
@@ -192,6 +193,7 @@ void QMRCMapWindow::CloseView() {
     HideQuickInfo(true);
     peers_.CloseCommandWindow();
     view_.PaintBackground();
+    barsShowMap_ = false;  // the ended game's map stays loaded, but its place is no longer shown
     UpdateScrollBars();
     view_.Present();
     viewReady_ = false;
@@ -208,7 +210,10 @@ void QMRCMapWindow::UpdateScrollBars() {
         return;
     }
     updatingScrollBars_ = true;
-    SetMapScrollBars(hwnd, view_.Geometry(), state_.mapContents.planes.Width(), state_.mapContents.planes.Height());
+    if (barsShowMap_)
+        SetMapScrollBars(hwnd, view_.Geometry(), state_.mapContents.planes.Width(), state_.mapContents.planes.Height());
+    else
+        ClearMapScrollBars(hwnd);
     updatingScrollBars_ = false;
     peers_.VisibleRangeMoved();  // the info panel's overview frame follows the view
 }

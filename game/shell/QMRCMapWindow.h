@@ -270,6 +270,7 @@ private:
     swCEvent* resetEvent_ = nullptr;
     QMRCGameWindows* gameWindows_ = nullptr;
     bool updatingScrollBars_ = false;
+    bool barsShowMap_ = false;  // from a view reset until the view closes: before, the bars show no map
     DWORD uiThread_ = 0;
 
     // Drag.

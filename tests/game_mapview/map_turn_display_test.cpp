@@ -149,6 +149,40 @@ TEST_F(MapTurnDisplayTest, ThePanelSideMovesTheMapWindowAtOnce) {
     }
 }
 
+// A game's end closes the view: the scroll bars show no map again, as before the first game,
+// not the ended game's thumbs; nor does a bar update the game thread posted before the end.
+TEST_F(MapTurnDisplayTest, ClosingTheViewLeavesTheScrollBarsAsAtStartUp) {
+    auto bars = [this] {
+        std::vector<int> values;
+        for (int which : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info = {};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_ALL;
+            GetScrollInfo(map->hwnd, which, &info);
+            values.insert(values.end(), {info.nMin, info.nMax, static_cast<int>(info.nPage), info.nPos});
+        }
+        return values;
+    };
+    const std::vector<int> atStartUp = bars();
+    ASSERT_NO_FATAL_FAILURE(MakePlainMap(100, 80));  // larger than the window: both bars have thumbs
+    state->loadedGame.viewColumn = 30, state->loadedGame.viewRow = 20;
+    SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);
+    ASSERT_NE(atStartUp, bars());
+    EXPECT_EQ(99, bars()[1]);
+
+    PostMessageA(map->hwnd, MapMsgSyncScrollBars, 0, 0);  // the game thread moved the view last
+    SendMessageA(map->hwnd, MapMsgViewClose, 0, 0);
+    EXPECT_EQ(atStartUp, bars());
+    PumpMessages();
+    EXPECT_EQ(atStartUp, bars());
+    state->options.fixedInfoPanel = !state->options.fixedInfoPanel;  // a new size after the end
+    SendMessageA(map->hwnd, MapMsgPanelSide, 0, 0);
+    EXPECT_EQ(atStartUp, bars());
+
+    SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);  // the next game shows its map again
+    EXPECT_EQ(99, bars()[1]);
+}
+
 // Without a fixed place the info panel comes out while the pointer is within half a cell of
 // its edge of the map, and goes when the pointer moves on.
 TEST_F(MapTurnDisplayTest, AFloatingInfoPanelShowsAtItsEdge) {
