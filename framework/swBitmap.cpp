@@ -89,13 +89,7 @@ bool swCBitmap::MakePixelSection() {
     if (GetDeviceCaps(screen.Handle(), BITSPIXEL) != 32) return false;
     const SIZE size = GetSize();
     if (size.cx <= 0 || size.cy <= 0) return false;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;  // top-down: the first row comes first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = swTopDownInfo32(size.cx, size.cy);
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(screen.Handle(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!section || !bits) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class swCFile;
@@ -22,6 +23,12 @@ inline BITMAPINFOHEADER* DibHeader(swCPackedDib& dib) {
 unsigned int DibColourCount(const BITMAPINFOHEADER& header);
 // Bytes of one pixel row, padded to a multiple of 4.
 long long DibStride(int bitsPerPixel, int width);
+
+// The header of a 32-bit picture of the size, top row first.
+BITMAPINFO swTopDownInfo32(int width, int height);
+// The picture's pixels as 0x00RRGGBB values, top row first. False, with nothing changed,
+// when the picture cannot be read.
+bool swReadPixels32(HBITMAP picture, std::vector<uint32_t>& pixels, int& width, int& height);
 
 class swCBitmap {
 public:

@@ -65,6 +65,34 @@ long long DibStride(int bitsPerPixel, int width) {
     return ((static_cast<long long>(bitsPerPixel) * width + 31) / 32) * 4;
 }
 
+BITMAPINFO swTopDownInfo32(int width, int height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down: the first row comes first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+bool swReadPixels32(HBITMAP picture, std::vector<uint32_t>& pixels, int& width, int& height) {
+    BITMAP shape = {};
+    if (!picture || !GetObjectA(picture, sizeof shape, &shape) || shape.bmWidth <= 0 || shape.bmHeight == 0)
+        return false;
+    const int w = shape.bmWidth, h = shape.bmHeight < 0 ? -shape.bmHeight : shape.bmHeight;
+    BITMAPINFO info = swTopDownInfo32(w, h);
+    std::vector<uint32_t> read(static_cast<size_t>(w) * h);
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, picture, 0, h, read.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != h) return false;
+    for (uint32_t& p : read) p &= 0xFFFFFF;  // the fourth byte means nothing here
+    pixels.swap(read);
+    width = w, height = h;
+    return true;
+}
+
 swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart) {
     const long long headerStart = source.Position();
     const long long end = source.End();

@@ -71,3 +71,26 @@ void swRestackOwnedWindowsAbove(HWND frame) {
         }
     }
 }
+
+bool swKeepOwnedWindowsAbove(HWND frame, UINT msg, WPARAM wParam, UINT restackMessage) {
+    if (msg == restackMessage) {
+        if (GetActiveWindow() == frame) swRestackOwnedWindowsAbove(frame);
+        return true;
+    }
+    switch (msg) {
+    case WM_ACTIVATE:
+        // Under Wine a bare display shows the activated frame over its floating windows (a
+        // click on the map or the title bar): once the activation has settled they go on top.
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(frame, restackMessage, 0, 0);
+        break;
+    case WM_ENABLE:
+    case WM_ENTERMENULOOP:
+        // A modal dialog (the frame is disabled for it) or a menu is about to show. The frame
+        // can have come over its floating windows meanwhile without any window message saying
+        // so, and neither shows them again: they are put on top now, while the frame is still
+        // active. When a dialog has gone the activation comes back, and with it the restack.
+        if ((msg == WM_ENTERMENULOOP || !wParam) && GetActiveWindow() == frame) swRestackOwnedWindowsAbove(frame);
+        break;
+    }
+    return false;
+}

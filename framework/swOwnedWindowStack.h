@@ -16,3 +16,10 @@ std::vector<HWND> swVisibleOwnedWindows(HWND frame);
 // topmost band. A tooltip still shown by the frame's thread is hidden first. Meant for when
 // `frame` is active.
 void swRestackOwnedWindowsAbove(HWND frame);
+
+// The frame's part of keeping its floating windows in sight, for its window procedure to call
+// with every message. On activation it posts `restackMessage` to itself (the activation has
+// settled when that arrives); on `restackMessage`, and when a modal dialog disables it or one
+// of its menus opens while it is active, it restacks. Returns whether the message was
+// `restackMessage`, which needs nothing more; the others go on to the frame's own handling.
+bool swKeepOwnedWindowsAbove(HWND frame, UINT msg, WPARAM wParam, UINT restackMessage);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "framework/swBitmap.h"
+
 namespace {
 const size_t kRectsPerChunk = 1000;
 
@@ -46,34 +48,21 @@ HRGN swRegionFromRects(const std::vector<RECT>& rects) {
 }
 
 HRGN swRegionWithoutColour(HBITMAP picture, COLORREF key) {
-    BITMAP shape = {};
-    if (!picture || !GetObjectA(picture, sizeof shape, &shape) || shape.bmWidth <= 0 || shape.bmHeight <= 0)
-        return nullptr;
-    const int w = shape.bmWidth, h = shape.bmHeight;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, picture, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != h) return nullptr;
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!swReadPixels32(picture, pixels, w, h)) return nullptr;
     // A 32-bit DIB holds blue in the low byte, a COLORREF red.
-    const DWORD keyPixel = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+    const uint32_t keyPixel = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
     std::vector<RECT> runs;
     for (int y = 0; y < h; ++y) {
-        const DWORD* row = &pixels[static_cast<size_t>(y) * w];
+        const uint32_t* row = &pixels[static_cast<size_t>(y) * w];
         for (int x = 0; x < w;) {
-            if ((row[x] & 0xFFFFFF) == keyPixel) {
+            if (row[x] == keyPixel) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < w && (row[x] & 0xFFFFFF) != keyPixel) ++x;
+            while (x < w && row[x] != keyPixel) ++x;
             runs.push_back(RECT{start, y, x, y + 1});
         }
     }

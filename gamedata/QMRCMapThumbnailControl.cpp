@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/swBitmap.h"
+
 namespace {
-BITMAPINFO TopDownInfo() {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = QMRCMapThumbnailControl::kSize;
-    info.bmiHeader.biHeight = -QMRCMapThumbnailControl::kSize;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
+BITMAPINFO TopDownInfo() { return swTopDownInfo32(QMRCMapThumbnailControl::kSize, QMRCMapThumbnailControl::kSize); }
 }  // namespace
 
 QMRCMapThumbnailControl::QMRCMapThumbnailControl() {

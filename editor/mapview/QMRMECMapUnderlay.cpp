@@ -5,6 +5,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindow.h"
+#include "framework/swBitmap.h"
 
 void QMRMECMapWindow::SetUnderlay(QMRMECUnderlayPicture picture, const QMRMECUnderlayPlacement& placement) {
     underlay_ = std::move(picture);
@@ -47,13 +48,7 @@ void QMRMECMapWindow::PresentWithUnderlay() {
     const std::vector<uint32_t> pixels = ShownPixels();
     const int w = view_.Geometry().clientWidth, h = view_.Geometry().clientHeight;
     if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = swTopDownInfo32(w, h);
     HDC dc = GetDC(hwnd);
     SetDIBitsToDevice(dc, 0, 0, w, h, 0, 0, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
     ReleaseDC(hwnd, dc);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/swBitmap.h"
+
 SIZE UnderlayMapPixels(int cell, int columns, int rows) {
     return SIZE{cell * columns + cell / 2, (cell * rows * 3) / 4 + cell / 4};
 }
@@ -66,25 +68,7 @@ void ComposeUnderlay(std::vector<uint32_t>& screen, int width, int height, const
 }
 
 bool ReadBitmapPixels(HBITMAP bitmap, QMRMECUnderlayPicture& picture) {
-    BITMAP info = {};
-    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return false;
-    BITMAPINFO request = {};
-    request.bmiHeader.biSize = sizeof request.bmiHeader;
-    request.bmiHeader.biWidth = info.bmWidth;
-    request.bmiHeader.biHeight = -info.bmHeight;  // top row first
-    request.bmiHeader.biPlanes = 1;
-    request.bmiHeader.biBitCount = 32;
-    request.bmiHeader.biCompression = BI_RGB;
-    std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-    HDC screen = GetDC(nullptr);
-    const int lines = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.data(), &request, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (lines != info.bmHeight) return false;
-    for (uint32_t& p : pixels) p &= 0xFFFFFF;
-    picture.width = info.bmWidth;
-    picture.height = info.bmHeight;
-    picture.pixels.swap(pixels);
-    return true;
+    return swReadPixels32(bitmap, picture.pixels, picture.width, picture.height);
 }
 
 namespace {

@@ -128,21 +128,11 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         lists_->ShowTroopListOption(!lists_->IsOptionShown());
         return 1;
     case WM_ACTIVATE:
-        // Once the activation has settled, the floating windows are drawn above the frame again.
-        if (LOWORD(message.wParam) != WA_INACTIVE) PostMessageA(hwnd, QMRMECMainMsg::RestackOwnedWindows, 0, 0);
-        return 0;
-    case QMRMECMainMsg::RestackOwnedWindows:
-        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
-        return 1;
     case WM_ENABLE:
     case WM_ENTERMENULOOP:
-        // A modal dialog (the frame is disabled for it) or a menu is about to show. Under Wine
-        // the frame can have come over its floating windows meanwhile without any window
-        // message saying so, and neither shows the floating windows again: they are put on
-        // top now, while the frame is still active, so they stay in sight.
-        if ((message.msg == WM_ENTERMENULOOP || !message.wParam) && GetActiveWindow() == hwnd)
-            swRestackOwnedWindowsAbove(hwnd);
-        return 0;
+    case QMRMECMainMsg::RestackOwnedWindows:
+        // The palettes, the tool window and the lists stay drawn above the frame.
+        return swKeepOwnedWindowsAbove(hwnd, message.msg, message.wParam, QMRMECMainMsg::RestackOwnedWindows) ? 1 : 0;
     case QMRMECMainMsg::ShowPalettesForMode:
         ShowWindowsForMode();
         RedrawMap();

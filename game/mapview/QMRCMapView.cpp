@@ -447,12 +447,7 @@ std::vector<uint32_t> QMRCMapView::ReadPixels() {
     if (!screen_ || w <= 0 || h <= 0) return pixels;
     HDC dc = screen_->GetDC();
     if (!dc) return pixels;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = swTopDownInfo32(w, h);
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = CreateCompatibleDC(dc);

@@ -122,25 +122,17 @@ void QMRCMapView::MeasureCells(int slot, const std::string& path) {
     const SIZE size = file.GetSize();
     const int c = Cell();
     if (size.cx < c || size.cy < c) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * size.cy);
-    HDC dc = GetDC(nullptr);
-    const int lines = GetDIBits(dc, file.Handle(), 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    if (lines != size.cy) return;
-    const int columns = size.cx / c, rows = size.cy / c;
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!swReadPixels32(file.Handle(), pixels, width, height)) return;
+    const int columns = width / c, rows = height / c;
     std::vector<RECT> boxes(static_cast<size_t>(columns) * rows);
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < columns; ++k) {
             RECT box = {c, c, 0, 0};
             for (int y = 0; y < c; ++y)
                 for (int x = 0; x < c; ++x) {
-                    const uint32_t p = pixels[static_cast<size_t>(r * c + y) * size.cx + k * c + x] & 0xFFFFFF;
+                    const uint32_t p = pixels[static_cast<size_t>(r * c + y) * width + k * c + x];
                     if (p == 0xFF00FF) continue;
                     if (x < box.left) box.left = x;
                     if (y < box.top) box.top = y;

@@ -245,23 +245,11 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         message.result = 0;
         return 1;
     case WM_ACTIVATE:
-        // Under Wine a bare display shows the activated main window over its floating windows
-        // (information windows, lists, the tool window): once the activation has settled
-        // (a click on the map or the title bar), they are put above it again.
-        if (LOWORD(message.wParam) != WA_INACTIVE) PostMessageA(hwnd, kMainRestackOwnedWindows, 0, 0);
-        return 0;
-    case kMainRestackOwnedWindows:
-        if (GetActiveWindow() == hwnd) swRestackOwnedWindowsAbove(hwnd);
-        return 1;
     case WM_ENABLE:
     case WM_ENTERMENULOOP:
-        // A modal dialog (the window is disabled for it) or a menu is about to show. The main
-        // window can have come over its floating windows meanwhile without any window message
-        // saying so: they are put on top while it is still active, so they stay in sight.
-        // When the dialog has gone the activation comes back, and with it the restack above.
-        if ((message.msg == WM_ENTERMENULOOP || !message.wParam) && GetActiveWindow() == hwnd)
-            swRestackOwnedWindowsAbove(hwnd);
-        return 0;
+    case kMainRestackOwnedWindows:
+        // The information windows, lists and the tool window stay drawn above the main window.
+        return swKeepOwnedWindowsAbove(hwnd, message.msg, message.wParam, kMainRestackOwnedWindows) ? 1 : 0;
     case WM_EXITMENULOOP:
         DestroyPopups();
         if (mapWindow && mapWindow->hwnd) {

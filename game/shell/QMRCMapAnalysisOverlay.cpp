@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <windows.h>
 
+#include "framework/swBitmap.h"
 #include "game/ai/QMRCThinkPlayer.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "gamedata/QMRCGameState.h"
@@ -51,13 +52,7 @@ void QMRCMapAnalysisOverlay::PrepareSheet(QMRCMapView& view) {
     const int c = view.Cell();
     if (!view.HasDevice() || c == sheetCell_) return;
     const int width = kShades * c;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -c;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = swTopDownInfo32(width, c);
     void* bits = nullptr;
     HBITMAP sheet = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!sheet || !bits) return;
