@@ -31,7 +31,11 @@ bool OnWindowThread(HWND window) { return window && GetWindowThreadProcessId(win
 
 bool QMRCMainWindowServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
     QMRCGameCommands& commands = main_.Starter().Host().Commands();
-    QMRCAttackSelectDialog dialog(&main_, pair, commands.Values(), moving, mode);
+    // The map's own attack command opens over the map; the others over the main window. The
+    // dialog still disables the main window, its top-level owner.
+    swCWindow* parent = &main_;
+    if (mode == kSelectFromMap && main_.mapWindow && main_.mapWindow->hwnd) parent = main_.mapWindow;
+    QMRCAttackSelectDialog dialog(parent, pair, commands.Values(), moving, mode);
     dialog.ShowModal();
     return dialog.result == 1;
 }
