@@ -658,6 +658,12 @@ window_click() {
     at=$(window_corner "^$1\$") || { echo "screens: no window $1 to click" >&2; return 0; }
     mark; xdotool mousemove $((${at% *} + $2)) $((${at#* } + $3)) click 1; settle
 }
+# Clicks 決定 of the attack selection shown, wherever it opened (over the map for the map's own
+# attack, over the main window for the questions); no waiting, a battle may follow at once.
+confirm_attack_choice() {
+    at=$(window_corner "^攻撃兵装選択\$") || { echo "screens: no attack selection to confirm" >&2; return 0; }
+    xdotool mousemove $((${at% *} + 452)) $((${at#* } + 384)) click 1
+}
 
 # Troop commands on the small border scenario, in copies of its own (its hexes where
 # ridge_hex puts them; the troop command window fixed with its client area from 1000,600:
@@ -846,7 +852,7 @@ battle_screens() {
     fi
     sleep 2
     shot 48-attack-selection-dialog
-    xdotool mousemove 794 715 click 1   # its confirm button
+    confirm_attack_choice
     battle_shot 49-battle-animation
     sleep 10
     # The computer's turn goes on; this game is not kept.
@@ -1944,6 +1950,144 @@ zone_overlay_screens() {
     shot 09p-troop-range-48
     leave_game
 }
+# ---- A new game on a plain map: the map settings list and the settings dialog ---------------
+# The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
+# picks the plain maps; continent128.v2m (six countries) is chosen by its name; Return shows
+# what it prescribes.
+# The list (648 x 690) is centred over the main window's client area, its top-left near
+# (317, 186): its "設定変更" button opens the settings dialog (648 x 478, top-left near
+# (317, 292)), which shows the countries on two pages; its second tab stands near (415, 468).
+# Escape closes the settings dialog, the list, then the new-game dialog.
+map_setting_list_screens() {
+    open_main_screen
+    key alt+f n
+    wait_still 20                  # a loaded machine takes a while to show the dialog
+    key Tab Right Right space
+    choose_file continent128.v2m
+    key Return
+    wait_still 20
+    shot 28-map-setting-list
+    mark
+    xdotool mousemove 373 860 click 1
+    settle
+    shot 28b-map-settings-first-page
+    mark
+    xdotool mousemove 415 468 click 1
+    settle
+    shot 28c-map-settings-second-page
+    key Escape                     # the settings dialog, the list, the new-game dialog
+    key Escape
+    key Escape
+    file_item x                    # the keyboard focus may have stayed in a closed dialog
+    wait_game_end
+}
+# ---- Battle, a user's own attack -----------------------------------------------------------
+# The small border scenario again: in blue's second turn its tank (796,491) stands beside
+# the red tank (829,491). A click selects it, a second one opens its command window, whose
+# first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
+# attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
+# the two-sided animation, caught in mid-play.
+user_attack_screens() {
+    open_main_screen 'SelArms=1\r\n'
+    start_scenario ridge_skirmish.v2s
+    sleep 3
+    key F12
+    sleep 2
+    key F12                        # red's tank drives up beside the blue one
+    key Return
+    # When red's tank attacks at once, its counter-fire question is confirmed and the play
+    # waited out; then the income window of turn two.
+    until=$(($(date +%s) + 150))
+    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
+    if window_shown 攻撃兵装選択; then
+        confirm_attack_choice
+        wait_window 攻撃側 60 || true
+        for _ in $(seq 300); do window_shown 攻撃側 || break; sleep 0.2; done
+    fi
+    wait_still 240
+    key Return                     # turn two's income window
+    sleep 3
+    mark
+    xdotool mousemove $(ridge_hex 6 5) click 1   # the blue tank
+    settle
+    mark
+    xdotool click 1                     # its command window
+    settle
+    mark
+    set -- $(ridge_hex 6 5)
+    xdotool mousemove $(($1 + 63)) $(($2 - 26)) click 1   # 攻撃, up right of the tank
+    settle
+    xdotool mousemove $(ridge_hex 7 5) click 1   # the red tank, right of it
+    wait_window 攻撃兵装選択 30 || true
+    sleep 3
+    shot 49b-user-attack-selection
+    # Each question is confirmed once it shows; the animation follows the last.
+    for _ in 1 2 3; do
+        wait_window 攻撃兵装選択 30 || break
+        confirm_attack_choice
+        for _ in $(seq 150); do
+            window_shown 攻撃兵装選択 || break
+            sleep 0.2
+        done
+        for _ in $(seq 25); do
+            window_shown 攻撃側 || window_shown 攻撃兵装選択 && break
+            sleep 0.2
+        done
+        window_shown 攻撃側 && break
+    done
+    battle_shot 49c-user-battle-animation
+    sleep 8
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# ---- Setup dialogs, third part: production types -----------------------------------------
+# File > production types > edit: the slot list (500 x 480, centred like the rule list, its
+# top-left near (391, 291)); its edit button on the empty first slot opens the edit window
+# (784 x 544, top-left near (249, 259)): a name typed, the first candidate added and saved,
+# then closed; the list shows the new type. Then the list in its read mode. The user types
+# of the game folder are put back afterwards.
+product_type_screens() {
+    local types="$game/productutype.dat"
+    [ -f "$types" ] && cp "$types" "$work/productutype.dat.saved"
+    open_main_screen
+    key alt+f p e                  # File > production types > edit
+    sleep 1
+    shot 50-product-type-list
+    mark
+    xdotool mousemove 651 751 click 1   # edit
+    settle
+    sleep 1
+    shot 51-product-type-edit
+    mark
+    xdotool mousemove 412 283 click 1   # the name field
+    xdotool type Armour
+    xdotool mousemove 357 408 click 1   # the first candidate
+    settle
+    mark
+    xdotool mousemove 545 781 click 1   # add
+    settle
+    mark
+    xdotool mousemove 865 781 click 1   # save
+    settle
+    shot 52-product-type-edited
+    mark
+    xdotool mousemove 977 781 click 1   # close
+    settle
+    sleep 1
+    shot 53-product-type-list-with-type
+    mark
+    xdotool mousemove 827 751 click 1   # close
+    settle
+    key alt+f p r                  # File > production types > read
+    sleep 1
+    shot 54-product-type-read
+    mark
+    xdotool mousemove 827 751 click 1
+    settle
+    key alt+f x
+    wait_game_end
+    if [ -f "$work/productutype.dat.saved" ]; then cp "$work/productutype.dat.saved" "$types"; else rm -f "$types"; fi
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -2160,37 +2304,6 @@ leave_game
 results_screens
 results_viewer_screens
 
-# ---- A new game on a plain map: the map settings list and the settings dialog ---------------
-# The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
-# picks the plain maps; continent128.v2m (six countries) is chosen by its name; Return shows
-# what it prescribes.
-# The list (648 x 690) is centred over the main window's client area, its top-left near
-# (317, 186): its "設定変更" button opens the settings dialog (648 x 478, top-left near
-# (317, 292)), which shows the countries on two pages; its second tab stands near (415, 468).
-# Escape closes the settings dialog, the list, then the new-game dialog.
-map_setting_list_screens() {
-    open_main_screen
-    key alt+f n
-    wait_still 20                  # a loaded machine takes a while to show the dialog
-    key Tab Right Right space
-    choose_file continent128.v2m
-    key Return
-    wait_still 20
-    shot 28-map-setting-list
-    mark
-    xdotool mousemove 373 860 click 1
-    settle
-    shot 28b-map-settings-first-page
-    mark
-    xdotool mousemove 415 468 click 1
-    settle
-    shot 28c-map-settings-second-page
-    key Escape                     # the settings dialog, the list, the new-game dialog
-    key Escape
-    key Escape
-    file_item x                    # the keyboard focus may have stayed in a closed dialog
-    wait_game_end
-}
 map_setting_list_screens
 
 # ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
@@ -2252,118 +2365,11 @@ detail_windows_screens
 # ---- Battle: the attack selection dialog and the battle animation --------------------------
 battle_screens
 
-# ---- Battle, a user's own attack -----------------------------------------------------------
-# The small border scenario again: in blue's second turn its tank (796,491) stands beside
-# the red tank (829,491). A click selects it, a second one opens its command window, whose
-# first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
-# attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
-# the two-sided animation, caught in mid-play.
-user_attack_screens() {
-    open_main_screen 'SelArms=1\r\n'
-    start_scenario ridge_skirmish.v2s
-    sleep 3
-    key F12
-    sleep 2
-    key F12                        # red's tank drives up beside the blue one
-    key Return
-    # When red's tank attacks at once, its counter-fire question is confirmed and the play
-    # waited out; then the income window of turn two.
-    until=$(($(date +%s) + 150))
-    while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
-    if window_shown 攻撃兵装選択; then
-        xdotool mousemove 794 715 click 1
-        wait_window 攻撃側 60 || true
-        for _ in $(seq 300); do window_shown 攻撃側 || break; sleep 0.2; done
-    fi
-    wait_still 240
-    key Return                     # turn two's income window
-    sleep 3
-    mark
-    xdotool mousemove $(ridge_hex 6 5) click 1   # the blue tank
-    settle
-    mark
-    xdotool click 1                     # its command window
-    settle
-    mark
-    set -- $(ridge_hex 6 5)
-    xdotool mousemove $(($1 + 63)) $(($2 - 26)) click 1   # 攻撃, up right of the tank
-    settle
-    xdotool mousemove $(ridge_hex 7 5) click 1   # the red tank, right of it
-    wait_window 攻撃兵装選択 30 || true
-    sleep 3
-    shot 49b-user-attack-selection
-    # Each question is confirmed once it shows; the animation follows the last.
-    for _ in 1 2 3; do
-        wait_window 攻撃兵装選択 30 || break
-        xdotool mousemove 794 715 click 1   # 決定
-        for _ in $(seq 150); do
-            window_shown 攻撃兵装選択 || break
-            sleep 0.2
-        done
-        for _ in $(seq 25); do
-            window_shown 攻撃側 || window_shown 攻撃兵装選択 && break
-            sleep 0.2
-        done
-        window_shown 攻撃側 && break
-    done
-    battle_shot 49c-user-battle-animation
-    sleep 8
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
-}
 user_attack_screens
 
 # ---- Information windows, third part: the destroyed-troop list and the arm change ---------
 production_arm_change_screens
 
-# ---- Setup dialogs, third part: production types -----------------------------------------
-# File > production types > edit: the slot list (500 x 480, centred like the rule list, its
-# top-left near (391, 291)); its edit button on the empty first slot opens the edit window
-# (784 x 544, top-left near (249, 259)): a name typed, the first candidate added and saved,
-# then closed; the list shows the new type. Then the list in its read mode. The user types
-# of the game folder are put back afterwards.
-product_type_screens() {
-    local types="$game/productutype.dat"
-    [ -f "$types" ] && cp "$types" "$work/productutype.dat.saved"
-    open_main_screen
-    key alt+f p e                  # File > production types > edit
-    sleep 1
-    shot 50-product-type-list
-    mark
-    xdotool mousemove 651 751 click 1   # edit
-    settle
-    sleep 1
-    shot 51-product-type-edit
-    mark
-    xdotool mousemove 412 283 click 1   # the name field
-    xdotool type Armour
-    xdotool mousemove 357 408 click 1   # the first candidate
-    settle
-    mark
-    xdotool mousemove 545 781 click 1   # add
-    settle
-    mark
-    xdotool mousemove 865 781 click 1   # save
-    settle
-    shot 52-product-type-edited
-    mark
-    xdotool mousemove 977 781 click 1   # close
-    settle
-    sleep 1
-    shot 53-product-type-list-with-type
-    mark
-    xdotool mousemove 827 751 click 1   # close
-    settle
-    key alt+f p r                  # File > production types > read
-    sleep 1
-    shot 54-product-type-read
-    mark
-    xdotool mousemove 827 751 click 1
-    settle
-    key alt+f x
-    wait_game_end
-    if [ -f "$work/productutype.dat.saved" ]; then cp "$work/productutype.dat.saved" "$types"; else rm -f "$types"; fi
-}
 product_type_screens
 
 # ---- Setup dialogs, third part: the new-game kinds, rule information, victory window -----
