@@ -154,7 +154,29 @@ def check_country_marks():
                 fault("%s: the word's shadow is cut below rows %s" % (name, cut))
 
 
+# The battle panels' marks on panel_btn.bmp: the destroyed mark is drawn keyed on magenta over a
+# member's icon, so it holds a cross and lets the icon show around it; the critical-hit label
+# blinks in a field of its own size and holds its whole word.
+def check_battle_marks():
+    cv = ui.panel_btn()
+    x, y, w, h = ui.DESTROYED_MARK
+    for px, py in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1), (w // 2, 0), (0, h // 2)):
+        if cv.get(x + px, y + py) != MAGENTA:
+            fault("destroyed mark: (%d, %d) hides the icon beneath" % (px, py))
+    for px, py in ((w // 2, h // 2), (4, 4), (w - 5, 4)):
+        if cv.get(x + px, y + py) != ui.DESTROYED_INK:
+            fault("destroyed mark: no cross at (%d, %d)" % (px, py))
+    x, y, w, h = ui.CRITICAL_LABEL
+    if text.width(words.CRITICAL) > w - 2:
+        fault("critical-hit label: %r is wider than its field" % words.CRITICAL)
+    if not any(cv.get(px, py) == 0xFFFFFF for px, py in box(x, y, w, h)):
+        fault("critical-hit label: no word in its field")
+    if any(cv.get(px, py) == MAGENTA for px, py in box(x, y, w, h)):
+        fault("critical-hit label: see-through pixels in a field drawn unkeyed")
+
+
 def main():
+    check_battle_marks()
     check_evaluation_page()
     check_altitude_labels()
     check_arm_plate()

@@ -299,9 +299,32 @@ def panel_btn():
     for i in range(4):                                              # weapon modes
         for y, cur in ((40, False), (56, True)):
             button(cv, 192 + 40 * i, y, 40, 16, 1 if cur else 0, words.MODES[i])
+    critical_label(cv, *CRITICAL_LABEL)
+    destroyed_mark(cv, *DESTROYED_MARK)
     altitude_frames(cv)
     altitude_labels(cv)
     return cv
+
+
+# The battle panels' marks: the critical-hit label (76 x 16) blinks over the panel's own
+# background; the destroyed mark (16 x 16, keyed on magenta) lies over a lost member's icon.
+CRITICAL_LABEL = (352, 56, 76, 16)
+DESTROYED_MARK = (428, 56, 16, 16)
+DESTROYED_INK = rgb(235, 40, 30)
+
+
+def critical_label(cv, x, y, w, h):
+    cv.rect(x, y, w, h, rgb(200, 30, 30))
+    cv.frame(x, y, w, h, rgb(255, 220, 60))
+    text.draw_centred(cv, x + 1, y + 1, w - 2, h - 2, words.CRITICAL, rgb(255, 255, 255))
+
+
+def destroyed_mark(cv, x, y, w, h):
+    """A red cross from corner to corner, outlined dark so that it reads over any icon."""
+    cv.rect(x, y, w, h, MAGENTA)
+    for ink, width in ((rgb(20, 20, 20), 4.0), (DESTROYED_INK, 2.0)):
+        cv.line(x + 2, y + 2, x + w - 3, y + h - 3, ink, width)
+        cv.line(x + w - 3, y + 2, x + 2, y + h - 3, ink, width)
 
 
 ALTITUDE = [rgb(255, 255, 255), rgb(160, 220, 255), rgb(120, 255, 120), rgb(230, 190, 90), rgb(80, 160, 255), rgb(40, 60, 200)]

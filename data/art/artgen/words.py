@@ -34,6 +34,8 @@ LAYERS_SHORT = ["超高", "高空", "低空", "地上", "海上", "海中"]
 ZOC, INTERCEPT = "ZOC", "迎撃"
 CHOOSER = [OK, CANCEL]
 JAMMING = ["正常", "妨害"]
+# Battle panels: the blinking label of a critical hit.
+CRITICAL = "クリティカル"
 MOVE, FAST_MOVE = "移動", "高速"
 PHASES = ["ﾐｻｲﾙ", "収入", "補給", "補充", "行動", "生産"]  # phases 1-6
 TURN = "ターン"
