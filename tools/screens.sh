@@ -1570,7 +1570,7 @@ simple_phase_screens() {
             key Return
             case $phase in
             収入) income=1 ;;
-            行動) sleep 2; key F12 ;;
+            行動) sleep 2; [ -f "$out/98b-simple-action-phase.png" ] || shot 98b-simple-action-phase; key F12 ;;
             生産) sleep 2; key F12; sleep 2; key Return ;;
             esac
         done
