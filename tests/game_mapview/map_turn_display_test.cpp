@@ -183,6 +183,17 @@ TEST_F(MapTurnDisplayTest, ClosingTheViewLeavesTheScrollBarsAsAtStartUp) {
     EXPECT_EQ(99, bars()[1]);
 }
 
+// A country's turn start sees the map anew (the troops its viewer sees, the search areas):
+// the refresh that follows draws the whole map, not only the hexes commands touched.
+TEST_F(MapTurnDisplayTest, ACountrysTurnStartDrawsTheWholeMapAgain) {
+    ActionPhase();
+    map->View().DrawAll();
+    ASSERT_FALSE(state->redrawGrid->Test(5, 5)) << "everything in view drawn";
+    starter->Host().PrepareCountryTurn(1);
+    for (const HexPos& hex : {HexPos{0, 0}, HexPos{5, 5}, HexPos{15, 11}})
+        EXPECT_TRUE(state->redrawGrid->Test(hex.column, hex.row)) << hex.column << "," << hex.row;
+}
+
 // Without a fixed place the info panel comes out while the pointer is within half a cell of
 // its edge of the map, and goes when the pointer moves on.
 TEST_F(MapTurnDisplayTest, AFloatingInfoPanelShowsAtItsEdge) {

@@ -89,6 +89,9 @@ void QMRCGameStateThreadHost::PrepareCountryTurn(int country) {
         QMRCFogOfWar::RebuildFogOfWar(context_);
         QMRCFogOfWar::UpdateSearchAreas(context_, turn_.viewingCountry);  // interception reads the attack areas
         QMRCSupplyLines::UpdateSupplyLines(context_);
+        // What the viewer sees may have changed anywhere (troops seen and unseen, the search
+        // areas): the next refresh draws the whole map, not only the hexes commands touched.
+        if (state_.redrawGrid) state_.redrawGrid->SetAll();
     }
     // Its HQ may have fallen or moved since its last turn; distances are measured anew.
     if (country >= 0 && country < CountryCount && UpdateCapitalHex(context_, state_.GetCountry(country), country))
