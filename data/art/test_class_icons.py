@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from artgen import units  # noqa: E402
 from artgen.canvas import MAGENTA  # noqa: E402
+from artgen.checks import fault, report  # noqa: E402
 
 MASTER = os.path.join(HERE, "..", "master")
 CLASS_TABLE = os.path.join(HERE, "..", "..", "gamedata", "WeaponRecord.cpp")
@@ -22,12 +23,6 @@ EMPLACED = [25, 27, 29, 31, 32, 33, 35]
 CIVILIAN_FIRST = 64
 CIVILIAN_PICTURE_FIRST = 100     # the map symbols of the civilians' sheet start at 100
 ROWS = 9                         # row 0 civilians and no side, rows 1-8 countries 0-7
-
-FAULTS = []
-
-
-def fault(msg):
-    FAULTS.append(msg)
 
 
 def program_classes():
@@ -113,10 +108,7 @@ def main():
     classes = program_classes()
     check_class_names(classes)
     check_columns(classes)
-    for msg in FAULTS:
-        print(msg)
-    print("%d faults" % len(FAULTS))
-    return 1 if FAULTS else 0
+    return report()
 
 
 if __name__ == "__main__":

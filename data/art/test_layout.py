@@ -11,12 +11,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artgen import details, results, text, ui, words  # noqa: E402
 from artgen.canvas import Canvas, split, MAGENTA  # noqa: E402
-
-FAULTS = []
-
-
-def fault(msg):
-    FAULTS.append(msg)
+from artgen.checks import fault, report  # noqa: E402
 
 
 def box(x, y, w, h):
@@ -181,10 +176,7 @@ def main():
     check_altitude_labels()
     check_arm_plate()
     check_country_marks()
-    for msg in FAULTS:
-        print(msg)
-    print("%d faults" % len(FAULTS))
-    return 1 if FAULTS else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,13 @@ protected:
         SendMessageA(map->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
         SendMessageA(map->hwnd, WM_TIMER, 2, 0);
     }
+    // A new hover for each case: the mouse rests elsewhere first, and a click drops what
+    // that showed.
+    void RestAfreshOn(int column, int row) {
+        RestOn(10, 10);
+        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);
+        RestOn(column, row);
+    }
 };
 
 TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
@@ -47,9 +54,7 @@ TEST_F(QuickInfoTest, ItOpensBesideTheHexForWhatTheSettingsAsk) {
         state->options.showQuickTroop = c.troops;
         state->options.showQuickLand = c.land;
         state->inputAllowed = c.inputReady;
-        RestOn(10, 10);  // elsewhere first: a new hover each case
-        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);  // a click drops what is shown
-        RestOn(c.column, c.row);
+        RestAfreshOn(c.column, c.row);
         state->inputAllowed = true;
         EXPECT_EQ(c.shown, map->IsQuickInfoShown());
         if (!c.shown) continue;
@@ -75,9 +80,7 @@ TEST_F(QuickInfoTest, ItsMagentaCornersLetTheMapShowThrough) {
         SCOPED_TRACE(c.what);
         state->options.showQuickTroop = c.troops;
         state->options.showQuickLand = c.land;
-        RestOn(10, 10);
-        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);
-        RestOn(4, 4);
+        RestAfreshOn(4, 4);
         ASSERT_TRUE(map->IsQuickInfoShown());
         RECT box;
         GetClientRect(map->QuickInfoWindow(), &box);
@@ -167,9 +170,7 @@ TEST_F(QuickInfoTest, ItClosesWhenAWindowOrAMenuOpensOverTheRestingPointer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RestOn(10, 10);
-        SendMessageA(map->hwnd, WM_LBUTTONDOWN, 0, 0);
-        RestOn(4, 4);
+        RestAfreshOn(4, 4);
         ASSERT_TRUE(map->IsQuickInfoShown());
         POINT cursor;
         GetCursorPos(&cursor);
