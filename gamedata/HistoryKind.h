@@ -14,7 +14,7 @@ enum HistoryKind : uint8_t {
     kHistorySplit = 8,
     kHistoryPillbox = 9,
     kHistoryBridge = 10,
-    kHistorySelfDestruct = 11,
+    kHistorySelfDestruct = 11,  // flags kHistoryHexTarget: on a hex without a troop
     kHistoryDestruction = 12,
     kHistoryJamming = 13,
     kHistoryBattle = 14,
@@ -37,6 +37,9 @@ enum HistoryKind : uint8_t {
     kHistoryTransportDone = 31,
     kHistoryKindCount = 32,
 };
+
+// The flag word of a strike entry (kind 11) whose target is a hex without a troop.
+const uint16_t kHistoryHexTarget = 2;
 
 // The event word of an entry: `done` when the event came off (or the kind's only word),
 // `other` while it is under way or when it failed.

@@ -17,9 +17,12 @@ struct MapCellRecord {
     uint8_t mineKind;         // 0 none, 1 land, 2 sea
     uint8_t mineCount;
     uint8_t mineKnownBy;      // bit c: country c knows of the mines
-    uint8_t flags;            // bit 0 deployment area; cleared at each start phase
+    uint8_t flags;            // bit 0 deployment area, bit 1 destroyed at the start; cleared at each start phase
     uint8_t mineKnownAtStart;
-    uint8_t scenarioValue;
+    // While a scenario loads: its change marker's image + 1 (0 none), consumed by the load.
+    // In play: the interception and ambush marks, bit = altitude layer; a mover on that layer
+    // meets an interception zone there. Cleared at each start phase.
+    uint8_t layerMarks;
 
     enum { kRiverSides = 0x3F, kRiverKindShift = 6 };
     enum { kNoMine = 0, kLandMine = 1, kSeaMine = 2 };

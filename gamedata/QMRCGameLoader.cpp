@@ -64,7 +64,7 @@ void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyR
     cell.mineKnownBy = s.mineKnownBy;
     cell.mineKnownAtStart = s.mineKnownBy;
     cell.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
-    cell.scenarioValue = s.temporaryBridge;
+    cell.layerMarks = s.temporaryBridge;
     std::memset(&hex, 0, sizeof hex);
     hex.building = s.owner;
     hex.buildingWeapon = static_cast<int16_t>(s.product);
@@ -338,7 +338,7 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
             if (land && kind == kPillboxKind)
                 map_.pillboxes.push_back({col, row, land->durability, 0});
         }
-        if (cell.scenarioValue > 0) {
+        if (cell.layerMarks > 0) {
             ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
                                          cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
                                          static_cast<uint8_t>(cell.river & 0xFF)};
@@ -347,9 +347,9 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
             if (start > 0 && start < marker.durability) marker.durability = start;
             map_.changeMarkers.push_back(marker);
             cell.landType = kChangeMarkerLandType;
-            cell.image = static_cast<int16_t>(cell.scenarioValue - 1);
+            cell.image = static_cast<int16_t>(cell.layerMarks - 1);
             cell.river = 0;
-            cell.scenarioValue = 0;
+            cell.layerMarks = 0;
         }
     }
     bridgeDurability_.clear();

@@ -17,7 +17,7 @@ struct HistoryRecord {
     uint8_t kind;            // HistoryKind
     uint8_t unused1;
     uint16_t turn;
-    uint16_t flags;          // kinds 14 and 15: 1 for a one-way exchange
+    uint16_t flags;          // kinds 14 and 15: 1 for a one-way exchange; kind 11: 2 a hex target
     uint8_t column;
     uint8_t row;
     uint8_t side0;

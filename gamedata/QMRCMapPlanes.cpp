@@ -77,6 +77,10 @@ int QMRCMapPlanes::GetMapLabelCount() const {
     return 0;
 }
 
+void QMRCMapPlanes::ClearCellMarks() {
+    for (MapCellRecord& cell : cells_) cell.flags = cell.layerMarks = 0;
+}
+
 void QMRCMapPlanes::ClearMapLabels() {
     std::memset(labels_.data(), 0, labels_.size() * sizeof(MapLabelRecord));
 }

@@ -24,6 +24,8 @@ public:
     }
 
     void ClearAll();  // cells, occupancy, marks and labels zeroed
+    // The start of a country's turn: every cell's flag byte and layer marks are cleared.
+    void ClearCellMarks();
 
     // Null off the map, so a position read from a file never reaches past the planes.
     MapCellRecord* Cell(int column, int row);

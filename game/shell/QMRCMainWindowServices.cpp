@@ -30,7 +30,7 @@ void QMRCMainWindowServices::BringMainWindowToFront() {
     if (main_.hwnd) SetForegroundWindow(main_.hwnd);
 }
 
-void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
+void QMRCMainWindowServices::PostCommandRefreshes(bool, bool battleResults) {
     // A command changed the game; the map view, the panel and the lists redraw in this
     // order.
     main_.MarkGameChanged();
@@ -40,10 +40,25 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool) {
     main_.InfoLists().Refresh(false);  // the troop list and history windows
     main_.DetailWindows().Refresh(false);
     RefreshPanelReadouts();
+    if (battleResults) main_.InfoLists().RedrawBattleResults();
 }
 
 void QMRCMainWindowServices::PostGaugeAndBattleResults(bool gauge, bool battleResults) {
     if (gauge) PostTo(main_.GameWindows().infoPanel, PanelTerrainEffect, 1);
+    if (battleResults) main_.InfoLists().RedrawBattleResults();
+}
+
+void QMRCMainWindowServices::RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) {
+    // The panel and the map view first: the thread waits for the map's redraw, then the
+    // panel's sections, the lists and the information windows follow.
+    main_.MarkGameChanged();
+    QMRCGameWindows& windows = main_.GameWindows();
+    PostTo(windows.infoPanel, WM_USER + 105);
+    PostMapRefresh(windows, stop);
+    RefreshPanelReadouts();
+    if (gauge) PostTo(windows.infoPanel, PanelTerrainEffect, 1);
+    main_.InfoLists().Refresh(false);  // the troop list and history windows
+    main_.DetailWindows().Refresh(false);
     if (battleResults) main_.InfoLists().RedrawBattleResults();
 }
 
@@ -68,7 +83,11 @@ void QMRCMainWindowServices::RunDeferredInterrupt() { main_.TakeDeferredInterrup
 
 void QMRCMainWindowServices::RepostCloseRequest() { PostTo(main_.hwnd, QMRCMainMsg::CloseRequest); }
 
-void QMRCMainWindowServices::RefreshAfterSurrender() { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
+void QMRCMainWindowServices::RefreshAfterSurrender() {
+    // The whole board may have changed hands: every display the command touched, and the
+    // battle results.
+    PostCommandRefreshes(false, true);
+}
 
 void QMRCMainWindowServices::ReportError(const std::string& text) {
     // Shown by the window thread, with the main window as owner; the thread goes on.
@@ -130,6 +149,8 @@ void QMRCMainWindowServices::RequestBgm(int track, bool loop) { main_.RequestBgm
 void QMRCMainWindowServices::PlayChime() { main_.PlayChime(); }
 
 bool QMRCMainWindowServices::IsChimePlaying() { return main_.IsChimePlaying(); }
+
+void QMRCMainWindowServices::PlaySoundEffect(int slot) { main_.PlaySoundEffect(slot); }
 
 void QMRCMainWindowServices::PlayMoneyAlarm() {
     QMRCGameState* state = QMRCGameState::Current();

@@ -21,6 +21,7 @@ public:
     void BringMainWindowToFront() override;
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
+    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override;
     void Refresh(QMRCRefresh what) override;
     void RunDeferredInterrupt() override;
     void RepostCloseRequest() override;
@@ -50,6 +51,7 @@ public:
     void PlayChime() override;
     bool IsChimePlaying() override;
     void PlayMoneyAlarm() override;
+    void PlaySoundEffect(int slot) override;
     void RequestMapRefresh() override;
     void RedrawHex(int column, int row) override;
 

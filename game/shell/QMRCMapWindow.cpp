@@ -464,6 +464,7 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case MapMsgRefresh:
             RedrawView();
             if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
+            if (m.wParam == kMapRefreshAcknowledged) AckRequest();
             return 1;
         case MapMsgTroopCommand:
             OnTroopCommand(CommandKindFromNumber(static_cast<int>(m.wParam)));

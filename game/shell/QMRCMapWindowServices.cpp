@@ -39,6 +39,10 @@ void QMRCMapWindowServices::PostGaugeAndBattleResults(bool gauge, bool battleRes
     others_.PostGaugeAndBattleResults(gauge, battleResults);
 }
 
+void QMRCMapWindowServices::RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) {
+    others_.RefreshAfterAction(gauge, battleResults, stop);
+}
+
 void QMRCMapWindowServices::Refresh(QMRCRefresh what) {
     // A country's turn starts: the tiles follow day or night before the map redraws.
     if (what == RefreshAllDisplays) map_.RequestDayNightUpdate(true);
@@ -59,6 +63,7 @@ void QMRCMapWindowServices::RequestBgm(int track, bool loop) { others_.RequestBg
 void QMRCMapWindowServices::PlayChime() { others_.PlayChime(); }
 
 bool QMRCMapWindowServices::IsChimePlaying() { return others_.IsChimePlaying(); }
+void QMRCMapWindowServices::PlaySoundEffect(int slot) { others_.PlaySoundEffect(slot); }
 
 void QMRCMapWindowServices::PlayMoneyAlarm() { others_.PlayMoneyAlarm(); }
 

@@ -16,6 +16,7 @@ public:
     void BringMainWindowToFront() override;
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
+    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override;
     void Refresh(QMRCRefresh what) override;
     void RunDeferredInterrupt() override;
     void RepostCloseRequest() override;
@@ -38,6 +39,7 @@ public:
     void RequestBgm(int track, bool loop) override;
     void PlayChime() override;
     bool IsChimePlaying() override;
+    void PlaySoundEffect(int slot) override;
     void PlayMoneyAlarm() override;
     bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
     bool RunSupplyWindow(SupplyRequest& request) override;

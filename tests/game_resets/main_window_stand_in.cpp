@@ -175,10 +175,11 @@ LRESULT CALLBACK MainWindowStandIn::Proc(HWND hwnd, UINT message, WPARAM wParam,
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT MainWindowStandIn::Answer(HWND hwnd, UINT message, WPARAM, LPARAM) {
+LRESULT MainWindowStandIn::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     if (hwnd == map_) {
         if (message == MapReset) windows.SetMapReset();
         if (message == MapCentreHex || message == MapShowHex) windows.AckMapViewRequest();
+        if (message == MapRefresh && wParam == kMapRefreshAcknowledged) windows.AckMapViewRequest();
         return 0;
     }
     switch (message) {

@@ -176,6 +176,23 @@ TEST_F(AttackSequence, MisfireOntoAnAllyIsRecordedButHarmless) {
     }
 }
 
+// A misfire that finds nobody on the stray hex is a ground attack there.
+TEST_F(AttackSequence, AMisfireOntoAnEmptyHexIsAGroundAttackOnThatHex) {
+    w->game.rules.Set(RuleSwitchId::Misfire, 1);
+    w->W(kGunner).slots[0].flags &= ~0x04;
+    SureShot(kGunner);
+    const int a = w->Add(0, kGunner, 2, 2);
+    const int t = w->Add(1, kTank, 4, 4);  // at range 3; no troop around it
+    w->SeedFirstDraw(0, 9, 0);
+    w->PrepareAttack(0, a, 1, t);
+    w->attack.ExecuteAttack();
+    ASSERT_TRUE(w->attack.Misfired());
+    EXPECT_EQ(10, w->T(1, t).CountMembers());
+    ASSERT_TRUE(w->game.Shown("ground misfire"));
+    EXPECT_EQ(1, GetHexDistance(w->game.groundTarget, HexPos{4, 4}))
+        << w->game.groundTarget.column << "," << w->game.groundTarget.row;
+}
+
 TEST_F(AttackSequence, HexAttackHitsAnOwnTroopOnlyWithFriendlyFire) {
     for (bool friendlyFire : {false, true}) {
         w = MakeWorld();
@@ -240,6 +257,36 @@ TEST_F(AttackSequence, BattlesOfComputerCountriesAreShownOnlyWithFightOfAll) {
         w->PrepareAttack(0, a, 1, t);
         w->attack.ExecuteAttack();
         EXPECT_EQ(c.shown, w->game.Shown("battle display")) << c.fightOfAll << c.humanDefender << c.windowShown;
+    }
+}
+
+// The battle display names a side only when the viewing country sees its troop; the
+// attacker is no exception.
+TEST_F(AttackSequence, TheBattleDisplayShowsOnlyTheSidesTheViewerSees) {
+    struct Case {
+        const char* name;
+        bool attackerHidden, defenderHidden;
+        int attackerShown, defenderShown;  // 9: not shown
+    } const cases[] = {
+        {"both seen", false, false, 0, 1},
+        {"the attacker unseen", true, false, 9, 1},
+        {"the defender unseen", false, true, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = MakeWorld();
+        w->game.options[kOptionFightOfAll] = 1;
+        w->game.mainWindowShown = true;
+        w->game.viewer = 2;
+        const int a = w->Add(0, kTank, 2, 2);
+        const int t = w->Add(1, kTank, 3, 2);
+        if (c.attackerHidden) w->game.hiddenHexes.insert({2, 2});
+        if (c.defenderHidden) w->game.hiddenHexes.insert({3, 2});
+        w->PrepareAttack(0, a, 1, t);
+        w->attack.ExecuteAttack();
+        ASSERT_TRUE(w->game.Shown("battle display"));
+        EXPECT_EQ(c.attackerShown, w->game.lastBattle[0].countryShown);
+        EXPECT_EQ(c.defenderShown, w->game.lastBattle[1].countryShown);
     }
 }
 

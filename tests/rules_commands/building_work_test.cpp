@@ -134,6 +134,39 @@ TEST_F(BuildingWork, RepairCountsTwiceForClass38AndReinforcingUsesStock) {
     EXPECT_EQ(8, w->T(0, engineer).ammo[4]);
 }
 
+// Something blown up sounds for the player who did it or whose building it was, when sound
+// effects are on.
+TEST_F(BuildingWork, WhatIsBlownUpSoundsForItsPlayer) {
+    enum Target { kBridgeBuilding, kCapitalBuilding, kRoad };
+    struct Case {
+        const char* name;
+        Target target;
+        bool humanActing, humanOwner, soundOn;
+        int sounds;
+    } const cases[] = {
+        {"a bridge destroyed by the player", kBridgeBuilding, true, false, true, 1},
+        {"the player's bridge destroyed", kBridgeBuilding, false, true, true, 1},
+        {"sound effects off", kBridgeBuilding, true, false, false, 0},
+        {"between computers", kBridgeBuilding, false, false, true, 0},
+        {"a capital hit but standing", kCapitalBuilding, true, false, true, 0},
+        {"a road destroyed by the player", kRoad, true, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = MakeWorld();
+        w->game.human[0] = c.humanActing;
+        w->game.human[1] = c.humanOwner;
+        w->game.options[kOptionPlaySE] = c.soundOn;
+        if (c.target == kBridgeBuilding) w->AddBuilding(4, 4, kBridge, 1);
+        if (c.target == kCapitalBuilding) w->AddBuilding(4, 4, kCapital, 1);
+        if (c.target == kRoad) w->Cell(4, 4).roadLinks = 0x09;
+        const int attacker = w->Add(0, kTank, 5, 4);
+        Act(0, attacker);
+        w->building.DoDestroy(4, 4, false);
+        EXPECT_EQ(c.sounds, w->game.windows.CallCount("PlaySoundEffect"));
+    }
+}
+
 TEST_F(BuildingWork, PillboxesAreBuiltAndTheirRuinsCleared) {
     const int engineer = w->Add(0, kEngineer, 4, 4);
     Act(0, engineer);

@@ -126,6 +126,7 @@ public:
     }
     void CheckVictory(int notices) override { Note("victory " + std::to_string(notices)); }
     void UpdateSearchAreas() override { Note("search"); }
+    void UpdateFogOfWar() override { Note("fog"); }
     void UpdateStatsBuildingOwner(int from, int to, int land, bool income) override {
         Note("stats " + std::to_string(from) + ">" + std::to_string(to) + " land " +
              std::to_string(land) + (income ? " income" : ""));
@@ -134,7 +135,9 @@ public:
         Note(std::string(misfire ? "misfire " : "battle ") + (oneWay ? "one-way " : "") +
              std::to_string(pair.side[1].owner) + ":" + std::to_string(pair.side[1].index));
     }
-    void AddGroundAttack(const QMRCCombatantPair&, bool misfire) override {
+    HexPos groundTarget{-1, -1};  // the hex of the last ground attack
+    void AddGroundAttack(const QMRCCombatantPair& pair, bool misfire) override {
+        groundTarget = HexPos{pair.side[1].column, pair.side[1].row};
         Note(misfire ? "ground misfire" : "ground attack");
     }
     void AddMissileHit(const QMRCCombatantPair&) override { Note("missile hit"); }
@@ -245,7 +248,9 @@ public:
         }
     } windows{*this};
     QMRCWindowServices& Windows() override { return windows; }
-    void SetRedraw(int, int) override {}
+    void SetRedraw(int column, int) override {
+        if (column < 0) Note("redraw all");
+    }
 
     void Note(const std::string& s) { shown.push_back(s); }
     bool Shown(const std::string& s) const {

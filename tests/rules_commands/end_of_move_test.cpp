@@ -110,4 +110,54 @@ TEST_F(EndOfMove, DeliveryOfACarrierTakesItsCargoAndRaisesTheLossFlag) {
     }
 }
 
+// A transport troop that reaches its goal is announced: a user's troop by itself, civilians by
+// whoever brought them; a computer country's troop arrives unannounced, and nothing is told
+// once the goal can no longer be met.
+TEST_F(EndOfMove, AnArrivalOnTheTransportGoalIsAnnounced) {
+    struct Case {
+        const char* what;
+        int side;
+        bool human;
+        bool aboard;
+        bool testPasses;
+        const char* notice;  // null: none
+    };
+    const Case cases[] = {
+        {"a user's troop walks onto its goal", 1, true, false, true, "notice 8 1 0"},
+        {"a user's troop arrives aboard a truck", 1, true, true, true, "notice 8 1 1"},
+        {"a computer's troop", 1, false, false, true, nullptr},
+        {"a user's troop when the goal no longer counts", 1, true, false, false, nullptr},
+        {"civilians walk onto their goal", kCivilianSide, false, false, true, "notice 4 8 0"},
+        {"civilians brought by a truck", kCivilianSide, false, true, true, "notice 2 1 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w = MakeWorld();
+        w->game.human[1] = c.human;
+        w->game.transportTestPasses = c.testPasses;
+        int truck = -1;
+        if (c.aboard) truck = w->Add(1, kTruck, 2, 1);
+        const int cargo = w->Add(c.side, kInfantry, 1, 1, 4);
+        TroopRecord& t = w->T(c.side, cargo);
+        t.condition |= TroopRecord::kConditionTransport;
+        t.goalColumn = 4;
+        t.goalRow = 1;
+        if (c.aboard) {
+            w->Walk(c.side, cargo, {HexPos{2, 1}}, kCommandLoad, CommandTarget::Carrier(TroopRef{1, truck}));
+            ASSERT_TRUE(w->T(c.side, cargo).HasFlag(TroopRecord::kCarried));
+            w->T(1, truck).flags &= ~TroopRecord::kActed;
+            w->Walk(1, truck, East(3, 4));
+        } else {
+            w->Walk(c.side, cargo, East(2, 4));
+        }
+        ASSERT_TRUE(w->T(c.side, cargo).IsEmpty());
+        int notices = 0;
+        for (const std::string& shown : w->game.shown) notices += shown.rfind("notice ", 0) == 0;
+        EXPECT_EQ(c.notice ? 1 : 0, notices);
+        if (c.notice) {
+            EXPECT_TRUE(w->game.Shown(c.notice));
+        }
+    }
+}
+
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(Interception, InterceptorsFireInTurnUntilTheMoverIsGone) {
     EXPECT_EQ(100, w->T(1, second).SumMemberStrength());  // never got to fire
     EXPECT_EQ(std::vector<uint32_t>{PackedTroopList::Pack(1, first)}, w->state.interceptorsUsed);
     EXPECT_TRUE(w->game.Shown("notice 7 0 " + std::to_string(mover)));
-    EXPECT_EQ(1 << 3, w->Cell(4, 4).flags);  // later ground movers meet a zone here
+    EXPECT_EQ(1 << 3, w->Cell(4, 4).layerMarks);  // later ground movers meet a zone here
+    EXPECT_EQ(0, w->Cell(4, 4).flags);
 }
 
 TEST_F(Interception, AnInterceptorFiresOnlyOncePerAction) {

@@ -53,11 +53,39 @@ TEST_F(MergeSplit, SplittingMakesANewTroopOnTheDestination) {
     ASSERT_GE(part, 0);
     EXPECT_EQ(2, w->T(0, part).CountMembers());
     EXPECT_EQ(4, w->T(0, t).CountMembers());
-    EXPECT_EQ(5, w->T(0, part).serial);
+    EXPECT_EQ(1, w->T(0, part).serial);  // the lowest no troop of the country uses
     EXPECT_EQ(99, w->T(0, part).fuel);  // entering the plain costs 1
     EXPECT_TRUE(w->occupancy.SlotHoldsTroop(5, 5, 3, 0, part));
     EXPECT_TRUE(w->T(0, part).HasFlag(TroopRecord::kActed));
     EXPECT_TRUE(w->game.Shown("event 8 0:1 4"));
+}
+
+// The new part takes the lowest serial that no troop of its country uses.
+TEST_F(MergeSplit, ASplitOffPartTakesAFreeSerial) {
+    struct Case {
+        const char* name;
+        std::vector<int> serials;  // of the country's troops; the first one splits
+        int expected;
+    } const cases[] = {
+        {"a gap below", {4}, 1},
+        {"a gap between", {1, 2, 4}, 3},
+        {"no gap", {3, 1, 2}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = MakeWorld();
+        int first = -1;
+        for (size_t i = 0; i < c.serials.size(); ++i) {
+            const int t = w->Add(0, kInfantry, 4, static_cast<int>(i) + 1, 6);
+            w->T(0, t).serial = static_cast<uint16_t>(c.serials[i]);
+            if (first < 0) first = t;
+        }
+        w->state.actingCountry = 0;
+        w->state.actingIndex = first;
+        const int part = w->move.DoSplit(5, 1, 2, false, 0);
+        ASSERT_GE(part, 0);
+        EXPECT_EQ(c.expected, w->T(0, part).serial);
+    }
 }
 
 TEST_F(MergeSplit, ASplitOffPartMeetsItsOwnInterceptors) {

@@ -99,6 +99,28 @@ TEST_F(Missiles, ATroopFiresItsLauncher) {
     EXPECT_TRUE(w->game.Shown("launch 0:0 at 7,1 slot 1"));
 }
 
+// A launcher stored in a building fires from the open: it leaves the building and stands
+// in its hex slot.
+TEST_F(Missiles, AStoredLauncherLeavesItsBuildingToFire) {
+    w->W(kGunner).slots[1] = w->W(kGunner).slots[0];
+    w->W(kGunner).slots[1].missileWeapon = kBaseMissile;
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
+    const int b = w->AddBuilding(1, 1, kCapital, 0);
+    const int launcher = w->Add(0, kGunner, 1, 1, 3);
+    w->T(0, launcher).ammo[1] = 1;
+    w->state.actingCountry = 0;
+    w->state.actingIndex = launcher;
+    w->move.DoStoreInBuilding();
+    ASSERT_TRUE(w->T(0, launcher).HasFlag(TroopRecord::kStored));
+    ASSERT_FALSE(w->occupancy.SlotHoldsTroop(1, 1, 3, 0, launcher));
+
+    ASSERT_GE(w->missiles.DoFire(7, 1, kBaseMissile), 0);
+
+    EXPECT_FALSE(w->T(0, launcher).HasFlag(TroopRecord::kStored));
+    for (const BuildingRecord::StorageSlot& slot : w->map.buildings[b].storage) EXPECT_EQ(0, slot.side);
+    EXPECT_TRUE(w->occupancy.SlotHoldsTroop(1, 1, 3, 0, launcher));
+}
+
 TEST_F(Missiles, TheInterceptionPassHitsOnlyIdleTroopsInAZone) {
     for (bool rule : {false, true}) {
         w = MakeWorld();
@@ -116,6 +138,8 @@ TEST_F(Missiles, TheInterceptionPassHitsOnlyIdleTroopsInAZone) {
         EXPECT_EQ(rule, w->T(0, idle).IsEmpty());
         EXPECT_FALSE(w->T(0, moved).IsEmpty());
         EXPECT_EQ(rule, w->game.Shown("victory 1"));
+        // One fight, one refresh of the displays.
+        EXPECT_EQ(rule ? 1 : 0, w->game.windows.CallCount("PostCommandRefreshes"));
     }
 }
 

@@ -36,6 +36,9 @@ TEST_F(TroopExecutors, JammingBlindsEnemiesInReachButNotSubmarines) {
     EXPECT_EQ(0, w->T(1, submarine).jammedBy);
     EXPECT_EQ(1, w->T(3, jammer).ammo[0]);
     EXPECT_TRUE(w->game.Shown("event 13 3:0 0"));
+    // The jammed enemies see less at once: the fog of war goes with the search areas.
+    EXPECT_TRUE(w->game.Shown("fog"));
+    EXPECT_TRUE(w->game.Shown("search"));
 }
 
 // The player's own attack confirms its weapon without a question line; the question

@@ -115,7 +115,8 @@ TEST_F(TroopMove, InterceptorsStopADestroyedMover) {
     EXPECT_TRUE(w->state.interceptionStop);
     EXPECT_EQ(3, w->state.interceptionStopColumn);
     for (int c = 1; c <= 5; ++c) EXPECT_FALSE(w->occupancy.HasHexTroop(c, 1, 3)) << c;
-    EXPECT_EQ(1 << 3, w->Cell(3, 1).flags);
+    EXPECT_EQ(1 << 3, w->Cell(3, 1).layerMarks);
+    EXPECT_EQ(0, w->Cell(3, 1).flags);
 }
 
 TEST_F(TroopMove, AnAmbushAfterTheMoveSkipsTheCommand) {

@@ -194,8 +194,9 @@ TEST_F(TroopRemoval, SurrenderGivesUpTheCapital) {
     EXPECT_EQ(77, w->Cell(4, 4).image);
     EXPECT_TRUE(w->T(0, stored).IsEmpty());
     EXPECT_EQ(0, b.storage[0].side);
+    // The whole map is drawn again with the other displays.
     const std::vector<std::string> expected = {"game end 0 3", "stats 1>0 land 1 income", "victory 0",
-                                               "search", "refresh"};
+                                               "search", "redraw all", "refresh"};
     EXPECT_EQ(expected, w->game.shown);
     EXPECT_EQ(kChangeBuildingOwner | kChangeTroopsLost, w->state.changeFlags);
 }
@@ -208,9 +209,9 @@ TEST_F(TroopRemoval, SurrenderWithoutACapitalBuildingOrNoticeStillChecksVictory)
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {0x04, true, 0x04, {"game end 2 3", "victory 0", "search", "refresh"}},
-        {0x00, true, 0x04, {"game end 2 3", "victory 0", "search", "refresh"}},
-        {0x00, false, 0x04, {"victory 0", "search", "refresh"}},
+        {0x04, true, 0x04, {"game end 2 3", "victory 0", "search", "redraw all", "refresh"}},
+        {0x00, true, 0x04, {"game end 2 3", "victory 0", "search", "redraw all", "refresh"}},
+        {0x00, false, 0x04, {"victory 0", "search", "redraw all", "refresh"}},
     };
     for (const Case& c : cases) {
         w = MakeWorld();

@@ -368,3 +368,38 @@ TEST(MoveRange, BlockedHexesLoseTheirMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hex's layer marks (an interception or an ambush there) make an interception zone for
+// movers on that layer only; the cell's flag byte (deployment area, destroyed at the start)
+// makes none.
+TEST(MoveRange, OnlyTheLayerMarksOfAHexMakeAnInterceptionZone) {
+    struct Case {
+        const char* name;
+        uint8_t flags, layerMarks;
+        int weapon;  // rifles move on layer 3, fighters on layer 1
+        bool zone;
+    } const cases[] = {
+        {"a ground mark for ground troops", 0x00, 0x08, kRifles, true},
+        {"a ground mark for aircraft", 0x00, 0x08, kFighter, false},
+        {"an air mark for aircraft", 0x00, 0x02, kFighter, true},
+        {"the deployment area", 0x01, 0x00, kRifles, false},
+        {"destroyed at the start", 0x02, 0x00, kFighter, false},
+        {"every flag bit", 0xFF, 0x00, kRifles, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world({"......"});
+        const int mover = world.AddTroop(0, c.weapon, 0, 0);
+        MapCellRecord* cell = world.Game().map.planes.Cell(3, 0);
+        cell->flags = c.flags;
+        cell->layerMarks = c.layerMarks;
+        QMRCMoveRange range(world.Game());
+        ComputeFor(range, 0, mover, 10);
+        EXPECT_EQ(c.zone, range.IsInterceptionZone(3, 0));
+        EXPECT_FALSE(range.IsInterceptionZone(2, 0));
+    }
+}
+
+}  // namespace

@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/rules/victory/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
@@ -419,6 +422,182 @@ TEST_F(GameCommands, AnAutoMoveTowardsATroopItCannotSeeIsCancelled) {
         const TroopRecord& after = *state->GetTroop(0, tank);
         EXPECT_EQ(c.cancelled ? 0 : 1, after.autoMove) << c.what;
         EXPECT_EQ(c.cancelled, after.column == 1 && after.row == 1) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Window services whose main window is shown, keeping the game-end notices.
+struct NoticeWindows : QMRCHeadlessWindowServices {
+    bool shown = true;
+    std::vector<std::pair<int, int>> notices;  // country, reason
+    bool IsMainWindowShown() const override { return shown; }
+    void ShowGameEndNotice(int country, int reason) override { notices.push_back({country, reason}); }
+};
+
+// A lost capital is told to the players over a shown main window, and only when the check
+// was asked with notices.
+TEST_F(GameCommands, ALostCapitalIsToldOverTheShownMainWindow) {
+    struct Case {
+        const char* name;
+        bool mainShown;
+        int notices;
+        bool told;
+    } const cases[] = {
+        {"shown, with notices", true, 1, true},
+        {"minimised", false, 1, false},
+        {"checked without notices", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        NoticeWindows notices;
+        notices.shown = c.mainShown;
+        starter->SetWindowServices(&notices);
+        SetUpCountry(2);
+        AddTroop(0, kTank, 2, 2);
+        AddTroop(1, kTank, 9, 1);
+        AddTroop(2, kTank, 9, 6);
+        const int capital = AddBuilding(capitalLand, 1, 5, 5);
+        state->capitalCountryMask = 0x02;
+        QMRCGameCommands& commands = ActionPhase();
+        state->mapContents.buildings[capital].destroyed = 1;
+        commands.State().changeFlags = kChangeBuildingOwner;
+
+        commands.Host().CheckVictory(c.notices);
+
+        EXPECT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+        std::vector<std::pair<int, int>> expected;
+        if (c.told) expected.push_back({1, GameEndCapitalLost});
+        EXPECT_EQ(expected, notices.notices);
+        starter->SetWindowServices(nullptr);
+    }
+}
+
+// The interception and ambush marks and the deployment area last until a country's turn opens.
+TEST_F(GameCommands, ATurnOpensWithTheHexMarksCleared) {
+    for (int row = 0; row < kMapHeight; row += 3) {
+        MapCellRecord* cell = state->mapContents.planes.Cell(row, row);
+        cell->flags = 0x03;
+        cell->layerMarks = 0x0A;
+    }
+    ActionPhase();
+    for (int row = 0; row < kMapHeight; ++row)
+        for (int column = 0; column < kMapWidth; ++column) {
+            const MapCellRecord* cell = state->mapContents.planes.Cell(column, row);
+            EXPECT_EQ(0, cell->flags) << column << "," << row;
+            EXPECT_EQ(0, cell->layerMarks) << column << "," << row;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A country that loses its capital is out: its capital and its other buildings change
+// hands in the turn statistics too.
+TEST_F(GameCommands, ADefeatedCountrysBuildingsMoveInTheTurnStatistics) {
+    SetUpCountry(2);
+    AddTroop(0, kTank, 2, 2);
+    AddTroop(1, kTank, 9, 1);
+    AddTroop(2, kTank, 9, 6);
+    const int capital = AddBuilding(capitalLand, 1, 5, 5);
+    const int city = AddBuilding(FindLandOfKind(LandKindMediumCity), 1, 7, 5);
+    state->capitalCountryMask = 0x02;
+    QMRCGameCommands& commands = ActionPhase();
+    QMRCTurnStats& stats = starter->Host().Turn().stats;
+    stats.Push(TurnStatsRecord{});
+    state->mapContents.buildings[capital].destroyed = 1;
+    commands.State().changeFlags = kChangeBuildingOwner;
+
+    commands.Host().CheckVictory(0);
+
+    ASSERT_EQ(ResultCapitalLost, state->GetCountry(1).result);
+    const TurnStatsRecord latest = stats.Get(stats.GetCount() - 1);
+    EXPECT_EQ(1, state->mapContents.buildings[city].owner);
+    EXPECT_EQ(2, latest.country[0].buildings);  // both taken by the acting country
+    EXPECT_EQ(-2, latest.country[1].buildings);
+}
+
+}  // namespace
+
+namespace {
+
+// A missile's strike is written into the history whatever it hits: a troop, a building or
+// open ground; without a troop the entry names the hex.
+TEST_F(GameCommands, EveryMissileStrikeIsWrittenIntoTheHistory) {
+    enum Target { kTroopThere, kBuildingThere, kNothingThere };
+    for (Target target : {kTroopThere, kBuildingThere, kNothingThere}) {
+        SCOPED_TRACE(target);
+        Restart();
+        const int launcher = AddTroop(0, kLauncher, 1, 1);
+        AddTroop(1, kInfantry, 2, 6);
+        if (target == kTroopThere) AddTroop(1, kInfantry, 9, 5);
+        if (target == kBuildingThere) AddBuilding(state->specialLands.largeCity, 1, 9, 5);
+        QMRCGameCommands& commands = ActionPhase();
+        commands.Selection().SetActingTroop(0, launcher);
+        commands.Move().ExecuteTroopCommand({}, HexPos{9, 5}, kCommandFire,
+                                            CommandTarget::Fire(HexPos{9, 5}, kMissile));
+
+        ASSERT_EQ(1, CountHistory(kHistoryMissileHit));
+        const QMRCHistoryLog& log = state->loadedGame.history;
+        for (int i = 0; i < log.Count(); ++i) {
+            const HistoryRecord& r = *log.Get(i);
+            if (r.kind != kHistoryMissileHit) continue;
+            EXPECT_EQ(0, r.side0);
+            EXPECT_EQ(target == kTroopThere ? 0 : kHistoryHexTarget, r.flags);
+            if (target != kTroopThere) {
+                std::string line;
+                FormatHistoryLine(r, 0, *state, line);
+                EXPECT_NE(std::string::npos, line.find("  9,  5")) << line;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Window services keeping the refreshes asked after an action.
+struct RefreshWindows : QMRCHeadlessWindowServices {
+    std::vector<std::string> refreshes;
+    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override {
+        refreshes.push_back(std::string("after action") + (gauge ? " gauge" : "") + (battleResults ? " battle" : "") +
+                            (stop ? " waits" : ""));
+    }
+    void RequestMapRefresh() override { refreshes.push_back("map only"); }
+};
+
+// A computer's troop action ends with every display refreshed, not the map alone; away from
+// the game thread nothing waits for the map view.
+TEST_F(GameCommands, TheComputersActionRefreshesEveryDisplay) {
+    struct Case {
+        const char* name;
+        uint8_t changeFlags;
+        std::string expected;
+    } const cases[] = {
+        {"nothing changed", 0, "after action gauge"},
+        {"a troop was lost", kChangeTroopsLost, "after action gauge battle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        RefreshWindows windows;
+        starter->SetWindowServices(&windows);
+        const int tank = AddTroop(0, kTank, 2, 2);
+        AddTroop(1, kTank, 9, 6);
+        QMRCGameCommands& commands = ActionPhase();
+        commands.Selection().SetActingTroop(0, tank);
+        commands.State().changeFlags = c.changeFlags;
+
+        commands.EndComputerAction();
+
+        EXPECT_EQ(std::vector<std::string>{c.expected}, windows.refreshes);
+        starter->SetWindowServices(nullptr);
     }
 }
 

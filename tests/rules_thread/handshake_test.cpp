@@ -243,32 +243,42 @@ TEST_F(HandshakeFixture, ResetJoinsTheThreadWithoutTheWindowsAnswering) {
 
 namespace {
 
-// A show-hex request from the game thread returns once the map window has answered, at once
-// when there is no map window, and on a stop when the window does not answer. (Whether a
-// request is made at all, running game or not, is the user-ask's test.)
+// A show-hex request from the game thread, and the map refresh it waits for after a
+// computer's action, return once the map window has answered, at once when there is no map
+// window (or, for a refresh, when nobody waits), and on a stop when the window does not
+// answer. (Whether a request is made at all, running game or not, is the user-ask's test.)
 TEST_F(HandshakeFixture, MapRequestsAreAnsweredByTheWindowOrAtOnce) {
     struct Case {
         const char* name;
+        UINT message;
         bool withMap, silent;
         bool returnsWithoutStop;
+        bool waits = true;  // a refresh: the caller waits for the redraw
     } cases[] = {
-        {"window answers", true, false, true},
-        {"no map window", false, false, true},
-        {"window busy", true, true, false},
+        {"window answers", MapShowHex, true, false, true},
+        {"no map window", MapShowHex, false, false, true},
+        {"window busy", MapShowHex, true, true, false},
+        {"refresh: window answers", MapRefresh, true, false, true},
+        {"refresh: no map window", MapRefresh, false, false, true},
+        {"refresh: window busy", MapRefresh, true, true, false},
+        {"refresh: nobody waits", MapRefresh, true, true, true, false},
     };
     for (const Case& c : cases) {
         responder.silentMap.clear();
-        if (c.silent) responder.silentMap.insert(MapShowHex);
+        if (c.silent) responder.silentMap.insert(c.message);
         windows.mapWindow = c.withMap ? responder.map : nullptr;
         std::atomic<bool> stop{false}, returned{false};
-        const int seen = responder.CountMap(MapShowHex);
+        const int seen = responder.CountMap(c.message);
         std::thread asker([&] {
-            PostShowHex(windows, {0x1234, 7}, stop);
+            if (c.message == MapShowHex)
+                PostShowHex(windows, {0x1234, 7}, stop);
+            else
+                PostMapRefresh(windows, c.waits ? &stop : nullptr);
             returned = true;
         });
         if (c.withMap) {
             // The map window has had the request (and answered it, unless busy).
-            EXPECT_TRUE(responder.PumpUntil([&] { return responder.CountMap(MapShowHex) > seen; })) << c.name;
+            EXPECT_TRUE(responder.PumpUntil([&] { return responder.CountMap(c.message) > seen; })) << c.name;
         }
         if (c.returnsWithoutStop) {
             EXPECT_TRUE(responder.PumpUntil([&] { return returned.load(); })) << c.name;

@@ -95,6 +95,21 @@ TEST_F(ReinforcementFixture, CargoArrivesWithItsCarrier) {
     }
 }
 
+// Cargo already in play aboard an arriving carrier still arrives with it: at its hex, shown
+// and told.
+TEST_F(ReinforcementFixture, CargoInPlayAboardAnArrivingCarrierArrivesWithIt) {
+    int carrier = Add(2, TroopRecord::kCarries);
+    int cargo = Add(1, TroopRecord::kCarried);
+    At(carrier).SetCargo(0, cargo);
+    At(cargo).column = 9;
+    At(cargo).row = 9;
+    hooks.hits[carrier] = {3, 4, -1};
+    EXPECT_EQ(2, PlaceReinforcements(*troops, 4, 2, hooks));
+    EXPECT_EQ((Lines{"find 0", "hex 0", "show 0", "arrived 0", "show 1", "arrived 1", "after"}), hooks.log);
+    EXPECT_EQ(3, At(cargo).column);
+    EXPECT_EQ(4, At(cargo).row);
+}
+
 TEST_F(ReinforcementFixture, NothingDueNothingAsked) {
     Add(5);
     EXPECT_EQ(0, PlaceReinforcements(*troops, 4, 4, hooks));

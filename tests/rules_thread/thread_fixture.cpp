@@ -139,6 +139,7 @@ LRESULT Responder::Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (silentMap.count(message)) return 0;
         if (message == MapReset) windows_.SetMapReset();
         if (message == MapCentreHex || message == MapShowHex) windows_.AckMapViewRequest();
+        if (message == MapRefresh && wParam == kMapRefreshAcknowledged) windows_.AckMapViewRequest();
         return 0;
     }
     mainRequests.push_back(message);

@@ -39,6 +39,11 @@ public:  // the table's steps use the helpers and the state
         c.transportPercent = static_cast<uint8_t>(transport);
         c.conditionFlags = static_cast<uint8_t>(flags);
     }
+    void ClearTargets() {
+        QMRCMapPlanes& planes = state->mapContents.planes;
+        for (int slot = 0; slot < planes.GetMapLabelCount(); ++slot)
+            if (planes.IsMapLabelUsed(slot)) planes.GetMapLabel(slot)->objective = 0;
+    }
     // Every troop of the country counts for a destruction goal.
     void MarkTroops(int country, uint8_t bits) {
         QMRCTroopTables& troops = state->mapContents.troops;
@@ -131,8 +136,26 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
              t.MarkTroops(kGreen, kDestructionTarget);
          },
          [](VictoryConditions& t) { std::memset(&t.FirstTroop(kGreen), 0, sizeof(TroopRecord)); }, blueSide, false},
+        // Nothing is left to destroy or to hold: the goal stands met.
         {"no troop marked for destruction",
-         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, 0, false},
+         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, blueSide, false},
+        {"an enemy with marked troops but none counted at the start",
+         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); },
+         [](VictoryConditions& t) { t.MarkTroops(kRed, kDestructionTarget); }, blueSide, false},
+        {"no victory target on the map",
+         [](VictoryConditions& t) {
+             t.Conditions(kBlue, 1, 0, 0);
+             for (int c : {kRed, kGreen, kYellow}) t.Conditions(c, 0, 0, 0);
+             t.ClearTargets();
+         },
+         none, blueSide, false},
+        {"no victory target, taking any",
+         [](VictoryConditions& t) {
+             t.Conditions(kBlue, 2, 0, 0);
+             for (int c : {kRed, kGreen, kYellow}) t.Conditions(c, 0, 0, 0);
+             t.ClearTargets();
+         },
+         none, 0, false},
         {"half the transport delivered",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 0, 0, 50);

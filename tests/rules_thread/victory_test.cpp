@@ -2,6 +2,8 @@
 // standing, the results after a victory.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/rules/turn/QMRCTurnState.h"
@@ -16,7 +18,9 @@ struct FakeVictoryHost : QMRCVictoryHost, FixtureBoard {
     bool capital[8] = {};
     int tableCount[8] = {}, activeTroops[8] = {}, inProduction[8] = {};
     int conditionWinner = -1;
+    bool transportLost[8] = {};  // with a transport goal it can no longer meet
     std::vector<std::string> log;
+    std::vector<std::pair<int, int>> notices;  // country, reason
 
     void Add(int c, int player, int troops = 1) {
         countries[c].player = static_cast<uint8_t>(player);
@@ -35,6 +39,8 @@ struct FakeVictoryHost : QMRCVictoryHost, FixtureBoard {
     void LoseCapitals(int c) override { log.push_back("lose " + std::to_string(c)); }
     void EliminateCountry(int c) override { log.push_back("eliminate " + std::to_string(c)); }
     int FindConditionWinner() override { return conditionWinner; }
+    bool CanStillMeetTransportGoal(int c) override { return !transportLost[c]; }
+    void ShowGameEndNotice(int c, QMRCGameEndReason reason) override { notices.push_back({c, reason}); }
 };
 
 struct VictoryFixture : testing::Test {
@@ -150,6 +156,55 @@ TEST_F(VictoryFixture, SettledResultsKeepDecidedCountriesAndSkipInactiveOnes) {
     EXPECT_EQ(ResultTimeLimitWin, host.countries[2].result);
     EXPECT_EQ(0, host.countries[3].result);
     EXPECT_EQ(0, GetWinningCountry(host, 1));
+}
+
+TEST_F(VictoryFixture, EveryDefeatAndTheVictoryIsToldWithItsReason) {
+    using Notices = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        std::function<void(FakeVictoryHost&)> play;
+        int flags;
+        bool notices;
+        Notices told;
+        int gameOver;
+    } const cases[] = {
+        {"capital lost", [](FakeVictoryHost& h) { h.capital[1] = false; }, ChangeBuildingOwner, true,
+         {{1, GameEndCapitalLost}}, 0},
+        {"annihilated", [](FakeVictoryHost& h) { h.activeTroops[2] = 0; }, ChangeTroopsMoved, true,
+         {{2, GameEndAnnihilated}}, 0},
+        {"a capital lost and then the last troops",
+         [](FakeVictoryHost& h) {
+             h.capital[1] = false;
+             h.activeTroops[2] = 0;
+         },
+         ChangeBuildingOwner, true, {{1, GameEndCapitalLost}, {2, GameEndAnnihilated}}, 1},
+        {"victory by conditions", [](FakeVictoryHost& h) { h.conditionWinner = 2; }, 0, true,
+         {{2, GameEndVictory}}, 3},
+        {"transport goal out of reach", [](FakeVictoryHost& h) { h.transportLost[1] = true; },
+         ChangeTroopsMoved, true, {{1, GameEndTransportFailed}}, 0},
+        {"the last enemy fails its transport goal: the others have won",
+         [](FakeVictoryHost& h) {
+             h.transportLost[1] = true;
+             h.transportLost[2] = true;
+         },
+         ChangeTroopsMoved, true, {{1, GameEndTransportFailed}, {2, GameEndTransportFailed}, {0, GameEndVictory}}, 3},
+        {"without notices", [](FakeVictoryHost& h) { h.capital[1] = false; h.conditionWinner = 0; },
+         ChangeBuildingOwner, false, {}, 3},
+        {"nothing happened", [](FakeVictoryHost&) {}, ChangeTroopsMoved, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeVictoryHost h;
+        QMRCTurnState t;
+        h.Add(0, PlayerUser);
+        h.Add(1, PlayerComputer);
+        h.Add(2, PlayerComputer);
+        for (int country : {1, 2}) h.countries[country].transportPercent = 50;
+        c.play(h);
+        int flags = c.flags;
+        EXPECT_EQ(c.gameOver, CheckVictory(h, t, flags, 0x07, c.notices));
+        EXPECT_EQ(c.told, h.notices);
+    }
 }
 
 }  // namespace

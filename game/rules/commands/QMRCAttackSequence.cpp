@@ -220,6 +220,9 @@ void QMRCAttackSequence::RollMisfire() {
     } else {
         pair.ClearSide(1);
     }
+    // The stray hex is the target now, also when nobody stands there.
+    pair.side[1].column = column;
+    pair.side[1].row = row;
     targetColumn_ = column;
     targetRow_ = row;
     pair.side[1].known = 0;
@@ -420,8 +423,7 @@ void QMRCAttackSequence::ShowBattle() {
         BattleDisplaySide& out = sides[n];
         const bool shown = !(n == 1 && pair.IsHexTarget()) &&
                            values_.Host().IsTroopSeenAt(viewer, s.owner, s.index, s.column, s.row);
-        out.countryShown = (shown || (n == 0)) ? s.country : 9;
-        if (n == 1 && pair.IsHexTarget()) out.countryShown = 9;
+        out.countryShown = shown ? s.country : 9;  // a hex target is never shown
         out.weaponId = s.weaponId;
         out.slot = s.slot;
         out.landType = values_.GetEffectiveLandType(s.column, s.row);

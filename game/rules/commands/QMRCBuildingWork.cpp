@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/commands/QMRCLevelEffect.h"
 
 namespace {
@@ -49,6 +50,12 @@ bool QMRCBuildingWork::NoticeFor(int country) const {
     QMRCCommandHost& host = values_.Host();
     return host.GetOption(kOptionShowBuildDialog) && host.Windows().IsMainWindowShown() && country >= 0 && country < 8 &&
            host.Board().IsHumanSide(country);
+}
+
+void QMRCBuildingWork::PlayDestroyedSound() const {
+    const int kDestroyedSoundSlot = 13;
+    QMRCCommandHost& host = values_.Host();
+    if (host.GetOption(kOptionPlaySE)) host.Windows().PlaySoundEffect(kDestroyedSoundSlot);
 }
 
 int QMRCBuildingWork::CalcDamage(bool missile) const {
@@ -215,6 +222,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
             if (NoticeFor(acting) || NoticeFor(owner))
                 host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before, building->owner);
+            if (after == 0) PlayDestroyedSound();
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (!(missile && values_.Rule(RuleSwitchId::MissilePhase))) Diplomacy(owner, column, row);
@@ -282,6 +290,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         if (host.Board().IsHumanSide(acting)) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
             if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before, 0);
+            if (after == 0) PlayDestroyedSound();
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
         if (kind == kKindTemporaryBridge) {
@@ -306,7 +315,10 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
     if (cell->HasRoad()) {
         state_.supplyLinesChanged = 1;
         cell->roadLinks = 0;
-        if (host.Board().IsHumanSide(acting) && bombAnim) host.Windows().PlayBombardment(column, row);
+        if (host.Board().IsHumanSide(acting)) {
+            PlayDestroyedSound();
+            if (bombAnim) host.Windows().PlayBombardment(column, row);
+        }
         HexStackEntry entry;
         if (IsCrossing(kind) && values_.Occupancy().GetHexTroop(column, row, kGroundSlot, entry)) {
             const TroopRecord* standing = values_.Occupancy().GetTroop(entry);
@@ -412,20 +424,11 @@ void QMRCBuildingWork::DoBuildPillbox() {
 void QMRCBuildingWork::DoBuildBridge(int column, int row, int farColumn, int farRow) {
     TroopRecord* troop = Acting(false);
     MapCellRecord* cell = values_.Map().planes.Cell(column, row);
-    LandTraits here, bridge;
-    if (!troop || !cell || !values_.Game().GetLandTraits(values_.GetEffectiveLandType(column, row), here) ||
-        !(here.flags & kLandFlagBridging) || !values_.Game().GetLandTraits(kLandTypeTemporaryBridge, bridge))
+    LandTraits bridge;
+    // Where the command offers a bridge: every troop standing there must be able to stay on it.
+    if (!troop || !cell || !QMRCCommandTargets(values_).CanBridgeHex(column, row) ||
+        !values_.Game().GetLandTraits(kLandTypeTemporaryBridge, bridge))
         return;
-    // Every troop standing there must be able to stay on the bridge.
-    std::vector<HexStackEntry> standing;
-    values_.Occupancy().ListHexTroops(column, row, standing);
-    for (const HexStackEntry& e : standing) {
-        const TroopRecord* t = values_.Occupancy().GetTroop(e);
-        TroopWeapon weapon;
-        if (!t || !values_.Game().GetTroopWeapon(t->weaponId, weapon) || weapon.moveType < 0 ||
-            weapon.moveType >= kMoveTypes || bridge.moveCost[weapon.moveType] <= 0)
-            return;
-    }
     int facing = 3;
     for (int d = 0; d < kHexDirections; ++d) {
         HexPos n;

@@ -27,6 +27,8 @@ private:
     int ActingCode(bool missile) const;
     TroopRecord* Acting(bool missile) const;
     bool NoticeFor(int country) const;
+    // The sound of something blown up, when sound effects are on.
+    void PlayDestroyedSound() const;
     void Diplomacy(int formerOwner, int column, int row);
     // The hex's map label is a victory objective (the hex keeps the label's number, slot + 1).
     bool IsObjectiveLabelAt(int column, int row) const;

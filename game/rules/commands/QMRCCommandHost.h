@@ -131,7 +131,14 @@ public:
     }
     // Ends a missile's action and waits for the displays (the game thread's after-command step).
     virtual void EndActionAndWait() {}
+    // The displays after an action of the computer player or a missile; on the game thread
+    // the call waits until the map view has redrawn.
+    virtual void RefreshAfterAction(bool gauge, bool battleResults) {
+        Windows().RefreshAfterAction(gauge, battleResults, nullptr);
+    }
     virtual void UpdateSearchAreas() {}
+    // What every side sees anew for the current country's view (after a jamming).
+    virtual void UpdateFogOfWar() {}
     virtual void UpdateSupplyLines() {}
     virtual void CheckVictory(int withNotices) { (void)withNotices; }
 

@@ -26,7 +26,10 @@ enum ChangeFlag {
 // Event notices of the rules (the popup's kind numbers).
 enum EventNoticeKind {
     kNoticeCrash = 0,
-    kNoticeCiviliansDelivered = 3,
+    kNoticeCiviliansBrought = 2,    // by the acting troop, which the notice names
+    kNoticeCiviliansDelivered = 3,  // released on their goal
+    kNoticeCiviliansArrived = 4,    // walked onto their goal themselves
+    kNoticeTransportArrived = 8,    // a user country's transport troop
     kNoticeMisfire = 5,
     kNoticeAmbush = 6,
     kNoticeInterception = 7,

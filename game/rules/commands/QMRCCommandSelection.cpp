@@ -272,6 +272,18 @@ void QMRCCommandSelection::EndActionDirect() {
     SettleAfterAction();
     host.Windows().RequestMapRefresh();
     host.Windows().PostGaugeAndBattleResults(!host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
+    ReleaseAfterDirectAction();
+}
+
+void QMRCCommandSelection::EndComputerAction() {
+    QMRCCommandHost& host = values_.Host();
+    SettleAfterAction();
+    host.RefreshAfterAction(!host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
+    ReleaseAfterDirectAction();
+}
+
+void QMRCCommandSelection::ReleaseAfterDirectAction() {
+    QMRCCommandHost& host = values_.Host();
     state_.battleResultsChanged = 0;
     const int acting = state_.actingCountry;
     if (acting < CountryCount && (host.IsGameOver() || !host.IsSidePlayingOn(acting))) host.SignalPhaseEnd(1);

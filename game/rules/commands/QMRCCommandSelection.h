@@ -71,6 +71,10 @@ public:
     // the panel would flicker at every troop of a computer turn); only a country's own turn
     // is released.
     void EndActionDirect();
+    // The step after one troop action of the computer player: every display the action may
+    // have changed is refreshed, and the computer's thread waits until the map view has drawn
+    // the action before its next troop acts; only a country's own turn is released.
+    void EndComputerAction();
 
     // The route to the hex through the waypoints; false when the hex cannot be reached.
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const;
@@ -83,6 +87,9 @@ public:
     bool HasHexMarkB(int column, int row) const { return (GetHexMark(column, row) & kMarkRangeBits) != 0; }
 
 private:
+    // Closes an auto-move's or the computer's action: the turn is released when the game is
+    // over or the acting country dropped out.
+    void ReleaseAfterDirectAction();
     void EndAction(bool releaseWhenCountryOut);
     // Victory, the hex marks, the search areas and the supply lines after an action.
     void SettleAfterAction();

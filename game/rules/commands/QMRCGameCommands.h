@@ -62,8 +62,9 @@ public:
     // The after-command step of the auto-move and the computer player: no posted redraw of
     // the lists, and the thread is released only for a country's own troop.
     void EndTroopActionDirect();
-    // The computer player's end of one troop action: the same after-command step.
-    void EndComputerAction() { EndTroopActionDirect(); }
+    // The computer player's end of one troop action: every display refreshed, and the thread
+    // waits until the map view has drawn it.
+    void EndComputerAction() { selection_.EndComputerAction(); }
     // The end of a missile base's launch, the player's or the computer's.
     void EndBuildingAction() { selection_.EndBuildingAction(); }
 

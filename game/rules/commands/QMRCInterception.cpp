@@ -68,7 +68,7 @@ void QMRCInterception::FightInterceptors(int moverCode, int moverIndex, CommandK
         if (!refused) {
             MapCellRecord* cell = values_.Map().planes.Cell(mover->column, mover->row);
             const int layer = values_.Game().GetWeaponLayer(mover->weaponId);
-            if (cell && layer >= 0 && layer < 8) cell->flags |= static_cast<uint8_t>(1 << layer);
+            if (cell && layer >= 0 && layer < 8) cell->layerMarks |= static_cast<uint8_t>(1 << layer);
             const int moverCountry = CountryOfCode(moverCode);
             if (moverCountry < 8 && host.Board().IsHumanSide(moverCountry))
                 host.Windows().ShowEventNotice(kNoticeInterception, moverCode, moverIndex);

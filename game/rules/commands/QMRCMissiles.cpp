@@ -90,7 +90,25 @@ int QMRCMissiles::DoFire(int column, int row, int missileWeapon) {
     }
     launcher = values_.Map().troops.GetTroop(country, index);
     launcher->flags |= TroopRecord::kActed;
+    BringLauncherOut(country, index);
     return missile;
+}
+
+void QMRCMissiles::BringLauncherOut(int country, int index) {
+    TroopRecord* launcher = values_.Map().troops.GetTroop(country, index);
+    if (!launcher || launcher->IsEmpty() || launcher->HasFlag(TroopRecord::kCarried)) return;
+    QMRCCommandHost& host = values_.Host();
+    const int column = launcher->column, row = launcher->row;
+    if (launcher->HasFlag(TroopRecord::kStored)) {
+        const int building = values_.Map().GetHexBuildingIndex(column, row);
+        if (building >= 0) values_.Map().buildings[building].RemoveStoredTroop(country, index);
+        values_.Troops().LeaveBuilding(country, index, building + 1);
+        host.PaintTroopSearchArea(country, index);
+        host.SetRedraw(-1, -1);
+    }
+    const int layer = values_.Game().GetWeaponLayer(launcher->weaponId);
+    if (!values_.Occupancy().HasHexTroop(column, row, layer))
+        values_.Occupancy().SetHexTroop(column, row, layer, country + 1, index);
 }
 
 void QMRCMissiles::SetAttackingTroop(int country, int missile) {
@@ -261,7 +279,10 @@ void QMRCMissiles::RunInterceptionPass(int country) {
         } else {
             troop->flags |= TroopRecord::kActed;
         }
+        // Each fight shows at once: the whole map and every display it may have changed.
         host.UpdateSearchAreas();
+        host.SetRedraw(-1, -1);
+        host.Windows().PostCommandRefreshes(host.IsGameOver(), true);
     }
     if (state_.changeFlags) {
         state_.commandKind = kCommandDisband;

@@ -27,6 +27,10 @@ public:
     void RunInterceptionPass(int country);
 
 private:
+    // A launcher fires from the open: a stored one leaves its building, and one not carried
+    // takes its hex slot unless another troop holds it.
+    void BringLauncherOut(int country, int index);
+
     int AddMissile(int country, int weapon, int members, int column, int row, int targetColumn, int targetRow);
 
     QMRCCombatValues& values_;

@@ -7,6 +7,7 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/commands/QMRCLevelEffect.h"
 #include "game/rules/commands/QMRCMissiles.h"
+#include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "framework/swPrompt.h"
@@ -425,7 +426,7 @@ void QMRCTroopMove::FightAmbush() {
     if (troop && troop->CountMembers() == 0) {
         MapCellRecord* cell = values_.Map().planes.Cell(troop->column, troop->row);
         const int layer = ActingLayer();
-        if (cell && layer >= 0 && layer < 8) cell->scenarioValue |= static_cast<uint8_t>(1 << layer);
+        if (cell && layer >= 0 && layer < 8) cell->layerMarks |= static_cast<uint8_t>(1 << layer);
     }
 }
 
@@ -539,7 +540,10 @@ void QMRCTroopMove::FinishMove(HexPos end, HexPos at, CommandKind kind, const Co
         TroopRecord* t = part >= 0 ? values_.Map().troops.GetTroop(code, part) : nullptr;
         if (!t || t->IsEmpty()) continue;
         // Transport troops aboard, then the troop itself, that stand on their goal are delivered.
-        if (t->CountMembers() > 0) DeliverReleasedTroop(code, part, t->column, t->row);
+        if (t->CountMembers() > 0) {
+            DeliverCarriedTransports(code, part);
+            DeliverTransportTroop(code, part);
+        }
         if (!t->IsEmpty() && t->CountMembers() == 0) {
             ClearHexSlot(code, part);
             removal_.DestroyTroop(code, part);
@@ -779,10 +783,9 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
     if (!values_.GetTroop(code, index, troop, weapon) || code >= 8) return -1;
     const int k = std::max(0, std::min(members, troop->CountMembers()));
     TroopRecord copy = *troop;
-    int serial = 0;
-    for (int i = 0; i < values_.Map().troops.GetUsedCount(code); ++i)
-        serial = std::max<int>(serial, values_.Map().troops.GetTroop(code, i)->serial);
-    copy.serial = static_cast<uint16_t>(serial + 1);
+    // The lowest serial no troop of the country uses: one of 1 ... used + 1 is always free.
+    const QMRCTroopTables& tables = values_.Map().troops;
+    copy.serial = static_cast<uint16_t>(FindFreeSerial(tables, code, tables.GetUsedCount(code) + 1));
     copy.flags &= static_cast<uint16_t>(~(TroopRecord::kCarried | TroopRecord::kStored | TroopRecord::kCarries));
     std::memset(copy.cargo, 0, sizeof(copy.cargo));
     std::memset(copy.members, 0, 10);
@@ -921,6 +924,7 @@ void QMRCTroopMove::DoJam() {
     }
     --troop->ammo[slot];
     GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceHalf);
+    host.UpdateFogOfWar();
     host.UpdateSearchAreas();
     host.AddTroopEvent(kHistoryJamming, code, index, 0);
 }
@@ -1005,7 +1009,52 @@ void QMRCTroopMove::DeliverReleasedTroop(int code, int index, int column, int ro
         if (code == kCivilianSide) host.Windows().ShowEventNotice(kNoticeCiviliansDelivered, kCivilianSide, index);
         host.AddTroopEvent(kHistoryTransportDone, code, index, members);
     }
-    host.AddDeliveredMembers(code, members);
+    TakeOffDelivered(code, index, members);
+}
+
+void QMRCTroopMove::DeliverCarriedTransports(int code, int index, int depth) {
+    TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
+    if (!troop || !troop->HasFlag(TroopRecord::kCarries) || depth > QMRCTroopTables::kMaxCarryChain) return;
+    std::vector<TroopRef> aboard;  // collected first: each delivery empties its entry
+    for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+        int side = code;
+        const int ref = troop->GetCargo(e, side);
+        if (ref != 0) aboard.push_back(TroopRef{side, ref - 1});
+    }
+    for (const TroopRef& cargo : aboard) {
+        DeliverCarriedTransports(cargo.code, cargo.index, depth + 1);
+        DeliverTransportTroop(cargo.code, cargo.index);
+    }
+}
+
+bool QMRCTroopMove::DeliverTransportTroop(int code, int index) {
+    TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
+    if (!troop || troop->IsEmpty() || !(troop->condition & TroopRecord::kConditionTransport) ||
+        troop->goalColumn != troop->column || troop->goalRow != troop->row)
+        return false;
+    QMRCCommandHost& host = values_.Host();
+    const int members = troop->CountMembers();
+    if (host.PassesTransportTest(code)) {
+        // Civilians tell who brought them: themselves, or the acting troop that carried them.
+        // A user's own troop tells of its arrival; a computer's arrives unannounced.
+        if (code == kCivilianSide) {
+            const bool acting = state_.actingCountry == code && state_.actingIndex == index;
+            if (acting)
+                host.Windows().ShowEventNotice(kNoticeCiviliansArrived, code, index);
+            else
+                host.Windows().ShowEventNotice(kNoticeCiviliansBrought, state_.actingCountry, state_.actingIndex);
+        } else if (host.Board().IsHumanSide(code)) {
+            host.Windows().ShowEventNotice(kNoticeTransportArrived, code, index);
+        }
+        host.AddTroopEvent(kHistoryTransportDone, code, index, members);
+    }
+    TakeOffDelivered(code, index, members);
+    return true;
+}
+
+void QMRCTroopMove::TakeOffDelivered(int code, int index, int members) {
+    TroopRecord* troop = values_.Map().troops.GetTroop(code, index);
+    values_.Host().AddDeliveredMembers(code, members);
     // A delivered carrier takes what it still carries with it: troops leave the map too.
     state_.changeFlags |= troop->HasFlag(TroopRecord::kCarries) ? (kChangeTransportDelivered | kChangeTroopsLost)
                                                                  : kChangeTransportDelivered;

@@ -53,7 +53,14 @@ public:
     void DoJam();
     void DoTakeInCivilians(int column, int row);
     void DoReleaseCivilians(int column, int row);
+    // A released civilian (and what it carries) on its transport goal at the hex is delivered.
     void DeliverReleasedTroop(int code, int index, int column, int row, int depth = 0);
+    // The end of a move: every transport troop aboard the troop that stands on its goal is
+    // delivered, also from deeper in the carrier chain.
+    void DeliverCarriedTransports(int code, int index, int depth = 0);
+    // A transport troop on its goal leaves the map and counts for its side; false when it is
+    // no transport troop or stands elsewhere.
+    bool DeliverTransportTroop(int code, int index);
     // New weapon mode `mode`; supplier (country, index), or a country of 8 or more to pay from funds.
     void DoExchangeArms(int mode, int supplierCountry, int supplierIndex, bool inPlace);
     // A road between two neighbouring hexes; true when the link is allowed.
@@ -79,6 +86,8 @@ public:
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
 
 private:
+    // A delivered troop leaves its carrier, building and hex slot and the game, counted.
+    void TakeOffDelivered(int code, int index, int members);
     // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of
     // control stopped it over another troop, and the countries whose pacts it broke.
     struct Walk {

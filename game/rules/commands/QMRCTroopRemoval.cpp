@@ -155,5 +155,6 @@ void QMRCTroopRemoval::Surrender(int country) {
     host.CheckVictory(0);
     host.UpdateSearchAreas();
     if (state_.supplyLinesChanged) host.UpdateSupplyLines();
+    host.SetRedraw(-1, -1);
     host.Windows().RefreshAfterSurrender();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/swThread.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/history/QMRCHistoryWriter.h"
 #include "game/rules/commands/CommandTarget.h"
@@ -196,8 +197,13 @@ void QMRCGameStateCommandHost::EndActionAndWait() {
     UpdateSearchAreas();
     if (commands_ && commands_->supplyLinesChanged == 1) UpdateSupplyLines();
     SetRedraw(-1, -1);
-    Windows().PostCommandRefreshes(IsGameOver(), true);
+    RefreshAfterAction(true, true);
     if (commands_) commands_->actingUnitSet = false;
+}
+
+void QMRCGameStateCommandHost::RefreshAfterAction(bool gauge, bool battleResults) {
+    const bool gameThread = ask_ && ask_->OnGameThread();
+    Windows().RefreshAfterAction(gauge, battleResults, gameThread ? &state_.gameThread->stopRequested : nullptr);
 }
 
 void QMRCGameStateCommandHost::UpdateSearchAreas() {
@@ -206,20 +212,26 @@ void QMRCGameStateCommandHost::UpdateSearchAreas() {
     QMRCFogOfWar::UpdateSearchAreas(context_, viewer);
 }
 
+void QMRCGameStateCommandHost::UpdateFogOfWar() {
+    if (state_.sightingMap) QMRCFogOfWar::UpdateSearchForCurrent(context_);
+}
+
 void QMRCGameStateCommandHost::UpdateSupplyLines() {
     if (state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context_);
     if (commands_) commands_->supplyLinesChanged = 0;
 }
 
-void QMRCGameStateCommandHost::CheckVictory(int) {
+void QMRCGameStateCommandHost::CheckVictory(int withNotices) {
     if (!commands_) return;
     int flags = commands_->changeFlags;
     QMRCGameStateVictoryHost victory(state_, turn_);
     victory.SetActors(commands_->actingCountry, commands_->lastAttacker);
+    victory.SetWindows(&Windows());
+    victory.SetCommandHost(this);
     std::unique_ptr<QMRCTroopRemoval> removal;
     if (values_) removal.reset(new QMRCTroopRemoval(*values_, *commands_));
     victory.SetTroopRemoval(removal.get());
-    ::CheckVictory(victory, turn_, flags, state_.capitalCountryMask);
+    ::CheckVictory(victory, turn_, flags, state_.capitalCountryMask, withNotices == 1);
     // Troops destroyed by a defeat raised their own flags meanwhile: keep them.
     commands_->changeFlags = static_cast<uint8_t>(flags | commands_->changeFlags);
     // Troops went away: what the acting country has seen this turn stays seen.
@@ -291,8 +303,11 @@ void QMRCGameStateCommandHost::AddGroundAttack(const QMRCCombatantPair& pair, bo
 }
 
 void QMRCGameStateCommandHost::AddMissileHit(const QMRCCombatantPair& pair) {
-    QMRCHistoryWriter(state_.loadedGame.history)
-        .AddSelfDestruct(Combatant(state_, pair, 0), Combatant(state_, pair, 1));
+    QMRCHistoryWriter log(state_.loadedGame.history);
+    if (pair.IsSideValid(1))
+        log.AddSelfDestruct(Combatant(state_, pair, 0), Combatant(state_, pair, 1));
+    else
+        log.AddSelfDestructOnHex(Combatant(state_, pair, 0), pair.side[1].column, pair.side[1].row);
 }
 
 void QMRCGameStateCommandHost::AddMineHit(int country, int index, int column, int row, bool sea,

@@ -67,7 +67,10 @@ public:
     bool TraceRoute(int code, int index, int column, int row, int movePoints,
                     std::vector<RouteStep>& route) const override;
     void EndActionAndWait() override;
+    // Waits for the map view only on the game thread: the window thread draws it.
+    void RefreshAfterAction(bool gauge, bool battleResults) override;
     void UpdateSearchAreas() override;
+    void UpdateFogOfWar() override;
     void UpdateSupplyLines() override;
     void CheckVictory(int withNotices) override;
 

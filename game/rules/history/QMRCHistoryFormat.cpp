@@ -108,7 +108,10 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
     case kHistorySelfDestruct:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += " -> ";
-        FormatHistoryParticipant(r, 1, viewer, out);
+        if (r.flags == kHistoryHexTarget)
+            Target(r, game, out);
+        else
+            FormatHistoryParticipant(r, 1, viewer, out);
         break;
     case kHistoryBattle:
     case kHistoryFriendlyFire:
@@ -183,6 +186,7 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
     case kHistoryFriendlyFire:
         if (!(r.kind != kHistorySelfDestruct && r.flags == 1)) {
             Exchange(r, 0, viewer, out);
+            if (r.kind == kHistorySelfDestruct && r.flags == kHistoryHexTarget) break;  // nobody hit
             out += "  ";
         }
         Exchange(r, 1, viewer, out);

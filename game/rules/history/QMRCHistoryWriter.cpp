@@ -284,6 +284,20 @@ void QMRCHistoryWriter::AddSelfDestruct(const HistoryCombatant& a, const History
     log_.Append(r);
 }
 
+void QMRCHistoryWriter::AddSelfDestructOnHex(const HistoryCombatant& a, int targetColumn, int targetRow) {
+    HistoryRecord r = {};
+    if (!source_ || !source_->GetTroop(a.code, a.index)) return;
+    FillParticipant(r, 0, a.code, a.index, true, a.column, a.row);
+    r.kind = kHistorySelfDestruct;
+    r.flags = kHistoryHexTarget;
+    HistoryCombatant spent = a;
+    spent.machinesAfter = 0;
+    r.value = ((spent.machinesBefore & 0xFF) << 8) | (spent.machinesAfter & 0xFF);
+    r.value2 = ExchangeWord(spent);
+    SetTarget(r, targetColumn, targetRow);
+    log_.Append(r);
+}
+
 void QMRCHistoryWriter::AddGroundAttack(const HistoryCombatant& a, int targetColumn, int targetRow,
                                      bool friendlyFire) {
     HistoryRecord r;

@@ -32,6 +32,9 @@ public:
     void AddPillboxBuilt(int country, int index);
     void AddBridgeBuilt(int country, int index);
     void AddSelfDestruct(const HistoryCombatant& missile, const HistoryCombatant& target);
+    // A missile's strike on a hex without a troop (open ground or a building): the entry of
+    // a strike, with the hex as its target.
+    void AddSelfDestructOnHex(const HistoryCombatant& missile, int targetColumn, int targetRow);
     void AddBuildingDestroyed(int country, int index, int after, int before, int ownerPlusOne, int landType);
     void AddJammingStart(int country, int index);
     void AddBattle(const HistoryCombatant& attacker, const HistoryCombatant& target, bool oneWay,

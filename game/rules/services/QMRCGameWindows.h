@@ -9,6 +9,10 @@
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/uikit/QMRCMessageIds.h"
 
+// MapRefresh's wParam when the thread waits: the map window acknowledges its redraw
+// (AckMapViewRequest).
+const WPARAM kMapRefreshAcknowledged = 1;
+
 struct QMRCGameWindows {
     HWND mainWindow = nullptr;
     HWND mapWindow = nullptr;

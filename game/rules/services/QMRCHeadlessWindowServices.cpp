@@ -72,6 +72,7 @@ bool QMRCHeadlessWindowServices::IsChimePlaying() {
     return false;
 }
 void QMRCHeadlessWindowServices::PlayMoneyAlarm() { Count("PlayMoneyAlarm"); }
+void QMRCHeadlessWindowServices::PlaySoundEffect(int) { Count("PlaySoundEffect"); }
 
 // ---- Dialogs: the rules' proposal stands ----
 bool QMRCHeadlessWindowServices::RunAttackSelect(QMRCCombatantPair&, bool, int) {
@@ -121,6 +122,9 @@ void QMRCHeadlessWindowServices::RefreshAutoMoveWindow() { Count("RefreshAutoMov
 
 // ---- The map window ----
 void QMRCHeadlessWindowServices::RequestMapRefresh() { Count("RequestMapRefresh"); }
+void QMRCHeadlessWindowServices::RefreshAfterAction(bool, bool, const std::atomic<bool>*) {
+    Count("RefreshAfterAction");
+}
 void QMRCHeadlessWindowServices::AnimateMove(const std::vector<HexPos>&, int) { Count("AnimateMove"); }
 void QMRCHeadlessWindowServices::PlayLineEffect(int, int, int, int) { Count("PlayLineEffect"); }
 void QMRCHeadlessWindowServices::PlayAreaExplosion(int, int) { Count("PlayAreaExplosion"); }

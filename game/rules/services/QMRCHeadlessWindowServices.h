@@ -23,6 +23,7 @@ public:
     void BringMainWindowToFront() override;
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
+    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override;
     void Refresh(QMRCRefresh what) override;
     void RunDeferredInterrupt() override;
     void RepostCloseRequest() override;
@@ -46,6 +47,7 @@ public:
     void PlayChime() override;
     bool IsChimePlaying() override;
     void PlayMoneyAlarm() override;
+    void PlaySoundEffect(int slot) override;
 
     bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
     bool RunSupplyWindow(SupplyRequest& request) override;

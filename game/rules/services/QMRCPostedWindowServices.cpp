@@ -26,6 +26,11 @@ void QMRCPostedWindowServices::RequestMapRefresh() {
     if (windows_) windows_->PostMap(MapRefresh, 0, 0);
 }
 
+void QMRCPostedWindowServices::RefreshAfterAction(bool, bool, const std::atomic<bool>* stop) {
+    Count("RefreshAfterAction");
+    if (windows_) PostMapRefresh(*windows_, stop);
+}
+
 void QMRCPostedWindowServices::ReportError(const std::string& text) {
     QMRCHeadlessWindowServices::ReportError(text);
     swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);

@@ -17,6 +17,8 @@ public:
     void PostCommandRefreshes(bool gameOver, bool battleResults) override;
     void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
     void RequestMapRefresh() override;
+    // Over bare handles only the map view: asked to acknowledge its redraw when waited for.
+    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override;
     void ReportError(const std::string& text) override;  // a message box on the desktop
     void ReportGhostTroops(const std::string& text) override;  // the same
 

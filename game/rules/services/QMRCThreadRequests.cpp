@@ -69,6 +69,15 @@ void PostThinkClose(QMRCGameWindows& windows, bool wait, const std::atomic<bool>
     windows.thinkClose.Ask(closed, [&windows] { return windows.PostMain(MainThinkClose); }, stop);
 }
 
+void PostMapRefresh(QMRCGameWindows& windows, const std::atomic<bool>* stop) {
+    if (!stop) {
+        windows.PostMap(MapRefresh, 0, 0);
+        return;
+    }
+    PublishPostAndWait(windows.mapRequestEvent, [&] { return windows.PostMap(MapRefresh, kMapRefreshAcknowledged, 0); },
+                       *stop);
+}
+
 void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop) {
     PublishPostAndWait(windows.mapRequestEvent, [&] {
         return windows.PostMap(MapShowHex, QMRCGameWindows::PackHex(hex.column, hex.row));

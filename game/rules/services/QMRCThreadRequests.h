@@ -16,6 +16,8 @@ void PostGameEnd(QMRCGameWindows& windows, const std::atomic<bool>& stop);
 QMRCProductionAnswer PostProductionQuestion(QMRCGameWindows& windows, const std::atomic<bool>& stop);
 void PostCentreMap(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
 void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
+// The map view redraws; with `stop` it acknowledges the redraw and the call waits for that.
+void PostMapRefresh(QMRCGameWindows& windows, const std::atomic<bool>* stop);
 // The computer player's progress window: opened, a step drawn (with `wait`, until the
 // window acknowledges it), closed (with `wait`, until it is gone).
 void PostThinkOpen(QMRCGameWindows& windows);

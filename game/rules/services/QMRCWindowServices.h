@@ -61,6 +61,13 @@ public:
     // After an action of the auto-move or the computer player, which redraws only the map:
     // the info panel's gauge and the battle results window, each when asked.
     virtual void PostGaugeAndBattleResults(bool gauge, bool battleResults) = 0;
+    // After an action of the computer player or a missile: the panel, the map view, the
+    // panel's troop and hex sections, the gauge (when asked), the country information, troop
+    // lists, history, battle results (when asked) and condition information. With `stop`
+    // the call returns once the map view has redrawn (at once when no window can, or when
+    // `stop` is raised meanwhile); without it nothing is waited for (the window thread,
+    // which draws the map, cannot wait for itself).
+    virtual void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) = 0;
     // The displays the thread asks to be redrawn.
     virtual void Refresh(QMRCRefresh what) = 0;
     virtual void RunDeferredInterrupt() = 0;
@@ -103,6 +110,8 @@ public:
     virtual void PlayChime() = 0;
     virtual bool IsChimePlaying() = 0;
     virtual void PlayMoneyAlarm() = 0;
+    // A sound effect of the game's slots (the "PlaySE" setting is the caller's to test).
+    virtual void PlaySoundEffect(int slot) = 0;
 
     // ---- Dialogs (game/dialogs) ---------------------------------------------------------
     // The weapon selection dialog on the pair; false when the player declined.

@@ -10,7 +10,8 @@ int LiveMembers(const TroopRecord& t) {
     return n;
 }
 
-// The cargo arrives with its carrier, at its position.
+// The cargo arrives with its carrier, at its position, also cargo that the scenario put
+// aboard already in play.
 int ArriveAboard(QMRCTroopTables& troops, int side, int carrier, QMRCReinforcementHooks& hooks,
                  bool shown, int depth) {
     const TroopRecord* c = troops.GetTroop(side, carrier);
@@ -21,7 +22,7 @@ int ArriveAboard(QMRCTroopTables& troops, int side, int carrier, QMRCReinforceme
         int cargoSide = side;
         int ref = c->GetCargo(entry, cargoSide);
         TroopRecord* cargo = ref > 0 ? troops.GetTroop(cargoSide, ref - 1) : nullptr;
-        if (!cargo || cargo->IsEmpty() || cargo->IsOnMap()) continue;
+        if (!cargo || cargo->IsEmpty()) continue;
         cargo->SetState(TroopRecord::kOnMap);
         cargo->column = c->column;
         cargo->row = c->row;

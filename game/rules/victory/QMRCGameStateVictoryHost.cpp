@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules/commands/QMRCCommandHost.h"
 #include "game/rules/commands/QMRCTroopRemoval.h"
+#include "game/rules/services/QMRCWindowServices.h"
 #include "gamedata/QMRCGameState.h"
 
-namespace {
+void QMRCGameStateVictoryHost::ShowGameEndNotice(int country, QMRCGameEndReason reason) {
+    if (windows_ && windows_->IsMainWindowShown()) windows_->ShowGameEndNotice(country, reason);
 }
 
 CountryRecord& QMRCGameStateVictoryHost::WritableCountry(int country) { return state_.GetCountry(country & 7); }
@@ -82,6 +85,16 @@ void QMRCGameStateVictoryHost::EmptyBuilding(BuildingRecord& building) {
     }
 }
 
+void QMRCGameStateVictoryHost::HandOver(BuildingRecord& building, int newOwner, int landTypeBefore) {
+    const int formerOwner = building.owner;
+    building.owner = static_cast<uint8_t>(newOwner);
+    if (commandHost_) {
+        commandHost_->UpdateStatsBuildingOwner(formerOwner, newOwner, landTypeBefore, building.IsIntact());
+        if (newOwner != 0) commandHost_->PaintBuildingSearchArea(static_cast<int>(&building - state_.mapContents.buildings.data()));
+    }
+    EmptyBuilding(building);
+}
+
 void QMRCGameStateVictoryHost::LoseCapitals(int country) {
     int cityType = state_.specialLands.largeCity;
     const LandRecord* city = state_.FindLand(cityType);
@@ -98,6 +111,7 @@ void QMRCGameStateVictoryHost::LoseCapitals(int country) {
     if (state_.GetRuleOption(RuleSwitchId::DefeatedBuildingsUnowned)) newOwner = 0;
     for (BuildingRecord& b : state_.mapContents.buildings) {
         if (b.owner != country + 1 || !IsCapital(b.landType)) continue;
+        const int capitalType = b.landType;
         if (city) {
             b.landType = static_cast<uint8_t>(cityType);
             if (MapCellRecord* cell = state_.mapContents.planes.Cell(b.column, b.row)) {
@@ -107,8 +121,7 @@ void QMRCGameStateVictoryHost::LoseCapitals(int country) {
             if (b.durability > city->durability) b.durability = city->durability;
             if (b.captureDurability > city->captureDurability) b.captureDurability = city->captureDurability;
         }
-        b.owner = static_cast<uint8_t>(newOwner);
-        EmptyBuilding(b);
+        HandOver(b, newOwner, capitalType);
     }
 }
 
@@ -126,11 +139,8 @@ void QMRCGameStateVictoryHost::EliminateCountry(int country) {
     const BuildingRecord* hq = map.GetHexBuilding(record.hqColumn, record.hqRow);
     int heir = hq ? hq->owner : (turn_.currentCountry < CountryCount ? turn_.currentCountry + 1 : 0);
     if (heir == country + 1 || state_.GetRuleOption(RuleSwitchId::DefeatedBuildingsUnowned)) heir = 0;
-    for (BuildingRecord& b : map.buildings) {
-        if (b.owner != country + 1) continue;
-        b.owner = static_cast<uint8_t>(heir);
-        EmptyBuilding(b);
-    }
+    for (BuildingRecord& b : map.buildings)
+        if (b.owner == country + 1) HandOver(b, heir, b.landType);
 
     // Its troops and missiles leave every hex, building and pending slot.
     auto isOwn = [&](int code) {

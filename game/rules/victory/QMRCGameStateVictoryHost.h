@@ -9,6 +9,8 @@
 
 class QMRCGameState;
 class QMRCTroopRemoval;
+class QMRCWindowServices;
+class QMRCCommandHost;
 
 class QMRCGameStateVictoryHost : public QMRCVictoryHost {
 public:
@@ -25,6 +27,11 @@ public:
     // What destroys the troops in a lost building, with loss statistics. Without it (a host
     // with no rules around it) they are only wiped.
     void SetTroopRemoval(QMRCTroopRemoval* removal) { removal_ = removal; }
+    // Where the game-end notices go (null: nobody sees them).
+    void SetWindows(QMRCWindowServices* windows) { windows_ = windows; }
+    // What follows a building that changes hands: the turn statistics and the new owner's
+    // search area (null: the building only changes hands).
+    void SetCommandHost(QMRCCommandHost* host) { commandHost_ = host; }
 
     const QMRCBoardQueries& Board() const override;
     CountryRecord& WritableCountry(int country) override;
@@ -39,6 +46,8 @@ public:
     // returned (game/rules/QMRCGameStateVictoryConditions.cpp).
     int FindConditionWinner() override;
     bool CanStillMeetTransportGoal(int country) override;
+    // Shown over the main window while it is visible and not minimised.
+    void ShowGameEndNotice(int country, QMRCGameEndReason reason) override;
 
     // Transport goal: members to deliver, and whether the delivered ones reach it.
     int CalcVictoryThreshold(int country) const;
@@ -54,10 +63,15 @@ private:
     void EmptyBuilding(BuildingRecord& building);
     void RemoveTroop(int side, int index);  // with what it carries; the caller clears its slot
     void DestroyTroop(int side, int index);  // the same, counted as a loss
+    // The building passes from its owner to newOwner (side + 1, 0 nobody); its land type
+    // before a change counts for the statistics.
+    void HandOver(BuildingRecord& building, int newOwner, int landTypeBefore);
 
     QMRCGameState& state_;
     const QMRCTurnState& turn_;
     int actingSide_ = -1;
     int lastAttacker_ = -1;
     QMRCTroopRemoval* removal_ = nullptr;
+    QMRCWindowServices* windows_ = nullptr;
+    QMRCCommandHost* commandHost_ = nullptr;
 };

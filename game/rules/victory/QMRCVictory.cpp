@@ -30,9 +30,13 @@ int GetWinningCountry(QMRCVictoryHost& host, int currentCountry) {
 }
 
 int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
-                 uint8_t capitalDefeatMask) {
+                 uint8_t capitalDefeatMask, bool notices) {
     int cause = 0;
     int firstDefeated = -1;
+    bool victoryTold = false;
+    auto tell = [&](int c, QMRCGameEndReason reason) {
+        if (notices) host.ShowGameEndNotice(c, reason);
+    };
     auto defeat = [&](int c, int result, int why) {
         CountryRecord& country = host.WritableCountry(c);
         host.LoseCapitals(c);
@@ -46,6 +50,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         for (int c = 0; c < 8; ++c) {
             if (!Active(host, c) || !(capitalDefeatMask >> c & 1) || host.HasIntactCapital(c))
                 continue;
+            tell(c, GameEndCapitalLost);
             changeFlags |= ChangeTroopsMoved;
             defeat(c, ResultCapitalLost, 1);
         }
@@ -56,6 +61,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
             int count = host.GetTroopTableCount(c);
             if (count == 0 || host.CountActiveTroops(c) != 0) continue;
             if (count == host.CountFinishedTroops(c)) continue;  // all still in production
+            tell(c, GameEndAnnihilated);
             defeat(c, ResultAnnihilated, 2);
             changeFlags |= ChangeTroopRemoved;
         }
@@ -65,6 +71,7 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
             if (Active(host, c) && host.Board().GetCountry(c).transportPercent != 0 && !host.CanStillMeetTransportGoal(c)) {
                 defeat(c, ResultTransportFailed, 3);
                 cause = 3;
+                tell(c, GameEndTransportFailed);
             }
     }
     if (!turn.simpleMode && !turn.gameOver) {
@@ -72,6 +79,8 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
         if (winner >= 0 && winner < 8 && Active(host, winner)) {
             turn.gameOver = 3;
             host.WritableCountry(winner).result = ResultConditions;
+            tell(winner, GameEndVictory);
+            victoryTold = true;
         }
     }
     if (turn.gameOver) SettleResults(host);
@@ -94,6 +103,11 @@ int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
             turn.gameOver = cause;
         } else if (anyUser && !userLeft) {
             turn.gameOver = cause;
+        }
+        // A game that a failed transport goal ended has a winner to name.
+        if (turn.gameOver == 3 && !victoryTold) {
+            const int winner = GetWinningCountry(host, turn.currentCountry);
+            if (winner >= 0) tell(winner, GameEndVictory);
         }
     }
     return turn.gameOver;

@@ -28,6 +28,14 @@ enum QMRCChangeFlag {
     ChangeTroopsMoved = 4,
 };
 
+// Why a country's game ended, as the game-end notice tells it.
+enum QMRCGameEndReason {
+    GameEndCapitalLost = 0,
+    GameEndAnnihilated = 1,
+    GameEndVictory = 2,
+    GameEndTransportFailed = 5,
+};
+
 // What the evaluation reads of the board and does beyond it.
 class QMRCVictoryHost {
 public:
@@ -46,12 +54,16 @@ public:
     // False when a country with a transport goal can no longer deliver enough to meet it.
     // Not asked in simple mode.
     virtual bool CanStillMeetTransportGoal(int country) { (void)country; return true; }
+    // Tells the players why a country's game ended; only asked when the evaluation was
+    // told to show notices. The host shows it where a player can see it.
+    virtual void ShowGameEndNotice(int country, QMRCGameEndReason reason) { (void)country, (void)reason; }
 };
 
 // The evaluation after an action; returns the game-over flag. capitalDefeatMask: bit c =
-// country c is defeated when it has no intact capital.
+// country c is defeated when it has no intact capital. With notices, every defeat and the
+// victory are told through the host.
 int CheckVictory(QMRCVictoryHost& host, QMRCTurnState& turn, int& changeFlags,
-                 uint8_t capitalDefeatMask);
+                 uint8_t capitalDefeatMask, bool notices = false);
 
 // Once the game is decided: every active undecided country gets the winner's result when
 // allied with the first winner, else that result + 100.
