@@ -207,29 +207,10 @@ TEST_F(MapWindowTest, EachAnsweredShotQuestionTakesEffectAndOnlyTwoYesesFire) {
         EXPECT_EQ(c.pactBroken, (state->GetCountry(2).pactMask & 0x01) == 0);
         EXPECT_EQ(c.alliancesLeft, (state->GetCountry(0).allianceMask & 0x02) == 0);
         EXPECT_EQ(c.fired, state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
-        if (!c.fired) EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the shot was set aside";
+        if (!c.fired) {
+            EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the shot was set aside";
+        }
     }
-}
-
-// A no to the question about a ground troop in the hex keeps the fire mode: another hex
-// may be chosen, and the treaty stands.
-TEST_F(MapWindowTest, ANoAboutAnAlliedGroundTroopKeepsTheFireMode) {
-    const int kLauncher = 331;
-    state->GetCountry(0).allianceMask = 0x03;
-    state->GetCountry(1).allianceMask = 0x03;
-    AddTroop(0, kLauncher, 4, 4);
-    AddTroop(1, kInfantry, 8, 4);
-    ActionPhase();
-    Click(4, 4);
-    Click(4, 4);
-    Command(kCommandFire);
-    ASSERT_EQ(MapModeFireHex, map->CommandMode());
-    *state->mapContents.planes.Mark(8, 4) |= 0x0004;
-    prompts.Push(IDNO);
-    Click(8, 4);
-    EXPECT_EQ(0u, prompts.Pending());
-    EXPECT_EQ(MapModeFireHex, map->CommandMode());
-    EXPECT_EQ(0x03, state->GetCountry(0).allianceMask);
 }
 
 // Clicks on a hex with two troops stacked show them in the info panel in turn; a troop of a

@@ -270,6 +270,7 @@ TEST(Options, RememberedFoldersThatAreGoneGiveWayToTheGameFoldersOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearSettingsFile();
+        swCSettings("SimpleMode").WriteInt(0);
         ScratchFolder folder;
         ScratchFolder kept;
         CopyCoreFiles(folder);
