@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/swSettings.h"
+#include "gamedata/QMRCRememberedFolder.h"
 
 namespace {
 enum OptionKind { Text, Boolean, Integer, Byte };
@@ -110,8 +111,8 @@ void QMRCGameOptions::Read(const std::string& dataFolder, bool simpleMode) {
     QMRCGameOptions defaults;
     newGamePath = dataFolder + "map\\";
     saveGamePath = dataFolder + "save\\";
-    swCSettings("NewGamePath").ReadString(newGamePath);
-    swCSettings("SaveGamePath").ReadString(saveGamePath);
+    ReadRememberedFolder("NewGamePath", newGamePath);
+    ReadRememberedFolder("SaveGamePath", saveGamePath);
     userProductPath.clear();
     swCSettings("UserProductPath").ReadString(userProductPath);
     for (const OptionEntry& e : Options) {

@@ -2088,6 +2088,33 @@ product_type_screens() {
     wait_game_end
     if [ -f "$work/productutype.dat.saved" ]; then cp "$work/productutype.dat.saved" "$types"; else rm -f "$types"; fi
 }
+# ---- A copied game folder ---------------------------------------------------------------------
+# The game folder copied elsewhere, as a player copies it to another machine: its settings
+# still name the scenario and save folders of the place it came from, which the copy does not
+# have. The new-game dialog lists the copy's own map folder.
+copied_folder_screens() {
+    copy="$work/copied/Hexfront"
+    mkdir -p "$work/copied"
+    cp -r "$game" "$copy"
+    printf '[Environment]\r\nSimpleMode=0\r\nNewGamePath=Z:\\moved\\away\\Hexfront\\map\\\r\nSaveGamePath=Z:\\moved\\away\\Hexfront\\save\\\r\n' >"$copy/vhgame.ini"
+    (cd "$copy" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe >"$work/game.log" 2>&1 &)
+    sleep 2
+    wait_shown 240
+    key Return                         # the sound notice
+    sleep 2
+    wait_still 30
+    xdotool mousemove 100 800 click 1  # past the title
+    sleep 2
+    wait_still 30
+    key alt+f n
+    wait_still 20
+    shot 100-copied-folder-new-game
+    key Escape
+    leave_game || true
+    for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end || true
+    rm -rf "$work/copied"
+}
 # SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
 if [ -n "${SCREENS_ONLY:-}" ]; then
     for part in $SCREENS_ONLY; do "$part"; done
@@ -2398,6 +2425,7 @@ pact_command_screens
 missile_launch_screens
 simple_phase_screens
 victory_edit_screens
+copied_folder_screens
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).

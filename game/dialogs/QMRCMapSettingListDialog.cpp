@@ -70,7 +70,7 @@ int QMRCMapSettingListDialog::OnInitDialog() {
     AddControl(d, "STATIC", text, WS_GROUP, 0, Level, 160, 50, 120, 12);
 
     const int period = state_.dayNightPeriod;
-    const bool turns = period < kNoAlternation;
+    const bool turns = period != kNoAlternation;  // a longer period still turns, late
     AddControl(d, "STATIC", turns ? "昼夜" : state_.startsAtNight ? "夜のみ" : "昼のみ", 0, 0, DayNight, 296, 50, 36, 12);
     if (turns) {
         std::snprintf(text, sizeof text, " 昼夜ﾀｰﾝ：%d", period);

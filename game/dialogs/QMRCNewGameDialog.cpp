@@ -16,6 +16,7 @@
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCRememberedFolder.h"
 #include "gamedata/QMRCSaveGameFile.h"
 #include "gamedata/QMRCScenarioReader.h"
 
@@ -70,7 +71,7 @@ QMRCNewGameDialog::QMRCNewGameDialog(swCWindow* parent, QMRCGameState& state, bo
     else
         QMRCGameState::MakeDataPath(fallback, "", DataKindMap);
     folder_ = fallback;
-    swCSettings(resume ? "SaveGamePath" : "NewGamePath").ReadString(folder_);
+    ReadRememberedFolder(resume ? "SaveGamePath" : "NewGamePath", folder_);
 }
 
 QMRCNewGameDialog::~QMRCNewGameDialog() = default;

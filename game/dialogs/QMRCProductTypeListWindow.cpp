@@ -257,7 +257,8 @@ void QMRCProductTypeListWindow::ImportType() {
     request.folder = state_.options.userProductPath.empty() ? DataFolder() : state_.options.userProductPath;
     request.filter = MakeFileFilter(kExchangeFilter, "*.upd");
     request.defaultExtension = "upd";
-    request.flags = OFN_FILEMUSTEXIST | OFN_NOTESTFILECREATE;
+    request.flags = OFN_NOTESTFILECREATE;
+    request.hook = OpenFileHookProc;  // a missing file is named in the game's own words
     std::string path;
     if (!RunFileDialog(request, path)) return;
     state_.options.userProductPath = FolderOfPath(path);

@@ -279,10 +279,7 @@ void QMRCInfoListWindows::Reopen() {
         else OpenBattleResults();
     }
     if (o.showActionHistory && !IsOpen(history_)) OpenHistory();
-    if (o.showDestroyTroopList) {
-        if (IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::ShowCurrent, 0, 0);
-        else OpenDestroyedTroopList();
-    }
+    // The destroyed-troop list is opened only by the user: its setting is kept, not followed.
     if (o.showConditionInfo) {
         if (IsOpen(conditionInfo_)) PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
         else OpenConditionInfo();

@@ -136,7 +136,7 @@ int QMRCTargetChooserPopup::OnInitDialog() {
                                                               troop ? kind : -1, troop ? value : -1,
                                                               kind == kChooserPrompt);
             MoveWindow(status->hwnd, QMRCPromptBar::kWidth, y, c, row, FALSE);
-            status->autoMoveSetting = mode_ == 1 || mode_ == 4;  // choosing troops or a receiver for an order
+            status->autoMoveSetting = context_.IsSettingAutoMove();  // as the map's own rows show it
             status->inAutoMoveSelection = troop && context_.IsInMultiSelection(kind, value);
             status->focusOnHover = status->notifyFocus = cascade;  // the cargo opens under the mouse
             EnableWindow(status->hwnd, cascade && !(promptFlag && kind == kChooserPrompt));

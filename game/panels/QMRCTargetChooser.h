@@ -52,6 +52,8 @@ public:
     virtual ~QMRCTargetChooserContext() = default;
     virtual int CurrentSide() const = 0;
     virtual bool IsInMultiSelection(int side, int index) const = 0;
+    // The user is setting an auto-move order (its troops or its route).
+    virtual bool IsSettingAutoMove() const = 0;
     // The acting troop may board this troop directly; false for the acting troop itself.
     virtual bool CanActingTroopBoard(int side, int index) const = 0;
     // During the action phase, the current country's intact missile building with stock.

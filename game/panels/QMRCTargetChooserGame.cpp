@@ -29,6 +29,8 @@ bool QMRCGameChooserContext::IsInMultiSelection(int side, int index) const {
     return side == command.actingCountry && host_.Commands().Selection().IsTroopInSelection(index);
 }
 
+bool QMRCGameChooserContext::IsSettingAutoMove() const { return host_.Commands().State().autoMoveSelectionMode != 0; }
+
 bool QMRCGameChooserContext::CanActingTroopBoard(int side, int index) const {
     const QMRCCommandState& command = host_.Commands().State();
     if (!command.actingUnitSet || (side == command.actingCountry && index == command.actingIndex)) return false;

@@ -16,6 +16,7 @@ public:
 
     int CurrentSide() const override;
     bool IsInMultiSelection(int side, int index) const override;
+    bool IsSettingAutoMove() const override;
     bool CanActingTroopBoard(int side, int index) const override;
     bool IsMissileBuildingReady(int building) const override;
     bool CarriesTroops(int side, int index) const override;

@@ -37,10 +37,6 @@ void StartAgainInOtherMode() {
     }
 }
 
-bool IsRestartCommandLine(const char* commandLine) {
-    return commandLine && std::strcmp(commandLine, "restart") == 0;
-}
-
 }  // namespace
 
 void QMRCApplication::Run() {
@@ -101,9 +97,7 @@ void QMRCApplication::Run() {
 
     QMRCMainWindow* window = new QMRCMainWindow(*state);
     theApp.mainWindow = window;
-    // The restart passes "restart" as the whole command line, which the start-up code
-    // takes for the program's name; started by hand it arrives as the argument.
-    const bool restart = IsRestartCommandLine(GetCommandLineA()) || IsRestartCommandLine(theApp.commandLine);
+    const bool restart = IsRestartCommandLine(GetCommandLineA());
     if (!window->Create(restart)) {
         // No window: the object is not self-deleting through a window; end here.
         delete window;

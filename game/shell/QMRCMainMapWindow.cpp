@@ -7,8 +7,10 @@
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
+#include "game/panels/QMRCToolWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapCommandWindows.h"
 #include "game/shell/QMRCMapWindow.h"
@@ -53,8 +55,18 @@ public:
         windows->PostPanel(PanelShowHex, static_cast<WPARAM>(column), static_cast<LPARAM>(row));
         windows->PostPanel(PanelTerrainEffect, 0);
     }
-    void TroopSelected() override {}
-    void CommandEnded() override {}
+    // While a unit is commanded the phase may not end and no other order may begin; once the
+    // command is over the tool and auto-move windows read the game again.
+    void TroopSelected() override {
+        if (!mainWindow) return;
+        PostToToolWindow(*mainWindow, ToolDisableAll);
+        if (!mainWindow->SelectingAutoMove()) mainWindow->AutoMoveSet().PostDisable();
+    }
+    void CommandEnded() override {
+        if (!mainWindow) return;
+        PostToToolWindow(*mainWindow, ToolPhaseButtons);
+        mainWindow->AutoMoveSet().PostIdle();
+    }
     void VisibleRangeMoved() override {
         if (windows) windows->PostPanel(PanelComposeOverview);
     }
@@ -70,6 +82,10 @@ public:
     void PlacementEnded(bool placed) override {
         if (windows) windows->PostPanel(PanelComposeOverview);
         if (mainWindow) mainWindow->InfoLists().DeploymentPlacementEnded(placed);
+    }
+
+    void TroopProduced() override {
+        if (main) main->Services().PostCommandRefreshes(false, true);
     }
 
     void GameEdited() override {

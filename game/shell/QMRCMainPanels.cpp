@@ -149,6 +149,7 @@ void OpenToolWindow(QMRCMainWindow& main) {
     QMRCGameState::Current()->options.showTool = true;
     if (main.toolWindow || !main.InGameScreen()) return;
     main.toolWindow = CreateToolWindow(main);
+    main.KeepThinkProgressOnTop();  // a palette opened during a computer turn stays under it
 }
 
 void CloseToolWindow(QMRCMainWindow& main) {

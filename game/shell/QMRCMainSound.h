@@ -58,6 +58,10 @@ public:
     void StartJingle();
     void EndJingle();
 
+    // The MCI's word that a MIDI tune ended (MM_MCINOTIFY to the owner window): a looped
+    // tune starts again from its beginning.
+    void OnMidiNotify(WPARAM flags, LPARAM device);
+
     // The file of a track ("" when none), as the game data names it.
     static std::string TrackPath(int track);
 
@@ -72,6 +76,7 @@ private:
     HWND notifyWindow_ = nullptr;
     std::string path_;
     bool loop_ = false;
+    bool midiLoops_ = false;  // the MIDI tune playing now starts again when it ends
     int track_ = -1;
     DWORD chimeStarted_ = 0;
     bool loaded_ = false;

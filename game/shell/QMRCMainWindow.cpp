@@ -216,18 +216,26 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         const WPARAM command = message.wParam & 0xFFF0;
         if (command == SC_CLOSE && battleDoneFlag.load()) return 1;
         if (command == SC_RESTORE) {
-            // A progress window opened while the main window was minimised shows now.
+            // A progress window opened while the main window was minimised shows now; a
+            // battle cut short by the minimising stays gone.
             if (QMRCThinkProgressWindow* progress = thinkProgress_.Window())
                 if (!IsWindowVisible(progress->hwnd)) ShowWindow(progress->hwnd, SW_SHOWNA);
+            HideBattlePanes();
         }
         if (command == SC_MINIMIZE) {
             if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) {
+                // The battle's panes stand above every window: they go with the main window.
+                if (QMRCBattleEngine* engine = BattleAnimationEngine()) engine->Stop();
+                HideBattlePanes();
                 *flag = 1;
                 EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
             }
         }
         return 0;
     }
+    case MM_MCINOTIFY:
+        sound_.OnMidiNotify(message.wParam, message.lParam);
+        return 1;
     case WM_TIMER:
         if (message.wParam == kGameEndTimer) {
             KillTimer(hwnd, kGameEndTimer);

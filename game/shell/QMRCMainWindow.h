@@ -104,6 +104,14 @@ public:
     QMRCInfoWindowHost& InfoHost() { return infoHost_; }
     // The computer turn's progress window while one is open (QMRCMainWindowThink.cpp).
     QMRCThinkProgressRequests& ThinkProgress() { return thinkProgress_; }
+    // The progress window, while open, stands above the floating windows that share its
+    // corner of the main window (the tool and auto-move windows).
+    void KeepThinkProgressOnTop();
+    // The user picks the troops of an auto-move order: the game, its saving and its phases
+    // wait until the order is set or dropped.
+    bool SelectingAutoMove() const;
+    // The user may act now on the game as a whole (new, load, save, end, the phase keys).
+    bool UserCanAct() const;
     // An attack sequence is being carried out (by the user or the computer).
     bool AttackInProgress();
     // The interrupt asked for during an attack, taken once the attack has ended (any
@@ -142,6 +150,8 @@ public:
     std::atomic<HWND> battleHost{nullptr};
     void PlayBattleByMessage(const BattleAnimationSideRecord* records, bool sound);
     void BattleAnimationEnded();
+    // Both panes of the battle animation hidden (the main window was minimised or restored).
+    void HideBattlePanes();
 
 private:
     int OnPrivateMessage(swCMessage& message);  // QMRCMainWindowRequests.cpp

@@ -84,6 +84,12 @@ void QMRCMainWindow::PlayBattleByMessage(const BattleAnimationSideRecord* record
     }
 }
 
+void QMRCMainWindow::HideBattlePanes() {
+    if (QMRCBattleEngine* engine = BattleAnimationEngine())
+        for (int pane = 0; pane < 2; ++pane)
+            if (engine->Pane(pane)) ShowWindow(engine->Pane(pane), SW_HIDE);
+}
+
 void QMRCMainWindow::BattleAnimationEnded() {
     if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
     if (HWND host = battleHost.exchange(nullptr)) PostMessageA(host, WM_CLOSE, 0, 0);

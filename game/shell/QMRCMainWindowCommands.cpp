@@ -47,8 +47,9 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     const bool running = state_.gameRunning;
     const bool waiting = state_.waitingForUser;
     const bool busy = state_.mapClickBusy || state_.mapDragBusy;
+    const bool selecting = SelectingAutoMove();  // the phase stays until the order is set
     const int phase = starter_->Host().Turn().phase;
-    if (id == IDM_RULE_INFO && running && state_.CanUserActNow() && IsDebugModeEnabled() &&
+    if (id == IDM_RULE_INFO && running && state_.CanUserActNow() && UserCanAct() && IsDebugModeEnabled() &&
         (GetKeyState(VK_SHIFT) & 0x8000)) {
         EditRunningRules();
         return 1;
@@ -70,7 +71,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         CloseRequest();
         break;
     case IDM_END_GAME:
-        if (state_.CanUserActNow() && AskSaveBeforeLeaving()) {
+        if (state_.CanUserActNow() && UserCanAct() && AskSaveBeforeLeaving()) {
             state_.ResetHandshake();
             StopGameForGood();
             ResetDisplays(true);
@@ -172,7 +173,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         EndTurn();
         break;
     case IDM_END_PHASE_KEY:
-        if (running && waiting && !busy) {
+        if (running && waiting && !busy && !selecting) {
             if (phase == PhaseAction)
                 EndActionPhase();
             else
@@ -198,6 +199,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     case IDM_AUTO_MOVE_WINDOW:
         if (running || autoMoveSet_.IsOpen()) autoMoveSet_.Toggle(this);
+        KeepThinkProgressOnTop();
         break;
     case IDM_NEXT_TROOP:
         if (running && waiting) {
@@ -279,7 +281,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         OpenProductTypes(id);
         break;
     case IDM_TROOP_DETAIL:
-        if (running && waiting && !busy) OpenShownTroopDetail();
+        if (running && waiting && !busy && !selecting) OpenShownTroopDetail();
         break;
     case IDM_CHANGE_PLAYER:
         if (running) ChangePlayers();
@@ -370,8 +372,21 @@ void QMRCMainWindow::Resume(bool noticeToProgress) {
     }
 }
 
+void QMRCMainWindow::KeepThinkProgressOnTop() {
+    if (QMRCThinkProgressWindow* progress = thinkProgress_.Window())
+        SetWindowPos(progress->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool QMRCMainWindow::SelectingAutoMove() const {
+    return state_.gameRunning && starter_->Host().Commands().State().autoMoveSelectionMode != 0;
+}
+
+bool QMRCMainWindow::UserCanAct() const { return state_.CanUserAct() && !SelectingAutoMove(); }
+
 void QMRCMainWindow::DelegateTurn() {
-    if (!state_.gameRunning || !state_.waitingForUser || state_.mapClickBusy || state_.mapDragBusy) return;
+    if (!state_.gameRunning || !state_.waitingForUser || state_.mapClickBusy || state_.mapDragBusy ||
+        SelectingAutoMove())
+        return;
     if (starter_->Host().Turn().phase != PhaseAction) return;
     starter_->Host().Turn().delegated = true;
     SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/dialogs/QMRCNewGameFlow.h"
+#include "game/info/QMRCWeaponListWindow.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -182,8 +183,13 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
     // The ended game's map and its tool window go; the next game's start opens them again.
     if (mapWindow && mapWindow->hwnd) SendMessageA(mapWindow->hwnd, MapMsgViewClose, 0, 0);
     windows_.PostPanel(PanelNoGame);  // info panel: back to no game until play starts again
-    state_.BuildProducibleWeaponList(state_.producibleType);
-    state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+    // An open weapon list rebuilds the producible weapons itself; a closed one finds them ready.
+    if (QMRCWeaponListWindow* weapons = infoLists_.WeaponList()) {
+        if (weapons->hwnd) PostMessageA(weapons->hwnd, QMRCWeaponListWindow::RebuildLast, 0, 0);
+    } else {
+        state_.BuildProducibleWeaponList(state_.producibleType);
+        state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+    }
     infoLists_.CloseAll();  // the troop list and history windows, their settings kept
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     CloseRuleInfo(true);  // reopened with the next game when it was open

@@ -77,7 +77,7 @@ void QMRCMainWindow::PrepareMenuPopup(HMENU popup, int position) {
     const bool running = state_.gameRunning;
     const bool attack = AttackInProgress();
     const bool paused = running && state_.pauseRequested;
-    const bool canAct = state_.CanUserAct();
+    const bool canAct = UserCanAct();
     const bool simple = state_.IsSimpleMode();
     const bool computerUnpaused = ComputerTurnUnpaused();
 

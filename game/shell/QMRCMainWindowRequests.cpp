@@ -52,7 +52,7 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         infoLists_.Reopen();  // the troop list and history windows
         detailWindows_.Reopen();  // country information
         ReopenRuleInfo();
-        if (!state_.IsSimpleMode()) ReopenWinInfo();
+        ReopenWinInfo();
         if (state_.options.showTool) OpenToolWindow(*this);  // tool window
         break;
     case M::OpenTool:

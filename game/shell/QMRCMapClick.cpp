@@ -17,6 +17,7 @@
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
@@ -26,6 +27,7 @@ namespace {
 const uint16_t kMarksTarget = 0x0C04;
 const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
+const uint16_t kMarksAutoMoveRoute = kMarkAutoRoute | kMarkAutoLegEnd;
 
 
 }  // namespace
@@ -145,7 +147,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row);
     if (building && building->owner >= 1 && state_.IsAllied(building->owner - 1, current)) {
         state_.ListBuildingTroops(column, row, stored);
-        for (const HexStackEntry& e : stored) addWithCargo(e.code, e.index);
+        for (const HexStackEntry& e : stored)
+            if (!forAutoMove || e.code == current) addWithCargo(e.code, e.index);
     }
     // The hex's missile base, when it is the current country's and has a missile to fire.
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
@@ -154,7 +157,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
         candidates.push_back(ChooserEntry(kSideBuilding, buildingIndex));
     state_.ListHexTroops(column, row, onHex);
     for (const HexStackEntry& e : onHex)
-        if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)))
+        if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)) &&
+            (!forAutoMove || e.code == current))
             addWithCargo(e.code, e.index);
     if (candidates.empty()) return false;
     uint32_t picked = candidates.front();
@@ -232,6 +236,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                 ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{column, row}, HexPos{-1, -1}));
             } else {
                 bridgeColumn_ = column, bridgeRow_ = row;
+                ClearMarks(kMarksTarget);  // only the second hexes are clickable now
                 EnterTargetMode(MapModeBridgeSecondHex, facing, 0x0800);
             }
             break;
@@ -256,6 +261,7 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
         case MapModeDropHex: {
             savedColumn_ = commandColumn_, savedRow_ = commandRow_;
             pendingDrop_ = true;
+            peers_.ShowPanelTroop(commands.State().actingCountry, commands.State().actingIndex);
             ClearMarks(kMarksTarget);
             commands.Selection().PickWaypoint(column, row, true);
             commands.Selection().SetRouteTarget(column, row);
@@ -276,7 +282,8 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                 for (const HexStackEntry& e : targets) candidates.push_back(ChooserEntry(e.code, e.index));
                 if (!ChooseAmongTargets(candidates, picked)) break;
             }
-            ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ChosenTroop(picked)));
+            if (ConfirmSelfDestruct(ChosenTroop(picked)))
+                ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ChosenTroop(picked)));
             break;
         }
         case MapModeMergePartner: MergeWithPartner(column, row); break;
@@ -328,6 +335,12 @@ void QMRCMapWindow::OnRouteClick(int column, int row) {
             return;
         }
     } else if (column == troopColumn && row == troopRow) {
+        // A standing auto-move order's route is not this command's: its marks go first.
+        if (const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex))
+            if (troop->autoMove) {
+                ClearMarks(kMarksAutoMoveRoute);
+                RedrawView();
+            }
         ChooseDestination(column, row);
         return;
     }
@@ -573,7 +586,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
                 ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ChosenTroop(static_cast<uint32_t>(choice))));
             else
-                peers_.ShowCommandWindow();
+                SetTimer(hwnd, MapTimerCommandWindowBack, 200, nullptr);
             return;
         }
         case kCommandAirDrop:
@@ -771,6 +784,9 @@ void QMRCMapWindow::CancelCommand() {
                         peers_.CommandEnded();
                 }
             } else {
+                if (command.waypoints.size() == 1)
+                    if (const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex))
+                        if (troop->autoMove) commands.Selection().MarkFuelReach();
                 const HexPos back = commands.Selection().UndoWaypoint();
                 commandColumn_ = back.column, commandRow_ = back.row;
                 commandMode_ = MapModeRoute;

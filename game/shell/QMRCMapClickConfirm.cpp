@@ -1,7 +1,7 @@
 // The questions before a command that would break a treaty: attacks, shots, occupations
-// and destructions against allies and pact partners. Every treaty change waits until the
-// last question of a command is answered yes, so a command the user turned down changes
-// nothing.
+// and destructions against allies and pact partners. A shot asks all its questions, and
+// each yes breaks its treaty at once: the user has agreed to that break, whatever he says
+// to the next question.
 #include <cstdio>
 #include <vector>
 
@@ -58,24 +58,34 @@ bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
 
 void QMRCMapWindow::ConfirmFire(int column, int row) {
     const int acting = ActingCountry();
-    std::vector<TreatyChange> changes;
-    bool allianceAsked = false, pactAsked = false;
-    auto pactLand = [&]() {
-        const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
-        const int owner = cell ? cell->territory - 1 : -1;
-        return owner >= 0 && owner < CountryCount && owner != acting && state_.HasPact(acting, owner) ? owner : -1;
+    bool allianceAsked = false, pactAsked = false, declined = false;
+    // A yes changes its treaty at once; a no to the land or building question sets the shot
+    // aside (the command steps back) while the remaining questions are still asked.
+    auto ask = [&](const std::string& text, const TreatyChange& change) {
+        if (Ask(text.c_str(), "確認", MB_YESNO) == IDYES) {
+            if (change.leaveAlliances)
+                state_.LeaveAlliances(acting);
+            else
+                state_.BreakPact(acting, change.partner);
+            return true;
+        }
+        return false;
+    };
+    auto setAside = [&]() {
+        if (!declined) CancelCommand();
+        declined = true;
     };
     // (a) The land of a pact partner.
-    const int land = pactLand();
+    const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
+    const int territory = cell ? cell->territory - 1 : -1;
+    const int land = territory >= 0 && territory < CountryCount && territory != acting && state_.HasPact(acting, territory)
+                         ? territory
+                         : -1;
     if (land >= 0) {
         pactAsked = true;
         const std::string text =
             Format("%s陣営領へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(land).name);
-        if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) {
-            CancelCommand();
-            return;
-        }
-        changes.push_back(TreatyChange{false, land});
+        if (!ask(text, TreatyChange{false, land})) setAside();
     }
     // (b) A building of another country.
     if (const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row)) {
@@ -92,11 +102,7 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
             }
             if (!text.empty()) {
                 (alliance ? allianceAsked : pactAsked) = true;
-                if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) {
-                    CancelCommand();
-                    return;
-                }
-                changes.push_back(TreatyChange{alliance, owner});
+                if (!ask(text, TreatyChange{alliance, owner})) setAside();
             }
         }
     }
@@ -117,24 +123,27 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
                 text = Format("%s の部隊へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？",
                               state_.GetCountry(owner).name);
             }
-            if (!text.empty()) {
-                // A no here keeps the fire mode: another hex may be chosen.
-                if (Ask(text.c_str(), "確認", MB_YESNO) != IDYES) return;
-                changes.push_back(TreatyChange{alliance, owner});
-            }
+            // A no here keeps the fire mode: another hex may be chosen.
+            if (!text.empty() && !ask(text, TreatyChange{alliance, owner})) return;
         }
     }
-    for (const TreatyChange& change : changes) {
-        if (change.leaveAlliances)
-            state_.LeaveAlliances(acting);
-        else
-            state_.BreakPact(acting, change.partner);
-    }
+    if (declined) return;
     ClearMarks(0x0C04);
     if (commandMode_ == MapModeMissileLaunch)
         LaunchFromBuilding(column, row);
     else
         ExecuteCommand(kCommandFire, CommandTarget::Fire(HexPos{column, row}, fireMissile_));
+}
+
+bool QMRCMapWindow::ConfirmSelfDestruct(const TroopRef& target) {
+    const int acting = Commands().State().actingCountry;
+    const int country = target.code >= 100 ? target.code - 100 : target.code;
+    if (country < 0 || country >= CountryCount || country == acting || !state_.HasPact(acting, country)) return true;
+    const std::string text = Format("%s の部隊へ自爆攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？",
+                                    state_.GetCountry(country).name);
+    if (Ask(text.c_str(), "攻撃確認", MB_YESNO) == IDYES) return true;
+    CancelCommand();
+    return false;
 }
 
 bool QMRCMapWindow::ConfirmOccupy() {

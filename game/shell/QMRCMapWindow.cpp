@@ -433,6 +433,10 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case WM_TIMER:
             if (m.wParam == MapTimerHover) OnHoverTimer();
             if (m.wParam == MapTimerQuickInfoWatch) OnQuickInfoWatch();
+            if (m.wParam == MapTimerCommandWindowBack) {
+                KillTimer(hwnd, MapTimerCommandWindowBack);
+                if (commandActive_) peers_.ShowCommandWindow();
+            }
             return 1;
         case WM_LBUTTONDOWN:
             HideQuickInfo(false);

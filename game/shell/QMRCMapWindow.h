@@ -26,6 +26,7 @@ struct QMRCGameWindows;
 struct QMRCTurnState;
 struct CommandTarget;
 struct HexPos;
+struct TroopRef;
 
 // The view of a game in play: what its viewer sees under the fog of war.
 class QMRCGameMapBoard : public QMRCMapViewBoard {
@@ -208,6 +209,7 @@ private:
     bool ConfirmAttack(int targetCode, int targetIndex);
     void ConfirmFire(int column, int row);
     bool ConfirmOccupy();
+    bool ConfirmSelfDestruct(const TroopRef& target);
     void ConfirmDestroy(int column, int row);
     // Arm exchange: the suppliers on a clicked hex, then the armament and its price.
     void PickArmSource(int column, int row);

@@ -39,6 +39,9 @@ enum QMRCMapWindowMessage : UINT {
 
 // The map window's timers (WM_TIMER ids).
 enum QMRCMapWindowTimer : UINT_PTR {
+    // The carrier chooser closed without a pick: the command window comes back once the
+    // click that closed it is over.
+    MapTimerCommandWindowBack = 1,
     MapTimerHover = 2,           // the pointer rested on a hex for the hover time
     MapTimerQuickInfoWatch = 3,  // while the quick information shows: is the pointer still on the map?
 };

@@ -41,6 +41,9 @@ public:
     virtual void TroopSelected() = 0;
     virtual void CommandEnded() = 0;
     virtual void VisibleRangeMoved() = 0;
+    // The user produced a troop: the info panel, the troop lists, the country, condition,
+    // battle results and history windows show it, and the game counts as changed.
+    virtual void TroopProduced() = 0;
     // A campaign placement ended; `placed` after a click on the map, not after a right click.
     virtual void PlacementEnded(bool placed) = 0;
     // The developer changed the game outside any command: the info panel reads it again and

@@ -2,11 +2,17 @@
 
 #include <ddraw.h>
 
+#include <cstring>
+
 #include "game/shell/QMRCMainWindow.h"
 
 const char* const kGameMutexName = "VH2004_MAINWINDOW_CNAME";
 
 const char* const kDirectXTooOldText = "DirectXのバージョンを新しくしてください。";
+
+bool IsRestartCommandLine(const char* wholeCommandLine) {
+    return wholeCommandLine && std::strcmp(wholeCommandLine, "restart") == 0;
+}
 
 bool BringRunningGameToFront() { return BringRunningWindowToFront(QMRCMainWindow::ClassName); }
 

@@ -15,5 +15,10 @@ bool BringRunningGameToFront();
 // platform (0 unknown, 1 Windows 9x, 2 Windows NT).
 void GetDirectXVersion(DWORD& version, DWORD& platform);
 
+// The program was started again after a mode switch: its whole command line, as the
+// process sees it (GetCommandLine), is exactly "restart". Started by hand with an argument
+// "restart" the line also holds the program's name, and the title screen shows.
+bool IsRestartCommandLine(const char* wholeCommandLine);
+
 // The message of the DirectX refusal.
 extern const char* const kDirectXTooOldText;

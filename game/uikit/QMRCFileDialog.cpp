@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/swApplication.h"
+#include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "game/uikit/QMRCMessageBox.h"
 
@@ -37,6 +38,22 @@ void FillOpenFileName(OPENFILENAMEA& ofn, const QMRCFileDialogRequest& request, 
         ofn.Flags |= OFN_ENABLETEMPLATE;
         ofn.lpTemplateName = MAKEINTRESOURCEA(request.templateId);
     }
+}
+
+UINT_PTR CALLBACK OpenFileHookProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY || !lParam) return 0;
+    const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+    if (note->code != CDN_FILEOK) return 0;
+    const HWND box = GetParent(dialog);
+    char path[MAX_PATH + 1] = {};
+    SendMessageA(box, CDM_GETFILEPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));
+    if (path[0] && FileExists(path)) return 0;
+    char caption[65] = {};
+    GetWindowTextA(box, caption, 64);
+    const std::string text = std::string(path) + "\nファイルが見つかりません。\n指定したファイル名が正しいかどうか確認してください。";
+    ShowMessageBox(box, text.c_str(), caption, MB_OK | MB_ICONWARNING);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
+    return 1;
 }
 
 namespace {

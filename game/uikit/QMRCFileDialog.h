@@ -22,6 +22,11 @@ struct QMRCFileDialogRequest {
     int filterIndex = 1;       // the filter entry chosen at the start, from 1
 };
 
+// The hook of an open dialog whose file must exist (request.hook, without OFN_FILEMUSTEXIST):
+// a confirmed name that names no file is refused with the game's own message, under the
+// dialog's caption, and the dialog stays open.
+UINT_PTR CALLBACK OpenFileHookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // A filter of one entry: "label\0patterns\0\0".
 std::string MakeFileFilter(const char* label, const char* patterns);
 

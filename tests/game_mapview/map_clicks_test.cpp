@@ -164,17 +164,25 @@ TEST_F(MapWindowTest, ClicksOffTheMapOrOutOfTurnDoNothing) {
     EXPECT_FALSE(map->IsCommandActive());
 }
 
-// A launcher fires at an allied country's city standing in a pact partner's land: a no to
-// either question ends the shot, asks nothing more and leaves every treaty as it was.
-TEST_F(MapWindowTest, ADeclinedShotChangesNoTreatyAndAsksNothingMore) {
+// A launcher fires at an allied country's city standing in a pact partner's land: both
+// questions are asked whatever the first answer; each yes breaks its treaty at once, also
+// when the other is answered no; the shot goes only after two yeses.
+TEST_F(MapWindowTest, EachAnsweredShotQuestionTakesEffectAndOnlyTwoYesesFire) {
     const int kLauncher = 331;
     struct Case {
         const char* what;
-        std::vector<int> answers;
+        int land, building;  // the answers to the pact land and the ally's city
+        bool pactBroken, alliancesLeft, fired;
     };
-    const Case cases[] = {{"no to the pact land", {IDNO}}, {"yes to the pact land, no to the ally's city", {IDYES, IDNO}}};
+    const Case cases[] = {
+        {"no to both", IDNO, IDNO, false, false, false},
+        {"yes to the pact land, no to the ally's city", IDYES, IDNO, true, false, false},
+        {"no to the pact land, yes to the ally's city", IDNO, IDYES, false, true, false},
+        {"yes to both", IDYES, IDYES, true, true, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) Restart();
         SetUpCountry(2);
         state->GetCountry(0).pactMask = 0x04;
         state->GetCountry(2).pactMask = 0x01;
@@ -189,20 +197,21 @@ TEST_F(MapWindowTest, ADeclinedShotChangesNoTreatyAndAsksNothingMore) {
         Command(kCommandFire);
         ASSERT_EQ(MapModeFireHex, map->CommandMode());
         *state->mapContents.planes.Mark(8, 4) |= 0x0004;
-        for (int answer : c.answers) prompts.Push(answer);
+        prompts.Push(c.land);
+        prompts.Push(c.building);
         const size_t before = prompts.Prompts().size();
         Click(8, 4);
         EXPECT_EQ(0u, prompts.Pending());
-        EXPECT_EQ(c.answers.size(), prompts.Prompts().size() - before) << "no question after the no";
-        EXPECT_EQ(0x04, state->GetCountry(0).pactMask);
-        EXPECT_EQ(0x01, state->GetCountry(2).pactMask);
-        EXPECT_EQ(0x03, state->GetCountry(0).allianceMask);
-        EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed)) << "nothing was fired";
-        EXPECT_EQ(MapModeRoute, map->CommandMode());
-        if (&c != &cases[1]) Restart();
+        EXPECT_EQ(2u, prompts.Prompts().size() - before) << "the second question comes after a no too";
+        EXPECT_EQ(c.pactBroken, (state->GetCountry(0).pactMask & 0x04) == 0);
+        EXPECT_EQ(c.pactBroken, (state->GetCountry(2).pactMask & 0x01) == 0);
+        EXPECT_EQ(c.alliancesLeft, (state->GetCountry(0).allianceMask & 0x02) == 0);
+        EXPECT_EQ(c.fired, state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
+        if (!c.fired) {
+            EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the shot was set aside";
+        }
     }
 }
-
 
 // Clicks on a hex with two troops stacked show them in the info panel in turn; a troop of a
 // layer the View menu hides is passed over.

@@ -58,6 +58,7 @@ public:
     }
     void PlacementEnded(bool placed) override { placementsEnded.push_back(placed); }
     void GameEdited() override { ++gameEdits; }
+    void TroopProduced() override { ++productions; }
     QMRCMapDisplaySwitches DisplaySwitches() const override { return switches; }
     void PlaySoundEffect(int slot) override {
         std::lock_guard<std::mutex> lock(soundMutex);  // effects play on the game thread too
@@ -80,6 +81,7 @@ public:
     int armamentAnswer = -1;
     std::vector<bool> placementsEnded;
     int gameEdits = 0;
+    int productions = 0;
     QMRCMapDisplaySwitches switches;  // what the View menu would have set
     std::mutex soundMutex;
     std::vector<int> sounds;  // the effect slots played, in order

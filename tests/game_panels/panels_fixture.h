@@ -31,6 +31,7 @@ public:
     int ChooseArmament(int, int) override { return -1; }
     void PlacementEnded(bool) override {}
     void GameEdited() override {}
+    void TroopProduced() override {}
     void PlaySoundEffect(int) override {}
     QMRCMapDisplaySwitches DisplaySwitches() const override { return {}; }
 

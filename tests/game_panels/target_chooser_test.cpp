@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/panels/QMRCProductionBar.h"
 #include "game/panels/QMRCTargetChooser.h"
 #include "panels_fixture.h"
 #include "support/prompt_answers.h"
@@ -14,6 +15,7 @@ class FakeContext : public QMRCTargetChooserContext {
 public:
     int CurrentSide() const override { return 0; }
     bool IsInMultiSelection(int side, int index) const override { return selected.count(ChooserEntry(side, index)) != 0; }
+    bool IsSettingAutoMove() const override { return settingAutoMove; }
     bool CanActingTroopBoard(int side, int index) const override { return boardable.count(ChooserEntry(side, index)) != 0; }
     bool IsMissileBuildingReady(int building) const override { return building == readyBuilding; }
     bool CarriesTroops(int side, int index) const override { return !ListCargo(side, index).empty(); }
@@ -31,6 +33,7 @@ public:
     HFONT RowFont() const override { return nullptr; }
 
     std::set<uint32_t> selected, boardable;
+    bool settingAutoMove = false;
     int readyBuilding = 3;
     int carrier = -1;
     std::vector<uint32_t> cargo;
@@ -150,6 +153,27 @@ TEST(TargetChooser, TwoListsAreSeparatedAndOneListHasNoSeparator) {
         EXPECT_EQ(36, client.bottom);
         return 0;
     });
+}
+
+// A selected troop's row shows green exactly while an auto-move order is being set, in
+// whichever mode the chooser opened (a stack's own troops, or an attack during the order).
+TEST(TargetChooser, TheSelectionsGreenFollowsTheOrderBeingSetNotTheChoosersMode) {
+    struct Case {
+        int mode;
+        bool setting;
+    } const cases[] = {{0, true}, {3, true}, {1, false}, {4, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.setting ? ", setting an order" : ""));
+        ChooserRun run;
+        run.context.selected = {kOwn};
+        run.context.settingAutoMove = c.setting;
+        run.Run(c.mode, {kOwn, kEnemy}, {}, [&](QMRCTargetChooserPopup& popup) {
+            const auto* bar = dynamic_cast<const QMRCProductionBar*>(swCWindow::FromHandle(GetDlgItem(popup.hwnd, 1303)));
+            EXPECT_NE(nullptr, bar);
+            if (bar) EXPECT_EQ(c.setting, bar->autoMoveSetting);
+            return 0;
+        });
+    }
 }
 
 TEST(TargetChooser, ACarriersCargoIsChosenInANestedChooser) {

@@ -6,6 +6,7 @@
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "game/shell/QMRCWebPages.h"
+#include "game/uikit/QMRCFileDialog.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "resource.h"
@@ -35,6 +36,70 @@ TEST(StartupChecks, BothSidesOfTheScreenMustBeLargeEnough) {
     EXPECT_FALSE(IsScreenLargeEnough(1024, 480));
     EXPECT_FALSE(IsScreenLargeEnough(640, 768));
     EXPECT_TRUE(IsScreenLargeEnough(800, 600));
+}
+
+// Only a start whose whole command line is "restart" (the mode switch's own) skips the
+// title; the word typed after the program's name does not.
+TEST(StartupChecks, OnlyTheWholeCommandLineRestartSkipsTheTitle) {
+    struct Case {
+        const char* line;
+        bool restart;
+    } const cases[] = {
+        {"restart", true},
+        {"vhgame.exe restart", false},
+        {"\"Z:\\game\\vhgame.exe\" restart", false},
+        {"restart ", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.restart, IsRestartCommandLine(c.line)) << (c.line ? c.line : "(none)");
+}
+
+// The open dialog's check of a confirmed name, with a stand-in for the common dialog that
+// answers the chosen path: a missing file is named in the game's words, under the dialog's
+// caption, and the OK refused; an existing file passes without a word.
+std::string gChosenPath;
+LRESULT CALLBACK FakeFileBox(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CDM_GETFILEPATH) {
+        lstrcpynA(reinterpret_cast<char*>(lParam), gChosenPath.c_str(), static_cast<int>(wParam));
+        return static_cast<LRESULT>(gChosenPath.size() + 1);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(OpenFileHook, AMissingFileIsNamedAndRefusedAnExistingOnePasses) {
+    WNDCLASSA c = {};
+    c.lpfnWndProc = FakeFileBox;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "HexfrontFakeFileBox";
+    RegisterClassA(&c);
+    HWND box = CreateWindowExA(0, c.lpszClassName, "ユーザ定義生産タイプ読込", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               c.hInstance, nullptr);
+    ASSERT_NE(nullptr, box);
+    HWND dialog = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, box, nullptr, c.hInstance, nullptr);
+    char module[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    struct Case {
+        std::string path;
+        bool refused;
+    } const cases[] = {{module, false}, {std::string(module) + ".missing.upd", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PromptAnswers prompts;
+        if (c.refused) prompts.Push(IDOK);
+        gChosenPath = c.path;
+        OFNOTIFYA note = {};
+        note.hdr.hwndFrom = box;
+        note.hdr.code = CDN_FILEOK;
+        EXPECT_EQ(c.refused ? 1u : 0u, OpenFileHookProc(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note)));
+        ASSERT_EQ(c.refused ? 1u : 0u, prompts.Prompts().size());
+        if (c.refused) {
+            EXPECT_EQ(c.path + "\nファイルが見つかりません。\n指定したファイル名が正しいかどうか確認してください。",
+                      prompts.Prompts()[0].text);
+            EXPECT_EQ("ユーザ定義生産タイプ読込", prompts.Prompts()[0].caption);
+        }
+    }
+    DestroyWindow(box);
 }
 
 TEST(WebPages, OnlyPlainWebAddressesAreOpened) {

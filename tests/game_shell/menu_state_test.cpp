@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "resource.h"
 #include "shell_fixture.h"
@@ -141,6 +142,34 @@ TEST_P(MenuStateTest, ScaleCommandsCheckTheirItemWhileAGameRuns) {
             EXPECT_EQ(other == id, (GetMenuState(view, other, MF_BYCOMMAND) & MF_CHECKED) != 0) << id << " " << other;
         SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
     }
+    Enter(NoGame);
+}
+
+// While the user picks the troops of an auto-move order, the game as a whole waits: new,
+// load, end and save are grey, and F12 neither ends the phase nor the turn.
+TEST_P(MenuStateTest, PickingTheTroopsOfAnAutoMoveHoldsTheGameAndItsPhase) {
+    state->simpleMode = GetParam() ? 1 : 0;
+    OpenMainWindow();
+    LoadScenario();
+    Enter(UsersPhase);
+    QMRCCommandState& command = main->Starter().Host().Commands().State();
+    command.autoMoveSelectionMode = 1;
+    HMENU file = Open(0);
+    for (UINT id : {IDM_NEW_GAME, IDM_LOAD_GAME, IDM_END_GAME, IDM_SAVE_GAME_AS})
+        EXPECT_EQ('g', StateOf(file, id)) << id;
+    SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
+    QMRCTurnState& turn = main->Starter().Host().Turn();
+    const int phase = turn.phase;
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_END_PHASE_KEY, 0);
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_DELEGATE_TURN, 0);
+    EXPECT_EQ(phase, turn.phase);
+    EXPECT_FALSE(turn.delegated) << "the turn is not handed to the computer";
+    EXPECT_TRUE(state->waitingForUser) << "the phase still waits for the user";
+    EXPECT_EQ(0u, prompts.Pending());
+    command.autoMoveSelectionMode = 0;
+    file = Open(0);
+    EXPECT_EQ('e', StateOf(file, IDM_NEW_GAME)) << "the order set, the game is the user's again";
+    SendMessageA(mainHwnd, WM_EXITMENULOOP, 0, 0);
     Enter(NoGame);
 }
 

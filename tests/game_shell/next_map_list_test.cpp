@@ -51,4 +51,23 @@ TEST_F(NextMapListTest, ALaterMapIsIntroducedByItsBriefingOrElseByTheMapSettings
     }
 }
 
+// A scenario chosen for a new game is always introduced by its briefing window, also when
+// it has no briefing text: the window is the player's last chance to go back.
+TEST_F(NextMapListTest, AScenarioWithoutBriefingTextStillShowsTheBriefing) {
+    OpenMainWindow();
+    LoadScenario();
+    ScenarioHeader& h = state->loadedGame.scenarioHeader;
+    for (char* field : {h.briefingHeadline, h.briefingSubheading, h.briefingBody, h.orderName, h.orderBody,
+                        h.conditions, h.participants})
+        field[0] = '\0';
+    state->loadedGame.gameHeader.campaign = 0;
+    std::vector<int> shown;
+    prompts.Push([&](const swCPromptRequest& request) {
+        shown.push_back(request.templateId);
+        return 0;  // back to the choice of game
+    });
+    EXPECT_FALSE(RunBriefing(*main, false));
+    EXPECT_EQ(std::vector<int>{kPhaseWindowTemplate}, shown);
+}
+
 }  // namespace

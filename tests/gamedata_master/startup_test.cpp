@@ -225,10 +225,11 @@ TEST(Options, ReadFromAndWrittenBackToTheSettingsFile) {
     swCSettings("ShowTroopList").WriteInt(2);  // only 1 counts as on
     swCSettings("SleepTime").WriteInt(250);
     swCSettings("HistoryOption").WriteInt(-1);
-    swCSettings("SaveGamePath").WriteString("D:\\saves\\");
+    ScratchFolder folder;
+    ScratchFolder saves;  // a folder of the player's own choice
+    swCSettings("SaveGamePath").WriteString(saves.Path().c_str());
     RemoveSetting("ShowTool");
     RemoveSetting("NewGamePath");
-    ScratchFolder folder;
     CopyCoreFiles(folder);
     PromptAnswers prompts;
     {
@@ -240,7 +241,7 @@ TEST(Options, ReadFromAndWrittenBackToTheSettingsFile) {
         EXPECT_TRUE(state.options.showTool);
         EXPECT_EQ(state.options.sleepTime, 250);
         EXPECT_EQ(state.options.historyOption, -1);
-        EXPECT_EQ(state.options.saveGamePath, "D:\\saves\\");
+        EXPECT_EQ(state.options.saveGamePath, saves.Path());
         EXPECT_EQ(state.options.newGamePath, folder.Path() + "map\\");
         EXPECT_TRUE(state.options.showUnitIcon);
         state.options.showFight = true;
@@ -255,6 +256,34 @@ TEST(Options, ReadFromAndWrittenBackToTheSettingsFile) {
     std::string path;
     swCSettings("NewGamePath").ReadString(path);
     EXPECT_EQ(path, folder.Path() + "map\\");
+}
+
+// A game folder copied elsewhere remembers the old folder's map and save folders: where
+// they are gone the copy's own are used, so its scenarios and saved games are found.
+TEST(Options, RememberedFoldersThatAreGoneGiveWayToTheGameFoldersOwn) {
+    struct Case {
+        const char* what;
+        bool newGameGone, saveGone;
+    };
+    const Case cases[] = {{"both gone", true, true}, {"the scenario folder gone", true, false},
+                          {"the save folder gone", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearSettingsFile();
+        swCSettings("SimpleMode").WriteInt(0);
+        ScratchFolder folder;
+        ScratchFolder kept;
+        CopyCoreFiles(folder);
+        const std::string gone = folder.Path() + "moved\\away\\";
+        swCSettings("NewGamePath").WriteString((c.newGameGone ? gone : kept.Path()).c_str());
+        swCSettings("SaveGamePath").WriteString((c.saveGone ? gone : kept.Path()).c_str());
+        PromptAnswers prompts;
+        QMRCGameState state;
+        CurrentGameState current(state, folder.Path());
+        state.Initialize();
+        EXPECT_EQ(state.options.newGamePath, c.newGameGone ? folder.Path() + "map\\" : kept.Path());
+        EXPECT_EQ(state.options.saveGamePath, c.saveGone ? folder.Path() + "save\\" : kept.Path());
+    }
 }
 
 TEST(Options, SimpleModeTurnsOffTheNormalModeOptions) {

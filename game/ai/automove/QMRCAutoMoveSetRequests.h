@@ -44,6 +44,7 @@ public:
     void PostRefresh() const { Post(AutoMoveSetRefresh); }
     void PostTroopAdded() const { Post(AutoMoveSetTroopAdded); }
     void PostIdle() const { Post(AutoMoveSetIdle); }
+    void PostDisable() const { Post(AutoMoveSetDisable); }
 
     QMRCAutoMoveFacts AutoMoveFacts() const override;
 
