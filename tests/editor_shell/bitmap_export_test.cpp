@@ -152,6 +152,9 @@ TEST_F(BitmapExportTest, AFailedWriteSaysSoAndLeavesNoFile) {
 // show in it, and the map shows them again afterwards.
 TEST_F(BitmapExportTest, ThePictureShowsTheLandAlone) {
     SetZoom(1);
+    const int kPlain = 1;  // where the tank may stand
+    doc->CellA(3, 3)->land = kPlain;
+    doc->CellA(3, 3)->image = state->FindLand(kPlain)->image;
     const std::string bare = folder.Path("bare.bmp"), marked = folder.Path("marked.bmp");
     prompts.Push(SaveAs(bare));
     Command(IDM_ED_EXPORT_BITMAP);

@@ -273,8 +273,12 @@ TEST_F(FloatingWindowsTest, TheToolWindowsButtonsFollowTheMenus) {
             ASSERT_TRUE(main->IsCommandEnabled(command)) << c.name;
             Command(command);
         }
-        if (c.heldButton) EXPECT_TRUE(Tool()->IsHeldDown(c.heldButton)) << c.name;
-        if (c.releasedButton) EXPECT_FALSE(Tool()->IsHeldDown(c.releasedButton)) << c.name;
+        if (c.heldButton) {
+            EXPECT_TRUE(Tool()->IsHeldDown(c.heldButton)) << c.name;
+        }
+        if (c.releasedButton) {
+            EXPECT_FALSE(Tool()->IsHeldDown(c.releasedButton)) << c.name;
+        }
     }
 }
 
@@ -284,6 +288,8 @@ TEST_F(FloatingWindowsTest, TheTroopPalettesTurnShowsItsReinforcementsOnTheMap) 
     doc->mapHeader.turnLimit = 10;
     Command(IDM_ED_MODE_REINFORCEMENT);
     doc->SetReinforcementTurn(5);
+    doc->CellA(4, 4)->land = 1;  // plain land, where infantry may stand
+    doc->CellA(4, 4)->image = state->FindLand(1)->image;
     doc->tool.side = 0;
     doc->tool.weaponId = 371;  // infantry
     ASSERT_GE(doc->PlaceToolTroop(4, 4, false), 0);
