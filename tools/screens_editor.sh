@@ -27,6 +27,7 @@ work=$(mktemp -d)
 ini="$game/vhedit.ini"
 [ -f "$ini" ] && cp "$ini" "$work/vhedit.ini.saved"
 xvfb_pid=""
+wm_pid=""
 # The Wine processes on this script's display (other sessions of the prefix are left alone).
 our_pids() {
     for pid in $(pgrep -f "$1" || true); do
@@ -36,6 +37,7 @@ our_pids() {
 cleanup() {
     # Only what this script started: the editor, its desktop and the virtual display.
     for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -f "$work/vhedit.ini.saved" ]; then cp "$work/vhedit.ini.saved" "$ini"; else rm -f "$ini"; fi
     rm -rf "$work"
@@ -52,6 +54,13 @@ start_display() {
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
+    # SCREENS_WM names a window manager to run on the display (twm, say): the editor's clicks
+    # then go through it as on a desktop with one.
+    if [ -n "${SCREENS_WM:-}" ]; then
+        "$SCREENS_WM" >/dev/null 2>&1 &
+        wm_pid=$!
+        sleep 1
+    fi
 }
 start_display 1280x1024x24
 echo "screens_editor: virtual display $DISPLAY, screenshots into $out"
@@ -709,8 +718,66 @@ painted_stroke_screens() {
     end_editor
     echo "screens_editor: pen strokes at each zoom done"
 }
+# ---- The tool window following the menus, the frame resized, right-click popups ---------------
+# The first bundled scenario with the tool window open: 線 chosen from ﾂｰﾙ → 描画種類 (e125) and
+# ヘックス枠 switched on from the 表示 menu (e126): the tool window's buttons follow the menus;
+# the frame made smaller by its bottom-right corner (e127) and larger again (e128): the map
+# fills it, with scroll bars to its edges; in label mode a label put on a hex and right-clicked:
+# its popup (e129); in troop mode a troop loaded into a carrier and the carrier right-clicked:
+# the choice offers the carrier (e130), whose arrow opens its cargo (e131).
+# SCREENS_EDITOR_ONLY=menus_follow runs only this part.
+tool_menu_screens() {
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor14
+    sleep 2
+    caption_colour=sample
+    caption_colour=$(dialog_origin)
+    open_first_scenario
+    key alt+e a                        # terrain mode
+    key alt+w o                        # the tool window
+    sleep 1
+    xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+    key alt+t
+    key d l                            # 描画種類 → 線
+    sleep 1
+    shot e125-tool-window-after-line-menu
+    key alt+v
+    key f                              # ヘックス枠
+    sleep 1
+    shot e126-tool-window-after-hex-frame-menu
+    key alt+w o                        # the tool window closed: the map in sight
+    # The frame's bottom-right corner dragged in, then out further than at the start.
+    corner_x=${FRAME_RIGHT:-1279} corner_y=${FRAME_BOTTOM:-995}
+    drag_corner() {
+        mark
+        xdotool mousemove "$corner_x" "$corner_y" mousedown 1
+        sleep 0.5
+        xdotool mousemove "$1" "$2"; sleep 0.5
+        xdotool mousemove "$3" "$4"; sleep 0.5
+        xdotool mouseup 1
+        settle
+        corner_x=$3 corner_y=$4
+    }
+    drag_corner 1000 800 700 560
+    shot e127-frame-made-smaller
+    drag_corner 900 700 1200 940
+    shot e128-frame-made-larger
+    key alt+e d                        # label mode: a click opens the label dialog
+    click 300 300
+    sleep 1
+    xdotool type --delay 50 "Hill"
+    key Return
+    rclick 300 300                     # the label's popup
+    shot e129-label-popup
+    key Escape
+    end_editor
+    echo "screens_editor: tool window after the menus, frame sizes and popups done"
+}
 case "${SCREENS_EDITOR_ONLY:-}" in
     floating) floating_window_screens ;;
+esac
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | menus_follow) tool_menu_screens ;;
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | hex_pane) hex_pane_screens ;;

@@ -180,7 +180,8 @@ public:
     int InitNewTroop(int side, int weaponId);
     int FindEmptyTroopSlot(int side) const;
     int GetFreeTroopSlot(int side) const;
-    int GetUsedTroopCount(int side) const;
+    int GetUsedTroopCount(int side) const;  // the highest used slot + 1 (gaps included)
+    int CountTroops(int side) const;        // the troops that exist (gaps left out)
     int AltitudeSlot(int weaponId) const;  // the cell slot of a weapon's troops
     bool GetCellTroopRef(int col, int row, int slot, TroopRef& out) const;
     void SetCellSlot(int col, int row, int slot, int sidePlusOne, int troop);

@@ -46,6 +46,13 @@ int QMRMECDocument::GetUsedTroopCount(int side) const {
     return 0;
 }
 
+int QMRMECDocument::CountTroops(int side) const {
+    if (side < 0 || side >= kSides) return 0;
+    int existing = 0;
+    for (int slot = 0; slot < troopCounts[side]; ++slot) existing += !troopTables[side][slot].IsEmpty();
+    return existing;
+}
+
 int QMRMECDocument::AltitudeSlot(int weaponId) const {
     const WeaponRecord* w = Weapon(weaponId);
     if (!StackingOn() || !w) return 0;
@@ -246,8 +253,7 @@ int QMRMECDocument::PlaceToolTroop(int col, int row, bool stored) {
 int QMRMECDocument::PlaceTroop(int col, int row, int side, int weaponId, bool stored) {
     const WeaponRecord* w = Weapon(weaponId);
     if (side < 0 || side >= kSides || !w || !IsInside(col, row)) return -1;
-    int existing = 0;
-    for (int slot = 0; slot < troopCounts[side]; ++slot) existing += !troopTables[side][slot].IsEmpty();
+    const int existing = CountTroops(side);
     if (existing >= GetTroopLimit(side) || existing >= kTroopSlots) return -2;
     if (!stored && GetMoveCost(col, row, w->moveType) < 1) return -1;
     BeginUndoGroup();

@@ -1,6 +1,7 @@
 #include "editor/mapview/QMRMECCellPreview.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
@@ -28,20 +29,6 @@ std::string BitmapPath(const char* name) {
     return path;
 }
 
-// Draws a cell of a picture file keyed on magenta; a missing file draws nothing.
-void DrawFileCell(HDC dc, swCBitmap& picture, const char* name, int x, int y) {
-    const std::string path = BitmapPath(name);
-    if (!picture.Handle()) {
-        if (!FileExists(path.c_str())) return;
-        try {
-            picture.LoadFile(path.c_str(), 0);
-        } catch (const swCError&) {  // a damaged file draws nothing, as a missing one
-            return;
-        }
-    }
-    swCDC(dc).DrawBitmapKeyed(0, 0, picture.Handle(), RECT{x, y, x + kTile, y + kTile}, kMagenta);
-}
-
 void WhiteFrame(HDC dc) {
     HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RECT frame = {1, 1, 31, 31};  // (1, 1) to (30, 30) inclusive
@@ -54,44 +41,73 @@ int SideHue(const QMRCGameState& state, int ownerRow) {
 }
 }  // namespace
 
+const swCBitmap* QMRMECTerrainTiles::Picture(const char* name, int hue) {
+    std::unique_ptr<swCBitmap>& slot = pictures_[std::make_pair(std::string(name), hue)];
+    if (!slot) {
+        slot.reset(hue < 0 ? new swCBitmap : new swCColorFilter(hue, 0, 0, swCColorFilter::RotateHueKeyed));
+        const std::string path = BitmapPath(name);
+        if (FileExists(path.c_str())) {
+            try {
+                slot->LoadFile(path.c_str(), 0);
+            } catch (const swCError&) {  // a damaged file draws nothing, as a missing one
+            }
+        }
+    }
+    return slot->Handle() ? slot.get() : nullptr;
+}
+
+// Draws a cell of a picture file keyed on magenta; a missing file draws nothing.
+void QMRMECTerrainTiles::DrawCell(HDC dc, int x, int y, int size, const char* name, int hue, int sx, int sy) {
+    if (const swCBitmap* picture = Picture(name, hue))
+        swCDC(dc).DrawBitmapKeyed(x, y, picture->Handle(), RECT{sx, sy, sx + size, sy + size}, kMagenta);
+}
+
+void QMRMECTerrainTiles::Draw(QMRCGameState& state, HDC dc, int x, int y, int size, int ownerRow, int land, int image,
+                              bool destroyed, bool groundUnderTemporaryBridge) {
+    char base[32], build[32], bridgeStrip[32], effect[32];
+    std::snprintf(base, sizeof base, "land%d_base.bmp", size);
+    std::snprintf(build, sizeof build, "land%d_build.bmp", size);
+    std::snprintf(bridgeStrip, sizeof bridgeStrip, "bridge%d.bmp", size);
+    std::snprintf(effect, sizeof effect, "effect_%d.bmp", size);
+    const LandRecord* record = state.FindLand(land);
+    const int kind = record ? record->kind : 0;
+    if (kind < LandKindCapital) {
+        if (EmptyHexPicture::ShowsLand(land)) {
+            EmptyHexPicture::Draw(dc, x, y, size);
+        } else if (land == kTemporaryBridgeLand) {
+            if (groundUnderTemporaryBridge) {
+                const LandRecord* ground = state.FindLand(kTemporaryBridgeGround);
+                DrawCell(dc, x, y, size, base, -1, size * (ground ? ground->image : 0), 0);
+            }
+            DrawCell(dc, x, y, size, bridgeStrip, -1, size * image, 4 * size);
+        } else {
+            DrawCell(dc, x, y, size, base, -1, size * image, 0);
+        }
+        return;
+    }
+    // A building: its plain picture, then its owner's parts turned to the side's colour (the
+    // neutral owner keeps the plain parts); the destroyed form two rows lower.
+    const bool bridge = kind == LandKindBridge;
+    const int p = bridge ? state.GetSpecialLands().bridgeImage : image;
+    const int offset = ownerRow >= 1 ? size : 0;
+    const int hue = SideHue(state, ownerRow);
+    const int top = destroyed ? 2 * size : 0;
+    DrawCell(dc, x, y, size, build, -1, size * p, top);
+    DrawCell(dc, x, y, size, build, hue, size * p, top + offset);
+    if (destroyed && !bridge) DrawCell(dc, x, y, size, effect, -1, 5 * size, 0);
+    if (bridge) {
+        DrawCell(dc, x, y, size, bridgeStrip, hue, size * image, top + offset);
+        if (destroyed) DrawCell(dc, x, y, size, effect, -1, 5 * size, 0);
+    }
+}
+
 namespace QMRMECCellPictures {
 
 void DrawTerrain(QMRCGameState& state, HDC dc, int ownerRow, int land, int image, bool destroyed) {
     RECT whole = {0, 0, kTile, kTile};
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const LandRecord* record = state.FindLand(land);
-    const int kind = record ? record->kind : 0;
-    if (kind < LandKindCapital) {
-        swCBitmap base;
-        if (EmptyHexPicture::ShowsLand(land)) {
-            EmptyHexPicture::Draw(dc, 0, 0, kTile);
-        } else if (land == kTemporaryBridgeLand) {
-            const LandRecord* ground = state.FindLand(kTemporaryBridgeGround);
-            DrawFileCell(dc, base, "land32_base.bmp", kTile * (ground ? ground->image : 0), 0);
-            swCBitmap bridge;
-            DrawFileCell(dc, bridge, "bridge32.bmp", kTile * image, 128);
-        } else {
-            DrawFileCell(dc, base, "land32_base.bmp", kTile * image, 0);
-        }
-        WhiteFrame(dc);
-        return;
-    }
-    const bool bridge = kind == LandKindBridge;
-    const int p = bridge ? state.GetSpecialLands().bridgeImage : image;
-    const int offset = ownerRow >= 1 ? kTile : 0;
-    const int hue = SideHue(state, ownerRow);
-    const int top = destroyed ? 64 : 0;
-    swCBitmap plain;
-    DrawFileCell(dc, plain, "land32_build.bmp", kTile * p, top);
-    swCColorFilter tinted(hue, 0, 0, swCColorFilter::RotateHueKeyed);
-    DrawFileCell(dc, tinted, "land32_build.bmp", kTile * p, top + offset);
-    swCBitmap effect;
-    if (destroyed && !bridge) DrawFileCell(dc, effect, "effect_32.bmp", 160, 0);
-    if (bridge) {
-        swCColorFilter deck(hue, 0, 0, swCColorFilter::RotateHueKeyed);
-        DrawFileCell(dc, deck, "bridge32.bmp", kTile * image, top + offset);
-        if (destroyed) DrawFileCell(dc, effect, "effect_32.bmp", 160, 0);
-    }
+    QMRMECTerrainTiles tiles;
+    tiles.Draw(state, dc, 0, 0, kTile, ownerRow, land, image, destroyed, true);
     WhiteFrame(dc);
 }
 

@@ -5,11 +5,32 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "framework/swBitmapButton.h"
 
 class QMRCGameState;
+class swCBitmap;
+
+// Terrain and building cells drawn from the tile pictures of one cell size, each picture file
+// read once per colour it is turned to.
+class QMRMECTerrainTiles {
+public:
+    // A terrain cell of `size` pixels (16, 32 or 48) at (x, y), keyed on magenta over what is
+    // there: owner row 0 neutral, 1-8 sides 0-7, a building's owner parts in that side's
+    // colour; image the tile or bridge variant; a temporary bridge on its ground when asked.
+    void Draw(QMRCGameState& state, HDC dc, int x, int y, int size, int ownerRow, int land, int image, bool destroyed,
+              bool groundUnderTemporaryBridge);
+
+private:
+    // The picture file, turned by the hue (-1: as it is); null when it cannot be read.
+    const swCBitmap* Picture(const char* name, int hue);
+    void DrawCell(HDC dc, int x, int y, int size, const char* name, int hue, int sx, int sy);
+    std::map<std::pair<std::string, int>, std::unique_ptr<swCBitmap>> pictures_;
+};
 
 // The drawings, free of any window: each draws at (0, 0) of the device context.
 namespace QMRMECCellPictures {

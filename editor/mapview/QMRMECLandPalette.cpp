@@ -22,11 +22,6 @@ const int kTemporaryBridgeLand = 53;
 const int kClientWidth = 372, kClientHeight = 226;
 const int kTabId = 1000;
 
-// Side colours of the owner marks (neutral grey, then sides 0-7).
-const COLORREF kOwnerColours[9] = {RGB(198, 198, 198), RGB(0, 80, 240),  RGB(224, 0, 0),
-                                   RGB(0, 160, 80),    RGB(200, 160, 0), RGB(160, 0, 200),
-                                   RGB(0, 200, 240),   RGB(240, 144, 0), RGB(240, 48, 160)};
-
 bool InGroupA(int kind) {
     return (kind >= LandKindCapital && kind <= LandKindBase) || kind == LandKindMissileBase;
 }
@@ -43,8 +38,7 @@ void QMRMECLandPaletteGrid::Rebuild(int tab) {
     std::memset(items_, 0, sizeof items_);
     const QMRCGameState& master = doc_.Master();
     std::vector<int> order;
-    for (int i = 0; i < master.GetLandCount(); ++i)
-        if (master.lands[i].name[0]) order.push_back(i);
+    for (int i = 0; i < master.GetLandCount(); ++i) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return master.lands[a].order < master.lands[b].order; });
     auto put = [&](int column, int row, int land, int owner, int image, bool destroyed) {
@@ -156,7 +150,6 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
                                    theApp.instance, nullptr);
     if (!created) return;
     Attach(created);
-    RestorePlacement(kClassName, false, false);
     tabs_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_MULTILINE |
                                                        TCS_FOCUSNEVER,
                             0, 0, kClientWidth, kClientHeight, hwnd, reinterpret_cast<HMENU>(kTabId),
@@ -171,31 +164,37 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
         item.pszText = const_cast<char*>(kTabNames[i]);
         SendMessageA(tabs_, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
     }
-    RECT inner = {0, 0, kClientWidth, kClientHeight};
-    SendMessageA(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inner));
-    origin_ = POINT{inner.left + 4, inner.top + 4};
-    // Only the tab control's frame and tabs are drawn: the grid shows through the middle.
+    // The grid lies inside the tabs' frame: as far from the tab control's left edge as the first
+    // tab, and below the first tab by twice that.
+    RECT first = {};
+    SendMessageA(tabs_, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    const int margin = std::max<int>(0, first.left);
+    POINT gridCorner = {margin, first.bottom + 2 * margin};
+    MapWindowPoints(tabs_, hwnd, &gridCorner, 1);
+    origin_ = gridCorner;
+    // Only the tab control's frame and tabs are drawn: the palette picture shows through the middle.
     HRGN outer = CreateRectRgn(0, 0, kClientWidth, kClientHeight);
-    HRGN hole = CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom);
+    HRGN hole = CreateRectRgn(origin_.x, origin_.y, kClientWidth - margin, kClientHeight - margin);
     CombineRgn(outer, outer, hole, RGN_DIFF);
     DeleteObject(hole);
     SetWindowRgn(tabs_, outer, FALSE);
-    const std::string folder = GetDataFolder() + "bmp\\";
-    auto load = [&](const char* name) {
-        return static_cast<HBITMAP>(LoadImageA(nullptr, (folder + name).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    };
-    base_ = load("land16_base.bmp");
-    buildings_ = load("land16_build.bmp");
-    bridges_ = load("bridge16.bmp");
+    HDC screen = GetDC(nullptr);
+    picture_ = CreateCompatibleBitmap(screen, kPictureWidth, kPictureHeight);
+    ReleaseDC(nullptr, screen);
     tips_ = new swCToolTip(this);
     tips_->Create();
     Rebuild(0);
+    // Where it was last, or at the frame's client corner; wholly inside the work area.
+    RestorePlacement(kClassName, false, false);
+    RECT placed;
+    GetWindowRect(hwnd, &placed);
+    MoveInWorkArea(placed.left, placed.top, frame.right - frame.left, frame.bottom - frame.top, FALSE, 1);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
 QMRMECLandPaletteWindow::~QMRMECLandPaletteWindow() {
-    for (HBITMAP b : {base_, buildings_, bridges_})
-        if (b) DeleteObject(b);
+    if (picture_) DeleteObject(picture_);
 }
 
 void QMRMECLandPaletteWindow::ShowTab(int tab) {
@@ -206,6 +205,7 @@ void QMRMECLandPaletteWindow::ShowTab(int tab) {
 
 void QMRMECLandPaletteWindow::Rebuild(int tab) {
     grid_.Rebuild(tab);
+    DrawPicture();
     if (!tips_) return;
     tips_->RemoveAllTools();
     const int c = QMRMECLandPaletteGrid::kCell;
@@ -219,46 +219,35 @@ void QMRMECLandPaletteWindow::Rebuild(int tab) {
         }
 }
 
-void QMRMECLandPaletteWindow::DrawItem(HDC dc, int column, int row) {
-    const QMRMECLandItem& item = grid_.Item(column, row);
-    if (!item.used) return;
+// The shown tab's items into the palette picture: each in a raised cell (sunken when it is the
+// land selection) with its 16-pixel tile, a building in its owner's colours.
+void QMRMECLandPaletteWindow::DrawPicture() {
+    if (!picture_) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture_);
+    RECT whole = {0, 0, kPictureWidth, kPictureHeight};
+    FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
     const int c = QMRMECLandPaletteGrid::kCell;
-    RECT cell = {origin_.x + column * c, origin_.y + row * c, origin_.x + (column + 1) * c, origin_.y + (row + 1) * c};
-    DrawEdge(dc, &cell, grid_.IsSelected(item) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    const LandRecord* land = doc_.Land(item.land);
-    const int kind = land ? land->kind : 0;
-    HBITMAP sheet = base_;
-    int sx = item.image * 16, sy = 0;
-    if (EmptyHexPicture::ShowsLand(item.land)) {
-        EmptyHexPicture::Draw(dc, cell.left + 2, cell.top + 2, 16);
-        sheet = nullptr;
-    } else if (item.land == kBridgeLand || item.land == kTemporaryBridgeLand) {
-        sheet = bridges_;
-        sx = item.image * 16;
-        sy = item.land == kTemporaryBridgeLand ? 64 : (item.destroyed ? 32 : (item.owner ? 16 : 0));
-    } else if (kind >= LandKindCapital) {
-        sheet = buildings_;
-        sy = item.destroyed ? 32 : 0;
-    }
-    if (sheet) {
-        swCDC target;
-        target.SetHandle(dc);
-        target.DrawBitmapKeyed(cell.left + 2, cell.top + 2, sheet, RECT{sx, sy, sx + 16, sy + 16}, RGB(255, 0, 255));
-    }
-    if (item.owner > 0 || kind >= LandKindCapital || item.land == kBridgeLand) {
-        HBRUSH mark = CreateSolidBrush(kOwnerColours[std::min<int>(item.owner, 8)]);
-        RECT bar = {cell.left + 2, cell.bottom - 4, cell.right - 2, cell.bottom - 2};
-        FillRect(dc, &bar, mark);
-        DeleteObject(mark);
-    }
+    for (int row = 0; row < QMRMECLandPaletteGrid::kRows; ++row)
+        for (int column = 0; column < QMRMECLandPaletteGrid::kColumns; ++column) {
+            const QMRMECLandItem& item = grid_.Item(column, row);
+            if (!item.used) continue;
+            RECT cell = {column * c, row * c, (column + 1) * c, (row + 1) * c};
+            DrawEdge(dc, &cell, grid_.IsSelected(item) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+            tiles_.Draw(doc_.Master(), dc, cell.left + 2, cell.top + 2, 16, item.owner, item.land, item.image,
+                        item.destroyed != 0, false);
+        }
+    SelectObject(dc, old);
+    DeleteDC(dc);
 }
 
 void QMRMECLandPaletteWindow::Paint(HDC dc) {
-    const int c = QMRMECLandPaletteGrid::kCell;
-    RECT area = {origin_.x, origin_.y, origin_.x + 18 * c, origin_.y + QMRMECLandPaletteGrid::kRows * c};
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    for (int row = 0; row < QMRMECLandPaletteGrid::kRows; ++row)
-        for (int column = 0; column < QMRMECLandPaletteGrid::kColumns; ++column) DrawItem(dc, column, row);
+    if (!picture_) return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture_);
+    BitBlt(dc, origin_.x, origin_.y, kPictureWidth, kPictureHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
 }
 
 int QMRMECLandPaletteWindow::OnNotify(swCMessage& m, int id, NMHDR* header) {
@@ -292,6 +281,7 @@ int QMRMECLandPaletteWindow::OnMessage(swCMessage& m) {
             const int x = static_cast<short>(LOWORD(m.lParam)) - origin_.x;
             const int y = static_cast<short>(HIWORD(m.lParam)) - origin_.y;
             if (grid_.Click(x, y, doc_)) {
+                DrawPicture();  // the chosen item sunken
                 InvalidateRect(hwnd, nullptr, FALSE);
                 if (selectionChanged) selectionChanged();
             }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/mapview/QMRMECCellPreview.h"
 #include "framework/swToolTip.h"
 #include "framework/swWindow.h"
 
@@ -60,18 +61,19 @@ public:
     void ShowTab(int tab);
     // Told after a click chose an item (the tool window's preview, the draw-kind buttons).
     std::function<void()> selectionChanged;
-    // Paints the shown tab's items at the grid origin of `dc`.
+    static const int kPictureWidth = 360, kPictureHeight = 180;
+    // Paints the shown tab's picture at the grid origin of `dc`.
     void Paint(HDC dc);
 
 private:
-    void DrawItem(HDC dc, int column, int row);
-    void Rebuild(int tab);  // the grid's items and a tooltip for each
-
+    void DrawPicture();
+    void Rebuild(int tab);  // the grid's items, their picture and a tooltip for each
 
     QMRMECDocument& doc_;
     QMRMECLandPaletteGrid grid_;
     HWND tabs_ = nullptr;
     swCToolTip* tips_ = nullptr;
     POINT origin_ = {8, 48};
-    HBITMAP base_ = nullptr, buildings_ = nullptr, bridges_ = nullptr;
+    HBITMAP picture_ = nullptr;  // the shown tab, 360 x 180
+    QMRMECTerrainTiles tiles_;
 };

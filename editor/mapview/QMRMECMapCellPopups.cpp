@@ -42,11 +42,8 @@ void QMRMECMapWindow::ShowCellPopup(int col, int row, const CellPopup& popup) {
     popupCol_ = col, popupRow_ = row;
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING | (popup.enabled ? 0 : MF_GRAYED), popup.command, "プロパティ");
-    POINT at = CellToClient(col, row);
-    at.x += CellSize() / 2, at.y += CellSize() / 2;
-    ClientToScreen(hwnd, &at);
-    TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
-    DestroyMenu(menu);
+    const POINT at = CellToClient(col, row);
+    RunPopup(menu, at.x + CellSize() / 2, at.y + CellSize() / 2);
 }
 
 int QMRMECMapWindow::OnCellCommand(int id) {

@@ -121,7 +121,7 @@ void QMRMECMapWindow::PlaceTroopAtCell(uint32_t entry) {
             else if (low == QMRMECChoiceStoreHere) PlaceToolTroop(choiceCol_, choiceRow_, true);
             else if (low == QMRMECChoiceLoadHere) {
                 const int side = doc_.tool.side;
-                if (doc_.GetUsedTroopCount(side) >= doc_.GetTroopLimit(side)) {
+                if (doc_.CountTroops(side) >= doc_.GetTroopLimit(side)) {  // gaps in the table do not count
                     swMessageBox(hwnd, "選択陣営の配置部隊数が最大に達しています。", kWarning, MB_OK | MB_ICONWARNING);
                     return;
                 }
@@ -299,15 +299,26 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
         if (CellPopupAt(col, row, popup)) ShowCellPopup(col, row, popup);
         return;
     }
-    if (mode != kPlaceTroop && mode != kPlaceReinforcement) return;
-    std::vector<uint32_t> candidates;
-    if (doc_.RuleOn(kRuleStorage) && doc_.HasStoredTroopsAt(col, row)) candidates.push_back(BuildingEntry(col, row));
-    for (const TroopRef& t : doc_.CollectCellTroops(col, row)) candidates.push_back(TroopEntry(t));
-    if (candidates.empty()) return;
-    if (candidates.size() == 1 && (candidates[0] & 0xFFFF) < QMRMECDocument::kSides) {
-        choiceCol_ = col, choiceRow_ = row, choiceMode_ = kChoicePopup;
-        PlaceTroopAtCell(candidates[0]);
+    if (mode == kPlaceLabel) {
+        if (doc_.FindLabel(col, row) >= 0) ShowLabelPopup(col, row);
         return;
+    }
+    if (mode != kPlaceTroop && mode != kPlaceReinforcement) return;
+    // Troops a building stores are reached even with storage switched off (a map made with it
+    // on keeps them); a carrier's cargo is reached through the choice.
+    std::vector<uint32_t> candidates;
+    const bool stored = doc_.HasStoredTroopsAt(col, row);
+    if (stored) candidates.push_back(BuildingEntry(col, row));
+    const std::vector<TroopRef> troops = doc_.CollectCellTroops(col, row);
+    for (const TroopRef& t : troops) candidates.push_back(TroopEntry(t));
+    if (candidates.empty()) return;
+    if (!stored && troops.size() == 1) {
+        const TroopRecord* lone = doc_.Troop(troops[0].code, troops[0].index);
+        if (lone && !(lone->flags & TroopRecord::kCarries)) {
+            choiceCol_ = col, choiceRow_ = row, choiceMode_ = kChoicePopup;
+            PlaceTroopAtCell(candidates[0]);
+            return;
+        }
     }
     const int64_t chosen = Choose(candidates, QMRMECChoiceModeTroops, col, row, kChoicePopup);
     if (chosen >= 0) PlaceTroopAtCell(static_cast<uint32_t>(chosen));
@@ -334,10 +345,24 @@ void QMRMECMapWindow::ShowTroopPopup(int, int, int x, int y) {
     AppendMenuA(menu, MF_STRING | (transforms ? 0 : MF_GRAYED), kCmdTransform, "変形");
     AppendMenuA(menu, MF_STRING | (autoMove ? 0 : MF_GRAYED), kCmdClearAutoMove, "オート移動解除");
     AppendMenuA(menu, MF_STRING, kCmdDelete, "削除");
+    RunPopup(menu, x, y);
+}
+
+void QMRMECMapWindow::ShowLabelPopup(int col, int row) {
+    popupCol_ = col, popupRow_ = row;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, kCmdLabelProperty, "プロパティ");
+    AppendMenuA(menu, MF_STRING, kCmdLabelDelete, "削除");
+    const POINT at = CellToClient(col, row);
+    RunPopup(menu, at.x + CellSize() / 2, at.y + CellSize() / 2);
+}
+
+void QMRMECMapWindow::RunPopup(HMENU menu, int x, int y) {
     POINT at = {x, y};
     ClientToScreen(hwnd, &at);
-    TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
+    const int chosen = swTrackPopupMenu(hwnd, menu, at.x, at.y);
     DestroyMenu(menu);
+    if (chosen) SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
 
 int QMRMECMapWindow::OnCommand(swCMessage&, int id, int) {

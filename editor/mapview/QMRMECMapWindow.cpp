@@ -106,6 +106,14 @@ void QMRMECMapWindow::MoveTo(const RECT& area) {
     Resize(area.right - area.left, area.bottom - area.top);
 }
 
+void QMRMECMapWindow::UpdateSurfaceOrigin() {
+    if (!hasSurface_) return;
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    view_.SetScreenPosition(corner.x, corner.y);
+}
+
 void QMRMECMapWindow::Resize(int width, int height) {
     SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;
@@ -213,8 +221,15 @@ void QMRMECMapWindow::EndPan() {
 // ---- Drawing -------------------------------------------------------------------------------------
 
 void QMRMECMapWindow::NewMap() {
-    if (copyCarry_) DropCopyBlock();
-    if (pickedCol_ >= 0) CancelTroopPick();
+    // A carried copy block and a picked troop belonged to the map that went: they are let go
+    // without touching the new one (its cells and troop numbers mean something else).
+    const bool heldSomething = copyCarry_ || pickedCol_ >= 0 || doc_.tool.copyHeld || doc_.tool.troopPicked;
+    copyCarry_ = false;
+    doc_.tool.copyHeld = 0;
+    floatCol_ = floatRow_ = -1;
+    doc_.tool.troopPicked = 0;
+    pickedCol_ = pickedRow_ = -1;
+    if (heldSomething && listener_.toolStateChanged) listener_.toolStateChanged();
     dragActive_ = false;
     anchorCol_ = -1;
     {
@@ -250,6 +265,7 @@ void QMRMECMapWindow::RedrawAll() {
     }
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.Settings().hexFrame = doc_.showHexFrame != 0;  // the hex frame switch
         if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
         image_.CopyTroopsAndLabels();
         image_.Update(true);
@@ -327,7 +343,7 @@ void QMRMECMapWindow::ListNeighbours(int col, int row, bool borderLinks) {
 // The editor's own marks above the shared layers: label frames and campaign placement areas.
 void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
-    if (!cell) return;
+    if (!cell || landOnly_) return;
     // In border-line mode each hex shows whose territory it is.
     if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
         view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);
@@ -372,7 +388,7 @@ bool QMRMECMapWindow::ShowsConditionTroop(int column, int row) const {
 }
 
 const char* QMRMECMapWindow::LabelTextAt(int column, int row) const {
-    return ShowsEvacuationTarget(column, row) ? "避" : nullptr;
+    return !landOnly_ && ShowsEvacuationTarget(column, row) ? "避" : nullptr;
 }
 
 // ---- Messages ------------------------------------------------------------------------------------
@@ -383,11 +399,16 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
         case WM_DESTROY:
         case WM_WINDOWPOSCHANGED:
             SavePlacement(kMapWindowClass);
-            if (m.msg == WM_WINDOWPOSCHANGED && hasSurface_) {
-                POINT corner = {0, 0};
-                ClientToScreen(hwnd, &corner);
-                view_.SetScreenPosition(corner.x, corner.y);
+            if (m.msg == WM_WINDOWPOSCHANGED) UpdateSurfaceOrigin();
+            return 0;
+        case WM_SIZE:  // also when a scroll bar comes or goes: the view covers the client area
+            if (hasSurface_) {
+                QMRCMapDrawLock::Hold hold(view_.Lock());
+                view_.SetClientSize(LOWORD(m.lParam), HIWORD(m.lParam));
             }
+            return 0;
+        case WM_WINDOWPOSCHANGING:  // the map stays beneath the frame's other children
+            reinterpret_cast<WINDOWPOS*>(m.lParam)->hwndInsertAfter = HWND_BOTTOM;
             return 0;
         case WM_ERASEBKGND:
             m.result = 1;
@@ -443,7 +464,9 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
         case EdMapMsgScrollTo:
             ScrollTo(LOWORD(m.wParam), HIWORD(m.wParam));
             return 1;
-        case EdMapMsgNewMap:
+        case EdMapMsgNewMap:  // another map took the document's place: the underlay traced the old one
+            underlay_ = QMRMECUnderlayPicture();
+            underlayPlacement_ = QMRMECUnderlayPlacement();
             NewMap();
             return 1;
         case EdMapMsgFlashTroop:
@@ -486,8 +509,16 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     GetVisibleCellCount(columns, rows);
     columns = std::max(1, columns), rows = std::max(1, rows);
     const RECT client = {0, 0, view_.Geometry().clientWidth, view_.Geometry().clientHeight};
+    // The picture is the land alone: troops, labels, border lines, mines, hex frames and the
+    // editor's own marks are switched off while it is drawn, and back on afterwards.
+    uint8_t* shown[] = {&doc_.showTroops, &doc_.showTerrainLabels, &doc_.showVictoryLabels, &doc_.showBorderLines,
+                        &doc_.showMines, &doc_.showHexFrame};
+    uint8_t saved[sizeof shown / sizeof shown[0]];
+    for (size_t i = 0; i < sizeof shown / sizeof shown[0]; ++i) saved[i] = *shown[i], *shown[i] = 0;
+    landOnly_ = true;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.Settings().hexFrame = false;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }
@@ -501,6 +532,14 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
             const QMRCMapViewGeometry& g = view_.Geometry();
             view_.CopyPictureTo(target, b * g.originColumn, pitch * g.originRow, client);
         }
+    for (size_t i = 0; i < sizeof shown / sizeof shown[0]; ++i) *shown[i] = saved[i];
+    landOnly_ = false;
+    {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
+        view_.Settings().hexFrame = doc_.showHexFrame != 0;
+        image_.CopyTroopsAndLabels();
+        image_.Update(true);
+    }
     view_.SetOrigin(savedColumn, savedRow);
     view_.MarkAllStale();
     view_.DrawAll();

@@ -65,6 +65,8 @@ public:
     // The drawing device with a back buffer of that size and the pictures of the zoom.
     void CreateSurface(int width, int height);
     void Resize(int width, int height);
+    // The client area's place on the screen, where the surface presents.
+    void UpdateSurfaceOrigin();
     void MoveTo(const RECT& area);
 
     // Geometry (client pixels, the map's own row parity).
@@ -153,8 +155,9 @@ public:
     };
     bool CellPopupAt(int col, int row, CellPopup& popup);
 
-    // Draws the whole map at the current zoom into `target` (as large as the map's picture),
-    // view by view, then puts the view back where it was. False without a drawing surface.
+    // Draws the whole map's land at the current zoom into `target` (as large as the map's
+    // picture), view by view, without troops, labels, border lines, mines, hex frames or the
+    // editor's marks, then puts the view back where it was. False without a drawing surface.
     bool RenderWholeMap(HDC target);
 
     // The underlay picture, shown by the document's underlay mode: a new picture with its
@@ -188,6 +191,10 @@ private:
     void StartStroke();
     void OnTroopClick(int col, int row);
     void ShowTroopPopup(int col, int row, int x, int y);
+    // The label's popup (its properties, its removal) at the cell's centre.
+    void ShowLabelPopup(int col, int row);
+    // Tracks the popup at a client point, destroys it and carries out the command chosen.
+    void RunPopup(HMENU menu, int x, int y);
     // The one-item popup of a cell's building, border line or mine.
     void ShowCellPopup(int col, int row, const CellPopup& popup);
     int OnCellCommand(int id);
@@ -206,6 +213,7 @@ private:
     QMRCMapView view_;
     QMRMECMapWindowListener listener_;
     bool hasSurface_ = false;
+    bool landOnly_ = false;  // the whole-map picture is being drawn: no marks above the land
 
     int lastCol_ = -1, lastRow_ = -1;              // last cell painted by the pen
     int anchorCol_ = -1, anchorRow_ = -1, currentCol_ = -1, currentRow_ = -1;

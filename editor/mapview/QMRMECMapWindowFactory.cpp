@@ -50,3 +50,24 @@ void ReloadEditorMapPictures(HWND mapWindow) {
 void ClearEditorMapUnderlay(HWND mapWindow) {
     if (mapWindow) SendMessageA(mapWindow, EdMapMsgClearUnderlay, 0, 0);
 }
+
+void CancelEditorMapTroopPick(HWND mapWindow) {
+    if (mapWindow) SendMessageA(mapWindow, EdMapMsgCancelPick, 0, 0);
+}
+
+void StartEditorMapAfresh(HWND mapWindow) {
+    if (mapWindow) SendMessageA(mapWindow, EdMapMsgNewMap, 0, 0);
+}
+
+void ResizeEditorMapWindow(HWND mapWindow, int width, int height) {
+    auto* window = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow));
+    if (!window || width <= 0 || height <= 0) return;
+    try {
+        window->Resize(width, height);
+    } catch (const swCError&) {  // a lost frame: the next paint presents again
+    }
+}
+
+void UpdateEditorMapScreenOrigin(HWND mapWindow) {
+    if (auto* window = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow))) window->UpdateSurfaceOrigin();
+}

@@ -15,3 +15,13 @@ void RefreshEditorMapWindow(HWND mapWindow);
 void ReloadEditorMapPictures(HWND mapWindow);
 // Another map took the document's place: the underlay picture traced the old one.
 void ClearEditorMapUnderlay(HWND mapWindow);
+// A new, opened or imported map took the document's place: a carried copy block, a picked
+// troop and the underlay picture are let go and the map is shown from its top-left corner.
+void StartEditorMapAfresh(HWND mapWindow);
+// Another tool than troop moving was chosen: a troop picked for moving is let go.
+void CancelEditorMapTroopPick(HWND mapWindow);
+// The frame's client area took a new size: the map window fills it, with the visible counts,
+// the scroll bars and the drawn area of the new size.
+void ResizeEditorMapWindow(HWND mapWindow, int width, int height);
+// The frame moved: the map window's client area starts elsewhere on the screen.
+void UpdateEditorMapScreenOrigin(HWND mapWindow);

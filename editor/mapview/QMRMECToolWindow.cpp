@@ -485,7 +485,19 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
             DescribeHex(shownCol_, shownRow_);
             return 1;
         case ToolMsgSwitches:
+        case ToolMsgHexFrame:
+        case ToolMsgTroopsShown:
+        case ToolMsgTerrainLabelsShown:
+        case ToolMsgVictoryLabelsShown:
+        case ToolMsgBorderLinesShown:
             RefreshSwitches();
+            return 1;
+        case ToolMsgBrush:
+        case ToolMsgUnderlay:
+            RefreshBrush();
+            return 1;
+        case ToolMsgTroopTool:
+            RefreshTroopTool();
             return 1;
         default:
             for (const MirrorOf& mirror : kMirrors)

@@ -39,6 +39,10 @@ public:
         ToolMsgLandSelection = 1138, ToolMsgDrawKind = 1140, ToolMsgPlacementMode = 1143,
         ToolMsgTroopSelection = 1144, ToolMsgEnabling = 1156, ToolMsgDescribeHex = 1139,
         ToolMsgDescribeAgain = 1154, ToolMsgSwitches = 1137,
+        // The frame's menu changed one of the window's settings: the buttons that show it follow.
+        ToolMsgHexFrame = 1136, ToolMsgBrush = 1141, ToolMsgUnderlay = 1142, ToolMsgTroopsShown = 1150,
+        ToolMsgTerrainLabelsShown = 1151, ToolMsgVictoryLabelsShown = 1152, ToolMsgBorderLinesShown = 1153,
+        ToolMsgTroopTool = 1155,
     };
 
     QMRMECToolWindow(HWND owner, QMRMECDocument& doc);

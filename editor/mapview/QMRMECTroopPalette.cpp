@@ -11,6 +11,7 @@
 #include "framework/swApplication.h"
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
+#include "framework/swFourStateStripButton.h"
 #include "framework/swPrompt.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
@@ -21,15 +22,19 @@ namespace {
 const int kClientWidth = 274, kClientHeight = 356;
 const int kNone = 0xFFFF;
 const int kUserTypeFirst = 150, kUserTypeLast = 249;
-const char* const kAltitudeFaces[6] = {"超", "高", "低", "地", "海", "潜"};
+const char* const kAltitudeFaces[6] = {"超高空", "高空", "低空", "地上", "水上", "水中"};
+const int kFirstAltitudeCell = 34;  // of the 20-pixel tool strip: very high altitude to under water
 
 bool IsCivilianWeapon(const WeaponRecord& w) {
     return (w.unitClass == UnitClassInfantry || w.unitClass == UnitClassPersonnelCarrier) &&
            std::strncmp(w.name, "民間", 4) == 0;
 }
-// Every weapon this product has may be placed: the production flag of our weapon data says
-// what factories build, and civilians and headquarters are never built but are placed.
-bool IsPlaceable(const WeaponRecord& w) { return w.available == 1; }
+// What factories can build is what the palette offers (a deployed form is reached through its
+// mobile one). Civilians are never built, yet they are what the civilian side places: without
+// them that side would list nothing.
+bool IsPlaceable(const WeaponRecord& w) {
+    return w.available == 1 && ((w.flags & WeaponProducible) || IsCivilianWeapon(w));
+}
 }  // namespace
 
 std::vector<int> FilterPaletteWeapons(const QMRMECDocument& doc, int side, int productionType, int unitClass,
@@ -59,6 +64,15 @@ std::vector<int> FilterPaletteWeapons(const QMRMECDocument& doc, int side, int p
     });
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+}
+
+int PaletteTopAfterRefill(const std::vector<int>& ids, int topWeapon) {
+    if (topWeapon < 0) return 0;
+    for (size_t k = 0; k < ids.size(); ++k)
+        if (ids[k] == topWeapon) return static_cast<int>(k);
+    for (size_t k = 0; k < ids.size(); ++k)
+        if (ids[k] > topWeapon) return static_cast<int>(k);
+    return 0;
 }
 
 const char* const QMRMECTroopPaletteWindow::kClassName = "QMRMEC_TROOPPALETTEWINDOW_CNAME";
@@ -96,7 +110,9 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
                                        reinterpret_cast<LPARAM>(s < 8 ? GetSideColorName(s) : "民間人"));
         SendMessageA(sides, CB_SETITEMDATA, i, s);
     }
-    SendMessageA(sides, CB_SETCURSEL, std::max(0, std::min(doc_.tool.side, sideCount - 1)), 0);
+    // The side list starts on its first side; the troops placed take the side of the last
+    // weapon chosen in the list (a weapon chosen takes the side shown).
+    SendMessageA(sides, CB_SETCURSEL, 0, 0);
     add("STATIC", "生産ﾀｲﾌﾟ：", 0, 0, ProductionLabel, 4, 37, 70, 14);
     add("COMBOBOX", "", dropDown, 0, ProductionList, 74, 34, 128, 256);
     FillProductionTypes();
@@ -125,9 +141,9 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
     SendMessageA(upDown, UDM_SETRANGE32, 2, 999);
     SendMessageA(upDown, UDM_SETPOS32, 0, doc_.tool.reinforcementTurn);
     for (int i = 0; i < 6; ++i) {
-        add("BUTTON", kAltitudeFaces[i], BS_CHECKBOX | BS_PUSHLIKE, 0, FirstAltitudeButton + i, 150 + 20 * i, 94, 20,
-            20);
-        SendDlgItemMessageA(hwnd, FirstAltitudeButton + i, BM_SETCHECK, BST_CHECKED, 0);
+        auto* filter = new swCButton20x20(this, kFirstAltitudeCell + i, FirstAltitudeButton + i, 150 + 20 * i, 94);
+        SetWindowTextA(filter->hwnd, kAltitudeFaces[i]);  // its name for screen readers; the picture shows it
+        filter->SetHeldDown(true);
     }
     add("STATIC", "配置機数：", 0, 0, MembersLabel, 4, 127, 70, 14);
     HWND members = add("COMBOBOX", "", dropDown, 0, MembersList, 74, 124, 42, 256);
@@ -153,6 +169,15 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
+swCFourStateStripButton* QMRMECTroopPaletteWindow::AltitudeButton(int layer) const {
+    return dynamic_cast<swCFourStateStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, FirstAltitudeButton + layer)));
+}
+
+bool QMRMECTroopPaletteWindow::IsAltitudeShown(int layer) const {
+    const swCFourStateStripButton* filter = AltitudeButton(layer);
+    return filter && filter->HeldDown();
+}
+
 int QMRMECTroopPaletteWindow::SelectedData(int id) const {
     const LRESULT i = SendDlgItemMessageA(hwnd, id, CB_GETCURSEL, 0, 0);
     return i == CB_ERR ? kNone : static_cast<int>(SendDlgItemMessageA(hwnd, id, CB_GETITEMDATA, i, 0));
@@ -160,6 +185,8 @@ int QMRMECTroopPaletteWindow::SelectedData(int id) const {
 
 void QMRMECTroopPaletteWindow::FillProductionTypes() {
     HWND types = GetDlgItem(hwnd, ProductionList);
+    const bool refill = SendMessageA(types, CB_GETCOUNT, 0, 0) > 0;
+    const int previous = refill ? SelectedData(ProductionList) : kNone;
     SendMessageA(types, CB_RESETCONTENT, 0, 0);
     auto addType = [&](const char* name, int data) {
         const LRESULT i = SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
@@ -175,7 +202,14 @@ void QMRMECTroopPaletteWindow::FillProductionTypes() {
         if (r.name[0]) addType(std::string(r.name, strnlen(r.name, sizeof r.name)).c_str(), t);
     }
     SendMessageA(types, CB_SETCURSEL, 0, 0);
-    SelectSideProductionType();
+    if (!refill) {
+        SelectSideProductionType();
+        return;
+    }
+    // Refilled (the user types changed): the type chosen stays chosen while it is listed.
+    const int count = static_cast<int>(SendMessageA(types, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (static_cast<int>(SendMessageA(types, CB_GETITEMDATA, i, 0)) == previous) SendMessageA(types, CB_SETCURSEL, i, 0);
 }
 
 void QMRMECTroopPaletteWindow::SelectSideProductionType() {
@@ -201,7 +235,7 @@ void QMRMECTroopPaletteWindow::FillWeaponList(bool keepPosition) {
     const int unitClass = SelectedData(TypeList);
     int mask = 0;
     for (int i = 0; i < 6; ++i)
-        if (SendDlgItemMessageA(hwnd, FirstAltitudeButton + i, BM_GETCHECK, 0, 0) == BST_CHECKED) mask |= 1 << i;
+        if (IsAltitudeShown(i)) mask |= 1 << i;
     int topWeapon = -1;
     const LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     if (top != LB_ERR && SendMessageA(list, LB_GETCOUNT, 0, 0) > 0)
@@ -209,16 +243,14 @@ void QMRMECTroopPaletteWindow::FillWeaponList(bool keepPosition) {
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     const std::vector<int> ids =
         FilterPaletteWeapons(doc_, side == kNone ? 0 : side, type == kNone ? -1 : type, unitClass == kNone ? -1 : unitClass, mask);
-    int newTop = 0;
     for (size_t k = 0; k < ids.size(); ++k) {
         const WeaponRecord* w = doc_.Weapon(ids[k]);
         const std::string name = w ? std::string(w->name, strnlen(w->name, sizeof w->name)) : std::string();
         const LRESULT i = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
         SendMessageA(list, LB_SETITEMDATA, i, ids[k]);
         if (ids[k] == doc_.tool.weaponId) SendMessageA(list, LB_SETCURSEL, i, 0);
-        if (keepPosition && topWeapon >= 0 && newTop == 0 && ids[k] >= topWeapon) newTop = static_cast<int>(k);
     }
-    SendMessageA(list, LB_SETTOPINDEX, keepPosition ? newTop : 0, 0);
+    SendMessageA(list, LB_SETTOPINDEX, keepPosition ? PaletteTopAfterRefill(ids, topWeapon) : 0, 0);
 }
 
 int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
@@ -256,7 +288,10 @@ int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
                     swMessageBox(hwnd, "ターン制限数を超えています。", "注意", MB_OK | MB_ICONWARNING);
                     SetDlgItemInt(hwnd, TurnEdit, limit, FALSE);
                 } else if (n >= 2) {
-                    doc_.SetReinforcementTurn(n);
+                    if (n != doc_.tool.reinforcementTurn) {
+                        doc_.SetReinforcementTurn(n);
+                        TellTurnChanged();
+                    }
                 } else {
                     doc_.tool.reinforcementTurn = n;
                 }
@@ -264,17 +299,22 @@ int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
                 swMessageBox(hwnd, "配置条件の登場ターンが2ターン未満に設定されています。", "注意", MB_OK | MB_ICONWARNING);
                 SetDlgItemInt(hwnd, TurnEdit, 2, FALSE);
                 doc_.SetReinforcementTurn(2);
+                TellTurnChanged();
             }
             return 1;
         default:
             if (id >= FirstAltitudeButton && id < FirstAltitudeButton + 6 && code == BN_CLICKED) {
-                const bool held = SendDlgItemMessageA(hwnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-                SendDlgItemMessageA(hwnd, id, BM_SETCHECK, held ? BST_UNCHECKED : BST_CHECKED, 0);
+                if (auto* filter = AltitudeButton(id - FirstAltitudeButton)) filter->SetHeldDown(!filter->HeldDown());
                 FillWeaponList(true);
                 return 1;
             }
             return swCWindow::OnCommand(m, id, code);
     }
+}
+
+// The map shows the reinforcements of the turn chosen: the frame redraws it.
+void QMRMECTroopPaletteWindow::TellTurnChanged() {
+    if (owner_) PostMessageA(owner_, kFrameTroopsEdited, 0, 0);
 }
 
 // One weapon of the list: its class icon in the side's colours and its name, coloured by

@@ -74,7 +74,7 @@ void QMRMECMainWindow::ImportLegacy() {
     // A file that is not an old map has been reported; the document stays as it was.
     if (!doc_.ImportLegacyFile(path.c_str())) return;
     doc_.changesSaved = 0;
-    ClearEditorMapUnderlay(mapWindow_);
+    StartEditorMapAfresh(mapWindow_);
     RefreshAfterDocumentChange();
     if (doc_.importDroppedTroops) {
         const std::string text = ImportDroppedTroopsMessage(doc_.importUnmatchedWeapons);

@@ -91,7 +91,8 @@ bool QMRMECListWindows::Handles(int id) {
 }
 
 bool QMRMECListWindows::IsEnabled(int id, bool free) const {
-    if (id == IDM_ED_TROOP_LIST || id == IDM_ED_LABEL_LIST || id == IDM_ED_TROOP_LABEL_LIST) return doc_.mapLoaded == 1;
+    // The lists open whenever asked: without a map they are empty.
+    if (id == IDM_ED_TROOP_LIST || id == IDM_ED_LABEL_LIST || id == IDM_ED_TROOP_LABEL_LIST) return true;
     if (FindTerrainCommand(id) || id == IDM_ED_WEAPON_LIST) return true;
     if (id == IDM_ED_AUTO_MOVE)
         return doc_.mapLoaded == 1 && (doc_.tool.placementMode == kPlaceTroop || doc_.tool.placementMode == kPlaceReinforcement);

@@ -99,10 +99,13 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     switch (message.msg) {
     case WM_SIZE: {
         const int w = LOWORD(message.lParam), h = HIWORD(message.lParam);
-        if (mapWindow_ && (w || h)) MoveWindow(mapWindow_, 0, 0, w, h, TRUE);
+        if (mapWindow_ && (w || h)) ResizeEditorMapWindow(mapWindow_, w, h);
         floating_->ViewMoved();
         return 1;
     }
+    case WM_MOVE:
+        UpdateEditorMapScreenOrigin(mapWindow_);
+        return 0;
     case WM_DISPLAYCHANGE:
         if (mapWindow_) {
             RebuildEditorMapSurface(mapWindow_, LOWORD(message.lParam), HIWORD(message.lParam));
@@ -135,6 +138,9 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         return swKeepOwnedWindowsAbove(hwnd, message.msg, message.wParam, QMRMECMainMsg::RestackOwnedWindows) ? 1 : 0;
     case QMRMECMainMsg::ShowPalettesForMode:
         ShowWindowsForMode();
+        RedrawMap();
+        return 1;
+    case QMRMECMainMsg::TroopsEdited:  // the troop palette's reinforcement turn: other troops shown
         RedrawMap();
         return 1;
     default:

@@ -20,6 +20,7 @@ namespace QMRMECMainMsg {
 enum : UINT {
     UpdateTitle = WM_USER + 120,          // 1144
     ShowPalettesForMode = WM_USER + 121,  // 1145
+    TroopsEdited = WM_USER + 134,         // 1158: the troops or the reinforcement turn shown changed
     // Editor lists
     ShowTroopList = WM_USER + 126,           // 1150
     CloseTroopList = WM_USER + 127,          // 1151
@@ -100,7 +101,7 @@ private:
     // The palette and the auto-move window of the placement mode shown, the others hidden.
     void ShowWindowsForMode();
     void SetZoom(int zoom);
-    void FlipDisplay(unsigned char& flag);
+    void FlipDisplay(unsigned char& flag, UINT toolMessage);  // and the tool window's button
     void SetUnitIconStyle(int style);
     void ShowMapCheckFindings();
     void OpenHelp();

@@ -192,21 +192,27 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
         SetUnitIconStyle(c->value);
         return 1;
     }
+    // The tool window's buttons show the same settings: each change tells it which to re-read.
     if (const ValueCommand* c = Find(kDrawKindCommands, id)) {
         doc_.tool.drawKind = c->value;
+        floating_->PostToTool(QMRMECToolWindow::ToolMsgDrawKind);
         return 1;
     }
     if (const ValueCommand* c = Find(kPenCommands, id)) {
         doc_.penSize = c->value;
+        floating_->PostToTool(QMRMECToolWindow::ToolMsgBrush);
         return 1;
     }
     if (const ValueCommand* c = Find(kTroopToolCommands, id)) {
         doc_.tool.troopTool = c->value;
+        if (c->value != 1) CancelEditorMapTroopPick(mapWindow_);  // only the move tool keeps a pick
+        floating_->PostToTool(QMRMECToolWindow::ToolMsgTroopTool);
         return 1;
     }
     if (const ValueCommand* c = Find(kUnderlayCommands, id)) {
         doc_.underlayMode = c->value;
         RedrawMap();
+        floating_->PostToTool(QMRMECToolWindow::ToolMsgUnderlay);
         return 1;
     }
     if (IsScenarioCommand(id)) {
@@ -247,11 +253,17 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
         break;
     }
     case IDM_ED_MAP_CHECK: ShowMapCheckFindings(); break;
-    case IDM_ED_HEX_FRAME: FlipDisplay(doc_.showHexFrame); break;
-    case IDM_ED_SHOW_TROOPS: FlipDisplay(doc_.showTroops); break;
-    case IDM_ED_SHOW_LAND_LABELS: FlipDisplay(doc_.showTerrainLabels); break;
-    case IDM_ED_SHOW_VICTORY_LABELS: FlipDisplay(doc_.showVictoryLabels); break;
-    case IDM_ED_SHOW_BORDER_LINES: FlipDisplay(doc_.showBorderLines); break;
+    case IDM_ED_HEX_FRAME: FlipDisplay(doc_.showHexFrame, QMRMECToolWindow::ToolMsgHexFrame); break;
+    case IDM_ED_SHOW_TROOPS: FlipDisplay(doc_.showTroops, QMRMECToolWindow::ToolMsgTroopsShown); break;
+    case IDM_ED_SHOW_LAND_LABELS:
+        FlipDisplay(doc_.showTerrainLabels, QMRMECToolWindow::ToolMsgTerrainLabelsShown);
+        break;
+    case IDM_ED_SHOW_VICTORY_LABELS:
+        FlipDisplay(doc_.showVictoryLabels, QMRMECToolWindow::ToolMsgVictoryLabelsShown);
+        break;
+    case IDM_ED_SHOW_BORDER_LINES:
+        FlipDisplay(doc_.showBorderLines, QMRMECToolWindow::ToolMsgBorderLinesShown);
+        break;
     case IDM_ED_HELP: OpenHelp(); break;
     case IDM_ED_RULE_LIST: OpenRuleList(); break;
     case IDM_ED_PRODUCT_EDIT: case IDM_ED_PRODUCT_READ: case IDM_ED_PRODUCT_WRITE: OpenProductTypes(id); break;
@@ -283,7 +295,8 @@ void QMRMECMainWindow::SetPlacementMode(int mode) {
     }
     doc_.SetPlacementMode(mode);
     ShowWindowsForMode();
-    if (HWND tool = floating_->Window(QMRMECFloatingWindows::Tool)) PostMessageA(tool, 1143, 0, 0);
+    floating_->PostToTool(QMRMECToolWindow::ToolMsgPlacementMode);
+    floating_->PostToTool(QMRMECToolWindow::ToolMsgDrawKind);
     RedrawMap();
 }
 
@@ -297,9 +310,10 @@ void QMRMECMainWindow::SetZoom(int zoom) {
         PostMessageA(tool, QMRMECToolWindow::ToolMsgSwitches, 0, 0);
 }
 
-void QMRMECMainWindow::FlipDisplay(unsigned char& flag) {
+void QMRMECMainWindow::FlipDisplay(unsigned char& flag, UINT toolMessage) {
     flag = flag ? 0 : 1;
     RedrawMap();
+    floating_->PostToTool(toolMessage);
 }
 
 void QMRMECMainWindow::SetUnitIconStyle(int style) {
@@ -307,6 +321,7 @@ void QMRMECMainWindow::SetUnitIconStyle(int style) {
     doc_.showUnitIcon = static_cast<uint8_t>(style);
     ReloadEditorMapPictures(mapWindow_);  // unit pictures or weapon-type symbols
     RedrawMap();
+    floating_->PostToTool(QMRMECToolWindow::ToolMsgTroopSelection);  // its troop preview too
 }
 
 void QMRMECMainWindow::ShowMapCheckFindings() {

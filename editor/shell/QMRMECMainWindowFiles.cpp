@@ -49,7 +49,7 @@ void QMRMECMainWindow::NewMap() {
     if (!AskSaveChanges()) return;
     doc_.NewMap();
     doc_.changesSaved = 1;
-    ClearEditorMapUnderlay(mapWindow_);
+    StartEditorMapAfresh(mapWindow_);
     RefreshAfterDocumentChange();
 }
 
@@ -69,7 +69,7 @@ void QMRMECMainWindow::OpenMap() {
     doc_.fileName = dialog.SelectedPath();
     doc_.changesSaved = 1;
     if (doc_.tool.placementMode == kPlaceReinforcement) doc_.RebuildReinforcementPlane();
-    ClearEditorMapUnderlay(mapWindow_);
+    StartEditorMapAfresh(mapWindow_);
     RefreshAfterDocumentChange();
 }
 

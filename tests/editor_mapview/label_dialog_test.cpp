@@ -82,3 +82,35 @@ TEST_F(EditorMapTest, ARightClickInTerrainModeTakesTheCellsTerrain) {
     Release();
     EXPECT_EQ(Land(2, 2), EditorLands::kForest);
 }
+
+// In label mode a right click on a labelled cell opens the label's popup, whose "削除" asks
+// and removes it; a cell without a label opens nothing.
+TEST_F(EditorMapTest, ARightClickInLabelModeOpensTheLabelsPopup) {
+    doc->SetLabel(6, 6, "丘", false);
+    map->RedrawAll();
+    doc->tool.placementMode = kPlaceLabel;
+    const struct Case {
+        const char* name;
+        int col, row;
+        bool popup;
+    } cases[] = {{"no label", 8, 8, false}, {"a label", 6, 6, true}};
+    for (const Case& c : cases) {
+        std::vector<UINT> items;
+        const size_t asked = prompts.Prompts().size();
+        if (c.popup)
+            prompts.Push([&](const swCPromptRequest& request) {
+                EXPECT_EQ(request.kind, swPromptPopupMenu);
+                for (int i = 0; i < GetMenuItemCount(request.menu); ++i) items.push_back(GetMenuItemID(request.menu, i));
+                prompts.Push(IDYES);  // then: remove it?
+                return 40306;         // "削除"
+            });
+        const POINT p = Centre(c.col, c.row);
+        map->OnRightButtonDown(p.x, p.y, MK_RBUTTON);
+        map->OnRightButtonUp();
+        EXPECT_EQ(prompts.Prompts().size(), asked + (c.popup ? 2u : 0u)) << c.name;
+        if (!c.popup) continue;
+        EXPECT_EQ(items, (std::vector<UINT>{40305, 40306})) << c.name;
+        EXPECT_EQ(prompts.Prompts().back().caption, "削除確認") << c.name;
+        EXPECT_LT(doc->FindLabel(c.col, c.row), 0) << c.name << ": removed";
+    }
+}

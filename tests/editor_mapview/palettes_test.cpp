@@ -3,11 +3,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editor/mapview/QMRMECLandPalette.h"
 #include "editor/mapview/QMRMECPlacementChoice.h"
 #include "editor/mapview/QMRMECTroopPalette.h"
+#include "framework/swFourStateStripButton.h"
 #include "gamedata/WeaponRecord.h"
 #include "editor_map_fixture.h"
 
@@ -280,5 +282,218 @@ TEST_F(EditorMapTest, TheTroopPalettesWeaponsShowTheirClassIconsInTheSidesRow) {
     SelectObject(dc, old);
     DeleteObject(picture);
     DeleteDC(dc);
+    DestroyWindow(palette->hwnd);
+}
+
+// The side's limit counts the troops that exist: a gap left in the table by a deleted troop
+// leaves room for one more, loaded into a carrier as placed on the map.
+TEST_F(EditorMapTest, LoadingIntoACarrierCountsTheTroopsThatExist) {
+    const int kApc = 211;  // carries one infantry troop
+    const struct Case {
+        const char* name;
+        int side, row;
+        int limit;
+        bool loaded;
+    } cases[] = {{"room left by the gap", 0, 4, 3, true}, {"the side full", 1, 10, 2, false}};
+    for (const Case& c : cases) {
+        doc->tool.side = c.side;
+        doc->tool.weaponId = kApc;
+        const int apc = doc->PlaceToolTroop(6, c.row, false);
+        doc->tool.weaponId = kInfantry;
+        const int gone = doc->PlaceToolTroop(8, c.row, false);
+        ASSERT_GE(doc->PlaceToolTroop(9, c.row, false), 0) << c.name;
+        doc->DeleteTroop(c.side, gone, false, false);
+        ASSERT_EQ(doc->GetUsedTroopCount(c.side), 3) << c.name;
+        ASSERT_EQ(doc->CountTroops(c.side), 2) << c.name;
+        doc->sides[c.side].troopLimit = static_cast<uint16_t>(c.limit);
+        map->RedrawAll();
+        doc->tool.placementMode = kPlaceTroop;
+        doc->tool.troopTool = 0;
+        map->chooseCandidate = [&](const std::vector<uint32_t>& entries, int) -> int64_t {
+            for (uint32_t e : entries)
+                if ((e & 0xFFFF) == QMRMECChoiceLoadHere) return e;
+            return -1;
+        };
+        if (!c.loaded) prompts.Push(IDOK);
+        const size_t asked = prompts.Prompts().size();
+        Press(6, c.row);
+        Release();
+        EXPECT_EQ((doc->Troop(c.side, apc)->flags & TroopRecord::kCarries) != 0, c.loaded) << c.name;
+        if (!c.loaded) {
+            ASSERT_EQ(prompts.Prompts().size(), asked + 1) << c.name;
+            EXPECT_EQ(prompts.Prompts().back().text, "選択陣営の配置部隊数が最大に達しています。") << c.name;
+        }
+    }
+}
+
+// What factories can build is offered, and civilians for the civilian side: a deployed form
+// (a radar vehicle set up) is not listed by itself.
+TEST_F(EditorMapTest, TheTroopPaletteOffersWhatCanBeBuiltAndCivilians) {
+    const int all = 0x3F;
+    const int kDeployedRadar = 355, kCivilianVehicle = 219, kCivilians = 379, kRadar = 351;
+    ASSERT_FALSE(doc->Weapon(kDeployedRadar)->flags & WeaponProducible);
+    ASSERT_FALSE(doc->Weapon(kCivilians)->flags & WeaponProducible);
+    auto listed = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const std::vector<int> country = FilterPaletteWeapons(*doc, 0, -1, -1, all);
+    EXPECT_FALSE(listed(country, kDeployedRadar));
+    EXPECT_TRUE(listed(country, kRadar));
+    const std::vector<int> civilian = FilterPaletteWeapons(*doc, QMRMECDocument::kCivilians, -1, -1, all);
+    EXPECT_TRUE(listed(civilian, kCivilianVehicle));
+    EXPECT_TRUE(listed(civilian, kCivilians));
+}
+
+// After a refill that keeps the position, the weapon on top stays on top, also when it is the
+// first of the list; when it is gone, the first with a larger id comes to the top.
+TEST_F(EditorMapTest, TheTroopPaletteKeepsItsTopWeaponOverARefill) {
+    const struct Case {
+        const char* name;
+        std::vector<int> ids;
+        int top;
+        int index;
+    } cases[] = {
+        {"first item", {5, 7, 9}, 5, 0},
+        {"middle item", {5, 7, 9}, 7, 1},
+        {"gone: the next larger id", {5, 7, 9}, 6, 1},
+        {"a later class first", {30, 10, 20}, 20, 2},
+        {"gone: a larger id earlier in the list", {30, 10, 20}, 15, 0},
+        {"nothing larger", {5, 7, 9}, 11, 0},
+        {"none remembered", {5, 7, 9}, -1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PaletteTopAfterRefill(c.ids, c.top), c.index) << c.name;
+
+    using P = QMRMECTroopPaletteWindow;
+    P* palette = new P(parent->window.hwnd, *doc);
+    ASSERT_NE(palette->hwnd, nullptr);
+    HWND list = GetDlgItem(palette->hwnd, P::WeaponList);
+    ASSERT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    const LRESULT first = SendMessageA(list, LB_GETITEMDATA, 0, 0);
+    // Another layer's filter switched off: the first weapon stays where it is.
+    const int layer = doc->Weapon(static_cast<int>(first))->GetAltitude() == 5 ? 4 : 5;
+    SendMessageA(palette->hwnd, WM_COMMAND, MAKEWPARAM(P::FirstAltitudeButton + layer, BN_CLICKED), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMDATA, 0, 0), first);
+    DestroyWindow(palette->hwnd);
+}
+
+// The side list starts on its first side; a refill of the production types keeps the one chosen.
+TEST_F(EditorMapTest, TheTroopPalettesListsStartAndStayAsChosen) {
+    using P = QMRMECTroopPaletteWindow;
+    doc->tool.side = 3;
+    P* palette = new P(parent->window.hwnd, *doc);
+    ASSERT_NE(palette->hwnd, nullptr);
+    HWND sides = GetDlgItem(palette->hwnd, P::SideList);
+    EXPECT_EQ(SendMessageA(sides, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(doc->tool.side, 3) << "the side placed changes with the next weapon chosen";
+    HWND types = GetDlgItem(palette->hwnd, P::ProductionList);
+    ASSERT_GT(SendMessageA(types, CB_GETCOUNT, 0, 0), 2);
+    // A type that is not side 0's own.
+    int chosen = 1;
+    if (static_cast<int>(SendMessageA(types, CB_GETITEMDATA, chosen, 0)) == doc->sides[0].productionType) chosen = 2;
+    SendMessageA(types, CB_SETCURSEL, chosen, 0);
+    const LRESULT data = SendMessageA(types, CB_GETITEMDATA, chosen, 0);
+    SendMessageA(palette->hwnd, 1129, 0, 0);  // the user production types changed
+    const LRESULT now = SendMessageA(types, CB_GETCURSEL, 0, 0);
+    ASSERT_NE(now, CB_ERR);
+    EXPECT_EQ(SendMessageA(types, CB_GETITEMDATA, now, 0), data);
+    DestroyWindow(palette->hwnd);
+}
+
+namespace {
+// The palette's picture as painted into a bitmap of the client's size.
+struct PalettePicture {
+    explicit PalettePicture(QMRMECLandPaletteWindow& palette) {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, 400, 260);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+        palette.Paint(dc);
+        origin = palette.GridOrigin();
+    }
+    ~PalettePicture() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    // The top 13 rows of a grid cell's 16 x 16 tile, row by row (no mark drawn below the tile
+    // counts).
+    std::vector<COLORREF> Tile(int column, int row) const {
+        std::vector<COLORREF> pixels;
+        const int c = QMRMECLandPaletteGrid::kCell;
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 16; ++x)
+                pixels.push_back(GetPixel(dc, origin.x + column * c + 2 + x, origin.y + row * c + 2 + y) & 0xFFFFFF);
+        return pixels;
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    POINT origin;
+};
+}  // namespace
+
+// A building's tile shows its owner: the same building differs from owner to owner in the
+// tile itself, and its destroyed form differs from the standing one.
+TEST_F(EditorMapTest, TheLandPalettesBuildingsShowTheirOwnersColours) {
+    auto* palette = new QMRMECLandPaletteWindow(nullptr, *doc);
+    palette->ShowTab(1);
+    const int column = FindColumnOfKind(palette->Grid(), *doc, LandKindFactory, 1);
+    ASSERT_GE(column, 0);
+    std::vector<std::vector<COLORREF>> owners;
+    {
+        PalettePicture picture(*palette);
+        for (int row = 0; row <= 8; ++row) owners.push_back(picture.Tile(column, row));
+    }
+    for (int a = 0; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b) EXPECT_NE(owners[a], owners[b]) << "owner rows " << a << " and " << b;
+    palette->ShowTab(6);
+    PalettePicture destroyed(*palette);
+    ASSERT_TRUE(palette->Grid().Item(column, 1).destroyed);
+    EXPECT_NE(destroyed.Tile(column, 1), owners[1]);
+    DestroyWindow(palette->hwnd);
+}
+
+// Opened where it was left, the palette is still kept wholly inside the work area.
+TEST_F(EditorMapTest, TheLandPaletteOpensWhollyInsideTheWorkArea) {
+    const std::string ini = swCSettings::IniPath();
+    const char* const keys[] = {"QMRMEC_LANDPALETTEWINDOW_CNAMEWindowPosLeft", "QMRMEC_LANDPALETTEWINDOW_CNAMEWindowPosTop"};
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const std::string left = std::to_string(work.right - 50), top = std::to_string(work.bottom - 40);
+    WritePrivateProfileStringA("WindowInfo", keys[0], left.c_str(), ini.c_str());
+    WritePrivateProfileStringA("WindowInfo", keys[1], top.c_str(), ini.c_str());
+    auto* palette = new QMRMECLandPaletteWindow(nullptr, *doc);
+    RECT placed;
+    GetWindowRect(palette->hwnd, &placed);
+    EXPECT_LE(placed.right, work.right);
+    EXPECT_LE(placed.bottom, work.bottom);
+    EXPECT_GE(placed.left, work.left);
+    EXPECT_GE(placed.top, work.top);
+    DestroyWindow(palette->hwnd);  // saves where it stands now
+    for (const char* key : keys) WritePrivateProfileStringA("WindowInfo", key, nullptr, ini.c_str());
+}
+
+// The altitude filters are the tool strip's held-down buttons: all held at first, a click
+// releases one and its layer's weapons leave the list.
+TEST_F(EditorMapTest, TheTroopPalettesAltitudeFiltersAreHeldDownButtons) {
+    using P = QMRMECTroopPaletteWindow;
+    P* palette = new P(parent->window.hwnd, *doc);
+    ASSERT_NE(palette->hwnd, nullptr);
+    for (int layer = 0; layer < 6; ++layer) {
+        auto* filter = dynamic_cast<swCFourStateStripButton*>(
+            swCWindow::FromHandle(GetDlgItem(palette->hwnd, P::FirstAltitudeButton + layer)));
+        ASSERT_NE(filter, nullptr) << layer;
+        EXPECT_TRUE(filter->HeldDown()) << layer;
+    }
+    const int ground = doc->Weapon(kTank)->GetAltitude();
+    SendMessageA(palette->hwnd, WM_COMMAND, MAKEWPARAM(P::FirstAltitudeButton + ground, BN_CLICKED), 0);
+    EXPECT_FALSE(palette->IsAltitudeShown(ground));
+    HWND list = GetDlgItem(palette->hwnd, P::WeaponList);
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i)
+        EXPECT_NE(doc->Weapon(static_cast<int>(SendMessageA(list, LB_GETITEMDATA, i, 0)))->GetAltitude(), ground) << i;
+    SendMessageA(palette->hwnd, WM_COMMAND, MAKEWPARAM(P::FirstAltitudeButton + ground, BN_CLICKED), 0);
+    EXPECT_TRUE(palette->IsAltitudeShown(ground));
     DestroyWindow(palette->hwnd);
 }

@@ -185,3 +185,55 @@ TEST_F(PlacementChoiceTest, ThePalettesWaitWhileTheChoiceIsOpen) {
     Release();
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
+
+// A right click in troop mode reaches the troops a building stores whether or not storage is
+// switched on, and a lone carrier's cargo through the choice; only a lone troop carrying
+// nothing goes straight to its popup.
+TEST_F(PlacementChoiceTest, ARightClickReachesStoredAndCarriedTroops) {
+    doc->tool.weaponId = kInfantry;
+    const int lone = doc->PlaceToolTroop(9, 9, false);
+    ASSERT_GE(lone, 0);
+    map->RedrawAll();
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.troopTool = 0;
+    const struct Case {
+        const char* name;
+        int col, row;
+        int storage;
+        std::vector<uint32_t> offered;  // empty: the troop popup of the lone troop opens instead
+    } cases[] = {
+        {"a building's troops, storage on", 4, 4, 1, {Building(4, 4)}},
+        {"a building's troops, storage off", 4, 4, 0, {Building(4, 4)}},
+        {"a lone carrier", 6, 6, 1, {Troop(0, apc)}},
+        {"a lone troop carrying nothing", 9, 9, 1, {}},
+    };
+    for (const Case& c : cases) {
+        doc->rules.Set(RuleSwitchId::Storage, c.storage);
+        std::vector<uint32_t> offered;
+        int choices = 0;
+        map->chooseCandidate = [&](const std::vector<uint32_t>& entries, int mode) -> int64_t {
+            ++choices;
+            offered = entries;
+            EXPECT_EQ(mode, QMRMECChoiceModeTroops) << c.name;
+            return -1;
+        };
+        UINT firstItem = 0;
+        if (c.offered.empty())
+            prompts.Push([&](const swCPromptRequest& request) {
+                EXPECT_EQ(request.kind, swPromptPopupMenu);
+                firstItem = GetMenuItemID(request.menu, 0);
+                return 0;
+            });
+        const POINT p = Centre(c.col, c.row);
+        map->OnRightButtonDown(p.x, p.y, MK_RBUTTON);
+        map->OnRightButtonUp();
+        if (c.offered.empty()) {
+            EXPECT_EQ(choices, 0) << c.name;
+            EXPECT_EQ(firstItem, 40300u) << c.name << ": the troop popup's プロパティ";
+        } else {
+            EXPECT_EQ(choices, 1) << c.name;
+            EXPECT_EQ(offered, c.offered) << c.name;
+        }
+        EXPECT_EQ(prompts.Pending(), 0u) << c.name;
+    }
+}

@@ -147,3 +147,37 @@ TEST_F(BitmapExportTest, AFailedWriteSaysSoAndLeavesNoFile) {
     EXPECT_EQ(prompts.Prompts()[1].text, "ビットマップの作成に失敗しました。");
     EXPECT_FALSE(FileExists(path.c_str()));
 }
+
+// The picture is the land: troops, labels, border lines, mines and hex frames on the map do not
+// show in it, and the map shows them again afterwards.
+TEST_F(BitmapExportTest, ThePictureShowsTheLandAlone) {
+    SetZoom(1);
+    const int kPlain = 1;  // where the tank may stand
+    doc->CellA(3, 3)->land = kPlain;
+    doc->CellA(3, 3)->image = state->FindLand(kPlain)->image;
+    const std::string bare = folder.Path("bare.bmp"), marked = folder.Path("marked.bmp");
+    prompts.Push(SaveAs(bare));
+    Command(IDM_ED_EXPORT_BITMAP);
+    ASSERT_EQ(prompts.Prompts().size(), 1u) << "no failure was reported";
+
+    doc->tool.side = 0;
+    doc->tool.weaponId = 191;  // a tank
+    ASSERT_GE(doc->PlaceToolTroop(3, 3, false), 0);
+    doc->SetLabel(6, 5, "丘", false);
+    ScenarioCellRecord* border = doc->CellA(9, 7);
+    border->borderOwner = 2;
+    ScenarioCellRecord* mine = doc->CellA(12, 9);
+    mine->mineKind = 1;
+    mine->mineCount = 3;
+    doc->showHexFrame = 1;
+    doc->MarkChanged();
+    SendMessageA(main->MapWindow(), EdMapMsgRefreshAll, 0, 0);
+    prompts.Push(SaveAs(marked));
+    Command(IDM_ED_EXPORT_BITMAP);
+    ASSERT_EQ(prompts.Prompts().size(), 2u) << "no failure was reported";
+    const std::vector<uint8_t> a = ReadAll(bare), b = ReadAll(marked);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b) << "the marks were drawn into the picture";
+    EXPECT_EQ(doc->showTroops, 1);
+    EXPECT_EQ(doc->showHexFrame, 1);
+}

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECMapOpenDialog.h"
@@ -378,3 +380,43 @@ TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
 }
 
 }  // namespace
+
+// A block copied from the old map and still carried by the mouse does not follow the author
+// into a new or opened map (of the same size): the next click there pastes nothing.
+TEST_F(FileCommandTest, ANewOrOpenedMapLetsACarriedCopyBlockGo) {
+    CopyScenario();
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(map, nullptr);
+    const struct Case {
+        const char* name;
+        std::function<void()> replace;
+    } cases[] = {
+        {"new", [this] { Command(IDM_ED_NEW); }},
+        {"open",
+         [this] {
+             prompts.Push([](const swCPromptRequest& request) {
+                 EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+                 SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+                 return 1;
+             });
+             Command(IDM_ED_OPEN);
+         }},
+    };
+    for (const Case& c : cases) {
+        Command(IDM_ED_MODE_TERRAIN);
+        Command(IDM_ED_DRAW_COPY);
+        auto centre = [&](int col, int row) {
+            POINT p = map->CellToClient(col, row);
+            return POINT{p.x + map->View().Cell() / 2, p.y + map->View().Cell() / 2};
+        };
+        const POINT from = centre(2, 2), to = centre(3, 3);
+        map->OnLeftButtonDown(from.x, from.y);
+        map->OnMouseMove(to.x, to.y, MK_LBUTTON);
+        map->OnLeftButtonUp();
+        ASSERT_TRUE(map->IsCarryingCopy()) << c.name;
+        doc->changesSaved = 1;  // nothing to ask about
+        c.replace();
+        EXPECT_FALSE(map->IsCarryingCopy()) << c.name;
+        EXPECT_EQ(doc->tool.copyHeld, 0) << c.name;
+    }
+}

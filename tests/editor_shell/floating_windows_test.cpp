@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
+#include "editor/mapview/QMRMECTroopPalette.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "framework/swSettings.h"
@@ -237,5 +239,105 @@ TEST_F(FloatingWindowsTest, ADisplayChangeRebuildsTheMapSurfaceForTheNewSize) {
         Pump();
         GetClientRect(map->hwnd, &client);
         EXPECT_EQ(map->View().Geometry().clientWidth, std::min<int>(c.shownWidth, client.right)) << c.width;
+    }
+}
+
+// A setting changed from the menus shows at once on the tool window's buttons, as when the
+// button itself is clicked.
+TEST_F(FloatingWindowsTest, TheToolWindowsButtonsFollowTheMenus) {
+    using T = QMRMECToolWindow;
+    const struct Case {
+        const char* name;
+        std::vector<int> commands;
+        int heldButton;      // held down afterwards
+        int releasedButton;  // released afterwards
+    } cases[] = {
+        {"線", {IDM_ED_DRAW_LINE}, T::LineButton, T::PenButton},
+        {"箱塗り", {IDM_ED_DRAW_BOX}, T::BoxButton, T::LineButton},
+        {"ﾒｶﾞﾍｯｸｽ", {IDM_ED_PEN_MEGA}, T::MegaHexButton, T::SingleHexButton},
+        {"透過", {IDM_ED_UNDERLAY_BLEND}, T::SeeThroughButton, T::MapOnlyButton},
+        {"ヘックス枠 on", {IDM_ED_HEX_FRAME}, T::HexFrameButton, 0},
+        {"ヘックス枠 off", {IDM_ED_HEX_FRAME}, 0, T::HexFrameButton},
+        {"部隊表示 off", {IDM_ED_SHOW_TROOPS}, 0, T::TroopsButton},
+        {"地形ﾗﾍﾞﾙ表示 off", {IDM_ED_SHOW_LAND_LABELS}, 0, T::TerrainLabelsButton},
+        {"勝敗条件ﾗﾍﾞﾙ表示 off", {IDM_ED_SHOW_VICTORY_LABELS}, 0, T::VictoryLabelsButton},
+        {"国境線表示 off", {IDM_ED_SHOW_BORDER_LINES}, 0, T::BorderLinesButton},
+        {"部隊移動", {IDM_ED_MODE_TROOP, IDM_ED_TROOP_MOVE}, T::MoveTroopButton, T::PlaceTroopButton},
+        {"部隊削除", {IDM_ED_TROOP_DELETE}, T::DeleteTroopButton, T::MoveTroopButton},
+        {"地形配置ﾓｰﾄﾞ", {IDM_ED_MODE_TERRAIN}, T::FirstModeButton + kPlaceTerrain, T::FirstModeButton + kPlaceTroop},
+    };
+    Command(IDM_ED_TOOL_WINDOW);
+    ASSERT_NE(Tool(), nullptr);
+    for (const Case& c : cases) {
+        for (int command : c.commands) {
+            ASSERT_TRUE(main->IsCommandEnabled(command)) << c.name;
+            Command(command);
+        }
+        if (c.heldButton) {
+            EXPECT_TRUE(Tool()->IsHeldDown(c.heldButton)) << c.name;
+        }
+        if (c.releasedButton) {
+            EXPECT_FALSE(Tool()->IsHeldDown(c.releasedButton)) << c.name;
+        }
+    }
+}
+
+// A reinforcement turn typed into the troop palette shows that turn's reinforcements on the
+// map at once.
+TEST_F(FloatingWindowsTest, TheTroopPalettesTurnShowsItsReinforcementsOnTheMap) {
+    doc->mapHeader.turnLimit = 10;
+    Command(IDM_ED_MODE_REINFORCEMENT);
+    doc->SetReinforcementTurn(5);
+    doc->CellA(4, 4)->land = 1;  // plain land, where infantry may stand
+    doc->CellA(4, 4)->image = state->FindLand(1)->image;
+    doc->tool.side = 0;
+    doc->tool.weaponId = 371;  // infantry
+    ASSERT_GE(doc->PlaceToolTroop(4, 4, false), 0);
+    doc->SetReinforcementTurn(2);
+    Command(IDM_ED_MODE_REINFORCEMENT);  // shown afresh: turn 2 has nobody at (4, 4)
+    auto shownAt = [this](int col, int row) {
+        const HexOccupancyRecord* hex = state->mapContents.planes.Occupancy(col, row);
+        for (int slot = 0; hex && slot < 6; ++slot)
+            if (hex->slotSide[slot]) return true;
+        return false;
+    };
+    ASSERT_FALSE(shownAt(4, 4));
+    Command(IDM_ED_TROOP_PALETTE);
+    HWND palette = Windows().Window(F::TroopPalette);
+    ASSERT_NE(palette, nullptr);
+    SetDlgItemTextA(palette, QMRMECTroopPaletteWindow::TurnEdit, "5");
+    Pump();
+    EXPECT_EQ(doc->tool.reinforcementTurn, 5);
+    EXPECT_TRUE(shownAt(4, 4));
+}
+
+// The map window follows the frame's size: its visible cells, its scroll bars and the part of
+// the map drawn grow and shrink with the frame.
+TEST_F(FloatingWindowsTest, TheMapWindowFollowsTheFramesSize) {
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(map, nullptr);
+    const struct Case {
+        int width, height;
+    } cases[] = {{420, 320}, {760, 560}, {500, 400}};
+    for (const Case& c : cases) {
+        SetWindowPos(hwnd, nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        RECT frameClient, mapClient;
+        GetClientRect(hwnd, &frameClient);
+        GetClientRect(map->hwnd, &mapClient);
+        RECT mapWindow;
+        GetWindowRect(map->hwnd, &mapWindow);
+        EXPECT_EQ(mapWindow.right - mapWindow.left, frameClient.right) << c.width;
+        EXPECT_EQ(mapWindow.bottom - mapWindow.top, frameClient.bottom) << c.width;
+        int columns, rows;
+        map->GetVisibleCellCount(columns, rows);
+        const int cell = map->View().Cell();
+        EXPECT_EQ(columns, (mapClient.right - cell / 2) / cell) << c.width;
+        EXPECT_EQ(rows, (mapClient.bottom - cell / 4) / (3 * cell / 4)) << c.width;
+        SCROLLINFO bar = {};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_PAGE;
+        GetScrollInfo(map->hwnd, SB_HORZ, &bar);
+        EXPECT_EQ(static_cast<int>(bar.nPage), columns) << c.width;
     }
 }

@@ -93,12 +93,19 @@ TEST_F(ListWindowsFrameTest, TheToolButtonFollowsEveryWayAListOpensAndCloses) {
     }
 }
 
-TEST_F(ListWindowsFrameTest, AListThatCannotOpenLeavesItsButtonReleased) {
-    // Without a map the map's lists stay shut, as their greyed menu items say.
+TEST_F(ListWindowsFrameTest, WithoutAMapTheMapsListsOpenAllTheSame) {
+    // The troop list and the label lists are always offered: without a map they show nothing.
     doc->mapLoaded = 0;
-    Click(Tool()->hwnd, QMRMECToolWindow::TroopListButton);
-    EXPECT_EQ(main->Lists().WindowOf(IDM_ED_TROOP_LIST), nullptr);
-    EXPECT_FALSE(Tool()->IsHeldDown(QMRMECToolWindow::TroopListButton));
+    for (const ListCase& c : kLists) {
+        if (c.command != IDM_ED_TROOP_LIST && c.command != IDM_ED_LABEL_LIST && c.command != IDM_ED_TROOP_LABEL_LIST)
+            continue;
+        EXPECT_TRUE(main->IsCommandEnabled(c.command)) << c.name;
+        Click(Tool()->hwnd, c.toolButton);
+        EXPECT_NE(main->Lists().WindowOf(c.command), nullptr) << c.name;
+        EXPECT_TRUE(Tool()->IsHeldDown(c.toolButton)) << c.name;
+        Click(Tool()->hwnd, c.toolButton);
+        EXPECT_EQ(main->Lists().WindowOf(c.command), nullptr) << c.name;
+    }
     doc->mapLoaded = 1;
 }
 

@@ -365,6 +365,55 @@ def _troop_delete(cv):
     cv.line(22, 4, 4, 22, RED, 2.5)
 
 
+# The troop palette's altitude filters: where the troops of each layer are, from the highest
+# sky down to under the sea.
+def _jet(cv, x, y, c):
+    cv.poly([(x, y + 2), (x + 10, y + 1), (x + 12, y + 2), (x + 10, y + 3)], c)
+    cv.poly([(x + 4, y + 2), (x + 7, y - 2), (x + 8, y + 2)], c)
+    cv.poly([(x + 4, y + 2), (x + 7, y + 6), (x + 8, y + 2)], c)
+
+
+def _ground_line(cv):
+    cv.line(1, 17.5, 18, 17.5, BROWN, 1.0)
+
+
+def _alt_very_high(cv):
+    for x in range(1, 18, 4):
+        cv.line(x, 1.5, x + 2, 1.5, BLUE, 1.0)
+    _jet(cv, 3, 4, INK)
+    _ground_line(cv)
+
+
+def _alt_high(cv):
+    _jet(cv, 3, 7, INK)
+    _ground_line(cv)
+
+
+def _alt_low(cv):
+    cv.disc(9, 12, 3, INK)
+    cv.line(12, 12, 17, 11, INK, 1.0)
+    cv.line(3, 8.5, 15, 8.5, INK, 1.0)
+    cv.line(9, 8.5, 9, 10, INK, 1.0)
+    _ground_line(cv)
+
+
+def _alt_ground(cv):
+    _tank(cv, 3, 8, 1.1, INK)
+    _ground_line(cv)
+
+
+def _alt_surface(cv):
+    cv.poly([(2, 9), (18, 9), (15, 13), (5, 13)], INK)
+    cv.rect(8, 6, 4, 3, INK)
+    cv.line(1, 14.5, 18, 14.5, BLUE, 1.0)
+
+
+def _alt_under_water(cv):
+    cv.line(1, 4.5, 18, 4.5, BLUE, 1.0)
+    cv.poly([(3, 12), (5, 10), (15, 10), (17, 12), (15, 14), (5, 14)], INK)
+    cv.rect(9, 8, 3, 2, INK)
+
+
 # The 16-pixel strip: the extended pane shown, hidden.
 def _extend(cv):
     cv.poly([(3, 5), (13, 5), (8, 11)], INK)
@@ -381,7 +430,8 @@ STRIPS = {
                           _mode_terrain, _mode_troop, _mode_reinforce, _mode_label, _mode_border, _mode_mine,
                           _mode_campaign, _hex_frame, _zoom(3), _zoom(2), _zoom(1), _show_troops, _show_labels,
                           _show_victory, _show_borders,
-                          _single_hex, _mega_hex, _underlay_only, _map_only, _see_through]),
+                          _single_hex, _mega_hex, _underlay_only, _map_only, _see_through,
+                          _alt_very_high, _alt_high, _alt_low, _alt_ground, _alt_surface, _alt_under_water]),
     "btn26x26.bmp": (26, [_pen, _line, _box, _fill, _copy, _erase, _troop_place, _troop_move, _troop_delete]),
     "btn16x16.bmp": (16, [_extend, _shrink]),
 }
