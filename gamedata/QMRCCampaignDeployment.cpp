@@ -134,7 +134,7 @@ bool QMRCCampaignDeployment::CanDeployIntoBuilding(int i, int column, int row) c
 
 int QMRCCampaignDeployment::FreeTroopSlot(int side) const {
     int limit = side == player_ ? std::max<int>(game_.countries[side].troopLimit, 1) : QMRCTroopTables::kSlots;
-    for (int i = 0; i < std::min(limit, QMRCTroopTables::kSlots); ++i)
+    for (int i = 0; i < std::min(limit, +QMRCTroopTables::kSlots); ++i)
         if (map_.troops.GetTroop(side, i)->IsEmpty()) return i;
     return -1;
 }

@@ -10,7 +10,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artgen import details, results, text, ui, words  # noqa: E402
-from artgen.canvas import Canvas, split, MAGENTA  # noqa: E402
+from artgen.canvas import Canvas, rgb, split, MAGENTA  # noqa: E402
 from artgen.checks import fault, report  # noqa: E402
 
 
@@ -109,7 +109,7 @@ ARM_VALUES_TOP = 132
 def check_arm_plate():
     for chosen in (False, True):
         cv = Canvas(264, 192, fill=0)
-        details.arm_plate(cv, 0, 0, chosen)
+        details.arm_plate(cv, 0, 0, chosen, 0)
         plate = cv.get(130, 120)
         lines = [y for y in range(ARM_ROWS_END - 20, ARM_VALUES_TOP + 4)
                  if all(cv.get(x, y) != plate for x in range(8, 256))]
@@ -119,6 +119,78 @@ def check_arm_plate():
             if not ARM_ROWS_END + 1 <= y <= ARM_VALUES_TOP - 2:
                 fault("arm plate (chosen %s): the line at %d meets the fifth armament row (ends %d) "
                       "or the values (from %d)" % (chosen, y, ARM_ROWS_END, ARM_VALUES_TOP))
+
+
+# The arm change sheet (change_btn.bmp): each plate carries its mode's name, the dialog writes
+# none; the armament rows' five highlight bars (704 x 16) stand from row 384, where the
+# dialog cuts them, on the same colours as the detail windows' bars in info_btn.bmp.
+ARM_HIGHLIGHTS = 384
+INFO_HIGHLIGHTS = 264
+
+
+def check_arm_sheet():
+    sheet = ui.change_btn()
+    for a, word in enumerate(words.MODES):
+        for chosen in (0, 1):
+            ink = sum(1 for p in box(8, 8, 100, 14) if sheet.get(264 * a + p[0], 192 * chosen + p[1]) == 0xFFFFFF)
+            if ink < 20:
+                fault("arm plate %d (chosen %d): no mode name %s at (8, 8)" % (a, chosen, word))
+    info = ui.info_btn()
+    for i in range(5):
+        for x in (0, 350, 703):
+            for dy in range(1, 15):  # the bar; the rows around it show each sheet's ground
+                want = info.get(x, INFO_HIGHLIGHTS + 16 * i + dy)
+                got = sheet.get(x, ARM_HIGHLIGHTS + 16 * i + dy)
+                if got != want:
+                    fault("change_btn.bmp: highlight bar %d differs from info_btn.bmp's at (%d, %d)"
+                          % (i, x, ARM_HIGHLIGHTS + 16 * i + dy))
+                    return
+
+
+# The detail windows' weapon pictures: every unit class of the weapon table has a figure of its
+# own at the picture's size, and no two classes (nor civilians and soldiers, nor a civilian
+# bus and a troop carrier) share one.
+def check_detail_figures():
+    from artgen import detail_figures, weapons
+    by_class = {}
+    for (number, altitude, _c, _v, _i, _a, unit_class, name) in weapons.weapons():
+        key = (unit_class, detail_figures.is_civilian(name))
+        if not detail_figures.has_figure(unit_class):
+            fault("detail picture: unit class %s has no figure of its own" % unit_class)
+            continue
+        by_class.setdefault(key, number)
+    drawn = {}
+    for (unit_class, civilian), number in sorted(by_class.items()):
+        cv = Canvas(weapons.WIDTH, weapons.HEIGHT, fill=0)
+        detail_figures.draw(cv, unit_class, "民間" if civilian else "", rgb(112, 124, 112))
+        ink = tuple(cv.px)
+        if sum(1 for p in ink if p != 0) < 2000:
+            fault("detail picture: the figure of %s is too small to tell" % unit_class)
+        if ink in drawn:
+            fault("detail picture: %s looks the same as %s" % (unit_class, drawn[ink]))
+        drawn[ink] = unit_class + (" (civilian)" if civilian else "")
+    for must in ("主力戦車", "歩兵戦闘車", "補給車", "自走対空ﾐｻｲﾙ", "牽引対空砲", "自走ﾛｹｯﾄ砲", "自走砲", "空母", "潜水艦",
+                 "戦闘機", "爆撃機", "輸送機", "攻撃ﾍﾘ"):
+        if (must, False) not in by_class:
+            fault("detail picture: the weapon table has no %s to check" % must)
+    if ("歩兵", True) not in by_class or ("兵員輸送車", True) not in by_class:
+        fault("detail picture: the weapon table has no civilians to check")
+
+
+# The terrain tables (list_move, list_avoid, list_carry.bmp): each row's caption stands in the
+# caption column of the picture, in the row the window draws the marks of, since the window
+# writes none.
+def check_land_table_captions():
+    from artgen import catalogue
+    makers = catalogue.pictures()
+    for name, (first, captions) in details.LAND_TABLE_ROWS.items():
+        rows = len(captions)
+        cv = makers[("bmp", name)]()
+        blank = details.land_table(cv.h, rows, first, 20, [])
+        for r, word in enumerate(captions):
+            ink = sum(1 for (x, y) in box(2, first + 20 * r, 60, 12) if cv.get(x, y) != blank.get(x, y))
+            if ink < 10:
+                fault("%s: no caption %s in row %d" % (name, word, r))
 
 
 # The country marks (cmark18_14.bmp): 18 x 14 cells inside a one-pixel bevel, the pushed looks
@@ -175,6 +247,9 @@ def main():
     check_evaluation_page()
     check_altitude_labels()
     check_arm_plate()
+    check_arm_sheet()
+    check_detail_figures()
+    check_land_table_captions()
     check_country_marks()
     return report()
 

@@ -358,9 +358,10 @@ int QMRCCustomColorDialog::OnCommand(swCMessage&, int id, int code) {
         Confirm();
         return 1;
     case CancelButton:
-    case IDCANCEL:
         result = 0;
         EndModal();
+        return 1;
+    case IDCANCEL:  // Escape would drop the hues set so far: only the buttons end the dialog
         return 1;
     case ResetButton:
         ResetEntry();

@@ -27,7 +27,8 @@ int QMRCDeployDialog::OnInitDialog() {
     // Every row is grey: nothing here is bought, so no row is marked affordable.
     new QMRCDrawRelay(this, WeaponList, [this](const DRAWITEMSTRUCT& item) {
         if (item.itemID == static_cast<UINT>(-1) || item.itemID >= candidates_.size()) return;
-        PaintWeaponListRow(item, state_.FindWeapon(candidates_[item.itemID]), nullptr, RGB(128, 128, 128));
+        PaintWeaponListRow(item, state_, country_, state_.FindWeapon(candidates_[item.itemID]), nullptr,
+                           RGB(128, 128, 128));
     });
     // The relay attaches to the control that exists when it is made: the control comes first.
     AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 432, 8, 32, 32, 0);

@@ -79,9 +79,11 @@ QMRCMapSettingsDialog::QMRCMapSettingsDialog(swCWindow* parent, QMRCGameState& s
 }
 
 bool QMRCMapSettingsDialog::IsEditable(int country) const {
-    // Listed countries stay editable while the dialog runs, so that one set to "不参戦"
-    // can be brought back after a page change.
-    return country >= 0 && saved_[country].inGame == 1;
+    // A country set to "不参戦" shows as such once its page is loaded again; cancel brings
+    // it back.
+    if (country < 0) return false;
+    const CountryRecord& record = state_.GetCountry(country);
+    return record.player != PlayerNone && record.inGame == 1;
 }
 
 int QMRCMapSettingsDialog::GetShownPage() const {
@@ -223,7 +225,8 @@ void QMRCMapSettingsDialog::ShowColumn(int column, bool shown) {
     const bool simple = state_.IsSimpleMode();
     auto show = [&](int id, bool visible) { ShowWindow(GetDlgItem(hwnd, id), visible ? SW_SHOW : SW_HIDE); };
     show(FirstGroupBox + column, shown);
-    for (int row = 0; row < 11; ++row) show(1019 + 11 * column + row, shown && !(simple && (row == 8 || row == 9 || row == 10)));
+    // Rows 9 and 10 ("協定", "生産") belong to the normal mode only; row 8 ("同盟") always shows.
+    for (int row = 0; row < 11; ++row) show(1019 + 11 * column + row, shown && !(simple && (row == 9 || row == 10)));
     for (int first : std::initializer_list<int>{FirstParticipation, FirstName, FirstProductionType, FirstFunds, FirstFundsCap, FirstTroopLimit,
                       FirstMusic, FirstAttitude, FirstMusicPreview})
         show(first + column, shown);
@@ -315,8 +318,8 @@ void QMRCMapSettingsDialog::LoadAllColumns() {
 void QMRCMapSettingsDialog::UpdateColumnEnables(int column) {
     const int country = GetColumnCountry(column);
     if (country < 0) return;
-    const bool on = relations_.takesPart[country] && IsEditable(country);
-    for (int first : std::initializer_list<int>{FirstMusic, FirstName, FirstProductionType, FirstFunds, FirstFundsCap, FirstTroopLimit,
+    const bool on = relations_.takesPart[country] && state_.GetCountry(country).inGame == 1;
+    for (int first : std::initializer_list<int>{FirstMusic, FirstMusicPreview, FirstName, FirstProductionType, FirstFunds, FirstFundsCap, FirstTroopLimit,
                       FirstAttitude})
         EnableItem(hwnd, first + column, on);
     EnableItem(hwnd, FirstProductionLimit + column, on && state_.GetRuleOption(RuleSwitchId::ProductionLimit) != 0);
@@ -403,17 +406,17 @@ void QMRCMapSettingsDialog::SelectPage(int page) {
 
 void QMRCMapSettingsDialog::ShowProblem(const MapSettingsProblem& problem) {
     ShowCaution(hwnd, problem.message.c_str());
-    // Back to the page and the field the message names.
+    // The page the user entered stays; the field the message names gets the focus when it
+    // is on that page.
     int column = 0;
     if (problem.country >= 0) {
         int index = 0;
         while (index < listedCount_ && listed_[index] != problem.country) ++index;
-        const int page = index / 4;
-        if (page != GetShownPage()) {
-            SelectPage(page);
-            LoadAllColumns();
-        }
         column = index % 4;
+        if (index / 4 != GetShownPage()) {
+            lastProblemControl_ = 0;
+            return;
+        }
     }
     lastProblemControl_ = FieldId(problem.field, column);
     if (HWND field = GetDlgItem(hwnd, lastProblemControl_)) {
@@ -425,7 +428,7 @@ void QMRCMapSettingsDialog::ShowProblem(const MapSettingsProblem& problem) {
 void QMRCMapSettingsDialog::OnParticipationChanged(int column) {
     HWND d = hwnd;
     const int country = GetColumnCountry(column);
-    if (country < 0 || !IsEditable(country)) return;
+    if (country < 0 || state_.GetCountry(country).inGame != 1) return;
     CountryRecord& record = state_.GetCountry(country);
     record.zero114 = 0;
     const int data = ComboData(d, FirstParticipation + column);
@@ -488,9 +491,11 @@ void QMRCMapSettingsDialog::OnTabChanged() {
     LoadAllColumns();
 }
 
+// The conditions see the civilian alliance of the boxes; the other values of the page are
+// read back only when the page is left or on OK.
 void QMRCMapSettingsDialog::OpenVictoryConditions() {
-    ReadBackPage(false);
     const uint8_t savedCivilian = state_.neutralSide[0];
+    state_.neutralSide[0] = relations_.civilian;
     DropCivilianVictoryConditions(state_, state_.neutralSide[0]);
     VictoryConditionRecord block[CountryCount];
     GetVictoryConditions(state_, block);
@@ -634,13 +639,14 @@ int QMRCMapSettingsDialog::OnCommand(swCMessage&, int id, int code) {
         UpdateDayNightControls();
         return 1;
     case OkButton:
-    case IDOK:
         Accept();
         return 1;
     case CancelButton:
-    case IDCANCEL:
         Cancel();
         return 1;
+    case IDOK:
+    case IDCANCEL:
+        return 1;  // Return and Escape neither commit nor drop the settings
     case VictoryButton:
         OpenVictoryConditions();
         return 1;

@@ -396,8 +396,8 @@ int ProductTypeEditWindow::OnCommand(swCMessage&, int id, int code) {
     case DetailButton:
         ShowWeaponDetail();
         return 1;
-    case IDCANCEL:
-        Close(0);
+    case IDCANCEL:  // Escape: as the close button, unsaved changes are asked about
+        CloseAsked();
         return 1;
     default:
         return 1;  // Return does nothing here
@@ -501,7 +501,8 @@ int ProductTypeEditWindow::OnMessage(swCMessage& m) {
         parts.picture = background_.get();
         parts.placement = kPlacement;
         parts.seeThroughLists = true;
-        parts.close = [this] { Close(0); };
+        // A close request (Alt+F4) asks about unsaved changes as the close button does.
+        parts.close = [this] { CloseAsked(); };
         return AnswerPictureWindowMessage(*this, m, parts) ? 1 : 0;
     }
     }

@@ -34,7 +34,7 @@ bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* pat
     try {
         WriteWholeFile(path, text.data(), text.size());
         return true;
-    } catch (const swCError&) {  // the list is a courtesy export: no message
+    } catch (const swCError&) {  // the caller tells the user (the list window does)
         return false;
     }
 }

@@ -12,7 +12,7 @@ class QMRCGameState;
 // comma, weapon name, CR LF, in ascending id. A weapon is listed when its bit is set, it
 // exists and is producible, and it is no variant of a weapon with a lower id.
 std::string FormatWeaponList(const QMRCGameState& state, int number);
-// Writes that list; false (and no message) when the file cannot be written.
+// Writes that list; false when the file cannot be written, which the caller reports.
 bool WriteWeaponListFile(const QMRCGameState& state, int number, const char* path);
 
 // NotSaved: productutype.dat could not be written; the slot is put back and the user told.

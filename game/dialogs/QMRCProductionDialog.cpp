@@ -383,7 +383,7 @@ void QMRCProductionDialog::DrawWeaponRow(const DRAWITEMSTRUCT& item) {
             colour = RGB(255, 0, 0);
         std::snprintf(cost, sizeof cost, "%6d", price);
     }
-    PaintWeaponListRow(item, weapon, cost, colour);
+    PaintWeaponListRow(item, state_, desk_.Country(), weapon, cost, colour);
 }
 
 void QMRCProductionDialog::DrawStoredRow(const DRAWITEMSTRUCT& item) {

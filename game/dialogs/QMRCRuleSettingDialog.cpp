@@ -182,9 +182,10 @@ int QMRCRuleSettingDialog::OnCommand(swCMessage&, int id, int code) {
         }
         return 1;
     case CancelButton:
-    case IDCANCEL:  // Escape, as the player expects of a dialog that changes nothing on cancel
         result = 0;
         EndModal();
+        return 1;
+    case IDCANCEL:  // Escape would drop the switches set so far: only the buttons end the dialog
         return 1;
     default:
         return 1;

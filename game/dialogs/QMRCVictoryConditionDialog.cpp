@@ -149,7 +149,8 @@ int QMRCVictoryConditionDialog::OnInitDialog() {
     SendMessageA(percent, EM_LIMITTEXT, 3, 0);
     SetWindowPos(percent, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     add("STATIC", "達成機数", 0, TransportLabel, 112, 56, 48, 12);
-    add("STATIC", "%以上", 0, PercentLabel, 190, 56, 30, 12);
+    // Two pixels clear of the edit box, whose sunken edge would cover the "%".
+    add("STATIC", "%以上", 0, PercentLabel, 192, 56, 30, 12);
     add("BUTTON", "民間人陣営の部隊も含む", check, CivilianCheck, 112, 74, 156, 14);
     add("BUTTON", "上記どれかひとつの条件を満たすと勝利となる。", radio | WS_GROUP, AnyCondition, 16, 92, 288, 12);
     add("BUTTON", "上記すべての条件を満たすと勝利となる。", radio, AllConditions, 16, 106, 276, 12);

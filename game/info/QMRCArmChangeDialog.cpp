@@ -31,7 +31,46 @@ void Latch(swCStripButton* button, bool latched) {
     UpdateWindow(button->hwnd);
 }
 
+// The armament rows of the arm change dialog take their highlight bars from the plates
+// sheet (change_btn.bmp) instead of the detail windows' button sheet; everything else goes
+// to the canvas as usual. Without the sheet the rows have no bars.
+class PlateHighlightCanvas : public QMRCPanelCanvas {
+public:
+    PlateHighlightCanvas(QMRCPanelCanvas& inner, HDC dc, const swCBitmap* plates)
+        : inner_(inner), dc_(dc), plates_(plates) {}
+    void Text(const RECT& box, const std::string& text, COLORREF colour, QMRCTextAlign align) override {
+        inner_.Text(box, text, colour, align);
+    }
+    void Cell(QMRCPanelSheet sheet, const RECT& source, int x, int y, bool keyed) override {
+        if (sheet != QMRCPanelSheet::InfoButtons) {
+            inner_.Cell(sheet, source, x, y, keyed);
+            return;
+        }
+        if (!plates_) return;
+        const SIZE size = plates_->GetSize();
+        if (source.right > size.cx || source.bottom > size.cy) return;
+        HDC from = CreateCompatibleDC(dc_);
+        HGDIOBJ old = SelectObject(from, plates_->Handle());
+        BitBlt(dc_, x, y, source.right - source.left, source.bottom - source.top, from, source.left, source.top,
+               SRCCOPY);
+        SelectObject(from, old);
+        DeleteDC(from);
+    }
+    void UnitIcon(int x, int y, int side, int weaponId) override { inner_.UnitIcon(x, y, side, weaponId); }
+    void HexPicture(int x, int y, int column, int row) override { inner_.HexPicture(x, y, column, row); }
+    void Picture(const std::string& fileName, const RECT& box) override { inner_.Picture(fileName, box); }
+
+private:
+    QMRCPanelCanvas& inner_;
+    HDC dc_;
+    const swCBitmap* plates_;
+};
+
 }  // namespace
+
+void DrawArmChangeRows(QMRCPanelCanvas& canvas, QMRCGameState& state, int mode, const WeaponRecord& weapon) {
+    QMRCDetailPainter(canvas, state).DrawArmamentRows(mode, weapon, 0, kPlateHighlights, -60);
+}
 
 QMRCArmChangeDialog::QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject,
                                          int initialMode, QMRCDialogBuild build)
@@ -119,7 +158,6 @@ void QMRCArmChangeDialog::DrawModePanel(HDC dc, int a) {
     QMRCDCPanelCanvas canvas(dc, state_, state_.fonts[kFontText]);
     namespace Colour = QMRCPanelColour;
     const QMRCTextAlign left = QMRCTextAlign::Left;
-    canvas.Text(Box(g + 16, f + 8, g + 264, f + 20), Format("武装%d", a + 1), Colour::White, left);
     const WeaponMode& m = weapon->modes[a];
     for (int i = 0; i < ArmamentSlotCount; ++i) {
         if (!weapon->HasArmament(state_, i)) continue;
@@ -151,7 +189,8 @@ void QMRCArmChangeDialog::Paint() {
     if (weapon) {
         QMRCCanvasDC dc(*canvas_);
         QMRCDCPanelCanvas canvas(dc.Handle(), state_, state_.fonts[kFontText]);
-        QMRCDetailPainter(canvas, state_).DrawArmamentRows(mode_, *weapon, 0, 264, -60);
+        PlateHighlightCanvas rows(canvas, dc.Handle(), plates_.get());
+        DrawArmChangeRows(rows, state_, mode_, *weapon);
     }
     if (hwnd) UpdateWindow(hwnd);
 }

@@ -12,8 +12,17 @@
 #include "game/info/QMRCDialogBuild.h"
 
 class QMRCGameState;
+class QMRCPanelCanvas;
 class swCStripButton;
 struct WeaponRecord;
+
+// Where change_btn.bmp holds the armament rows' highlight bars (one 704 x 16 bar per row).
+const int kPlateHighlights = 384;
+
+// The armament table of the chosen mode, 60 pixels above its place in the detail windows,
+// each armed row over its bar of the plates sheet (asked for as the info button sheet's
+// cell; the dialog's canvas cuts it from change_btn.bmp).
+void DrawArmChangeRows(QMRCPanelCanvas& canvas, QMRCGameState& state, int mode, const WeaponRecord& weapon);
 
 class QMRCArmChangeDialog : public swCDialog {
 public:

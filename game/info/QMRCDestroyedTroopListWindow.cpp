@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/swControlTypes.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCDestroyedTroopSorting.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -16,9 +17,14 @@ namespace {
 
 const int kFont14 = 4, kFont12 = 6;
 const int kDefaultListHeight = 400;
-const char* const kHeaderWords[4] = {"ﾀｰﾝ", "No", "位置", "部隊名"};
+// The four sort headers: strip buttons whose pictures carry their captions (turn, serial,
+// hex, name), each cut from the shared header strip of its width.
+template <typename Strip, int Cell>
+swCStripButton* Header(swCWindow* parent, int id, int x) { return new Strip(parent, Cell, id, x, 0); }
+typedef swCStripButton* (*HeaderMaker)(swCWindow*, int, int);
+const HeaderMaker kHeaders[4] = {Header<swCButton24x20, 2>, Header<swCButton24x20, 0>, Header<swCButton48x20, 5>,
+                                 Header<swCButton228x20, 1>};
 const int kHeaderLeft[4] = {0, 24, 48, 96};
-const int kHeaderWidth[4] = {24, 24, 48, 228};
 
 std::string Number(int value) {
     char text[16];
@@ -111,13 +117,7 @@ bool QMRCDestroyedTroopListWindow::Create() {
         SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kRowHeight);
         for (int i = 0; i < QMRCGameState::DestroyedTroopSlotCount; ++i) SendMessageA(list_->hwnd, LB_ADDSTRING, 0, i);
     }
-    for (int k = 0; k < 4; ++k) {
-        auto* button = new swCButton(this, FirstHeader + k, BS_PUSHBUTTON);
-        button->CreateWithText(kHeaderWords[k], kHeaderLeft[k], 0, kHeaderWidth[k], 20);
-        if (button->hwnd && state.fonts[kFont12])
-            SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont12]), TRUE);
-        headers_.Set(k, button);
-    }
+    for (int k = 0; k < 4; ++k) headers_.Set(k, kHeaders[k](this, FirstHeader + k, kHeaderLeft[k]));
     int shown = CurrentUserCountry();
     const int viewer = host_.Board().GetViewingCountry();
     if (shown < 0 && viewer >= 0 && viewer < CountryCount) shown = viewer;
@@ -144,7 +144,11 @@ void QMRCDestroyedTroopListWindow::ShowCountry(int country) {
 
 void QMRCDestroyedTroopListWindow::Resort() {
     if (country_ < 0) return;
-    headers_.Press(host_.Remembered().destroyedTroopList.column);
+    const int active = host_.Remembered().destroyedTroopList.column;
+    headers_.Press(active);
+    // The active key's strip keeps its pushed picture while the list is sorted by it.
+    for (int k = 0; k < headers_.Count(); ++k)
+        if (auto* strip = dynamic_cast<swCStripButton*>(headers_.Button(k))) strip->alwaysPushed = k == active;
     ShowCountry(country_);
     if (list_ && list_->hwnd) SetFocus(list_->hwnd);
 }

@@ -338,3 +338,13 @@ int MeasureHistoryResultText(const HistoryRecord& r, int viewer) {
     default: return 0;
     }
 }
+
+std::string HistoryPlaceholderText(const HistoryRecord& record, int column, int viewer) {
+    switch (column) {
+    case 0: return "000";
+    case 1: return "000,000";
+    case 2: return std::string((MeasureHistoryEventText(record, viewer) + 5) / 6, ' ');
+    case 3: return std::string((MeasureHistoryResultText(record, viewer) + 5) / 6, ' ');
+    default: return std::string();
+    }
+}

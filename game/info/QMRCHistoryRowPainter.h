@@ -2,6 +2,7 @@
 // each troop's class icon and name (a black "？" box for a troop the viewer never saw), and
 // the outcome with icons of the buildings it concerns.
 #pragma once
+#include <string>
 #include <windows.h>
 
 #include "gamedata/QMRCHistoryLog.h"
@@ -45,3 +46,8 @@ private:
 int MeasureHistoryParticipant(const HistoryRecord& record, int slot, int viewer);
 int MeasureHistoryEventText(const HistoryRecord& record, int viewer);
 int MeasureHistoryResultText(const HistoryRecord& record, int viewer);
+// The text the history list holds for a cell (0 turn, 1 hex, 2 event, 3 result): every row is
+// drawn by the program, so the texts only size the columns when the user double-clicks a
+// divider: "000", "000,000", and for the event and result as many blanks (6 pixels each) as
+// the drawn icons and words take.
+std::string HistoryPlaceholderText(const HistoryRecord& record, int column, int viewer);

@@ -300,15 +300,14 @@ int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
             info->item.pszText[0] = 0;
             return 1;
         }
-        if (column == 0) {
-            QMRCGameState& state = host_.State();
-            std::string line;
-            state.loadedGame.history.Read([&](const QMRCHistoryLog& log) {
-                if (const HistoryRecord* r = log.Get(record)) FormatHistoryLine(*r, host_.Board().GetViewingCountry(), state, line);
-            });
-            SplitHistoryLine(line, cells_);
-        }
-        lstrcpynA(info->item.pszText, cells_[column].c_str(), info->item.cchTextMax);
+        // The rows are drawn with icons; the texts are estimates of the drawn widths, which
+        // the list view measures when a divider is double-clicked.
+        std::string text;
+        host_.State().loadedGame.history.Read([&](const QMRCHistoryLog& log) {
+            if (const HistoryRecord* r = log.Get(record))
+                text = HistoryPlaceholderText(*r, column, host_.Board().GetViewingCountry());
+        });
+        lstrcpynA(info->item.pszText, text.c_str(), info->item.cchTextMax);
         return 1;
     }
     return swCWindow::OnNotify(message, id, header);

@@ -67,7 +67,6 @@ private:
     int page_ = 0;
     int rangeTurn_ = 0;
     std::vector<int> listed_;  // oldest first
-    std::string cells_[4];     // the texts last handed to the list view
     swCListView* list_ = nullptr;
     swCControl* ranges_ = nullptr;
     swCControl* exportButton_ = nullptr;

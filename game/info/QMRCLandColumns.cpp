@@ -90,7 +90,8 @@ std::string GetLandListCell(const QMRCGameState& state, int landType, int column
     case 1: {
         if (!building) return "-";
         const uint8_t* s = land->searchRange;
-        if (build == QMRCDialogBuild::Editor || state.GetRuleOption(RuleSwitchId::LayeredSearch))
+        // Outside a running game the per-layer values show, as every rule-dependent value does.
+        if (build == QMRCDialogBuild::Editor || QMRCRuleDisplay(state).IsSearchLayeringActive())
             return Format("%d/%d/%d/%d/%d/%d", s[0], s[1], s[2], s[3], s[4], s[5]);
         return Format("%d", *std::max_element(s, s + AltitudeLayerCount));
     }

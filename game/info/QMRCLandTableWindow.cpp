@@ -21,9 +21,6 @@ const QMRCLandTableInfo kTables[3] = {
      QMRCMainMsg::CloseLandTransportList},
 };
 
-// Captions of the transport rows.
-const char* const kTransportRowNames[11] = {"艦載機発進", "艦載機搭載", "VTOL発進", "VTOL搭載", "ヘリ発進", "ヘリ搭載",
-                                            "重車両", "車両", "軽車両", "歩兵", "ホバー"};
 
 void Blit(HDC dc, int x, int y, int w, int h, HBITMAP source, int sx, int sy) {
     HDC from = CreateCompatibleDC(dc);
@@ -185,18 +182,6 @@ int QMRCLandTableWindow::OnMessage(swCMessage& m) {
         } else {
             RECT all = {0, 0, kCaptionWidth, info.height};
             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        }
-        {
-            // The row captions: the movement types' and transport rows' own names.
-            SetBkMode(dc, TRANSPARENT);
-            HGDIOBJ old = SelectObject(dc, host_.State().fonts[kFontText]);
-            for (int r = 0; r < info.rows; ++r) {
-                const char* caption = kind_ == LandTableTransport ? kTransportRowNames[r] : GetMoveTypeShortName(r);
-                const int top = kind_ == LandTableTransport ? RowTop(kind_, r + 1) - 20 : RowTop(kind_, r);
-                RECT cell = {2, top, kCaptionWidth - 2, top + 12};
-                DrawTextA(dc, caption, -1, &cell, DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);
-            }
-            SelectObject(dc, old);
         }
         EndPaint(hwnd, &paint);
         return 1;

@@ -50,8 +50,9 @@ void DrawTroopPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
     } else {
         canvas.Cell(Sheet::InfoButtons, Box(344, 96, 424, 106), 624, 69, false);
     }
-    const WeaponRecord* own = state.FindWeapon(troop.weaponId);
-    const int full = own ? own->members : TroopRecord::kMaxMembers;
+    // Against the members the troop had when the map started, not its weapon's per-troop
+    // count: a troop split or refilled since keeps its own complement.
+    const int full = troop.GetMemberComplement();
     const int live = troop.CountMembers();
     canvas.Text(Box(484, 90, 496, 102), Format("%2d", live), StockColour(live, full, Colour::White), Centre);
     canvas.Text(Box(496, 90, 514, 102), Format("/%2d", full), Colour::White, Centre);
@@ -97,7 +98,7 @@ void DrawCargoPanel(QMRCPanelCanvas& canvas, const QMRCGameState& state, int sid
             canvas.Cell(Sheet::CategoryIcons, CellAt(16 * weapon->GetClassIconIndex(state), 16 * IconRow(cargoSide), 16, 16),
                         456, 264 + 20 * k, true);
         canvas.Text(Box(476, y, 668, y + 12), NameOf(*carried), Colour::White, Left);
-        const int full = weapon ? weapon->members : TroopRecord::kMaxMembers;
+        const int full = carried->GetMemberComplement();
         const int live = carried->CountMembers();
         canvas.Text(Box(674, y, 686, y + 12), Format("%2d", live), StockColour(live, full, Colour::White), Centre);
         canvas.Text(Box(686, y, 704, y + 12), Format("/%2d", full), Colour::White, Centre);

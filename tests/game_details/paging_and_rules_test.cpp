@@ -2,9 +2,13 @@
 // decides whether an arm change may run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "details_fixture.h"
+#include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCArmChangeRules.h"
 #include "game/info/QMRCDetailPaging.h"
 #include "game/info/QMRCTroopDetailPanels.h"
@@ -147,6 +151,39 @@ TEST_F(TroopPagingTest, ExperienceBandShowsDashesWithTheRuleOffOrAtTheTopRank) {
     }
 }
 
+// The member count reads against the troop's recorded complement (10 when none is recorded),
+// whatever its weapon's members per troop, both for the troop and for the troops it carries.
+TEST_F(TroopPagingTest, MembersCountAgainstTheTroopsComplement) {
+    const int carrier = FindWeapon([](const WeaponRecord& w) { return w.CountCarrySlots() > 0 && w.GetAltitude() == 3; });
+    ASSERT_GE(carrier, 0);
+    const int perTroop = state->FindWeapon(state->mapContents.troops.GetTroop(0, 1)->weaponId)->members;
+    const int other = perTroop % 9 + 1;  // 1 to 10, never the weapon's own count
+    char otherShown[8];
+    std::snprintf(otherShown, sizeof otherShown, "/%2d", other);
+    struct Case {
+        int complement, live;
+        std::string shown;
+    } cases[] = {{other, other - 1, otherShown}, {other, other, otherShown}, {0, 1, "/10"}};
+    for (const Case& c : cases) {
+        TroopRecord carried = *state->mapContents.troops.GetTroop(0, 1);
+        std::fill(std::begin(carried.members), std::end(carried.members), 0);
+        for (int i = 0; i < c.live; ++i) carried.members[i] = 5;
+        carried.memberComplement = static_cast<uint8_t>(c.complement);
+        *state->mapContents.troops.GetTroop(0, 1) = carried;
+        RecordingCanvas panel;
+        DrawTroopPanel(panel, *state, 0, carried, *state->FindWeapon(carried.weaponId));
+        ASSERT_EQ(panel.At(496, 90).size(), 1u);
+        EXPECT_EQ(panel.At(496, 90)[0], c.shown) << c.complement;
+
+        TroopRecord truck = MakeTroop(carrier, 6, 6);
+        truck.SetCargo(0, 1);
+        RecordingCanvas cargo;
+        DrawCargoPanel(cargo, *state, 0, truck, 0);
+        ASSERT_EQ(cargo.At(686, 268).size(), 1u);
+        EXPECT_EQ(cargo.At(686, 268)[0], c.shown) << c.complement;
+    }
+}
+
 // The altitude layer is the info_btn.bmp plate of that layer in the mark's 56 x 18 place, not a
 // loose word that spills over the frame beside it.
 TEST_F(TroopPagingTest, AltitudeMarkIsThePlateOfTheWeaponsLayer) {
@@ -180,6 +217,31 @@ protected:
     }
     int weapon = -1, troop = -1;
 };
+
+// The arm change dialog's rows stand 60 pixels higher than the detail windows' and each armed
+// row lies on its bar of the plates sheet, from row 384 down.
+TEST_F(ArmChangeRulesTest, ArmChangeRowsLieOnThePlatesHighlightBars) {
+    const WeaponRecord& w = *state->FindWeapon(weapon);
+    for (int mode = 0; mode < 2; ++mode) {
+        RecordingCanvas canvas;
+        DrawArmChangeRows(canvas, *state, mode, w);
+        int armed = 0;
+        for (int i = 0; i < ArmamentSlotCount; ++i)
+            if (w.HasArmament(*state, i) && w.modes[mode].ammunition[i] > 0) {
+                ++armed;
+                bool found = false;
+                for (const RecordingCanvas::DrawnCell& cell : canvas.cells)
+                    if (cell.x == 8 && cell.y == 448 + 16 * i) {
+                        found = true;
+                        EXPECT_EQ(cell.source.top, kPlateHighlights + 16 * i) << "mode " << mode << " row " << i;
+                        EXPECT_EQ(cell.source.left, 0);
+                        EXPECT_EQ(cell.source.right, 704);
+                    }
+                EXPECT_TRUE(found) << "mode " << mode << " row " << i;
+            }
+        EXPECT_EQ(static_cast<size_t>(armed), canvas.cells.size()) << "mode " << mode;
+    }
+}
 
 TEST_F(ArmChangeRulesTest, ExchangesRunOnlyWhenTheRulesAllowThem) {
     const WeaponRecord* w = state->FindWeapon(weapon);

@@ -3,11 +3,15 @@
 // the change of players, and a missing picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "details_fixture.h"
 #include "game/info/QMRCArmChangeChooser.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCChangePlayerDialog.h"
+#include "game/info/QMRCDestroyedTroopListWindow.h"
 #include "game/info/QMRCDetailWindows.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCLandColumns.h"
 #include "game/info/QMRCLandListWindow.h"
 #include "game/info/QMRCLandTableWindow.h"
@@ -198,6 +202,42 @@ TEST_F(ArmChangeDialogTest, ProductionPhaseHasNoCancelAndAStoppedGameChangesNoth
     EXPECT_EQ(r.first, 0) << "the buttons do nothing once the game has stopped";
 }
 
+// The destroyed-troop list's four sort headers are strip buttons from the shared header strips,
+// their pictures carrying the captions; the active key's button stays pushed.
+TEST_F(DetailWindowsTest, DestroyedTroopHeadersAreStripButtonsAndTheActiveOneStaysPushed) {
+    auto* window = new QMRCDestroyedTroopListWindow(host);
+    ASSERT_TRUE(window->Create());
+    using W = QMRCDestroyedTroopListWindow;
+    const struct {
+        int left, width;
+        bool (*ofItsStrip)(swCWindow*);
+    } headers[] = {{0, 24, [](swCWindow* b) { return dynamic_cast<swCButton24x20*>(b) != nullptr; }},
+                   {24, 24, [](swCWindow* b) { return dynamic_cast<swCButton24x20*>(b) != nullptr; }},
+                   {48, 48, [](swCWindow* b) { return dynamic_cast<swCButton48x20*>(b) != nullptr; }},
+                   {96, 228, [](swCWindow* b) { return dynamic_cast<swCButton228x20*>(b) != nullptr; }}};
+    swCStripButton* strips[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        HWND button = GetDlgItem(window->hwnd, W::FirstHeader + k);
+        ASSERT_NE(nullptr, button);
+        strips[k] = dynamic_cast<swCStripButton*>(swCWindow::FromHandle(button));
+        ASSERT_NE(nullptr, strips[k]);
+        RECT r;
+        GetWindowRect(button, &r);
+        MapWindowPoints(nullptr, window->hwnd, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(headers[k].left, r.left);
+        EXPECT_EQ(0, r.top);
+        EXPECT_EQ(headers[k].width, r.right - r.left);
+        EXPECT_EQ(20, r.bottom - r.top);
+        EXPECT_TRUE(headers[k].ofItsStrip(strips[k]));
+    }
+    for (int click : {3, 3, 1}) {
+        drive::Press(window->hwnd, W::FirstHeader + click);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(k == click, strips[k]->alwaysPushed) << "after " << click << ", " << k;
+    }
+    DestroyWindow(window->hwnd);
+}
+
 TEST_F(DetailWindowsTest, TerrainListShowsTheChosenColumnsOfTheRunningGame) {
     EXPECT_EQ(GetLandListWidth(0xFFFF), 820);
     EXPECT_EQ(GetLandListWidth(0), 96);
@@ -232,6 +272,27 @@ TEST_F(DetailWindowsTest, TerrainListShowsTheChosenColumnsOfTheRunningGame) {
     EXPECT_EQ(before.left + GetLandColumn(0).width, after.left);
     DestroyWindow(option->hwnd);
     DestroyWindow(list->hwnd);
+}
+
+// The sight column shows the six per-layer values while layered search is in force, which
+// outside a running game it always is; in a game with the rule off it shows the largest.
+TEST_F(DetailWindowsTest, TheSightColumnIsLayeredOutsideAGameOrWithTheRule) {
+    int building = -1;
+    for (int i = 0; i < state->GetLandCount() && building < 0; ++i) {
+        const int type = i;  // a terrain type is its row of the table
+        if (GetLandListCell(*state, type, 1, QMRCDialogBuild::Game) != "-") building = type;
+    }
+    ASSERT_GE(building, 0);
+    const struct {
+        bool running, rule, layered;
+    } cases[] = {{false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}};
+    for (const auto& c : cases) {
+        state->gameRunning = c.running;
+        SetRule(RuleSwitchId::LayeredSearch, c.rule);
+        const std::string cell = GetLandListCell(*state, building, 1, QMRCDialogBuild::Game);
+        EXPECT_EQ(c.layered, std::count(cell.begin(), cell.end(), '/') == 5) << c.running << c.rule << " " << cell;
+    }
+    state->gameRunning = true;
 }
 
 // A map loaded for play may bring other rules: the terrain list's option window is made anew

@@ -133,7 +133,13 @@ TEST_F(CustomColorTest, CancelAndClosingLeaveTheTableAndWriteNothing) {
     } ways[] = {
         {"cancel button", [](HWND d) { driver::Click(d, C::CancelButton); }},
         {"close box", [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); }},
-        {"escape", [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); }},
+        // Escape leaves the dialog open with the hue set; the cancel button then ends it.
+        {"escape, then cancel", [](HWND d) {
+             SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+             EXPECT_EQ("77", driver::Text(d, C::HueField));
+             EXPECT_TRUE(IsWindow(d));
+             driver::Click(d, C::CancelButton);
+         }},
     };
     for (const auto& way : ways) {
         const int result = Run([&](HWND d, C&) {

@@ -8,6 +8,7 @@
 
 #include "dialog_driver.h"
 #include "game/dialogs/QMRCMapSettingsDialog.h"
+#include "game/dialogs/QMRCVictoryConditionDialog.h"
 
 namespace {
 
@@ -73,8 +74,18 @@ TEST_F(MapSettingsTest, EveryRefusedValueShowsItsMessageAndReturnsToItsPageAndFi
              driver::Type(d, M::FirstFundsCap + 3, "100");
          },
          "軍資金上限には資金より大きい金額を設定してください。", 0, M::FirstFundsCap + 3},
+        // A country of the page not shown: the page the user is on stays, no field is picked.
         {"everybody allied", [](QMRCGameState& s) { for (int c = 0; c < 6; ++c) s.GetCountry(c).allianceMask = 0x3F; },
-         nullptr, "敵対国が存在していません。", 1, M::FirstParticipation + 1},
+         nullptr, "敵対国が存在していません。", 0, 0},
+        {"fewer troops than placed on the other page", [](QMRCGameState& s) {
+             s.GetCountry(5).troopLimit = 1;
+             for (int i = 0; i < 2; ++i) {
+                 TroopRecord t = {};
+                 t.SetState(TroopRecord::kOnMap);
+                 s.mapContents.troops.AddTroop(5, t);
+             }
+         },
+         nullptr, "CYANは初期部隊、増援部隊で2部隊保有しています。2以上の部隊数を設定してください。", 0, 0},
         {"allied with a country out of the game", [](QMRCGameState& s) { s.GetCountry(0).allianceMask = 0x41; },
          nullptr, "不参戦の陣営と同盟を結んでいます。", 0, M::FirstParticipation + 0},
         {"turn limit empty", nullptr, [](HWND d) { driver::Type(d, M::TurnLimit, ""); },
@@ -222,6 +233,98 @@ TEST_F(MapSettingsTest, TheMusicButtonPlaysTheChosenMusicAndOnlyCancelBringsTheG
         EXPECT_GE(sounds.previewStops, 3);  // before each preview and when the dialog goes
         EXPECT_EQ(accept ? 0 : 1, sounds.musicRestarts);
     }
+}
+
+// Return and Escape neither commit nor drop the settings: only the buttons, the close box
+// and a right click end the dialog.
+TEST_F(MapSettingsTest, ReturnAndEscapeLeaveTheDialogOpenWithItsValues) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Type(d, M::FirstFunds, "4321");
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SetFocus(GetDlgItem(d, M::FirstFunds));
+            MSG press = {GetFocus(), WM_KEYDOWN, key, 0x00010001, 0, {}};
+            IsDialogMessageA(d, &press);
+            driver::Pump();
+            EXPECT_TRUE(IsWindow(d)) << key;
+            EXPECT_EQ("4321", driver::Text(d, M::FirstFunds)) << key;
+        }
+        EXPECT_NE(4321u, state->GetCountry(0).funds);  // not committed by Return
+        driver::Click(d, M::OkButton);
+        return 1;
+    });
+    ASSERT_TRUE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ(4321u, state->GetCountry(0).funds);
+}
+
+// A country set to "不参戦" loses its controls at once (the music button with them); once
+// its page is loaded again it shows the single disabled "不参戦".
+TEST_F(MapSettingsTest, ACountryOutOfTheGameShowsOnlyADisabledNotTakingPart) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        EXPECT_TRUE(driver::Enabled(d, M::FirstMusicPreview + 2));
+        driver::Choose(d, M::FirstParticipation + 2, "不参戦");
+        for (int first : {M::FirstName, M::FirstFunds, M::FirstMusic, M::FirstMusicPreview, M::FirstAttitude})
+            EXPECT_FALSE(driver::Enabled(d, first + 2)) << first;
+        EXPECT_TRUE(driver::Enabled(d, M::FirstMusicPreview + 1));
+        driver::SelectTab(d, M::Tabs, 1);
+        driver::SelectTab(d, M::Tabs, 0);
+        HWND list = GetDlgItem(d, M::FirstParticipation + 2);
+        EXPECT_EQ(1, SendMessageA(list, CB_GETCOUNT, 0, 0));
+        EXPECT_EQ("不参戦", driver::Text(d, M::FirstParticipation + 2));
+        EXPECT_FALSE(driver::Enabled(d, M::FirstParticipation + 2));
+        EXPECT_FALSE(driver::Enabled(d, M::FirstMusicPreview + 2));
+        EXPECT_EQ(3, SendMessageA(GetDlgItem(d, M::FirstParticipation + 1), CB_GETCOUNT, 0, 0));
+        driver::Click(d, M::OkButton);
+        return 1;
+    });
+    ASSERT_TRUE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ(PlayerNone, state->GetCountry(2).player);
+}
+
+// The simple mode hides the pact and production-limit rows, not the alliance row.
+TEST_F(MapSettingsTest, TheSimpleModeKeepsTheAllianceLabel) {
+    for (bool simple : {false, true}) {
+        SCOPED_TRACE(simple ? "simple" : "normal");
+        state->simpleMode = simple ? 1 : 0;
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            ShowWindow(d, SW_SHOW);
+            for (int c = 0; c < 4; ++c) {
+                EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1027 + 11 * c))) << c;  // 同盟
+                EXPECT_EQ(!simple, IsWindowVisible(GetDlgItem(d, 1028 + 11 * c)) != FALSE) << c;  // 協定
+                EXPECT_EQ(!simple, IsWindowVisible(GetDlgItem(d, 1029 + 11 * c)) != FALSE) << c;  // 生産
+            }
+            driver::Click(d, M::CancelButton);
+            return 0;
+        });
+        EXPECT_FALSE(RunMapSettingsDialog(nullptr, *state));
+    }
+}
+
+// The victory conditions see the civilian alliance of the boxes, but the page's other values
+// stay on screen only: cancel after them leaves the countries as they were.
+TEST_F(MapSettingsTest, TheVictoryConditionsLeaveThePageUnread) {
+    const uint32_t funds = state->GetCountry(0).funds;
+    const std::string name = state->GetCountry(0).name;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Type(d, M::FirstFunds, "777");
+        driver::Type(d, M::FirstName, "Changed");
+        prompts.Push([&](const swCPromptRequest& inner) {
+            EXPECT_EQ(QMRCVictoryConditionDialog::kTemplate, inner.templateId);
+            EXPECT_EQ(funds, state->GetCountry(0).funds);
+            EXPECT_EQ(name, state->GetCountry(0).name);
+            return 0;
+        });
+        driver::Click(d, M::VictoryButton);
+        EXPECT_EQ("777", driver::Text(d, M::FirstFunds));
+        driver::Click(d, M::OkButton);
+        return 1;
+    });
+    ASSERT_TRUE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_EQ(777u, state->GetCountry(0).funds);
+    EXPECT_STREQ("Changed", state->GetCountry(0).name);
 }
 
 }  // namespace

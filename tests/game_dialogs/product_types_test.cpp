@@ -471,6 +471,54 @@ TEST_F(ProductTypesTest, NamesRefuseFileCharactersAndLongText) {
     EXPECT_STREQ("Old", Slot(0).name);
 }
 
+// Escape and a close request (Alt+F4) end the edit window as its close button does: with
+// unsaved changes they ask first, "no" keeps the window and its changes.
+TEST_F(ProductTypesTest, EscapeAndACloseRequestAskBeforeDroppingUnsavedChanges) {
+    const struct {
+        const char* how;
+        std::function<void(HWND)> end;
+    } ways[] = {
+        {"escape key", [](HWND d) {
+             SetFocus(GetDlgItem(d, E::NameEdit));
+             MSG key = {GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
+             IsDialogMessageA(d, &key);
+         }},
+        {"close request", [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        state->SetUserProductionType(2, Type("Kept", {ids[0]}));
+        const size_t first = prompts.Prompts().size();
+        int ended = -1;
+        RunEdit(2, [&](HWND d, E& window) {
+            way.end(d);  // unchanged: closes without asking
+            ended = window.result;
+            return 1;
+        });
+        EXPECT_EQ(1, ended);
+        EXPECT_EQ(first + 1, prompts.Prompts().size());
+        bool stayed = false;
+        RunEdit(2, [&](HWND d, E& window) {
+            SelectWeapons(d, E::CandidateList, {ids[1]});
+            driver::Click(d, E::AddButton);
+            prompts.Push(IDNO);
+            window.result = -1;
+            way.end(d);
+            stayed = IsWindow(d) && window.result == -1 && window.Modified();
+            prompts.Push(IDYES);
+            way.end(d);
+            ended = window.result;
+            return 1;
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(1, ended);
+        ASSERT_EQ(first + 4, prompts.Prompts().size());
+        for (size_t asked : {first + 2, first + 3})
+            EXPECT_EQ("保存されていない生産タイプですが、編集を終了してよろしいですか？", prompts.Prompts()[asked].text);
+        EXPECT_FALSE(Slot(2).Has(ids[1]));  // nothing saved by leaving
+    }
+}
+
 TEST_F(ProductTypesTest, HeadersSortAndReverseAndLayerButtonsFilterBothLists) {
     state->SetUserProductionType(0, Type("Mixed", {ids[0], ids[1], ids[2]}));
     RunEdit(0, [&](HWND d, E& window) {

@@ -10,6 +10,8 @@
 #include "framework/swStripButton.h"
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "game/dialogs/QMRCProductionDialog.h"
+#include "game/dialogs/QMRCWeaponListRow.h"
+#include "gamedata/QMRCGameState.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/uikit/QMRCArmChooser.h"
 
@@ -310,6 +312,48 @@ TEST_F(ProductionTest, TheHexPictureAndTheListHaveTheirPainters) {
     });
     P dialog(nullptr, *state, kColumn, kRow, arms);
     dialog.ShowModal();
+}
+
+// A weapon row starts with the weapon's 16 x 16 class icon in the list's country colours; the
+// unit class is written from x 16 and stops at the column line, the weapon name from x 103.
+TEST_F(ProductionTest, AWeaponRowShowsItsClassIconInTheCountrysColours) {
+    const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    ASSERT_TRUE(icons && icons->Handle());
+    const WeaponRecord& weapon = *state->FindWeapon(weaponId);
+    HDC screen = GetDC(nullptr);
+    HDC row = CreateCompatibleDC(screen), sheet = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, kWeaponRowWidth, kWeaponRowHeight);
+    HGDIOBJ oldRow = SelectObject(row, canvas);
+    HGDIOBJ oldSheet = SelectObject(sheet, icons->Handle());
+    for (int country : {0, 2, 5}) {
+        SCOPED_TRACE(country);
+        DRAWITEMSTRUCT item = {};
+        item.hDC = row;
+        item.rcItem = RECT{0, 0, kWeaponRowWidth, kWeaponRowHeight};
+        PaintWeaponListRow(item, *state, country, &weapon, " 1000", RGB(0, 0, 0));
+        const RECT cell = WeaponRowIconCell(*state, weapon, country);
+        EXPECT_EQ(16 * (country + 1), cell.top);
+        EXPECT_EQ(16 * weapon.GetClassIconIndex(*state), cell.left);
+        // The icon fills its 16 x 16 corner (a word alone there would leave most of it white).
+        const COLORREF white = GetPixel(row, kWeaponRowWidth - 2, 4);  // the row's ground as stored
+        int covered = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) covered += GetPixel(row, x, y) != white;
+        EXPECT_GT(covered, 80);
+        int inkInClassColumn = 0, inkPastLine = 0;
+        for (int y = 1; y < 15; ++y) {
+            for (int x = 16; x < kWeaponRowClassLine; ++x) inkInClassColumn += GetPixel(row, x, y) != white;
+            for (int x = kWeaponRowClassLine + 1; x < 103; ++x) inkPastLine += GetPixel(row, x, y) != white;
+        }
+        EXPECT_GT(inkInClassColumn, 10);
+        EXPECT_EQ(0, inkPastLine);
+    }
+    SelectObject(sheet, oldSheet);
+    SelectObject(row, oldRow);
+    DeleteObject(canvas);
+    DeleteDC(sheet);
+    DeleteDC(row);
+    ReleaseDC(nullptr, screen);
 }
 
 // The sort headers are picture strips; the active one stays held down, also when clicked

@@ -107,8 +107,9 @@ TEST_F(RuleSettingTest, AnEditedSetNeedsANameWithoutTrailingBlanks) {
     EXPECT_EQ("ルール名を設定してください。", prompts.Prompts()[1].text);
 }
 
-// Every way out but OK ends the dialog at once with result 0 (a dialog that stays would hold
-// the game); Escape goes through the dialog manager as a key press does.
+// Every way of cancelling ends the dialog at once with result 0 (a dialog that stays would hold
+// the game). Escape, which goes through the dialog manager as a key press does, is none of
+// them: it would drop the switches set so far, so the dialog stays with them.
 TEST_F(RuleSettingTest, EveryWayOfCancellingEndsTheDialog) {
     const struct {
         const char* how;
@@ -117,12 +118,24 @@ TEST_F(RuleSettingTest, EveryWayOfCancellingEndsTheDialog) {
         {"cancel button", [](HWND d) { driver::Click(d, D::CancelButton); }},
         {"close box", [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); }},
         {"right click", [](HWND d) { SendMessageA(d, WM_RBUTTONDOWN, 0, MAKELPARAM(4, 4)); }},
-        {"escape key", [](HWND d) {
-             SetFocus(GetDlgItem(d, D::NameEdit));
-             MSG key = {GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
-             IsDialogMessageA(d, &key);
-         }},
     };
+    {
+        const RuleSetRecord source = state->GetRuleSet(5);
+        D dialog(nullptr, *state, source, RuleDialogMode::Edit);
+        dialog.result = -1;  // not ended yet
+        bool stayed = false;
+        prompts.Push([&](const swCPromptRequest& request) {
+            const HWND d = request.dialog;
+            driver::Type(d, D::NameEdit, "Changed");
+            SetFocus(GetDlgItem(d, D::NameEdit));
+            MSG key = {GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
+            IsDialogMessageA(d, &key);
+            stayed = dialog.result == -1 && driver::Text(d, D::NameEdit) == "Changed";
+            return 0;
+        });
+        ASSERT_TRUE(dialog.ShowModal());
+        EXPECT_TRUE(stayed) << "escape key";
+    }
     for (const auto& way : ways) {
         const RuleSetRecord source = state->GetRuleSet(5);
         D dialog(nullptr, *state, source, RuleDialogMode::Edit);

@@ -70,6 +70,23 @@ TEST_F(VictoryConditionsTest, ConditionsAreWrittenAsChosenAndABadPercentageStays
     EXPECT_EQ(2, state->GetCountry(1).turnLimitOutcome);
 }
 
+// The "%以上" label stands clear of the percentage box, whose sunken edge would cover its "%".
+TEST_F(VictoryConditionsTest, ThePercentLabelStandsClearOfItsBox) {
+    for (bool readOnly : {false, true}) {
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            RECT box, label;
+            GetWindowRect(GetDlgItem(d, V::TransportPercent), &box);
+            GetWindowRect(GetDlgItem(d, V::PercentLabel), &label);
+            EXPECT_GE(label.left, box.right + 2) << readOnly;
+            EXPECT_EQ(box.top, label.top - 3) << readOnly;
+            SendMessageA(d, WM_COMMAND, V::CancelButton, 0);
+            return 0;
+        });
+        EXPECT_FALSE(Run(readOnly));
+    }
+}
+
 TEST_F(VictoryConditionsTest, ACountryOutOfTheGameIsGreyedAndTheReadOnlyFormChangesNothing) {
     CountryRecord before[CountryCount];
     std::copy(state->countries, state->countries + CountryCount, before);

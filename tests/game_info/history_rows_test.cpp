@@ -162,4 +162,28 @@ TEST_F(HistoryRowTest, WidthEstimatesFollowNamesAndWhatTheViewerSaw) {
     }
 }
 
+// The list's texts size its columns when a divider is double-clicked: fixed placeholders for
+// the turn and the hex, and blanks as wide as the drawn icons and words for the event and the
+// result, not the formatted words the export writes.
+TEST_F(HistoryRowTest, ThePlaceholdersAreAsWideAsTheDrawnCells) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool unseen;
+        int eventBlanks, resultBlanks;
+    } cases[] = {
+        {"production", 0, false, (6 * 5 + 17 + 49 + 5) / 6, 0},
+        {"battle, both seen", 14, false, (2 * (6 * 5 + 17) + 73 + 5) / 6, (130 + 5) / 6},
+        {"crash", 21, false, (47 + 49 + 5) / 6, (24 + 5) / 6},
+        {"no such kind", 40, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const HistoryRecord r = Record(c.kind, c.unseen);
+        EXPECT_EQ("000", HistoryPlaceholderText(r, 0, 2)) << c.what;
+        EXPECT_EQ("000,000", HistoryPlaceholderText(r, 1, 2)) << c.what;
+        EXPECT_EQ(std::string(c.eventBlanks, ' '), HistoryPlaceholderText(r, 2, 2)) << c.what;
+        EXPECT_EQ(std::string(c.resultBlanks, ' '), HistoryPlaceholderText(r, 3, 2)) << c.what;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@ from . import environment, rulelist
 from . import details
 from . import producttypes
 from . import weapons
+from . import words
 from .palette import VARIANTS, acted, night
 
 
@@ -121,9 +122,9 @@ def pictures():
     p[("bmp", "jineis.bmp")] = lambda: details.country_table(True)
     p[("bmp", "changeplayer.bmp")] = details.change_player
     p[("bmp", "list_land.bmp")] = details.land_list
-    p[("bmp", "list_move.bmp")] = lambda: details.land_table(616, 26, 100, 20)
-    p[("bmp", "list_avoid.bmp")] = lambda: details.land_table(616, 26, 100, 20)
-    p[("bmp", "list_carry.bmp")] = lambda: details.land_table(316, 11, 98, 20)
+    p[("bmp", "list_move.bmp")] = lambda: details.land_table(616, 26, 100, 20, words.MOVE_ROWS)
+    p[("bmp", "list_avoid.bmp")] = lambda: details.land_table(616, 26, 100, 20, words.MOVE_ROWS)
+    p[("bmp", "list_carry.bmp")] = lambda: details.land_table(316, 11, 98, 20, words.CARRY_ROWS)
     for (f, n, w, h, layout) in ui.GENERIC:
         p[("bmp", f)] = lambda f=f: ui.generic(f)
     for k in range(len(units.PICTURE_CLASSES)):

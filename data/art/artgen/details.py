@@ -89,14 +89,15 @@ def cargo_panel():
     return cv
 
 
-def arm_plate(cv, x, y, chosen):
-    """One mode plate of change_btn.bmp (264 x 192): the dialog writes the mode's name at
-    (8, 8), its armament rows from (8, 50) and each value right of its caption here."""
+def arm_plate(cv, x, y, chosen, mode):
+    """One mode plate of change_btn.bmp (264 x 192) with the mode's name at (8, 8): the dialog
+    writes its armament rows from (8, 50) and each value right of its caption here."""
     _box(cv, x, y, 264, 192)
     if chosen:
         cv.rect(x + 1, y + 1, 262, 190, CHOSEN)
         cv.frame(x, y, 264, 192, LIT)
         cv.frame(x + 1, y + 1, 262, 190, LIT)
+    text.draw(cv, x + 8, y + 8, words.MODES[mode], rgb(255, 255, 255), 12)
     cv.rect(x + 8, y + 26, 248, 1, FACE_L)                       # under the mode's name
     text.draw(cv, x + 8, y + 32, words.DETAIL_ARMS[0], CAPTION, 12)
     text.draw(cv, x + 216, y + 32, words.DETAIL_ARMS[1], CAPTION, 12)
@@ -163,8 +164,9 @@ def land_list():
     return cv
 
 
-def land_table(height, rows, first, step):
-    """list_move/avoid/carry.bmp: a caption column of 64 and a terrain column of 20 pixels."""
+def land_table(height, rows, first, step, captions):
+    """list_move/avoid/carry.bmp: a caption column of 64 with the rows' captions and a terrain
+    column of 20 pixels."""
     cv = Canvas(84, height, fill=PAPER)
     cv.rect(0, 0, 64, height, rgb(214, 214, 206))
     cv.rect(63, 0, 1, height, LINE)
@@ -172,4 +174,10 @@ def land_table(height, rows, first, step):
     cv.rect(0, 94, 84, 1, LINE)
     for r in range(rows + 1):
         cv.rect(0, first + step * r - 4, 84, 1, LINE)
+    for r, word in enumerate(captions[:rows]):
+        text.draw(cv, 2, first + step * r, word, rgb(0, 0, 0), 12)
     return cv
+
+
+LAND_TABLE_ROWS = {"list_move.bmp": (100, words.MOVE_ROWS), "list_avoid.bmp": (100, words.MOVE_ROWS),
+                   "list_carry.bmp": (98, words.CARRY_ROWS)}

@@ -97,9 +97,11 @@ GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.
                   "btn55x20.bmp": (words.LABEL_HEADERS_55, 12), "btn70x20.bmp": (words.LABEL_HEADERS_70, 12),
                   "btn90x20.bmp": (words.LABEL_HEADERS_90, 12), "btn230x20.bmp": (words.LABEL_HEADERS_230, 12),
                   # the label lists take the last column of the shared header strips
-                  "btn24x20.bmp": ([""] * 7 + [words.LABEL_HEADER_CLASS], 12),
+                  "btn24x20.bmp": ([words.DESTROYED_HEADERS[1], "", words.DESTROYED_HEADERS[0]] + [""] * 4
+                                   + [words.LABEL_HEADER_CLASS], 12),
                   "btn32x20.bmp": ([""] * 7 + [words.LABEL_HEADER_NUMBER], 12),
-                  "btn228x20.bmp": ([""] * 3 + [words.LABEL_HEADER_TROOP], 12),
+                  "btn48x20.bmp": ([""] * 5 + [words.DESTROYED_HEADERS[2]] + [""] * 2, 12),
+                  "btn228x20.bmp": (["", words.DESTROYED_HEADERS[3], "", words.LABEL_HEADER_TROOP], 12),
                   "btn96x20.bmp": ([words.PRODUCTION_HEADERS[0]] + [""] * 7, 12),
                   "btn272x20.bmp": ([words.PRODUCTION_HEADERS[1]] + [""] * 3, 12),
                   "btn68x20.bmp": ([words.PRODUCTION_HEADERS[2]] + [""] * 7, 12)}
@@ -179,12 +181,17 @@ def info_btn():
         badge(cv, x, y, lab, BADGE_WORK)
     for (x, y), lab in zip(((600, 96), (660, 96), (540, 120), (600, 120), (660, 120)), words.FIELD_WORKS):
         badge(cv, x, y, lab, BADGE_WORK)
-    for i in range(5):                                               # armament row highlights
-        y = 264 + 16 * i
+    armament_highlights(cv, 264)
+    return cv
+
+
+def armament_highlights(cv, top):
+    """The five 704 x 16 bars that the armament rows of an armed slot stand on."""
+    for i in range(5):
+        y = top + 16 * i
         cv.rect(0, y + 1, 704, 14, rgb(30, 70, 120))
         cv.rect(0, y + 1, 704, 1, rgb(80, 140, 210))
         cv.rect(0, y + 14, 704, 1, rgb(16, 36, 64))
-    return cv
 
 
 BADGE_LEVEL = [rgb(60, 90, 150), rgb(50, 120, 90), rgb(120, 80, 150), rgb(150, 100, 50)]
@@ -374,13 +381,14 @@ def merge_btn():
 
 def change_btn():
     """The arm change sheet: the four mode plates (rows 0-192 normal, 192-384 the chosen
-    mode), the armament highlight bars, and the 144 x 40 buttons in rows 480-560."""
+    mode), the armament highlight bars from row 384, and the 144 x 40 buttons in rows 480-560."""
     from . import details
     cv = Canvas(4 * 264, 560, fill=PANEL)
     backdrop(cv, 0, 0, 4 * 264, 480)
     for a in range(4):
-        details.arm_plate(cv, 264 * a, 0, False)
-        details.arm_plate(cv, 264 * a, 192, True)
+        details.arm_plate(cv, 264 * a, 0, False, a)
+        details.arm_plate(cv, 264 * a, 192, True, a)
+    armament_highlights(cv, 384)
     for i, lab in enumerate(words.CHANGE):
         strip(cv, 144 * i, 144, 40, [(480, 0), (520, 1)], lab, 16)
     return cv

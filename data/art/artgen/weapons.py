@@ -1,12 +1,13 @@
 """The weapon pictures of the detail windows (unit\\NNNN.bmp, NNNN the weapon's unit picture
-number): the weapon's figure (its munit picture, large) in the setting of its altitude layer,
-with its class icon in the corner, so that every weapon of the master table has one."""
+number): the side view of the weapon's unit class (detail_figures) in the setting of its
+altitude layer, with its class icon in the corner, so that every weapon of the master table has
+one."""
 import csv
 import functools
 import os
 
 from .canvas import Canvas, rgb, split, mix
-from . import units
+from . import detail_figures, units
 
 # Inside the 360 x 160 picture box of the windows, clear of its frame.
 WIDTH, HEIGHT = 352, 152
@@ -33,7 +34,7 @@ def weapons():
         for row in csv.DictReader(f):
             mi = int(row["mi_picture_48"])
             out.append((int(row["unit_picture"]), row["altitude"], mi // 100 - 1, mi % 100 - 1,
-                        int(row["wt_picture_48"]), (row["arsenals"] or "W")[0]))
+                        int(row["wt_picture_48"]), (row["arsenals"] or "W")[0], row["unit_class"], row["name"]))
     return out
 
 
@@ -70,9 +71,12 @@ def _horizon(altitude, cls):
 
 def picture(number):
     entry = next(w for w in weapons() if w[0] == number)
-    _, altitude, cls, variant, icon, arsenal = entry
+    _, altitude, cls, variant, icon, arsenal, unit_class, name = entry
     cv = Canvas(WIDTH, HEIGHT)
+    figured = detail_figures.has_figure(unit_class)
     horizon = _horizon(altitude, cls)
+    if figured and horizon is not None:
+        horizon = detail_figures.WATER if altitude == "海上" else detail_figures.GROUND
     if altitude == "海中":
         _bands(cv, 0, HEIGHT, DEEP_TOP, DEEP_LOW)
     elif horizon is None:
@@ -83,10 +87,13 @@ def picture(number):
             _bands(cv, horizon, HEIGHT, SEA_TOP, SEA_LOW, 6)
         else:
             _bands(cv, horizon, HEIGHT, GROUND_TOP, GROUND_LOW, 6)
-    figure = Canvas(FIGURE, FIGURE)
-    units._picture(figure, 0, 0, FIGURE, cls, variant)
-    figure = figure.mapped(_repaint(PAINT.get(arsenal, PAINT["W"])))
-    cv.blit(figure, 0, 0, FIGURE, FIGURE, (WIDTH - FIGURE) // 2, 8, key=0xFF00FF)
+    paint = PAINT.get(arsenal, PAINT["W"])
+    if not detail_figures.draw(cv, unit_class, name, paint):
+        # A class without a figure of its own: its map figure, large.
+        figure = Canvas(FIGURE, FIGURE)
+        units._picture(figure, 0, 0, FIGURE, cls, variant)
+        figure = figure.mapped(_repaint(paint))
+        cv.blit(figure, 0, 0, FIGURE, FIGURE, (WIDTH - FIGURE) // 2, 8, key=0xFF00FF)
     # The class icon, as the map shows the troop, in the top left corner.
     if icon >= 100:
         sheet, sx, sy = units.minkan_sheet(ICON), (icon - 100) * ICON, 0

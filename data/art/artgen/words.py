@@ -2,7 +2,15 @@
 an empty string leaves a cell without words (no window uses it)."""
 
 # Words that the programs' own texts spell in Latin letters; every other face word is Japanese.
-LATIN_WORDS = ("ZOC", "VTOL", "VTOL着陸")
+# The terrain tables' row captions: the movement types' short names (the programs' own, some
+# with a Latin letter) and the transport table's rows.
+MOVE_ROWS = ["超高空", "高空", "低空", "ｷｬﾀﾋﾟﾗA", "ｷｬﾀﾋﾟﾗB", "ｷｬﾀﾋﾟﾗC", "ｷｬﾀﾋﾟﾗD", "ｷｬﾀﾋﾟﾗE", "ｷｬﾀﾋﾟﾗF",
+             "車両A", "車両B", "車両C", "車両D", "車両E", "歩兵A", "歩兵B", "歩兵C", "海上A", "海上B", "海上C",
+             "海中A", "海中B", "ホバーA", "ホバーB", "道路", "特殊"]
+CARRY_ROWS = ["艦載機発進", "艦載機搭載", "VTOL発進", "VTOL搭載", "ヘリ発進", "ヘリ搭載", "重車両", "車両", "軽車両",
+              "歩兵", "ホバー"]
+LATIN_WORDS = ("ZOC", "VTOL", "VTOL着陸", "VTOL発進", "VTOL搭載") + tuple(
+    w for w in MOVE_ROWS if any("A" <= ch <= "Z" for ch in w))
 
 OK, CANCEL = "決定", "取消"
 
@@ -205,5 +213,8 @@ LABEL_HEADERS_230 = ["ラベル"]
 LABEL_HEADER_NUMBER = "番号"   # btn32x20, last column
 LABEL_HEADER_CLASS = "種"      # btn24x20, last column
 LABEL_HEADER_TROOP = "部隊名"  # btn228x20, last column
+# The destroyed-troop list's sort headers: turn and serial (btn24x20 cells 2 and 0), hex
+# (btn48x20 cell 5), name (btn228x20 cell 1).
+DESTROYED_HEADERS = ["ﾀｰﾝ", "番", "位置", "部隊名"]
 # The production dialog's sort headers: the first column of btn96x20, btn272x20 and btn68x20.
 PRODUCTION_HEADERS = ["兵種", "兵器名", "価格"]

@@ -181,7 +181,7 @@ void QMRCCombatantPair::ApplyToTroop(QMRCCombatValues& values, int n) const {
     troop->experience = static_cast<uint16_t>(std::max<int16_t>(0, s.experience));
     if (values.Rule(RuleSwitchId::Fatigue))
         troop->fatigue = static_cast<uint16_t>(
-            std::min(TroopRecord::kFullFatigue, troop->fatigue + CountUnitsAtStart(n) - CountUnitsNow(n) + 6));
+            std::min(+TroopRecord::kFullFatigue, troop->fatigue + CountUnitsAtStart(n) - CountUnitsNow(n) + 6));
     if (s.slot >= 0 && s.slot < kArmamentSlots && troop->ammo[s.slot] > 0) --troop->ammo[s.slot];
     troop->flags |= TroopRecord::kFought;
 }

@@ -293,7 +293,7 @@ void QMRCAttackSequence::FireAreaEffect() {
         }
         if (values_.Rule(RuleSwitchId::Experience))
             v.experience = static_cast<int16_t>(
-                std::min(TroopRecord::kMaxExperience, v.experience + GainScaled(kAreaHitExperience)));
+                std::min(+TroopRecord::kMaxExperience, v.experience + GainScaled(kAreaHitExperience)));
         victim.experienceAfter = v.experience;
         if (!victim.destroyed) {
             // Written now for the statistics; the map keeps the old strengths until
@@ -316,7 +316,7 @@ void QMRCAttackSequence::ApplyExperience() {
     const int wiped1 = pair.CountUnitsNow(1) == 0 ? 1 : 0;
     const int wiped0 = pair.CountUnitsNow(0) == 0 ? 1 : 0;
     auto add = [&](CombatantRecord& s, int gain) {
-        s.experience = static_cast<int16_t>(std::min(TroopRecord::kMaxExperience, s.experience + GainScaled(gain)));
+        s.experience = static_cast<int16_t>(std::min(+TroopRecord::kMaxExperience, s.experience + GainScaled(gain)));
     };
     if (!hexTarget_) add(pair.side[0], (5 * wiped1 + lost1 * (std::max(0, r1 - r0) + 1) + 5) * 10);
     add(pair.side[1], (5 * wiped0 + lost0 * (std::max(0, r0 - r1) + 1) + 5) * 10);

@@ -20,7 +20,7 @@ int SingleSide(int links) {
 
 QMRCLinkDistanceMap::QMRCLinkDistanceMap(const QMRCRulesContext& game, int country)
     : game_(game), country_(country), width_(MapWidth(game)), height_(MapHeight(game)),
-      distance_(width_ * height_, kUnreached), networkLinks_(width_ * height_, 0),
+      distance_(width_ * height_, +kUnreached), networkLinks_(width_ * height_, 0),
       reachedLinks_(width_ * height_, 0) {}
 
 void QMRCLinkDistanceMap::Restart(int country) {
