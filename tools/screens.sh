@@ -360,8 +360,8 @@ results_viewer_screens() {
     for _ in 2 3 4 5 6 7 8; do key space; sleep 1; done   # the other graphs, then the evaluation
     sleep 6                            # the evaluation builds itself up
     shot 26v-results-viewer-evaluation
-    key space                          # the credits: the staff roll rises for about 92 seconds
-    sleep 80
+    key space                          # the credits: the staff roll rises for 92 seconds at most
+    sleep 58                           # (Wine's timers run it a little faster here)
     shot 27v-results-viewer-credits-last-rows
     sleep 8
     shot 27w-results-viewer-credits-tail

@@ -30,15 +30,17 @@ def news():
 
 
 EXTRA_RED = rgb(150, 34, 30)
-# The ending's banner lies over news.bmp's at (17, 9); the headline runs from x 57 to 588 of
-# the page (40 to 571 of the banner), so the extra-edition mark keeps to the left of it.
+# The banner of the briefing and the ending lies over news.bmp's at (17, 9); the headline runs
+# from x 57 to 588 of the page (40 to 571 of the banner), so the extra-edition mark keeps to
+# the left of it.
 NEWS2_SIZE = (606, 68)
 NEWS2_MARK_RIGHT = 36
 
 
 def news2():
-    """news2.bmp: the ending's headline banner, an extra edition: warm paper between double
-    rules, the red 号外 mark standing at its left end and the masthead at its lower right."""
+    """news2.bmp: the headline banner of the briefing and the ending, an extra edition: warm
+    paper between double rules, the red 号外 mark standing at its left end and the masthead at
+    its lower right."""
     w, h = NEWS2_SIZE
     cv = Canvas(w, h, fill=rgb(222, 208, 176))
     for y in range(2, h - 2, 4):  # a coarse print grain
