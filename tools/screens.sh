@@ -343,7 +343,8 @@ results_screens() {
     close_ended_game "won game"
 }
 # The same report shown by bench/results_show.exe (a made-up won game of four countries) over
-# a window of its own: its caption shows it has the focus, as in the game. The viewer runs on
+# a window of its own: its caption shows it has the focus, as in the game. Paged on to the
+# evaluation and the credits, near the staff roll's end. The viewer runs on
 # a Wine desktop as the game does: on the bare display, without a window manager, no window of
 # it would get the keyboard.
 results_viewer_screens() {
@@ -356,7 +357,31 @@ results_viewer_screens() {
     key space                          # the first graph, revealed over five seconds
     sleep 7
     shot 25v-results-viewer-graph
+    for _ in 2 3 4 5 6 7 8; do key space; sleep 1; done   # the other graphs, then the evaluation
+    sleep 6                            # the evaluation builds itself up
+    shot 26v-results-viewer-evaluation
+    key space                          # the credits: the staff roll rises for 92 seconds at most
+    sleep 58                           # (Wine's timers run it a little faster here)
+    shot 27v-results-viewer-credits-last-rows
+    sleep 8
+    shot 27w-results-viewer-credits-tail
     for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    sleep 2
+}
+# The title shown by bench/title_show.exe, without music, so that it runs through its stages:
+# the message lines wiping in (2 s), the last line wiping in (9 s) and the finished picture
+# with the logo (13 s), timed from the moment the viewer tells it shows the title.
+title_viewer_screens() {
+    local start
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/title_show.exe" \
+        >"$work/title.log" 2>&1 &)
+    for _ in $(seq 600); do grep -q 'title shown' "$work/title.log" 2>/dev/null && break; sleep 0.1; done
+    start=$(date +%s.%N)
+    for at in 2 9 13; do
+        sleep "$(echo "$start + $at - $(date +%s.%N)" | bc | sed 's/^-.*/0/')"
+        shot "00t-title-at-${at}s"
+    done
+    for pid in $(our_pids title_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     sleep 2
 }
 # An item of the Information menu, opened by a click on the menu.

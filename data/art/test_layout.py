@@ -2,14 +2,14 @@
 """Checks that pictures meet what the windows draw over them at fixed places: the evaluation
 page's figures, rank icons and buttons on its backgrounds, the info panel's altitude labels
 on the corners of their frames, the arm change plate's line between its rows and values, and
-the country marks' words inside their cells.
+the country marks' words inside their cells; the opening music outlasts the title.
 Prints every fault and exits 1 when there is one."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artgen import details, results, text, ui, words  # noqa: E402
+from artgen import details, results, sounds, text, ui, words  # noqa: E402
 from artgen.canvas import Canvas, rgb, split, MAGENTA  # noqa: E402
 from artgen.checks import fault, report  # noqa: E402
 
@@ -242,7 +242,39 @@ def check_battle_marks():
         fault("critical-hit label: see-through pixels in a field drawn unkeyed")
 
 
+# The evaluation page's rank badges: every star stands whole on the badge's face, inside its
+# ring, and the badge of level L holds L stars.
+def check_rank_badges():
+    cv = results.rank()
+    for level in range(6):
+        top = 64 * level
+        centres = results.rank_star_centres(level)
+        if len(centres) != level:
+            fault("rank badge %d: %d stars" % (level, len(centres)))
+        for py in range(64):
+            for px in range(64):
+                if cv.get(px, top + py) != results.RANK_STAR:
+                    continue
+                if (px + 0.5 - 32) ** 2 + (py + 0.5 - 32) ** 2 > results.RANK_FACE_RADIUS ** 2:
+                    fault("rank badge %d: a star reaches past the face at (%d, %d)" % (level, px, py))
+                    break
+
+
+# The title ends when its music ends: the music must last through every stage of the title (the
+# lines wipe in until 8 s, the logo is whole at 12.8 s) and leave the finished picture a while.
+TITLE_STAGES_SECONDS = 12.8
+TITLE_STILL_SECONDS = 3.0
+
+
+def check_opening_music():
+    seconds = len(sounds.SOUNDS["OPENING.wav"]()) / float(sounds.RATE)
+    if seconds < TITLE_STAGES_SECONDS + TITLE_STILL_SECONDS:
+        fault("opening music: %.2f s ends before the title has shown its logo for %.0f s" % (seconds, TITLE_STILL_SECONDS))
+
+
 def main():
+    check_opening_music()
+    check_rank_badges()
     check_battle_marks()
     check_evaluation_page()
     check_altitude_labels()

@@ -130,31 +130,29 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
 void QMRCAttackSelectDialog::DrawArmamentRows(int side) {
     const int b = 300 * side;
     const CombatantRecord& s = pair_.side[side];
-    const CombatantRecord& o = pair_.side[1 - side];
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!values_.GetTroop(s.owner, s.index, troop, weapon)) return;
     const WeaponRecord* record = state_ ? state_->GetWeapon(s.weaponId) : nullptr;
-    int targetClass = 3;
-    TroopRecord* otherTroop;
-    TroopWeapon otherWeapon;
-    if (!pair_.IsSpecial(1 - side) && values_.GetTroop(o.owner, o.index, otherTroop, otherWeapon))
-        targetClass = otherWeapon.targetClass;
     swCBitmap* parts = PartsPicture("panel_btn.bmp");
     for (int i = 0; i < kArmamentSlots; ++i) {
         if (!weapon.slots[i].present) continue;
         const int y = 152 + 22 * i;
         const bool usable = troop->ammo[i] > 0 && IsSlotUsable(side, i);
         if (usable && parts) DrawChip(parts->Handle(), Box(side * 284, 392 + 22 * i, side * 284 + 284, 414 + 22 * i), b + 8, 147 + 22 * i);
-        if (side != choosing_ && parts)
+        // The side that does not choose shows which of its usable slots it fires with.
+        if (side != choosing_ && usable && parts)
             DrawChip(parts->Handle(), i == s.slot ? Box(480, 92, 500, 112) : Box(480, 72, 500, 92), b + 12, 148 + 22 * i);
         const COLORREF colour = usable ? kGreen : kDarkGreen;
         if (record) WriteText(FixedName(record->slots[i].name, sizeof record->slots[i].name), Box(b + 36, y, b + 228, y + 12), DT_LEFT, colour);
-        const int attack = targetClass >= 0 && targetClass < kTargetClasses ? weapon.slots[i].targetValue[targetClass] : 0;
-        WriteText(Format("%2d", attack), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", ArmamentAttackValue(side, i)), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
         WriteText(Format("%2d", weapon.slots[i].hitDamage), ArmamentValueBox(b, ArmamentDamageColumn, y), DT_RIGHT, colour);
         WriteText(Format("%2d", troop->ammo[i]), ArmamentValueBox(b, ArmamentAmmunitionColumn, y), DT_RIGHT, colour);
     }
+}
+
+int QMRCAttackSelectDialog::ArmamentAttackValue(int side, int slot) const {
+    return ArmamentRowAttackValue(values_, pair_, side, slot);
 }
 
 void QMRCAttackSelectDialog::DrawSideValues(int side) {
@@ -271,7 +269,8 @@ int QMRCAttackSelectDialog::ExpectedHitsOn(int side) const {
 }
 
 int QMRCAttackSelectDialog::OnCommand(swCMessage&, int id, int) {
-    if (id == AttackSelectConfirm || id == IDOK) {
+    // Only the confirm button carries the attack out: Enter is not taken for it.
+    if (id == AttackSelectConfirm) {
         result = 1;
         EndModal();
         return 1;

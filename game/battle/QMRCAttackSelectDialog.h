@@ -42,6 +42,9 @@ public:
     static const char* PromptOf(int kind);
     // The attack and defence lines of a side as they are drawn, from the pair's estimate.
     std::vector<QMRCAttackSelectCell> SideValueCells(int side) const;
+    // The attack value an armament row shows: the troop's value of the slot against the other
+    // side's target class (a hex target's class is 3), scaled down at night.
+    int ArmamentAttackValue(int side, int slot) const;
 
 protected:
     void Decline() override;

@@ -140,15 +140,11 @@ bool QMRCBattleEngine::LoadMasks() {
         char name[32];
         std::snprintf(name, sizeof name, "bg_mask%d.dat", m + 1);
         std::vector<uint8_t> bytes;
-        std::string why;
         if (!ReadFileBytes(folder_ + name, bytes)) {
             error_ = folder_ + name + " がありません";
             return false;
         }
-        if (!ParsePaneRects(bytes.data(), bytes.size(), m ? kJoinedWidth : kPaneWidth, masks_[m], why)) {
-            error_ = folder_ + name + ": " + why;
-            return false;
-        }
+        masks_[m] = ParsePaneRects(bytes.data(), bytes.size());
     }
     return true;
 }
@@ -416,9 +412,10 @@ void QMRCBattleEngine::PlacePanes() {
                      kPaneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         ApplyRegion(pane);
     }
-    // Above everything while they play: the waiting host dialog is topmost itself.
-    for (int pane = 1; pane >= 0; --pane)
-        SetWindowPos(panes_[pane], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Shown and brought up as ordinary owned windows, the attacker's last: they come above
+    // the main window and its other windows without taking a band of their own above every
+    // other program.
+    for (int pane = 1; pane >= 0; --pane) ShowWindow(panes_[pane], SW_RESTORE);
 }
 
 LRESULT QMRCBattleEngine::PaneProc(int pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

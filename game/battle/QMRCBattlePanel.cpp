@@ -73,7 +73,6 @@ void QMRCBattlePanel::DrawHalf(int side) {
         return;
     }
     const CombatantRecord& s = pair_.side[side];
-    const CombatantRecord& o = pair_.side[1 - side];
     TroopRecord* troop;
     TroopWeapon weapon;
     if (!values_.GetTroop(s.owner, s.index, troop, weapon)) return;
@@ -94,11 +93,6 @@ void QMRCBattlePanel::DrawHalf(int side) {
         WriteText(Format("%2d", s.startStrength[k]), NumberBox(side, k), DT_RIGHT);
         if (record) DrawClassIcon(b + 68 + 44 * (k % 5), 72 + 24 * (k / 5), record->GetClassIconIndex(*state_), s.country);
     }
-    int targetClass = 3;
-    TroopRecord* otherTroop;
-    TroopWeapon otherWeapon;
-    if (pair_.IsSideValid(1 - side) && values_.GetTroop(o.owner, o.index, otherTroop, otherWeapon))
-        targetClass = otherWeapon.targetClass;
     for (int i = 0; i < kArmamentSlots; ++i) {
         if (!weapon.slots[i].present) continue;
         const int y = 152 + 22 * i;
@@ -109,8 +103,7 @@ void QMRCBattlePanel::DrawHalf(int side) {
         }
         const COLORREF colour = chosen ? kLightBlue : kBlue;
         if (record) WriteText(FixedName(record->slots[i].name, sizeof record->slots[i].name), RECT{b + 36, y, b + 228, y + 12}, DT_LEFT, colour);
-        const int attack = targetClass >= 0 && targetClass < kTargetClasses ? weapon.slots[i].targetValue[targetClass] : 0;
-        WriteText(Format("%2d", attack), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
+        WriteText(Format("%2d", ArmamentRowAttackValue(values_, pair_, side, i)), ArmamentValueBox(b, ArmamentAttackColumn, y), DT_RIGHT, colour);
         WriteText(Format("%2d", weapon.slots[i].hitDamage), ArmamentValueBox(b, ArmamentDamageColumn, y), DT_RIGHT, colour);
         WriteText(Format("%2d", troop->ammo[i]), ArmamentValueBox(b, ArmamentAmmunitionColumn, y), DT_RIGHT, colour);
     }

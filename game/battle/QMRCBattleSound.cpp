@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "game/battle/QMRCClashreelFiles.h"
+#include "gamedata/QMRCGameOptions.h"
 
 namespace {
 typedef HRESULT(WINAPI* CreateFn)(LPCGUID, LPDIRECTSOUND*, LPUNKNOWN);
+}
+
+int BattleSoundVolume(const QMRCGameOptions& options) {
+    if (options.seVolume < kSilentVolume) return kSilentVolume;
+    return options.seVolume > 0 ? 0 : options.seVolume;
 }
 
 bool QMRCBattleSound::Init(HWND parent) {

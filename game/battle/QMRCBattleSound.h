@@ -6,6 +6,12 @@
 
 #include <string>
 
+struct QMRCGameOptions;
+
+// The volume every battle sound plays at: the environment setting is kept in hundredths of a
+// decibel already (0 the loudest, kSilentVolume silent), so the buffers take it as it is.
+int BattleSoundVolume(const QMRCGameOptions& options);
+
 class QMRCBattleSound {
 public:
     static const int kBuffers = 34;

@@ -45,31 +45,17 @@ bool ParseClashreelImage(const uint8_t* bytes, size_t size, ClashreelImage& out,
     return true;
 }
 
-bool ParsePaneRects(const uint8_t* bytes, size_t size, int paneWidth, std::vector<PaneRect>& out,
-                    std::string& error) {
-    out.clear();
+std::vector<PaneRect> ParsePaneRects(const uint8_t* bytes, size_t size) {
+    std::vector<PaneRect> out;
+    if (!bytes) return out;
     const size_t count = size / 16;
-    if (!bytes || count == 0) {
-        error = "形の矩形がありません";
-        return false;
-    }
-    if (count > static_cast<size_t>(ClashreelLimits::kMaxPaneRects)) {
-        error = "形の矩形が多すぎます";
-        return false;
-    }
+    out.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = bytes + 16 * i;
-        PaneRect r = {static_cast<int32_t>(Read32(p)), static_cast<int32_t>(Read32(p + 4)),
-                      static_cast<int32_t>(Read32(p + 8)), static_cast<int32_t>(Read32(p + 12))};
-        if (r.left < 0 || r.top < 0 || r.right > paneWidth || r.bottom > 300 || r.left >= r.right ||
-            r.top >= r.bottom) {
-            error = "形の矩形が枠の外にあります";
-            out.clear();
-            return false;
-        }
-        out.push_back(r);
+        out.push_back(PaneRect{static_cast<int32_t>(Read32(p)), static_cast<int32_t>(Read32(p + 4)),
+                               static_cast<int32_t>(Read32(p + 8)), static_cast<int32_t>(Read32(p + 12))});
     }
-    return true;
+    return out;
 }
 
 size_t FindRiffChunk(const uint8_t* bytes, size_t size, const char tag[4], size_t from) {

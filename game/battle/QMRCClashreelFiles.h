@@ -28,12 +28,14 @@ struct WaveImage {
 
 namespace ClashreelLimits {
 const int kMaxImageSide = 4096;
-const int kMaxPaneRects = 4096;
 const uint32_t kMaxWaveBytes = 16u << 20;
 }  // namespace ClashreelLimits
 
 bool ParseClashreelImage(const uint8_t* bytes, size_t size, ClashreelImage& out, std::string& error);
-bool ParsePaneRects(const uint8_t* bytes, size_t size, int paneWidth, std::vector<PaneRect>& out, std::string& error);
+// A pane's shape: every whole 16-byte record of the file, as it stands. Parts outside the pane
+// are cut off by the window, an empty or inside-out rectangle adds nothing, and a list that
+// makes no region leaves the pane its plain shape.
+std::vector<PaneRect> ParsePaneRects(const uint8_t* bytes, size_t size);
 // The position just after the first `tag` at or beyond `from`, or 0 when there is none.
 size_t FindRiffChunk(const uint8_t* bytes, size_t size, const char tag[4], size_t from = 0);
 bool ParseWave(const uint8_t* bytes, size_t size, WaveImage& out, std::string& error);

@@ -12,3 +12,9 @@ RECT MemberStrengthBox(int b, int k);
 enum ArmamentValueColumn { ArmamentAttackColumn, ArmamentDamageColumn, ArmamentAmmunitionColumn };
 // A value of the armament row whose text starts at y, right of the armament's name.
 RECT ArmamentValueBox(int b, ArmamentValueColumn column, int y);
+
+class QMRCCombatValues;
+class QMRCCombatantPair;
+// The attack value an armament row shows for side's slot: the troop's value against the other
+// side's target class (a hex target's class is 3), scaled down at night.
+int ArmamentRowAttackValue(const QMRCCombatValues& values, const QMRCCombatantPair& pair, int side, int slot);

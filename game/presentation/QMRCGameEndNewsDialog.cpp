@@ -5,6 +5,7 @@
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/presentation/QMRCBriefingDialog.h"
+#include "game/presentation/QMRCDataPicture.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/presentation/QMRCScenarioText.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-const int kBannerHeight = 68;  // the banner of news.bmp
+const int kPageBannerHeight = 68;  // news.bmp's own banner, when news2.bmp is missing
+const POINT kBannerAt = {17, 9};
 const COLORREF kBlack = 0x2000000;
 
 HFONT MakeFont(int pixels) {
@@ -31,6 +33,11 @@ QMRCGameEndNewsDialog::QMRCGameEndNewsDialog(swCWindow* parent, const ScenarioHe
     large_ = MakeFont(48);
     small_ = MakeFont(24);
     photo_ = MakePictureFromImage(photo);
+    banner_ = LoadDataPicture("news2.bmp");
+}
+
+int QMRCGameEndNewsDialog::BannerHeight() const {
+    return banner_ && banner_->Handle() ? static_cast<int>(banner_->GetSize().cy) : kPageBannerHeight;
 }
 
 QMRCGameEndNewsDialog::~QMRCGameEndNewsDialog() {
@@ -41,11 +48,15 @@ QMRCGameEndNewsDialog::~QMRCGameEndNewsDialog() {
 
 void QMRCGameEndNewsDialog::DrawPage() {
     EraseRegion(RECT{0, 0, 640, 480});
+    if (banner_ && banner_->Handle()) {
+        const SIZE size = banner_->GetSize();
+        DrawChip(banner_->Handle(), RECT{0, 0, size.cx, size.cy}, kBannerAt.x, kBannerAt.y);
+    }
     const std::string headline(header_.endingHeadline);
     // A headline too wide for the banner is set smaller.
     HFONT font = MeasureText(headline, large_) > 528 ? small_ : large_;
     const int size = font == large_ ? 48 : 24;
-    const int y = (kBannerHeight - size) / 2;
+    const int y = (BannerHeight() - size) / 2;
     WriteText(headline, RECT{60, y + 11, 588, y + 11 + size}, DT_LEFT, 0x2000000 | RGB(222, 222, 222), font);
     WriteText(headline, RECT{57, y + 9, 585, y + 9 + size}, DT_LEFT, kBlack, font);
     if (photo_) DrawFitted(photo_, RECT{18, 302, 234, 462});

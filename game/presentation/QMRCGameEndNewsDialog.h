@@ -1,6 +1,7 @@
 // The scenario's ending as a newspaper page at the end of a game: the ending headline on the
 // banner, the scenario's second picture and the ending text in two columns, page by page.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "game/presentation/QMRCPictureDialog.h"
@@ -19,6 +20,8 @@ public:
 
     int Page() const { return page_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // The height of the banner the headline is centred on: news2.bmp's, or news.bmp's own.
+    int BannerHeight() const;
 
 protected:
     void Decline() override;
@@ -33,4 +36,5 @@ private:
     int page_ = 0;
     HFONT large_ = nullptr, small_ = nullptr;
     HBITMAP photo_ = nullptr;
+    std::unique_ptr<swCBitmap> banner_;  // news2.bmp, drawn over news.bmp's banner
 };

@@ -97,11 +97,16 @@ void QMRCPictureDialog::EraseRegion(const RECT& rect) {
     ReleaseCanvasDC(dc);
 }
 
+RECT ClassIconCell(int iconIndex, int side) {
+    const int row = side >= 0 && side < 8 ? side + 1 : 0;
+    return RECT{iconIndex * 16, row * 16, iconIndex * 16 + 16, row * 16 + 16};
+}
+
 void QMRCPictureDialog::DrawClassIcon(int x, int y, int iconIndex, int side) {
     if (!canvas_ || !state_) return;
     swCBitmap* icons = PartsPicture("category.bmp");
     if (!icons) return;
-    const RECT cell = {iconIndex * 16, (side + 1) * 16, iconIndex * 16 + 16, (side + 1) * 16 + 16};
+    const RECT cell = ClassIconCell(iconIndex, side);
     HDC dc = CanvasDC();
     swCDC(dc).DrawBitmapKeyed(x, y, icons->Handle(), cell, RGB(255, 0, 255));
     ReleaseCanvasDC(dc);
@@ -170,8 +175,15 @@ int QMRCPictureDialog::OnMessage(swCMessage& message) {
         ClampToWorkArea(*reinterpret_cast<RECT*>(message.lParam));
         message.result = TRUE;
         return 1;
+    case WM_NCRBUTTONDOWN:
+    case WM_CONTEXTMENU:
+        // Every point drags the window, so a right click arrives as one on its frame: it
+        // declines on release and opens no window menu.
+        message.result = 0;
+        return 1;
     case WM_CLOSE:
     case WM_RBUTTONUP:
+    case WM_NCRBUTTONUP:
         Decline();
         return 1;
     default:

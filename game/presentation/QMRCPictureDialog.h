@@ -72,5 +72,9 @@ private:
     bool savedInput_ = true;
 };
 
+// The 16 x 16 cell of category.bmp for a class icon index and a side: row 0 holds the
+// civilians' (side 8) and no side's colours, row 1 + s country s's.
+RECT ClassIconCell(int iconIndex, int side);
+
 // The main window's client area in screen coordinates when it is shown, else the work area.
 RECT PlacementArea(HWND mainWindow, bool overWorkArea);

@@ -22,6 +22,11 @@ bool QMRCResultsPages::OnLastPage() const {
     return true;
 }
 
+bool QMRCResultsPages::ShowsEndButton() const {
+    if (page_ == 8) return resultKind_ != 0 || (campaign_ && !campaignEndsHere_);
+    return OnLastPage();
+}
+
 bool QMRCResultsPages::Forward() {
     for (int p = page_ + 1; p <= 10; ++p) {
         if (HasPage(p)) {
@@ -82,7 +87,7 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     if (!won) {
         e.turnLimit = e.turnsPlayed = e.turnsLeft = e.turnsShare = -1;
         e.fundsReceived = e.fundsSpent = e.balance = e.fundsShare = -1;
-        e.membersAtStart = e.secondCounter = e.membersNow = e.troopsShare = -1;
+        e.membersCommitted = e.membersLost = e.membersNow = e.troopsShare = -1;
         e.buildings = e.buildingsNotHeld = e.buildingsHeld = e.territoryShare = -1;
         e.score = -1;
         return e;
@@ -96,10 +101,13 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     e.fundsSpent = in.fundsSpent;
     e.balance = in.fundsReceived - in.fundsSpent;
     e.fundsShare = in.fundsSpent == 0 ? 100 : in.fundsReceived != 0 ? e.balance * 100 / in.fundsReceived : 0;
-    e.membersAtStart = in.membersAtStart;
-    e.secondCounter = in.secondCounter;
-    e.membersNow = in.membersOnMap + in.thirdCounter;
-    e.troopsShare = in.membersAtStart != 0 ? static_cast<int32_t>(int64_t(e.membersNow) * 100 / in.membersAtStart) : 0;
+    // Whatever is not still in hand of what was committed was lost; a count of fielded
+    // members below those in hand (a game saved before they were counted) commits those.
+    e.membersNow = in.membersOnMap + in.membersDelivered;
+    e.membersCommitted = std::max(in.membersFielded, e.membersNow);
+    e.membersLost = e.membersCommitted - e.membersNow;
+    e.troopsShare =
+        e.membersCommitted != 0 ? static_cast<int32_t>(int64_t(e.membersNow) * 100 / e.membersCommitted) : 0;
     e.buildings = in.buildings;
     e.buildingsNotHeld = in.buildingsNotHeld;
     e.buildingsHeld = in.buildings - in.buildingsNotHeld;
@@ -119,3 +127,12 @@ std::string FormatEvaluationFigure(int64_t value) {
 }
 
 int EvaluationIconLevel(int64_t share) { return share == -1 ? -1 : LevelOfShare(share); }
+
+QMRCRollSlice StaffRollSlice(int p, int rollRows, int pageHeight) {
+    // Row r of the roll stands at page row pageHeight - p + r.
+    QMRCRollSlice slice;
+    slice.top = std::max(0, p - pageHeight);
+    slice.bottom = std::min(rollRows, p);
+    slice.y = pageHeight - p + slice.top;
+    return slice;
+}

@@ -14,8 +14,12 @@ public:
     QMRCResultsPages(int resultKind, bool campaign, bool campaignEndsHere, bool hasTroopList);
 
     int Current() const { return page_; }
-    // The current page is the last one (its forward button reads as the end).
+    // The current page is the last one.
     bool OnLastPage() const;
+    // The forward button reads as the end: on the last page, and on the evaluation whenever
+    // neither credits nor a further map follow it (a campaign lost for good still goes on to
+    // its troop list from there).
+    bool ShowsEndButton() const;
     // Goes forward; false when the report ends instead.
     bool Forward();
     // Goes back; false on the first page.
@@ -49,10 +53,11 @@ struct QMRCEvaluationInput {
     int turnLimit = 0;  // 0: no limit
     int currentTurn = 0;
     int64_t fundsReceived = 0, fundsSpent = 0;
-    // The country's live members on the map when play began, and the record's two further
-    // troop counters: the second shown as it is, the third counted with the members now.
-    int membersAtStart = 0, secondCounter = 0, thirdCounter = 0;
-    int membersOnMap = 0;  // the live members of its troops on the map now
+    // Every member the country fielded: those on the map when play began and every one that
+    // joined later (produced, arrived as reinforcements, filled up).
+    int membersFielded = 0;
+    int membersOnMap = 0;      // the live members of its troops on the map now
+    int membersDelivered = 0;  // members that left the map alive at their goals
     int buildings = 0, buildingsNotHeld = 0;
 };
 
@@ -60,7 +65,8 @@ struct QMRCEvaluationInput {
 struct QMRCEvaluation {
     int32_t turnLimit, turnsPlayed, turnsLeft, turnsShare;
     int64_t fundsReceived, fundsSpent, balance, fundsShare;
-    int32_t membersAtStart, secondCounter, membersNow, troopsShare;
+    // The troops add up: committed = lost + now (now: on the map and delivered alive).
+    int32_t membersCommitted, membersLost, membersNow, troopsShare;
     int32_t buildings, buildingsNotHeld, buildingsHeld, territoryShare;
     int32_t score;
 };
@@ -73,3 +79,13 @@ std::string FormatEvaluationFigure(int64_t value);
 // The rank icon's level for a share, or -1 when no icon is drawn: only a share of exactly -1
 // (not rated) has none; another negative share ranks lowest.
 int EvaluationIconLevel(int64_t share);
+
+// ---- Credits ------------------------------------------------------------------------------
+
+// The rows of the staff roll in view at roll position p (two rows a step), over the whole
+// height of the page: rows [top, bottom) of the roll drawn with row `top` at page row y;
+// nothing when bottom <= top. The roll enters at the page's foot and leaves at its head.
+struct QMRCRollSlice {
+    int top, bottom, y;
+};
+QMRCRollSlice StaffRollSlice(int p, int rollRows, int pageHeight);

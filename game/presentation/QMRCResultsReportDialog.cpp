@@ -1,4 +1,5 @@
 #include "game/presentation/QMRCResultsReportDialog.h"
+#include "game/info/QMRCCountryTable.h"
 #include "game/presentation/QMRCDataPicture.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "game/presentation/QMRCCrossFade.h"
 #include "game/rules/history/QMRCResultQueries.h"
 #include "game/uikit/QMRCWorkArea.h"
-#include "gamedata/CountryTroopCounters.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
@@ -45,8 +45,6 @@ const char* BackgroundOf(int resultKind, int set) {
 
 
 const int kStaffRows = 3160, kRollWidth = 480;
-// The black panel of the credits background (its graph panel) that the staff roll runs in.
-const int kRollPanelTop = 36, kRollPanelBottom = 436;
 
 }  // namespace
 
@@ -59,10 +57,9 @@ QMRCEvaluationInput QMRCResultsReportDialog::EvaluationInputOf(const QMRCGameSta
     const CountryRecord& c = state.GetCountry(country);
     in.fundsReceived = c.incomeTotal;
     in.fundsSpent = c.spendingTotal;
-    in.membersAtStart = GetMembersAtStart(c);
-    in.secondCounter = c.zero114;
+    in.membersFielded = c.membersFielded;
     // Members delivered to their goals left the map alive: they count with those still on it.
-    in.thirdCounter = c.removedMembers;
+    in.membersDelivered = c.removedMembers;
     in.membersOnMap = state.mapContents.troops.CountSideMembers(country);
     for (const BuildingRecord& b : state.mapContents.buildings) {
         ++in.buildings;
@@ -154,7 +151,7 @@ int QMRCResultsReportDialog::OnInitDialog() {
 }
 
 void QMRCResultsReportDialog::UpdateButtons() {
-    const bool last = pages_.OnLastPage();
+    const bool last = pages_.ShowsEndButton();
     // 次へ and 終了 share a place; the one shown takes over the keyboard focus, since hiding
     // the focused button would hand it to 戻る and the next Space would page back.
     HWND shown = GetDlgItem(hwnd, last ? ResultsEnd : ResultsNext);
@@ -205,60 +202,26 @@ void QMRCResultsReportDialog::EnterPage() {
 // ---- Page 0: the results table --------------------------------------------------------------
 
 void QMRCResultsReportDialog::DrawTable() {
+    // The country table in its compact layout, drawn onto its frame, ejinei.bmp.
+    std::unique_ptr<swCBitmap> table = LoadDataPicture("ejinei.bmp");
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
-    DrawPicture(BackgroundOf(resultKind_, 0), 0, 0, nullptr, false);
-    // The map's name; a map that has none is named by its comment's first line.
+    if (table && table->Handle()) {
+        HDC dc = CreateCompatibleDC(ScreenDC());
+        HGDIOBJ old = SelectObject(dc, table->Handle());
+        DrawCountryTableCaptions(dc, state_, true);
+        // Every country's figures are shown: the game is over.
+        DrawCountryTableValues(dc, state_, resultCountry_, nullptr, false, true, turn_.buildingIncome);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        const SIZE size = table->GetSize();
+        swCDC(ScreenDC()).DrawBitmap(kTableAt.x, kTableAt.y, table->Handle(), RECT{0, 0, size.cx, size.cy});
+    }
     const MapHeaderRecord& header = state_.loadedGame.mapHeader;
-    std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
-    if (name.empty()) {
-        const std::string comment(header.comment, strnlen(header.comment, sizeof header.comment));
-        name = comment.substr(0, comment.find_first_of("\r\n"));
-    }
+    const std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
     WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);
-    const int turns = ShownTurn(turn_.turn, turn_.turnLimit);
     char text[64];
-    std::snprintf(text, sizeof text, "終了ターン数： %d", turns);
+    std::snprintf(text, sizeof text, "終了ターン数： %d", ShownTurn(turn_.turn, turn_.turnLimit));
     WriteText(text, RECT{380, 10, 506, 24}, DT_LEFT, kFont14);
-
-    // One row per country that took part: its colour, name, state and holdings.
-    static const char* const headers[] = {"国名", "状態", "軍資金", "収入", "建物", "部隊"};
-    // Column edges; the last column ends inside the table's box (40 to 600).
-    static const int columns[] = {60, 220, 300, 400, 470, 530, 598};
-    HDC dc = ScreenDC();
-    HBRUSH frame = CreateSolidBrush(RGB(16, 20, 28));
-    // The box covers the background's graph panel (71-571 by 36-436) whole, so that no part
-    // of that panel shows above, below or beside the table.
-    RECT box = {kTableBox.left, kTableBox.top, kTableBox.right, kTableBox.bottom};
-    FillRect(dc, &box, frame);
-    DeleteObject(frame);
-    for (int i = 0; i < 6; ++i)
-        WriteText(headers[i], RECT{columns[i], kTableHeaderY, columns[i + 1] - 8, kTableHeaderY + 16},
-                  i == 0 ? DT_LEFT : DT_RIGHT, kFont14, 0x2000000 | RGB(250, 214, 120));
-    const std::vector<TurnStatsRecord> records = turn_.stats.Records();
-    const TurnStatsRecord latest = records.empty() ? TurnStatsRecord{} : records.back();
-    int row = 0;
-    for (int c = 0; c < CountryCount; ++c) {
-        const CountryRecord& country = state_.GetCountry(c);
-        if (country.player == PlayerNone) continue;
-        const int y = kTableFirstRowY + kTableRowStep * row++;
-        HBRUSH mark = CreateSolidBrush(GetSideColor(c + 1));
-        RECT swatch = {44, y, 56, y + 12};
-        FillRect(dc, &swatch, mark);
-        DeleteObject(mark);
-        const std::string countryName(country.name, strnlen(country.name, sizeof country.name));
-        const int result = country.result;
-        const char* standing = result >= 1 && result <= 99 ? "勝利" : result > 100 ? "敗北"
-                               : country.inGame == 1      ? "健在"
-                                                          : "滅亡";
-        WriteText(countryName, RECT{columns[0], y - 1, columns[1] - 8, y + 15}, DT_LEFT, kFont14);
-        WriteText(standing, RECT{columns[1], y - 1, columns[2] - 8, y + 15}, DT_RIGHT, kFont14);
-        const int values[] = {country.funds, latest.country[c].buildingIncome, latest.country[c].buildings,
-                              latest.country[c].troops};
-        for (int i = 0; i < 4; ++i) {
-            std::snprintf(text, sizeof text, "%d", values[i]);
-            WriteText(text, RECT{columns[i + 2], y - 1, columns[i + 3] - 8, y + 15}, DT_RIGHT, kFont14);
-        }
-    }
 }
 
 // ---- Pages 1-7: statistics graphs -----------------------------------------------------------
@@ -280,26 +243,6 @@ void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
     // The turn axis.
     const int turnScale = ChooseTurnScale(turn_.turn);
     const QMRCTurnTicks turnTicks = TurnTicksOf(turnScale);
-    // Faint grid lines at the labelled ticks of both axes, laid before the axes.
-    {
-        const QMRCValueScale gridScale = ChooseValueScale(largest);
-        HPEN grid = CreatePen(PS_SOLID, 1, RGB(36, 42, 52));
-        HGDIOBJ oldGridPen = SelectObject(dc, grid);
-        const int gridTurnStep = turnTicks.step * 500 / turnScale;
-        for (int n = 1; n * turnTicks.step <= turnScale; ++n) {
-            if ((n * turnTicks.step) % turnTicks.labelStep) continue;
-            MoveToEx(dc, 70 + n * gridTurnStep, 36, nullptr);
-            LineTo(dc, 70 + n * gridTurnStep, 436);
-        }
-        const int gridValueStep = static_cast<int>(uint64_t(gridScale.tickStep) * 400 / gridScale.limit);
-        for (uint32_t n = 1; n * gridScale.tickStep <= gridScale.limit; ++n) {
-            if ((n * gridScale.tickStep) % gridScale.labelStep) continue;
-            MoveToEx(dc, 71, 436 - static_cast<int>(n) * gridValueStep, nullptr);
-            LineTo(dc, 571, 436 - static_cast<int>(n) * gridValueStep);
-        }
-        SelectObject(dc, oldGridPen);
-        DeleteObject(grid);
-    }
     MoveToEx(dc, 71, 436, nullptr);
     LineTo(dc, 570, 436);
     const int turnStep = turnTicks.step * 500 / turnScale;
@@ -333,16 +276,11 @@ void QMRCResultsReportDialog::DrawGraph(bool fromStart) {
     DeleteObject(pen);
     WriteText(page.caption, RECT{100, 10, 240, 24}, DT_LEFT, kFont14);
 
-    // The lines, on a copy of the graph area that the reveal uncovers.
+    // The lines, on a copy of the graph area: the reveal lays them over the background.
     graph_.reset(new swCBitmap(dc, 500, 400));
     HDC graphDC = CreateCompatibleDC(dc);
     HGDIOBJ oldGraph = SelectObject(graphDC, graph_->Handle());
     BitBlt(graphDC, 0, 0, 500, 400, dc, 71, 36, SRCCOPY);
-    // The area under the lines stays covered until it is revealed.
-    RECT hidden = {71, 36, 571, 436};
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    if (fromStart) FillRect(dc, &hidden, black);
-    DeleteObject(black);
     if (!records.empty()) {
         int height[CountryCount] = {};
         uint64_t sum[CountryCount] = {};
@@ -405,7 +343,7 @@ void QMRCResultsReportDialog::DrawEvaluationItem(int category, int item) {
     const QMRCEvaluation& e = evaluation_;
     const int64_t figures[4][3] = {{e.turnLimit, e.turnsPlayed, e.turnsLeft},
                                    {e.fundsReceived, e.fundsSpent, e.balance},
-                                   {e.membersAtStart, e.secondCounter, e.membersNow},
+                                   {e.membersCommitted, e.membersLost, e.membersNow},
                                    {e.buildings, e.buildingsNotHeld, e.buildingsHeld}};
     const int64_t shares[4] = {e.turnsShare, e.fundsShare, e.troopsShare, e.territoryShare};
     if (item < 3) {
@@ -514,7 +452,12 @@ void QMRCResultsReportDialog::EvaluationStep() {
 
 void QMRCResultsReportDialog::StartCampaignList() {
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
-    WriteText("作戦参加部隊", RECT{80, 16, 560, 56}, DT_CENTER | DT_VCENTER, 0, 0x2000000 | RGB(250, 214, 120));
+    if (!listTitle_) listTitle_ = LoadDataPicture("end_camptitle.bmp");
+    if (!listHeaders_) listHeaders_ = LoadDataPicture("end_campt.bmp");
+    if (listTitle_ && listTitle_->Handle())
+        swCDC(ScreenDC()).DrawBitmap(80, 16, listTitle_->Handle(), RECT{0, 0, 480, 56});
+    else  // without its picture the title is written
+        WriteText("作戦参加部隊", RECT{80, 16, 560, 56}, DT_CENTER | DT_VCENTER, 0, 0x2000000 | RGB(250, 214, 120));
     listFirst_ = -1;
     listCounter_ = 0;
     DrawCampaignListPage(true);
@@ -548,8 +491,17 @@ void QMRCResultsReportDialog::DrawCampaignListPage(bool first) {
         const QMRCCampaignRow& row = campaignRows_[listFirst_ + i];
         const int y = kPage + kCampaignListRowHeight * i;
         if (row.code == kCampaignListHeaderCode) {
-            // A layer's heading: its name between two rules, over the rows 1 and 2.
-            const int part = row.index % 10;
+            // A layer's header from end_campt.bmp (150 x 43 a layer): its first and second
+            // 20 rows over the list's rows 1 and 2, its last 3 rows as row 3; row 0 is a gap.
+            const int part = row.index % 10, top = 43 * row.Layer();
+            if (listHeaders_ && listHeaders_->Handle()) {
+                if (part >= 1)
+                    swCDC(dc).DrawBitmap(221, y, listHeaders_->Handle(),
+                                         part == 3 ? RECT{0, top + 40, 150, top + 43}
+                                                   : RECT{0, top + 20 * (part - 1), 150, top + 20 * part});
+                continue;
+            }
+            // Without the picture: the layer's name between two rules.
             if (part == 1) text(kCampaignListLayerNames[row.Layer()], RECT{221, y + 10, 371, y + 30}, DT_CENTER);
             if (part == 1 || part == 3) PatBlt(dc, 221, y + (part == 1 ? 4 : 1), 150, 1, WHITENESS);
             continue;
@@ -676,12 +628,11 @@ void QMRCResultsReportDialog::CreditsStep() {
     else
         PatBlt(dc, 80, 0, kRollWidth, kHeight, BLACKNESS);
     if (staff_) {
-        // Row r of the roll stands at y = kHeight - p + r; only the rows inside the
-        // background's black panel are drawn, so the roll never runs over the sky above it
-        // or the button bar below it.
-        const int top = std::max(0, p - kHeight + kRollPanelTop), bottom = std::min(rows, p - kHeight + kRollPanelBottom);
-        if (bottom > top)
-            swCDC(dc).DrawBitmapKeyed(80, kHeight - p + top, staff_->Handle(), RECT{0, top, kRollWidth, bottom},
+        // The roll rises through the whole height of the page; the buttons, windows of their
+        // own over the page, stay above it where it passes behind them.
+        const QMRCRollSlice slice = StaffRollSlice(p, rows, kHeight);
+        if (slice.bottom > slice.top)
+            swCDC(dc).DrawBitmapKeyed(80, slice.y, staff_->Handle(), RECT{0, slice.top, kRollWidth, slice.bottom},
                                       RGB(255, 0, 255));
     }
     Present();
@@ -733,10 +684,8 @@ int QMRCResultsReportDialog::OnCommand(swCMessage&, int id, int) {
         }
         return 1;
     }
-    if (id == IDCANCEL) {
-        result = 0;
-        EndModal();
-    }
+    // Every other command, Escape's among them, is left alone: the report closes by its
+    // buttons, the close box and a right click.
     return 1;
 }
 

@@ -17,12 +17,8 @@ class QMRCGameState;
 
 const int kResultsReportTemplate = 117;
 
-// The results table's box on its page: it covers the background's graph panel (the dark
-// area of the graph pages) whole. Its header line and the countries' rows inside it.
-const RECT kTableBox = {40, 36, 600, 436};
-const int kTableHeaderY = 48;
-const int kTableFirstRowY = 84;
-const int kTableRowStep = 40;
+// Where the results table (the country table drawn onto ejinei.bmp) stands on its page.
+const POINT kTableAt = {16, 36};
 // The graph panel of the report's backgrounds, where the graph pages draw.
 const RECT kGraphPanel = {71, 36, 571, 436};
 
@@ -113,6 +109,8 @@ private:
     // The campaign's surviving troops (page 9), drawn a page at a time into a surface of two.
     std::vector<QMRCCampaignRow> campaignRows_;
     std::unique_ptr<swCBitmap> listSurface_;
+    // end_camptitle.bmp and end_campt.bmp: the list's title and its layers' headers.
+    std::unique_ptr<swCBitmap> listTitle_, listHeaders_;
     int listFirst_ = -1, listCounter_ = 0;
     bool endingMusic_ = false;
 };

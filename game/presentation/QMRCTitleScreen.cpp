@@ -17,6 +17,9 @@ namespace {
 const char* const kClassName = "QMRCTITLEWINDOW_CNAME";
 const int kWidth = 800, kHeight = 600;
 const UINT_PTR kAnimationTimer = 2;
+const UINT kAnimationPeriodMs = 10;
+// Black laid over the background at each step of its fade-in, darkest first (sixteenths).
+const int kShadeOfDarkness[6] = {0, 3, 6, 9, 12, 14};
 // Stage 1: four lines wiped in at 1.5 s each, with a pause of 1 s after the second.
 const int kStage0 = 1000, kWipe = 1500, kPause = 1000;
 const int kStage2Start = kStage0 + 4 * kWipe + kPause;
@@ -80,7 +83,7 @@ void DrawFrame(HDC dc, TitleState& s, int ms) {
     }
     const int t = ms - kStage2Start;
     Blit(dc, 0, 0, s.background.get(), RECT{0, f.backgroundTop, kWidth, f.backgroundTop + kHeight}, false);
-    Darken(dc, f.darkness * 3);
+    Darken(dc, f.shade);
     if (t <= 2000) {
         Blit(dc, 0, 100, s.message.get(), RECT{0, 0, kWidth, 400}, true);
     } else if (t < 2900) {
@@ -144,7 +147,6 @@ LRESULT CALLBACK TitleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (wParam == kTitleMusicTimer && s && s->musicPlaying && !s->musicPlaying()) End(window);
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_KEYDOWN:
         End(window);
         return 0;
     case WM_CLOSE:
@@ -163,7 +165,7 @@ LRESULT CALLBACK TitleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 QMRCTitleFrame TitleFrameAt(int ms) {
-    QMRCTitleFrame f = {0, 480, 5, 0};
+    QMRCTitleFrame f = {0, 480, 5, kShadeOfDarkness[5], 0};
     if (ms < kStage0) return f;
     if (ms < kStage2Start) {
         f.stage = 1;
@@ -172,6 +174,7 @@ QMRCTitleFrame TitleFrameAt(int ms) {
     const int t = ms - kStage2Start;
     f.stage = 2;
     f.darkness = 5 - std::min(5, t * 6 / 1600);
+    f.shade = kShadeOfDarkness[f.darkness];
     f.backgroundTop = std::max(0, 480 - t * 480 / 5000);
     f.logoLevel = t < 3000 ? 0 : std::min(16, (t - 3000) * 16 / 1800);
     return f;
@@ -209,7 +212,7 @@ HWND CreateTitleScreen(HWND owner, UINT endMessage) {
     s->message = LoadDataPicture("title_mes.bmp");
     s->logo = LoadDataPicture("title_logo.bmp");
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(s));
-    SetTimer(window, kAnimationTimer, 40, nullptr);
+    SetTimer(window, kAnimationTimer, kAnimationPeriodMs, nullptr);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetFocus(window);

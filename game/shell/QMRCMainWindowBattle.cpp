@@ -9,6 +9,7 @@
 #include "game/battle/QMRCBattleEngine.h"
 #include "game/battle/QMRCBattlePanel.h"
 #include "game/battle/QMRCBattleSides.h"
+#include "game/battle/QMRCBattleSound.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -20,10 +21,6 @@
 namespace {
 
 const DWORD kDonePollMs = 100;
-
-int SoundVolume(const QMRCGameState& state) {
-    return state.options.seVolume == 0 ? -10000 : state.options.seVolume - 3000;
-}
 
 bool OnWindowThread(HWND window) { return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId(); }
 
@@ -71,13 +68,12 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
             while (!done) Sleep(1);
         return;
     }
-    QMRCBattleAnimationHost host(&main_, records.records, sound, SoundVolume(state), &main_.battleHost);
+    QMRCBattleAnimationHost host(&main_, records.records, sound, BattleSoundVolume(state.options), &main_.battleHost);
     host.ShowModal();
 }
 
 void QMRCMainWindow::PlayBattleByMessage(const BattleAnimationSideRecord* records, bool sound) {
-    const int volume = state_.options.seVolume == 0 ? -10000 : state_.options.seVolume - 3000;
-    if (!BattleAnimationPlay(records, sound, volume)) {
+    if (!BattleAnimationPlay(records, sound, BattleSoundVolume(state_.options))) {
         // Nothing will report an end: the waiting thread goes on at once.
         if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
         EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);

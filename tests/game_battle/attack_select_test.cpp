@@ -176,4 +176,44 @@ TEST_F(AttackSelectLosses, ADefenderDestroyedFirstDoesNotFireBack) {
     EXPECT_EQ(0, PredictedLosses(*v).first);
 }
 
+// An armament row shows the troop's attack value against the other side, scaled down at
+// night as the combat scales it.
+TEST(AttackSelectRows, TheAttackValueIsScaledAtNight) {
+    const struct {
+        const char* name;
+        bool night;
+        int nightPercent, value, shown;
+    } cases[] = {
+        {"by day", false, 50, 40, 40},
+        {"at night", true, 50, 40, 20},
+        {"at night, a weak value keeps one point", true, 10, 5, 1},
+        {"at night, no value stays none", true, 50, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CommandWorld> v = TwoTanks(1);
+        v->W(kTank).nightPercent = static_cast<uint8_t>(c.nightPercent);
+        v->W(kTank).slots[0].targetValue[v->W(kTank).targetClass] = static_cast<uint8_t>(c.value);
+        v->game.night = c.night;
+        QMRCAttackSelectDialog dialog(nullptr, v->state.pair, v->values, false, AttackSelectCommand);
+        EXPECT_EQ(c.shown, dialog.ArmamentAttackValue(0, 0));
+        EXPECT_EQ(c.shown, dialog.ArmamentAttackValue(1, 0));
+    }
+}
+
+// Only the confirm button carries the attack out: Enter leaves the dialog open.
+TEST_F(AttackSelectLosses, EnterDoesNotCarryTheAttackOut) {
+    std::unique_ptr<CommandWorld> v = TwoTanks(1);
+    QMRCAttackSelectDialog dialog(nullptr, v->state.pair, v->values, false, AttackSelectCommand);
+    prompts.Push([&](const swCPromptRequest& p) {
+        ShowWindow(p.dialog, SW_SHOW);
+        SendMessageA(p.dialog, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(IsWindowVisible(p.dialog)) << "Enter ended the dialog";
+        SendMessageA(p.dialog, WM_COMMAND, AttackSelectConfirm, 0);
+        return 1;
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(1, dialog.result);
+}
+
 }  // namespace

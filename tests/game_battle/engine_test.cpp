@@ -145,7 +145,7 @@ TEST_F(BattleEngine, AnEngineThatCannotStartRefusesToPlay) {
         const char* expected;
     } cases[] = {
         {"no shapes", nullptr, nullptr, "bg_mask1.dat"},
-        {"damaged joined shape", "\0\0\0\0\0\0\0\0\xF4\x01\0\0\x2C\x01\0\0", "garbage", "bg_mask2.dat"},
+        {"no joined shape", "\0\0\0\0\0\0\0\0\xF4\x01\0\0\x2C\x01\0\0", nullptr, "bg_mask2.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +155,35 @@ TEST_F(BattleEngine, AnEngineThatCannotStartRefusesToPlay) {
         EXPECT_FALSE(engine.Init(GetModuleHandleA(nullptr), parent_, folder.Path() + "\\"));
         EXPECT_NE(std::string::npos, engine.Error().find(c.expected)) << engine.Error();
         EXPECT_FALSE(engine.Play(records_.sides, true));
+    }
+}
+
+// A shape file is a list taken as it stands: an empty one, or one reaching past the pane, still
+// lets the engine start and play, its panes shown as ordinary windows above their owner.
+TEST_F(BattleEngine, AnyShapeListStartsAndPlays) {
+    const int32_t outside[4] = {-20, -10, 700, 400};
+    const struct {
+        const char* name;
+        std::string mask1, mask2;
+    } cases[] = {
+        {"empty shapes", "", "garbage"},
+        {"shapes reaching past the panes", std::string(reinterpret_cast<const char*>(outside), 16),
+         std::string(reinterpret_cast<const char*>(outside), 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.WriteFile("bg_mask1.dat", c.mask1);
+        folder.WriteFile("bg_mask2.dat", c.mask2);
+        ASSERT_TRUE(Start(folder.Path() + "\\")) << engine_.Error();
+        ASSERT_TRUE(engine_.Play(records_.sides, false));
+        ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+        for (int pane = 0; pane < 2; ++pane)
+            EXPECT_FALSE(GetWindowLongA(engine_.Pane(pane), GWL_EXSTYLE) & WS_EX_TOPMOST) << "pane " << pane;
+        SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+        EXPECT_FALSE(engine_.IsPlaying());
+        Drain();
+        engine_.Shutdown();
     }
 }
 

@@ -100,7 +100,7 @@ TEST(ClashreelFiles, ByteFourDecidesTheHeader) {
     EXPECT_EQ(1, image.height);
 }
 
-TEST(ClashreelFiles, PaneShapesAreBounded) {
+TEST(ClashreelFiles, PaneShapesAreTakenAsTheyStand) {
     auto rects = [](std::initializer_list<std::array<int32_t, 4>> list) {
         std::string s;
         for (const auto& r : list)
@@ -109,26 +109,33 @@ TEST(ClashreelFiles, PaneShapesAreBounded) {
     };
     std::string many;
     for (int y = 0; y < 300; ++y) many += rects({{0, y, 500, y + 1}});
+    // Every list is taken as it stands: the count is the file's size divided by 16.
     struct Case {
         const char* name;
         std::string bytes;
-        bool ok;
         size_t count;
+        PaneRect first;
     } cases[] = {
-        {"one row per line", many, true, 300},
-        {"trailing bytes ignored", rects({{0, 0, 500, 300}}) + "xyz", true, 1},
-        {"empty", "", false, 0},
-        {"wider than the pane", rects({{0, 0, 501, 300}}), false, 0},
-        {"turned inside out", rects({{10, 0, 5, 300}}), false, 0},
-        {"negative", rects({{-1, 0, 5, 300}}), false, 0},
-        {"too many", std::string(16 * (ClashreelLimits::kMaxPaneRects + 1), '\0'), false, 0},
+        {"one row per line", many, 300, {0, 0, 500, 1}},
+        {"trailing bytes ignored", rects({{0, 0, 500, 300}}) + "xyz", 1, {0, 0, 500, 300}},
+        {"empty", "", 0, {}},
+        {"shorter than one record", "0123456789", 0, {}},
+        {"wider than the pane", rects({{0, 0, 501, 300}}), 1, {0, 0, 501, 300}},
+        {"turned inside out", rects({{10, 0, 5, 300}}), 1, {10, 0, 5, 300}},
+        {"negative", rects({{-1, 0, 5, 300}}), 1, {-1, 0, 5, 300}},
+        {"thousands", std::string(16 * 5000, '\0'), 5000, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<PaneRect> out;
-        std::string why;
-        EXPECT_EQ(c.ok, ParsePaneRects(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), 500, out, why));
-        EXPECT_EQ(c.count, out.size());
+        const std::vector<PaneRect> out =
+            ParsePaneRects(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+        ASSERT_EQ(c.count, out.size());
+        if (!out.empty()) {
+            EXPECT_EQ(c.first.left, out[0].left);
+            EXPECT_EQ(c.first.top, out[0].top);
+            EXPECT_EQ(c.first.right, out[0].right);
+            EXPECT_EQ(c.first.bottom, out[0].bottom);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/presentation/QMRCDataPicture.h"
 #include "game/presentation/QMRCGameEndNewsDialog.h"
 #include "support/game_state_fixture.h"
 
@@ -63,6 +64,33 @@ TEST_F(GameEndNewsTest, AnEmptyEndingHasOnePageAndARightClickLeaves) {
     });
     news.ShowModal();
     EXPECT_EQ(0, news.result);
+}
+
+// The ending's own banner, news2.bmp, lies over the page's at (17, 9), and the headline is
+// centred on its height.
+TEST_F(GameEndNewsTest, TheEndingsBannerIsDrawnOverThePage) {
+    std::strcpy(header.endingHeadline, "流域の統一");
+    std::unique_ptr<swCBitmap> banner = LoadDataPicture("news2.bmp");
+    ASSERT_TRUE(banner && banner->Handle()) << "the game folder ships news2.bmp";
+    const SIZE size = banner->GetSize();
+    QMRCGameEndNewsDialog news(nullptr, header, {});
+    EXPECT_EQ(size.cy, news.BannerHeight());
+    prompts.Push([&](const swCPromptRequest&) {
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(dc, banner->Handle());
+        // The banner's left end (its mark), middle and right end, off the headline's letters.
+        const POINT points[] = {{4, 8}, {18, size.cy / 2}, {size.cx / 2, 3}, {size.cx - 3, size.cy - 8}};
+        for (const POINT& p : points) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+            EXPECT_EQ(GetPixel(dc, p.x, p.y), news.CanvasPixel(17 + p.x, 9 + p.y));
+        }
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        return 1;
+    });
+    news.ShowModal();
 }
 
 }  // namespace

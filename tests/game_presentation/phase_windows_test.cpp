@@ -31,6 +31,33 @@ void Click(HWND dialog, int id) {
     Pump();
 }
 
+// A right click of the mouse itself at a point of the window's client area, as the system
+// routes it (through the window's hit test), then the messages until the window is gone.
+void RightClickWithTheMouse(HWND dialog, POINT client) {
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    UpdateWindow(dialog);
+    POINT p = client;
+    ClientToScreen(dialog, &p);
+    ASSERT_EQ(dialog, WindowFromPoint(p)) << "the point is the window's own";
+    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+    INPUT input[3] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = p.x * 65535 / w;
+        i.mi.dy = p.y * 65535 / h;
+        i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+    }
+    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    input[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
+    input[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
+    SendInput(3, input, sizeof(INPUT));
+    for (DWORD start = GetTickCount(); IsWindowVisible(dialog) && GetTickCount() - start < 5000;) {
+        Pump();
+        Sleep(10);
+    }
+}
+
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 // The choice button that shows its pushed face.
@@ -72,6 +99,7 @@ TEST_F(PhaseWindowTest, FillWithRepairOnlyOffersRepairAndDecliningTakesNothing) 
         {"escape", [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); }},
         {"close box", [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); }},
         {"right click", [](HWND d) { SendMessageA(d, WM_RBUTTONUP, 0, MAKELPARAM(10, 10)); }},
+        {"right click of the mouse", [](HWND d) { RightClickWithTheMouse(d, POINT{6, 6}); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
@@ -230,6 +258,22 @@ TEST_F(PhaseWindowTest, TheGameThreadGetsTheUsersFillChoiceBack) {
     EXPECT_EQ(0, request.doRepair) << "the user's choice, not the proposal";
     EXPECT_EQ(1, request.doReplenish);
     EXPECT_EQ(1u, prompts.Prompts().size());
+}
+
+// The class icons' colour rows of category.bmp: row 0 for the civilians and for no side, row
+// 1 + s for country s.
+TEST(ClassIcons, EachSideTakesItsColourRow) {
+    const struct {
+        int side, top;
+    } cases[] = {{0, 16}, {3, 64}, {7, 128}, {8, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const RECT cell = ClassIconCell(5, c.side);
+        EXPECT_EQ(80, cell.left);
+        EXPECT_EQ(96, cell.right);
+        EXPECT_EQ(c.top, cell.top);
+        EXPECT_EQ(c.top + 16, cell.bottom);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,33 @@ TEST(ResultsPages, EachResultWalksItsPagesBothWays) {
     }
 }
 
+// The forward button reads as the end on the last page, and on the evaluation whenever no
+// credits or further map follow, though a campaign lost for good still lists its troops.
+TEST(ResultsPages, TheEndButtonShowsWhereNothingMoreOfTheGameFollows) {
+    const struct {
+        const char* name;
+        int kind;
+        bool campaign, endsHere, troopList;
+        std::vector<int> endPages;
+    } cases[] = {
+        {"a lost game", 2, false, false, false, {8}},
+        {"a won game", 0, false, false, false, {10}},
+        {"a won campaign that goes on", 0, true, false, true, {8}},
+        {"a won campaign that ends here", 0, true, true, true, {10}},
+        {"a campaign lost for good with its troops", 2, true, true, true, {8, 9}},
+        {"a draw that ends the campaign without a list", 1, true, true, false, {8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMRCResultsPages pages(c.kind, c.campaign, c.endsHere, c.troopList);
+        std::vector<int> endPages;
+        do {
+            if (pages.ShowsEndButton()) endPages.push_back(pages.Current());
+        } while (pages.Forward());
+        EXPECT_EQ(c.endPages, endPages);
+    }
+}
+
 TEST(GraphScales, ValueAndTurnScalesFollowTheLargestFigures) {
     const struct {
         uint32_t largest, limit, tick, label;
@@ -74,10 +101,9 @@ TEST(Evaluation, AWonGameIsRatedInFourCategories) {
     in.currentTurn = 12;
     in.fundsReceived = 10000;
     in.fundsSpent = 4000;
-    in.membersAtStart = 200;
-    in.secondCounter = 0;
+    in.membersFielded = 200;
     in.membersOnMap = 140;
-    in.thirdCounter = 10;  // delivered to their goals
+    in.membersDelivered = 10;  // delivered to their goals
     in.buildings = 40;
     in.buildingsNotHeld = 10;
     const QMRCEvaluation e = ComputeEvaluation(in, true);
@@ -86,6 +112,9 @@ TEST(Evaluation, AWonGameIsRatedInFourCategories) {
     EXPECT_EQ(60, e.turnsShare);   // level 3
     EXPECT_EQ(6000, e.balance);
     EXPECT_EQ(60, e.fundsShare);   // level 3
+    EXPECT_EQ(200, e.membersCommitted);
+    EXPECT_EQ(50, e.membersLost);
+    EXPECT_EQ(150, e.membersNow);
     EXPECT_EQ(75, e.troopsShare);  // level 4
     EXPECT_EQ(30, e.buildingsHeld);
     EXPECT_EQ(75, e.territoryShare);  // level 4
@@ -98,14 +127,16 @@ TEST(Evaluation, EdgesOfTheShares) {
     in.currentTurn = 25;  // past the limit: the limit counts
     in.fundsReceived = 500;
     in.fundsSpent = 0;  // nothing spent: the highest funds rank
-    in.membersAtStart = 10;
-    in.membersOnMap = 30;  // grew beyond its start
+    in.membersFielded = 10;
+    in.membersOnMap = 30;  // more in hand than counted as fielded: all of them committed
     in.buildings = 0;    // a map without buildings
     const QMRCEvaluation e = ComputeEvaluation(in, true);
     EXPECT_EQ(20, e.turnsPlayed);
     EXPECT_EQ(0, e.turnsShare);
     EXPECT_EQ(100, e.fundsShare);
-    EXPECT_EQ(300, e.troopsShare);
+    EXPECT_EQ(30, e.membersCommitted);
+    EXPECT_EQ(0, e.membersLost);
+    EXPECT_EQ(100, e.troopsShare);
     EXPECT_EQ(5, LevelOfShare(e.troopsShare));
     EXPECT_EQ(0, e.territoryShare);
     EXPECT_EQ((0 + 100 + 100 + 0) / 4, e.score);
@@ -114,36 +145,38 @@ TEST(Evaluation, EdgesOfTheShares) {
 }
 
 // The figures each read what the game kept: the turns against the limit as given (a limit of
-// 0 plays no turns), the members at the start and now (those delivered to their goals count
-// as alive), and which rank icons are drawn (only a share of exactly -1 has none).
+// 0 plays no turns), the members committed, lost and now, which always add up (those
+// delivered to their goals count as alive), and which rank icons are drawn (only a share of
+// exactly -1 has none).
 TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
     const struct {
         const char* what;
         int limit, turn;
-        int atStart, second, onMap, third;
+        int fielded, onMap, delivered;
         int64_t received, spent;
         int played, left, turnsShare;
-        int membersNow, troopsShare;
+        int committed, lost, membersNow, troopsShare;
         int fundsIcon;
     } cases[] = {
-        {"a win inside the limit", 30, 12, 200, 0, 150, 0, 1000, 400, 12, 18, 60, 150, 75, 3},
-        {"no turn limit plays no turns", 0, 25, 100, 0, 100, 0, 1000, 0, 0, 0, 0, 100, 100, 5},
-        {"past the limit", 20, 25, 100, 0, 50, 0, 1000, 0, 20, 0, 0, 50, 50, 5},
-        {"delivered members count as alive", 30, 30, 100, 0, 40, 40, 1000, 0, 30, 0, 0, 80, 80, 5},
-        {"the second counter is shown as kept", 30, 1, 100, 7, 100, 0, 1000, 0, 1, 29, 96, 100, 100, 5},
-        {"no members at the start", 30, 1, 0, 0, 12, 0, 1000, 0, 1, 29, 96, 12, 0, 5},
-        {"overspent: a negative share ranks lowest", 30, 1, 10, 0, 10, 0, 100, 300, 1, 29, 96, 10, 100, 0},
-        {"a share of exactly -1 draws no icon", 30, 1, 10, 0, 10, 0, 100, 101, 1, 29, 96, 10, 100, -1},
+        {"a win inside the limit", 30, 12, 200, 150, 0, 1000, 400, 12, 18, 60, 200, 50, 150, 75, 3},
+        {"no turn limit plays no turns", 0, 25, 100, 100, 0, 1000, 0, 0, 0, 0, 100, 0, 100, 100, 5},
+        {"past the limit", 20, 25, 100, 50, 0, 1000, 0, 20, 0, 0, 100, 50, 50, 50, 5},
+        {"delivered members count as alive", 30, 30, 100, 40, 40, 1000, 0, 30, 0, 0, 100, 20, 80, 80, 5},
+        {"one member lost of twenty", 30, 1, 20, 19, 0, 1000, 0, 1, 29, 96, 20, 1, 19, 95, 5},
+        {"troops produced during play are committed", 30, 1, 130, 100, 0, 1000, 0, 1, 29, 96, 130, 30, 100, 76, 5},
+        {"no members at all", 30, 1, 0, 0, 0, 1000, 0, 1, 29, 96, 0, 0, 0, 0, 5},
+        {"more in hand than counted as fielded", 30, 1, 0, 12, 0, 1000, 0, 1, 29, 96, 12, 0, 12, 100, 5},
+        {"overspent: a negative share ranks lowest", 30, 1, 10, 10, 0, 100, 300, 1, 29, 96, 10, 0, 10, 100, 0},
+        {"a share of exactly -1 draws no icon", 30, 1, 10, 10, 0, 100, 101, 1, 29, 96, 10, 0, 10, 100, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QMRCEvaluationInput in;
         in.turnLimit = c.limit;
         in.currentTurn = c.turn;
-        in.membersAtStart = c.atStart;
-        in.secondCounter = c.second;
+        in.membersFielded = c.fielded;
         in.membersOnMap = c.onMap;
-        in.thirdCounter = c.third;
+        in.membersDelivered = c.delivered;
         in.fundsReceived = c.received;
         in.fundsSpent = c.spent;
         in.buildings = 10;
@@ -151,13 +184,41 @@ TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
         EXPECT_EQ(c.played, e.turnsPlayed);
         EXPECT_EQ(c.left, e.turnsLeft);
         EXPECT_EQ(c.turnsShare, e.turnsShare);
-        EXPECT_EQ(c.atStart, e.membersAtStart);
-        EXPECT_EQ(c.second, e.secondCounter);
+        EXPECT_EQ(c.committed, e.membersCommitted);
+        EXPECT_EQ(c.lost, e.membersLost);
         EXPECT_EQ(c.membersNow, e.membersNow);
+        EXPECT_EQ(e.membersCommitted, e.membersLost + e.membersNow) << "the troops add up";
         EXPECT_EQ(c.troopsShare, e.troopsShare);
         EXPECT_EQ(c.fundsIcon, EvaluationIconLevel(e.fundsShare));
         EXPECT_EQ(-1, EvaluationIconLevel(ComputeEvaluation(in, false).fundsShare)) << "not rated: no icon";
     }
+}
+
+// The staff roll rises through the whole page, 520 rows: it enters at the foot and leaves at
+// the head, and nothing of it is left once it has passed.
+TEST(Credits, TheRollRunsOverTheWholePage) {
+    const struct {
+        int p, top, bottom, y;
+    } cases[] = {
+        {2, 0, 2, 518},          // the first two rows at the page's foot
+        {100, 0, 100, 420},      //
+        {520, 0, 520, 0},        // the roll's head reaches the page's head
+        {1000, 480, 1000, 0},    //
+        {3160, 2640, 3160, 0},   // the roll's last row at the page's foot
+        {3500, 2980, 3160, 0},   // the tail leaving upward
+        {3679, 3159, 3160, 0},   // the last row at the head
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        const QMRCRollSlice slice = StaffRollSlice(c.p, 3160, 520);
+        EXPECT_EQ(c.top, slice.top);
+        EXPECT_EQ(c.bottom, slice.bottom);
+        EXPECT_EQ(c.y, slice.y);
+    }
+    const QMRCRollSlice gone = StaffRollSlice(3680, 3160, 520);
+    EXPECT_LE(gone.bottom, gone.top) << "nothing at 3680";
+    const QMRCRollSlice none = StaffRollSlice(40, 0, 520);
+    EXPECT_LE(none.bottom, none.top) << "no roll, nothing drawn";
 }
 
 TEST(Evaluation, AGameNotWonIsNotRatedAndShowsDashes) {
@@ -189,11 +250,13 @@ namespace {
 
 TEST(TitleScreen, TheAnimationRunsThroughItsStages) {
     const struct {
-        int ms, stage, top, darkness, logo;
+        int ms, stage, top, darkness, shade, logo;
     } frames[] = {
-        {0, 0, 480, 5, 0},           {999, 0, 480, 5, 0},       {1000, 1, 480, 5, 0},
-        {7999, 1, 480, 5, 0},        {8000, 2, 480, 5, 0},      {8000 + 2500, 2, 240, 0, 0},
-        {8000 + 3900, 2, 106, 0, 8}, {8000 + 5000, 2, 0, 0, 16}, {8000 + 60000, 2, 0, 0, 16},
+        {0, 0, 480, 5, 14, 0},           {999, 0, 480, 5, 14, 0},        {1000, 1, 480, 5, 14, 0},
+        {7999, 1, 480, 5, 14, 0},        {8000, 2, 480, 5, 14, 0},       {8000 + 300, 2, 452, 4, 12, 0},
+        {8000 + 600, 2, 423, 3, 9, 0},   {8000 + 800, 2, 404, 2, 6, 0},  {8000 + 1100, 2, 375, 1, 3, 0},
+        {8000 + 2500, 2, 240, 0, 0, 0},  {8000 + 3900, 2, 106, 0, 0, 8}, {8000 + 5000, 2, 0, 0, 0, 16},
+        {8000 + 60000, 2, 0, 0, 0, 16},
     };
     for (const auto& f : frames) {
         SCOPED_TRACE(f.ms);
@@ -202,6 +265,7 @@ TEST(TitleScreen, TheAnimationRunsThroughItsStages) {
         if (f.stage == 2) {
             EXPECT_EQ(f.top, frame.backgroundTop);
             EXPECT_EQ(f.darkness, frame.darkness);
+            EXPECT_EQ(f.shade, frame.shade) << "sixteenths of black over the background";
             EXPECT_EQ(f.logo, frame.logoLevel);
         }
     }
@@ -220,6 +284,7 @@ TEST(TitleScreen, TheTitleEndsWithItsMusicOrAClick) {
         // Each title takes a while to make here: two cover the checks, the end and the click.
         {"music plays, then ends; a late click changes nothing", {true, true, false, false}, true, 2},
         {"a click while the music plays", {true, true}, true, -1},
+        {"keys pressed while the music plays leave it", {true, true}, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,6 +301,8 @@ TEST(TitleScreen, TheTitleEndsWithItsMusicOrAClick) {
         };
         int endedAt = -1, endings = 0;
         for (size_t k = 0; k < c.playingAtChecks.size(); ++k) {
+            // Only a left click or the music's end end the title; Enter, Escape and Space do not.
+            for (WPARAM key : {VK_RETURN, VK_ESCAPE, VK_SPACE}) SendMessageA(title, WM_KEYDOWN, key, 0);
             playing = c.playingAtChecks[k];
             SendMessageA(title, WM_TIMER, kTitleMusicTimer, 0);
             const int now = ends();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/presentation/QMRCDataPicture.h"
+#include "gamedata/CampaignFileFormat.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "support/game_state_fixture.h"
 
@@ -151,6 +153,10 @@ TEST_F(ResultsReportTest, ALostGameShowsNoRatingAndARightClickCloses) {
         for (int i = 0; i < 8; ++i) Click(d, ResultsNext);
         EXPECT_EQ(8, report.Page());
         EXPECT_TRUE(Shown(d, ResultsEnd)) << "the evaluation is the last page";
+        ShowWindow(d, SW_SHOW);
+        SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // Escape: not one of the report's commands
+        EXPECT_TRUE(IsWindowVisible(d)) << "Escape leaves the report open";
+        EXPECT_EQ(8, report.Page());
         SendMessageA(d, WM_RBUTTONUP, 0, 0);
         return 0;
     });
@@ -158,20 +164,65 @@ TEST_F(ResultsReportTest, ALostGameShowsNoRatingAndARightClickCloses) {
     EXPECT_EQ((std::vector<int>{10, 0}), tracks);
 }
 
-TEST_F(ResultsReportTest, TheTablesBoxHidesTheGraphPanelOfItsBackground) {
+// A won campaign that ends here lists its troops under the list's title picture.
+TEST_F(ResultsReportTest, TheCampaignListShowsItsTitlePicture) {
+    Restart();
+    LoadMap("map\\ridge_skirmish.v2s");  // blue holds troops to list
     EndWith(5, 101);
+    turn.campaign = true;
+    turn.campaignMap = 1;
+    turn.campaignCountry = 0;
+    state->loadedGame.gameHeader.campaignRecord.maps[0].linkKind[0] = CampaignFile::kEnding;
+    std::unique_ptr<swCBitmap> title = LoadDataPicture("end_camptitle.bmp");
+    ASSERT_TRUE(title && title->Handle()) << "the game folder ships end_camptitle.bmp";
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        for (int i = 0; i < 9; ++i) Click(d, ResultsNext);
+        EXPECT_EQ(9, report.Page()) << "the list page";
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(dc, title->Handle());
+        int differing = 0, looked = 0;
+        for (int y = 0; y < 56; y += 3)
+            for (int x = 0; x < 480; x += 5, ++looked)
+                if (GetPixel(dc, x, y) != report.PagePixel(80 + x, 16 + y)) ++differing;
+        EXPECT_EQ(0, differing) << "of " << looked << " points of the title at (80, 16)";
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        return 1;
+    });
+    report.ShowModal();
+}
+
+// The results table is the country table drawn onto its frame, ejinei.bmp, at (16, 36): the
+// frame shows where no text stands, and the captions are written on its caption column.
+TEST_F(ResultsReportTest, TheResultsTableIsDrawnOntoItsFrame) {
+    EndWith(5, 101);
+    std::unique_ptr<swCBitmap> frame = LoadDataPicture("ejinei.bmp");
+    ASSERT_TRUE(frame && frame->Handle()) << "the game folder ships ejinei.bmp";
     QMRCResultsReportDialog report(nullptr, *state, turn, Music());
     prompts.Push([&](const swCPromptRequest&) {
         EXPECT_EQ(0, report.Page());
-        const COLORREF box = report.PagePixel(kTableBox.left + 2, kTableBox.top + 2);
-        EXPECT_NE(box, report.PagePixel(kTableBox.left - 10, 200)) << "the box stands out of the page";
-        // The graph panel's corners and edges, clear of the table's text.
-        const POINT panel[] = {{kGraphPanel.left + 1, kGraphPanel.top + 1},
-                               {kGraphPanel.right - 2, kGraphPanel.top + 1},
-                               {kGraphPanel.left + 1, kGraphPanel.bottom - 2},
-                               {kGraphPanel.right - 2, kGraphPanel.bottom - 2},
-                               {(kGraphPanel.left + kGraphPanel.right) / 2, kGraphPanel.bottom - 2}};
-        for (const POINT& p : panel) EXPECT_EQ(box, report.PagePixel(p.x, p.y)) << p.x << "," << p.y;
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(dc, frame->Handle());
+        // Each block's colour strip and the blocks' rules, clear of every text.
+        const POINT clear[] = {{150, 12}, {400, 12}, {150, 228}, {550, 228}, {300, 211}, {2, 427}};
+        for (const POINT& p : clear)
+            EXPECT_EQ(GetPixel(dc, p.x, p.y), report.PagePixel(kTableAt.x + p.x, kTableAt.y + p.y)) << p.x << "," << p.y;
+        // The captions' black letters on the caption column, in both blocks.
+        for (int block : {0, 216}) {
+            int written = 0;
+            for (int y = block + 50; y < block + 190; ++y)
+                for (int x = 4; x < 100; ++x)
+                    if (report.PagePixel(kTableAt.x + x, kTableAt.y + y) != GetPixel(dc, x, y)) ++written;
+            EXPECT_GT(written, 100) << "captions of the block at " << block;
+        }
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
         return 1;
     });
     report.ShowModal();
@@ -254,21 +305,22 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
                     if (report.PagePixel(x, y) != bareStrip[i]) return true;
             return false;
         };
-        // The roll runs inside the background's black panel (rows 36-436): above it the sky
-        // and below it the button bar stay as they are.
-        auto outsidePanelTouched = [&]() {
+        // The roll runs through the whole height of the page: over the sky above the graph
+        // panel (rows 0-36) and the button bar below it (rows 436-520) too.
+        auto touchedOutsidePanel = [&](bool above) {
             size_t i = 0;
             for (int y = strip.top; y < strip.bottom; y += 4)
                 for (int x = strip.left; x < strip.right; x += 4, ++i)
-                    if ((y < 36 || y >= 436) && report.PagePixel(x, y) != bareStrip[i]) return true;
+                    if ((above ? y < 36 : y >= 436) && report.PagePixel(x, y) != bareStrip[i]) return true;
             return false;
         };
-        int ticks = 0, firstInView = -1, emptySamples = 0, outsideSamples = 0;
+        int ticks = 0, firstInView = -1, emptySamples = 0, aboveSamples = 0, belowSamples = 0;
         while (report.CreditsState() == 1 && ticks < 5000) {
             Tick(d, QMRCResultsReportDialog::CreditsTimer, 1);
             ++ticks;
             if (ticks % 20 == 0 && report.CreditsState() == 1) {  // once a second
-                if (outsidePanelTouched()) ++outsideSamples;
+                if (touchedOutsidePanel(true)) ++aboveSamples;
+                if (touchedOutsidePanel(false)) ++belowSamples;
                 if (rollInView()) {
                     if (firstInView < 0) firstInView = ticks;
                 } else {
@@ -280,10 +332,9 @@ TEST_F(ResultsReportTest, TheCreditsFadeInRollToTheirEndAndFadeInTheEndMark) {
         // A player watching the page sees the roll rise at once and keep the screen filled
         // until it runs out shortly before the end mark.
         EXPECT_GE(firstInView, 0);
-        EXPECT_EQ(0, outsideSamples) << "the roll stays inside its panel";
-        // The panel's foot lies 84 rows above the screen's: the first line reaches it after
-        // two seconds.
-        EXPECT_LE(firstInView, 60) << "the roll's first line comes into view, at the panel's foot, within three seconds";
+        EXPECT_GT(aboveSamples, 0) << "the roll leaves at the page's head";
+        EXPECT_GT(belowSamples, 0) << "the roll enters at the page's foot";
+        EXPECT_EQ(20, firstInView) << "the roll's first line is in view at the first look, one second in";
         EXPECT_LE(emptySamples, 4) << "the screen shows no roll for at most four seconds";
         EXPECT_EQ(2, report.CreditsState());
         const std::vector<COLORREF> bare = Shot(report, middle, 2);

@@ -93,7 +93,11 @@ def pictures():
     p[("bmp", "evaluation.bmp")] = results.evaluation_title
     p[("bmp", "staff.bmp")] = results.staff
     p[("bmp", "end.bmp")] = results.end_mark
+    p[("bmp", "end_camptitle.bmp")] = results.campaign_title
+    p[("bmp", "ejinei.bmp")] = results.results_table_frame
+    p[("bmp", "end_campt.bmp")] = results.campaign_layer_headers
     p[("bmp", "news.bmp")] = news.news
+    p[("bmp", "news2.bmp")] = news.news2
     p[("bmp", "mission1.bmp")] = news.mission1
     p[("bmp", "mission2.bmp")] = news.mission2
     p[("bmp", "title_bg.bmp")] = title.background

@@ -29,6 +29,34 @@ def news():
     return cv
 
 
+EXTRA_RED = rgb(150, 34, 30)
+# The banner of the briefing and the ending lies over news.bmp's at (17, 9); the headline runs
+# from x 57 to 588 of the page (40 to 571 of the banner), so the extra-edition mark keeps to
+# the left of it.
+NEWS2_SIZE = (606, 68)
+NEWS2_MARK_RIGHT = 36
+
+
+def news2():
+    """news2.bmp: the headline banner of the briefing and the ending, an extra edition: warm
+    paper between double rules, the red 号外 mark standing at its left end and the masthead at
+    its lower right."""
+    w, h = NEWS2_SIZE
+    cv = Canvas(w, h, fill=rgb(222, 208, 176))
+    for y in range(2, h - 2, 4):  # a coarse print grain
+        cv.rect(0, y, w, 1, rgb(216, 201, 168))
+    for y in (0, 3, h - 5, h - 2):
+        cv.rect(0, y, w, 2 if y in (0, h - 2) else 1, INK)
+    cv.rect(0, 6, NEWS2_MARK_RIGHT, h - 12, EXTRA_RED)
+    for k, ch in enumerate(words.NEWS_EXTRA):
+        small = Canvas(18, 18, fill=EXTRA_RED)
+        text.draw(small, 1, 1, ch, rgb(250, 244, 230), 16)
+        big = small.scaled(2) if h >= 76 else small
+        cv.blit(big, 0, 0, big.w, big.h, (NEWS2_MARK_RIGHT - big.w) // 2, h // 2 - big.h + k * big.h)
+    text.draw(cv, w - 4 - text.width(words.NEWS_TITLE, 12), h - 21, words.NEWS_TITLE, INK, 12)
+    return cv
+
+
 def _sheet(title):
     """An order sheet: paper with a red seal band and a title."""
     cv = Canvas(640, 480, fill=PAPER)

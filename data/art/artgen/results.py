@@ -89,9 +89,26 @@ def rank():
         cv.disc(32, top + 32, 28, rgb(20, 20, 24))
         cv.disc(32, top + 32, 25, metal)
         cv.ring(32, top + 32, 25, 2, mix(metal, rgb(255, 255, 255), 0.4))
-        for s in range(level):
-            _star(cv, 32 + (s - (level - 1) / 2.0) * 10, top + 33, 6, rgb(255, 250, 230))
+        for x, y in rank_star_centres(level):
+            _star(cv, 32 + x, top + 32 + y, RANK_STAR_RADIUS, RANK_STAR)
     return cv
+
+
+RANK_STAR = rgb(255, 250, 230)
+RANK_STAR_RADIUS = 5
+RANK_FACE_RADIUS = 23  # inside the badge's ring
+
+
+def rank_star_centres(level):
+    """Where a badge's stars stand, from its centre: one row of up to three, more in two rows
+    (three over two, two over two) so every star stays whole on the badge's face."""
+    rows = [level] if level <= 3 else [level - 2, 2]
+    gap = 11
+    out = []
+    for r, count in enumerate(rows):
+        y = 0 if len(rows) == 1 else (-6 if r == 0 else 7)
+        out += [((s - (count - 1) / 2.0) * gap, y) for s in range(count)]
+    return out
 
 
 def emblem():
@@ -128,7 +145,7 @@ def evaluation_title():
 
 
 STAFF_ROWS = 3160
-# The roll shows through the credits background's black panel (rows 36 to 436, 400 rows).
+# The roll rises through the whole height of the credits page (520 rows); its gaps stay well under the black panel's 400.
 STAFF_PANEL = 400
 
 
@@ -167,4 +184,75 @@ def end_mark():
     cv.rect(100, 98, 120, 2, GOLD)
     big = _big_word(words.END_MARK, 3)
     cv.blit(big, 0, 0, big.w, big.h, (320 - big.w) // 2, 33, key=MAGENTA)
+    return cv
+
+
+def campaign_title():
+    """end_camptitle.bmp: the campaign result list's title, 480 x 56, drawn at (80, 16) on the
+    black page: the words enlarged in gold between two thin rules."""
+    cv = Canvas(480, 56, fill=rgb(0, 0, 0))
+    cv.rect(40, 4, 400, 1, GOLD)
+    cv.rect(40, 51, 400, 1, GOLD)
+    small = Canvas(text.width(words.CAMPAIGN_LIST_TITLE, 16) + 2, 18, fill=rgb(0, 0, 0))
+    text.draw(small, 0, 0, words.CAMPAIGN_LIST_TITLE, GOLD, 16, shadow=rgb(40, 30, 10))
+    big = small.scaled(2)
+    cv.blit(big, 0, 0, big.w, big.h, (480 - big.w) // 2, (56 - big.h) // 2)
+    return cv
+
+
+CAMPAIGN_HEADER = (150, 43)  # one layer's header: rows of 20, 20 and 3 pixels
+
+
+def campaign_layer_headers():
+    """end_campt.bmp: the list's layer headers, 150 x 43 each, stacked for the layers 超高空 to
+    海中. The list draws a header's rows 0-20 and 20-40 as two list rows and its last 3 rows as
+    the rule under them, so the name stands across the first two and a rule closes it."""
+    w, h = CAMPAIGN_HEADER
+    cv = Canvas(w, h * len(words.LAYERS), fill=rgb(0, 0, 0))
+    for layer, name in enumerate(words.LAYERS):
+        top = h * layer
+        band = mix(rgb(30, 44, 80), rgb(0, 0, 0), 0.3)
+        cv.rect(0, top + 4, w, 34, band)
+        cv.rect(0, top + 4, w, 1, GOLD)
+        cv.rect(0, top + 37, w, 1, GOLD)
+        text.draw(cv, (w - text.width(name, 16)) // 2, top + 13, name, rgb(255, 255, 255), 16, shadow=rgb(0, 0, 0))
+        cv.rect(8, top + 41, w - 16, 1, LABEL)
+    return cv
+
+
+# The results table's frame: the country table in its compact layout (two blocks of four
+# country columns, 216 rows each) is drawn onto it, and it stands at (16, 36) of the page.
+EJINEI_SIZE = (608, 432)
+TABLE_BLOCK = 216
+TABLE_CAPTION_RIGHT = 105        # captions are written in black from x 4 to 104
+TABLE_COLUMN_X = [107 + 124 * k for k in range(4)]
+TABLE_COLUMN_W = 122
+TABLE_ROW_TOPS = [6, 27, 49, 70, 91, 112, 133, 154, 175, 196]  # rows 0-8 and the allies' row
+# The countries' own colours, as the game draws their lines (side 1 + country).
+TABLE_SIDE_COLOURS = [rgb(0, 80, 240), rgb(224, 0, 0), rgb(0, 160, 80), rgb(200, 160, 0), rgb(160, 0, 200),
+                      rgb(0, 200, 240), rgb(240, 144, 0), rgb(240, 48, 160)]
+TABLE_CAPTION_PAPER = rgb(206, 210, 218)
+TABLE_CELL = rgb(14, 18, 30)
+
+
+def results_table_frame():
+    """ejinei.bmp: the frame of the results table. A light caption column for the black
+    captions, dark cells for the white figures of each country's column, a strip of the
+    country's colour in its first row, and thin rules between the rows."""
+    w, h = EJINEI_SIZE
+    cv = Canvas(w, h, fill=rgb(4, 6, 12))
+    for block in (0, TABLE_BLOCK):
+        cv.rect(0, block, TABLE_CAPTION_RIGHT, TABLE_BLOCK - 4, TABLE_CAPTION_PAPER)
+        cv.rect(TABLE_CAPTION_RIGHT - 2, block, 2, TABLE_BLOCK - 4, DIVIDER)
+        for k, x in enumerate(TABLE_COLUMN_X):
+            country = k + (4 if block else 0)
+            cv.rect(x, block, TABLE_COLUMN_W, TABLE_BLOCK - 4, TABLE_CELL)
+            cv.rect(x + 2, block + 4, TABLE_COLUMN_W - 4, 16, TABLE_SIDE_COLOURS[country])
+            cv.rect(x + 2, block + 4, TABLE_COLUMN_W - 4, 1, mix(TABLE_SIDE_COLOURS[country], rgb(255, 255, 255), 0.5))
+        for top in TABLE_ROW_TOPS[1:]:
+            y = block + top - 3
+            cv.rect(2, y, TABLE_CAPTION_RIGHT - 6, 1, rgb(150, 156, 168))
+            for x in TABLE_COLUMN_X:
+                cv.rect(x, y, TABLE_COLUMN_W, 1, rgb(40, 46, 60))
+        cv.rect(0, block + TABLE_BLOCK - 5, w, 1, GOLD if block == 0 else DIVIDER)
     return cv

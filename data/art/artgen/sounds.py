@@ -120,6 +120,56 @@ def fanfare():
 MARCH = [("C", 4, 2), ("E", 4, 1), ("G", 4, 1), ("C", 5, 2), ("G", 4, 2), ("A", 4, 1), ("G", 4, 1), ("F", 4, 1), ("E", 4, 1),
          ("D", 4, 2), ("G", 4, 2), ("E", 4, 1), ("D", 4, 1), ("C", 4, 2), ("-", 4, 2)]
 
+def drum_roll(sec, seed, start_vol=0.1, end_vol=0.6):
+    """A snare roll that swells from start_vol to end_vol."""
+    strokes = int(sec / 0.06)
+    hits = [noise_burst(0.08, start_vol + (end_vol - start_vol) * k / max(1, strokes - 1), 0.02, seed + k, 0.6)
+            for k in range(strokes)]
+    return mix(*hits, offsets=[k * 0.06 for k in range(strokes)])
+
+
+def march_beat(beats, beat, seed):
+    """A bass drum on every beat and a snare on the off-beats."""
+    parts, offs = [], []
+    for k in range(beats):
+        parts.append(tone(60, 0.2, 0.5, 0.002, 0.08))
+        offs.append(k * beat)
+        if k % 2:
+            parts.append(noise_burst(0.1, 0.35, 0.03, seed + k, 0.5))
+            offs.append(k * beat + beat / 2)
+    return mix(*parts, offsets=offs)
+
+
+def chord(names, sec, vol=0.2, attack=0.4):
+    """A held chord of (note, octave) pairs that swells in and dies away slowly."""
+    return mix(*[tone(note(n, o), sec, vol, attack, sec / 2.5, "sine") for n, o in names])
+
+
+def opening():
+    """The title's music, long enough for the whole title: a swelling drum roll under a horn
+    call while the message lines wipe in, the march while they slide apart, a broad
+    restatement while the logo fades in, and a held chord over the finished picture (about
+    21 seconds)."""
+    beat = 0.3
+    call = [("G", 4, 2), ("C", 5, 2), ("D", 5, 1), ("E", 5, 3), ("-", 4, 2), ("G", 4, 2), ("C", 5, 2), ("E", 5, 1), ("G", 5, 3)]
+    broad = [("C", 5, 2), ("G", 4, 2), ("E", 5, 2), ("D", 5, 2), ("C", 5, 2), ("A", 4, 2), ("G", 4, 2), ("D", 5, 2), ("C", 5, 4)]
+    march_start = 6.6
+    broad_start = march_start + 22 * beat
+    end_start = broad_start + 20 * 0.36
+    return mix(
+        drum_roll(march_start - 0.2, 40),
+        chord([("C", 3), ("G", 3)], march_start, 0.18, 1.5),
+        melody(call, beat, 0.3),
+        melody(MARCH, beat, 0.3),
+        march_beat(22, beat, 60),
+        melody([(n, o - 2, d) for n, o, d in MARCH], beat, 0.15, "sine"),
+        melody(broad, 0.36, 0.3),
+        chord([("C", 4), ("E", 4), ("G", 4)], 20 * 0.36, 0.12, 0.6),
+        drum_roll(1.2, 90, 0.1, 0.5),
+        chord([("C", 3), ("C", 4), ("E", 4), ("G", 4), ("C", 5)], 5.0, 0.16, 0.05),
+        offsets=[0.1, 0.0, 1.0, march_start, march_start, march_start, broad_start, broad_start, end_start - 1.2, end_start])
+
+
 # Effect slots and tunes: file name -> samples.
 SOUNDS = {
     "mvse00.wav": lambda: gunfire(4, 0.09, 1),                # small arms
@@ -143,7 +193,7 @@ SOUNDS = {
     "Lvdown.wav": lambda: level(False),
     "FANFARE.wav": fanfare,
     "START.wav": lambda: melody(MARCH, 0.22),
-    "OPENING.wav": lambda: melody([("G", 4, 2), ("C", 5, 2), ("D", 5, 1), ("E", 5, 3)] + MARCH, 0.2),
+    "OPENING.wav": opening,
     "VICTORY.wav": lambda: melody([("C", 5, 1), ("E", 5, 1), ("G", 5, 1), ("C", 6, 3), ("G", 5, 1), ("C", 6, 4)], 0.18),
     "DEFEAT.wav": lambda: melody([("A", 4, 2), ("F", 4, 2), ("D", 4, 2), ("A", 3, 6)], 0.25, 0.3, "sine"),
     "ENDING.wav": lambda: melody(list(reversed(MARCH)), 0.26, 0.3, "sine"),

@@ -130,6 +130,8 @@ END_MARK = "完"
 # The newspaper pages (briefing, ending): back, next, start, map settings, (none), close.
 PAGE_BUTTONS = ["戻る", "次へ", "開始", "マップ設定", "", "閉じる", "", ""]
 NEWS_TITLE = "ヘックス新報"
+CAMPAIGN_LIST_TITLE = "作戦参加部隊"  # the campaign result list's title
+NEWS_EXTRA = ["号", "外"]  # the headline banner: an extra edition, written down its mark
 
 # The briefing's operation-order and conditions pages.
 ORDER_TITLE = "作戦指令書"
