@@ -63,8 +63,9 @@ wine_server_end() {
 }
 
 # wine_step LOG TEXT COMMAND...: runs a Wine COMMAND with all its output appended to LOG, up to
-# wine_tries times; before each further try the prefix's Wine server is ended and a fresh one
-# starts with the command. Returns the last try's status; names TEXT in the log for each try.
+# wine_tries times (see wine_step_done below); before each further try the prefix's Wine server
+# is ended and a fresh one starts with the command. Returns the last try's status; names TEXT in
+# the log for each try.
 wine_step() {
     ws_log=$1
     ws_text=$2
@@ -76,6 +77,16 @@ wine_step() {
         "$@" >>"$ws_log" 2>&1 || ws_status=$?
         [ "$ws_status" = 0 ] && return 0
         echo "==== $ws_text failed with code $ws_status" >>"$ws_log"
+        # On a loaded machine Wine's server kills (code 137) a program that is slow to end
+        # after its work is done: with wine_step_done naming a check of that work, the step
+        # counts as done when the check passes once the session has ended.
+        if [ -n "${wine_step_done:-}" ]; then
+            wine_server_end 300
+            if "$wine_step_done" >>"$ws_log" 2>&1; then
+                echo "==== $ws_text: its work is there all the same" >>"$ws_log"
+                return 0
+            fi
+        fi
         [ "$ws_try" -ge "$wine_tries" ] && return "$ws_status"
         wineserver -k >>"$ws_log" 2>&1
         wineserver -w >>"$ws_log" 2>&1

@@ -34,10 +34,14 @@ if [ -z "${DISPLAY:-}" ]; then
     wine_display_start || failed "starting a virtual display (Xvfb)"
 fi
 
-wine_step "$log" "wineboot -i: making the prefix" wineboot -i || failed "making the prefix (wineboot -i)"
+made() {
+    [ -f "$prefix/system.reg" ] && [ -f "$prefix/user.reg" ] && [ -d "$prefix/drive_c/windows/system32" ] &&
+        [ -f "$prefix/.update-timestamp" ]
+}
+wine_step_done=made wine_step "$log" "wineboot -i: making the prefix" wineboot -i ||
+    failed "making the prefix (wineboot -i)"
 wine_server_end 300
-[ -f "$prefix/system.reg" ] && [ -f "$prefix/user.reg" ] && [ -d "$prefix/drive_c/windows/system32" ] ||
-    failed "making the prefix (wineboot -i left no registry or system folder)"
+made || failed "making the prefix (wineboot -i left no registry or system folder)"
 
 # Wine's own fonts (Debian's fonts-wine): Marlett draws the caption buttons (without it they
 # show as "0 1 r"); this Wine finds them only in the prefix's font folder.
@@ -61,7 +65,8 @@ settings="$prefix/drive_c/hexfront-settings.reg"
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Direct3D]\r\n"renderer"="gdi"\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n'
 } | iconv -f UTF-8 -t UTF-16LE | { printf '\377\376'; cat; } >"$settings"
-wine_step "$log" "reg import: the settings" wine reg import "C:\\hexfront-settings.reg" ||
+settings_there() { python3 "$wine_tools/wine_prefix_check.py" "$prefix/user.reg"; }
+wine_step_done=settings_there wine_step "$log" "reg import: the settings" wine reg import "C:\\hexfront-settings.reg" ||
     failed "writing the settings into the registry (reg import)"
 # The server writes the registry to its files when it ends.
 wine_server_end 300
