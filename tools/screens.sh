@@ -15,6 +15,12 @@
 # panel moved to the right by the environment settings of a running game.
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
+# The run is made of sections (the functions named in all_sections below), which run side by
+# side, SCREENS_JOBS at once (half the cores unless given), each in a lane of its own: its own
+# virtual display, its own copy of the game folder and its own Wine prefix (a copy of the
+# build's), so that no section sees another's windows, settings or saved games. At the end the
+# run says how many screenshots it wrote and which sections failed; each section's output is
+# in <screenshot folder>/logs/<section>.log. SCREENS_ONLY="section ..." runs only those.
 # The game's settings file is put back as it was afterwards.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +38,104 @@ fi
 for tool in Xvfb xdotool xwininfo import; do
     command -v "$tool" >/dev/null || { echo "screens: $tool is missing; run tools/setup.sh" >&2; exit 1; }
 done
+
+# Every section, the longest first (so that the lanes end at about the same time).
+all_sections="main_game_screens editor_screens command_windows_turn_ten_screens campaign_deploy_screens
+results_screens results_viewer_screens map_setting_list_screens setup_dialog_screens map_window_screens
+status_graph_surrender_screens command_window_click_screens game_menu_and_history_screens start_mode_screens
+quick_info_screens civilian_members_screens zone_overlay_screens detail_windows_screens battle_screens
+user_attack_screens production_arm_change_screens product_type_screens setup_window_screens save_as_screens
+troop_rename_screens think_screens stop_think_screens night_turn_screens panel_side_screens
+phase_window_screens fill_window_screens bundled_set_screens command_click_screens rule_label_screens
+briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
+simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
+copied_folder_screens"
+
+# ---- The run: sections side by side, each in a lane of its own ---------------------------
+# (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
+if [ -z "${SCREENS_LANE:-}" ]; then
+    sections=${SCREENS_ONLY:-$all_sections}
+    count=$(echo $sections | wc -w)
+    jobs=${SCREENS_JOBS:-$(( $(nproc 2>/dev/null || echo 2) / 2 ))}
+    [ "$jobs" -ge 1 ] || jobs=1
+    [ "$jobs" -le "$count" ] || jobs=$count
+    if [ ! -f "$build/wineprefix/.hexfront-ready-4" ]; then
+        "$root/tools/wine-prefix.sh" "$build/wineprefix" || exit 1
+    fi
+    lanes=$(mktemp -d "${TMPDIR:-/tmp}/hexfront-screens.XXXXXX")
+    mkdir -p "$out/logs"
+    stop_lanes() {
+        for pid in ${lane_pids:-}; do kill "$pid" 2>/dev/null || true; done
+        for lane in "$lanes"/*/build/wineprefix; do
+            [ -d "$lane" ] && WINEPREFIX="$lane" wineserver -k 2>/dev/null || true
+        done
+        rm -rf "$lanes"
+    }
+    trap stop_lanes EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    echo $sections | tr ' ' '\n' >"$lanes/queue"
+    touch "$lanes/started"
+    started=$(date +%s)
+    echo "screens: $count sections, $jobs at a time, screenshots into $out (each section's log in $out/logs)"
+    . "$root/tools/wine-common.sh"
+    # next_section: takes the queue's first section, or fails when it is empty.
+    next_section() {
+        (
+            flock 8
+            first=$(head -n 1 "$lanes/queue")
+            [ -n "$first" ] || exit 1
+            sed -i 1d "$lanes/queue"
+            echo "$first"
+        ) 8>"$lanes/queue.lock"
+    }
+    # run_lane N: a build folder of the lane's own, whose game folder and Wine prefix are copies
+    # (the rest are links to the build's), then its share of the sections, one after another.
+    run_lane() {
+        lane_build="$lanes/$1/build"
+        mkdir -p "$lane_build"
+        for entry in "$build"/* "$build"/.[!.]*; do
+            [ -e "$entry" ] || continue
+            case "${entry##*/}" in
+            Hexfront | wineprefix | wineprefix.* | screens) ;;
+            *) ln -s "$entry" "$lane_build/${entry##*/}" ;;
+            esac
+        done
+        cp -a "$game" "$lane_build/Hexfront"
+        wine_prefix_copy "$build/wineprefix" "$lane_build/wineprefix"
+        while section=$(next_section); do
+            section_start=$(date +%s)
+            if env -u DISPLAY SCREENS_LANE="$1" SCREENS_ONLY="$section" HEXFRONT_WINEPREFIX="$lane_build/wineprefix" \
+                sh "$root/tools/screens.sh" "$lane_build" "$out" >"$out/logs/$section.log" 2>&1 </dev/null; then
+                echo "screens: $section done in $(( $(date +%s) - section_start )) s (lane $1)"
+            else
+                echo "screens: $section FAILED after $(( $(date +%s) - section_start )) s (lane $1); the end of its log:"
+                tail -n 8 "$out/logs/$section.log" | sed 's/^/    /'
+                echo "$section" >>"$lanes/failed"
+            fi
+        done
+        WINEPREFIX="$lane_build/wineprefix" wineserver -k 2>/dev/null || true
+    }
+    lane_pids=""
+    i=1
+    while [ "$i" -le "$jobs" ]; do
+        run_lane "$i" &
+        lane_pids="$lane_pids $!"
+        i=$((i + 1))
+    done
+    for pid in $lane_pids; do wait "$pid" || true; done
+    lane_pids=""
+    spent=$(( $(date +%s) - started ))
+    written=$(find "$out" -maxdepth 1 -name '*.png' -newer "$lanes/started" | wc -l)
+    echo "screens: done in $((spent / 60)) min $((spent % 60)) s; $written screenshots written by this run," \
+        "$(ls "$out"/*.png 2>/dev/null | wc -l) in $out"
+    if [ -s "$lanes/failed" ]; then
+        echo "screens: $(wc -l <"$lanes/failed") of $count sections failed: $(tr '\n' ' ' <"$lanes/failed")"
+        exit 1
+    fi
+    echo "screens: every section passed"
+    exit 0
+fi
 
 work=$(mktemp -d)
 ini="$game/vhgame.ini"
@@ -125,8 +229,7 @@ wait_shown() {
 }
 start_game() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
-    sleep 2
-    wait_shown 240
+    wait_shown 240                     # ends once the game's first window shows
 }
 # A game started again in the other mode has "restart" alone as its command line.
 game_pids() { our_pids 'vhgame\.exe|/wine restart$'; }
@@ -2140,326 +2243,264 @@ copied_folder_screens() {
     wait_game_end || true
     rm -rf "$work/copied"
 }
-# SCREENS_ONLY="name ..." runs only those functions of the script (defined above this line).
-if [ -n "${SCREENS_ONLY:-}" ]; then
-    for part in $SCREENS_ONLY; do "$part"; done
-    echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
-    exit 0
-fi
+# The game from its first start: the title, main screen, menus and About; a new game with its
+# command window, target chooser, info panel and tool window; the turn end, saving, leaving,
+# a restart and simple mode; a second game to its income window, split and merge, surrender.
+main_game_screens() {
+    # ---- First start: title, main screen, menus, About -------------------------------------
+    first_start_screens
+    shot 03-main-screen
+    key alt+f
+    shot 04-file-menu
+    key Escape Escape
+    key alt+i
+    shot 05-information-menu
+    key Escape Escape
+    key alt+h
+    shot 06-help-menu
+    key a
+    shot 07-about
+    key Return
 
-# ---- First start: title, main screen, menus, About -------------------------------------
-first_start_screens
-shot 03-main-screen
-key alt+f
-shot 04-file-menu
-key Escape Escape
-key alt+i
-shot 05-information-menu
-key Escape Escape
-key alt+h
-shot 06-help-menu
-key a
-shot 07-about
-key Return
+    # ---- A new game on a bundled scenario --------------------------------------------------
+    # The new-game dialog opens with the focus on its first button (Cancel). Tab goes to the
+    # kind buttons, Space picks the scenario kind; strait_crisis.v2s is chosen by its name
+    # (choose_file), and focusing it selects it; Return starts it.
+    key alt+f n
+    sleep 1
+    shot 08-new-game-dialog
+    key Tab space
+    choose_file strait_crisis.v2s
+    shot 08b-new-game-dialog-chosen
+    key Return
+    sleep 2
+    shot 08c-briefing                  # the scenario's briefing; Enter starts the game
+    key Return
+    sleep 3
+    shot 09-game-running
+    # ---- Troop command window and target chooser --------------------------------------------
+    # The infantry vehicle below the capital (hex (50,43), where strait_hex puts it): a click
+    # selects it and shows its range, a second click on its own hex opens the command window beside it; a
+    # right click closes the window again and a second one lets the troop go.
+    mark
+    xdotool mousemove $(strait_hex 50 43) click 1
+    settle
+    shot 09a-troop-selected
+    mark
+    xdotool click 1
+    settle
+    shot 09b-troop-command-window
+    mark
+    xdotool mousemove 640 300 click 3
+    settle
+    xdotool click 3
+    sleep 1
+    # The helicopter left of that vehicle (49,43) flies over it and ends its action there (a click on
+    # its destination once more); a click on the hex then asks which of the two is meant.
+    mark
+    xdotool mousemove $(strait_hex 49 43) click 1
+    settle
+    xdotool mousemove $(strait_hex 50 43) click 1
+    sleep 1
+    xdotool click 1
+    sleep 1
+    mark
+    xdotool click 1
+    settle
+    mark
+    xdotool mousemove $(strait_hex 50 43) click 1
+    settle
+    shot 09c-target-chooser
+    xdotool click 3
+    sleep 1
+    xdotool mousemove 640 300 click 3
+    sleep 1
+    # ---- End of troop command window and target chooser ---------------------------------------
+    # Info panel and tool window: F1 picks the next own troop, which the panel reads out.
+    sleep 4                            # the game waits for the player only after its phase notices
+    key F1
+    sleep 1
+    shot 09d-info-panel-troop
+    import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
+    # ---- Auto-move set window -------------------------------------------------------------------
+    # F6 opens it over the map's top left corner, beside the info panel (its client area from
+    # about 219,61 of the screen); its first button starts picking troops. The helicopter and
+    # the infantry vehicle below the capital share a hex: a click there asks which (the chooser
+    # opens by the click, its second row about 75 pixels left and 29 below it), and the
+    # second row picks the vehicle (the helicopter has acted already); its name and the count
+    # show. The cancel button drops the selection and F6 closes the window again.
+    key F6
+    mark; xdotool mousemove 263 85 click 1; settle
+    mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
+    mark; xdotool mousemove $(strait_near 50 43 -75 29) click 1; settle
+    shot 09f-auto-move-window
+    mark; xdotool mousemove 459 137 click 1; settle
+    key F6
+    # ---- End of auto-move set window -------------------------------------------------------------
+    key alt+g
+    shot 10-game-menu
+    key Escape Escape
+    key alt+v
+    shot 11-view-menu
+    key Escape Escape
+    # Troop list and history windows: opened from their menu commands, closed by a right click
+    # on their face (both open beside the info panel, at the top of the main window's client area).
+    key F7
+    shot 11a-troop-list
+    xdotool mousemove 300 120 click 3
+    settle
+    mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse: the
+    key h                                           # keyboard focus left with the closed list
+    shot 11b-history
+    xdotool mousemove 300 160 click 3
+    settle
+    key F12                            # ends the action phase
+    sleep 2
+    shot 12-after-f12
+    key F12                            # ends the turn: asks first
+    shot 13-turn-end-question
+    key Return
+    wait_still 240                     # the computer's turns
+    shot 14-next-turn                  # turn two opens with its income window
+    key Return                         # accepts it: the save dialog opens only after it
+    sleep 2
 
-# ---- A new game on a bundled scenario --------------------------------------------------
-# The new-game dialog opens with the focus on its first button (Cancel). Tab goes to the
-# kind buttons, Space picks the scenario kind; strait_crisis.v2s is chosen by its name
-# (choose_file), and focusing it selects it; Return starts it.
-key alt+f n
-sleep 1
-shot 08-new-game-dialog
-key Tab space
-choose_file strait_crisis.v2s
-shot 08b-new-game-dialog-chosen
-key Return
-sleep 2
-shot 08c-briefing                  # the scenario's briefing; Enter starts the game
-key Return
-sleep 3
-shot 09-game-running
-# ---- Troop command window and target chooser --------------------------------------------
-# The infantry vehicle below the capital (hex (50,43), where strait_hex puts it): a click
-# selects it and shows its range, a second click on its own hex opens the command window beside it; a
-# right click closes the window again and a second one lets the troop go.
-mark
-xdotool mousemove $(strait_hex 50 43) click 1
-settle
-shot 09a-troop-selected
-mark
-xdotool click 1
-settle
-shot 09b-troop-command-window
-mark
-xdotool mousemove 640 300 click 3
-settle
-xdotool click 3
-sleep 1
-# The helicopter left of that vehicle (49,43) flies over it and ends its action there (a click on
-# its destination once more); a click on the hex then asks which of the two is meant.
-mark
-xdotool mousemove $(strait_hex 49 43) click 1
-settle
-xdotool mousemove $(strait_hex 50 43) click 1
-sleep 1
-xdotool click 1
-sleep 1
-mark
-xdotool click 1
-settle
-mark
-xdotool mousemove $(strait_hex 50 43) click 1
-settle
-shot 09c-target-chooser
-xdotool click 3
-sleep 1
-xdotool mousemove 640 300 click 3
-sleep 1
-# ---- End of troop command window and target chooser ---------------------------------------
-# Info panel and tool window: F1 picks the next own troop, which the panel reads out.
-sleep 4                            # the game waits for the player only after its phase notices
-key F1
-sleep 1
-shot 09d-info-panel-troop
-import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
-# ---- Auto-move set window -------------------------------------------------------------------
-# F6 opens it over the map's top left corner, beside the info panel (its client area from
-# about 219,61 of the screen); its first button starts picking troops. The helicopter and
-# the infantry vehicle below the capital share a hex: a click there asks which (the chooser
-# opens by the click, its second row about 75 pixels left and 29 below it), and the
-# second row picks the vehicle (the helicopter has acted already); its name and the count
-# show. The cancel button drops the selection and F6 closes the window again.
-key F6
-mark; xdotool mousemove 263 85 click 1; settle
-mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
-mark; xdotool mousemove $(strait_near 50 43 -75 29) click 1; settle
-shot 09f-auto-move-window
-mark; xdotool mousemove 459 137 click 1; settle
-key F6
-# ---- End of auto-move set window -------------------------------------------------------------
-key alt+g
-shot 10-game-menu
-key Escape Escape
-key alt+v
-shot 11-view-menu
-key Escape Escape
-# Troop list and history windows: opened from their menu commands, closed by a right click
-# on their face (both open beside the info panel, at the top of the main window's client area).
-key F7
-shot 11a-troop-list
-xdotool mousemove 300 120 click 3
-settle
-mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse: the
-key h                                           # keyboard focus left with the closed list
-shot 11b-history
-xdotool mousemove 300 160 click 3
-settle
-key F12                            # ends the action phase
-sleep 2
-shot 12-after-f12
-key F12                            # ends the turn: asks first
-shot 13-turn-end-question
-key Return
-wait_still 240                     # the computer's turns
-shot 14-next-turn                  # turn two opens with its income window
-key Return                         # accepts it: the save dialog opens only after it
-sleep 2
+    # ---- Save, then leave: the save question only after changes ---------------------------
+    key alt+f a
+    shot 15-save-as-dialog
+    mark
+    sleep 2
+    xdotool key alt+n                  # into the file-name field
+    xdotool type --delay 100 screens
+    xdotool key Return
+    settle
+    shot 16-saved
+    key F12
+    sleep 2
+    key alt+f x
+    shot 17-save-question-on-leaving
+    xdotool key n
+    wait_game_end
 
-# ---- Save, then leave: the save question only after changes ---------------------------
-key alt+f a
-shot 15-save-as-dialog
-mark
-sleep 2
-xdotool key alt+n                  # into the file-name field
-xdotool type --delay 100 screens
-xdotool key Return
-settle
-shot 16-saved
-key F12
-sleep 2
-key alt+f x
-shot 17-save-question-on-leaving
-xdotool key n
-wait_game_end
+    # ---- Restart straight into the main screen, then switch to simple mode -------------------
+    start_game restart
+    key Return                         # the sound notice; no title after a restart
+    wait_shown 240
+    shot 18-restart-main-screen
+    # A second start brings the running game to the front and ends at once.
+    if (cd "$game" && timeout 60 "$build/wine-run.sh" vhgame.exe >"$work/second.log" 2>&1) && game_running; then
+        echo "screens: a second start ended at once; the first game runs on"
+    else
+        echo "screens: the second start did not end as it should" >&2
+    fi
+    key alt+f m
+    shot 19-mode-switch-question
+    key_restart y                      # the game ends and starts again in the other mode
+    key Return                         # the sound notice of the new process
+    wait_shown 240
+    shot 20-simple-mode-main-screen
+    key alt+f
+    shot 21-simple-mode-file-menu
+    key Escape Escape
+    key alt+f x
+    wait_game_end
 
-# ---- Restart straight into the main screen, then switch to simple mode -------------------
-start_game restart
-key Return                         # the sound notice; no title after a restart
-wait_shown 240
-shot 18-restart-main-screen
-# A second start brings the running game to the front and ends at once.
-if (cd "$game" && timeout 60 "$build/wine-run.sh" vhgame.exe >"$work/second.log" 2>&1) && game_running; then
-    echo "screens: a second start ended at once; the first game runs on"
-else
-    echo "screens: the second start did not end as it should" >&2
-fi
-key alt+f m
-shot 19-mode-switch-question
-key_restart y                      # the game ends and starts again in the other mode
-key Return                         # the sound notice of the new process
-wait_shown 240
-shot 20-simple-mode-main-screen
-key alt+f
-shot 21-simple-mode-file-menu
-key Escape Escape
-key alt+f x
-wait_game_end
+    # ---- Turn two's income window, a surrender and the results report ------------------------
+    # The troop command window opens at a fixed corner (its client area from 1000,600), so its
+    # buttons are found by the mouse: merge at 1048,777, split at 1072,777.
+    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
+    start_scenario
+    sleep 3
+    # ---- Split and merge ------------------------------------------------------------------------
+    # The infantry vehicle below the capital (50,43) splits onto the free city hex right of it
+    # (51,43): the split dialog opens centred, its 決定 button near 807,575. Both halves have
+    # acted then; in turn two the first merges with the second through the merge dialog, and
+    # the history shows both events.
+    mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
+    mark; xdotool click 1; settle                  # its command window
+    mark; xdotool mousemove 1072 777 click 1; settle
+    mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
+    shot 21c-split-dialog
+    mark; xdotool mousemove 807 575 click 1; settle
+    # ---- End of split ---------------------------------------------------------------------------
+    key F12                            # ends the action phase
+    sleep 2
+    key F12                            # ends the turn
+    key Return
+    wait_still 240                     # the computer's turns, then the income window
+    shot 22-income-window
+    key Return                         # accepts it
+    sleep 2
+    # ---- Merge, then the history with the turn's rows -------------------------------------------
+    mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
+    mark; xdotool click 1; settle
+    mark; xdotool mousemove 1048 777 click 1; settle
+    mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
+    # The merge dialog moves members from the left troop to the right one with its ▶ button
+    # (near 773,545): all five go, then 決定 merges them.
+    for _ in 1 2 3 4 5; do xdotool mousemove 773 545 click 1; sleep 0.5; done
+    sleep 1
+    shot 22a-merge-dialog
+    mark; xdotool mousemove 807 575 click 1; settle
+    mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse
+    key h
+    shot 22b-history-rows
+    xdotool mousemove 300 160 click 3
+    settle
+    # ---- End of merge and history ---------------------------------------------------------------
+    key alt+g s
+    shot 23-surrender-question
+    key n                              # not this time
+    leave_game
 
-# ---- Turn two's income window, a surrender and the results report ------------------------
-# The troop command window opens at a fixed corner (its client area from 1000,600), so its
-# buttons are found by the mouse: merge at 1048,777, split at 1072,777.
-open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
-start_scenario
-sleep 3
-# ---- Split and merge ------------------------------------------------------------------------
-# The infantry vehicle below the capital (50,43) splits onto the free city hex right of it
-# (51,43): the split dialog opens centred, its 決定 button near 807,575. Both halves have
-# acted then; in turn two the first merges with the second through the merge dialog, and
-# the history shows both events.
-mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
-mark; xdotool click 1; settle                  # its command window
-mark; xdotool mousemove 1072 777 click 1; settle
-mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
-shot 21c-split-dialog
-mark; xdotool mousemove 807 575 click 1; settle
-# ---- End of split ---------------------------------------------------------------------------
-key F12                            # ends the action phase
-sleep 2
-key F12                            # ends the turn
-key Return
-wait_still 240                     # the computer's turns, then the income window
-shot 22-income-window
-key Return                         # accepts it
-sleep 2
-# ---- Merge, then the history with the turn's rows -------------------------------------------
-mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
-mark; xdotool click 1; settle
-mark; xdotool mousemove 1048 777 click 1; settle
-mark; xdotool mousemove $(strait_hex 51 43) click 1; settle
-# The merge dialog moves members from the left troop to the right one with its ▶ button
-# (near 773,545): all five go, then 決定 merges them.
-for _ in 1 2 3 4 5; do xdotool mousemove 773 545 click 1; sleep 0.5; done
-sleep 1
-shot 22a-merge-dialog
-mark; xdotool mousemove 807 575 click 1; settle
-mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse
-key h
-shot 22b-history-rows
-xdotool mousemove 300 160 click 3
-settle
-# ---- End of merge and history ---------------------------------------------------------------
-key alt+g s
-shot 23-surrender-question
-key n                              # not this time
-leave_game
+}
 
-results_screens
-results_viewer_screens
+# Setup dialogs, second part: environment settings, rule list, rule editing.
+setup_dialog_screens() {
+    open_main_screen
+    key alt+f t                        # File > environment settings
+    sleep 1
+    shot 30-environment-settings
+    # The dialog (456 x 600) is centred over the main window's client area, its top-left corner
+    # near (413, 231). Its colour button opens the custom colour dialog, which Escape closes
+    # unchanged; a right click on its picture, below the battle boxes, cancels it.
+    mark
+    xdotool mousemove 751 765 click 1
+    settle
+    shot 30b-custom-colour-dialog
+    key Escape
+    mark
+    xdotool mousemove 563 801 click 3
+    settle
+    key alt+f r                        # File > rule making
+    sleep 1
+    shot 31-rule-list
+    # The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
+    # slot, then its edit button; the rule setting dialog's cancel, then the close button.
+    mark
+    xdotool mousemove 641 397 click 1
+    settle
+    mark
+    xdotool mousemove 633 751 click 1
+    settle
+    sleep 1
+    shot 32-rule-editing
+    key Escape
+    sleep 1
+    mark
+    xdotool mousemove 721 751 click 1
+    settle
+    key alt+f x
+    wait_game_end
 
-map_setting_list_screens
-
-# ---- Setup dialogs, second part: environment settings, rule list, rule editing ------------
-open_main_screen
-key alt+f t                        # File > environment settings
-sleep 1
-shot 30-environment-settings
-# The dialog (456 x 600) is centred over the main window's client area, its top-left corner
-# near (413, 231). Its colour button opens the custom colour dialog, which Escape closes
-# unchanged; a right click on its picture, below the battle boxes, cancels it.
-mark
-xdotool mousemove 751 765 click 1
-settle
-shot 30b-custom-colour-dialog
-key Escape
-mark
-xdotool mousemove 563 801 click 3
-settle
-key alt+f r                        # File > rule making
-sleep 1
-shot 31-rule-list
-# The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
-# slot, then its edit button; the rule setting dialog's cancel, then the close button.
-mark
-xdotool mousemove 641 397 click 1
-settle
-mark
-xdotool mousemove 633 751 click 1
-settle
-sleep 1
-shot 32-rule-editing
-key Escape
-sleep 1
-mark
-xdotool mousemove 721 751 click 1
-settle
-key alt+f x
-wait_game_end
-
-# ---- Map window: the campaign placement question and the quick information ---------------
-map_window_screens
-# ---- End of map window screens ---------------------------------------------------------------
-
-# ---- Info and presentation windows, second part: the status graph and a popup ----------
-status_graph_surrender_screens
-
-# ---- A game of its own each: the command window opened by a click, the game's menus and
-# history, the start-mode question of a first start, the quick information, the civilians --
-command_window_click_screens
-game_menu_and_history_screens
-start_mode_screens
-quick_info_screens
-civilian_members_screens
-zone_overlay_screens
-
-# ---- Detail and terrain windows ---------------------------------------------------------
-detail_windows_screens
-
-# ---- Battle: the attack selection dialog and the battle animation --------------------------
-battle_screens
-
-user_attack_screens
-
-# ---- Information windows, third part: the destroyed-troop list and the arm change ---------
-production_arm_change_screens
-
-product_type_screens
-
-# ---- Setup dialogs, third part: the new-game kinds, rule information, victory window -----
-setup_window_screens
-save_as_screens
-
-# ---- Troop rename and campaign deployment -----------------------------------------------------
-troop_rename_screens
-campaign_deploy_screens
-
-# ---- Computer player's progress window, and a computer turn stopped ----------------------
-think_screens
-stop_think_screens
-night_turn_screens
-panel_side_screens
-phase_window_screens
-fill_window_screens
-bundled_set_screens
-command_click_screens
-rule_label_screens
-briefing_scroll_screens
-ending_news_screens
-surrender_screens
-command_windows_turn_ten_screens
-pact_command_screens
-missile_launch_screens
-simple_phase_screens
-victory_edit_screens
-copied_folder_screens
+}
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
-"$root/tools/screens_map.sh" "$build" "$out"
-
+map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }
 # The editor: its windows, dialogs and lists, driven the same way (e<number>-<what>.png).
-"$root/tools/screens_editor.sh" "$build" "$out"
+editor_screens() { "$root/tools/screens_editor.sh" "$build" "$out"; }
 
-# Rivers and the capitals' names in both programs (90-*.png).
-river_label_screens
-
+# The lane's sections, one after another (each a function above).
+for part in $SCREENS_ONLY; do "$part"; done
 echo "screens: done; $(ls "$out"/*.png | wc -l) screenshots in $out"
