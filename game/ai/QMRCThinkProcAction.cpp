@@ -299,7 +299,8 @@ CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, b
     CommandKind command = kCommandNone;
     if (goal == kGoalCapture && (weapon->flags & WeaponCanCapture)) {
         const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(column, row);
-        if (b && b->IsIntact() && (b->owner == 0 || world_.board.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
+        // A ruined building is taken as an intact one is.
+        if (b && (b->owner == 0 || world_.board.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
     } else if (atTarget) {
         switch (goal) {
         case kGoalBoard: command = kCommandLoad; break;

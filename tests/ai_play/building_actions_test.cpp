@@ -50,4 +50,33 @@ TEST_F(BuildingActions, GuardTakesPostBesideAWeakOwnBuildingTowardTheEnemy) {
     EXPECT_LT(GetHexDistance(At(tank), HexPos{14, 8}), GetHexDistance(HexPos{4, 8}, HexPos{14, 8}));
 }
 
+// A guard counts itself among a building's guards: one that guards a neutral supply depot
+// stays on at it only while the attitude allows more guards than one.
+TEST_F(BuildingActions, GuardCountsItselfAmongTheBuildingsGuards) {
+    const int kSupplyDepotLand = 41;
+    struct Case {
+        const char* name;
+        int attitude;  // 0: one guard a building, 1: three
+        bool guards;
+    };
+    const Case cases[] = {{"offence first", 0, false}, {"defence first", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int depot = AddBuilding(8, 8, -1, kSupplyDepotLand);
+        AddBuilding(14, 8, 1, kCapitalLand);
+        state->GetCountry(1).hqColumn = 14;
+        state->GetCountry(1).hqRow = 8;
+        const int tank = AddTroop(0, kTank, 4, 8, 10);
+        QMRCThinkTask guard;
+        guard.kind = kTaskGarrison;
+        guard.column = guard.row = 0xFFFF;
+        guard.key = depot + 1;
+        guard.Write(*state->GetTroop(0, tank));
+        RunKind(kKindGarrison, tank, c.attitude);
+        EXPECT_EQ(c.guards, !(At(tank) == HexPos{4, 8}));
+        EXPECT_EQ(c.guards, state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+    }
+}
+
 }  // namespace

@@ -103,9 +103,9 @@ TEST_F(CarryActions, TroopBoardsOnlyWhenItsMembersFitASlot) {
     }
 }
 
-// A ship cannot drop paratroopers: a paratrooper takes a faster empty transport without a
-// landing hex along unless it sails, and troops aboard a ship never turn its trip into a drop.
-TEST_F(CarryActions, ShipsTakeNoParatroopersAlong) {
+// A paratrooper takes any faster empty transport without a landing hex along, a ship too,
+// and aboard any transport it turns the transport's trip into a drop.
+TEST_F(CarryActions, ParatroopersBoardFasterTransportsAndMakeTheirTripsDrops) {
     struct Case {
         const char* name;
         int transportWeapon;
@@ -116,7 +116,7 @@ TEST_F(CarryActions, ShipsTakeNoParatroopersAlong) {
     const Case cases[] = {
         {"transport aircraft", kAirTransport, LandKindAirport, true, kTaskDropNearBuilding},
         {"personnel carrier", kPersonnelCarrier, kNone, true, kNone},
-        {"transport ship", kTransportShip, LandKindPort, false, 0},
+        {"transport ship", kTransportShip, LandKindPort, true, kTaskDropNearBuilding},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST_F(CarryActions, ShipsTakeNoParatroopersAlong) {
         EXPECT_EQ(c.boards, Aboard(troop, transport));
         if (c.tripAfterLoading == kNone) continue;
 
-        // Put aboard by other means, the paratrooper makes only an aircraft's trip a drop.
+        // Put aboard by other means, the paratrooper makes the trip a drop.
         ASSERT_NO_FATAL_FAILURE(Restart());
         AddBuilding(6, 8, 0, land);
         const int carrier = AddTroop(0, c.transportWeapon, 6, 8, 1);

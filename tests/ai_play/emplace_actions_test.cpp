@@ -23,18 +23,30 @@ protected:
 };
 
 TEST_F(EmplaceActions, GoesToAPositionNearAnOwnBuildingButNotTheCapital) {
-    for (bool cityToo : {true, false}) {
-        SCOPED_TRACE(cityToo ? "a city and the capital" : "the capital only");
+    struct Case {
+        const char* name;
+        bool city;          // an own city besides the capital
+        bool capturedCapital;  // the capital building is a foreign one taken, the country's own stands elsewhere
+    };
+    const Case cases[] = {
+        {"a city and the capital", true, false},
+        {"the capital only", false, false},
+        {"a captured capital", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
         LinkForms();
         const int capitalLand = FindLandOfKind(LandKindCapital);
         ASSERT_GE(capitalLand, 0);
-        AddBuilding(2, 2, 0, capitalLand);
-        const int city = cityToo ? AddBuilding(11, 8, 0, kSmallCityLand) : -1;
+        const int capital = AddBuilding(c.capturedCapital ? 11 : 2, c.capturedCapital ? 8 : 2, 0, capitalLand);
+        state->GetCountry(0).hqColumn = c.capturedCapital ? 0 : 2;
+        state->GetCountry(0).hqRow = c.capturedCapital ? 15 : 2;
+        const int city = c.city ? AddBuilding(11, 8, 0, kSmallCityLand) : c.capturedCapital ? capital : -1;
         const int gun = AddTroop(0, kTravelForm, 3, 8, 3);
         RunKind(kKindEmplace, gun);
         const QMRCThinkTask task = Task(gun);
-        if (!cityToo) {
+        if (city < 0) {
             EXPECT_EQ(0, task.kind);
             continue;
         }

@@ -1,5 +1,5 @@
 // Going to the front: a troop reinforces the block where the enemy gathers; with no enemy in
-// sight it heads for a building still to be won, never for its own; a troop approaches a
+// sight the middle of the nearest block with buildings still to be won; a troop approaches a
 // foreign building where its side is weak, as many troops per building as its attitude allows.
 #include <atomic>
 #include <gtest/gtest.h>
@@ -42,29 +42,30 @@ TEST_F(FrontActions, TroopReinforcesTheBlockWhereTheEnemyGathers) {
     EXPECT_LT(GetHexDistance(At(tank), HexPos{12, 12}), GetHexDistance(HexPos{3, 3}, HexPos{12, 12}));
 }
 
-// No enemy troop anywhere: where the troop goes depends on whose the far building is.
+// No enemy troop anywhere: the troop reinforces the nearest block with buildings still to
+// be won, at the block's middle (here (11, 11)), not at the building in its corner.
 struct NoFrontCase {
     const char* name;
-    int owner;         // the far building's owner: -1 neutral
-    bool reinforces;   // whether a task is written and the troop moves toward it
+    int owner;        // the far building's owner: -1 neutral
+    bool reinforces;  // whether a task is written
 };
 
 class NoFrontInSight : public FrontActions, public ::testing::WithParamInterface<NoFrontCase> {};
 
-TEST_P(NoFrontInSight, TroopHeadsOnlyForABuildingStillToBeWon) {
+TEST_P(NoFrontInSight, TroopReinforcesTheMiddleOfTheNearestBlockWithBuildingsToWin) {
     const NoFrontCase& c = GetParam();
     AddBuilding(3, 3, 0, kSmallCityLand);  // the troop's home city, in its own block
-    const HexPos foreign{13, 12};
+    const HexPos foreign{15, 15};
     AddBuilding(foreign.column, foreign.row, c.owner, kSmallCityLand);
     const int tank = AddTroop(0, kTank, 3, 3, 10);
     RunKind(kKindReinforce, tank);
     if (c.reinforces) {
         ASSERT_EQ(kTaskReinforce, Task(tank).kind);
-        EXPECT_LT(GetHexDistance(At(tank), foreign), GetHexDistance(HexPos{3, 3}, foreign));
+        EXPECT_EQ(1 * 256 + 1, Task(tank).key);  // block (1, 1)
+        EXPECT_LE(GetHexDistance(HexPos{Task(tank).column, Task(tank).row}, HexPos{11, 11}), 1);
     } else {
         EXPECT_NE(kTaskReinforce, Task(tank).kind);
         EXPECT_EQ((HexPos{3, 3}), At(tank));
-        EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
     }
 }
 

@@ -44,4 +44,25 @@ TEST_F(NavalActions, ShipHeadsForAnEnemyHarbour) {
     }
 }
 
+// An enemy capital inland, with no water route to it: the ship still heads for the sea
+// hexes nearest it.
+TEST_F(NavalActions, ShipHeadsForTheSeaNearestAnInlandCapital) {
+    const int sea = FindLandOfKind(LandKindSea);
+    const int capital = FindLandOfKind(LandKindCapital);
+    ASSERT_GE(sea, 0);
+    ASSERT_GE(capital, 0);
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 11; ++column)
+            state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
+    AddBuilding(14, 8, 1, capital);
+    state->GetCountry(1).hqColumn = 14;
+    state->GetCountry(1).hqRow = 8;
+    const int ship = AddTroop(0, FindShip(), 2, 8, 1);
+    RunKind(kKindNavalAdvance, ship);
+    const QMRCThinkTask task = Task(ship);
+    ASSERT_EQ(kTaskNavalAdvance, task.kind);
+    EXPECT_GE(task.key, 7);  // within three hexes of the sea's shore nearest the capital
+    EXPECT_GT(At(ship).column, 2);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "action_fixture.h"
 #include "game/ai/actions/QMRCThinkActionsSupply.h"
+#include "gamedata/LandRecord.h"
 
 namespace {
 
@@ -103,6 +104,29 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
             EXPECT_EQ(city, Task(tank).key);
         }
         EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
+    }
+}
+
+// A troop aboard a carrier that has supplies is served aboard: it plans no trip, whatever
+// its own stock.
+TEST_F(SupplyActions, TroopAboardACarrierWithSuppliesPlansNoTrip) {
+    const int kSupplyShip = 531, kPatrolHelicopter = 171;  // the ship carries helicopters of two
+    for (const bool stocked : {true}) {
+        SCOPED_TRACE(stocked ? "carrier with supplies" : "carrier without supplies");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int sea = FindLandOfKind(LandKindSea);
+        ASSERT_GE(sea, 0);
+        for (int row = 0; row < mapSide; ++row)
+            for (int column = 0; column < mapSide; ++column)
+                state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
+        AddBuilding(12, 8, 0, kAirbaseLand);
+        const int ship = stocked ? AddStocked(0, kSupplyShip, 4, 8) : AddTroop(0, kSupplyShip, 4, 8, 1);
+        ASSERT_EQ(stocked, host->Context().troopRules.GetSupplyStock(0, ship) > 0);
+        const int helicopter = AddTroop(0, kPatrolHelicopter, 4, 8, 2);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(helicopter, ship));
+        state->GetTroop(0, helicopter)->fuel = 9;  // of 20: within reach of the base
+        RunKind(kKindResupply, helicopter);
+        EXPECT_EQ(stocked ? 0 : kTaskSupplyBuilding, Task(helicopter).kind);
     }
 }
 

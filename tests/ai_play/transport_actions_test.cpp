@@ -5,12 +5,14 @@
 #include "action_fixture.h"
 #include "game/ai/actions/QMRCThinkActionsTransport.h"
 #include "gamedata/HexGeometry.h"
+#include "gamedata/LandRecord.h"
 
 namespace {
 
 const int kInfantry = 371, kCarrierVehicle = 211, kTank = 191;
 const int kSmallCityLand = 34;
 const int kKindCapture = 2, kKindFerry = 3, kKindEscort = 4;
+const int kTaskCapture = 3, kTaskSupplyTrip = 8, kTaskReplenishTrip = 18;
 
 class TransportActions : public AiActionTest {
 protected:
@@ -186,25 +188,164 @@ TEST_F(TransportActions, EscortSkipsInfantryThatHasAnEscortOfItsRoleGroup) {
     }
 }
 
-// Infantry with no building to take needs no escort: the tank is left to the row's next
-// kinds instead of standing beside it turn after turn.
-TEST_F(TransportActions, IdleInfantryGetsNoEscortAndAnEscortLetsItGo) {
-    SetUpRide();
-    const int tank = AddTroop(0, kTank, 1, 12, 10);
-    QMRCThinkTask idle;
-    idle.Write(*state->GetTroop(0, infantry));
-    RunKind(kKindEscort, tank);
-    EXPECT_NE(kTaskEscortInfantry, Task(tank).kind);
-    EXPECT_EQ((HexPos{1, 12}), At(tank));
-    EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+// Any infantry gets an escort, busy or idle, except one away on a supply or repair trip.
+TEST_F(TransportActions, EscortGoesWithInfantryNotAwayForSupplyOrRepair) {
+    struct Case {
+        const char* name;
+        int infantryTask;
+        bool escorted;
+    };
+    const Case cases[] = {
+        {"on its way to a building", kTaskCapture, true},
+        {"idle", 0, true},
+        {"riding a ferry", kTaskRideFerry, true},
+        {"on a supply trip", kTaskSupplyTrip, false},
+        {"on a repair trip", kTaskReplenishTrip, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetUpRide();
+        const int tank = AddTroop(0, kTank, 1, 12, 10);
+        QMRCThinkTask busy = Task(infantry);
+        busy.kind = c.infantryTask;
+        busy.Write(*state->GetTroop(0, infantry));
+        RunKind(kKindEscort, tank);
+        EXPECT_EQ(c.escorted, Task(tank).kind == kTaskEscortInfantry);
+        if (c.escorted) {
+            EXPECT_EQ(infantry, Task(tank).key);
+        } else {
+            EXPECT_EQ((HexPos{1, 12}), At(tank));
+            EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+        }
+    }
+}
 
-    QMRCThinkTask escort;
-    escort.kind = kTaskEscortInfantry;
-    escort.key = infantry;
-    escort.Write(*state->GetTroop(0, tank));
-    RunKind(kKindEscort, tank);
-    EXPECT_EQ((HexPos{1, 12}), At(tank));
-    EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kActed));
+// A building the infantry is to take stays its goal until the country or an ally owns it:
+// a ruined one too, which it then takes as it is.
+TEST_F(TransportActions, InfantryKeepsItsBuildingUntilItsSideOwnsIt) {
+    struct Case {
+        const char* name;
+        int owner;  // of the building: -1 neutral
+        bool ruined;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"neutral", -1, false, true},
+        {"neutral and ruined", -1, true, true},
+        {"enemy's and ruined", 1, true, true},
+        {"own", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int goal = AddBuilding(14, 8, c.owner, kSmallCityLand);  // beyond a fresh choice's first look
+        if (c.ruined) state->mapContents.buildings[goal].destroyed = 1;
+        const int nearer = AddBuilding(3, 9, -1, kSmallCityLand);  // another city to take
+        const int troop = AddTroop(0, kInfantry, 2, 8, 10);
+        QMRCThinkTask capture;
+        capture.kind = kTaskCapture;
+        capture.column = 14, capture.row = 8, capture.key = goal + 1;
+        capture.Write(*state->GetTroop(0, troop));
+        RunKind(kKindCapture, troop);
+        EXPECT_EQ(kTaskCapture, Task(troop).kind);
+        EXPECT_EQ(c.kept ? goal + 1 : nearer + 1, Task(troop).key);
+        if (c.kept) {
+            EXPECT_LT(GetHexDistance(At(troop), HexPos{14, 8}), 12);
+        }
+    }
+}
+
+// Infantry to ride a ferry waits at the meeting hex it was given, wherever the ferry is now.
+TEST_F(TransportActions, InfantryWaitsForItsFerryAtTheMeetingHex) {
+    SetUpRide();
+    const HexPos meeting{4, 10};
+    QMRCThinkTask ride;
+    ride.kind = kTaskRideFerry;
+    ride.column = meeting.column, ride.row = meeting.row;
+    ride.key = carrier;
+    ride.third = building + 1;
+    ride.Write(*state->GetTroop(0, infantry));
+    RunKind(kKindCapture, infantry);
+    EXPECT_EQ(kTaskRideFerry, Task(infantry).kind);
+    EXPECT_EQ(meeting.column, Task(infantry).column);
+    EXPECT_EQ(meeting.row, Task(infantry).row);
+    EXPECT_LT(GetHexDistance(At(infantry), meeting), GetHexDistance(HexPos{1, 8}, meeting));
+    EXPECT_FALSE(Aboard());
+}
+
+// Aboard its ferry short of the drop hex, infantry stays aboard while its building lies
+// beyond this turn's move, and sets out for one out of all reach.
+TEST_F(TransportActions, InfantryAboardLeavesItsFerryForABuildingOutOfAllReach) {
+    struct Case {
+        const char* name;
+        int fuel;    // of the infantry
+        int column;  // of the building, on the infantry's row
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"building beyond the move", 30, 12, false},
+        {"building beyond the fuel", 3, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        building = AddBuilding(c.column, 8, -1, kSmallCityLand);
+        infantry = AddTroop(0, kInfantry, 2, 8, 10);
+        carrier = AddTroop(0, kCarrierVehicle, 2, 9, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, carrier));
+        state->GetTroop(0, infantry)->fuel = static_cast<uint16_t>(c.fuel);
+        QMRCThinkTask ride;
+        ride.kind = kTaskRideFerry;
+        ride.key = carrier;
+        ride.third = building + 1;
+        ride.Write(*state->GetTroop(0, infantry));
+        RunKind(kKindCapture, infantry);
+        EXPECT_EQ(c.leaves ? kTaskCapture : kTaskRideFerry, Task(infantry).kind);
+    }
+}
+
+// Of buildings equally near, the carrier tries the last listed first and then the others in
+// list order: here the last stands on an island where its passenger cannot be set down.
+TEST_F(TransportActions, CarrierTriesEquallyNearBuildingsLastListedFirst) {
+    const int sea = FindLandOfKind(LandKindSea);
+    ASSERT_GE(sea, 0);
+    const HexPos from{8, 8}, east{12, 8}, west{4, 8}, island{8, 4};
+    for (const HexPos& h : {east, west, island}) ASSERT_EQ(4, GetHexDistance(from, h));
+    for (int row = 2; row <= 6; ++row)
+        for (int column = 5; column <= 11; ++column)
+            if (GetHexDistance(island, HexPos{column, row}) <= 2)
+                state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
+    const int first = AddBuilding(east.column, east.row, 1, kSmallCityLand);
+    AddBuilding(west.column, west.row, 1, kSmallCityLand);
+    AddBuilding(island.column, island.row, 1, kSmallCityLand);
+    infantry = AddTroop(0, kInfantry, from.column, from.row + 1, 10);
+    carrier = AddTroop(0, kCarrierVehicle, from.column, from.row, 10);
+    ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, carrier));
+    RunKind(kKindFerry, carrier);
+    EXPECT_EQ(kTaskRideFerry, Task(infantry).kind);
+    EXPECT_EQ(first + 1, Task(infantry).third);
+}
+
+// The carrier takes its passenger to the nearest building still to be won, a ruined one too.
+TEST_F(TransportActions, CarrierChoosesTheNearestBuildingToWinRuinedOrNot) {
+    for (const bool ruined : {false, true}) {
+        SCOPED_TRACE(ruined ? "the nearer city ruined" : "both cities intact");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int nearer = AddBuilding(7, 8, 1, kSmallCityLand);
+        if (ruined) state->mapContents.buildings[nearer].destroyed = 1;
+        AddBuilding(13, 8, 1, kSmallCityLand);
+        infantry = AddTroop(0, kInfantry, 2, 8, 10);
+        carrier = AddTroop(0, kCarrierVehicle, 2, 9, 10);
+        ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, carrier));
+        QMRCThinkTask ferry;
+        ferry.kind = kTaskFerryPassenger;
+        ferry.key = infantry;
+        ferry.Write(*state->GetTroop(0, carrier));
+        RunKind(kKindFerry, carrier);
+        EXPECT_EQ(kTaskRideFerry, Task(infantry).kind);
+        EXPECT_EQ(nearer + 1, Task(infantry).third);
+    }
 }
 
 }  // namespace

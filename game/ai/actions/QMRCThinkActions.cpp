@@ -136,7 +136,8 @@ bool QMRCThinkActionCapture::PlanA() {
     if (task.kind == kTaskRideFerry) return KeepFerryRide(task);
     if (task.kind != kTaskCapture) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    if (!b || !b->IsIntact()) return false;
+    if (!b) return false;
+    // Kept until the building is won by the country or an ally.
     if (b->owner != 0 && world_.board.IsAllied(country_, b->owner - 1)) return false;
     SwitchToFerryWhenFaster(task);
     return true;
@@ -153,12 +154,7 @@ bool QMRCThinkActionCapture::KeepFerryRide(const QMRCThinkTask& task) {
     QMRCTroopRules& rulesOf = world_.game.troopRules;
     if (!QMRCThinkWorld::IsActive(ferry) || !rulesOf.CanCarryTroopOf(country_, task.key, self->weaponId)) return false;
     const WeaponRecord* weapon = Weapon();
-    if (!weapon || !rulesOf.HasFreeCargoSpace(country_, task.key, weapon->carriedBy, self->CountMembers())) return false;
-    // The meeting point follows the ferry.
-    QMRCThinkTask moved = task;
-    moved.column = ferry->column, moved.row = ferry->row;
-    moved.Write(*self);
-    return true;
+    return weapon && rulesOf.HasFreeCargoSpace(country_, task.key, weapon->carriedBy, self->CountMembers());
 }
 
 int QMRCThinkActionCapture::PassengerFerry() const {
@@ -380,7 +376,7 @@ void QMRCThinkActionCapture::Execute() {
         if (aboard) {
             const BuildingRecord* b = task.third > 0 ? world_.state.mapContents.GetBuilding(task.third - 1) : nullptr;
             const int cost = b ? Planning().GetCost(b->column, b->row) : -1;
-            if (!b || (task.value != 1 && (cost < 0 || cost > MovePoints()))) {
+            if (!b || (task.value != 1 && cost > MovePoints())) {
                 // Riding on: the ferry carries it nearer.
                 context_.ranges.BeforeBoardChange();
                 world_.game.troopRules.MarkActedAndSpotMines(country_, troop_);
@@ -400,7 +396,7 @@ void QMRCThinkActionCapture::Execute() {
             MoveAndAct(task.column, task.row, kGoalBoard, country_, task.key);
             return;
         }
-        MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+        MoveAndAct(task.column, task.row, kGoalMove, 0, 0);  // waits for the ferry at the meeting hex
         return;
     }
     MoveAndAct(task.column, task.row, kGoalCapture, 0, 0);
@@ -412,6 +408,7 @@ bool QMRCThinkActionAutoMove::PlanA() { return Self()->autoMove == 1; }
 
 void QMRCThinkActionAutoMove::Execute() {
     QMRCGameCommands& commands = *world_.commands;
+    if (!commands.Availability().CanTroopAct(country_, troop_, false)) return;
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
     const int oldColumn = self->column, oldRow = self->row, oldSize = world_.GetCarrySize(country_, troop_);
@@ -676,6 +673,7 @@ namespace {
 const int kTaskNavalAdvance = 13;
 const int kHarbourSearchMoveType = 9;  // the capital's reach over land decides which shallows count
 const int kCapitalApproachRadius = 10;
+const int kCapitalApproachMoveType = 1;  // the distances over which a ship nears the enemy's capital
 const int kFreeHexRadius = 3;
 }  // namespace
 
@@ -704,13 +702,12 @@ HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
         const HexPos pick = PickHexAlongRoute(Planning(), candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)], -1);
         if (pick.column >= 0 && !(pick == here)) return pick;
     }
-    const WeaponRecord* weapon = Weapon();
-    const int moveType = weapon ? weapon->moveType : 0;
-    QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, moveType);
+    QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, kCapitalApproachMoveType);
     nearest.Run(here.column, here.row, kCapitalApproachRadius);
-    // Hexes the enemy's capital cannot reach at all tie as "nearest"; they are no goal.
+    // Without a capital every hex ties as "nearest" to it: no goal then.
     if (nearest.resultColumn < 0 ||
-        rules::DistanceFromCapital(world_.game, enemy, moveType, nearest.resultColumn, nearest.resultRow) < 0)
+        rules::DistanceFromCapital(world_.game, enemy, kCapitalApproachMoveType, nearest.resultColumn,
+                                   nearest.resultRow) < 0)
         return HexPos{-1, -1};
     QMRCZocFreeHexSearch free(Planning());
     free.SetRandom([this](int lo, int hi) { return world_.Random(lo, hi); });

@@ -49,7 +49,7 @@ bool QMRCThinkActionGarrison::PlanB() {
         int guards = 0;
         for (int t = 0; t < world_.TroopCount(country_); ++t) {
             const TroopRecord* other = world_.Troop(country_, t);
-            if (t == troop_ || !QMRCThinkWorld::IsActive(other)) continue;
+            if (!QMRCThinkWorld::IsActive(other)) continue;  // this troop counts too
             const QMRCThinkTask task = QMRCThinkTask::Read(*other);
             const WeaponRecord* w = world_.WeaponOf(*other);
             if (task.kind == kTaskGarrison && task.key == key && w && w->GetRoleGroup() == role) ++guards;

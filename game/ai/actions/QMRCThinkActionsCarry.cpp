@@ -19,8 +19,6 @@ const int kMaxRandomIndex = 4;
 
 bool Drops(const WeaponRecord& weapon) { return (weapon.flags & WeaponAirborne) != 0; }
 bool Flies(const WeaponRecord& weapon) { return weapon.altitude <= 2; }
-// Ships and hovercraft: they carry troops over water and cannot drop them.
-bool Sails(const WeaponRecord& weapon) { return weapon.altitude == 4 || weapon.altitude == 5; }
 
 int ModeMove(const TroopRecord& troop, const WeaponRecord& weapon) {
     return weapon.modes[troop.weaponMode < kWeaponModes ? troop.weaponMode : 0].move;
@@ -183,9 +181,9 @@ bool QMRCThinkActionBoardTransport::IsCandidate(int index, int weaponClass, bool
     const QMRCThinkTask trip = QMRCThinkTask::Read(*t);
     bool wanted = trip.kind == kTaskLanding;
     if (!wanted && drops) {
-        // A faster empty transport may take a paratrooper along; a ship cannot drop it.
+        // A faster empty transport may take a paratrooper along.
         const WeaponRecord* own = Weapon();
-        wanted = own && !Sails(*w) && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
+        wanted = own && ModeMove(*t, *w) > ModeMove(*self, *own) && !t->HasFlag(TroopRecord::kCarries);
     }
     if (!wanted) return false;
     // The cheap answers first, which ask no range: most troops have no slot for it.
@@ -268,8 +266,8 @@ bool QMRCThinkActionCarryTroops::PlanA() {
         if (landing == here) return false;
     } else {
         const WeaponRecord* weapon = Weapon();
-        if (task.kind != kTaskDropNearBuilding && carries && weapon && !Sails(*weapon)) {
-            // A paratrooper aboard makes this a flight to a drop hex; ships cannot drop.
+        if (task.kind != kTaskDropNearBuilding && carries && weapon) {
+            // A paratrooper aboard makes this a trip to a drop hex.
             for (int entry = 0; entry < TroopRecord::kCargoEntries; ++entry) {
                 int side = country_;  // left as it is unless the entry holds a civilian
                 const int cargo = self->GetCargo(entry, side);

@@ -101,11 +101,12 @@ bool QMRCThinkActionEmplace::PlanB() {
     };
     const int here = distanceToTarget(self->column, self->row);
     std::vector<int> nearer, farther;
+    const HexPos ownCapital = world_.CapitalHex(country_);
     for (int i = 0; i < static_cast<int>(world_.state.mapContents.buildings.size()); ++i) {
         const BuildingRecord& b = world_.state.mapContents.buildings[i];
         if (b.owner != country_ + 1) continue;
-        LandTraits land;
-        const bool capital = rules::Land(world_.game, b.landType, land) && land.kind == rules::kLandKindCapital;
+        // The capital's hex is a candidate only with storage on.
+        const bool capital = HexPos{b.column, b.row} == ownCapital;
         if (capital && !world_.board.GetRuleOption(RuleSwitchId::Storage)) continue;
         QMRCAlliedWeaponProbe probe(world_.game, country_, linked->id, linked->unitClass == UnitClassAntiShipMissileVehicle);
         probe.Run(b.column, b.row, kPositionRadius);
@@ -116,7 +117,7 @@ bool QMRCThinkActionEmplace::PlanB() {
     if (candidates.empty()) return false;
     const int pick = candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)];
     const BuildingRecord& b = world_.state.mapContents.buildings[pick];
-    const HexPos capital = world_.CapitalHex(country_);
+    const HexPos& capital = ownCapital;
     const int distance = capital.column >= 0 ? GetHexDistance(capital, HexPos{b.column, b.row}) : 0;
     QMRCDistanceHexSearch search(world_.Width(), world_.Height(), capital.column, capital.row,
                                  std::max(distance, kPositionRadius), &Planning());

@@ -37,10 +37,6 @@ bool MayLeaveCarrier(const QMRCThinkWorld& world, int country, int troop) {
 
 // ---- Kind 5 -------------------------------------------------------------------------------------
 
-namespace {
-const int kForeignBuildingRadius = 8;  // how far around a building to win a post is sought
-}  // namespace
-
 bool QMRCThinkActionReinforceFront::PlanA() {
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
@@ -63,8 +59,8 @@ bool QMRCThinkActionReinforceFront::PlanB() {
     QMRCBlockWeakFrontCollector weak(world_, context_.map, weapon->GetRoleGroup());
     weak.Run(bx, by, 0, 100);
     std::vector<QMRCScanItem> blocks = std::move(weak.items);
-    const bool noFrontSeen = blocks.empty();
-    if (noFrontSeen) {
+    if (blocks.empty()) {
+        // With no front in sight, the blocks with buildings.
         QMRCBlockBuildingBandCollector buildings(world_, context_.map, 1, 14);
         buildings.Run(bx, by, 0, 100);
         blocks = std::move(buildings.items);
@@ -72,27 +68,10 @@ bool QMRCThinkActionReinforceFront::PlanB() {
     if (blocks.empty()) return false;
     // Block after block on the same range: its destinations are listed once.
     QMRCDestinationPicker picker(Planning(), false, true);
-    QMRCBlockBuildingCollector foreign(world_, context_.map, country_);  // one list for every block
-    foreign.acceptNeutral = foreign.acceptNotAllied = true;
     for (const QMRCScanItem& block : blocks) {
-        HexPos target{-1, -1};
-        if (noFrontSeen) {
-            // With no front in sight the troop heads for a building still to be won: sent to
-            // any block with buildings it would stay at home, the nearest such block being
-            // its own, and never meet the enemy.
-            foreign.items.clear();
-            if (foreign.Run(block.Column(), block.Row()) == 0) continue;
-            const QMRCScanItem& building = foreign.items.front();
-            if (building.Column() == self->column && building.Row() == self->row) continue;
-            QMRCNearestDestinationSearch search(Planning());
-            search.allowZone = true;
-            search.Run(building.Column(), building.Row(), kForeignBuildingRadius);
-            target = HexPos{search.resultColumn, search.resultRow};
-        } else {
-            int c0, r0, c1, r1;
-            context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
-            target = picker.Pick((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
-        }
+        int c0, r0, c1, r1;
+        context_.map.GetBlockHexRange(block.Column(), block.Row(), c0, r0, c1, r1);
+        const HexPos target = picker.Pick((c0 + c1) / 2, (r0 + r1) / 2, self->fuel);
         if (target.column < 0) continue;
         QMRCThinkTask task;
         task.kind = kTaskReinforce;

@@ -86,7 +86,7 @@ bool QMRCThinkActionResupply::PlanB() {
     const int points = MovePoints();
     const bool ammunition = NeedsAmmunition();
     // Aboard a carrier with stock the troop is served where it is.
-    if (self->HasFlag(TroopRecord::kCarried) && rulesOf.GetSupplyStock(country_, troop_) > 0) return false;
+    if (self->HasFlag(TroopRecord::kCarried) && rulesOf.CarrierHasSupply(country_, troop_)) return false;
     // A full tank and full racks gain nothing from a trip: without this an aircraft, whose
     // fuel lasts less than two and a half turns, would sit at its base for ever.
     const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "game/ai/maps/QMRCBlockScanners.h"
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/board/QMRCRulesContext.h"
@@ -15,6 +16,8 @@
 
 namespace {
 const int kTaskCapture = 3;
+const int kTaskSupplyTrip = 8;
+const int kTaskReplenishTrip = 18;
 const int kGroundLayer = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
 const int kSafeStrength = 20;
@@ -68,26 +71,22 @@ bool QMRCThinkActionFerryInfantry::PlanB() {
 int QMRCThinkActionFerryInfantry::ChooseBuilding(int passenger, const TroopWeapon& transport, HexPos& dropCentre) {
     const TroopRecord* self = Self();
     const HexPos here{self->column, self->row};
-    struct Candidate {
-        int building, distance;
-    };
-    std::vector<Candidate> candidates;
+    // Neutral and hostile buildings no other troop is on its way to take, nearest first.
+    std::vector<QMRCScanItem> candidates;
     const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
     for (int b = 0; b < static_cast<int>(buildings.size()); ++b) {
         const BuildingRecord& building = buildings[b];
-        if (!building.IsIntact() || !world_.OnMap(building.column, building.row)) continue;
+        if (!world_.OnMap(building.column, building.row)) continue;
         if (building.owner != 0 && !world_.board.IsHostile(building.owner - 1, country_)) continue;
-        if (!IsBuildingTargetAllowed(b + 1) || OtherTroopHasTask(kTaskCapture, b + 1)) continue;
-        candidates.push_back(Candidate{b, GetHexDistance(here, HexPos{building.column, building.row})});
+        if (OtherTroopHasTask(kTaskCapture, b + 1)) continue;
+        const int distance = GetHexDistance(here, HexPos{building.column, building.row});
+        candidates.push_back(QMRCScanItem{PackScanCell(building.column, building.row), distance, b});
     }
-    // Nearest first; among equal distances the later building first.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.building > b.building;
-    });
+    SortScanItemsByScore(candidates);  // among equal distances the selection brings the later forward
     TroopRecord* p = world_.Troop(country_, passenger);
     const int fuel = QMRCThinkWorld::IsActive(p) ? p->fuel : 0;
-    for (const Candidate& c : candidates) {
-        const BuildingRecord& building = buildings[c.building];
+    for (const QMRCScanItem& c : candidates) {
+        const BuildingRecord& building = buildings[c.key];
         // A drop hex the transport reaches from which the passenger walks to the building.
         QMRCMoveRange walk(world_.game);
         walk.InitForTroop(country_, passenger);
@@ -105,10 +104,10 @@ int QMRCThinkActionFerryInfantry::ChooseBuilding(int passenger, const TroopWeapo
         QMRCThinkTask ride;
         ride.kind = kTaskRideFerry;
         ride.key = troop_;
-        ride.third = c.building + 1;
+        ride.third = c.key + 1;
         ride.Write(*p);
         dropCentre = HexPos{drop.resultColumn, drop.resultRow};
-        return c.building;
+        return c.key;
     }
     return -1;
 }
@@ -188,10 +187,9 @@ void QMRCThinkActionFerryInfantry::Execute() {
 bool QMRCThinkActionEscortInfantry::IsEscortable(int index) const {
     const TroopRecord* t = world_.Troop(country_, index);
     if (!QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, index) != UnitClassInfantry) return false;
-    // Only infantry on its way to a building needs company: an escort of idle infantry would
-    // stand beside it turn after turn and never reach the row's advancing kinds.
+    // Not while it is away on a supply or repair trip.
     const int kind = QMRCThinkTask::Read(*t).kind;
-    return kind == kTaskCapture || kind == kTaskRideFerry;
+    return kind != kTaskSupplyTrip && kind != kTaskReplenishTrip;
 }
 
 bool QMRCThinkActionEscortInfantry::PlanA() {
