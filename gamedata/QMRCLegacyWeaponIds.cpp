@@ -68,3 +68,11 @@ int ConvertLegacyWeaponNumber(int kind, int oldNumber) {
         if (table[i].key == oldNumber + 1) return table[i].value > 0 ? table[i].value : 0;
     return 0;
 }
+
+int ConvertLegacyMissileProduct(int oldProduct) {
+    // 738-741: the cruise, tactical ballistic, submarine-launched and anti-ship missiles; 742-745
+    // the same four of the eastern lists; 746 a late ballistic missile.
+    static const int kWarheads[9] = {4341, 4342, 4343, 4344, 4341, 4342, 4343, 4344, 4342};
+    if (oldProduct < 738 || oldProduct > 746) return 0;
+    return kWarheads[oldProduct - 738] + 1;
+}

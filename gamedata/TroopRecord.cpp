@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gamedata/BuildingStorage.h"
+#include "gamedata/QMRCLegacyWeaponIds.h"
 
 int TroopRecord::SumMemberStrength() const {
     int sum = 0;
@@ -137,10 +138,7 @@ void BuildingRecord::RemoveStoredTroop(int side, int index) {
 }
 
 int BuildingRecord::GetProductId() const {
-    // Maps of older versions numbered the missile-base weapons from 738.
-    static const int kOldIds[9] = {4754, 4757, 4758, 4759, 4761, 4762, 4763, 4764, 4765};
     const int id = weapon;
     if (id == 0 || id >= 4000) return id;
-    if (id >= 738 && id <= 746) return kOldIds[id - 738];
-    return 0;
+    return ConvertLegacyMissileProduct(id);  // maps of older versions numbered them from 738
 }

@@ -30,11 +30,12 @@ struct Column {
     HeaderMaker header;
     const char* dashes;
 };
-// The label lists take the last cell of the shared 24, 32 and 228 wide header strips.
+// The label lists take the last cell of the shared 24, 32 and 228 wide header strips. An empty
+// row shows the same five dash strings in both lists, one per column from the left.
 const Column kTerrainColumns[] = {
     {kLabelColumnSlot, 0, 32, Header<swCButton32x20, 7>, "------------"},
-    {kLabelColumnTerrain, 32, 90, Header<swCButton90x20, 0>, "------------"},
-    {kLabelColumnText, 122, 230, Header<swCButton230x20, 0>, "--------------------------------"},
+    {kLabelColumnTerrain, 32, 90, Header<swCButton90x20, 0>, "--------------------------------"},
+    {kLabelColumnText, 122, 230, Header<swCButton230x20, 0>, "-------"},
     {kLabelColumnOwner, 352, 55, Header<swCButton55x20, 0>, "-------"},
     {kLabelColumnPlace, 407, 55, Header<swCButton55x20, 2>, "---------"},
     {kLabelColumnVictory, 462, 70, Header<swCButton70x20, 0>, ""},
@@ -43,8 +44,8 @@ const Column kTroopColumns[] = {
     {kLabelColumnIcon, 0, 24, Header<swCButton24x20, 7>, "--"},
     {kLabelColumnName, 24, 228, Header<swCButton228x20, 3>, "--------------------------------"},
     {kLabelColumnOwner, 252, 55, Header<swCButton55x20, 1>, "-------"},
-    {kLabelColumnPlace, 307, 55, Header<swCButton55x20, 2>, "---------"},
-    {kLabelColumnVictory, 362, 70, Header<swCButton70x20, 1>, ""},
+    {kLabelColumnPlace, 307, 55, Header<swCButton55x20, 2>, "-------"},
+    {kLabelColumnVictory, 362, 70, Header<swCButton70x20, 1>, "---------"},
 };
 
 bool Simple(const QMRMECDocument& doc) { return doc.Master().IsSimpleMode(); }
@@ -146,7 +147,7 @@ void QMRMECLabelListBox::DrawItem(DRAWITEMSTRUCT* item) {
         LineTo(dc, columns[c].x - 1, top + QMRMECLabelListWindow::kRowHeight);
     }
     SelectObject(dc, oldPen);
-    if (used && (item->itemState & ODS_SELECTED)) InvertRect(dc, &whole);
+    if (item->itemState & ODS_SELECTED) InvertRect(dc, &whole);  // an empty row too: the selection shows
     if (oldFont) SelectObject(dc, oldFont);
 }
 

@@ -290,7 +290,9 @@ void QMRMECTroopListWindow::SelectRow(int row) {
 
 void QMRMECTroopListWindow::UpdateButtons() {
     if (!hwnd) return;
-    const bool busy = doc_.tool.troopPicked != 0;  // the map is moving a troop
+    // The map is moving a troop or an auto-move route is being marked: the list leaves the
+    // troops alone until it is done.
+    const bool busy = doc_.tool.troopPicked != 0 || doc_.IsAutoMoveEditing();
     const bool troops = side_ >= 0 && CountSideTroops(doc_, side_) > 0;
     const bool turns = side_ >= 0 && doc_.GetLastReinforcementTurn(side_) > 1;
     const bool selected = SelectedEntry() >= 0;

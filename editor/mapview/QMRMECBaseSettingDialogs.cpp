@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECNumberFields.h"
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "gamedata/LandRecord.h"
@@ -32,7 +33,7 @@ bool ReadWholeNumber(HWND dialog, int id, long& value) {
     return true;
 }
 
-// A right-aligned number field that takes digits, "." and "-" (read back strictly).
+// A right-aligned number field (its characters filtered by the dialog; read back strictly).
 HWND AddSignedNumberEdit(HWND dialog, int id, int x, int y, int width, int height, int length) {
     HWND edit = AddControl(dialog, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL,
                            WS_EX_CLIENTEDGE, id, x, y, width, height);
@@ -77,6 +78,8 @@ int QMRMECMissileSettingDialog::OnInitDialog() {
     AddSignedNumberEdit(hwnd, CountEdit, 80, 38, 30, 20, 2);
     AddControl(hwnd, "STATIC", "　発射間隔：", child, 0, IntervalLabel, 4, 62, 72, 12);
     AddSignedNumberEdit(hwnd, IntervalEdit, 80, 58, 30, 20, 3);
+    FilterNumberField(this, CountEdit);
+    FilterNumberField(this, IntervalEdit);
     if (cell) {
         WriteNumberField(hwnd, CountEdit, cell->attribute2);
         WriteNumberField(hwnd, IntervalEdit, cell->attribute1);

@@ -188,7 +188,8 @@ int QMRMECMinePropertyDialog::OnInitDialog() {
 
 int QMRMECMinePropertyDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
-    ScenarioCellRecord* cell = BeginCellChange();
+    // A mine's settings record no undo image: the author's last undoable edit stays undoable.
+    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     if (!cell) return End(0);
     cell->mineCount = static_cast<uint8_t>(SelectedData(GetDlgItem(hwnd, CountList), cell->mineCount));
     uint8_t known = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/mapview/QMRMECNumberFields.h"
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "gamedata/QMRCGameState.h"
@@ -81,6 +82,7 @@ int QMRMECTroopPropertyDialog::OnInitDialog() {
     AddControl(hwnd, "STATIC", "経験値：", child, 0, ExperienceLabel, 160, 56, 56, 14);
     HWND experience = AddControl(hwnd, "EDIT", "", number, WS_EX_CLIENTEDGE, ExperienceEdit, 218, 52, 34, 22);
     SendMessageA(experience, EM_LIMITTEXT, 3, 0);
+    FilterNumberField(this, ExperienceEdit);
     SetDlgItemInt(hwnd, ExperienceEdit, t->experience / 10, FALSE);
     AddControl(hwnd, "STATIC", "", child, 0, RankText, 254, 56, 42, 14);
     if (IsReinforcement()) {
@@ -88,6 +90,7 @@ int QMRMECTroopPropertyDialog::OnInitDialog() {
         AddControl(hwnd, "STATIC", "増援ﾀｰﾝ：", child, 0, TurnLabel, 11, 84, 63, 14);
         HWND turn = AddControl(hwnd, "EDIT", "", number, WS_EX_CLIENTEDGE, TurnEdit, 74, 81, 30, 22);
         SendMessageA(turn, EM_LIMITTEXT, 3, 0);
+        FilterNumberField(this, TurnEdit);
         SetDlgItemInt(hwnd, TurnEdit, t->GetState(), FALSE);
         HWND upDown = AddControl(hwnd, UPDOWN_CLASSA, "", child | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
                                  0, TurnUpDown, 104, 81, 22, 22, 0);
@@ -117,9 +120,9 @@ int QMRMECTroopPropertyDialog::OnInitDialog() {
         SetChecked(hwnd, checked, true);
         WriteNumberField(hwnd, DestinationColumn, t->goalColumn);
         WriteNumberField(hwnd, DestinationRow, t->goalRow);
-        // Civilians may always be a transport goal; a country's troop when it stands alone.
         const bool civilian = side_ == QMRMECDocument::kCivilians;
-        EnableWindow(transport, civilian || doc_.sides[side_].allianceMask == 1);
+        const WeaponRecord* turnsInto = w && w->transformTarget ? doc_.Weapon(w->transformTarget - 1) : nullptr;
+        EnableWindow(transport, civilian || (w && MayBeTransportGoal(doc_.sides[side_].allianceMask, *w, turnsInto)));
         EnableWindow(annihilation, !civilian);
         EnableDestination();
     }
@@ -261,6 +264,15 @@ int QMRMECTroopPropertyDialog::ExchangeData(int direction) {
     result = 1;
     EndModal();
     return 1;
+}
+
+bool MayBeTransportGoal(int allianceMask, const WeaponRecord& weapon, const WeaponRecord* transformed) {
+    if (allianceMask != 1 || weapon.unitClass == UnitClassHeadquarters) return false;
+    const auto moves = [](const WeaponRecord& w) {
+        return w.defaultMode < WeaponModeCount ? w.modes[w.defaultMode].move : 0;
+    };
+    if (moves(weapon) != 0 || weapon.extra != 0) return true;
+    return transformed && moves(*transformed) != 0 && transformed->extra != 0;
 }
 
 bool RunTroopPropertyDialog(HWND owner, QMRMECDocument& doc, int side, int slot, POINT at) {

@@ -7,6 +7,7 @@
 #include "framework/swDialog.h"
 
 class QMRMECDocument;
+struct WeaponRecord;
 
 class QMRMECTroopPropertyDialog : public swCDialog {
 public:
@@ -40,6 +41,12 @@ private:
     POINT at_;
     bool initialising_ = false;
 };
+
+// Whether a country's troop may have the transport goal (civilians always may): its side stands
+// alone (alliance mask 1), it is no headquarters, and it moves in its default mode or carries
+// the further flag byte; a weapon with neither qualifies when the weapon it turns into
+// (`transformed`, null for none) has both.
+bool MayBeTransportGoal(int allianceMask, const WeaponRecord& weapon, const WeaponRecord* transformed);
 
 // Runs the dialog modally; true after OK.
 bool RunTroopPropertyDialog(HWND owner, QMRMECDocument& doc, int side, int slot, POINT at);

@@ -13,19 +13,6 @@
 namespace LegacyImport {
 namespace {
 
-// Old missile-base products (warhead numbers of the previous formats) and the warhead of
-// our weapon set that stands for each, stored as weapon id + 1: 738-741 are the cruise,
-// tactical ballistic, submarine-launched and anti-ship missiles in that order, 742-745 the
-// same four of the eastern lists, 746 a late ballistic missile.
-struct ProductPair {
-    int oldProduct;
-    int product;
-};
-const ProductPair kMissileProducts[] = {
-    {738, 4341 + 1}, {739, 4342 + 1}, {740, 4343 + 1}, {741, 4344 + 1}, {742, 4341 + 1},
-    {743, 4342 + 1}, {744, 4343 + 1}, {745, 4344 + 1}, {746, 4342 + 1},
-};
-
 // Land conversion of code 7 (all 50 entries) and code 10 (the first 43, then 29).
 const int kT7[50] = {0, 1, 3, 4, 2, 8, 6, 9, 11, 12, 13, 14, 16, 17, 19, 20, 18, 21, 22, 23, 24, 26, 27, 28, 30,
                      31, 32, 33, 34, 51, 35, 36, 39, 40, 37, 38, 41, 49, 52, 50, 10, 25, 15, 46, 45, 42, 47, 48, 44, 43};
@@ -222,10 +209,8 @@ void ReadCells(QMRMECDocument& doc, const Reader& r, const ScenarioDirectoryReco
             }
         }
         cell.land = static_cast<uint8_t>(land);
-        const ProductPair* pair = std::find_if(std::begin(kMissileProducts), std::end(kMissileProducts),
-                                               [&](const ProductPair& p) { return p.oldProduct == cell.product; });
-        if (pair != std::end(kMissileProducts)) {
-            cell.product = static_cast<uint16_t>(pair->product);
+        if (const int product = ConvertLegacyMissileProduct(cell.product)) {
+            cell.product = static_cast<uint16_t>(product);
         } else {
             cell.product = 0;
             cell.attribute1 = cell.attribute2 = 0;

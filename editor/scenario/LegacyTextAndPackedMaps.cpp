@@ -167,8 +167,8 @@ bool ImportPackedMap(QMRMECDocument& doc, const std::vector<uint8_t>& file) {
     uint8_t cells[4096] = {};
     if (plain)
         std::memcpy(cells, b.At(512), sizeof cells);
-    else if (DecodeRunLength(packed, sizeof cells, b.At(512), cells) < 0)
-        return false;  // a damaged block is refused rather than read as half a map
+    else  // a block that ends early (e.g. on a lone byte) still gives every cell it decoded
+        DecodeRunLength(packed, sizeof cells, b.At(512), cells);
     std::memset(&doc.mapHeader.comment, 0, sizeof(MapHeaderRecord) - 16);
     SetMapSize(doc, 64, 64);
     doc.mapHeader.turnLimit = 999;

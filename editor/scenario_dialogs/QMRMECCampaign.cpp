@@ -232,21 +232,6 @@ std::vector<QMRMECCampaign::LinkChoice> QMRMECCampaign::LinkChoices(int slot) co
     return choices;
 }
 
-bool QMRMECCampaign::Reaches(int from, int to) const {
-    bool seen[kMaps] = {};
-    std::deque<int> open{from};
-    while (!open.empty()) {
-        const int at = open.front();
-        open.pop_front();
-        if (at == to) return true;
-        if (at < 0 || at >= kMaps || seen[at]) continue;
-        seen[at] = true;
-        for (int k = 0; k < 3; ++k)
-            if (record.maps[at].linkKind[k] == kGoTo && slots[at].inUse) open.push_back(record.maps[at].linkTarget[k]);
-    }
-    return false;
-}
-
 std::string QMRMECCampaign::ChooseLink(int slot, int link, int data) {
     if (slot < 0 || slot >= kMaps || !slots[slot].inUse || link < 0 || link > 2) return std::string();
     CampaignMapRecord& map = record.maps[slot];
@@ -257,9 +242,8 @@ std::string QMRMECCampaign::ChooseLink(int slot, int link, int data) {
         const int target = data - kLinkBase;
         if (target >= kMaps || !slots[target].inUse) return "リンク先のマップがありません。";
         if (map.linkKind[link] == kGoTo && map.linkTarget[link] == target) return std::string();
-        // A map that leads back to itself would never let the campaign end.
-        if (target == slot || Reaches(target, slot))
-            return "リンク先のマップからこのマップに戻るため、リンクできません。";
+        // A link back to an earlier map (or to this one) is a loop on purpose, a retry by
+        // another way: the stage count and the link tree both walk each map once.
         map.linkKind[link] = kGoTo;
         map.linkTarget[link] = static_cast<uint8_t>(target);
     } else if (data >= kStoredBase) {

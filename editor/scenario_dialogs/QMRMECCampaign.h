@@ -58,7 +58,6 @@ public:
     // Maps no longer reached from slot 0 leave the campaign.
     void Prune();
     // Whether following go-to links from `from` reaches `to`.
-    bool Reaches(int from, int to) const;
 
     void SetName(const std::string& name);
     // Saves under `path`: false (changed mark kept, old file whole) on an empty name or a

@@ -403,12 +403,23 @@ void QMRMECCampaignMapLinkWindow::Build(HTREEITEM parent, int slot, bool built[]
 void QMRMECCampaignMapLinkWindow::Rebuild(int current) {
     if (!tree_) return;
     rebuilding_ = true;
+    // What the author collapsed stays collapsed; a map new to the tree opens expanded.
+    const auto collapsed = [&](HTREEITEM item) {
+        return item && !(SendMessageA(tree_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+                         TVIS_EXPANDED);
+    };
+    bool wasCollapsed[QMRMECCampaign::kMaps] = {};
+    for (int slot = 0; slot < QMRMECCampaign::kMaps; ++slot) wasCollapsed[slot] = collapsed(items_[slot]);
+    const bool rootWasCollapsed = collapsed(root_);
     SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     for (HTREEITEM& item : items_) item = nullptr;
     root_ = Insert(nullptr, Name(campaign_.record.name, sizeof campaign_.record.name), 0);
     bool built[QMRMECCampaign::kMaps] = {};
     if (campaign_.slots[0].inUse) Build(root_, 0, built);
-    SendMessageA(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root_));
+    SendMessageA(tree_, TVM_EXPAND, rootWasCollapsed ? TVE_COLLAPSE : TVE_EXPAND, reinterpret_cast<LPARAM>(root_));
+    for (int slot = 0; slot < QMRMECCampaign::kMaps; ++slot)
+        if (wasCollapsed[slot] && items_[slot])
+            SendMessageA(tree_, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(items_[slot]));
     if (HTREEITEM item = MapItem(current)) {
         SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
         SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));

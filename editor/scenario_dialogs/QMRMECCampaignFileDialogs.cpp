@@ -42,9 +42,8 @@ std::string SelectedPath(HWND dialog) {
     return path;
 }
 
-// An open dialog whose file must exist refuses a name that names none; the dialog stays.
-bool RefuseMissingFile(HWND dialog, const OFNOTIFYA& note) {
-    if (!note.lpOFN || !(note.lpOFN->Flags & OFN_FILEMUSTEXIST)) return false;
+// A name that names no file is refused with the path in the message; the dialog stays.
+bool RefuseMissingFile(HWND dialog) {
     const std::string path = SelectedPath(dialog);
     if (!path.empty() && FileExists(path.c_str())) return false;
     char title[128] = {};
@@ -116,12 +115,20 @@ UINT_PTR CALLBACK CampaignFilePreviewHook(HWND dialog, UINT message, WPARAM, LPA
             }
             return 0;
         }
-        if (note->hdr.code == CDN_FILEOK) return RefuseMissingFile(dialog, *note) ? 1 : 0;
+        if (note->hdr.code == CDN_FILEOK && note->lpOFN && (note->lpOFN->Flags & OFN_FILEMUSTEXIST))
+            return RefuseMissingFile(dialog) ? 1 : 0;
         return 0;
     }
     default:
         return 0;
     }
+}
+
+UINT_PTR CALLBACK FileMustExistHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY) return 0;
+    const auto* note = reinterpret_cast<const OFNOTIFYA*>(lParam);
+    if (!note || note->hdr.code != CDN_FILEOK) return 0;
+    return RefuseMissingFile(dialog) ? 1 : 0;
 }
 
 bool AskCampaignOpenFile(HWND owner, int promptId, const std::string& folder, std::string& path,

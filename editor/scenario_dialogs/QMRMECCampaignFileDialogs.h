@@ -22,6 +22,10 @@ bool CampaignPreviewTexts(const char* path, std::string& name, std::string& maps
 // a name that names no file where the dialog needs an existing one.
 UINT_PTR CALLBACK CampaignFilePreviewHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The hook of open dialogs without a preview: refuses, with the path named, a file name that
+// names no file; the dialog stays open for another name.
+UINT_PTR CALLBACK FileMustExistHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Asks for a campaign file to open or a name to save under. The save dialog asks before it
 // overwrites a file. True with the chosen path and its folder part.
 bool AskCampaignOpenFile(HWND owner, int promptId, const std::string& folder, std::string& path,

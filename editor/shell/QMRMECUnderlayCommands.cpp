@@ -7,6 +7,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECUnderlay.h"
+#include "editor/scenario_dialogs/QMRMECCampaignFileDialogs.h"
 #include "editor/shell/QMRMECEbauchePositionDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "editor/shell/QMRMECMainWindow.h"
@@ -61,7 +62,9 @@ void QMRMECMainWindow::OpenEbauche() {
     request.filter = MakeFileFilter("ビットマップ(*.bmp)", "*.bmp");
     request.filter.pop_back();  // one more entry follows
     request.filter += MakeFileFilter("JPEG(*.jpg;*.jpeg)", "*.jpg;*.jpeg");
-    request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
+    // The hook, not the system, refuses a missing file: its message names the path.
+    request.flags = OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE | OFN_HIDEREADONLY;
+    request.hook = FileMustExistHook;
     std::string path, folder;
     if (!RunFileDialog(request, path, &folder)) return;
     QMRMECUnderlayPicture picture;

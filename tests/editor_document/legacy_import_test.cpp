@@ -6,6 +6,7 @@
 #include "document_fixture.h"
 #include "editor/scenario/LegacyImport.h"
 #include "gamedata/QMRCLegacyWeaponIds.h"
+#include "gamedata/TroopRecord.h"
 #include "legacy_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -196,11 +197,24 @@ TEST_F(LegacyImportTest, PackedAndBuildingListMaps) {
     EXPECT_EQ(0, doc->CellA(0, 0)->roadLinks);
     EXPECT_EQ(kMediumCity, doc->CellA(4, 5)->land);
     EXPECT_EQ(4, doc->CellA(4, 5)->owner);
-    // A damaged packed block is refused.
-    FixtureImage bad = KxMap();
-    bad.U16(144, 2);
-    bad.U8(512, 7).U8(513, 7);  // the block ends inside a run
-    EXPECT_FALSE(Import("bad.kpx", bad.Str()));
+    // A packed block that ends early is read as far as it goes; the cells after it hold code 0.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> packed;
+        int landAt0, landAt1, landAt2;
+    } const cases[] = {
+        {"a lone byte after a run", {0x5A, 0x5A, 1, 0x28}, 34, 32, 0},
+        {"the end inside a run", {0x28, 0x28}, 32, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FixtureImage cut = KxMap();
+        cut.U16(144, static_cast<int>(c.packed.size()));
+        for (size_t i = 0; i < c.packed.size(); ++i) cut.U8(512 + static_cast<int>(i), c.packed[i]);
+        ASSERT_TRUE(Import("cut.kpx", cut.Str())) << c.name;
+        EXPECT_EQ(c.landAt0, doc->CellA(0, 0)->land) << c.name;
+        EXPECT_EQ(c.landAt1, doc->CellA(1, 0)->land) << c.name;
+        EXPECT_EQ(c.landAt2, doc->CellA(2, 0)->land) << c.name;
+    }
 }
 
 TEST_F(LegacyImportTest, ScenarioFormats) {
@@ -216,6 +230,9 @@ TEST_F(LegacyImportTest, ScenarioFormats) {
     EXPECT_EQ(2, doc->CellA(0, 0)->river >> 6);
     EXPECT_EQ(kCapital, doc->CellA(1, 0)->land);
     EXPECT_EQ(4342 + 1, doc->CellA(1, 0)->product);
+    BuildingRecord asTheGameReadsIt = {};
+    asTheGameReadsIt.weapon = 739;  // the same old number, read by the game from a map
+    EXPECT_EQ(asTheGameReadsIt.GetProductId(), doc->CellA(1, 0)->product);
     EXPECT_EQ(1, doc->sides[0].buildingVictory);  // an objective label
     EXPECT_EQ(1, doc->sides[1].troopVictory);     // side 0 has a goal troop
     EXPECT_EQ(191, doc->troopTables[0][0].weaponId);

@@ -162,6 +162,61 @@ TEST_F(LabelLists, TheWindowsShowTheirRowsAndReopenWithTheLastSort) {
     DestroyWindow(troops->hwnd);
 }
 
+// Draws one row of a label list into a white picture of the row's size, as the list box asks.
+std::vector<uint32_t> DrawRow(HWND window, int row, bool selected) {
+    const int width = 540, height = QMRMECLabelListWindow::kRowHeight;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, picture);
+    HWND list = GetDlgItem(window, QMRMECLabelListWindow::ListBox);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_LISTBOX;
+    item.CtlID = QMRMECLabelListWindow::ListBox;
+    item.itemID = static_cast<UINT>(row);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = selected ? ODS_SELECTED : 0;
+    item.hwndItem = list;
+    item.hDC = dc;
+    item.rcItem = {0, 0, width, height};
+    SendMessageA(window, WM_DRAWITEM, QMRMECLabelListWindow::ListBox, reinterpret_cast<LPARAM>(&item));
+    GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    std::vector<uint32_t> pixels(p, p + width * height);
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// How many dark pixels the row has between two x positions (its drawn dashes or text).
+int DarkPixels(const std::vector<uint32_t>& row, int from, int to) {
+    int dark = 0;
+    for (int y = 0; y < QMRMECLabelListWindow::kRowHeight; ++y)
+        for (int x = from; x < to; ++x) dark += (row[y * 540 + x] & 0xFFFFFF) < 0x404040;
+    return dark;
+}
+
+// An empty row shows dashes in every column that has them, the troop list's 勝敗条件 column
+// too; a selected empty row shows inverted like any other.
+TEST_F(LabelLists, EmptyRowsShowTheirDashesAndTheSelection) {
+    NoLabelHost host;
+    auto* troops = new QMRMECTroopLabelListWindow(host, *doc);
+    ASSERT_TRUE(troops->Create());
+    const std::vector<uint32_t> plain = DrawRow(troops->hwnd, 0, false);
+    EXPECT_GT(DarkPixels(plain, 364, 430), 0) << "the 勝敗条件 column's dashes";
+    const std::vector<uint32_t> selected = DrawRow(troops->hwnd, 0, true);
+    EXPECT_GT(DarkPixels(selected, 440, 530), 60 * QMRMECLabelListWindow::kRowHeight)
+        << "the empty row's background is inverted";
+    DestroyWindow(troops->hwnd);
+}
+
 // Every header is a strip button of its column's width with its pictures cut, and only the
 // sort column's header shows pressed, in both lists and after every click.
 TEST_F(LabelLists, HeadersAreStripButtonsWithOnlyTheSortColumnPressed) {

@@ -157,6 +157,35 @@ TEST_F(TroopListSort, ASideWithoutTroopsShowsDashedRowsAndDisablesItsButtons) {
     DestroyWindow(list->hwnd);
 }
 
+// While the map moves a troop or an auto-move route is marked, the buttons that change troops
+// are off; looking at a troop (詳細, 表示) stays possible.
+TEST_F(TroopListSort, TheButtonsThatChangeTroopsWaitWhileTheMapIsBusy) {
+    RecordingListHost host;
+    QMRMECTroopListWindow* list = new QMRMECTroopListWindow(host, *doc);
+    ASSERT_TRUE(list->Create());
+    SendMessageA(list->hwnd, QMRMECTroopListWindow::ShowSide, 0, 0);
+    list->SelectRow(0);
+    struct Case {
+        const char* name;
+        bool picked, marking;
+    } const cases[] = {{"a troop being moved", true, false}, {"a route being marked", false, true}};
+    for (const Case& c : cases) {
+        doc->tool.troopPicked = c.picked ? 1 : 0;
+        if (c.marking) doc->BeginAutoMoveSelection();
+        SendMessageA(list->hwnd, QMRMECTroopListWindow::UpdateButtonsMsg, 0, 0);
+        for (int id : {QMRMECTroopListWindow::DeleteAllButton, QMRMECTroopListWindow::PropertyButton,
+                       QMRMECTroopListWindow::DisbandButton})
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(list->hwnd, id))) << c.name << " " << id;
+        for (int id : {QMRMECTroopListWindow::DetailButton, QMRMECTroopListWindow::ShowButton})
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(list->hwnd, id))) << c.name << " " << id;
+        doc->tool.troopPicked = 0;
+        doc->ClearAutoMoveSelection();
+        SendMessageA(list->hwnd, QMRMECTroopListWindow::UpdateButtonsMsg, 0, 0);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(list->hwnd, QMRMECTroopListWindow::PropertyButton))) << c.name;
+    }
+    DestroyWindow(list->hwnd);
+}
+
 TEST_F(TroopListSort, HidingEveryColumnButTheNameLeavesTheNarrowestWidth) {
     RecordingListHost host;
     swCSettings("TroopListOption").WriteInt(1 << 4);

@@ -93,6 +93,8 @@ TEST_F(CellPropertyTest, TheMissileDialogStoresOnlyValidNumbers) {
             EXPECT_EQ(SelectedData(d, Missiles::KindList), 0) << c.name << ": no missiles yet";
             EXPECT_EQ(Text(d, Missiles::CountEdit), "4") << c.name;
             EXPECT_EQ(Text(d, Missiles::IntervalEdit), "7") << c.name;
+            SendDlgItemMessageA(d, Missiles::CountEdit, WM_CHAR, 'x', 1);
+            EXPECT_EQ(Text(d, Missiles::CountEdit), "4") << c.name << ": a letter is refused";
             HWND kinds = GetDlgItem(d, Missiles::KindList);
             EXPECT_GE(SendMessageA(kinds, CB_GETCOUNT, 0, 0), 2) << "the bundled warheads are offered";
             firstMissile = static_cast<int>(SendMessageA(kinds, CB_GETITEMDATA, 1, 0));
@@ -280,6 +282,22 @@ TEST_F(CellPropertyTest, TheMineDialogStoresCountAndKnowingSides) {
         EXPECT_EQ(cell->mineKnownBy, c.known) << c.name;
         EXPECT_EQ(doc->changesSaved, 0) << c.name;
     }
+    // The settings make no undo record: the last undoable edit (here the hex beside) stays so.
+    doc->BeginUndoGroup();
+    doc->PushUndoCell(5, 6);
+    const uint8_t besideLand = doc->CellA(5, 6)->land;
+    doc->CellA(5, 6)->land = static_cast<uint8_t>(besideLand + 1);
+    prompts.Push([&](const swCPromptRequest& r) {
+        SelectData(r.dialog, Mine::CountList, 7);
+        Click(r.dialog, Mine::OkButton);
+        return 1;
+    });
+    EXPECT_TRUE(map->EditMine(4, 6));
+    EXPECT_EQ(doc->CellA(4, 6)->mineCount, 7);
+    ASSERT_TRUE(doc->CanUndo());
+    doc->Undo();
+    EXPECT_EQ(doc->CellA(5, 6)->land, besideLand);
+    EXPECT_EQ(doc->CellA(4, 6)->mineCount, 7);
     // Cancel leaves the mine as it was.
     prompts.Push([&](const swCPromptRequest& r) {
         SendDlgItemMessageA(r.dialog, Mine::FirstSide, BM_SETCHECK, BST_UNCHECKED, 0);

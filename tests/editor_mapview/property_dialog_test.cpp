@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/mapview/QMRMECTroopPropertyDialog.h"
+#include "gamedata/WeaponRecord.h"
 #include "editor_map_fixture.h"
 
 namespace {
@@ -100,4 +101,57 @@ TEST_F(EditorMapTest, ThePropertyDialogSetsTheMembersToFullStrength) {
     EXPECT_EQ(t.CountMembers(), 3);
     EXPECT_EQ(t.members[0], w->memberStrength);
     EXPECT_EQ(t.members[3], 0);
+}
+
+// Who may have the transport goal: a lone country's troop that moves or carries the further
+// flag, or one that turns into a weapon that does both; never a headquarters.
+TEST(TransportGoal, ALoneCountrysMovingTroopMayHaveIt) {
+    auto weapon = [](int move, int extra, int unitClass) {
+        WeaponRecord w = {};
+        w.defaultMode = 1;
+        w.modes[1].move = static_cast<uint8_t>(move);
+        w.extra = static_cast<uint8_t>(extra);
+        w.unitClass = static_cast<uint8_t>(unitClass);
+        return w;
+    };
+    const WeaponRecord mover = weapon(6, 0, 1), flagged = weapon(0, 1, 1), still = weapon(0, 0, 1);
+    const WeaponRecord both = weapon(4, 2, 1), headquarters = weapon(6, 0, UnitClassHeadquarters);
+    struct Case {
+        const char* name;
+        int mask;
+        const WeaponRecord& w;
+        const WeaponRecord* turnsInto;
+        bool may;
+    } const cases[] = {
+        {"a mover", 1, mover, nullptr, true},
+        {"the further flag", 1, flagged, nullptr, true},
+        {"an allied side", 3, mover, nullptr, false},
+        {"a headquarters", 1, headquarters, nullptr, false},
+        {"neither, nothing to turn into", 1, still, nullptr, false},
+        {"neither, turns into a mover only", 1, still, &mover, false},
+        {"neither, turns into a weapon with both", 1, still, &both, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MayBeTransportGoal(c.mask, c.w, c.turnsInto), c.may) << c.name;
+}
+
+TEST_F(EditorMapTest, TheTransportChoiceFollowsTheSideAndTheNumberFieldsTakeOnlyNumbers) {
+    doc->tool.side = 0;
+    doc->tool.weaponId = kTank;
+    const int slot = doc->PlaceToolTroop(5, 5, false);
+    ASSERT_GE(slot, 0);
+    for (int mask : {1, 3}) {
+        doc->sides[0].allianceMask = static_cast<uint8_t>(mask);
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(d, D::ConditionTransport)) != 0, mask == 1) << mask;
+            SetDlgItemTextA(d, D::ExperienceEdit, "");
+            for (char c : std::string("1a.-x2")) SendDlgItemMessageA(d, D::ExperienceEdit, WM_CHAR, c, 1);
+            char typed[16] = {};
+            GetDlgItemTextA(d, D::ExperienceEdit, typed, sizeof typed);
+            EXPECT_STREQ(typed, "1.-") << "letters are refused; the field holds three characters";
+            SendMessageA(d, WM_COMMAND, MAKEWPARAM(D::CancelButton, BN_CLICKED), 0);
+            return 0;
+        });
+        EXPECT_FALSE(map->EditTroopProperties(0, slot));
+    }
 }

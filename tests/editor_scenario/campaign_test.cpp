@@ -81,22 +81,17 @@ TEST_F(CampaignTest, MapsAddedBehindLinksAreChainedFromTheFirst) {
     EXPECT_EQ(choices[4].data, QMRMECCampaign::kLinkBase + 0);
 }
 
-TEST_F(CampaignTest, LinksThatLoopOrLeadPastTheTableAreRefused) {
+TEST_F(CampaignTest, LinksThatLeadPastTheTableAreRefused) {
     MakeTwoMaps();
     bool taken = false;
     campaign.AddMapBehind(1, kDraw, Bundled(kIsles).c_str(), taken);  // 0 -> 1 -> 2
     ASSERT_TRUE(taken);
-    const char* const loop = "リンク先のマップからこのマップに戻るため、リンクできません。";
     const char* const missing = "リンク先のマップがありません。";
     struct Case {
         const char* name;
         int slot, link, data;
         const char* refusal;  // empty: accepted
     } const cases[] = {
-        {"back to the first map", 1, kLoss, QMRMECCampaign::kLinkBase + 0, loop},
-        {"from the last map to the first", 2, kWin, QMRMECCampaign::kLinkBase + 0, loop},
-        {"from the last map to the middle", 2, kLoss, QMRMECCampaign::kLinkBase + 1, loop},
-        {"a map to itself", 1, kWin, QMRMECCampaign::kLinkBase + 1, loop},
         {"a slot past the table", 0, kLoss, QMRMECCampaign::kLinkBase + 50, missing},
         {"a slot not in use", 0, kLoss, QMRMECCampaign::kLinkBase + 7, missing},
         {"a stored map past the table", 0, kLoss, QMRMECCampaign::kStoredBase + 60, missing},
@@ -111,6 +106,37 @@ TEST_F(CampaignTest, LinksThatLoopOrLeadPastTheTableAreRefused) {
     }
     EXPECT_EQ(campaign.record.maps[0].linkTarget[kLoss], 2);
     EXPECT_EQ(campaign.record.maps[2].linkSource, 1);  // a second way in leaves the source alone
+}
+
+// A link back to an earlier map is a loop by design (a retry by another way): it is taken,
+// moves no map under another, and the stage count still counts each map once.
+TEST_F(CampaignTest, LinksBackToAnEarlierMapMakeALoop) {
+    MakeTwoMaps();
+    bool taken = false;
+    campaign.AddMapBehind(1, kDraw, Bundled(kIsles).c_str(), taken);  // 0 -> 1 -> 2
+    ASSERT_TRUE(taken);
+    struct Case {
+        const char* name;
+        int slot, link, target;
+    } const cases[] = {
+        {"back to the first map", 1, kLoss, 0},
+        {"from the last map to the first", 2, kWin, 0},
+        {"from the last map to the middle", 2, kLoss, 1},
+        {"a map to itself", 1, kWin, 1},
+    };
+    for (const Case& c : cases) {
+        campaign.modified = false;
+        EXPECT_EQ(campaign.ChooseLink(c.slot, c.link, QMRMECCampaign::kLinkBase + c.target), "") << c.name;
+        EXPECT_EQ(campaign.record.maps[c.slot].linkKind[c.link], kGoTo) << c.name;
+        EXPECT_EQ(campaign.record.maps[c.slot].linkTarget[c.link], c.target) << c.name;
+        EXPECT_TRUE(campaign.modified) << c.name;
+    }
+    EXPECT_EQ(campaign.record.maps[0].linkSource, QMRMECCampaign::kNoSource);
+    EXPECT_EQ(campaign.record.maps[1].linkSource, 0);
+    EXPECT_EQ(campaign.record.maps[2].linkSource, 1);
+    for (int slot : {0, 1, 2}) EXPECT_TRUE(campaign.slots[slot].inUse) << slot;
+    bool used[kMaps] = {true, true, true};
+    EXPECT_EQ(CampaignFile::CountStages(campaign.record, used), 3);
 }
 
 TEST_F(CampaignTest, MapsNoLongerReachedLeaveTheCampaign) {
@@ -340,6 +366,17 @@ TEST_F(CampaignTest, TheDialogBuildsACampaignByItsButtonsAndLists) {
         // The tree: the campaign, the first map, and the second under its win link.
         HWND tree = GetDlgItem(dialog->LinkWindow(), QMRMECCampaignMapLinkWindow::kTree);
         EXPECT_EQ(SendMessageA(tree, TVM_GETCOUNT, 0, 0), 1 + 1 + 2 + 1 + 3);
+        // A branch the author collapsed stays collapsed through the next change of a link.
+        auto* links = static_cast<QMRMECCampaignMapLinkWindow*>(swCWindow::FromHandle(dialog->LinkWindow()));
+        auto expanded = [&](int slot) {
+            return (SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(links->MapItem(slot)), TVIS_EXPANDED) &
+                    TVIS_EXPANDED) != 0;
+        };
+        EXPECT_TRUE(expanded(1));
+        SendMessageA(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(links->MapItem(1)));
+        EXPECT_TRUE(Choose(d, D::LossList, kRetry));
+        EXPECT_FALSE(expanded(1));
+        EXPECT_TRUE(expanded(0));
         SetDlgItemTextA(d, D::NameEdit, "二つの海");
         EXPECT_TRUE(Enabled(d, D::SaveButton));
         prompts.Push([&](const swCPromptRequest& save) {

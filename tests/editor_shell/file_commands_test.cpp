@@ -43,6 +43,44 @@ bool SelectFile(HWND dialog, const char* name) {
 
 bool OpenEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, QMRMECMapOpenDialog::OpenButton)) != 0; }
 
+// A stand-in for the system's file dialog around a hook: its title, and the path it reports as
+// chosen (CDM_GETFILEPATH), kept as the window's property.
+LRESULT CALLBACK FakeFileBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CDM_GETFILEPATH) {
+        const auto* path = static_cast<const std::string*>(GetPropA(box, "chosen"));
+        if (!path || wParam <= path->size()) return -1;
+        std::memcpy(reinterpret_cast<char*>(lParam), path->c_str(), path->size() + 1);
+        return static_cast<LRESULT>(path->size() + 1);
+    }
+    return DefWindowProcA(box, message, wParam, lParam);
+}
+
+// Sends the hook the OK button's notice as the system's dialog would; the hook's answer (1:
+// the name is refused and the dialog stays) and its result word.
+std::pair<UINT_PTR, LONG_PTR> PressOk(LPOFNHOOKPROC hook, const std::string& chosen, DWORD flags) {
+    WNDCLASSA kind = {};
+    kind.lpfnWndProc = FakeFileBoxProc;
+    kind.hInstance = GetModuleHandleA(nullptr);
+    kind.lpszClassName = "FakeFileBox";
+    kind.cbWndExtra = DLGWINDOWEXTRA;
+    RegisterClassA(&kind);
+    HWND box = CreateWindowA("FakeFileBox", "下絵を開く", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, kind.hInstance, nullptr);
+    HWND inner = CreateWindowA("FakeFileBox", "", WS_CHILD, 0, 0, 10, 10, box, nullptr, kind.hInstance, nullptr);
+    SetPropA(box, "chosen", const_cast<std::string*>(&chosen));
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.Flags = flags;
+    OFNOTIFYA note = {};
+    note.hdr.hwndFrom = box;
+    note.hdr.code = CDN_FILEOK;
+    note.lpOFN = &ofn;
+    const UINT_PTR answer = hook(inner, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    const LONG_PTR result = GetWindowLongPtrA(inner, DWLP_MSGRESULT);
+    RemovePropA(box, "chosen");
+    DestroyWindow(box);
+    return {answer, result};
+}
+
 class FileCommandTest : public EditorShellTest {
 protected:
     void CopyScenario() {
@@ -177,6 +215,63 @@ TEST_F(FileCommandTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
     ASSERT_TRUE(AskIntermediateFileName(hwnd, folder.Path(), false, choice));
     EXPECT_EQ(folder.Path("old.v2t"), choice.path);
     EXPECT_EQ(folder.Path() + "\\", choice.folder);
+}
+
+// The open dialogs refuse a name that names no file inside the dialog, with the path in the
+// message: the underlay's always, the campaign's where the file must exist (not when saving).
+TEST_F(FileCommandTest, OpenDialogsRefuseAMissingFileWithItsPath) {
+    folder.WriteFile("there.bmp", "BM");
+    const std::string missing = folder.Path("gone.bmp");
+    const std::string refusal = missing + "\nファイルが見つかりません。\n指定したファイル名が正しいかどうか確認してください。";
+    struct Case {
+        const char* name;
+        LPOFNHOOKPROC hook;
+        std::string chosen;
+        DWORD flags;
+        bool refused;
+    } const cases[] = {
+        {"underlay, missing", FileMustExistHook, missing, 0, true},
+        {"underlay, present", FileMustExistHook, folder.Path("there.bmp"), 0, false},
+        {"campaign open, missing", CampaignFilePreviewHook, missing, OFN_FILEMUSTEXIST, true},
+        {"campaign save, missing", CampaignFilePreviewHook, missing, 0, false},
+    };
+    for (const Case& c : cases) {
+        const size_t before = prompts.Prompts().size();
+        if (c.refused) prompts.Push(IDOK);
+        const std::pair<UINT_PTR, LONG_PTR> answer = PressOk(c.hook, c.chosen, c.flags);
+        EXPECT_EQ(c.refused ? 1u : 0u, answer.first) << c.name;
+        EXPECT_EQ(c.refused ? 1 : 0, answer.second) << c.name;
+        ASSERT_EQ(before + (c.refused ? 1 : 0), prompts.Prompts().size()) << c.name;
+        if (c.refused) {
+            EXPECT_EQ(refusal, prompts.Prompts().back().text) << c.name;
+            EXPECT_EQ("下絵を開く", prompts.Prompts().back().caption) << c.name;
+        }
+    }
+}
+
+// Looking at a map changes nothing in it: after the view commands, a new map asks nothing.
+TEST_F(FileCommandTest, ViewCommandsLeaveAnOpenedScenarioSaved) {
+    CopyScenario();
+    prompts.Push([](const swCPromptRequest& request) {
+        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+        return 1;
+    });
+    Command(IDM_ED_OPEN);
+    ASSERT_EQ(1, doc->changesSaved);
+    const int views[] = {IDM_ED_HEX_FRAME, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
+                         IDM_ED_SHOW_BORDER_LINES, IDM_ED_ZOOM_16, IDM_ED_ZOOM_48, IDM_ED_ZOOM_32,
+                         IDM_ED_MODE_TROOP, IDM_ED_MODE_LABEL, IDM_ED_MODE_BORDER, IDM_ED_MODE_MINE,
+                         IDM_ED_MODE_REINFORCEMENT, IDM_ED_MODE_TERRAIN, IDM_ED_UNIT_ICON_TYPE, IDM_ED_UNIT_ICON_UNIT,
+                         IDM_ED_HEX_FRAME, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
+                         IDM_ED_SHOW_BORDER_LINES};
+    for (int id : views) {
+        Command(id);
+        EXPECT_EQ(1, doc->changesSaved) << id;
+    }
+    const size_t asked = prompts.Prompts().size();
+    Command(IDM_ED_NEW);
+    EXPECT_EQ(asked, prompts.Prompts().size()) << "nothing to save: no question";
 }
 
 // Every save dialog of the editor: its title and file type per kind and mode, and the game's
