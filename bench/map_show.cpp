@@ -1,9 +1,11 @@
 // Shows a bundled scenario in the game's map window, as the blue country sees it in its
 // action phase, for looking at the map by hand and for the screenshots of
-// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night|place|zones] [game folder]
+// tools/screens_map.sh. Usage: map_show.exe [zoom 0-2] [day|night|place|zones|bridges] [game folder]
 // It prints the screen point of the blue troop to click on. With `place` a copy of that
 // troop waits in a campaign pool to be placed near a blue building that could store it,
 // whose screen point it prints too ("building x y"): a click there asks place or store.
+// With `bridges` three hexes beside the troop show a temporary bridge laid over a river, a
+// blue ship under a bridge's deck and a blue tank in production with its turns left.
 #include <windows.h>
 
 #include <cstdio>
@@ -72,6 +74,67 @@ std::string DefaultGameFolder() {
     return folder + "..\\Hexfront\\";
 }
 
+int FirstLandOfKind(const QMRCGameState& state, int kind) {
+    for (int t = 0; t < state.GetLandCount(); ++t)
+        if (state.FindLand(t) && state.FindLand(t)->kind == kind) return t;
+    return -1;
+}
+
+int FirstWeaponAt(const QMRCGameState& state, int altitude) {
+    for (int i = 0; i < state.GetWeaponCount(); ++i)
+        if (state.GetWeaponAt(i).altitude == altitude) return state.GetWeaponAt(i).id;
+    return -1;
+}
+
+// East of the blue troop: a temporary bridge across a river running south-west to
+// north-east, a bridge building with a blue ship under it, and a blue tank three turns
+// from its completion.
+void ShowBridgesBesideTheTroop(QMRCGameState& state, QMRCGameStateThreadHost& host) {
+    const TroopRecord* troop = state.GetTroop(0, 0);
+    QMRCMapPlanes& planes = state.mapContents.planes;
+    if (!troop) return;
+    const int row = troop->row, first = troop->column + 2;
+    if (!planes.IsOnMap(first + 4, row)) return;
+    MapCellRecord& crossing = *planes.Cell(first, row);
+    const int temporary = FirstLandOfKind(state, 10);
+    if (temporary >= 0) {
+        state.mapContents.changeMarkers.push_back(ChangeMarkerRecord{
+            first, row, 10, crossing.landType, static_cast<uint8_t>(crossing.image), 0x12});
+        crossing.landType = static_cast<uint8_t>(temporary);
+        crossing.image = 2;  // the deck from the west to the east side
+        crossing.river = 0;
+    }
+    const int bridge = FirstLandOfKind(state, 20), ship = FirstWeaponAt(state, 4);
+    if (bridge >= 0 && ship >= 0) {
+        BuildingRecord b = {};
+        b.landType = static_cast<uint8_t>(bridge);
+        b.owner = 1;
+        b.column = first + 2;
+        b.row = row;
+        b.durability = static_cast<uint8_t>(state.FindLand(bridge)->durability);
+        b.directionOrReload = 1;
+        state.mapContents.buildings.push_back(b);
+        planes.Occupancy(first + 2, row)->building = static_cast<uint16_t>(state.mapContents.buildings.size());
+        planes.Cell(first + 2, row)->landType = static_cast<uint8_t>(bridge);
+        TroopRecord boat = *troop;
+        boat.weaponId = static_cast<uint16_t>(ship);
+        boat.column = static_cast<uint8_t>(first + 2);
+        const int index = state.mapContents.troops.AddTroop(0, boat);
+        if (index >= 0) host.Context().occupancy.SetHexTroop(first + 2, row, 4, 1, index);
+    }
+    TroopRecord tank = *troop;
+    tank.column = static_cast<uint8_t>(first + 4);
+    tank.flags |= TroopRecord::kProducing;
+    tank.productionCountdown = 3;
+    const int index = state.mapContents.troops.AddTroop(0, tank);
+    const int rule = state.GetRuleOption(RuleSwitchId::ProductionCount);
+    state.activeRules.Set(RuleSwitchId::ProductionCount, 1);  // the pending slot of the hex
+    const WeaponRecord* weapon = state.FindWeapon(tank.weaponId);
+    if (index >= 0 && weapon)
+        host.Context().occupancy.SetHexTroopOrPending(first + 4, row, weapon->altitude, 1, index);
+    state.activeRules.Set(RuleSwitchId::ProductionCount, rule);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +142,7 @@ int main(int argc, char** argv) {
     const bool night = argc > 2 && std::strcmp(argv[2], "night") == 0;
     const bool place = argc > 2 && std::strcmp(argv[2], "place") == 0;
     const bool zones = argc > 2 && std::strcmp(argv[2], "zones") == 0;
+    const bool bridges = argc > 2 && std::strcmp(argv[2], "bridges") == 0;
     const std::string folder = argc > 3 ? argv[3] : DefaultGameFolder();
     swCSettings("SimpleMode").WriteInt(0);
     QMRCPlayState* state = new QMRCPlayState;
@@ -107,6 +171,7 @@ int main(int argc, char** argv) {
         state->options.stageNight = true;
     }
     if (zones) state->activeRules.Set(RuleSwitchId::Interception, 1);
+    if (bridges) ShowBridgesBesideTheTroop(*state, host);
     host.PrepareCountryTurn(0);
     state->gameRunning = true;
     state->waitingForUser = true;

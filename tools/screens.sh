@@ -2078,6 +2078,25 @@ zone_overlay_screens() {
     shot 09p-troop-range-48
     leave_game
 }
+# The info panel's terrain-effect line after the environment settings: 海峡危機 in blue's first
+# turn, the infantry vehicle below the capital (50,43) chosen by a click; its line reads its
+# movement type's evasion on its hex (09q). The environment settings (09r) closed with OK redraw
+# the hex readout and then the line, which stays (09s). OK as in panel_side_screens.
+terrain_line_screens() {
+    open_main_screen
+    start_scenario strait_crisis.v2s
+    sleep 8
+    mark; xdotool mousemove $(strait_hex 50 43) click 1; settle   # the vehicle and its hex
+    xdotool mousemove 640 10; sleep 1
+    shot 09q-terrain-line
+    key alt+f t                        # File > environment settings
+    sleep 1
+    shot 09r-environment-settings
+    mark; xdotool mousemove 705 803 click 1; settle
+    sleep 2
+    shot 09s-terrain-line-after-settings
+    leave_game
+}
 # ---- A new game on a plain map: the map settings list and the settings dialog ---------------
 # The kind buttons read シナリオ, キャンペーン, ノーマル: Right twice from the scenario kind
 # picks the plain maps; continent128.v2m (six countries) is chosen by its name; Return shows

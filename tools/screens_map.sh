@@ -2,7 +2,9 @@
 # Screenshots of the map window on a bundled scenario at each cell size, by day and by
 # night, each with the blue tank's movement range shown: the tank is selected by a real
 # click (xdotool) as a user would. Writes build/screens/map_<cell>_<day|night>.png, and
-# map_32_zones.png with every zone of control and interception zone the blue side sees.
+# map_32_zones.png with every zone of control and interception zone the blue side sees, and
+# map_<cell>_bridges.png with a temporary bridge over its river, a ship under a bridge's deck
+# and a tank in production beside the tank. MAP_RUNS="1 bridges,2 bridges" runs only the runs named.
 # Usage: tools/screens_map.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens; tools/screens.sh ends with it)
 set -eu
@@ -15,7 +17,8 @@ out=$(cd "$out" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
-for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones"; do
+for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones" "1 bridges" "2 bridges"; do
+    case ",${MAP_RUNS:-$run}," in *",$run,"*) ;; *) continue ;; esac
     zoom=${run% *}
     light=${run#* }
     cell=$((16 + 16 * zoom))

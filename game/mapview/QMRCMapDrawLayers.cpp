@@ -121,16 +121,25 @@ void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidde
     const int image = std::max<int>(0, cell.image);
 
     if (kind == kTemporaryBridgeKind) {
-        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, image, frameRow);
-        Cell(x, y, hidden ? kSlotTemporaryBridgeDark : kSlotTemporaryBridge, 0, frameRow);
+        // The ground and river the bridge was laid over, kept by its change marker; the
+        // bridge piece's shape is the cell's image number.
+        if (const ChangeMarkerRecord* marker = ChangeMarkerAt(column, row)) {
+            Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, marker->formerImage, frameRow);
+            if (marker->formerRiver & MapCellRecord::kRiverSides)
+                DrawRiverPiece(x, y, marker->formerRiver, hidden);
+        } else {
+            // Without its marker (a map that holds the bridge's land type itself) the land's
+            // own picture lies under it, not whatever the picture held there before.
+            Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, land ? std::max<int>(0, land->image) : 0, frameRow);
+        }
+        Cell(x, y, hidden ? kSlotTemporaryBridgeDark : kSlotTemporaryBridge, image, frameRow);
     } else if (kind == kBridgeKind && building) {
         const int owner = std::min<int>(building->owner, 8);
         const int second = building->destroyed == 1 ? 9 : 0;
         const LandRecord* deck = state_.FindLand(kBridgeBuildingLand);
         Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, deck ? deck->image : 0, owner + second);
-        const int bridgeColumn = building->directionOrReload != 0 ? building->directionOrReload - 1
-                                                                  : image - state_.specialLands.bridgeImage;
-        Cell(x, y, hidden ? kSlotBridgesDark : kSlotBridges, std::max(0, bridgeColumn), owner + second);
+        const BridgeTile tile = BridgeTileAt(column, row, hidden);
+        Cell(x, y, tile.slot, tile.column, tile.row);
     } else if (building && kind >= kFirstBuildingKind) {
         const int owner = std::min<int>(building->owner, 8);
         Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, image, owner + (building->destroyed == 1 ? 9 : 0));
@@ -159,11 +168,43 @@ void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidde
 
 void QMRCMapView::DrawRiverLayer(int column, int row, int x, int y, bool hidden) {
     const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
-    if (!cell.HasRiver()) return;
-    const int riverKind = cell.GetRiverKind();
+    if (cell.HasRiver()) DrawRiverPiece(x, y, cell.river, hidden);
+}
+
+// The river sheet's rows: river, deep river, frozen river; four rows lower with the hex
+// frame, eight more in the dark.
+void QMRCMapView::DrawRiverPiece(int x, int y, unsigned river, bool hidden) {
+    const int riverKind = static_cast<int>(river >> MapCellRecord::kRiverKindShift) & 0x3FF;
     const int shift = riverKind == 1 ? 1 : riverKind == 2 ? 2 : 0;
-    Cell(x, y, kSlotRoads, cell.river & MapCellRecord::kRiverSides,
+    Cell(x, y, kSlotRoads, static_cast<int>(river & MapCellRecord::kRiverSides),
          1 + shift + (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
+}
+
+QMRCMapView::BridgeTile QMRCMapView::BridgeTileAt(int column, int row, bool hidden) const {
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const BuildingRecord& building = state_.mapContents.buildings[occupancy.building - 1];
+    const int owner = std::min<int>(building.owner, 8);
+    const int second = building.destroyed == 1 ? 9 : 0;
+    const int image = std::max<int>(0, planes.Cell(column, row)->image);
+    const int bridgeColumn = building.directionOrReload != 0 ? building.directionOrReload - 1
+                                                             : image - state_.specialLands.bridgeImage;
+    return BridgeTile{hidden ? kSlotBridgesDark : kSlotBridges, std::max(0, bridgeColumn), owner + second};
+}
+
+const BuildingRecord* QMRCMapView::BridgeBuildingAt(int column, int row) const {
+    const HexOccupancyRecord* occupancy = state_.mapContents.planes.Occupancy(column, row);
+    const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
+    if (!occupancy || !cell || occupancy->building == 0 || occupancy->building > state_.mapContents.buildings.size())
+        return nullptr;
+    const LandRecord* land = state_.FindLand(cell->landType);
+    return land && land->kind == kBridgeKind ? &state_.mapContents.buildings[occupancy->building - 1] : nullptr;
+}
+
+const ChangeMarkerRecord* QMRCMapView::ChangeMarkerAt(int column, int row) const {
+    for (const ChangeMarkerRecord& marker : state_.mapContents.changeMarkers)
+        if (marker.column == column && marker.row == row) return &marker;
+    return nullptr;
 }
 
 void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden) {
@@ -218,119 +259,6 @@ void QMRCMapView::DrawMineLayer(int column, int row, int x, int y) {
     const int viewer = board_.Queries().GetViewingCountry();
     if ((cell.mineKind == 1 || cell.mineKind == 2) && viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
         Cell(x, y, kSlotMines, cell.mineKind - 1, 0);
-}
-
-void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
-    const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
-    const uint16_t mark = planes.MarkAt(column, row);
-    const bool stacking = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) != 0;
-    const int slots = stacking ? 6 : 1;
-    int actingCode = -1, actingIndex = -1;
-    const bool acting = board_.GetActingUnit(actingCode, actingIndex);
-    uint8_t dots = 0;
-    bool drawn = false;
-    auto layerOf = [&](const TroopRecord& troop) {
-        const WeaponRecord* weapon = state_.FindWeapon(troop.weaponId);
-        return weapon ? weapon->GetAltitude() : 0;
-    };
-
-    if ((mark & 0x00A0) && acting && !((mark & 0x0100) && actingCode == hiddenCode_ && actingIndex == hiddenIndex_)) {
-        DrawTroop(x, y, actingCode, actingIndex, true);
-        drawn = true;
-    }
-    for (int s = 0; s < slots; ++s) {
-        int side = occupancy.slotSide[s], index = occupancy.slotIndex[s];
-        if (side == 0) continue;
-        const int code = side >= 100 ? side : side - 1;
-        const TroopRecord* troop = nullptr;
-        if (!TroopAt(code, index, troop)) continue;
-        if ((mark & 0x0010) && acting && code == actingCode && index == actingIndex) continue;
-        if ((mark & 0x0100) && code == hiddenCode_ && index == hiddenIndex_) continue;
-        if (!board_.IsTroopSeen(code, index, column, row)) continue;
-        const int layer = layerOf(*troop);
-        if (!(settings_.troopLayerMask & (1 << layer))) continue;
-        dots |= static_cast<uint8_t>(1 << (stacking ? s : layer));
-        if (!drawn) {
-            DrawTroop(x, y, code, index, true);
-            drawn = true;
-        }
-    }
-    if (drawn && geometry_.cell >= 32) DrawLayerDots(x, y, dots);
-}
-
-void QMRCMapView::DrawLayerDots(int x, int y, uint8_t layers) {
-    for (int d = 0; d < 6; ++d) {
-        if (!(layers & (1 << d))) continue;
-        if (geometry_.cell == 32)
-            BlitClipped(x + 24 + 4 * (d / 3), y + 12 + 4 * (d % 3), kSlotLayerDots, Box(4 * d, 0, 4, 4));
-        else if (geometry_.cell == 48)
-            BlitClipped(x + 36 + 6 * (d / 3), y + 19 + 6 * (d % 3), kSlotLayerDots, Box(5 * d, 4, 5, 5));
-    }
-}
-
-void QMRCMapView::DrawTroop(int x, int y, int code, int index, bool actedMarks) {
-    const int side = code >= 100 ? code - 100 : code;
-    const TroopRecord* troop = nullptr;
-    if (!TroopAt(code, index, troop)) return;
-    const WeaponRecord* weapon = state_.FindWeapon(troop->weaponId);
-    if (!weapon) return;
-    const int c = geometry_.cell;
-    const bool showIcons = state_.options.showUnitIcon;
-    const bool acted = (troop->flags & TroopRecord::kActed) != 0;
-    const bool producing = (troop->flags & TroopRecord::kProducing) != 0;
-    int slot = -1;
-    RECT source = {};
-    if (showIcons && c >= 32 && weapon->wtPicture32 < 100 && side < 8) {
-        const int code2 = c == 48 ? weapon->miPicture48 : weapon->miPicture32;
-        if (code2 >= 20000 || code2 < 101) {
-            slot = kSlotUnitPictures + 99 * side;
-            source = Box(0, 0, c, c);
-        } else {
-            slot = kSlotUnitPictures + 99 * side + (code2 / 100 - 1);
-            source = Box((code2 % 100 - 1) * c, 0, c, c);
-        }
-    } else {
-        const int value = c == 16 ? (showIcons ? weapon->miPicture16 : weapon->wtPicture16)
-                                  : (c == 48 ? weapon->wtPicture48 : weapon->wtPicture32);
-        if (value < 100 && side < 8) {
-            slot = c == 16 && actedMarks && acted ? kSlotClassIconsActed : kSlotClassIcons;
-            source = Box((value / 16 + 4 * side) * c, (value % 16) * c, c, c);
-        } else if (value >= 100) {
-            slot = c == 16 && actedMarks && acted ? kSlotCiviliansActed : kSlotCivilians;
-            source = Box((value - 100) * c, (c >= 32 && showIcons ? 1 : 0) * c, c, c);
-        }
-    }
-    if (slot < 0) return;
-    // A picture number past the sheet's cells draws nothing; the cut-out copy below would
-    // fail outright on such a rectangle.
-    const bool wholePicture =
-        Slot(slot) && source.right <= Slot(slot)->Width() && source.bottom <= Slot(slot)->Height();
-    if (producing && !session_ && Slot(kSlotComposition) && wholePicture) {
-        // The picture shows through the cut-out mask while it is being produced.
-        DeviceCopy(kSlotComposition, 0, 0, slot, source, false);
-        DeviceCopy(kSlotComposition, 0, 0, kSlotBridgeMask, Box(0, 0, c, c), true);
-        BlitClipped(x, y, kSlotComposition, Box(0, 0, c, c));
-    } else {
-        BlitClipped(x, y, slot, source);
-    }
-    if (c < 32) return;
-    const bool large = c == 48;
-    const int top = large ? 10 : 0, height = large ? 12 : 10;
-    int live = 0;
-    for (uint8_t m : troop->members) live += m != 0;
-    if (!producing && state_.options.mapOnTroopNum && live >= 1) {
-        const int n = std::min(live, 10);
-        BlitClipped(x, y + (large ? 24 : 14), kSlotDigits, Box(10 * n - 10, top, 10, height));
-    }
-    const int markX = x + (large ? 19 : 12);
-    if (actedMarks && acted && !producing)
-        BlitClipped(markX, y + (large ? 34 : 20), kSlotDigits, Box(110, top, 10, height));
-    else if (troop->autoMove != 0)
-        BlitClipped(markX, y + (large ? 34 : 20), kSlotDigits, Box(120, top, 10, height));
-    if (troop->flags & TroopRecord::kCarries) BlitClipped(markX, y + 2, kSlotDigits, Box(100, top, 10, height));
-    if (producing && Slot(kSlotProductionMark)) BlitClipped(x, y + (c - 10) / 2, kSlotProductionMark, Box(0, 0, 12, 12));
-    if (!actedMarks) DrawLayerDots(x, y, static_cast<uint8_t>(1 << weapon->GetAltitude()));
 }
 
 void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {

@@ -281,6 +281,17 @@ bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, cons
     return true;
 }
 
+void QMRCMapView::ForgetMask(int slot) {
+    if (static_cast<size_t>(slot) >= masks_.size() || !masks_[slot]) return;
+    if (session_ && session_->masks[slot]) {
+        SelectObject(session_->masks[slot], session_->savedMasks[slot]);
+        DeleteDC(session_->masks[slot]);
+        session_->masks[slot] = nullptr;
+    }
+    DeleteObject(masks_[slot]);
+    masks_[slot] = nullptr;
+}
+
 HDC QMRCMapView::BackDC() {
     if (session_) {
         gdiPending_ = true;

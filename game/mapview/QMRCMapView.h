@@ -26,6 +26,8 @@ class QMRCGameState;
 class QMRCMapViewBoard;
 class QMRCMapView;
 struct TroopRecord;
+struct BuildingRecord;
+struct ChangeMarkerRecord;
 
 // Surface slots of the drawing device.
 enum QMRCMapSlot {
@@ -200,6 +202,20 @@ private:
     void DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column, int row,
                          bool interception);
     void DrawTroopLayer(int column, int row, int x, int y);
+    // A ship's picture, or one of a troop being produced, seen through the bridge mask's
+    // screen: made in the composition slot (false: nothing made).
+    bool ComposeCutOut(int slot, const RECT& source);
+    void DrawProductionTurns(int x, int y, int turns);
+    // The river sheet's piece for a river word (or a change marker's river byte).
+    void DrawRiverPiece(int x, int y, unsigned river, bool hidden);
+    // A bridge building's tile as the terrain layer draws it.
+    struct BridgeTile {
+        int slot, column, row;
+    };
+    BridgeTile BridgeTileAt(int column, int row, bool hidden) const;
+    const BuildingRecord* BridgeBuildingAt(int column, int row) const;  // null: no bridge building
+    // The temporary bridge laid on a hex, with the ground it covers; null when none.
+    const ChangeMarkerRecord* ChangeMarkerAt(int column, int row) const;
     void DrawMarkLayer(int column, int row, int x, int y);
     void DrawBorderLayer(int column, int row, int x, int y);
     void DrawLayerDots(int x, int y, uint8_t layers);
@@ -228,6 +244,8 @@ private:
     // The pixels of a slot or the back buffer for our own copies; null when there are none.
     const QMRCSurfaceLocks::Pixels* PixelsOf(int slot);
     void ReleaseLocks() { locks_.ReleaseAll(); }
+    // Drops the transparency mask made for a slot whose picture changed.
+    void ForgetMask(int slot);
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);

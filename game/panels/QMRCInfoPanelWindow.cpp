@@ -563,6 +563,12 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         LatchIntercept();
         return 1;
     case PanelTerrainEffect:
+        // The line lies in the hex section: a redraw of the hex asked for before it comes first,
+        // or it would wipe the line when its turn came.
+        if (pending_ & HexPending) {
+            pending_ &= ~HexPending;
+            ShowHex(hexColumn_, hexRow_);
+        }
         DrawTerrainEffect(m.wParam != 0);
         UpdateWindow(hwnd);
         return 1;

@@ -303,9 +303,16 @@ bool ReadActingMove(QMRCGameState& state, QMRCGameStateThreadHost& host, int sid
     return true;
 }
 
-// The cost of one step from the end hex on to a neighbour.
-int StepCost(QMRCGameStateThreadHost& host, const ActingMove& move, int column, int row) {
-    return std::max(0, host.Commands().Values().GetMoveCost(column, row, move.weapon.moveType));
+// The path cost of the acting troop's move to a hex next to its end hex (the partner's or
+// the new troop's). Where its range does not reach that hex (a stop in a zone of control),
+// the step on from the end hex.
+int PathCostBeside(QMRCGameStateThreadHost& host, const ActingMove& move, int column, int row) {
+    QMRCGameCommands& commands = host.Commands();
+    const std::vector<QMRCCommandState::Waypoint>& waypoints = commands.State().waypoints;
+    const int before = waypoints.empty() ? 0 : waypoints.back().cumulativeCost;
+    const int cost = commands.Selection().GetPathCostTo(column, row);
+    if (cost - before >= 0) return cost;
+    return move.toEnd + std::max(0, commands.Values().GetMoveCost(column, row, move.weapon.moveType));
 }
 
 }  // namespace
@@ -317,7 +324,7 @@ std::unique_ptr<QMRCMergePlan> MakeMergePlan(QMRCGameState& state, QMRCGameState
     if (!partner || leftIndex == rightIndex || !ReadActingMove(state, host, side, leftIndex, column, row, move))
         return nullptr;
     const int f = move.toEnd;
-    const int g = f + StepCost(host, move, partner->column, partner->row);
+    const int g = PathCostBeside(host, move, partner->column, partner->row);
     return std::unique_ptr<QMRCMergePlan>(new QMRCMergePlan(
         *move.troop, *partner, move.weapon.membersPerTroop, MemberTransferFuelCost(f, move.moveValue, move.fastMove),
         MemberTransferFuelCost(g, move.moveValue, move.fastMove)));
@@ -328,7 +335,7 @@ std::unique_ptr<QMRCSplitPlan> MakeSplitPlan(QMRCGameState& state, QMRCGameState
     ActingMove move;
     if (!ReadActingMove(state, host, side, index, column, row, move)) return nullptr;
     const int d = move.toEnd;
-    const int e = d + StepCost(host, move, newColumn, newRow);
+    const int e = PathCostBeside(host, move, newColumn, newRow);
     return std::unique_ptr<QMRCSplitPlan>(new QMRCSplitPlan(*move.troop,
                                                             MemberTransferFuelCost(d, move.moveValue, move.fastMove),
                                                             MemberTransferFuelCost(e, move.moveValue, move.fastMove)));

@@ -105,21 +105,13 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
 
 // ---- Troop ----------------------------------------------------------------------------------
 
-bool QMRCPanelReadouts::MayShowTroop(int side, int index) const {
+bool QMRCPanelReadouts::IsTroopInPlay(int side, int index) const {
     const TroopRecord* troop = state_.mapContents.troops.GetTroop(side, index);
-    if (!troop || !troop->IsOnMap() || index >= state_.mapContents.troops.GetUsedCount(side)) return false;
-    const int owner = side >= kMissileSideBase ? side - kMissileSideBase : side;
-    const int viewer = board_.Queries().GetViewingCountry();
-    if (viewer >= 0 && viewer < CountryCount && (owner == viewer || (owner < CountryCount && state_.IsAllied(viewer, owner))))
-        return true;
-    if (!state_.GetRuleOption(RuleSwitchId::Search)) return true;
-    // Inside a carrier or a building a foreign troop cannot be seen at all.
-    if (troop->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
-    return board_.IsTroopSeen(side, index, troop->column, troop->row);
+    return troop && troop->IsOnMap() && index < state_.mapContents.troops.GetUsedCount(side);
 }
 
 bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) const {
-    if (side < 0 || !MayShowTroop(side, index)) return false;
+    if (side < 0 || !IsTroopInPlay(side, index)) return false;
     const TroopRecord& troop = *state_.mapContents.troops.GetTroop(side, index);
     const bool simple = Simple();
     const int d = simple ? -16 : 0;
@@ -267,23 +259,16 @@ bool QMRCPanelReadouts::DrawHex(QMRCPanelCanvas& canvas, int column, int row) co
     canvas.Text(Box(104, 572, 170, 584), sight, Colour::White, Centre);
 
     if (!simple) {
-        // What a building in the fog holds is the enemy's secret.
-        const int viewer = board_.Queries().GetViewingCountry();
-        const int owner = building && building->owner ? building->owner - 1 : -1;
-        const bool friendly = owner >= 0 && owner < CountryCount && viewer >= 0 && viewer < CountryCount &&
-                              (owner == viewer || state_.IsAllied(viewer, owner));
-        const bool hiddenEnemy = state_.gameRunning && !friendly && board_.IsHexHidden(column, row);
-        DrawDurability(canvas, column, row, hiddenEnemy);
+        DrawDurability(canvas, column, row);
         if (building && land) {
-            if (state_.GetRuleOption(RuleSwitchId::CaptureDurability) && !hiddenEnemy) {
+            if (state_.GetRuleOption(RuleSwitchId::CaptureDurability)) {
                 canvas.Text(Box(76, 612, 118, 624),
                             Format("%3d/%3d", building->captureDurability, land->captureDurability), Colour::White,
                             Centre);
                 DrawBar(canvas, 124, 613, 32, building->captureDurability, land->captureDurability);
             } else {
                 canvas.Text(Box(76, 612, 118, 624), "---/---", Colour::White, Centre);
-                canvas.Cell(Sheet::PanelButtons, Box(444, hiddenEnemy ? 52 : 32, 508, hiddenEnemy ? 62 : 42), 124, 613,
-                            false);
+                canvas.Cell(Sheet::PanelButtons, Box(444, 32, 508, 42), 124, 613, false);
             }
         }
     }
@@ -292,18 +277,17 @@ bool QMRCPanelReadouts::DrawHex(QMRCPanelCanvas& canvas, int column, int row) co
     return true;
 }
 
-void QMRCPanelReadouts::DrawDurability(QMRCPanelCanvas& canvas, int column, int row, bool hiddenEnemy) const {
+void QMRCPanelReadouts::DrawDurability(QMRCPanelCanvas& canvas, int column, int row) const {
     const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
     const LandRecord* land = state_.FindLand(state_.GetEffectiveLandType(cell));
     if (!land) return;
     const int buildingIndex = state_.mapContents.GetHexBuildingIndex(column, row);
     const BuildingRecord* building = buildingIndex >= 0 ? &state_.mapContents.buildings[buildingIndex] : nullptr;
     if (!building && land->kind != LandKindPillbox && land->kind != LandKindTemporaryBridge) return;
-    if (!state_.GetRuleOption(RuleSwitchId::BuildingDestruction) || hiddenEnemy) {
+    if (!state_.GetRuleOption(RuleSwitchId::BuildingDestruction)) {
         canvas.Text(Box(76, 632, 118, 644), "---/---", Colour::White, Centre);
         const bool destroyed = building && !building->IsIntact();
-        canvas.Cell(Sheet::PanelButtons, destroyed || hiddenEnemy ? Box(444, 52, 508, 62) : Box(444, 42, 508, 52), 124,
-                    633, false);
+        canvas.Cell(Sheet::PanelButtons, destroyed ? Box(444, 52, 508, 62) : Box(444, 42, 508, 52), 124, 633, false);
         return;
     }
     int value = 0;
@@ -332,8 +316,11 @@ void QMRCPanelReadouts::DrawDurability(QMRCPanelCanvas& canvas, int column, int 
 
 bool QMRCPanelReadouts::DrawTerrainEffect(QMRCPanelCanvas& canvas, int side, int index, int column, int row,
                                           bool onlyOnHex) const {
-    if (side < 0 || column < 0 || !MayShowTroop(side, index)) return false;
-    const TroopRecord& troop = *state_.mapContents.troops.GetTroop(side, index);
+    const TroopRecord* shown = side >= 0 && index < state_.mapContents.troops.GetUsedCount(side)
+                                   ? state_.mapContents.troops.GetTroop(side, index)
+                                   : nullptr;
+    if (!shown || column < 0) return false;
+    const TroopRecord& troop = *shown;
     if (onlyOnHex && (troop.column != column || troop.row != row)) return false;
     const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
     const WeaponRecord* weapon = state_.FindWeapon(troop.weaponId);

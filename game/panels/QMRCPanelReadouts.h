@@ -1,7 +1,7 @@
 // The info panel's readouts: the status section (turn, day or night, phase, funds, price
 // factor, countries), the troop readout, the hex readout and the terrain-effect line.
-// They read the game and draw through a canvas; under the fog of war they show only what
-// the viewing country may see.
+// They read the game and draw through a canvas. What the viewer may point at is the map's
+// question: the map hands the panel only troops it shows.
 #pragma once
 
 class QMRCGameState;
@@ -27,7 +27,7 @@ public:
     // The status section. Returns true when the troop and hex readouts are to be emptied:
     // a game runs and the current side is not a country a user plays.
     bool DrawStatus(QMRCPanelCanvas& canvas) const;
-    // False (nothing drawn) for a troop that is not in play or that the viewer may not see.
+    // False (nothing drawn) for a troop that is not in play.
     bool DrawTroop(QMRCPanelCanvas& canvas, int side, int index) const;
     // False for a hex off the map.
     bool DrawHex(QMRCPanelCanvas& canvas, int column, int row) const;
@@ -35,14 +35,12 @@ public:
     // the troop stands on that hex. False when nothing was drawn.
     bool DrawTerrainEffect(QMRCPanelCanvas& canvas, int side, int index, int column, int row, bool onlyOnHex) const;
 
-    // The viewer may see the troop (side 0-8, or 100 + country for a missile): its own
-    // side's and its allies' always, others only where the fog of war shows them.
-    bool MayShowTroop(int side, int index) const;
-
 private:
+    // The troop (side 0-8, or 100 + country for a missile) is a record of its table in play.
+    bool IsTroopInPlay(int side, int index) const;
     bool Simple() const;
     void DrawArmamentRows(QMRCPanelCanvas& canvas, int side, int index, int top) const;
-    void DrawDurability(QMRCPanelCanvas& canvas, int column, int row, bool hiddenEnemy) const;
+    void DrawDurability(QMRCPanelCanvas& canvas, int column, int row) const;
 
     const QMRCGameState& state_;
     const QMRCTurnState& turn_;

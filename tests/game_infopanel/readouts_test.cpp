@@ -1,5 +1,5 @@
-// The info panel's readouts: what a troop, a hex and the status show, and what the fog of
-// war keeps from the viewer.
+// The info panel's readouts: what a troop, a hex and the status show. The fog of war is the
+// map's to keep: the readouts show whatever troop or hex the map hands them.
 #include <cstdio>
 
 #include "game/panels/QMRCPanelReadouts.h"
@@ -32,28 +32,33 @@ TEST_F(ReadoutsTest, OwnTroopShowsItsNameMembersAndFuel) {
     EXPECT_EQ(1, canvas.icons);
 }
 
-TEST_F(ReadoutsTest, EnemyTroopInTheFogIsNotShown) {
-    const TroopRecord& enemy = Troop(enemySide, enemyIndex);
+TEST_F(ReadoutsTest, AnyTroopInPlayIsShownWhateverTheFog) {
+    TroopRecord& enemy = Troop(enemySide, enemyIndex);
+    const uint16_t flags = enemy.flags;
     struct Case {
-        bool searchRule, hidden, shown;
+        const char* name;
+        bool searchRule, hidden;
+        uint16_t flags;  // added to the troop's own
     } const cases[] = {
-        {true, true, false},   // fog of war and the hex unseen: nothing of the troop
-        {true, false, true},   // seen by the viewer
-        {false, true, true},   // no fog of war: everybody sees all
+        {"fog of war and the hex unseen", true, true, 0},
+        {"seen by the viewer", true, false, 0},
+        {"no fog of war", false, true, 0},
+        {"carried, in the fog", true, true, TroopRecord::kCarried},
+        {"stored in a building, in the fog", true, true, TroopRecord::kStored},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "search " << c.searchRule << " hidden " << c.hidden);
+        SCOPED_TRACE(c.name);
         SetRule(RuleSwitchId::Search, c.searchRule);
         board.hidden.clear();
         if (c.hidden) board.hidden.insert({enemy.column, enemy.row});
+        enemy.flags = static_cast<uint16_t>(flags | c.flags);
         RecordingCanvas canvas;
-        EXPECT_EQ(c.shown, Readouts().DrawTroop(canvas, enemySide, enemyIndex));
-        EXPECT_EQ(c.shown, canvas.Has(Name(enemySide, enemyIndex)));
-        if (!c.shown) { EXPECT_TRUE(canvas.Empty()); }
-        // The terrain-effect line of a hidden troop stays empty as well.
+        EXPECT_TRUE(Readouts().DrawTroop(canvas, enemySide, enemyIndex));
+        EXPECT_TRUE(canvas.Has(Name(enemySide, enemyIndex)));
         RecordingCanvas line;
-        EXPECT_EQ(c.shown, Readouts().DrawTerrainEffect(line, enemySide, enemyIndex, enemy.column, enemy.row, true));
+        EXPECT_TRUE(Readouts().DrawTerrainEffect(line, enemySide, enemyIndex, enemy.column, enemy.row, true));
     }
+    enemy.flags = flags;
 }
 
 TEST_F(ReadoutsTest, TroopOutOfPlayOrOutOfRangeLeavesTheSectionEmpty) {
@@ -223,7 +228,7 @@ TEST_F(ReadoutsTest, StatusMarksThePhaseOfTheSideInPlay) {
     }
 }
 
-TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
+TEST_F(ReadoutsTest, HexShowsCoordinatesAndAnyBuildingsDurabilityWhateverTheFog) {
     RecordingCanvas plain;
     ASSERT_TRUE(Readouts().DrawHex(plain, 3, 4));
     EXPECT_TRUE(plain.Has("X:003，Y:004"));
@@ -232,26 +237,29 @@ TEST_F(ReadoutsTest, HexShowsCoordinatesAndHidesAnEnemyBuildingInTheFog) {
     EXPECT_FALSE(Readouts().DrawHex(off, -1, 0));
     EXPECT_TRUE(off.Empty());
 
-    // An enemy building: its durability is known only where the viewer sees.
+    // An enemy building reads the same, seen or not.
     const BuildingRecord* enemyBuilding = nullptr;
     for (const BuildingRecord& b : state->mapContents.buildings)
         if (b.owner == enemySide + 1) enemyBuilding = &b;
     ASSERT_NE(enemyBuilding, nullptr);
+    const LandRecord& land = *state->FindLand(enemyBuilding->landType);
+    SetRule(RuleSwitchId::Search, true);
     SetRule(RuleSwitchId::BuildingDestruction, true);
     SetRule(RuleSwitchId::CaptureDurability, true);
-    char durability[8];
+    char durability[8], capture[16];
     std::snprintf(durability, sizeof durability, "%3d", enemyBuilding->durability);
-    RecordingCanvas seen;
-    ASSERT_TRUE(Readouts().DrawHex(seen, enemyBuilding->column, enemyBuilding->row));
-    ASSERT_NE(seen.At(76, 632), nullptr);
-    EXPECT_EQ(durability, seen.At(76, 632)->text);
-    board.hidden.insert({enemyBuilding->column, enemyBuilding->row});
-    RecordingCanvas hidden;
-    ASSERT_TRUE(Readouts().DrawHex(hidden, enemyBuilding->column, enemyBuilding->row));
-    ASSERT_NE(hidden.At(76, 632), nullptr);
-    EXPECT_EQ("---/---", hidden.At(76, 632)->text);
-    ASSERT_NE(hidden.At(76, 612), nullptr);
-    EXPECT_EQ("---/---", hidden.At(76, 612)->text);
+    std::snprintf(capture, sizeof capture, "%3d/%3d", enemyBuilding->captureDurability, land.captureDurability);
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "in the fog" : "seen");
+        board.hidden.clear();
+        if (hidden) board.hidden.insert({enemyBuilding->column, enemyBuilding->row});
+        RecordingCanvas canvas;
+        ASSERT_TRUE(Readouts().DrawHex(canvas, enemyBuilding->column, enemyBuilding->row));
+        ASSERT_NE(canvas.At(76, 632), nullptr);
+        EXPECT_EQ(durability, canvas.At(76, 632)->text);
+        ASSERT_NE(canvas.At(76, 612), nullptr);
+        EXPECT_EQ(capture, canvas.At(76, 612)->text);
+    }
 }
 
 TEST_F(ReadoutsTest, TerrainEffectWithTheFlagNeedsTheTroopOnTheHex) {

@@ -21,7 +21,10 @@ public:
     int GetViewingCountry() const override { return viewer; }
     bool IsTroopSeen(int, int, int column, int row) const override { return !IsHexHidden(column, row); }
     bool IsHexHidden(int column, int row) const override { return hidden.count({column, row}) != 0; }
-    bool GetActingUnit(int&, int&) const override { return false; }
+    bool GetActingUnit(int& code, int& index) const override {
+        code = actingCode, index = actingIndex;
+        return actingCode >= 0;
+    }
     bool IsNight() const override { return false; }
     int GetRuleOption(RuleSwitchId id) const override {
         if (id == RuleSwitchId::Search) return fog;
@@ -33,6 +36,7 @@ public:
     int viewer = 0;
     int fog = 0;
     bool namesCapitals = true;  // as a game in play; the editor's map names none
+    int actingCode = -1, actingIndex = -1;  // the acting troop; none when negative
     const QMRCGameState* state = nullptr;  // the other answers come from the game
 
 protected:
