@@ -49,7 +49,7 @@ troop_rename_screens think_screens stop_think_screens night_turn_screens panel_s
 phase_window_screens fill_window_screens bundled_set_screens command_click_screens rule_label_screens
 briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
 simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
-copied_folder_screens"
+copied_folder_screens terrain_line_screens"
 
 # ---- The run: sections side by side, each in a lane of its own ---------------------------
 # (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
