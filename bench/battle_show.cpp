@@ -9,24 +9,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/battle/QMRCBattleEngine.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
-
-namespace {
-
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int attackerId = argc > 1 ? std::atoi(argv[1]) : 0;

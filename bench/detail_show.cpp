@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
@@ -23,13 +24,6 @@
 
 namespace {
 
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
 
 // The state's board in turn 1, seen by blue.
 class BlueBoard : public QMRCForwardingBoard {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECBorderMinePalettes.h"
 #include "editor/mapview/QMRMECBuildCountWindow.h"
@@ -41,13 +42,6 @@ public:
     }
 };
 
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
 
 // A land type of the kind, the last in the table (as the rules pick them).
 int LandOfKind(const QMRCGameState& state, int kind) {

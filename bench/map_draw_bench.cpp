@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swDirectDraw.h"
 #include "framework/swSettings.h"
@@ -39,13 +40,6 @@ private:
     const QMRCGameState& state_;
 };
 
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
 
 // Terrain of every base kind in patches, roads, rivers, cities and a troop every few hexes.
 void GenerateMap(QMRCGameState& state) {

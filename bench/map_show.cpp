@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
@@ -66,13 +67,6 @@ public:
     }
 };
 
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
 
 int FirstLandOfKind(const QMRCGameState& state, int kind) {
     for (int t = 0; t < state.GetLandCount(); ++t)

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
@@ -23,13 +24,6 @@ public:
     Frame() : swCWindow("HexfrontResultsShow", nullptr, 0) {}
 };
 
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
 
 }  // namespace
 

@@ -9,20 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_game_folder.h"
 #include "game/presentation/QMRCTitleScreen.h"
 #include "gamedata/QMRCDataFiles.h"
-
-namespace {
-
-std::string DefaultGameFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "..\\Hexfront\\";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : DefaultGameFolder();

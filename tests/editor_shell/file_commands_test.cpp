@@ -86,6 +86,16 @@ protected:
     void CopyScenario() {
         folder.WriteFile("strait.v2s", ReadBytes(GameFolder() + "map\\strait_crisis.v2s"));
     }
+    // A copy of the bundled strait scenario, opened through the open dialog as a click does.
+    void OpenCopiedScenario() {
+        CopyScenario();
+        prompts.Push([](const swCPromptRequest& request) {
+            EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
+            SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
+            return 1;
+        });
+        Command(IDM_ED_OPEN);
+    }
 };
 
 TEST_F(FileCommandTest, OpeningAScenarioTakesItsNameAndCountsAsSaved) {
@@ -251,13 +261,7 @@ TEST_F(FileCommandTest, OpenDialogsRefuseAMissingFileWithItsPath) {
 
 // Looking at a map changes nothing in it: after the view commands, a new map asks nothing.
 TEST_F(FileCommandTest, ViewCommandsLeaveAnOpenedScenarioSaved) {
-    CopyScenario();
-    prompts.Push([](const swCPromptRequest& request) {
-        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
-        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
-        return 1;
-    });
-    Command(IDM_ED_OPEN);
+    OpenCopiedScenario();
     ASSERT_EQ(1, doc->changesSaved);
     const int views[] = {IDM_ED_HEX_FRAME, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
                          IDM_ED_SHOW_BORDER_LINES, IDM_ED_ZOOM_16, IDM_ED_ZOOM_48, IDM_ED_ZOOM_32,
@@ -421,13 +425,7 @@ TEST_F(FileCommandTest, TheTitleNamesTheMapAndTheFileWhenThereIsOne) {
 // command reads back in the game's reader with the change, and with every hex but the
 // changed one (rivers included) as it was opened.
 TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
-    CopyScenario();
-    prompts.Push([](const swCPromptRequest& request) {
-        EXPECT_TRUE(SelectFile(request.dialog, "strait.v2s"));
-        SendDlgItemMessageA(request.dialog, QMRMECMapOpenDialog::OpenButton, BM_CLICK, 0, 0);
-        return 1;
-    });
-    Command(IDM_ED_OPEN);
+    OpenCopiedScenario();
     ASSERT_EQ(folder.Path("strait.v2s"), doc->fileName);
     const int cellCount = doc->Width() * doc->Height();
     const std::vector<ScenarioCellRecord> opened(doc->planeA.begin(), doc->planeA.begin() + cellCount);
