@@ -78,7 +78,7 @@ int QMRCMapPlanes::GetMapLabelCount() const {
 }
 
 void QMRCMapPlanes::ClearCellMarks() {
-    for (MapCellRecord& cell : cells_) cell.flags = cell.layerMarks = 0;
+    for (MapCellRecord& cell : cells_) cell.layerMarks = 0;
 }
 
 void QMRCMapPlanes::ClearMapLabels() {

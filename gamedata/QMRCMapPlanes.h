@@ -24,7 +24,9 @@ public:
     }
 
     void ClearAll();  // cells, occupancy, marks and labels zeroed
-    // The start of a country's turn: every cell's flag byte and layer marks are cleared.
+    // The start of a country's turn: every cell's layer marks (interception and ambush) are
+    // cleared. The flag byte stays: it holds the deployment area and the scenario's destroyed
+    // mark, which last the whole game.
     void ClearCellMarks();
 
     // Null off the map, so a position read from a file never reaches past the planes.

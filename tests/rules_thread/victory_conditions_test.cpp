@@ -136,19 +136,20 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
              t.MarkTroops(kGreen, kDestructionTarget);
          },
          [](VictoryConditions& t) { std::memset(&t.FirstTroop(kGreen), 0, sizeof(TroopRecord)); }, blueSide, false},
-        // Nothing is left to destroy or to hold: the goal stands met.
+        // Nothing marked to destroy or to hold: the goal is not met, or a scenario whose author
+        // set it without targets would be won by its first country at the first check.
         {"no troop marked for destruction",
-         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, blueSide, false},
+         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, 0, false},
         {"an enemy with marked troops but none counted at the start",
          [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); },
-         [](VictoryConditions& t) { t.MarkTroops(kRed, kDestructionTarget); }, blueSide, false},
+         [](VictoryConditions& t) { t.MarkTroops(kRed, kDestructionTarget); }, 0, false},
         {"no victory target on the map",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 1, 0, 0);
              for (int c : {kRed, kGreen, kYellow}) t.Conditions(c, 0, 0, 0);
              t.ClearTargets();
          },
-         none, blueSide, false},
+         none, 0, false},
         {"no victory target, taking any",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 2, 0, 0);

@@ -85,7 +85,7 @@ int QMRCGameStateThreadHost::CalcTroopValue(int country) {
 void QMRCGameStateThreadHost::PrepareCountryTurn(int country) {
     turn_.currentCountry = country;
     context_.ClearDistanceCache();
-    // Interception and ambush marks, and the deployment area, last until the next turn opens.
+    // Interception and ambush marks last until the next turn opens.
     state_.mapContents.planes.ClearCellMarks();
     if (state_.sightingMap) {  // the layers come with a loaded map
         QMRCFogOfWar::RebuildFogOfWar(context_);

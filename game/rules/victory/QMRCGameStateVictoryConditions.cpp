@@ -62,32 +62,36 @@ bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
 }
 
 bool QMRCGameStateVictoryHost::IsOccupationMet(int country, int mode) {
-    // Holding every target: one target building unowned or held by an enemy keeps it unmet.
-    // Taking any: one target building the country did not own at the start and owns now.
     QMRCMapContents& map = state_.mapContents;
+    bool anyTarget = false;
     for (int slot = 0; slot < map.planes.GetMapLabelCount(); ++slot) {
         const MapLabelRecord* label = map.planes.IsMapLabelUsed(slot) ? map.planes.GetMapLabel(slot) : nullptr;
         if (!label || !label->objective) continue;
         const BuildingRecord* b = map.GetHexBuilding(label->column, label->row);
         if (!b) continue;
+        anyTarget = true;
         const int owner = b->owner - 1;
         if (mode == 2 && owner == country && b->ownerAtStart != country + 1) return true;
         if (mode == 1 && (b->owner == 0 || (owner != country && !state_.IsAllied(country, owner)))) return false;
     }
-    return mode == 1;
+    // Holding every target needs a target to hold: a map without one wins nobody the game.
+    return mode == 1 && anyTarget;
 }
 
 bool QMRCGameStateVictoryHost::IsDestructionMet(int country, int mode) const {
-    // Destroying every enemy: unmet while an enemy marked for destruction keeps a marked troop.
-    // Bringing any below its count: one enemy with fewer marked troops than its threshold.
+    bool anyEnemy = false;
     for (int enemy = 0; enemy < CountryCount; ++enemy) {
         if (state_.IsAllied(country, enemy)) continue;
         const int threshold = state_.conditionTroopCount[enemy];
         const int count = state_.CountConditionTroops(enemy);
         if (mode == 2 && count < threshold) return true;
-        if (mode == 1 && threshold > 0 && count > 0) return false;
+        if (mode == 1 && threshold > 0) {
+            if (count > 0) return false;
+            anyEnemy = true;
+        }
     }
-    return mode == 1;
+    // Likewise, destroying every enemy needs an enemy marked to be destroyed.
+    return mode == 1 && anyEnemy;
 }
 
 int QMRCGameStateVictoryHost::FindConditionWinner() {
