@@ -1,12 +1,17 @@
 // Times the map view on a generated 256 x 256 map in a 1024 x 768 view: a full redraw and a
-// scroll by one hex, at each cell size, with DirectDraw and with the bitmap fallback. Reads
-// the pictures of the game folder next to the bench folder (or the folder given).
+// scroll by one hex, at each cell size, with DirectDraw and with the bitmap fallback, beside
+// a plain copy of one frame of the view's size made in the same run. Reads the pictures of
+// the game folder next to the bench folder (or the folder given). With --sample FILE the timed
+// redraws are sampled as the harness samples a game (tools/cvc_profile.sh names the places).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CvcSampler.h"
 #include "bench/bench_game_folder.h"
 #include "framework/swApplication.h"
 #include "framework/swDirectDraw.h"
@@ -95,16 +100,86 @@ void GenerateMap(QMRCGameState& state) {
     state.CreateMapLayers();
 }
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
+double Now() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The times of one measure's repetitions, in milliseconds.
+struct Times {
+    std::vector<double> runs;
+    void Add(double ms) { runs.push_back(ms); }
+    double Min() const { return runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()); }
+    double Median() const {
+        if (runs.empty()) return 0;
+        std::vector<double> sorted = runs;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+};
+
+// The physical floor of a redraw: one frame of the view's size copied whole, as a memcpy of
+// its bytes and as a BitBlt between two DIB sections (what the fallback draws on).
+struct FrameCopy {
+    Times memoryCopy, blit;
+};
+
+FrameCopy TimeFrameCopies(int repetitions) {
+    FrameCopy result;
+    const size_t bytes = static_cast<size_t>(kWidth) * kHeight * 4;
+    std::vector<uint8_t> from(bytes), to(bytes);
+    for (size_t i = 0; i < bytes; ++i) from[i] = static_cast<uint8_t>(i * 7);
+    HDC screen = GetDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* sourceBits = nullptr;
+    void* targetBits = nullptr;
+    HBITMAP source = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &sourceBits, nullptr, 0);
+    HBITMAP target = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+    HDC sourceDC = CreateCompatibleDC(screen), targetDC = CreateCompatibleDC(screen);
+    HGDIOBJ oldSource = SelectObject(sourceDC, source), oldTarget = SelectObject(targetDC, target);
+    if (sourceBits) std::memcpy(sourceBits, from.data(), bytes);
+    for (int i = 0; i < repetitions; ++i) {
+        double start = Now();
+        std::memcpy(to.data(), from.data(), bytes);
+        result.memoryCopy.Add(Now() - start);
+        start = Now();
+        BitBlt(targetDC, 0, 0, kWidth, kHeight, sourceDC, 0, 0, SRCCOPY);
+        GdiFlush();
+        result.blit.Add(Now() - start);
+    }
+    volatile uint8_t sink = to[bytes / 2];  // the copy must not be left out
+    (void)sink;
+    SelectObject(sourceDC, oldSource);
+    SelectObject(targetDC, oldTarget);
+    DeleteDC(sourceDC);
+    DeleteDC(targetDC);
+    DeleteObject(source);
+    DeleteObject(target);
+    ReleaseDC(nullptr, screen);
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string folder = argc > 1 ? argv[1] : DefaultGameFolder();
+    std::string folder = DefaultGameFolder(), samplePath;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--sample") && i + 1 < argc)
+            samplePath = argv[++i];
+        else
+            folder = argv[i];
+    }
+    CvcSampler sampler;
+    if (!samplePath.empty()) sampler.Start();
     swCSettings("SimpleMode").WriteInt(0);
     QMRCGameState* state = new QMRCGameState;
     theApp.document = state;
@@ -119,15 +194,27 @@ int main(int argc, char** argv) {
     SeeAll board(*state);
     std::printf("map %d x %d, view %d x %d\n", kSide, kSide, kWidth, kHeight);
     std::printf("Each frame is drawn three times in turn, so that all see the same load: layer by\n"
-                "layer with the device's copies (layers), from flattened hex pictures with the device's\n"
+                "layer with the device's copies (lay), from flattened hex pictures with the device's\n"
                 "copies (old), and from flattened hex pictures with our own copies on locked surfaces\n"
-                "or DIB sections (new, what the view does). Same: all three pictures identical.\n");
-    std::printf("%-11s %4s %8s %8s %8s %8s %8s %8s %7s %7s %8s %5s\n", "path", "cell", "full lay", "full old",
-                "full new", "scr lay", "scr old", "scr new", "cp lay", "cp new", "present", "same");
+                "or DIB sections (new, what the view does). Times in ms, min/median over the frames;\n"
+                "x memcpy: the median against a memcpy of one %d x %d 32-bit frame in this run,\n"
+                "x blit: against a BitBlt of such a frame between DIB sections. Same: all three\n"
+                "pictures identical, whole and after a scroll.\n", kWidth, kHeight);
+    const int frames = 20;
+    FrameCopy copy = TimeFrameCopies(frames);
+    auto report = [&](const char* path, int cell, const char* what, const Times& t, const char* ratioName,
+                      double ratio) {
+        const double memoryCopy = copy.memoryCopy.Median(), blit = copy.blit.Median();
+        std::printf("%-10s %4d %-9s %8.2f %8.2f %8.2f %8.2f", path, cell, what, t.Min(), t.Median(),
+                    memoryCopy > 0 ? t.Median() / memoryCopy : 0.0, blit > 0 ? t.Median() / blit : 0.0);
+        if (ratioName) std::printf("   %s %.2f", ratioName, ratio);
+        std::printf("\n");
+    };
     struct Mode {
         bool flattened, own;
     };
     const Mode modes[3] = {{false, false}, {true, false}, {true, true}};
+    const char* modeNames[3] = {"lay", "old", "new"};
     for (bool fallback : {false, true}) {
         swCDirectDraw::ForceFallback(fallback);
         for (int zoom : {0, 1, 2}) {
@@ -153,27 +240,31 @@ int main(int argc, char** argv) {
                 view.DrawAll();
                 copies[mode] = view.CopyCount();
             }
-            const int frames = 20;
-            double full[3] = {}, scroll[3] = {};
-            LARGE_INTEGER a, b;
+            // The frame copy again between the paths, so that a change of the machine's load
+            // shows in both.
+            const FrameCopy again = TimeFrameCopies(frames / 2);
+            copy.memoryCopy.runs.insert(copy.memoryCopy.runs.end(), again.memoryCopy.runs.begin(),
+                                        again.memoryCopy.runs.end());
+            copy.blit.runs.insert(copy.blit.runs.end(), again.blit.runs.begin(), again.blit.runs.end());
+            Times full[3], scroll[3], present;
+            if (!samplePath.empty()) sampler.Enter();
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
-                    QueryPerformanceCounter(&a);
+                    const double start = Now();
                     view.MarkAllStale();
                     view.DrawAll();
-                    QueryPerformanceCounter(&b);
-                    full[mode] += Milliseconds(a, b);
+                    full[mode].Add(Now() - start);
                 }
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
-                    QueryPerformanceCounter(&a);
+                    const double start = Now();
                     view.SetOrigin(60 + ((3 * i + mode) % 2 == 0 ? 1 : 0), 60);
                     view.DrawAll();
-                    QueryPerformanceCounter(&b);
-                    scroll[mode] += Milliseconds(a, b);
+                    scroll[mode].Add(Now() - start);
                 }
+            sampler.Leave();
             std::vector<uint32_t> scrolled[3];
             for (int mode = 0; mode < 3; ++mode) {  // a scroll's picture, each way from the same start
                 use(mode);
@@ -185,17 +276,35 @@ int main(int argc, char** argv) {
                 scrolled[mode] = view.ReadPixels();
             }
             use(2);
-            QueryPerformanceCounter(&a);
-            for (int i = 0; i < frames; ++i) view.Present();
-            QueryPerformanceCounter(&b);
+            for (int i = 0; i < frames; ++i) {
+                const double start = Now();
+                view.Present();
+                present.Add(Now() - start);
+            }
             const bool same = pictures[0] == pictures[1] && pictures[0] == pictures[2] && scrolled[0] == scrolled[1] &&
                               scrolled[0] == scrolled[2];
-            std::printf("%-11s %4d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7d %7d %8.2f %5s\n",
-                        view.UsesDirectDraw() ? "DirectDraw" : "fallback", view.Cell(), full[0] / frames,
-                        full[1] / frames, full[2] / frames, scroll[0] / frames, scroll[1] / frames,
-                        scroll[2] / frames, copies[0], copies[2], Milliseconds(a, b) / frames, same ? "yes" : "NO");
+            const char* path = view.UsesDirectDraw() ? "DirectDraw" : "fallback";
+            std::printf("%-10s %4s %-9s %8s %8s %8s %8s\n", "path", "cell", "measure", "min", "median", "x memcpy",
+                        "x blit");
+            for (int mode = 0; mode < 3; ++mode) {
+                const std::string what = std::string("full ") + modeNames[mode];
+                const double newMedian = full[2].Median();
+                report(path, view.Cell(), what.c_str(), full[mode], mode == 0 ? "x new" : nullptr,
+                       newMedian > 0 ? full[0].Median() / newMedian : 0.0);
+            }
+            for (int mode = 0; mode < 3; ++mode)
+                report(path, view.Cell(), (std::string("scroll ") + modeNames[mode]).c_str(), scroll[mode], nullptr, 0);
+            report(path, view.Cell(), "present", present, nullptr, 0);
+            std::printf("%-10s %4d copies per full frame: lay %d, new %d; same: %s\n", path, view.Cell(), copies[0],
+                        copies[2], same ? "yes" : "NO");
             std::fflush(stdout);
         }
+    }
+    std::printf("frame copy: memcpy min %.3f median %.3f ms, BitBlt min %.3f median %.3f ms\n", copy.memoryCopy.Min(),
+                copy.memoryCopy.Median(), copy.blit.Min(), copy.blit.Median());
+    if (!samplePath.empty()) {
+        sampler.Stop();
+        if (!sampler.Write(samplePath)) std::printf("cannot write %s\n", samplePath.c_str());
     }
     window.Destroy();
     theApp.document = nullptr;
