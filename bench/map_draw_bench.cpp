@@ -2,7 +2,7 @@
 // scroll by one hex, at each cell size, with DirectDraw and with the bitmap fallback, beside
 // a plain copy of one frame of the view's size made in the same run. Reads the pictures of
 // the game folder next to the bench folder (or the folder given). With --sample FILE the timed
-// redraws are sampled as the harness samples a game (tools/cvc_profile.sh names the places).
+// redraws of the view's own way ("new") are sampled as the harness samples a game (tools/cvc_profile.sh names the places).
 #include <windows.h>
 
 #include <algorithm>
@@ -247,24 +247,26 @@ int main(int argc, char** argv) {
                                         again.memoryCopy.runs.end());
             copy.blit.runs.insert(copy.blit.runs.end(), again.blit.runs.begin(), again.blit.runs.end());
             Times full[3], scroll[3], present;
-            if (!samplePath.empty()) sampler.Enter();
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
+                    if (mode == 2 && !samplePath.empty()) sampler.Enter();  // what the view does
                     const double start = Now();
                     view.MarkAllStale();
                     view.DrawAll();
                     full[mode].Add(Now() - start);
+                    sampler.Leave();
                 }
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
+                    if (mode == 2 && !samplePath.empty()) sampler.Enter();
                     const double start = Now();
                     view.SetOrigin(60 + ((3 * i + mode) % 2 == 0 ? 1 : 0), 60);
                     view.DrawAll();
                     scroll[mode].Add(Now() - start);
+                    sampler.Leave();
                 }
-            sampler.Leave();
             std::vector<uint32_t> scrolled[3];
             for (int mode = 0; mode < 3; ++mode) {  // a scroll's picture, each way from the same start
                 use(mode);

@@ -37,6 +37,8 @@ public:
     void Write(const void* data, size_t n);
     void WriteInt32(int32_t value) { Write(&value, 4); }
     void WriteZeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+    // Room for this many bytes in all, so that a large image is not moved while it grows.
+    void Reserve(size_t n) { bytes_.reserve(n); }
     size_t Size() const { return bytes_.size(); }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t>& Bytes() { return bytes_; }

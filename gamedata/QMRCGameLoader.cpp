@@ -153,7 +153,7 @@ bool QMRCGameLoader::LoadScenarioFile(const char* path) {
         ShowLoadRefusal(path, kContentFault);
         return false;
     }
-    return LoadScenarioImage(image.data(), image.size(), true);
+    return PutScenarioImage(image.data(), image.size(), true);
 }
 
 bool QMRCGameLoader::LoadScenarioMemory(const void* image, size_t length) {
@@ -189,6 +189,10 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
     const std::vector<ScenarioLandInfo> lands = LandInfos();
     if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
         return false;  // refused before the large staging buffers are made
+    return PutScenarioImage(image, length, fromFile);
+}
+
+bool QMRCGameLoader::PutScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
     std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
     if (const char* fault = StageScenario(image, length, fromFile, *s)) {
         if (fault == kUnknownWeapon) swMessageBox(nullptr, kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
@@ -214,9 +218,11 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
 
     const int width = s->map.width;
     bridgeDurability_.assign(static_cast<size_t>(width) * s->map.height, 0);
-    for (int k = 0; k < width * s->map.height; ++k) {
-        ConvertCell(s->cells[k], *map_.planes.Cell(k % width, k / width),
-                    *map_.planes.Occupancy(k % width, k / width));
+    // The planes hold the hexes row by row, as the file does.
+    MapCellRecord* cells = width > 0 && s->map.height > 0 ? map_.planes.Cell(0, 0) : nullptr;
+    HexOccupancyRecord* hexes = cells ? map_.planes.Occupancy(0, 0) : nullptr;
+    for (int k = 0; cells && k < width * s->map.height; ++k) {
+        ConvertCell(s->cells[k], cells[k], hexes[k]);
         bridgeDurability_[k] = s->cells[k].bridgeDurability;
     }
     for (int slot = 0; slot < ScenarioFile::kMaxLabels; ++slot) {

@@ -67,6 +67,8 @@ public:
 
 private:
     bool LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile);
+    // The same for an image that passed QMRCScenarioReader::Check.
+    bool PutScenarioImage(const uint8_t* image, size_t length, bool fromFile);
     // What is wrong with a map image as this game would take it, or null; the game is unchanged.
     const char* ScenarioImageFault(const uint8_t* image, size_t length, bool fromFile) const;
     // Reads a map image into the staging and checks it against this game's tables: what is

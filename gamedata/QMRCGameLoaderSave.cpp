@@ -24,6 +24,14 @@ void Append(std::vector<uint8_t>& bytes, const T& value) {
     bytes.insert(bytes.end(), p, p + sizeof value);
 }
 
+// A run of records as one block of bytes.
+template <typename T>
+void AppendRecords(std::vector<uint8_t>& bytes, const T* records, size_t count) {
+    if (!count) return;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(records);
+    bytes.insert(bytes.end(), p, p + count * sizeof(T));
+}
+
 template <typename T>
 void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
     std::memcpy(&value, bytes.data() + offset, sizeof value);
@@ -42,6 +50,19 @@ void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit)
             for (int row = 0; row < height; ++row)
                 for (int col = 0; col < width; ++col)
                     visit(c, layer, col, row, at + row * rowBytes + col / 8, static_cast<uint8_t>(1 << (col % 8)));
+    }
+}
+
+// The same order by rows: where the bytes of one row of one country's layer start.
+template <class Visit>
+void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit) {
+    const int rowBytes = (width + 7) / 8;
+    const int layers = s.RuleSwitch(RuleSwitchId::LayeredSearch) ? SaveGameFile::kLayerCount : 1;
+    size_t at = 0;
+    for (int c = 0; c < 8; ++c) {
+        if (!s.TakesPart(c)) continue;
+        for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
+            for (int row = 0; row < height; ++row) visit(c, layer, row, at + size_t(row) * rowBytes);
     }
 }
 
@@ -64,8 +85,9 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
 
     const int width = map_.planes.Width(), height = map_.planes.Height();
     s.cells.clear();
-    for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) Append(s.cells, *map_.planes.Cell(col, row));
+    s.cells.reserve(static_cast<size_t>(width) * height * sizeof(MapCellRecord));
+    if (width > 0 && height > 0)  // the planes hold the hexes row by row
+        AppendRecords(s.cells, map_.planes.Cell(0, 0), static_cast<size_t>(width) * height);
 
     QMRCMemoryFile pool;
     game_.randomPool.Save(pool, 0);
@@ -73,33 +95,43 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     if (s.randomPoolValid) s.randomPool.assign(pool.Bytes().begin() + 1, pool.Bytes().end());
 
     s.buildings.clear();
-    for (const BuildingRecord& b : map_.buildings) Append(s.buildings, b);
+    AppendRecords(s.buildings, map_.buildings.data(), map_.buildings.size());
     s.labels.clear();
     QMRCMapPlanes& planes = const_cast<QMRCMapPlanes&>(map_.planes);
     for (int slot = 0; slot < planes.GetMapLabelCount(); ++slot) Append(s.labels, *planes.GetMapLabel(slot));
     s.pillboxes.clear();
-    for (const PillboxRecord& p : map_.pillboxes) Append(s.pillboxes, p);
+    AppendRecords(s.pillboxes, map_.pillboxes.data(), map_.pillboxes.size());
     s.changeMarkers.clear();
-    for (const ChangeMarkerRecord& m : map_.changeMarkers) Append(s.changeMarkers, m);
+    AppendRecords(s.changeMarkers, map_.changeMarkers.data(), map_.changeMarkers.size());
     s.turnStats = loaded_.turnStats;
     for (int side = 0; side < 9; ++side) {
         s.troops[side].clear();
-        for (int i = 0; i < map_.troops.GetUsedCount(side); ++i)
-            Append(s.troops[side], *map_.troops.GetTroop(side, i));
+        AppendRecords(s.troops[side], map_.troops.GetTroop(side, 0), map_.troops.GetUsedCount(side));
     }
     QMRCTroopTables& troops = const_cast<QMRCTroopTables&>(map_.troops);
     for (int c = 0; c < 8; ++c) {
         const int code = QMRCTroopTables::kMissileSideBase + c;
         s.missiles[c].clear();
-        for (int i = 0; i < troops.GetUsedCount(code); ++i) Append(s.missiles[c], *troops.GetTroop(code, i));
+        AppendRecords(s.missiles[c], troops.GetTroop(code, 0), troops.GetUsedCount(code));
         for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
             std::memcpy(s.destroyed.data() + (c * 100 + e) * 42, troops.GetDestroyedTroop(c, e), 42);
     }
     s.sightLayers.assign(s.SightLayerBytes(), 0);
     if (!s.sightLayers.empty() && game_.sightingMap) {
-        ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
-            if (game_.sightingMap->TestBit(c, col, row, layer)) s.sightLayers[byte] |= bit;
-        });
+        const QMRCCountryMaskLayers& sight = *game_.sightingMap;
+        if (sight.EntryCount() == width * height) {
+            // Each layer holds a mask of countries per hex, row by row.
+            ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
+                uint8_t* bits = s.sightLayers.data() + start;
+                const uint16_t* masks = sight.LayerData(layer) + static_cast<size_t>(row) * width;
+                for (int col = 0; col < width; ++col)
+                    if ((masks[col] >> c) & 1) bits[col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+            });
+        } else {
+            ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
+                if (sight.TestBit(c, col, row, layer)) s.sightLayers[byte] |= bit;
+            });
+        }
     }
     s.viewColumn = loaded_.viewColumn;
     s.viewRow = loaded_.viewRow;
@@ -138,8 +170,8 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
     map_.planes.SetMapSize(width, height);
-    for (int k = 0; k < width * height; ++k)
-        Take(s.cells, k * sizeof(MapCellRecord), *map_.planes.Cell(k % width, k / width));
+    if (width > 0 && height > 0)  // the planes hold the hexes row by row
+        std::memcpy(map_.planes.Cell(0, 0), s.cells.data(), static_cast<size_t>(width) * height * sizeof(MapCellRecord));
 
     if (s.randomPoolValid) {
         // The pool reader wants its "valid" byte in front of the saved state.
@@ -180,13 +212,13 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     loaded_.turnStats = s.turnStats;
     for (int side = 0; side < 9; ++side) {
         int n = static_cast<int>(s.troops[side].size() / sizeof(TroopRecord));
-        for (int i = 0; i < n; ++i) Take(s.troops[side], i * sizeof(TroopRecord), *map_.troops.GetTroop(side, i));
+        if (n > 0) std::memcpy(map_.troops.GetTroop(side, 0), s.troops[side].data(), n * sizeof(TroopRecord));
         map_.troops.SetUsedCount(side, n);
     }
     for (int c = 0; c < 8; ++c) {
         const int code = QMRCTroopTables::kMissileSideBase + c;
         int n = static_cast<int>(s.missiles[c].size() / sizeof(TroopRecord));
-        for (int i = 0; i < n; ++i) Take(s.missiles[c], i * sizeof(TroopRecord), *map_.troops.GetTroop(code, i));
+        if (n > 0) std::memcpy(map_.troops.GetTroop(code, 0), s.missiles[c].data(), n * sizeof(TroopRecord));
         map_.troops.SetUsedCount(code, n);
         for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
             std::memcpy(map_.troops.GetDestroyedTroop(c, e), s.destroyed.data() + (c * 100 + e) * 42, 42);
@@ -194,8 +226,16 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
 
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
     if (!s.sightLayers.empty()) {
-        ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
-            if (s.sightLayers[byte] & bit) game_.sightingMap->SetBit(c, col, row, layer);
+        // Only the bytes with a bit set reach the layers, bit by bit as they lie.
+        ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
+            const uint8_t* bits = s.sightLayers.data() + start;
+            for (int col = 0; col < width; ++col) {
+                if (!bits[col / 8]) {
+                    col |= 7;
+                    continue;
+                }
+                if (bits[col / 8] & (1 << (col % 8))) game_.sightingMap->SetBit(c, col, row, layer);
+            }
         });
     }
     loaded_.viewColumn = s.viewColumn;

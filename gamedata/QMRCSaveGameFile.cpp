@@ -86,6 +86,11 @@ bool ReadElements(QMRCByteReader& in, int storedSize, int count, int recordSize,
                   std::vector<uint8_t>& out) {
     if (storedSize <= 0 || count < 0 || !in.Has(in.Position(), int64_t(storedSize) * count))
         return false;
+    if (storedSize == recordSize) {  // the usual case: the elements are the records
+        const uint8_t* from = in.At(in.Position(), int64_t(storedSize) * count);
+        out.assign(from, from + static_cast<size_t>(count) * recordSize);
+        return in.Skip(int64_t(storedSize) * count);
+    }
     out.assign(static_cast<size_t>(count) * recordSize, 0);
     int keep = std::min(storedSize, recordSize);
     for (int i = 0; i < count; ++i) {
@@ -111,6 +116,15 @@ bool ReadCounted(QMRCByteReader& in, int recordSize, int maxCount, std::vector<u
 }  // namespace
 
 void WriteSaveGameImage(const SaveGameImage& s, QMRCByteWriter& out) {
+    size_t bytes = 1024;  // the magic, the sizes and counts
+    for (const std::vector<uint8_t>* section :
+         {&s.gameHeader, &s.scenarioHeader, &s.mapHeader, &s.turnState, &s.countries, &s.neutral, &s.rules,
+          &s.cells, &s.randomPool, &s.buildings, &s.labels, &s.pillboxes, &s.changeMarkers, &s.turnStats,
+          &s.destroyed, &s.sightLayers, &s.productionTypes, &s.campaignPool, &s.userWeaponBlock})
+        bytes += section->size();
+    for (const auto& side : s.troops) bytes += side.size() + 4;
+    for (const auto& country : s.missiles) bytes += country.size() + 4;
+    out.Reserve(out.Size() + bytes);
     out.Write(s.version == 1 ? kMagicV1 : kMagicV2, 16);
     WriteSized(out, kGameHeaderSize, s.gameHeader);
     WriteSized(out, kScenarioHeaderSize, s.scenarioHeader);

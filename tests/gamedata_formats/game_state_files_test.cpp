@@ -10,6 +10,7 @@
 #include "framework/swBitmap.h"
 #include "game_fixture.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCSaveGameFile.h"
 #include "support/temp_folder.h"
 
@@ -104,6 +105,68 @@ TEST_F(GameStateFiles, ASavedGameReadsBackAsItWasWritten) {
         ASSERT_TRUE(state->ReadSaveGame(path.c_str())) << g.file;
         EXPECT_EQ(saved, StateBytes()) << g.file;
         EXPECT_STREQ(g.saveExtension, state->GetSaveExtension()) << g.file;
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
+// The sight layers go into the file country by country (those taking part), layer by layer,
+// row by row, one bit per hex and each row padded to a byte; a read puts every bit back.
+TEST_F(GameStateFiles, SightLayersAreSavedBitByBitAndReadBack) {
+    TempFolder folder;
+    for (bool layered : {false, true}) {
+        ASSERT_TRUE(Open("map\\five_rivers.v2s"));
+        state->activeRules.Set(RuleSwitchId::Search, 1);
+        state->activeRules.Set(RuleSwitchId::LayeredSearch, layered ? 1 : 0);
+        state->CreateMapLayers();
+        QMRCCountryMaskLayers& sight = *state->sightingMap;
+        for (int layer = 0; layer < QMRCCountryMaskLayers::kLayers; ++layer) sight.ZeroLayer(layer);
+        const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
+        SaveGameImage image;
+        QMRCGameLoader(*state, state->loadedGame).BuildSaveImage(image);
+        std::vector<int> countries;
+        for (int c = 0; c < 8; ++c)
+            if (image.TakesPart(c)) countries.push_back(c);
+        ASSERT_GE(countries.size(), 2u);
+        const int layers = layered ? SaveGameFile::kLayerCount : 1, rowBytes = (width + 7) / 8;
+        struct Point {
+            size_t country;  // among those taking part
+            int column, row, layer;
+        };
+        const Point points[] = {{0, 0, 0, 0},
+                                {0, width - 1, height - 1, 0},
+                                {0, 8, 5, layers - 1},
+                                {1, 7, 1, layers - 1},
+                                {1, 9, 1, 0},
+                                {countries.size() - 1, width / 2, height / 2, layers / 2}};
+        std::vector<uint8_t> expected(image.SightLayerBytes(), 0);
+        for (const Point& p : points) {
+            sight.SetBit(countries[p.country], p.column, p.row, p.layer);
+            const size_t layerBytes = static_cast<size_t>(rowBytes) * height;
+            expected[(p.country * layers + p.layer) * layerBytes + p.row * rowBytes + p.column / 8] |=
+                static_cast<uint8_t>(1 << (p.column % 8));
+        }
+        QMRCGameLoader(*state, state->loadedGame).BuildSaveImage(image);
+        EXPECT_EQ(expected, image.sightLayers) << "layered " << layered;
+
+        const std::string path = folder.Path("sight.v4s");
+        ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+        ASSERT_TRUE(Open("map\\bay32.v2m"));
+        ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+        const QMRCCountryMaskLayers& back = *state->sightingMap;
+        int set = 0, wrong = 0;
+        for (size_t k = 0; k < countries.size(); ++k)
+            for (int layer = 0; layer < layers; ++layer)
+                for (int row = 0; row < height; ++row)
+                    for (int column = 0; column < width; ++column) {
+                        bool want = false;
+                        for (const Point& p : points)
+                            want |= p.country == k && p.column == column && p.row == row && p.layer == layer;
+                        const bool got = back.TestBit(countries[k], column, row, layer);
+                        set += got ? 1 : 0;
+                        wrong += got != want ? 1 : 0;
+                    }
+        EXPECT_EQ(0, wrong) << "layered " << layered;
+        EXPECT_EQ(static_cast<int>(sizeof points / sizeof points[0]), set) << "layered " << layered;
     }
     EXPECT_EQ(0, CountedPrompts::count);
 }
