@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 inline std::string DefaultGameFolder() {
@@ -10,4 +11,15 @@ inline std::string DefaultGameFolder() {
     std::string folder(path);
     folder.resize(folder.find_last_of('\\') + 1);
     return folder + "..\\Hexfront\\";
+}
+
+// A bench program's arguments: a game folder in place of the default, and --sample FILE.
+inline void ReadBenchArguments(int argc, char** argv, std::string& folder, std::string& samplePath) {
+    folder = DefaultGameFolder();
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--sample") && i + 1 < argc)
+            samplePath = argv[++i];
+        else
+            folder = argv[i];
+    }
 }

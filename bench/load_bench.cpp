@@ -14,6 +14,7 @@
 
 #include "CvcSampler.h"
 #include "bench/bench_game_folder.h"
+#include "bench/bench_times.h"
 #include "editor/document/ScenarioFileWriter.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
@@ -25,26 +26,6 @@ namespace {
 
 const int kSide = 256;
 const int kRepetitions = 9;
-
-double Now() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-struct Times {
-    std::vector<double> runs;
-    void Add(double ms) { runs.push_back(ms); }
-    double Min() const { return runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()); }
-    double Median() const {
-        if (runs.empty()) return 0;
-        std::vector<double> sorted = runs;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-};
 
 // The plain floor: the file's bytes read whole into memory, and written whole to a file.
 bool RawRead(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -147,7 +128,7 @@ bool WriteGeneratedScenario(const QMRCGameState& state, const std::vector<uint8_
     return RawWrite(path, ScenarioFileWriter(sources).BuildImage());
 }
 
-void Report(const char* what, const Times& t, const Times& floor, const char* floorName) {
+void Report(const char* what, const BenchTimes& t, const BenchTimes& floor, const char* floorName) {
     const double ratio = floor.Median() > 0 ? t.Median() / floor.Median() : 0;
     std::printf("  %-14s %9.2f %9.2f   %5.2f x %s\n", what, t.Min(), t.Median(), ratio, floorName);
 }
@@ -156,38 +137,37 @@ void Report(const char* what, const Times& t, const Times& floor, const char* fl
 // and write of the same files between them so that all see the same load of the machine.
 CvcSampler* sampler = nullptr;  // the game's own steps are sampled when set
 
+template <class Step>
+bool Sampled(Step step) {
+    if (sampler) sampler->Enter();
+    const bool done = step();
+    if (sampler) sampler->Leave();
+    return done;
+}
+
 bool TimeFile(QMRCGameState& state, const std::string& scenario, const std::string& save,
               const std::string& plainCopy) {
-    Times rawRead, load, rawSaveRead, saveRead, rawWrite, saveWrite;
+    BenchTimes rawRead, load, rawSaveRead, saveRead, rawWrite, saveWrite;
     std::vector<uint8_t> bytes, saveBytes;
     for (int i = 0; i < kRepetitions; ++i) {
-        double start = Now();
+        double start = BenchNow();
         if (!RawRead(scenario, bytes)) return false;
-        rawRead.Add(Now() - start);
-        start = Now();
-        if (sampler) sampler->Enter();
-        const bool loaded = state.LoadScenarioFile(scenario.c_str());
-        if (sampler) sampler->Leave();
-        if (!loaded) return false;
-        load.Add(Now() - start);
-        start = Now();
-        if (sampler) sampler->Enter();
-        const bool saved = state.WriteSaveGame(save.c_str(), false, true);
-        if (sampler) sampler->Leave();
-        if (!saved) return false;
-        saveWrite.Add(Now() - start);
-        start = Now();
+        rawRead.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!Sampled([&] { return state.LoadScenarioFile(scenario.c_str()); })) return false;
+        load.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!Sampled([&] { return state.WriteSaveGame(save.c_str(), false, true); })) return false;
+        saveWrite.Add(BenchNow() - start);
+        start = BenchNow();
         if (!RawRead(save, saveBytes)) return false;
-        rawSaveRead.Add(Now() - start);
-        start = Now();
+        rawSaveRead.Add(BenchNow() - start);
+        start = BenchNow();
         if (!RawWrite(plainCopy, saveBytes)) return false;
-        rawWrite.Add(Now() - start);
-        start = Now();
-        if (sampler) sampler->Enter();
-        const bool readBack = state.ReadSaveGame(save.c_str());
-        if (sampler) sampler->Leave();
-        if (!readBack) return false;
-        saveRead.Add(Now() - start);
+        rawWrite.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!Sampled([&] { return state.ReadSaveGame(save.c_str()); })) return false;
+        saveRead.Add(BenchNow() - start);
     }
     std::printf("%s: %dx%d, %zu bytes; save %zu bytes\n", scenario.c_str(), state.mapContents.planes.Width(),
                 state.mapContents.planes.Height(), bytes.size(), saveBytes.size());
@@ -205,13 +185,8 @@ bool TimeFile(QMRCGameState& state, const std::string& scenario, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = DefaultGameFolder(), samplePath;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--sample") && i + 1 < argc)
-            samplePath = argv[++i];
-        else
-            folder = argv[i];
-    }
+    std::string folder, samplePath;
+    ReadBenchArguments(argc, argv, folder, samplePath);
     CvcSampler profile;
     if (!samplePath.empty()) {
         profile.Start();

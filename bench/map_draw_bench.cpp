@@ -13,6 +13,7 @@
 
 #include "CvcSampler.h"
 #include "bench/bench_game_folder.h"
+#include "bench/bench_times.h"
 #include "framework/swApplication.h"
 #include "framework/swDirectDraw.h"
 #include "framework/swSettings.h"
@@ -100,31 +101,10 @@ void GenerateMap(QMRCGameState& state) {
     state.CreateMapLayers();
 }
 
-double Now() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The times of one measure's repetitions, in milliseconds.
-struct Times {
-    std::vector<double> runs;
-    void Add(double ms) { runs.push_back(ms); }
-    double Min() const { return runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()); }
-    double Median() const {
-        if (runs.empty()) return 0;
-        std::vector<double> sorted = runs;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-};
-
 // The physical floor of a redraw: one frame of the view's size copied whole, as a memcpy of
 // its bytes and as a BitBlt between two DIB sections (what the fallback draws on).
 struct FrameCopy {
-    Times memoryCopy, blit;
+    BenchTimes memoryCopy, blit;
 };
 
 FrameCopy TimeFrameCopies(int repetitions) {
@@ -148,13 +128,13 @@ FrameCopy TimeFrameCopies(int repetitions) {
     HGDIOBJ oldSource = SelectObject(sourceDC, source), oldTarget = SelectObject(targetDC, target);
     if (sourceBits) std::memcpy(sourceBits, from.data(), bytes);
     for (int i = 0; i < repetitions; ++i) {
-        double start = Now();
+        double start = BenchNow();
         std::memcpy(to.data(), from.data(), bytes);
-        result.memoryCopy.Add(Now() - start);
-        start = Now();
+        result.memoryCopy.Add(BenchNow() - start);
+        start = BenchNow();
         BitBlt(targetDC, 0, 0, kWidth, kHeight, sourceDC, 0, 0, SRCCOPY);
         GdiFlush();
-        result.blit.Add(Now() - start);
+        result.blit.Add(BenchNow() - start);
     }
     volatile uint8_t sink = to[bytes / 2];  // the copy must not be left out
     (void)sink;
@@ -171,13 +151,8 @@ FrameCopy TimeFrameCopies(int repetitions) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = DefaultGameFolder(), samplePath;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--sample") && i + 1 < argc)
-            samplePath = argv[++i];
-        else
-            folder = argv[i];
-    }
+    std::string folder, samplePath;
+    ReadBenchArguments(argc, argv, folder, samplePath);
     CvcSampler sampler;
     if (!samplePath.empty()) sampler.Start();
     swCSettings("SimpleMode").WriteInt(0);
@@ -202,7 +177,7 @@ int main(int argc, char** argv) {
                 "pictures identical, whole and after a scroll.\n", kWidth, kHeight);
     const int frames = 20;
     FrameCopy copy = TimeFrameCopies(frames);
-    auto report = [&](const char* path, int cell, const char* what, const Times& t, const char* ratioName,
+    auto report = [&](const char* path, int cell, const char* what, const BenchTimes& t, const char* ratioName,
                       double ratio) {
         const double memoryCopy = copy.memoryCopy.Median(), blit = copy.blit.Median();
         std::printf("%-10s %4d %-9s %8.2f %8.2f %8.2f %8.2f", path, cell, what, t.Min(), t.Median(),
@@ -246,25 +221,25 @@ int main(int argc, char** argv) {
             copy.memoryCopy.runs.insert(copy.memoryCopy.runs.end(), again.memoryCopy.runs.begin(),
                                         again.memoryCopy.runs.end());
             copy.blit.runs.insert(copy.blit.runs.end(), again.blit.runs.begin(), again.blit.runs.end());
-            Times full[3], scroll[3], present;
+            BenchTimes full[3], scroll[3], present;
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
                     if (mode == 2 && !samplePath.empty()) sampler.Enter();  // what the view does
-                    const double start = Now();
+                    const double start = BenchNow();
                     view.MarkAllStale();
                     view.DrawAll();
-                    full[mode].Add(Now() - start);
+                    full[mode].Add(BenchNow() - start);
                     sampler.Leave();
                 }
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
                     use(mode);
                     if (mode == 2 && !samplePath.empty()) sampler.Enter();
-                    const double start = Now();
+                    const double start = BenchNow();
                     view.SetOrigin(60 + ((3 * i + mode) % 2 == 0 ? 1 : 0), 60);
                     view.DrawAll();
-                    scroll[mode].Add(Now() - start);
+                    scroll[mode].Add(BenchNow() - start);
                     sampler.Leave();
                 }
             std::vector<uint32_t> scrolled[3];
@@ -279,9 +254,9 @@ int main(int argc, char** argv) {
             }
             use(2);
             for (int i = 0; i < frames; ++i) {
-                const double start = Now();
+                const double start = BenchNow();
                 view.Present();
-                present.Add(Now() - start);
+                present.Add(BenchNow() - start);
             }
             const bool same = pictures[0] == pictures[1] && pictures[0] == pictures[2] && scrolled[0] == scrolled[1] &&
                               scrolled[0] == scrolled[2];

@@ -37,23 +37,8 @@ void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
     std::memcpy(&value, bytes.data() + offset, sizeof value);
 }
 
-// Every bit of the saved sight layers, in their order: the countries taking part, then
-// their layers (all of them only with rule 4), rows and columns, each row padded to a byte.
-template <class Visit>
-void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit) {
-    const int rowBytes = (width + 7) / 8;
-    const int layers = s.RuleSwitch(RuleSwitchId::LayeredSearch) ? SaveGameFile::kLayerCount : 1;
-    size_t at = 0;
-    for (int c = 0; c < 8; ++c) {
-        if (!s.TakesPart(c)) continue;
-        for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
-            for (int row = 0; row < height; ++row)
-                for (int col = 0; col < width; ++col)
-                    visit(c, layer, col, row, at + row * rowBytes + col / 8, static_cast<uint8_t>(1 << (col % 8)));
-    }
-}
-
-// The same order by rows: where the bytes of one row of one country's layer start.
+// The saved sight layers in their order: the countries taking part, then their layers (all
+// of them only with rule 4) and rows, each row padded to a byte; per row, where its bytes start.
 template <class Visit>
 void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit) {
     const int rowBytes = (width + 7) / 8;
@@ -64,6 +49,15 @@ void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit)
         for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
             for (int row = 0; row < height; ++row) visit(c, layer, row, at + size_t(row) * rowBytes);
     }
+}
+
+// The same bit by bit: the byte and the bit of each hex, columns in order.
+template <class Visit>
+void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit) {
+    ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
+        for (int col = 0; col < width; ++col)
+            visit(c, layer, col, row, start + col / 8, static_cast<uint8_t>(1 << (col % 8)));
+    });
 }
 
 }  // namespace
