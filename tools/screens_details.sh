@@ -15,6 +15,10 @@ out=$(cd "$out" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+waits_name=screens_details
+. "$root/tools/screens_waits.sh"
 shot() {
     name=$1
     shift
@@ -30,7 +34,7 @@ shot() {
         kill "$pid" 2>/dev/null || true
         return 1
     fi
-    sleep 8
+    hold_still 5 70
     import -window root "$out/$name.png"
     echo "$out/$name.png"
     # Ends the program (and nothing else: the build's prefix is its own).
