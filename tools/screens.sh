@@ -1433,7 +1433,7 @@ command_windows_turn_ten_screens() {
         mark; xdotool mousemove "$(hex_x "$1" "$2")" "$(hex_y "$1" "$2")" click 1; settle
         xdotool click 1
         for n in 1 2 3; do
-            hold_still 1
+            sleep 1                    # timed: the window as it opens
             import -window root -crop 200x260+990+550 "$out/97t-$3-opening-$n.png"
         done
         settle
@@ -1472,16 +1472,7 @@ popup_shown() {
         awk -F= -v size="$1" '/^WIDTH=/{w=$2} /^HEIGHT=/{if (w "x" $2 == size) found=1} END{exit !found}'
 }
 # Waits until such a popup shows, at most about the given number of seconds.
-wait_popup() {
-    i=0
-    while [ $i -lt $(($2 * 5)) ]; do
-        popup_shown "$1" && return 0
-        sleep 0.2
-        i=$((i + 1))
-    done
-    echo "screens: no $1 popup after $2 seconds" >&2
-    return 1
-}
+wait_popup() { wait_until "$2" "$1 popup" popup_shown "$1"; }
 # Clicks at (x, y) and waits for the screen to change and hold still.
 click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 # Clicks at (dx, dy) of a shown window's outer corner (window_click).

@@ -25,12 +25,12 @@ shot() {
     log="$out/detail_show.log"
     "$build/wine-run.sh" "$build/bench/detail_show.exe" "$@" >"$log" 2>/dev/null &
     pid=$!
-    for _ in $(seq 1 120); do
+    for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
         grep -q '^shown' "$log" 2>/dev/null && break
         sleep 1
     done
     if ! grep -q '^shown' "$log" 2>/dev/null; then
-        echo "detail_show did not start for $name" >&2
+        echo "detail_show did not show $name within 240 s" >&2
         kill "$pid" 2>/dev/null || true
         return 1
     fi

@@ -27,13 +27,13 @@ start() {
     "$build/wine-run.sh" "$build/bench/editor_map_show.exe" "$1" "$2" >"$log" 2>/dev/null &
     pid=$!
     stroke=""
-    for _ in $(seq 1 90); do
+    for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
         stroke=$(grep -m1 '^stroke ' "$log" 2>/dev/null | tr -d '\r' | cut -d' ' -f2- || true)
         [ -n "$stroke" ] && break
         sleep 1
     done
     if [ -z "$stroke" ]; then
-        echo "editor_map_show did not start" >&2
+        echo "editor_map_show did not show its scene within 240 s" >&2
         kill "$pid" 2>/dev/null || true
         exit 1
     fi

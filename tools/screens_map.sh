@@ -31,13 +31,13 @@ for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones" "1 br
         "$build/wine-run.sh" "$build/bench/map_show.exe" "$zoom" "$light" >"$log" 2>/dev/null &
         pid=$!
         point=""
-        for _ in $(seq 1 60); do
+        for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
             point=$(grep -m1 '^troop ' "$log" 2>/dev/null | tr -d '\r' || true)
             [ -n "$point" ] && break
             sleep 1
         done
         if [ -z "$point" ]; then
-            echo "map_show did not start" >&2
+            echo "map_show did not show its scene within 240 s" >&2
             kill "$pid" 2>/dev/null || true
             exit 1
         fi

@@ -56,15 +56,19 @@ hold_still() {
 wait_still() { hold_still 3 "$1"; }
 # True when a window of exactly this name is shown.
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# wait_window NAME SECONDS: waits until a window of this name shows, at most about the given
-# number of seconds; fails, saying so, when none did.
-wait_window() {
+# wait_until SECONDS WHAT COMMAND...: waits until the command succeeds, at most about the given
+# number of seconds; fails, saying that WHAT did not come, when it never did.
+wait_until() {
+    wu_limit=$1 wu_what=$2
+    shift 2
     i=0
-    while [ $i -lt $(($2 * 5)) ]; do
-        window_shown "$1" && return 0
+    while [ $i -lt $((wu_limit * 5)) ]; do
+        "$@" && return 0
         sleep 0.2
         i=$((i + 1))
     done
-    echo "$waits_name: no window $1 after $2 seconds (after ${last_shot:-the start})" >&2
+    echo "$waits_name: no $wu_what after $wu_limit seconds (after ${last_shot:-the start})" >&2
     return 1
 }
+# wait_window NAME SECONDS: waits until a window of this name shows.
+wait_window() { wait_until "$2" "window $1" window_shown "$1"; }
