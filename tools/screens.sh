@@ -193,23 +193,11 @@ fi
 # Normal mode from the start (no start-mode question).
 printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 
-screen_sum() { import -window root "$work/now.png" 2>/dev/null && md5sum <"$work/now.png"; }
-# Waits until the screen differs from what it showed before the last action, at most about
-# 40 seconds (Wine starts slowly on a busy machine), then until it holds still for a second,
-# at most about 30 seconds more: something that never stops moving (a blinking mark) is
-# told, not waited for.
-before=""
-mark() { before=$(screen_sum); }
-settle() {
-    i=0
-    while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
-    last="" i=0
-    now=$(screen_sum)
-    while [ "$now" != "$last" ] && [ $i -lt 30 ]; do last=$now; sleep 1; now=$(screen_sum); i=$((i + 1)); done
-    [ "$now" = "$last" ] || echo "screens: the screen kept moving for 30 seconds" >&2
-}
+waits_name=screens
+. "$root/tools/screens_waits.sh"
 shot() {
     import -window root "$out/$1.png"
+    last_shot=$1
     echo "screens: $1.png"
 }
 key() { mark; xdotool key "$@"; settle; }
@@ -234,18 +222,6 @@ start_game() {
 # A game started again in the other mode has "restart" alone as its command line.
 game_pids() { our_pids 'vhgame\.exe|/wine restart$'; }
 game_running() { [ -n "$(game_pids)" ]; }
-# Waits until the screen has held still for three seconds (the computer's progress window
-# moves while it thinks), at most about the given number of seconds.
-wait_still() {
-    last="" same=0 i=0
-    while [ $i -lt "$1" ] && [ $same -lt 3 ]; do
-        sleep 1
-        now=$(screen_sum)
-        if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
-        last=$now
-        i=$((i + 1))
-    done
-}
 wait_game_end() {
     for _ in $(seq 150); do
         game_running || return 0
@@ -255,19 +231,6 @@ wait_game_end() {
     return 1
 }
 
-# True when a window of exactly this name is shown.
-window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# Waits until a window of this name shows, at most about the given number of seconds.
-wait_window() {
-    i=0
-    while [ $i -lt $(($2 * 5)) ]; do
-        window_shown "$1" && return 0
-        sleep 0.2
-        i=$((i + 1))
-    done
-    echo "screens: no window $1 after $2 seconds" >&2
-    return 1
-}
 # The battle animation plays for a fixed time whatever the machine's load, in two panes
 # (攻撃側 and 防御側): the shot is taken as soon as they show, and a late one is told.
 battle_shot() {
@@ -312,7 +275,7 @@ open_main_screen() {
     printf '[Environment]\r\nSimpleMode=0\r\n%b' "${1:-}" >"$ini"
     start_game
     key Return                     # the sound notice; the title then ends with its (absent) music
-    sleep 2
+    hold_still 2
     wait_still 30
 }
 # How many entries the new-game dialog's list holds above its last entry the given file, and
@@ -344,7 +307,7 @@ start_scenario() {  # [file name], [folder]
     key Tab space
     choose_file "${1:-strait_crisis.v2s}" "${2:-$game/map}"
     key Return
-    sleep 2
+    hold_still 2
     wait_still 30                      # a loaded machine takes a while to show the briefing
     key Return
 }
@@ -380,19 +343,19 @@ CAMPAIGN
 start_one_turn_game() {
     open_main_screen "NewGamePath=$1\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
     wait_still 20
     key Tab space                      # the scenario kind
     if [ "${2:-}" = campaign ]; then key Right space; fi
     key shift+Tab shift+Tab shift+Tab  # the folder's only file of that kind
     key Return
-    sleep 2
+    hold_still 2
     wait_still 30
     key Return                         # past the briefing
-    sleep 8                            # the game waits for the player after its phase notices
+    hold_still 5 70                            # the game waits for the player after its phase notices
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn: asks first
     key Return
 }
@@ -423,14 +386,14 @@ results_screens() {
     maps=$(build_map_folder "$work/screens_won.v2s.txt" wonmaps) || return 1
     start_one_turn_game "$maps"
     wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the game
-    sleep 3
+    hold_still 3
     wait_still 30
     shot 24-results-table
     key space                          # the first graph, revealed over five seconds
-    sleep 7
+    hold_still 5 65
     shot 25-results-graph
     for _ in 1 2 3 4 5 6 7; do key space; done
-    sleep 1
+    hold_still 1
     shot 26-results-evaluation
     mark
     xdotool key space                  # a won game ends with the staff roll
@@ -455,13 +418,13 @@ results_viewer_screens() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
         >"$work/results.log" 2>&1 &)
     settle
-    sleep 2
+    hold_still 2
     shot 24v-results-viewer-table
     key space                          # the first graph, revealed over five seconds
-    sleep 7
+    hold_still 5 65
     shot 25v-results-viewer-graph
-    for _ in 2 3 4 5 6 7 8; do key space; sleep 1; done   # the other graphs, then the evaluation
-    sleep 6                            # the evaluation builds itself up
+    for _ in 2 3 4 5 6 7 8; do key space; hold_still 1; done   # the other graphs, then the evaluation
+    hold_still 5 60                            # the evaluation builds itself up
     shot 26v-results-viewer-evaluation
     key space                          # the credits: the staff roll rises for 92 seconds at most
     sleep 58                           # (Wine's timers run it a little faster here)
@@ -469,7 +432,7 @@ results_viewer_screens() {
     sleep 8
     shot 27w-results-viewer-credits-tail
     for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    sleep 2
+    hold_still 2
 }
 # The title shown by bench/title_show.exe, without music, so that it runs through its stages:
 # the message lines wiping in (2 s), the last line wiping in (9 s) and the finished picture
@@ -485,7 +448,7 @@ title_viewer_screens() {
         shot "00t-title-at-${at}s"
     done
     for pid in $(our_pids title_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    sleep 2
+    hold_still 2
 }
 # An item of the Information menu, opened by a click on the menu.
 info_menu_key() {
@@ -499,15 +462,15 @@ info_menu_key() {
 troop_rename_screens() {
     open_main_screen
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     key F7
     mark; xdotool mousemove 450 90 click 1; settle
     mark; xdotool mousemove 893 415 click 1; settle
     shot 11c-troop-rename
     xdotool type --delay 150 '第一戦車隊'
-    sleep 2
+    hold_still 2
     shot 11d-troop-rename-typed
     key Return
     shot 11e-troop-list-renamed
@@ -561,45 +524,45 @@ campaign_deploy_screens() {
     maps=$(build_map_folder "$src/screens_campaign.v2c.txt" maps) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space Right space          # the campaign kind
     choose_file screens_campaign.v2c "$work/maps"
     shot 60-new-game-campaign-chosen
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # past the first map's briefing
-    sleep 8                            # the game waits for the player after its phase notices
+    hold_still 5 70                            # the game waits for the player after its phase notices
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn: asks first
     key Return
     wait_still 240                     # red's turn, then the turn limit ends the map
     shot 61-campaign-results-table
     for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
-    sleep 3
+    hold_still 3
     shot 62-campaign-evaluation
     key space                          # the report ends: the next map's briefing
-    sleep 3
+    hold_still 3
     shot 63-next-map-briefing
     key Return                         # its conditions page
-    sleep 2
+    hold_still 2
     key Return                         # starts the map: the deploy window
-    sleep 20                           # the map and the window with the troops carried over
+    hold_still 5 130                           # the map and the window with the troops carried over
     shot 64-campaign-deploy-window
     # Its 自動配置 button places every troop it can near the capital; ｹﾞｰﾑ開始 starts the map.
     mark; xdotool mousemove 907 274 click 1; settle
     shot 64b-campaign-deploy-placed
     mark; xdotool mousemove 907 321 click 1; settle
-    sleep 8
+    hold_still 5 70
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn: asks first
     key Return
     wait_still 240                     # red's turn; the campaign ends with this map
     for _ in 1 2 3 4 5 6 7 8; do key space; done   # past the graphs to the evaluation
-    sleep 3
+    hold_still 3
     xdotool key space                  # the result list, which scrolls without end
     sleep 10
     shot 65-campaign-result-list
@@ -608,7 +571,7 @@ campaign_deploy_screens() {
     xdotool mousemove 907 774 click 1
     for _ in $(seq 150); do window_shown 戦果報告 || break; sleep 0.2; done
     window_shown 戦果報告 && echo "screens: the campaign's results report did not close" >&2
-    sleep 3
+    hold_still 3
     close_ended_game "campaign game"
 }
 
@@ -636,9 +599,9 @@ hex_click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 phase_window_screens() {
     open_main_screen 'AskSupply=1\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     hex_click $(strait_hex 49 43)      # the helicopter
     hex_click $(strait_hex 50 42)      # into the capital
     mark; xdotool click 1; settle      # its command window at the destination
@@ -649,29 +612,29 @@ phase_window_screens() {
     hex_click $(strait_hex 51 43)      # the city
     mark; xdotool mousemove 807 575 click 1; settle
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn
     key Return
     wait_still 240                     # the computer's turns, then the income window
     key Return                         # accepts it
-    sleep 3
+    hold_still 3
     shot 67-supply-window
     mark; xdotool mousemove 548 553 click 1; settle
     key Return
-    sleep 6
+    hold_still 5 60
     hex_click $(strait_hex 51 43)      # the city
     mark; xdotool click 1; settle
     mark; xdotool mousemove 1120 659 click 1; settle
     key F12
-    sleep 2
+    hold_still 2
     key F12
     key Return
     wait_still 240
     key Return                         # the income window
-    sleep 3
+    hold_still 3
     shot 67b-supply-window-second-troop
     key Return
-    sleep 3
+    hold_still 3
     leave_game || true
 }
 
@@ -682,11 +645,11 @@ phase_window_screens() {
 bundled_set_screens() {
     open_main_screen
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space                      # the scenario kind
     choose_file five_rivers.v2s
     key Return
-    sleep 3
+    hold_still 3
     wait_still 30
     shot 71c-briefing-five-rivers
     xdotool mousemove 893 754 click 1  # 次へ: the orders with its two ways to win
@@ -694,25 +657,25 @@ bundled_set_screens() {
     shot 71d-orders-five-rivers
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: the briefing again
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
-    sleep 2
+    hold_still 2
     key Escape
-    sleep 1
+    hold_still 1
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space                      # the scenario kind
     choose_file northern_front.v2s
     shot 70-new-game-northern-front
     key Return
-    sleep 10                           # the 256 x 256 map loads
+    hold_still 5 80                           # the 256 x 256 map loads
     wait_still 60
     shot 71-briefing-northern-front
     mark; xdotool mousemove 778 754 click 1; settle   # 戻る: back to the new-game dialog
-    sleep 2
+    hold_still 2
     key Tab space Right space          # the campaign kind
     choose_file winter_passes.v2c
     shot 70b-new-game-winter-passes
     key Return
-    sleep 3
+    hold_still 3
     wait_still 30
     shot 72-briefing-winter-passes
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
@@ -736,35 +699,35 @@ fill_window_screens() {
     maps=$(build_map_folder "$work/screens_fill.v2s.txt" fillmap) || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space                      # the scenario kind
     key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # past the briefing
-    sleep 6
+    hold_still 5 60
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn; red's tank attacks the infantry
     key Return
     wait_still 240
     key Return                         # turn two's income window
-    sleep 6
+    hold_still 5 60
     hex_click $(ridge_hex 6 5)                        # the infantry
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1120 659 click 1; settle  # 収納
     key F12
-    sleep 2
+    hold_still 2
     key F12
     key Return
     wait_still 240
     key Return                         # turn three's income window
-    sleep 6
+    hold_still 5 60
     shot 68-fill-window
     mark; xdotool mousemove 572 643 click 1; settle   # 決定 takes what the window shows
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     info_menu_key h                    # the history lists the fill
     shot 68b-fill-window-result
     xdotool mousemove 300 160 click 3  # a right click closes it
@@ -813,15 +776,15 @@ command_click_screens() {
     build_map_folder "$work/screens_ground.v2s.txt" commandmaps >/dev/null || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space
     choose_file screens_supply.v2s "$work/commandmaps"
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # past the briefing
-    sleep 20
+    hold_still 5 130
     # The tank drives up between the trucks (burning fuel): a via point, the destination,
     # then the move.
     hex_click $(ridge_hex 6 7)
@@ -829,12 +792,12 @@ command_click_screens() {
     mark; xdotool click 1; settle
     mark; xdotool click 1; settle
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn
     key Return
     wait_still 240
     key Return                         # turn two's income window
-    sleep 20                           # its phase notices; then the game waits for the player
+    hold_still 5 130                           # its phase notices; then the game waits for the player
     hex_click $(ridge_hex 6 5)                        # the tank
     mark; xdotool click 1; settle                     # its command window
     shot 73a-troop-command-window
@@ -844,43 +807,43 @@ command_click_screens() {
     shot 73b-supplied-by-the-clicked-truck
     for name in screens_a screens_b; do
         key alt+f a
-        sleep 2
+        hold_still 2
         xdotool key alt+n
         xdotool type --delay 100 "$name"
         xdotool key Return
-        sleep 3
+        hold_still 3
     done
     key alt+f o                        # ｹﾞｰﾑ再開: the resume form of the new-game dialog
-    sleep 2
+    hold_still 2
     wait_window ゲーム再開 30 || true
     shot 75a-resume-dialog
     window_click ゲーム再開 320 78     # the first saved game of the list
     shot 75-resume-dialog-saved-game
     key Escape
-    sleep 1
+    hold_still 1
     # The ground point: the other scenario of the folder.
     key alt+f n
-    sleep 1
+    hold_still 1
     wait_still 20
     key Tab space
     choose_file screens_ground.v2s "$work/commandmaps"
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # leaves the running game: no save
-    sleep 2
+    hold_still 2
     game_running && window_shown 確認 && xdotool key n
-    sleep 2
+    hold_still 2
     key Return                         # past the briefing
-    sleep 20
+    hold_still 5 130
     hex_click $(ridge_hex 6 5)                        # the gun
     mark; xdotool click 1; settle                     # its command window
     mark; xdotool mousemove 1048 624 click 1; settle  # 攻撃
     shot 74-ground-points-marked
     hex_click $(ridge_hex 5 7)                        # open ground two hexes south-west
-    sleep 3
+    hold_still 3
     shot 74b-ground-point-attacked
     xdotool mousemove 640 300 click 3
-    sleep 1
+    hold_still 1
     leave_game || true
 }
 
@@ -889,15 +852,15 @@ command_click_screens() {
 rule_label_screens() {
     open_main_screen
     key alt+f r
-    sleep 1
+    hold_still 1
     mark; xdotool mousemove 641 397 click 1; settle
     mark; xdotool mousemove 633 751 click 1; settle
-    sleep 1
+    hold_still 1
     shot 76a-rule-setting
     mark; xdotool mousemove 590 392 click 1; settle   # the text of 公開, right of its circle
     shot 76b-rule-label-clicked
     key Escape
-    sleep 1
+    hold_still 1
     mark; xdotool mousemove 721 751 click 1; settle
     key alt+f x
     wait_game_end
@@ -913,12 +876,12 @@ info_item() {
 detail_windows_screens() {
     open_main_screen
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     key F1                             # the next own troop into the info panel
     key F8                             # its detail window
     shot 40-troop-detail
     key Escape
-    sleep 1
+    hold_still 1
     key F3                             # country information
     shot 41-country-information
     xdotool mousemove 600 200 click 3
@@ -961,9 +924,9 @@ detail_windows_screens() {
 battle_screens() {
     open_main_screen 'SelArms=1\r\n'
     start_scenario ridge_skirmish.v2s
-    sleep 3
+    hold_still 3
     key F12                        # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                        # ends the turn; red's tank drives up beside the blue one
     key Return
     # Red's tank may attack at once from its first turn: then the counter-fire question comes now.
@@ -971,14 +934,14 @@ battle_screens() {
     while [ "$(date +%s)" -lt $until ] && ! window_shown 攻撃兵装選択; do sleep 0.2; done
     if ! window_shown 攻撃兵装選択; then
         key Return                 # turn two's income window
-        sleep 3
+        hold_still 3
         key F12
-        sleep 2
+        hold_still 2
         key F12
         key Return
         wait_window 攻撃兵装選択 240 || true  # red's tank attacks: the counter-fire question
     fi
-    sleep 2
+    hold_still 2
     shot 48-attack-selection-dialog
     confirm_attack_choice
     battle_shot 49-battle-animation
@@ -995,12 +958,12 @@ battle_screens() {
 production_arm_change_screens() {
     open_main_screen
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     info_item d                        # the destroyed-troop list
     shot 47b-destroyed-troop-list
     info_item d
     key F12                            # ends the action phase: production
-    sleep 3
+    hold_still 3
     mark
     xdotool mousemove 781 848 click 1  # the capital (50,42)
     settle
@@ -1029,7 +992,7 @@ production_arm_change_screens() {
 setup_window_screens() {
     open_main_screen
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space
     shot 55-new-game-scenarios
     key Right space
@@ -1039,17 +1002,17 @@ setup_window_screens() {
     key Left Left space
     choose_file strait_crisis.v2s
     key Return
-    sleep 2
+    hold_still 2
     key Return                     # past the briefing
-    sleep 3
+    hold_still 3
     key alt+i r                    # Information > rule information
-    sleep 1
+    hold_still 1
     shot 58-rule-information
     mark
     xdotool mousemove 100 800 click 1   # the info panel: the keys go to the main window again
     settle
     key alt+i v                    # Information > victory conditions
-    sleep 1
+    hold_still 1
     shot 59-victory-conditions-window
     mark
     xdotool mousemove 100 800 click 1
@@ -1062,18 +1025,18 @@ setup_window_screens() {
 save_as_screens() {
     open_main_screen
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     key alt+f a
-    sleep 2
+    hold_still 2
     shot 15b-save-as-preview
     # Saved under a name, then the same dialog again with that save picked in its list: the
     # preview shows the saved game.
     click_at 372 345                   # the file name box
     xdotool type --delay 200 screens_preview
     key Return
-    sleep 3
+    hold_still 3
     key alt+f a
-    sleep 2
+    hold_still 2
     click_at 170 102                   # the list's second row, below the autosave folder
     shot 15c-save-as-preview-filled
     key Escape
@@ -1100,13 +1063,13 @@ briefing_scroll_screens() {
     maps=$(build_map_folder "$work/screens_scroll.v2s.txt" scrollmap) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
-    sleep 1
+    hold_still 1
     key Tab space                      # the scenario kind
     key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
     key Return
-    sleep 3
+    hold_still 3
     wait_still 30
     shot 80-briefing-scroll-top
     # The viewport's scroll bar runs down the page's right edge (x 944-956 on the screen);
@@ -1120,12 +1083,12 @@ briefing_scroll_screens() {
     sleep 1.2
     shot 81b-orders-overview-beside-text-blink-2
     xdotool mousemove 893 754 click 1  # 次へ: the conditions, the last page
-    sleep 3
+    hold_still 3
     wait_still 20
     shot 82-briefing-last-page-map-settings
     mark; xdotool mousemove 545 754 click 1; settle   # 設定: the map's settings
     wait_window マップ設定一覧 60 || true
-    sleep 2
+    hold_still 2
     shot 83-briefing-map-settings-list
     mark; xdotool mousemove 371 859 click 1; settle   # 設定変更: the map settings dialog
     shot 84-briefing-map-settings-dialog
@@ -1170,21 +1133,21 @@ ending_news_screens() {
     start_one_turn_game "$maps"
     # Red's turn, then the turn limit ends the game: the page has no caption to look for.
     if wait_popup 640x480 300; then
-        sleep 3
+        hold_still 3
         wait_still 30
         shot 85-ending-news-first-page
         mark; xdotool mousemove 893 754 click 1; settle   # 次へ: the last page
         shot 85b-ending-news-last-page
         xdotool mousemove 893 754 click 1                 # 閉じる
     fi
-    wait_window 戦果報告 60 && { sleep 3; wait_still 20; shot 85c-ending-results-report; }
+    wait_window 戦果報告 60 && { hold_still 3; wait_still 20; shot 85c-ending-results-report; }
     # The report's right button (次へ, then 終了 on its last page) pages on and closes it.
     for _ in $(seq 15); do
         window_shown 戦果報告 || break
         mark; xdotool mousemove 907 774 click 1; settle
     done
     window_shown 戦果報告 && echo "screens: the ended game's results report did not close" >&2
-    sleep 3
+    hold_still 3
     close_ended_game "ended game"
 }
 
@@ -1195,15 +1158,15 @@ ending_news_screens() {
 surrender_screens() {
     open_main_screen
     start_scenario
-    sleep 3
+    hold_still 3
     key alt+g s                        # the surrender question
     key y
-    sleep 3
+    hold_still 3
     shot 36b-surrender-notice
     mark
     xdotool mousemove 640 512 click 1  # a click closes it
     settle
-    sleep 5
+    hold_still 5
     wait_still 60
     shot 37b-after-surrender
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
@@ -1225,9 +1188,9 @@ think_bar_filled() {
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
     start_scenario ridge_skirmish.v2s
-    sleep 3
+    hold_still 3
     key F12                        # ends the action phase
-    sleep 2
+    hold_still 2
     mark
     xdotool key F12                # ends the turn: asks first
     settle
@@ -1253,9 +1216,9 @@ think_screens() {
 stop_think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
     start_scenario ridge_skirmish.v2s
-    sleep 3
+    hold_still 3
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     mark
     xdotool key F12                    # ends the turn: asks first
     settle
@@ -1264,12 +1227,12 @@ stop_think_screens() {
     mark; xdotool key alt+g; sleep 2
     shot 66c-game-menu-stop
     xdotool key p                      # 停止
-    sleep 6
+    hold_still 5 60
     wait_still 60                      # a battle under way plays to its end first
     mark; xdotool key alt+g; sleep 2
     shot 66d-computer-turn-stopped
     xdotool key r                      # 再開: the computer goes on
-    sleep 2
+    hold_still 2
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
@@ -1288,29 +1251,29 @@ night_turn_screens() {
     maps=$(build_map_folder "$src/night_skirmish.v2s.txt" nightmaps) || return 1
     open_main_screen "NewGamePath=$maps\r\nSleepInterval=1\r\nSleepTime=1\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario night_skirmish.v2s "$work/nightmaps"
-    sleep 3
+    hold_still 3
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     mark
     xdotool key F12                    # ends the turn: asks first
     settle
     xdotool key Return                 # red's computer turn, then blue's second turn
-    sleep 40
+    hold_still 5 230
     wait_still 60
     shot 69-night-turn
     key Return                         # the income window
-    sleep 3
+    hold_still 3
     wait_still 30
     mark; xdotool mousemove $(ridge_hex 6 5) click 1; settle   # the blue tank: its range by night
-    xdotool mousemove 640 10; sleep 1
+    xdotool mousemove 640 10; hold_still 1
     shot 69a-night-troop-range-32
     key alt+v l                        # 大範囲表示: 16-pixel hexes
-    sleep 1
+    hold_still 1
     shot 69b-night-troop-range-16
     key alt+v s                        # 小範囲表示: 48-pixel hexes
-    sleep 1
+    hold_still 1
     shot 69c-night-troop-range-48
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1322,15 +1285,15 @@ night_turn_screens() {
 panel_side_screens() {
     open_main_screen
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     key alt+f t                        # File > environment settings
-    sleep 1
+    hold_still 1
     mark; xdotool mousemove 731 676 click 1; settle
     shot 70a-environment-panel-right
     mark; xdotool mousemove 705 803 click 1; settle
-    sleep 2
+    hold_still 2
     shot 70b-info-panel-right
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1343,7 +1306,7 @@ first_start_screens() {
     start_game
     shot 01-title-and-sound-notice   # no sound device here: one notice, the game runs silent
     xdotool key Return
-    sleep 4
+    hold_still 4
     wait_still 30
     shot 02-title-ended-on-its-own
 }
@@ -1355,20 +1318,20 @@ first_start_screens() {
 command_window_click_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario ridge_skirmish.v2s
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     lost=0
     for n in 1 2 3 4; do
         mark; xdotool mousemove 667 491 click 1; settle   # the tank, selected
         mark; xdotool click 1; settle                     # its own hex: the command window
         [ "$n" = 1 ] && shot 09d-troop-command-window-opened
         xdotool mousemove 1124 808 click 1                # ｷｬﾝｾﾙ, clicked once
-        sleep 3
+        hold_still 3
         if window_shown 行動; then
             lost=$((lost + 1))
             xdotool click 1
-            sleep 2
+            hold_still 2
         fi
         mark; xdotool mousemove 640 300 click 3; settle   # lets the troop go
     done
@@ -1385,9 +1348,9 @@ command_window_click_screens() {
 game_menu_and_history_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario ridge_skirmish.v2s
-    sleep 6                            # the game waits for the player after its phase notices
+    hold_still 5 60                            # the game waits for the player after its phase notices
     key alt+s
     shot 90-search-menu
     key Escape Escape
@@ -1407,7 +1370,7 @@ game_menu_and_history_screens() {
     mark; xdotool mousemove 780 70 click 1; settle    # ">>": its options
     shot 94b-history-options
     mark; xdotool mousemove 722 70 click 1; settle    # ﾃｷｽﾄ出力: the export file dialog
-    sleep 2
+    hold_still 2
     shot 94c-history-text-export
     key Escape
     xdotool mousemove 300 160 click 3  # a right click closes it
@@ -1428,7 +1391,7 @@ start_mode_screens() {
     start_game
     shot 96-start-mode-question
     mark; xdotool mousemove 715 544 click 1; settle
-    sleep 2
+    hold_still 2
     shot 96b-after-start-mode-question
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1445,18 +1408,18 @@ start_mode_screens() {
 command_windows_turn_ten_screens() {
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario strait_crisis.v2s
-    sleep 8
+    hold_still 5 70
     for turn in 2 3 4 5 6 7 8 9 10; do
         key F12                        # ends the action phase
-        sleep 2
+        hold_still 2
         key F12                        # ends the turn: asks first
         key Return
-        sleep 10
+        hold_still 5 80
         wait_still 600                 # the three computer countries
         key Return                     # the income window of the next turn
-        sleep 8
+        hold_still 5 70
         wait_still 60
         echo "screens: turn $turn"
     done
@@ -1470,7 +1433,7 @@ command_windows_turn_ten_screens() {
         mark; xdotool mousemove "$(hex_x "$1" "$2")" "$(hex_y "$1" "$2")" click 1; settle
         xdotool click 1
         for n in 1 2 3; do
-            sleep 1
+            sleep 1                    # timed: the window as it opens
             import -window root -crop 200x260+990+550 "$out/97t-$3-opening-$n.png"
         done
         settle
@@ -1509,16 +1472,7 @@ popup_shown() {
         awk -F= -v size="$1" '/^WIDTH=/{w=$2} /^HEIGHT=/{if (w "x" $2 == size) found=1} END{exit !found}'
 }
 # Waits until such a popup shows, at most about the given number of seconds.
-wait_popup() {
-    i=0
-    while [ $i -lt $(($2 * 5)) ]; do
-        popup_shown "$1" && return 0
-        sleep 0.2
-        i=$((i + 1))
-    done
-    echo "screens: no $1 popup after $2 seconds" >&2
-    return 1
-}
+wait_popup() { wait_until "$2" "$1 popup" popup_shown "$1"; }
 # Clicks at (x, y) and waits for the screen to change and hold still.
 click_at() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 # Clicks at (dx, dy) of a shown window's outer corner (window_click).
@@ -1549,20 +1503,20 @@ pact_command_screens() {
     maps=$(build_map_folder "$work/screens_pact.v2s.txt" pactmaps) || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\nFightOnReal=0\r\nDREAMS_COME=HXDV\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
     wait_still 20
     key Tab space
     key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # past the briefing
-    sleep 20
+    hold_still 5 130
     shot 97-pact-scenario
     # Two own troops on one hex (4,3): the chooser's rows, each with its troop's state.
     click_at 603 442
     shot 97n-own-troop-chooser
-    xdotool mousemove 640 300 click 3; sleep 2
+    xdotool mousemove 640 300 click 3; hold_still 2
     # The attack on a pact partner's troop: the red tank and helicopter share a hex, so the
     # chooser asks for the target first.
     click_at 667 490; click_at 667 490 # the tank, its command window
@@ -1571,34 +1525,34 @@ pact_command_screens() {
     shot 97o-attack-target-chooser
     # Its first target row (below the prompt row), else its second.
     mark; xdotool mousemove 760 517 click 1
-    wait_window 攻撃確認 10 || { xdotool mousemove 760 535 click 1; wait_window 攻撃確認 10; } && sleep 1
+    wait_window 攻撃確認 10 || { xdotool mousemove 760 535 click 1; wait_window 攻撃確認 10; } && hold_still 1
     shot 97a-attack-question
     key n
-    xdotool mousemove 640 300 click 3; sleep 1
-    xdotool click 3; sleep 1
+    xdotool mousemove 640 300 click 3; hold_still 1
+    xdotool click 3; hold_still 1
     # The occupation of a pact partner's city.
     click_at 587 562; click_at 587 562
     mark; xdotool mousemove 1048 659 click 1
-    wait_window 占領確認 20 && sleep 1
+    wait_window 占領確認 20 && hold_still 1
     shot 97b-occupy-question
     key n
-    xdotool mousemove 640 300 click 3; sleep 1
-    xdotool click 3; sleep 1
+    xdotool mousemove 640 300 click 3; hold_still 1
+    xdotool click 3; hold_still 1
     # A neutral city taken: the occupation notice, its gauge running.
     click_at 539 490; click_at 539 490
     xdotool mousemove 1048 659 click 1
-    wait_popup 224x168 30 && sleep 1
+    wait_popup 224x168 30 && hold_still 1
     shot 97c-occupation-notice
     for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
     # The destruction of a pact partner's city: the question, the battle, the notice.
     click_at 667 490; click_at 667 490
     click_at 1120 624                  # 破壊
     mark; xdotool mousemove 683 466 click 1
-    wait_window 破壊確認 20 && sleep 1
+    wait_window 破壊確認 20 && hold_still 1
     shot 97d-destroy-question
     xdotool key y
-    wait_popup 224x168 60 && { sleep 1; shot 97f-destruction-notice; }
-    sleep 5
+    wait_popup 224x168 60 && { hold_still 1; shot 97f-destruction-notice; }
+    hold_still 5
     # The developer's editing popup and the deployment dialog it opens.
     mark
     xdotool mousemove 619 514 keydown shift click 3 keyup shift
@@ -1606,16 +1560,16 @@ pact_command_screens() {
     key Down Right
     shot 97g-debug-popup
     key Return                         # 青国部隊
-    wait_window '生 産' 20 && sleep 1
+    wait_window '生 産' 20 && hold_still 1
     shot 97h-deployment-dialog
     click_in '生 産' 100 40            # the list's first row
     click_in '生 産' 390 300           # OK
-    sleep 2
+    hold_still 2
     shot 97i-deployed-troop
     # The running game's rules, edited.
     mark; xdotool mousemove 80 34 click 1; settle
     xdotool keydown shift key r keyup shift
-    sleep 3
+    hold_still 3
     shot 97j-debug-rule-editing
     # The game's preset (0-3) keeps its switches greyed; カスタム (the combo box's first item,
     # reached from OK past Cancel) makes them editable.
@@ -1627,7 +1581,7 @@ pact_command_screens() {
     key Escape Escape
     # The turn ends; red, its pact broken, plays; blue's reinforcement arrives in turn two.
     key F12
-    sleep 2
+    hold_still 2
     key F12
     xdotool key Return
     # The reinforcement arrives after turn two's income window, which waits for Return: it
@@ -1642,7 +1596,7 @@ pact_command_screens() {
             income=1
         fi
         if window_shown 戦闘結果; then
-            sleep 1
+            hold_still 1
             shot 97l-simple-battle-panel
             for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
         elif window_shown 攻撃兵装選択; then
@@ -1654,7 +1608,7 @@ pact_command_screens() {
         sleep 0.2
     done
     [ $popup = 1 ] || echo "screens: no event popup" >&2
-    sleep 5
+    hold_still 5
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
@@ -1671,10 +1625,10 @@ simple_phase_screens() {
         "$maps" >"$ini"
     start_game
     key Return                         # the sound notice
-    sleep 2
+    hold_still 2
     wait_still 30
     xdotool mousemove 100 800 click 1
-    sleep 2
+    hold_still 2
     key alt+f n
     wait_still 20
     # Simple mode hides the kind buttons, so the keys of start_scenario would miss the list:
@@ -1683,7 +1637,7 @@ simple_phase_screens() {
     click_in 新規ゲーム 443 66
     shot 98-simple-new-game
     click_in 新規ゲーム 464 488
-    sleep 2
+    hold_still 2
     wait_still 30                      # a loaded machine takes a while to show the briefing
     key Return                         # past the briefing
     # Each announcement is shot (the first time its phase comes) and answered; F12 ends the
@@ -1692,20 +1646,20 @@ simple_phase_screens() {
     while [ "$(date +%s)" -lt $until ] && [ $income = 0 ]; do
         for phase in 収入 補給 補充 行動 生産; do
             window_shown ${phase}フェイズ || continue
-            sleep 1
+            hold_still 1
             case $phase in 収入) name=income ;; 補給) name=supply ;; 補充) name=fill ;; 行動) name=action ;; *) name=production ;; esac
             case " $announced " in *" $name "*) ;; *) shot 98-phase-announcement-$name; announced="$announced $name" ;; esac
             key Return
             case $phase in
             収入) income=1 ;;
-            行動) sleep 2; [ -f "$out/98b-simple-action-phase.png" ] || shot 98b-simple-action-phase; key F12 ;;
-            生産) sleep 2; key F12; sleep 2; key Return ;;
+            行動) hold_still 2; [ -f "$out/98b-simple-action-phase.png" ] || shot 98b-simple-action-phase; key F12 ;;
+            生産) hold_still 2; key F12; hold_still 2; key Return ;;
             esac
         done
         sleep 0.5
     done
     [ $income = 1 ] || echo "screens: no income announcement in turn two" >&2
-    sleep 2
+    hold_still 2
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
 }
@@ -1722,9 +1676,9 @@ victory_edit_screens() {
     wait_window マップ設定一覧 30 && wait_still 10
     mark; xdotool mousemove 373 860 click 1; settle   # 設定変更
     wait_window マップ設定変更 30 || true
-    sleep 2
+    hold_still 2
     click_in マップ設定変更 163 482         # 勝利条件設定 (a first click may be lost)
-    wait_window 勝利条件設定 10 || { click_in マップ設定変更 163 482; wait_window 勝利条件設定 20; } && sleep 1
+    wait_window 勝利条件設定 10 || { click_in マップ設定変更 163 482; wait_window 勝利条件設定 20; } && hold_still 1
     shot 99-victory-conditions-editable
     key Escape
     key Escape
@@ -1748,15 +1702,15 @@ missile_launch_screens() {
     maps=$(build_map_folder "$work/screens_missile.v2s.txt" missilemaps) || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\nFightOnReal=0\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     key alt+f n
     wait_still 20
     key Tab space
     key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
     key Return
-    sleep 2
+    hold_still 2
     key Return                         # past the briefing
-    sleep 20
+    hold_still 5 130
     shot 96-missile-scenario
     # The launcher: its command window, 射撃 and the hexes its missile reaches. The scenario's
     # rules hold the missile phase: a missile launched now flies at the start of blue's next
@@ -1768,7 +1722,7 @@ missile_launch_screens() {
     shot 96b-launcher-targets
     click_at $(ridge_hex 7 5)          # at the red tank
     mark; xdotool mousemove $(ridge_hex 3 6); settle  # the launcher's quick information; the panel keeps the red tank, whole till the missile phase
-    sleep 3
+    hold_still 3
     shot 96c-launcher-launched
     # The missile base: its targets with the pointer on the red city (its quick information
     # beside that hex), the launch at it.
@@ -1776,17 +1730,17 @@ missile_launch_screens() {
     mark; xdotool mousemove $(ridge_hex 10 8); settle
     shot 96d-missile-base-targets
     click_at $(ridge_hex 10 8)
-    sleep 3
+    hold_still 3
     shot 96e-missile-base-launched
     # Blue's turn ends; after red's turn blue's missile phase flies both missiles to their
     # targets and each strike shows in the simple battle panel (red's attacks, if any, too).
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn: asks first
     xdotool key Return                 # no settling: the shots below watch red's turn
     missile_phase_shots 96f-turn-two-battle
     key Return                         # turn two's income window
-    sleep 3
+    hold_still 3
     shot 96g-turn-two-after-strikes
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end
@@ -1804,7 +1758,7 @@ missile_phase_shots() {
                 shot "$1-$seen"
                 for _ in $(seq 50); do window_shown 戦闘結果 || break; sleep 0.2; done
             elif popup_shown 224x168; then
-                sleep 1
+                hold_still 1
                 seen=$((seen + 1))
                 shot "$1-$seen-notice"
                 for _ in $(seq 75); do popup_shown 224x168 || break; sleep 0.2; done
@@ -1829,9 +1783,9 @@ river_label_screens() {
     maps=$(build_map_folder "$root/data/maps/five_rivers.v2s.txt" rivers) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
-    sleep 2
+    hold_still 2
     start_scenario five_rivers.v2s "$work/rivers"
-    sleep 6
+    hold_still 5 60
     key alt+v l                        # 大範囲表示
     shot 90-rivers-five-rivers-16
     mark; xdotool mousemove 62 101 click 1; settle   # the confluence near (23, 24)
@@ -1846,9 +1800,9 @@ river_label_screens() {
     maps=$(build_map_folder "$root/data/maps/campaign/pass.v2s.txt" frozen) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1
-    sleep 2
+    hold_still 2
     start_scenario pass.v2s "$work/frozen"
-    sleep 6
+    hold_still 5 60
     key alt+v l
     shot 90d-frozen-rivers-pass-16
     for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
@@ -1862,12 +1816,12 @@ river_label_screens() {
         mark
         (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhedit.exe >"$work/editor.log" 2>&1 &)
         settle
-        sleep 2
+        hold_still 2
         key ctrl+o                     # the map-open dialog: the folder's only map
         key Down
-        sleep 1
+        hold_still 1
         key Return
-        sleep 3
+        hold_still 3
         wait_still 30
         # The view menu opens first, then its item's key: a key sent with Alt+V goes
         # before the menu shows. A new size reloads the map. The victory labels (the marked
@@ -1895,16 +1849,16 @@ river_label_screens() {
 status_graph_surrender_screens() {
     open_main_screen
     start_scenario
-    sleep 3
+    hold_still 3
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn
     key Return
-    sleep 3
+    hold_still 3
     key Return                         # the income window of turn two
-    sleep 2
+    hold_still 2
     key alt+i o                        # the status graph
-    sleep 2
+    hold_still 2
     shot 35-status-graph
     # A right click on the graph closes it and releases the tool window's 状況表 toggle (the
     # window spans about 216,40 to 814,531; a click on the map beside it leaves it open).
@@ -1913,12 +1867,12 @@ status_graph_surrender_screens() {
     settle
     key alt+g s
     key y                              # surrenders: the game-end notice shows over the map
-    sleep 3
+    hold_still 3
     shot 36-game-end-notice
     mark
     xdotool mousemove 640 512 click 1  # a click closes it
     settle
-    sleep 5
+    hold_still 5
     shot 37-after-surrender
     # The lost game's results report: its right button (次へ, then 終了 on the last page) pages on
     # and finally closes it; the game can be left only after that.
@@ -1938,7 +1892,7 @@ status_graph_surrender_screens() {
 quick_info_screens() {
     open_main_screen
     start_scenario
-    sleep 6
+    hold_still 5 60
     mark; xdotool mousemove $(strait_hex 50 43); settle      # the infantry vehicle south of the capital
     shot 91a-quick-info
     key alt+g
@@ -1979,15 +1933,15 @@ map_window_screens() {
     maps=$(build_map_folder "$src/screens_place.v2c.txt" placemaps) || return 1
     start_one_turn_game "$maps" campaign
     wait_window 戦果報告 300 || true    # red's turn, then the turn limit ends the map
-    sleep 3
+    hold_still 3
     for _ in 1 2 3 4 5 6 7 8; do key space; done   # seven graphs, then the evaluation
-    sleep 3
+    hold_still 3
     key space                          # the report ends: the next map's briefing
-    sleep 3
+    hold_still 3
     key Return                         # its conditions page
-    sleep 2
+    hold_still 2
     key Return                         # starts the map: the deploy window
-    sleep 20                           # the map and the window at the top of the map
+    hold_still 5 130                           # the map and the window at the top of the map
     # The window's list is sorted by number: the infantry first, the tank second (near
     # 420,109). Its 手動配置 button (811,130) marks the placement area; a click on the capital
     # asks whether to stand the tank there or store it; Return answers 配置.
@@ -1999,11 +1953,11 @@ map_window_screens() {
     settle
     shot 34-place-or-store-question
     key Return                         # 配置, which has the focus
-    sleep 2
+    hold_still 2
     mark; xdotool mousemove 907 178 click 1; settle   # ｹﾞｰﾑ開始
-    sleep 8                            # the game waits for the player after its phase notices
+    hold_still 5 70                            # the game waits for the player after its phase notices
     wait_still 30
-    mark; xdotool mousemove $(ridge_hex 3 5); sleep 1  # onto an empty hex, then onto the tank
+    mark; xdotool mousemove $(ridge_hex 3 5); hold_still 1  # onto an empty hex, then onto the tank
     xdotool mousemove $(ridge_hex 1 5)
     settle
     shot 33-map-quick-info
@@ -2023,7 +1977,7 @@ map_window_screens() {
 civilian_members_screens() {
     open_main_screen
     start_scenario strait_crisis.v2s
-    sleep 8
+    hold_still 5 70
     civilian_hex() { echo $((-821 + 32 * $1 + 16 * ($2 % 2))) $((57 + 24 * $2)); }
     mark; xdotool mousemove 112 93 click 1; settle   # the overview: the civilians' town
     for civilians in "48 15 people" "53 14 vehicles"; do
@@ -2059,21 +2013,21 @@ civilian_members_screens() {
 zone_overlay_screens() {
     open_main_screen
     start_scenario strait_crisis.v2s
-    sleep 8
+    hold_still 5 70
     mark; xdotool mousemove $(strait_hex 50 43) click 1; settle   # the vehicle and its range
-    xdotool mousemove 640 10; sleep 1
-    for _ in 1 2 3; do xdotool key F10; sleep 2; done
+    xdotool mousemove 640 10; hold_still 1
+    for _ in 1 2 3; do xdotool key F10; hold_still 2; done
     wait_still 20
     shot 09m-zones-of-control
-    for _ in 1 2 3; do xdotool key F11; sleep 2; done
+    for _ in 1 2 3; do xdotool key F11; hold_still 2; done
     wait_still 20
     shot 09n-zones-and-interception
-    xdotool key F10; sleep 2; xdotool key F11; sleep 2   # both overlays off again (7 steps to 0)
+    xdotool key F10; hold_still 2; xdotool key F11; hold_still 2   # both overlays off again (7 steps to 0)
     key alt+v l                        # 大範囲表示: the range at 16 pixels
-    sleep 1
+    hold_still 1
     shot 09o-troop-range-16
     key alt+v s                        # 小範囲表示: at 48 pixels, the map's top left in view
-    sleep 1
+    hold_still 1
     mark; xdotool mousemove 114 150 click 1; settle  # the overview: back to the vehicle
     shot 09p-troop-range-48
     leave_game
@@ -2085,15 +2039,15 @@ zone_overlay_screens() {
 terrain_line_screens() {
     open_main_screen
     start_scenario strait_crisis.v2s
-    sleep 8
+    hold_still 5 70
     mark; xdotool mousemove $(strait_hex 50 43) click 1; settle   # the vehicle and its hex
-    xdotool mousemove 640 10; sleep 1
+    xdotool mousemove 640 10; hold_still 1
     shot 09q-terrain-line
     key alt+f t                        # File > environment settings
-    sleep 1
+    hold_still 1
     shot 09r-environment-settings
     mark; xdotool mousemove 705 803 click 1; settle
-    sleep 2
+    hold_still 2
     shot 09s-terrain-line-after-settings
     leave_game
 }
@@ -2137,9 +2091,9 @@ map_setting_list_screens() {
 user_attack_screens() {
     open_main_screen 'SelArms=1\r\n'
     start_scenario ridge_skirmish.v2s
-    sleep 3
+    hold_still 3
     key F12
-    sleep 2
+    hold_still 2
     key F12                        # red's tank drives up beside the blue one
     key Return
     # When red's tank attacks at once, its counter-fire question is confirmed and the play
@@ -2153,7 +2107,7 @@ user_attack_screens() {
     fi
     wait_still 240
     key Return                     # turn two's income window
-    sleep 3
+    hold_still 3
     mark
     xdotool mousemove $(ridge_hex 6 5) click 1   # the blue tank
     settle
@@ -2166,7 +2120,7 @@ user_attack_screens() {
     settle
     xdotool mousemove $(ridge_hex 7 5) click 1   # the red tank, right of it
     wait_window 攻撃兵装選択 30 || true
-    sleep 3
+    hold_still 3
     shot 49b-user-attack-selection
     # Each question is confirmed once it shows; the animation follows the last.
     for _ in 1 2 3; do
@@ -2198,12 +2152,12 @@ product_type_screens() {
     [ -f "$types" ] && cp "$types" "$work/productutype.dat.saved"
     open_main_screen
     key alt+f p e                  # File > production types > edit
-    sleep 1
+    hold_still 1
     shot 50-product-type-list
     mark
     xdotool mousemove 651 751 click 1   # edit
     settle
-    sleep 1
+    hold_still 1
     shot 51-product-type-edit
     mark
     xdotool mousemove 412 283 click 1   # the name field
@@ -2220,13 +2174,13 @@ product_type_screens() {
     mark
     xdotool mousemove 977 781 click 1   # close
     settle
-    sleep 1
+    hold_still 1
     shot 53-product-type-list-with-type
     mark
     xdotool mousemove 827 751 click 1   # close
     settle
     key alt+f p r                  # File > production types > read
-    sleep 1
+    hold_still 1
     shot 54-product-type-read
     mark
     xdotool mousemove 827 751 click 1
@@ -2245,13 +2199,13 @@ copied_folder_screens() {
     cp -r "$game" "$copy"
     printf '[Environment]\r\nSimpleMode=0\r\nNewGamePath=Z:\\moved\\away\\Hexfront\\map\\\r\nSaveGamePath=Z:\\moved\\away\\Hexfront\\save\\\r\n' >"$copy/vhgame.ini"
     (cd "$copy" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe >"$work/game.log" 2>&1 &)
-    sleep 2
+    hold_still 2
     wait_shown 240
     key Return                         # the sound notice
-    sleep 2
+    hold_still 2
     wait_still 30
     xdotool mousemove 100 800 click 1  # past the title
-    sleep 2
+    hold_still 2
     wait_still 30
     key alt+f n
     wait_still 20
@@ -2286,16 +2240,16 @@ main_game_screens() {
     # kind buttons, Space picks the scenario kind; strait_crisis.v2s is chosen by its name
     # (choose_file), and focusing it selects it; Return starts it.
     key alt+f n
-    sleep 1
+    hold_still 1
     shot 08-new-game-dialog
     key Tab space
     choose_file strait_crisis.v2s
     shot 08b-new-game-dialog-chosen
     key Return
-    sleep 2
+    hold_still 2
     shot 08c-briefing                  # the scenario's briefing; Enter starts the game
     key Return
-    sleep 3
+    hold_still 3
     shot 09-game-running
     # ---- Troop command window and target chooser --------------------------------------------
     # The infantry vehicle below the capital (hex (50,43), where strait_hex puts it): a click
@@ -2313,16 +2267,16 @@ main_game_screens() {
     xdotool mousemove 640 300 click 3
     settle
     xdotool click 3
-    sleep 1
+    hold_still 1
     # The helicopter left of that vehicle (49,43) flies over it and ends its action there (a click on
     # its destination once more); a click on the hex then asks which of the two is meant.
     mark
     xdotool mousemove $(strait_hex 49 43) click 1
     settle
     xdotool mousemove $(strait_hex 50 43) click 1
-    sleep 1
+    hold_still 1
     xdotool click 1
-    sleep 1
+    hold_still 1
     mark
     xdotool click 1
     settle
@@ -2331,14 +2285,14 @@ main_game_screens() {
     settle
     shot 09c-target-chooser
     xdotool click 3
-    sleep 1
+    hold_still 1
     xdotool mousemove 640 300 click 3
-    sleep 1
+    hold_still 1
     # ---- End of troop command window and target chooser ---------------------------------------
     # Info panel and tool window: F1 picks the next own troop, which the panel reads out.
-    sleep 4                            # the game waits for the player only after its phase notices
+    hold_still 4                            # the game waits for the player only after its phase notices
     key F1
-    sleep 1
+    hold_still 1
     shot 09d-info-panel-troop
     import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
     # ---- Auto-move set window -------------------------------------------------------------------
@@ -2374,7 +2328,7 @@ main_game_screens() {
     xdotool mousemove 300 160 click 3
     settle
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     shot 12-after-f12
     key F12                            # ends the turn: asks first
     shot 13-turn-end-question
@@ -2382,20 +2336,20 @@ main_game_screens() {
     wait_still 240                     # the computer's turns
     shot 14-next-turn                  # turn two opens with its income window
     key Return                         # accepts it: the save dialog opens only after it
-    sleep 2
+    hold_still 2
 
     # ---- Save, then leave: the save question only after changes ---------------------------
     key alt+f a
     shot 15-save-as-dialog
     mark
-    sleep 2
+    hold_still 2
     xdotool key alt+n                  # into the file-name field
     xdotool type --delay 100 screens
     xdotool key Return
     settle
     shot 16-saved
     key F12
-    sleep 2
+    hold_still 2
     key alt+f x
     shot 17-save-question-on-leaving
     xdotool key n
@@ -2429,7 +2383,7 @@ main_game_screens() {
     # buttons are found by the mouse: merge at 1048,777, split at 1072,777.
     open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n'
     start_scenario
-    sleep 3
+    hold_still 3
     # ---- Split and merge ------------------------------------------------------------------------
     # The infantry vehicle below the capital (50,43) splits onto the free city hex right of it
     # (51,43): the split dialog opens centred, its 決定 button near 807,575. Both halves have
@@ -2443,13 +2397,13 @@ main_game_screens() {
     mark; xdotool mousemove 807 575 click 1; settle
     # ---- End of split ---------------------------------------------------------------------------
     key F12                            # ends the action phase
-    sleep 2
+    hold_still 2
     key F12                            # ends the turn
     key Return
     wait_still 240                     # the computer's turns, then the income window
     shot 22-income-window
     key Return                         # accepts it
-    sleep 2
+    hold_still 2
     # ---- Merge, then the history with the turn's rows -------------------------------------------
     mark; xdotool mousemove $(strait_hex 50 43) click 1; settle
     mark; xdotool click 1; settle
@@ -2458,7 +2412,7 @@ main_game_screens() {
     # The merge dialog moves members from the left troop to the right one with its ▶ button
     # (near 773,545): all five go, then 決定 merges them.
     for _ in 1 2 3 4 5; do xdotool mousemove 773 545 click 1; sleep 0.5; done
-    sleep 1
+    hold_still 1
     shot 22a-merge-dialog
     mark; xdotool mousemove 807 575 click 1; settle
     mark; xdotool mousemove 80 34 click 1; settle   # the Information menu, by the mouse
@@ -2478,7 +2432,7 @@ main_game_screens() {
 setup_dialog_screens() {
     open_main_screen
     key alt+f t                        # File > environment settings
-    sleep 1
+    hold_still 1
     shot 30-environment-settings
     # The dialog (456 x 600) is centred over the main window's client area, its top-left corner
     # near (413, 231). Its colour button opens the custom colour dialog, which Escape closes
@@ -2492,7 +2446,7 @@ setup_dialog_screens() {
     xdotool mousemove 563 801 click 3
     settle
     key alt+f r                        # File > rule making
-    sleep 1
+    hold_still 1
     shot 31-rule-list
     # The list (248 x 480) is centred likewise, its top-left corner near (517, 291): the fourth
     # slot, then its edit button; the rule setting dialog's cancel, then the close button.
@@ -2502,10 +2456,10 @@ setup_dialog_screens() {
     mark
     xdotool mousemove 633 751 click 1
     settle
-    sleep 1
+    hold_still 1
     shot 32-rule-editing
     key Escape
-    sleep 1
+    hold_still 1
     mark
     xdotool mousemove 721 751 click 1
     settle

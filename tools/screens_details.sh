@@ -15,22 +15,26 @@ out=$(cd "$out" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+waits_name=screens_details
+. "$root/tools/screens_waits.sh"
 shot() {
     name=$1
     shift
     log="$out/detail_show.log"
     "$build/wine-run.sh" "$build/bench/detail_show.exe" "$@" >"$log" 2>/dev/null &
     pid=$!
-    for _ in $(seq 1 120); do
+    for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
         grep -q '^shown' "$log" 2>/dev/null && break
         sleep 1
     done
     if ! grep -q '^shown' "$log" 2>/dev/null; then
-        echo "detail_show did not start for $name" >&2
+        echo "detail_show did not show $name within 240 s" >&2
         kill "$pid" 2>/dev/null || true
         return 1
     fi
-    sleep 8
+    hold_still 5 70
     import -window root "$out/$name.png"
     echo "$out/$name.png"
     # Ends the program (and nothing else: the build's prefix is its own).

@@ -59,7 +59,7 @@ start_display() {
     if [ -n "${SCREENS_WM:-}" ]; then
         "$SCREENS_WM" >/dev/null 2>&1 &
         wm_pid=$!
-        sleep 1
+        hold_still 1
     fi
 }
 start_display 1280x1024x24
@@ -68,19 +68,11 @@ echo "screens_editor: virtual display $DISPLAY, screenshots into $out"
 # No mode chosen yet: the editor asks first. Its maps come from the bundled map folder.
 printf '[Environment]\r\nSimpleMode=2\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 
-screen_sum() { import -window root "$work/now.png" 2>/dev/null && md5sum <"$work/now.png"; }
-before=""
-mark() { before=$(screen_sum); }
-settle() {
-    i=0
-    while [ "$(screen_sum)" = "$before" ] && [ $i -lt 200 ]; do sleep 0.2; i=$((i + 1)); done
-    last="" i=0
-    now=$(screen_sum)
-    while [ "$now" != "$last" ] && [ $i -lt 30 ]; do last=$now; sleep 1; now=$(screen_sum); i=$((i + 1)); done
-    [ "$now" = "$last" ] || echo "screens_editor: the screen kept moving for 30 seconds" >&2
-}
+waits_name=screens_editor
+. "$root/tools/screens_waits.sh"
 shot() {
     import -window root "$out/$1.png"
+    last_shot=$1
     echo "screens_editor: $1.png"
 }
 key() { mark; xdotool key "$@"; settle; }
@@ -100,9 +92,9 @@ start_editor() {
 open_first_scenario() {
     key ctrl+o
     key Down
-    sleep 1
+    hold_still 1
     key Return
-    sleep 2
+    hold_still 2
 }
 # Leaves the editor by its File menu without saving and waits for it to end.
 end_editor() {
@@ -124,7 +116,7 @@ if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
 key Tab space                      # the second button: normal mode
-sleep 2
+hold_still 2
 shot e02-main-window
 key alt+f
 shot e03-file-menu
@@ -143,10 +135,10 @@ key Escape Escape
 key ctrl+o
 shot e07-map-open-dialog
 key Down                           # the first scenario, previewed
-sleep 1
+hold_still 1
 shot e08-map-open-preview
 key Return
-sleep 2
+hold_still 2
 shot e09-scenario-opened
 
 # Renumbering the troops changes the document: leaving now asks first.
@@ -167,7 +159,7 @@ case "${SCREENS_EDITOR_ONLY:-}" in
 "" | lists)
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor2
-sleep 2
+hold_still 2
 open_first_scenario
 key alt+w b                        # the troop list of the first side
 shot e20-troop-list
@@ -255,23 +247,23 @@ click_in_dialog() {
 # SCREENS_EDITOR_ONLY=floating runs only this part.
 floating_window_screens() {
     start_editor editor7
-    sleep 2
+    hold_still 2
     open_first_scenario
     key alt+e b                        # troop mode
     rclick 228 128                     # the troop's menu
     shot e72-troop-menu
     key Down Down Down Return          # "武装交換"
-    sleep 1
+    hold_still 1
     shot e73-arm-change-dialog
     key Escape
     key alt+w o                        # the tool window
     key alt+w w                        # the weapon list
-    xdotool mousemove 640 10 click 1; sleep 2
+    xdotool mousemove 640 10 click 1; hold_still 2
     key alt+w d                        # the terrain list
-    xdotool mousemove 640 10 click 1; sleep 2
+    xdotool mousemove 640 10 click 1; hold_still 2
     key alt+w i                        # the auto-move window
     click 640 10                       # the frame's title bar
-    sleep 2
+    hold_still 2
     shot e74-floating-windows-above-frame
     end_editor
     echo "screens_editor: arm change and floating windows done"
@@ -279,13 +271,13 @@ floating_window_screens() {
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 # An editor still open from the steps above is ended first (the editor runs once at a time).
 start_editor editor3
-sleep 2
+hold_still 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
 open_first_scenario
 
 key alt+e m                        # the condition settings
-sleep 2
+hold_still 2
 shot e40-condition-settings
 click_in_dialog 249 650            # "マップコメント"
 shot e41-map-comment
@@ -319,16 +311,16 @@ key alt+f c                        # a new campaign, with its link tree beside i
 shot e49-campaign-editor
 click_in_dialog 48 308             # "マップ読込": the map-open dialog
 key Down
-sleep 1
+hold_still 1
 key Return
-sleep 1
+hold_still 1
 shot e50-campaign-first-map
 click_in_dialog 468 60             # the win link's list
 key Down Down Down Return          # "マップ追加"
 key Down Down
-sleep 1
+hold_still 1
 key Return
-sleep 1
+hold_still 1
 shot e51-campaign-two-maps
 click_in_dialog 528 308            # "閉じる": not saved, so it asks
 shot e52-campaign-close-question
@@ -347,7 +339,7 @@ case "${SCREENS_EDITOR_ONLY:-}" in
 "" | auto_move)
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor4
-sleep 2
+hold_still 2
 open_first_scenario
 key alt+e Up Return                # the battle comparison (the last item of the menu)
 shot e25-battle-comparison
@@ -367,15 +359,15 @@ click 629 439                      # "詳細"
 shot e28-troop-detail
 key Escape
 rclick 300 300                     # a right click closes the troop list
-xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys again
 key alt+w l                        # the terrain label list
 shot e29-terrain-label-list
 rclick 200 300                     # a right click closes it
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w u                        # the troop label list
 shot e30-troop-label-list
 rclick 200 300
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w i                        # the auto-move window
 shot e31-auto-move-window
 click 82 115                       # "選択": troops are chosen on the map
@@ -416,34 +408,34 @@ open(sys.argv[1], 'wb').write(head + info + image)
 PY
 trace=$("$build/wine-run.sh" winepath -w "$work/trace.bmp" 2>/dev/null | tr -d '\r')
 start_editor editor5
-sleep 2
+hold_still 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
 open_first_scenario
 key alt+f d                        # "下絵を開く": the system's open dialog
-sleep 1
+hold_still 1
 xdotool type --delay 20 "$trace"
 key Return
-sleep 1
+hold_still 1
 shot e60-underlay-position
 click_in_dialog 40 40              # the picture's centre there, in the miniature
 shot e61-underlay-placed
 key Return                         # OK
 key alt+t m t                      # shown see-through over the map
-sleep 1
+hold_still 1
 shot e62-underlay-blended
 key alt+t m u                      # the underlay alone
-sleep 1
+hold_still 1
 shot e63-underlay-only
 key alt+t m m                      # the map again
 key alt+f y                        # save as a scenario: the game's preview of the file under the cursor
-sleep 2
+hold_still 2
 click_in_dialog 170 43             # the first bundled scenario in the file list: the preview fills
-sleep 2
+hold_still 2
 shot e64-save-dialog-preview
 key Escape
 key alt+w o                        # the tool window: its toggles drawn from their strips
-sleep 1
+hold_still 1
 shot e65-tool-window
 end_editor
 echo "screens_editor: underlay and save preview done"
@@ -453,7 +445,7 @@ echo "screens_editor: underlay and save preview done"
 # terrain movement table (files e66-e69), the terrain evasion table and the transport terrain
 # table (files e78-e79).
 start_editor editor5
-sleep 2
+hold_still 2
 open_first_scenario
 key alt+w w                        # the weapon list
 shot e66-weapon-list
@@ -461,19 +453,19 @@ mark
 xdotool mousemove 313 118 click --repeat 2 --delay 80 1  # the first weapon, double clicked
 settle
 shot e67-weapon-detail
-xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys again
 key alt+w d                        # the terrain list
 shot e68-terrain-list
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w e                        # the terrain movement table
 shot e69-terrain-movement-table
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w f                        # the terrain evasion table
 shot e78-terrain-evasion-table
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w y                        # the terrains a transport may land on
 shot e79-transport-terrain-table
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 end_editor
 echo "screens_editor: weapon list done"
 # ---- Editor main window, sixth part ---------------------------------------------------------------
@@ -504,16 +496,16 @@ printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nOtherPath=%s\r\nFilterInd
 mark
 (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor6.log" 2>&1 &)
 settle
-sleep 2
+hold_still 2
 key ctrl+o
 key Down                           # the first scenario: its thumbnail
-sleep 1
+hold_still 1
 shot e70-map-open-thumbnail
 key Escape
 key alt+f e                        # the import's open dialog on the folder of the old map
-sleep 2
+hold_still 2
 click 167 86   # the old map in the file list: its preview
-sleep 1
+hold_still 1
 shot e71-import-preview
 key Escape
 key alt+f x
@@ -527,18 +519,18 @@ floating_window_screens
 # (files e75-e77), reached by keys and clicks.
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor8
-sleep 2
+hold_still 2
 open_first_scenario
 shot e75-bundled-rivers
 key alt+w l                        # the terrain label list
 click 200 62                       # its "ラベル" header: sorted by the label text
 shot e76-terrain-label-headers
 rclick 200 300                     # a right click closes it
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 key alt+w u                        # the troop label list
 shot e77-troop-label-headers
 rclick 200 300
-xdotool mousemove 640 10 click 1; sleep 2
+xdotool mousemove 640 10 click 1; hold_still 2
 end_editor
 echo "screens_editor: label headers and rivers done"
 fi
@@ -561,45 +553,45 @@ editor_game_window_screens() {
     pt_click() { mark; xdotool mousemove $((ptx + $1)) $((pty + $2)) click 1; settle; }
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
     start_editor editor9
-    sleep 2
+    hold_still 2
     caption_colour=sample
     caption_colour=$(dialog_origin)
     open_first_scenario
     key alt+f p                    # File > production types
     shot e80-production-type-menu
     key e                          # ... > edit
-    sleep 1
+    hold_still 1
     shot e81-production-type-edit-list
     pt_click 172 460               # "複製" on the empty first slot
-    sleep 1
+    hold_still 1
     shot e81a-production-type-copy-dialog
     click_in_dialog 60 46          # the list's second type
     click_in_dialog 132 227        # "OK": copied into the first slot
-    sleep 1
+    hold_still 1
     shot e81b-production-type-copied
     pt_click 56 460                # the weapon list of the slot's type
-    sleep 2
+    hold_still 2
     shot e81c-weapon-list-save-dialog
     key Escape
     key Escape
     key alt+f p r                  # ... > read
-    sleep 1
+    hold_still 1
     shot e82-production-type-read-list
     key Escape
     key alt+f p w                  # ... > write
-    sleep 1
+    hold_still 1
     shot e83-production-type-write-list
     pt_click 348 460               # "書出" on the copied type
-    sleep 2
+    hold_still 2
     shot e83a-production-type-export-dialog
     key Escape
     key Escape
     key alt+f r                    # File > rule making
-    sleep 1
+    hold_still 1
     shot e84-rule-list
     key Escape
     key alt+v c                    # View > side colours
-    sleep 1
+    hold_still 1
     shot e85-custom-colours
     click_in_dialog 187 79         # GREEN, the side whose troops the map shows first
     click_in_dialog 505 102        # its hue field
@@ -607,7 +599,7 @@ editor_game_window_screens() {
     click_in_dialog 482 130        # "適用"
     shot e86-custom-colours-changed
     click_in_dialog 386 227        # "OK": written and in force
-    sleep 2
+    hold_still 2
     shot e87-map-in-new-side-colours
     end_editor
     for kept in productutype.dat cstmcl.dat; do
@@ -649,10 +641,10 @@ hex_pane_screens() {
     ty=${TOOL_Y:-60}
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
     start_editor editor12
-    sleep 2
+    hold_still 2
     open_first_scenario
     key alt+w o                        # the tool window, in the client area's top right corner
-    sleep 1
+    hold_still 1
     click $((tx + 316)) $((ty + 166))  # "拡張情報を表示": the pane below the buttons
     point_at 4 3                       # green's capital
     shot e117-tool-pane-building
@@ -660,19 +652,19 @@ hex_pane_screens() {
     shot e118-tool-pane-troop
     point_at 8 7                       # open land
     shot e119-tool-pane-land
-    xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+    xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys again
     key alt+e e                        # border-line mode and its palette: BLUE first
     key alt+w k
-    sleep 1
+    hold_still 1
     paint_area 9 13 9 12
     click "${OWNER_X:-130}" "${OWNER_Y:-75}"   # the palette's owner list, at the client area's top left
     key Down Return                    # RED
     paint_area 14 18 9 12
-    xdotool mousemove 640 900; sleep 2 # off the painted hexes
+    xdotool mousemove 640 900; hold_still 2 # off the painted hexes
     shot e120-border-line-territory
-    xdotool mousemove 640 10 click 1; sleep 2
+    xdotool mousemove 640 10 click 1; hold_still 2
     key alt+e a                        # terrain mode: the lines without the tints
-    sleep 1
+    hold_still 1
     shot e121-border-lines-terrain-mode
     end_editor
     echo "screens_editor: the tool window's hex pane and the territory tints done"
@@ -698,21 +690,21 @@ painted_stroke_screens() {
     }
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
     start_editor editor13
-    sleep 2
+    hold_still 2
     open_first_scenario
     key alt+e a                        # terrain mode
     key alt+w p                        # the land palette, at the client area's top left
-    sleep 1
+    hold_still 1
     click "${BASIC_TAB_X:-50}" "${TAB_Y:-88}"        # "基本地形"
     click "${FOREST_X:-104}" "${FOREST_Y:-112}"      # "森林"
-    xdotool mousemove 640 10 click 1; sleep 2        # the main window takes the keys again
+    xdotool mousemove 640 10 click 1; hold_still 2        # the main window takes the keys again
     for zoom in "s 48 e122-painted-stroke-48" "m 32 e123-painted-stroke-32" "l 16 e124-painted-stroke-16"; do
         set -- $zoom
         key alt+v
         key "$1"
-        sleep 1
+        hold_still 1
         pen_stroke 420 $((300 + $2 * 2)) $(($2 / 2 + 8)) $(($2 / 4))
-        xdotool mousemove 640 1000; sleep 1          # the pointer off the stroke
+        xdotool mousemove 640 1000; hold_still 1          # the pointer off the stroke
         shot "$3"
     done
     end_editor
@@ -729,21 +721,21 @@ painted_stroke_screens() {
 tool_menu_screens() {
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
     start_editor editor14
-    sleep 2
+    hold_still 2
     caption_colour=sample
     caption_colour=$(dialog_origin)
     open_first_scenario
     key alt+e a                        # terrain mode
     key alt+w o                        # the tool window
-    sleep 1
-    xdotool mousemove 640 10 click 1; sleep 2  # the main window takes the keys again
+    hold_still 1
+    xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys again
     key alt+t
     key d l                            # 描画種類 → 線
-    sleep 1
+    hold_still 1
     shot e125-tool-window-after-line-menu
     key alt+v
     key f                              # ヘックス枠
-    sleep 1
+    hold_still 1
     shot e126-tool-window-after-hex-frame-menu
     key alt+w o                        # the tool window closed: the map in sight
     # The frame's bottom-right corner dragged in, then out further than at the start.
@@ -764,7 +756,7 @@ tool_menu_screens() {
     shot e128-frame-made-larger
     key alt+e d                        # label mode: a click opens the label dialog
     click 300 300
-    sleep 1
+    hold_still 1
     xdotool type --delay 50 "Hill"
     key Return
     rclick 300 300                     # the label's popup

@@ -15,6 +15,10 @@ mkdir -p "$out"
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+waits_name=screens_editor_map
+. "$root/tools/screens_waits.sh"
 
 # Starts the viewer with the scene and zoom; sets $stroke to "x0 y0 x1 y1".
 start() {
@@ -23,17 +27,17 @@ start() {
     "$build/wine-run.sh" "$build/bench/editor_map_show.exe" "$1" "$2" >"$log" 2>/dev/null &
     pid=$!
     stroke=""
-    for _ in $(seq 1 90); do
+    for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
         stroke=$(grep -m1 '^stroke ' "$log" 2>/dev/null | tr -d '\r' | cut -d' ' -f2- || true)
         [ -n "$stroke" ] && break
         sleep 1
     done
     if [ -z "$stroke" ]; then
-        echo "editor_map_show did not start" >&2
+        echo "editor_map_show did not show its scene within 240 s" >&2
         kill "$pid" 2>/dev/null || true
         exit 1
     fi
-    sleep 3
+    hold_still 3
 }
 stop() {
     # Ends the program (and nothing else: the build's prefix is its own).
@@ -62,9 +66,9 @@ for zoom in 1 2 0; do
         i=$((i + 1))
     done
     xdotool mouseup 1
-    sleep 2
+    hold_still 2
     xdotool mousemove 1010 750
-    sleep 1
+    hold_still 1
     shot "editor_map_painted_$cell"
     stop
 done
@@ -81,11 +85,11 @@ stop
 start pane 1
 set -- $(grep -m1 '^pane ' "$log" | tr -d '\r' | cut -d' ' -f2-)
 xdotool mousemove "$1" "$2" click 1
-sleep 2
+hold_still 2
 xdotool mousemove "$3" "$4"
-sleep 1
+hold_still 1
 xdotool mousemove $(( $3 + 2 )) "$4"
-sleep 2
+hold_still 2
 shot editor_map_tool_pane
 stop
 
@@ -94,13 +98,13 @@ stop
 popup_shot() {
     start "$1" 1
     set -- $(grep -m1 '^popup ' "$log" | tr -d '\r' | cut -d' ' -f2-) "$1" "$2"
-    sleep 4  # the overview and the palettes are drawn
+    hold_still 4  # the overview and the palettes are drawn
     [ "$3" = building ] && shot editor_map_hq
     [ "$3" = border ] && shot editor_map_territory
     xdotool mousemove "$1" "$2" click 3
-    sleep 2
+    hold_still 2
     xdotool mousemove $(( $1 + 20 )) $(( $2 + 10 )) click 1
-    sleep 3
+    hold_still 3
     shot "editor_map_$4"
     stop
 }

@@ -17,15 +17,15 @@ prclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
 mx=${MAP_X:-640}
 my=${MAP_Y:-800}
 start_editor editor11
-sleep 2
+hold_still 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
 open_first_scenario
 key alt+w o                        # the tool window, in the client area's top right corner
-sleep 1
+hold_still 1
 shot e100-tool-window
 key alt+w p                        # the land palette, at the client area's top left
-sleep 1
+hold_still 1
 shot e101-land-palette
 pclick "${TAB_X:-112}" "${TAB_Y:-88}"   # its "建物Ａ" tab: buildings by owner
 shot e102-land-palette-buildings
@@ -33,17 +33,17 @@ pclick "${AIRPORT_X:-116}" "${AIRPORT_Y:-120}"  # the neutral air base
 pclick $((mx + 96)) "$my"          # painted on the map
 prclick $((mx + 96)) "$my"         # its menu: "プロパティ"
 key Down Return
-sleep 1
+hold_still 1
 shot e103-airport-production-tiers
 key Escape
 pclick "${MISSILE_X:-366}" "${AIRPORT_Y:-120}"  # the neutral missile base, last of the tab
 pclick $((mx + 240)) "$my"         # painted on the map
 prclick $((mx + 240)) "$my"        # its menu: "プロパティ"
 key Down Return
-sleep 1
+hold_still 1
 shot e103c-missile-base-settings
 key alt+Down                       # its missile kinds
-sleep 1
+hold_still 1
 shot e103d-missile-base-kinds
 key Escape
 key Escape
@@ -55,82 +55,82 @@ shot e103b-no-land-hex
 key ctrl+z                         # taken back, so that the map check below finds the map as it was
 key alt+w p                        # the land palette closed again
 key alt+w h                        # the headquarters overview
-sleep 1
+hold_still 1
 shot e104-hq-overview
 key alt+w h
 key alt+w c                        # the build-count window
-sleep 1
+hold_still 1
 shot e105-build-count
 key alt+w c
 key alt+e b                        # troop mode and its palette
 key alt+w t
-sleep 1
+hold_still 1
 shot e106-troop-palette
 key alt+w t
 key alt+e e                        # border-line mode and its palette
 key alt+w k
-sleep 1
+hold_still 1
 shot e107-border-line-palette
 pclick "$mx" "$my"                 # a border hex painted
 prclick "$mx" "$my"                # its menu: "プロパティ"
 key Down Return
-sleep 1
+hold_still 1
 shot e108-border-line-property
 key Escape
 key alt+w k
 key alt+e f                        # mine mode and its palette
 key alt+w m
-sleep 1
+hold_still 1
 shot e109-mine-palette
 pclick $((mx + 48)) "$my"          # a mine laid
 prclick $((mx + 48)) "$my"         # its menu: "プロパティ"
 key Down Return
-sleep 1
+hold_still 1
 shot e110-mine-property
 key Escape
 key alt+w m
 key alt+e d                        # label mode: a click opens the label dialog
 pclick $((mx + 144)) "$my"
-sleep 1
+hold_still 1
 shot e111-label-dialog
 key Escape
 key alt+e a                        # back to terrain mode
 key alt+e h                        # the map check
-sleep 2
+hold_still 2
 shot e112-map-check
 set -- $(dialog_origin)
 # Dragged by its caption over the tool window, then closed by its "OK" (clicked once): the
 # shot a second later shows the tool window whole, with no picture of the closed dialog left.
 xdotool mousemove $(($1 + 200)) $(($2 - 10)) mousedown 1
-sleep 1
+hold_still 1
 xdotool mousemove $((1280 - 506 + 200)) $(($2 + 10))
-sleep 1
+hold_still 1
 xdotool mouseup 1
-sleep 2
+hold_still 2
 shot e112b-map-check-over-tool-window
 set -- $(dialog_origin)
 xdotool mousemove $(($1 + 444)) $(($2 + 268)) click 1
-sleep 1
+hold_still 1
 shot e113-map-check-closed
 settle
 key alt+f b                        # the bitmap export asks for a file first
-sleep 2
+hold_still 2
 shot e114-bitmap-export
 key Escape
 key alt+e v                        # the ending preview (when the scenario shows an ending)
-sleep 2
+hold_still 2
 shot e115-ending-preview
 key Escape
 key Escape
 key alt+f f                        # a bundled campaign opened in the campaign editor
-sleep 2
+hold_still 2
 key alt+n                          # its file name box
 xdotool type --delay 20 "three_bridges.v2c"
 key Return
-sleep 2
+hold_still 2
 click_in_dialog 48 308             # "マップ読込": take one of the campaign's maps?
 key Return                         # yes: the map selection
-sleep 1
+hold_still 1
 shot e116-campaign-map-selection
 key Escape
 click_in_dialog 528 308            # "閉じる": nothing changed, so it closes at once

@@ -16,14 +16,14 @@ hex16() {
     echo $((x0 + $1 * 16 + ($2 % 2) * 8 + 8)) $((y0 + $2 * 12 + 8))
 }
 start_editor editor10
-sleep 2
+hold_still 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
 key ctrl+o                         # the map-open dialog: the strait scenario, last in the list
 for _ in $(seq 12); do key Down; done   # past the last file the selection stays on it
-sleep 1
+hold_still 1
 key Return
-sleep 2
+hold_still 2
 key alt+v                          # the View menu opened first, then its item
 key s                              # 小範囲表示: 48-pixel hexes
 shot e90-view-zoom-small
@@ -64,10 +64,10 @@ vclick $(($1 + 100)) $(($2 + 27))  # the second stored interceptor: its menu
 shot e96-stored-troop-menu
 key Escape
 key alt+f f                        # ｷｬﾝﾍﾟｰﾝ編集: the campaign open dialog
-sleep 2
+hold_still 2
 set -- $(dialog_origin)
 vclick $(($1 + 170)) $(($2 + 42))  # the first campaign of the file list: its name and map count
-sleep 1
+hold_still 1
 shot e97-campaign-open-preview
 key Escape
 end_editor

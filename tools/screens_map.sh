@@ -17,6 +17,10 @@ out=$(cd "$out" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+waits_name=screens_map
+. "$root/tools/screens_waits.sh"
 for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones" "1 bridges" "2 bridges"; do
     case ",${MAP_RUNS:-$run}," in *",$run,"*) ;; *) continue ;; esac
     zoom=${run% *}
@@ -27,23 +31,23 @@ for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones" "1 br
         "$build/wine-run.sh" "$build/bench/map_show.exe" "$zoom" "$light" >"$log" 2>/dev/null &
         pid=$!
         point=""
-        for _ in $(seq 1 60); do
+        for _ in $(seq 1 240); do   # Wine starts slowly on a loaded machine
             point=$(grep -m1 '^troop ' "$log" 2>/dev/null | tr -d '\r' || true)
             [ -n "$point" ] && break
             sleep 1
         done
         if [ -z "$point" ]; then
-            echo "map_show did not start" >&2
+            echo "map_show did not show its scene within 240 s" >&2
             kill "$pid" 2>/dev/null || true
             exit 1
         fi
         x=$(echo "$point" | cut -d' ' -f2)
         y=$(echo "$point" | cut -d' ' -f3)
-        sleep 2
+        hold_still 2
         # The mouse leaves the map at once, so that the hex's quick information (shown only
         # while the mouse rests on the map) does not cover the range.
         xdotool mousemove "$x" "$y" click 1 mousemove 5 5
-        sleep 3
+        hold_still 3
         import -window root -crop 1024x768+0+0 "$out/map_${cell}_${light}.png"
         echo "$out/map_${cell}_${light}.png"
         # Ends the program (and nothing else: the build's prefix is its own).
