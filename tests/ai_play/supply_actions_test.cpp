@@ -87,15 +87,23 @@ TEST_F(SupplyActions, AircraftShortOfFuelFliesToAnAirbase) {
     EXPECT_EQ((HexPos{9, 9}), At(fighter));
 }
 
-TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
+// A troop goes to refuel once the way to the building and two and a half turns of move
+// points (8 x 5 / 2 = 20 for the tank) would use up its fuel, a full tank too. The way from
+// column 4 costs 5 to the city at column 7, 19 to column 14 and 21 to column 15.
+TEST_F(SupplyActions, GroundTroopRefuelsOnceTheWayAndTwoAndAHalfTurnsUseItsFuel) {
     struct Case {
-        int fuel;  // of the tank's 40
+        int fuel;    // of the tank's 40
+        int column;  // of the city, on the tank's row, column 4
         bool goes;
-    } cases[] = {{40, false}, {20, false}, {19, true}, {10, true}};
+    } cases[] = {
+        {40, 7, false}, {26, 7, false}, {25, 7, true}, {20, 7, true}, {10, 7, true},
+        {40, 14, false},  // 19 + 20 is below the full tank
+        {40, 15, true},   // 21 + 20 is not
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fuel);
+        SCOPED_TRACE(testing::Message() << "fuel " << c.fuel << ", city at column " << c.column);
         ASSERT_NO_FATAL_FAILURE(Restart());
-        const int city = AddBuilding(7, 4, 0, kSmallCityLand);
+        const int city = AddBuilding(c.column, 4, 0, kSmallCityLand);
         const int tank = AddTroop(0, kTank, 4, 4, 10);
         state->GetTroop(0, tank)->fuel = static_cast<uint16_t>(c.fuel);
         RunKind(kKindResupply, tank);
@@ -103,8 +111,28 @@ TEST_F(SupplyActions, GroundTroopRefuelsOnlyOnceItsFuelRunsShort) {
         if (c.goes) {
             EXPECT_EQ(city, Task(tank).key);
         }
-        EXPECT_EQ(c.goes, At(tank) == (HexPos{7, 4}));
+        EXPECT_EQ(!c.goes, At(tank) == (HexPos{4, 4}));
     }
+}
+
+// Every aircraft and helicopter that a side may build carries fuel for more than two and a
+// half turns of its fastest move: at its base with a full tank it is free to fly off.
+TEST_F(SupplyActions, AircraftOnItsBaseWithAFullTankPlansNoTrip) {
+    int checked = 0;
+    for (const WeaponRecord& w : state->weapons) {
+        if (w.altitude > 2 || !(w.flags & WeaponProducible) || w.unitClass == UnitClassWarhead) continue;
+        for (const auto& mode : w.modes) {
+            if (mode.move <= 0) continue;
+            SCOPED_TRACE(testing::Message() << "weapon " << w.id);
+            EXPECT_LT(mode.move * 5 / 2, mode.fuel);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    AddBuilding(9, 9, 0, kAirbaseLand);
+    const int fighter = AddTroop(0, kFighter, 9, 9, 4);
+    RunKind(kKindResupply, fighter);
+    EXPECT_EQ(0, Task(fighter).kind);
 }
 
 // A troop aboard a carrier that has supplies is served aboard: it plans no trip, whatever

@@ -563,7 +563,7 @@ bool QMRCThinkActionAdvance::PlanTarget() {
         }
         const HexPos pick = toCapital ? PickHexAlongRoute(range, capitalRoute, enemy)
                                       : PickHexAlongRoute(range, target, enemy);
-        if (pick.column < 0 || pick == here) continue;
+        if (pick.column < 0) continue;  // the own hex is an answer: the troop holds
         column_ = pick.column;
         row_ = pick.row;
         goal_ = supplyGoal;
@@ -575,7 +575,7 @@ bool QMRCThinkActionAdvance::PlanTarget() {
     if (approach.GetHitCount() > 0) {
         const HexPos pick =
             PickHexAlongRoute(Planning(), HexPos{approach.GetHit(0).column, approach.GetHit(0).row}, -1);
-        if (pick.column >= 0 && !(pick == here)) {
+        if (pick.column >= 0) {
             column_ = pick.column;
             row_ = pick.row;
             goal_ = supplyGoal;
@@ -700,7 +700,7 @@ HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
         }
     if (!candidates.empty()) {
         const HexPos pick = PickHexAlongRoute(Planning(), candidates[world_.Random(0, static_cast<int>(candidates.size()) - 1)], -1);
-        if (pick.column >= 0 && !(pick == here)) return pick;
+        if (pick.column >= 0) return pick;  // the own hex too: the ship holds there
     }
     QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, kCapitalApproachMoveType);
     nearest.Run(here.column, here.row, kCapitalApproachRadius);

@@ -87,10 +87,6 @@ bool QMRCThinkActionResupply::PlanB() {
     const bool ammunition = NeedsAmmunition();
     // Aboard a carrier with stock the troop is served where it is.
     if (self->HasFlag(TroopRecord::kCarried) && rulesOf.CarrierHasSupply(country_, troop_)) return false;
-    // A full tank and full racks gain nothing from a trip: without this an aircraft, whose
-    // fuel lasts less than two and a half turns, would sit at its base for ever.
-    const int maxFuel = weapon->modes[self->weaponMode & 3].fuel;
-    if (!ammunition && self->fuel >= maxFuel) return false;
 
     const int home = rulesOf.GetPendingTarget(country_, troop_);
     if (home >= 0 && home < world_.TroopCount(country_) && home != troop_) {
@@ -129,18 +125,15 @@ bool QMRCThinkActionResupply::PlanB() {
         return true;
     }
 
-    // A trip for fuel alone is taken only below half a tank: above it no building is asked.
-    // The kept task ends at half a tank, and a trip planned above it would turn a troop back
-    // within some two turns' move of every building, so that it never reaches the enemy.
-    const bool lowFuel = self->fuel < maxFuel / 2;
-    if (!ammunition && !lowFuel) return false;
+    // A trip for fuel is taken once the way to the cheapest building and two and a half
+    // turns' move would use up the fuel, whatever is left in the tank.
     const std::vector<BuildingRecord>& buildings = world_.state.mapContents.buildings;
     int fuelBuilding = -1, fuelCost = 0;
     // First the buildings no enemy is seen at, then any.
     for (int pass = 0; pass < 2; ++pass) {
         int cost = 0;
         int chosen = ammunition ? CheapestBuilding(true, pass == 0, cost) : -1;
-        if (chosen < 0 && lowFuel) {
+        if (chosen < 0) {
             const int b = CheapestBuilding(false, pass == 0, cost);
             // The building found first keeps its place against one as cheap.
             if (b >= 0 && (fuelBuilding < 0 || cost < fuelCost)) fuelBuilding = b, fuelCost = cost;
