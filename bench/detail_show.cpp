@@ -15,56 +15,10 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
-#include "game/info/QMRCInfoWindowHost.h"
-#include "game/info/QMRCRememberedOptions.h"
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "gamedata/QMRCDataFiles.h"
-#include "gamedata/QMRCForwardingBoard.h"
 #include "gamedata/QMRCGameState.h"
-
-namespace {
-
-
-// The state's board in turn 1, seen by blue.
-class BlueBoard : public QMRCForwardingBoard {
-public:
-    explicit BlueBoard(const QMRCGameState& state) : state_(state) {}
-    int GetTurn() const override { return 1; }
-    int GetViewingCountry() const override { return 0; }
-
-protected:
-    const QMRCBoardQueries& Base() const override { return state_.Board(); }
-
-private:
-    const QMRCGameState& state_;
-};
-
-class BenchHost : public QMRCInfoWindowHost {
-public:
-    explicit BenchHost(QMRCGameState& state) : state_(state), board_(state) {}
-    QMRCGameState& State() override { return state_; }
-    swCWindow* MainWindow() override { return nullptr; }
-    QMRCRememberedOptions& Remembered() override { return remembered_; }
-    const QMRCBoardQueries& Board() const override { return board_; }
-    int TurnLimit() const override { return 0; }
-    void ShowTroop(int, int) override {}
-    void TroopRenamed(int, int) override {}
-    void PostMain(UINT, WPARAM, LPARAM) override {}
-    bool RequestTroopPlacement(int) override { return false; }
-    bool CanDisband(int, int) override { return false; }
-    bool MapCommandBusy(int& side, int& index) override {
-        side = index = -1;
-        return false;
-    }
-    void DisbandTroop(int, int) override {}
-
-private:
-    QMRCGameState& state_;
-    BlueBoard board_;
-    QMRCRememberedOptions remembered_;
-};
-
-}  // namespace
+#include "tests/support/info_host.h"
 
 int main(int argc, char** argv) {
     const bool victory = argc > 1 && std::string(argv[1]) == "victory";
@@ -116,7 +70,7 @@ int main(int argc, char** argv) {
     const int index = state->mapContents.troops.AddTroop(side, t);
     state->gameRunning = true;
 
-    BenchHost host(*state);
+    TestInfoHost host(*state);  // seen by blue
     std::printf("shown %d\n", weaponId);
     std::fflush(stdout);
     RunTroopDetailDialog(host, nullptr, side, index);

@@ -6,15 +6,7 @@
 # Usage: tools/screens_details.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-build=$(cd "$build" && pwd)
-out=${2:-$build/screens}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
-fi
+. "$(dirname "$0")/screens_bench_start.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 waits_name=screens_details

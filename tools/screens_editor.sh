@@ -715,8 +715,7 @@ painted_stroke_screens() {
 # ヘックス枠 switched on from the 表示 menu (e126): the tool window's buttons follow the menus;
 # the frame made smaller by its bottom-right corner (e127) and larger again (e128): the map
 # fills it, with scroll bars to its edges; in label mode a label put on a hex and right-clicked:
-# its popup (e129); in troop mode a troop loaded into a carrier and the carrier right-clicked:
-# the choice offers the carrier (e130), whose arrow opens its cargo (e131).
+# its popup (e129).
 # SCREENS_EDITOR_ONLY=menus_follow runs only this part.
 tool_menu_screens() {
     printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"

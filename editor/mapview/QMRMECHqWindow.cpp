@@ -6,12 +6,13 @@
 #include "editor/mapview/QMRMECMapMiniature.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "framework/swApplication.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-const int kMinimumWidth = 108, kButtonWidth = 48, kButtonHeight = 20;
+const int kMinimumWidth = 108;
 }  // namespace
 
 // ---- Geometry ------------------------------------------------------------------------------
@@ -88,15 +89,10 @@ void QMRMECHqWindow::Layout(bool first) {
         if (frame_) ClientToScreen(frame_, &corner);
         SetWindowPos(hwnd, nullptr, corner.x, corner.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         RestorePlacement(kClassName, false, false);
-        HFONT font = doc_.Master().fonts[4] ? doc_.Master().fonts[4] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-        const char* faces[2] = {"通常", "淡色"};
+        // The two looks' strip buttons (cells 1 and 2 of the 48 x 20 strip), the current one held down.
         for (int i = 0; i < 2; ++i) {
-            HWND button = CreateWindowExA(0, "BUTTON", faces[i], WS_CHILD | WS_VISIBLE | BS_PUSHLIKE | BS_CHECKBOX,
-                                          g.clientWidth / 2 + (i ? 2 : -50), buttonY, kButtonWidth, kButtonHeight, hwnd,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(StyleTerrain + i)),
-                                          theApp.instance, nullptr);
-            SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-            SendMessageA(button, BM_SETCHECK, style_ == i ? BST_CHECKED : BST_UNCHECKED, 0);
+            auto* button = new swCButton48x20(this, 1 + i, StyleTerrain + i, g.clientWidth / 2 + (i ? 2 : -50), buttonY);
+            button->alwaysPushed = style_ == i;
         }
     } else {
         for (int i = 0; i < 2; ++i)
@@ -175,11 +171,15 @@ COLORREF QMRMECHqWindow::PixelOfCell(int column, int row) {
     return colour;
 }
 
+swCStripButton* QMRMECHqWindow::StyleButton(int id) const {
+    return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, id)));
+}
+
 void QMRMECHqWindow::SetStyle(int style) {
     if (style == style_) return;
     style_ = style;
     for (int i = 0; i < 2; ++i) {
-        SendDlgItemMessageA(hwnd, StyleTerrain + i, BM_SETCHECK, style_ == i ? BST_CHECKED : BST_UNCHECKED, 0);
+        if (auto* button = StyleButton(StyleTerrain + i)) button->alwaysPushed = style_ == i;
         InvalidateRect(GetDlgItem(hwnd, StyleTerrain + i), nullptr, TRUE);
     }
     DrawMap();

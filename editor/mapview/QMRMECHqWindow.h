@@ -7,6 +7,7 @@
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
+class swCStripButton;
 
 // Where the overview's picture lies and how a pointer becomes the view's top-left cell.
 struct QMRMECHqGeometry {
@@ -43,6 +44,8 @@ public:
     bool FrameShown() const { return frameShown_; }
     bool Dragging() const { return dragging_; }
     int Style() const { return style_; }
+    // The look's strip button (StyleTerrain or StyleMuted), null when it is missing.
+    swCStripButton* StyleButton(int id) const;
     // The colour the picture holds at a cell (for tests).
     COLORREF PixelOfCell(int column, int row);
 

@@ -1,7 +1,7 @@
 // The campaign being edited, without any window: its record, which map file or stored
 // map each slot holds, the links between the maps and what the campaign editor's commands
-// do to them. Links that would make the campaign loop and slots past the table are
-// refused; a failed save keeps the old file and the campaign's changed mark.
+// do to them. Slots past the table are refused (a link back to an earlier map is a loop on
+// purpose); a failed save keeps the old file and the campaign's changed mark.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -52,12 +52,11 @@ public:
     bool TakeStoredMap(int slot, int stored);
 
     std::vector<LinkChoice> LinkChoices(int slot) const;
-    // Sets link k of the map in `slot` from a choice's data. Returns the refusal (a loop, a
-    // slot past the table, no free slot), empty when done or nothing changed.
+    // Sets link k of the map in `slot` from a choice's data. Returns the refusal (a slot past
+    // the table or not in use, no free slot), empty when done or nothing changed.
     std::string ChooseLink(int slot, int link, int data);
     // Maps no longer reached from slot 0 leave the campaign.
     void Prune();
-    // Whether following go-to links from `from` reaches `to`.
 
     void SetName(const std::string& name);
     // Saves under `path`: false (changed mark kept, old file whole) on an empty name or a

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/mapview/QMRMECHqWindow.h"
+#include "framework/swStripButtonFamily.h"
 #include "editor_map_fixture.h"
 
 namespace {
@@ -79,6 +80,21 @@ protected:
                 if (land->kind == kind) return i;
         return -1;
     }
+    static bool HeldDown(QMRMECHqWindow* hq, int id) {
+        swCStripButton* button = hq->StyleButton(id);
+        EXPECT_NE(button, nullptr) << id;
+        return button && button->alwaysPushed;
+    }
+    static bool SamePicture(swCBitmap* a, swCBitmap* b, int width, int height) {
+        HDC dcA = CreateCompatibleDC(nullptr), dcB = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldA = SelectObject(dcA, a->Handle()), oldB = SelectObject(dcB, b->Handle());
+        bool same = true;
+        for (int y = 0; y < height && same; ++y)
+            for (int x = 0; x < width && same; ++x) same = GetPixel(dcA, x, y) == GetPixel(dcB, x, y);
+        SelectObject(dcA, oldA), SelectObject(dcB, oldB);
+        DeleteDC(dcA), DeleteDC(dcB);
+        return same;
+    }
     int miniatureStyle = 0;  // the look the editor's frame remembers
 };
 
@@ -151,16 +167,53 @@ TEST_F(HqWindowTest, AViewOfTheWholeMapHasNoFrameAndIgnoresClicks) {
 TEST_F(HqWindowTest, ItsStyleOutlivesTheWindow) {
     QMRMECHqWindow* hq = Open();
     const COLORREF before = hq->PixelOfCell(0, 0);
+    EXPECT_TRUE(HeldDown(hq, QMRMECHqWindow::StyleTerrain));
+    EXPECT_FALSE(HeldDown(hq, QMRMECHqWindow::StyleMuted));
     SendMessageA(hq->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECHqWindow::StyleMuted, BN_CLICKED), 0);
     EXPECT_EQ(miniatureStyle, 1);
     EXPECT_NE(hq->PixelOfCell(0, 0), before);
-    EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleMuted, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleTerrain, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(HeldDown(hq, QMRMECHqWindow::StyleMuted));
+    EXPECT_FALSE(HeldDown(hq, QMRMECHqWindow::StyleTerrain));
     DestroyWindow(hq->hwnd);
     hq = Open();
-    EXPECT_EQ(SendDlgItemMessageA(hq->hwnd, QMRMECHqWindow::StyleMuted, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(HeldDown(hq, QMRMECHqWindow::StyleMuted));
+    EXPECT_FALSE(HeldDown(hq, QMRMECHqWindow::StyleTerrain));
     SendMessageA(hq->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECHqWindow::StyleTerrain, BN_CLICKED), 0);
     EXPECT_EQ(hq->PixelOfCell(0, 0), before);
+    EXPECT_TRUE(HeldDown(hq, QMRMECHqWindow::StyleTerrain));
+    EXPECT_FALSE(HeldDown(hq, QMRMECHqWindow::StyleMuted));
+    DestroyWindow(hq->hwnd);
+}
+
+// The two looks are the 48 x 20 strip's cells 1 and 2, side by side under the picture.
+TEST_F(HqWindowTest, TheLooksAreStripButtonsUnderThePicture) {
+    QMRMECHqWindow* hq = Open();
+    const QMRMECHqGeometry& g = hq->Geometry();
+    const struct {
+        int id, cell, x;
+    } looks[] = {{QMRMECHqWindow::StyleTerrain, 1, g.clientWidth / 2 - 50},
+                 {QMRMECHqWindow::StyleMuted, 2, g.clientWidth / 2 + 2}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.id);
+        auto* button = dynamic_cast<swCButton48x20*>(hq->StyleButton(look.id));
+        ASSERT_NE(button, nullptr) << "a strip button of the 48 x 20 strip";
+        RECT placed;
+        GetWindowRect(button->hwnd, &placed);
+        MapWindowPoints(nullptr, hq->hwnd, reinterpret_cast<POINT*>(&placed), 2);
+        EXPECT_EQ(placed.left, look.x);
+        EXPECT_EQ(placed.top, g.scale * g.rows + 8);
+        EXPECT_EQ(placed.right - placed.left, 48);
+        EXPECT_EQ(placed.bottom - placed.top, 20);
+        // Its face is the strip's own cell: the same as a button made of that cell.
+        swCButton48x20 reference(&parent->window, look.cell, 900, 0, 0);
+        ASSERT_NE(button->NormalImage(), nullptr);
+        ASSERT_NE(reference.NormalImage(), nullptr);
+        EXPECT_TRUE(SamePicture(button->NormalImage(), reference.NormalImage(), 48, 20));
+        DestroyWindow(reference.hwnd);
+    }
+    EXPECT_FALSE(SamePicture(hq->StyleButton(looks[0].id)->NormalImage(), hq->StyleButton(looks[1].id)->NormalImage(),
+                             48, 20))
+        << "the two looks have faces of their own";
     DestroyWindow(hq->hwnd);
 }
 

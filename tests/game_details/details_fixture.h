@@ -12,48 +12,7 @@
 #include "game/panels/QMRCPanelCanvas.h"
 #include "gamedata/QMRCForwardingBoard.h"
 #include "support/game_state_fixture.h"
-
-class TestInfoHost : public QMRCInfoWindowHost {
-    // The state's board in turn 1, seen by `viewer`.
-    class Board_ : public QMRCForwardingBoard {
-    public:
-        explicit Board_(TestInfoHost& host) : host_(host) {}
-        int GetTurn() const override { return 1; }
-        int GetViewingCountry() const override { return host_.viewer; }
-
-    protected:
-        const QMRCBoardQueries& Base() const override { return host_.state_.Board(); }
-
-    private:
-        TestInfoHost& host_;
-    };
-
-public:
-    explicit TestInfoHost(QMRCGameState& state) : state_(state) {}
-    QMRCGameState& State() override { return state_; }
-    swCWindow* MainWindow() override { return nullptr; }
-    QMRCRememberedOptions& Remembered() override { return remembered; }
-    const QMRCBoardQueries& Board() const override { return board_; }
-    int TurnLimit() const override { return 0; }
-    void ShowTroop(int, int) override {}
-    void TroopRenamed(int, int) override {}
-    void PostMain(UINT message, WPARAM wParam, LPARAM) override { posted.emplace_back(message, wParam); }
-    bool RequestTroopPlacement(int) override { return false; }
-    bool CanDisband(int, int) override { return false; }
-    bool MapCommandBusy(int& side, int& index) override {
-        side = index = -1;
-        return false;
-    }
-    void DisbandTroop(int, int) override {}
-
-    int viewer = 0;
-    std::vector<std::pair<UINT, WPARAM>> posted;
-    QMRCRememberedOptions remembered;
-
-private:
-    QMRCGameState& state_;
-    Board_ board_{*this};
-};
+#include "support/info_host.h"
 
 // Records the texts a painter draws, by their rectangle's top-left corner.
 class RecordingCanvas : public QMRCPanelCanvas {

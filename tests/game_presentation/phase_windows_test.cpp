@@ -12,6 +12,7 @@
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "support/game_state_fixture.h"
+#include "support/real_mouse.h"
 
 namespace {
 
@@ -40,18 +41,7 @@ void RightClickWithTheMouse(HWND dialog, POINT client) {
     POINT p = client;
     ClientToScreen(dialog, &p);
     ASSERT_EQ(dialog, WindowFromPoint(p)) << "the point is the window's own";
-    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-    INPUT input[3] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = p.x * 65535 / w;
-        i.mi.dy = p.y * 65535 / h;
-        i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    input[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
-    input[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
-    SendInput(3, input, sizeof(INPUT));
+    ClickWithTheMouse(p, MouseButton::Right);
     for (DWORD start = GetTickCount(); IsWindowVisible(dialog) && GetTickCount() - start < 5000;) {
         Pump();
         Sleep(10);

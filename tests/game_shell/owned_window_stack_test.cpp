@@ -19,6 +19,7 @@
 #include "game/info/QMRCTroopListWindow.h"
 #include "resource.h"
 #include "shell_fixture.h"
+#include "support/real_mouse.h"
 
 namespace {
 
@@ -185,21 +186,6 @@ std::string Rects(HWND map, const std::vector<Opened>& opened) {
     return all;
 }
 
-void ClickAt(POINT p) {
-    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-    INPUT input[3] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = p.x * 65535 / w;
-        i.mi.dy = p.y * 65535 / h;
-        i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    SendInput(3, input, sizeof(INPUT));
-}
-
 }  // namespace
 
 TEST_F(OwnedWindowStackTest, EveryInformationWindowIsPutAboveTheMainWindowWhenItTakesTheActivation) {
@@ -218,7 +204,7 @@ TEST_F(OwnedWindowStackTest, AClickOnTheMapPutsTheInformationWindowsAboveTheMain
     for (const Opened& o : opened) all.push_back(o.window);
     POINT p;
     ASSERT_TRUE(UncoveredMapPoint(main->mapWindow->hwnd, all, p)) << Rects(main->mapWindow->hwnd, opened);
-    ExpectRestackedWhenTheMainWindowTakesTheActivation(opened, [&] { ClickAt(p); });
+    ExpectRestackedWhenTheMainWindowTakesTheActivation(opened, [&] { ClickWithTheMouse(p); });
     Leave();
 }
 

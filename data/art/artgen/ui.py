@@ -100,7 +100,7 @@ GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.
                   "btn24x20.bmp": ([words.DESTROYED_HEADERS[1], "", words.DESTROYED_HEADERS[0]] + [""] * 4
                                    + [words.LABEL_HEADER_CLASS], 12),
                   "btn32x20.bmp": ([""] * 7 + [words.LABEL_HEADER_NUMBER], 12),
-                  "btn48x20.bmp": ([""] * 5 + [words.DESTROYED_HEADERS[2]] + [""] * 2, 12),
+                  "btn48x20.bmp": ([""] + words.HQ_STYLES + [""] * 2 + [words.DESTROYED_HEADERS[2]] + [""] * 2, 12),
                   "btn228x20.bmp": (["", words.DESTROYED_HEADERS[3], "", words.LABEL_HEADER_TROOP], 12),
                   "btn96x20.bmp": ([words.PRODUCTION_HEADERS[0]] + [""] * 7, 12),
                   "btn272x20.bmp": ([words.PRODUCTION_HEADERS[1]] + [""] * 3, 12),

@@ -215,6 +215,8 @@ LABEL_HEADERS_230 = ["ラベル"]
 LABEL_HEADER_NUMBER = "番号"   # btn32x20, last column
 LABEL_HEADER_CLASS = "種"      # btn24x20, last column
 LABEL_HEADER_TROOP = "部隊名"  # btn228x20, last column
+# The editor's overview looks (btn48x20 cells 1 and 2): terrain colours, muted colours.
+HQ_STYLES = ["通常", "淡色"]
 # The destroyed-troop list's sort headers: turn and serial (btn24x20 cells 2 and 0), hex
 # (btn48x20 cell 5), name (btn228x20 cell 1).
 DESTROYED_HEADERS = ["ﾀｰﾝ", "番", "位置", "部隊名"]
