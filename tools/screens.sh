@@ -2289,9 +2289,9 @@ think_over_tool_screens() {
 }
 # ---- The results report's table and the staff roll's last rows -----------------------------
 # bench/results_show.exe's report (as in results_viewer_screens), its first page taken once the
-# report shows; then paged on to the credits, whose staff roll rises for about a minute and a
-# half: taken every four seconds from its 36th, so that its last rows are caught whatever the
-# machine's pace, up to the closing mark.
+# report shows; then paged on to the credits, whose staff roll rises for at most a minute and a
+# half (Wine's timers run it faster here): taken every four seconds of its first half minute,
+# so that its last rows are caught whatever the machine's pace, up to the closing mark.
 results_table_credits_screens() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
         >"$work/results.log" 2>&1 &)
@@ -2303,10 +2303,9 @@ results_table_credits_screens() {
         for _ in 2 3 4 5 6 7 8; do key space; sleep 1; done   # the other graphs, then the evaluation
         sleep 6
         key space                          # the credits
-        sleep 36
-        for t in 36 40 44 48 52 56 60; do
-            shot "27r-credits-at-${t}s"
+        for t in 04 08 12 16 20 24 28 32; do
             sleep 4
+            shot "27r-credits-at-${t}s"
         done
     fi
     for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
