@@ -115,6 +115,7 @@ bool PaintMapThumbnail(HDC target, const QMRCGameState& master, const MapHeaderR
             const int px = l.left + c * s, py = l.top + r * s;
             const LandRecord* land = master.FindLand(landType);
             if (land && land->kind >= LandKindCapital) {
+                if (!fromFile && cell->owner == kThumbnailNoBuildingRecord) continue;
                 const int owner = cell->owner >= 1 && cell->owner <= 8 ? cell->owner - 1 : kOwnerNobody;
                 BitBlt(target, px, py, s, s, palettes.Owners(), owner * s, 0, SRCCOPY);
             } else {

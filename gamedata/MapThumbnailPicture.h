@@ -24,6 +24,10 @@ struct MapThumbnailLayout {
     static MapThumbnailLayout For(int width, int height, MapThumbnailSource source);
 };
 
+// In the running game's cells: a building's land whose hex has no building record. No owner
+// colour is drawn there (the square stays black).
+const unsigned char kThumbnailNoBuildingRecord = 0xFF;
+
 // Fills the square black and draws the map (its header and cells, row by row, in the file
 // layout): buildings in their owners' colours, the rest from the terrain palette's row `style`
 // (0 the terrain image, 1 muted so that the buildings stand out). For the running game the

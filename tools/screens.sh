@@ -49,7 +49,7 @@ troop_rename_screens think_screens stop_think_screens night_turn_screens panel_s
 phase_window_screens fill_window_screens bundled_set_screens command_click_screens rule_label_screens
 briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
 simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
-copied_folder_screens terrain_line_screens"
+copied_folder_screens terrain_line_screens think_over_tool_screens production_turns_screens results_table_credits_screens"
 
 # ---- The run: sections side by side, each in a lane of its own ---------------------------
 # (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
@@ -2215,6 +2215,81 @@ copied_folder_screens() {
     for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     wait_game_end || true
     rm -rf "$work/copied"
+}
+# ---- The computer's progress window over the tool window ---------------------------------
+# The tool window open (both palettes open at the client's top left, one over the other); after
+# blue's F12 red's computer turn shows its progress window above the tool window, its picture,
+# bar and button whole, at the turn's start and once the bar has begun to fill.
+think_over_tool_screens() {
+    open_main_screen 'ShowTool=1\r\nSleepInterval=1\r\nSleepTime=1000\r\n'
+    start_scenario ridge_skirmish.v2s
+    sleep 3
+    key F12                        # ends the action phase
+    sleep 2
+    mark
+    xdotool key F12                # ends the turn: asks first
+    settle
+    xdotool key Return             # red's computer turn begins
+    sleep 6
+    shot 66t-computer-thinking-over-tool
+    until_bar=$(($(date +%s) + 90))
+    until think_bar_filled; do
+        [ "$(date +%s)" -lt "$until_bar" ] || { echo "screens: the progress bar stayed empty" >&2; break; }
+        sleep 0.3
+    done
+    shot 66u-computer-thinking-over-tool-later
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# ---- The results report's table and the staff roll's last rows -----------------------------
+# bench/results_show.exe's report (as in results_viewer_screens), its first page taken once the
+# report shows; then paged on to the credits, whose staff roll rises for at most a minute and a
+# half (Wine's timers run it faster here): taken every four seconds of its first half minute,
+# so that its last rows are caught whatever the machine's pace, up to the closing mark.
+results_table_credits_screens() {
+    (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
+        >"$work/results.log" 2>&1 &)
+    if wait_window 戦果報告 120; then
+        sleep 2
+        wait_still 20
+        shot 24t-results-table
+        key space                          # the first graph
+        for _ in 2 3 4 5 6 7 8; do key space; sleep 1; done   # the other graphs, then the evaluation
+        sleep 6
+        key space                          # the credits
+        for t in 04 08 12 16 20 24 28 32; do
+            sleep 4
+            shot "27r-credits-at-${t}s"
+        done
+    fi
+    for pid in $(our_pids results_show.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    sleep 2
+}
+# ---- A troop in production --------------------------------------------------------------------
+# The bundled scenario's production phase: a click on the capital opens the production dialog,
+# a double click on its first row adds a production and OK orders it. The capital then shows
+# the troop being produced, greyed, with the turns it still needs.
+production_turns_screens() {
+    open_main_screen
+    start_scenario
+    sleep 6                            # the game waits for the player after its phase notices
+    key F12                            # ends the action phase: production
+    sleep 3
+    mark
+    xdotool mousemove 781 848 click 1  # the capital (50,42)
+    settle
+    mark
+    xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
+    settle
+    shot 48p-production-pending
+    mark
+    xdotool mousemove 889 670 click 1  # OK: the production is ordered
+    settle
+    sleep 1
+    shot 48q-troop-in-production
+    import -window root -crop 240x200+661+748 "$out/48r-troop-in-production-close.png"
+    echo "screens: 48r-troop-in-production-close.png"
+    leave_game
 }
 # The game from its first start: the title, main screen, menus and About; a new game with its
 # command window, target chooser, info panel and tool window; the turn end, saving, leaving,

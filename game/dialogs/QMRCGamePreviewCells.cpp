@@ -1,5 +1,7 @@
 #include "game/dialogs/QMRCGamePreviewCells.h"
 
+#include "gamedata/LandRecord.h"
+#include "gamedata/MapThumbnailPicture.h"
 #include "gamedata/QMRCGameState.h"
 
 void BuildGamePreviewCells(const QMRCGameState& state, MapHeaderRecord& header, std::vector<ScenarioCellRecord>& cells) {
@@ -12,6 +14,9 @@ void BuildGamePreviewCells(const QMRCGameState& state, MapHeaderRecord& header, 
         for (int column = 0; column < planes.Width(); ++column) {
             ScenarioCellRecord& out = cells[static_cast<size_t>(row) * planes.Width() + column];
             out.land = static_cast<uint8_t>(state.GetEffectiveLandType(*planes.Cell(column, row)));
+            // A building's land without a building record has no owner to show.
+            const LandRecord* land = state.FindLand(out.land);
+            if (land && land->IsBuilding()) out.owner = kThumbnailNoBuildingRecord;
         }
     for (const BuildingRecord& b : state.mapContents.buildings)
         if (b.column >= 0 && b.row >= 0 && b.column < planes.Width() && b.row < planes.Height())

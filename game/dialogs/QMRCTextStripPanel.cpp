@@ -8,6 +8,14 @@ namespace {
 COLORREF Grey(int g) { return PALETTERGB(g, g, g); }
 
 int Clamp4(int value) { return std::min(std::max(value, 0), 4); }
+
+// The same face and size with every pixel either ink or not; null when the font is unknown.
+HFONT UnsmoothedCopy(HFONT font) {
+    LOGFONTA look = {};
+    if (!font || !GetObjectA(font, sizeof look, &look)) return nullptr;
+    look.lfQuality = NONANTIALIASED_QUALITY;
+    return CreateFontIndirectA(&look);
+}
 }  // namespace
 
 QMRCTextStripPanel::QMRCTextStripPanel(swCWindow* dialog, int id, int x, int y)
@@ -38,12 +46,17 @@ void QMRCTextStripPanel::Render(HDC dc) const {
     DeleteObject(brush);
     if (text_.empty()) return;
 
-    // The largest font in which the title fits on one line.
+    // The largest font in which the title fits on one line, drawn without smoothing: the
+    // outline and the shadow are one pixel wide, and smoothed edges blend them into the
+    // grey behind, which leaves pale letters on pale grey.
     const HFONT fonts[3] = {DialogFont(16, true), DialogFont(14, true), DialogFont(14, false)};
     SIZE size = {};
     HGDIOBJ old = nullptr;
+    HFONT crisp = nullptr;
     for (HFONT font : fonts) {
-        HGDIOBJ previous = SelectObject(dc, font);
+        if (crisp) DeleteObject(crisp);
+        crisp = UnsmoothedCopy(font);
+        HGDIOBJ previous = SelectObject(dc, crisp ? crisp : font);
         if (!old) old = previous;
         GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
         if (size.cx <= kWidth) break;
@@ -73,6 +86,7 @@ void QMRCTextStripPanel::Render(HDC dc) const {
         break;
     }
     SelectObject(dc, old);
+    if (crisp) DeleteObject(crisp);
 }
 
 void QMRCTextStripPanel::DrawItem(DRAWITEMSTRUCT* item) {

@@ -26,8 +26,10 @@ public:
     int Background() const { return background_; }
     const std::string& Text() const { return text_; }
 
-private:
+    // The strip as it is shown, without the focus frame, at the DC's top left corner.
     void Render(HDC dc) const;
+
+private:
     int style_ = 0;
     int background_ = 0;
     std::string text_;

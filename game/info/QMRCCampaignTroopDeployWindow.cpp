@@ -58,8 +58,9 @@ QMRCCampaignTroopDeployWindow::QMRCCampaignTroopDeployWindow(QMRCInfoWindowHost&
 QMRCCampaignTroopDeployWindow::~QMRCCampaignTroopDeployWindow() = default;
 
 bool QMRCCampaignTroopDeployWindow::Create() {
-    // A tool window over the main window without a close box.
-    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
+    // A tool window inside the main window's client area, without a close box; made hidden,
+    // shown once it is filled.
+    style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
     exStyle = WS_EX_TOOLWINDOW;
     text = "部隊配置";
     x = y = 0;
@@ -70,10 +71,12 @@ bool QMRCCampaignTroopDeployWindow::Create() {
     frameWidth_ = frame.right - frame.left;
     frameHeight_ = frame.bottom - frame.top;
     const int border = 2 * GetSystemMetrics(SM_CYBORDER);
-    const POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    // In the main window's client coordinates, beside the info panel unless it was moved.
+    POINT topLeft = InfoWindowDefaultTopLeft(host_);
+    if (parent && parent->hwnd) ScreenToClient(parent->hwnd, &topLeft);
     const RECT placed = ReadInfoWindowPlacement(
         kClassName, {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + kListWidth, topLeft.y + frameHeight_ + border + 446});
-    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 1);
+    MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 0);
 
     QMRCGameState& state = host_.State();
     RECT client;

@@ -40,11 +40,11 @@ void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y, LabelPas
         building = &state_.mapContents.buildings[occupancy->building - 1];
     const int owner = building ? building->owner : 0;  // side + 1
     const LandRecord* land = building ? state_.FindLand(building->landType) : nullptr;
-    // A capital's name stands in for the map label on its hex.
+    // A capital's name comes in the last pass, over the map label of its hex.
     const bool capitalName = state_.options.mapOnWinLabel && board_.NamesCapitals() && land &&
                              land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount;
     if (pass != LabelPass::Names) {
-        if (!capitalName) DrawMapLabel(dc, column, row, x, y, owner, pass);
+        DrawMapLabel(dc, column, row, x, y, owner, pass);
         return;
     }
     if (capitalName) {

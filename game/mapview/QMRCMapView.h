@@ -123,6 +123,8 @@ public:
     int Cell() const { return geometry_.cell; }
     QMRCMapDrawLock& Lock() { return lock_; }
     void SetClientSize(int width, int height);
+    // The back buffer's size: the screen's when the device was made.
+    SIZE BackBufferSize() const { return SIZE{backWidth_, backHeight_}; }
     // The origin, clamped (or centred when the map is smaller than the view).
     void SetOrigin(int column, int row);
     void ClampOrigin();

@@ -23,8 +23,6 @@ enum ToolId {
 };
 
 const int kPhaseAction = 5;
-const UINT_PTR kPhaseTimer = 1;
-const UINT kPhaseTimerMs = 300;
 
 // A button of the palette: class, cell, place and its click's main-window message.
 struct ToolButton {
@@ -147,9 +145,6 @@ bool QMRCToolWindow::Create() {
     CreateButtons();
     UpdatePhaseButtons();
     ApplyShadowRegion();
-    // The game thread starts and ends its waits for the user without telling the windows:
-    // the palette looks at the phase now and then and sets its end buttons when it changed.
-    SetTimer(hwnd, kPhaseTimer, kPhaseTimerMs, nullptr);
     ShowWindow(hwnd, SW_SHOWNA);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(hwnd);
@@ -189,12 +184,7 @@ void QMRCToolWindow::UpdateZoomButtons() {
     }
 }
 
-int QMRCToolWindow::PhaseKey() const {
-    return (state_.gameRunning ? 1 : 0) | (state_.waitingForUser ? 2 : 0) | host_.Board().GetPhase() << 2;
-}
-
 void QMRCToolWindow::UpdatePhaseButtons() {
-    shownPhaseKey_ = PhaseKey();
     if (state_.gameRunning && state_.waitingForUser) {
         const bool endPhase = host_.Board().GetPhase() == kPhaseAction && state_.GetRuleOption(RuleSwitchId::Production) != 0;
         Show(EndPhase, endPhase);
@@ -260,13 +250,8 @@ int QMRCToolWindow::OnMessage(swCMessage& m) {
         host_.PostToMain(QMRCMainMsg::CloseTool, 0);
         return 1;
     case WM_DESTROY:
-        KillTimer(hwnd, kPhaseTimer);
         SavePlacement(ClassName);
         return 0;
-    case WM_TIMER:
-        if (m.wParam != kPhaseTimer) return 0;
-        if (PhaseKey() != shownPhaseKey_) UpdatePhaseButtons();
-        return 1;
     case WM_ERASEBKGND:
         m.result = 1;
         return 1;

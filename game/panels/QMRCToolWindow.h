@@ -75,7 +75,6 @@ public:
 private:
     void CreateButtons();
     void UpdatePhaseButtons();
-    int PhaseKey() const;  // running, waiting for the user and the phase in one number
     void UpdateZoomButtons();
     void SetPressed(int id, bool pressed);
     void FlipPressed(int id) { SetPressed(id, !IsPressed(id)); }
@@ -89,5 +88,4 @@ private:
     QMRCToolWindowHost& host_;
     std::unique_ptr<swCBitmap> background_;
     swCStripButton* buttons_[17] = {};  // by id - 1000
-    int shownPhaseKey_ = -1;
 };

@@ -189,7 +189,10 @@ void QMRCMainSound::PlayBgm(int track, bool loop) {
     path_ = TrackPath(track);
     loop_ = loop;
     const QMRCGameOptions* options = Options();
-    if (path_.empty() || !FileExists(path_) || (options && !options->playBgm)) return;
+    // The title's music is heard whatever the music switch says: the title lasts as long
+    // as it plays, so a silenced one would end the title after its first second.
+    const bool heard = track == TrackOpening || !options || options->playBgm;
+    if (path_.empty() || !FileExists(path_) || !heard) return;
     track_ = track;
     PlayPath(path_, loop);
 }

@@ -206,6 +206,8 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
     }
     case WM_DISPLAYCHANGE:
         if (mapWindow && mapWindow->hwnd) {
+            // A back buffer of the new screen's size, with every picture loaded again.
+            static_cast<QMRCMapWindow*>(mapWindow)->CreateSurfaces(LOWORD(message.lParam), HIWORD(message.lParam));
             if (state_.gameRunning) RedrawMap();
             RECT client;
             GetClientRect(hwnd, &client);

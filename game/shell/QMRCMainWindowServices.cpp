@@ -7,9 +7,11 @@
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/turn/QMRCGameStarter.h"
+#include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainPhaseWindows.h"
 #include "game/shell/QMRCMainSound.h"
 #include "game/panels/QMRCInfoPanelWindow.h"
+#include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
@@ -63,6 +65,16 @@ void QMRCMainWindowServices::RefreshAfterAction(bool gauge, bool battleResults, 
 }
 
 void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
+    // The palettes follow the turn: its end buttons and the auto-move buttons are set anew
+    // when a phase begins or the thread starts waiting for the user, and all go off when the
+    // user's phase has ended.
+    if (what == RefreshTurnDisplays) {
+        PostToToolWindow(main_, ToolPhaseButtons);
+        main_.AutoMoveSet().PostIdle();
+    } else if (what == RefreshSelectionDisplays) {
+        PostToToolWindow(main_, ToolDisableAll);
+        main_.AutoMoveSet().PostDisable();
+    }
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
     RefreshPanelReadouts();
     // The troop list and history windows: a new turn or game refreshes them fully.

@@ -9,6 +9,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
+#include "game/dialogs/QMRCGamePreviewCells.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -138,6 +139,36 @@ TEST_F(MapPreviewPanelTest, AHalvedMapKeepsTheBuildingsOfEachBlock) {
         EXPECT_EQ(kBlack, panel.Pixel(21, 37)) << fromGame;
         EXPECT_EQ(kBlack, panel.Pixel(22, 107)) << fromGame;
     }
+}
+
+// The running game's thumbnail colours a building hex by its building record: a neutral
+// building in nobody's square, a building's land that has no record in no colour at all.
+TEST_F(MapPreviewPanelTest, TheRunningGameColoursOnlyHexesWithABuildingRecord) {
+    const int capital = FindLandOfKind(LandKindCapital);
+    ASSERT_GE(capital, 0);
+    ASSERT_NO_FATAL_FAILURE(MakePlainMap(16, 12));
+    QMRCMapPlanes& planes = state->mapContents.planes;
+    planes.Cell(3, 0)->landType = static_cast<uint8_t>(capital);  // no record
+    planes.Cell(4, 0)->landType = static_cast<uint8_t>(capital);
+    planes.Cell(5, 0)->landType = static_cast<uint8_t>(capital);
+    BuildingRecord neutral = {};
+    neutral.landType = static_cast<uint8_t>(capital);
+    neutral.column = 4;
+    neutral.row = 0;
+    BuildingRecord owned = neutral;
+    owned.column = 5;
+    owned.owner = 2;
+    state->mapContents.buildings = {neutral, owned};
+    BuildGamePreviewCells(*state, header, cells);
+    for (int mode : {QMRCMapPreviewPanel::ModeTerrain, QMRCMapPreviewPanel::ModeOwners}) {
+        Draw(mode, true);
+        EXPECT_EQ(kBlack, panel.Pixel(56 + 3 * 2, 60)) << mode;
+        EXPECT_EQ(kBlack, panel.Pixel(56 + 3 * 2 + 1, 61)) << mode;
+        EXPECT_EQ(OwnerColour(0, 2), panel.Pixel(56 + 4 * 2, 60)) << mode;
+        EXPECT_EQ(OwnerColour(2, 2), panel.Pixel(56 + 5 * 2, 60)) << mode;
+        EXPECT_EQ(TerrainColour(kPlain, 2, mode), panel.Pixel(56 + 6 * 2, 60)) << mode;
+    }
+    state->mapContents.buildings.clear();
 }
 
 }  // namespace

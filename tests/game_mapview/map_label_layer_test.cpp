@@ -4,6 +4,7 @@
 #include "map_view_fixture.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "gamedata/CountryRecord.h"
 #include "gamedata/HexGeometry.h"
@@ -89,11 +90,14 @@ TEST_P(MapLabelLayerTest, TheCapitalsNameLiesAboveTheHexesAroundIt) {
     }
 }
 
-// Every stroke is outlined all round, so that the text stays readable over the pictures of
-// the capital and the troops beneath it: no pixel beside a stroke is left as the map had it.
+// Every stroke of the name is outlined all round, so that the text stays readable over the
+// pictures of the capital and the troops beneath it: no pixel beside a stroke is left as the
+// map had it. (The capital's own map label, drawn beneath the name, is taken away here: the
+// star marks of a victory label keep their side colour without an outline.)
 TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
     tankId = state->GetWeaponAt(0).id;
     SurroundCapitalWithTroops();
+    state->mapContents.planes.Occupancy(kCapitalColumn, kCapitalRow)->label = 0;
     for (int zoom : {0, 1, 2}) {
         SCOPED_TRACE(zoom);
         MakeView(zoom);
@@ -114,6 +118,45 @@ TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
                 }
         }
         EXPECT_EQ(0, open) << "pixels beside a stroke left as the map drew them";
+    }
+}
+
+// A capital's map label is drawn in its own pass as on any other hex, and the country's name
+// comes over it in the last: switching the capital's label off changes the picture, with
+// the capitals named or not.
+TEST_P(MapLabelLayerTest, ACapitalKeepsItsMapLabelUnderTheCountrysName) {
+    QMRCMapPlanes& planes = state->mapContents.planes;
+    HexOccupancyRecord* o = planes.Occupancy(kCapitalColumn, kCapitalRow);
+    ASSERT_NE(nullptr, o);
+    if (o->label == 0) {
+        MapLabelRecord label = {};
+        std::strcpy(label.text, "港湾区");
+        label.column = kCapitalColumn;
+        label.row = kCapitalRow;
+        const int slot = planes.AddMapLabel(label);
+        ASSERT_GE(slot, 0);
+        o->label = static_cast<uint16_t>(slot + 1);
+    }
+    const uint16_t label = o->label;
+    MakeView(1);
+    view->SetOrigin(kCapitalColumn - 4, kCapitalRow - 3);
+    for (const bool objective : {false, true}) {
+        planes.GetMapLabel(label - 1)->objective = objective ? 1 : 0;
+        for (const bool names : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (objective ? "objective" : "plain") << (names ? ", named" : ""));
+            state->options.mapOnLabel = true;
+            state->options.mapOnWinLabel = names || objective;
+            if (!names && objective) continue;  // an objective label needs the victory labels on
+            o->label = label;
+            const std::vector<uint32_t> with = FullPicture();
+            o->label = 0;
+            const std::vector<uint32_t> without = FullPicture();
+            o->label = label;
+            int differing = 0;
+            for (size_t i = 0; i < with.size(); ++i)
+                if (with[i] != without[i]) ++differing;
+            EXPECT_GT(differing, 20) << "the capital's label shows";
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // taking it back and starting the game answer the waiting thread.
 #include <gtest/gtest.h>
 
+#include "framework/swSettings.h"
 #include "game/info/QMRCCampaignTroopDeployWindow.h"
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
@@ -58,6 +59,31 @@ protected:
         SendMessageA(map.hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x + half, p.y + half));
     }
 };
+
+// The window lives in the main window's client area, as the other palettes do: a child of
+// the main window, opened beside the info panel when no place was kept.
+TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowBesideTheInfoPanel) {
+    for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
+        swCSettings("WindowInfo", (std::string("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME") + key).c_str()).WriteString(nullptr);
+    OpenMainWindow();
+    LoadFollowUpMap();
+    ASSERT_TRUE(main->StartLoadedGame(TurnState::kKindCampaign));
+    ASSERT_TRUE(PumpUntil([&] { return DeployHwnd() != nullptr; })) << "the game thread asks for the deployment";
+    const HWND w = DeployHwnd();
+    EXPECT_TRUE(GetWindowLongA(w, GWL_STYLE) & WS_CHILD);
+    EXPECT_FALSE(GetWindowLongA(w, GWL_STYLE) & WS_POPUP);
+    EXPECT_EQ(mainHwnd, GetParent(w));
+    EXPECT_TRUE(IsWindowVisible(w));
+    RECT r;
+    GetWindowRect(w, &r);
+    POINT corner = {r.left, r.top};
+    ScreenToClient(mainHwnd, &corner);
+    const int left = state->options.leftInfoPanel ? state->GetInfoPanelWidth() : GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(left, corner.x);
+    EXPECT_EQ(0, corner.y);
+    Click(QMRCCampaignTroopDeployWindow::StartGame);
+    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }, 5000));
+}
 
 TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOnWhenStarted) {
     using W = QMRCCampaignTroopDeployWindow;

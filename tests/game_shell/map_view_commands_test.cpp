@@ -3,6 +3,7 @@
 // toggle follows the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -61,6 +62,65 @@ TEST_F(MapViewCommandsTest, TheZoomCommandsChangeTheMapsCellSize) {
         PumpOnce();
         EXPECT_EQ(c.cell, map->View().Cell());
         EXPECT_EQ(c.cell / 16 - 1, main->MapDisplay().scaleIndex);
+    }
+    Leave();
+}
+
+// The tool window's end buttons follow the game thread's word: the thread tells the
+// palettes when it starts waiting for the user, so they need no clock to notice it. Here
+// no timer message is delivered at all.
+TEST_F(MapViewCommandsTest, TheToolWindowsEndButtonComesOnWhenTheThreadWaitsForTheUser) {
+    const int kEndPhase = 1015, kEndTurn = 1016;
+    OpenMainWindow();
+    MoveWindow(mainHwnd, 0, 0, 900, 700, TRUE);
+    auto pumpUntil = [&](const std::function<bool()>& done, DWORD limitMs) {
+        const DWORD start = GetTickCount();
+        while (!done()) {
+            if (GetTickCount() - start > limitMs) return false;
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_TIMER || msg.message == WM_QUIT) continue;
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Sleep(5);
+        }
+        return true;
+    };
+    StartScenario();
+    // Opened while the thread still sets the game up: its end buttons start off.
+    if (!main->toolWindow) SendMessageA(mainHwnd, WM_COMMAND, IDM_TOOL_WINDOW, 0);
+    ASSERT_NE(nullptr, main->toolWindow);
+    ASSERT_FALSE(state->waitingForUser) << "the thread got to the user's phase first";
+    EXPECT_FALSE(main->toolWindow->IsEnabled(kEndPhase) || main->toolWindow->IsEnabled(kEndTurn));
+    ASSERT_TRUE(pumpUntil([&] { return state->waitingForUser && main->Starter().Host().Turn().phase == PhaseAction; },
+                          15000));
+    EXPECT_TRUE(pumpUntil([&] { return main->toolWindow->IsEnabled(kEndPhase) || main->toolWindow->IsEnabled(kEndTurn); },
+                          3000))
+        << "the end button of the user's phase";
+    Leave();
+}
+
+// A new screen size gives the map a back buffer of that size, with its pictures: the map is
+// drawn again whole and still shows the game.
+TEST_F(MapViewCommandsTest, ADisplayChangeMakesTheMapsBackBufferTheNewScreensSize) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_EQ(screenWidth, map->View().BackBufferSize().cx);
+    const int cell = map->View().Cell();
+    const SIZE sizes[] = {{640, 480}, {screenWidth + 160, screenHeight + 120}};
+    for (const SIZE& size : sizes) {
+        SCOPED_TRACE(size.cx);
+        SendMessageA(mainHwnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(size.cx, size.cy));
+        EXPECT_EQ(size.cx, map->View().BackBufferSize().cx);
+        EXPECT_EQ(size.cy, map->View().BackBufferSize().cy);
+        EXPECT_EQ(cell, map->View().Cell()) << "the zoom stays";
+        // The client area fits in the new back buffer and the map is drawn into it.
+        RECT client;
+        GetClientRect(map->hwnd, &client);
+        EXPECT_LE(map->View().Geometry().clientWidth, size.cx);
+        EXPECT_EQ(std::min<int>(client.right, size.cx), map->View().Geometry().clientWidth);
     }
     Leave();
 }

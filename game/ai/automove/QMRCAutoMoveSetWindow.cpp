@@ -12,8 +12,6 @@ namespace {
 
 const int kFont12 = 6;  // the game state's 12-pixel regular font
 const RECT kWhole = {0, 0, QMRCAutoMoveSetWindow::kClientWidth, QMRCAutoMoveSetWindow::kClientHeight};
-const UINT_PTR kIdleTimer = 1;
-const UINT kIdleTimerMs = 400;
 
 bool MayStartSelection(const QMRCAutoMoveFacts& f) { return f.actionPhase && f.waitingForUser && !f.mapBusy; }
 
@@ -57,9 +55,6 @@ bool QMRCAutoMoveSetWindow::Create() {
     SetButton(CancelButton, false, false);
     SetIdleButtons(facts);
     if (facts.selecting) RefreshByStep(facts);  // reopened during a selection
-    // The game thread begins and ends its waits for the user without telling the windows:
-    // the idle states are looked at now and then while no selection is being made.
-    SetTimer(hwnd, kIdleTimer, kIdleTimerMs, nullptr);
     ShowWindow(hwnd, SW_SHOWNA);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(hwnd);
@@ -177,16 +172,6 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
         for (int id : {SelectButton, DestinationButton, RunButton, ConfirmButton, CancelButton})
             SetButton(id, false, false);
         return 1;
-    case WM_TIMER:
-        if (m.wParam == kIdleTimer) {
-            const QMRCAutoMoveFacts facts = facts_.AutoMoveFacts();
-            if (!facts.selecting) {
-                SetIdleButtons(facts);
-                SetRunButton(facts);
-            }
-            return 1;
-        }
-        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -210,7 +195,6 @@ int QMRCAutoMoveSetWindow::OnMessage(swCMessage& m) {
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
     case WM_DESTROY:
-        KillTimer(hwnd, kIdleTimer);
         SavePlacement(kClassName);
         return 0;
     }

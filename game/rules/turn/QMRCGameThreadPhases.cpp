@@ -92,14 +92,16 @@ void QMRCGameThread::RunFillPhase() {
     turn_.phase = PhaseAction;
 }
 
+// The tool and auto-move windows learn that the user may act once the thread waits for him.
 void QMRCGameThread::RunActionPhase() {
+    const std::function<void()> turnDisplays = [this] { RefreshWindows(RefreshTurnDisplays); };
     int country = turn_.currentCountry;
     bool advance = true;
     if (IsActive(country)) {
         host_.UpdateStrategicMap(country);
         if (IsUserCountry(country) && !turn_.delegated) {
             AnnouncePhase(PhaseAction);
-            if (WaitForUser(host_.PhaseEndWait(), host_.WaitingFlag(), stopRequested)) {
+            if (WaitForUser(host_.PhaseEndWait(), host_.WaitingFlag(), stopRequested, turnDisplays)) {
                 host_.ClearGameSaved();  // the user ended the phase: play goes on
                 if (!turn_.gameOver) host_.RunInterceptionPass(country);
             } else {
@@ -124,6 +126,7 @@ void QMRCGameThread::RunActionPhase() {
 }
 
 void QMRCGameThread::RunProductionPhase() {
+    const std::function<void()> turnDisplays = [this] { RefreshWindows(RefreshTurnDisplays); };
     int country = turn_.currentCountry;
     if (host_.Board().GetRuleOption(RuleSwitchId::Production) && IsActive(country)) {
         host_.UpdateStrategicMap(country);
@@ -142,7 +145,7 @@ void QMRCGameThread::RunProductionPhase() {
             }
             if (asUser) {
                 AnnouncePhase(PhaseProduction);
-                if (!WaitForUser(host_.TurnEndWait(), host_.WaitingFlag(), stopRequested)) return;
+                if (!WaitForUser(host_.TurnEndWait(), host_.WaitingFlag(), stopRequested, turnDisplays)) return;
                 host_.ClearGameSaved();
                 RefreshWindows(RefreshSelectionDisplays);
             } else {

@@ -13,12 +13,14 @@ bool WaitAnswered(swCEvent& event, const std::atomic<bool>& stop, DWORD sliceMs)
     }
 }
 
-bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop) {
+bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop,
+                 const std::function<void()>& started) {
     if (!wait.event) wait.event = new swCEvent(false);
     // An answer given while nobody waited must not end this wait.
     ResetEvent(wait.event->handle);
     wait.answer = 0;
     waiting = true;
+    if (started) started();
     bool answered = WaitAnswered(*wait.event, stop, kUserPollMs);
     waiting = false;
     return answered && wait.answer == 1;

@@ -2,6 +2,7 @@
 // stop, so that stopping a game never hangs on a window that will not answer any more.
 #pragma once
 #include <atomic>
+#include <functional>
 #include <windows.h>
 
 class swCEvent;
@@ -17,8 +18,10 @@ const DWORD kUserPollMs = 500;
 bool WaitAnswered(swCEvent& event, const std::atomic<bool>& stop, DWORD sliceMs = kStopPollMs);
 
 // Parks the thread in a user's phase (end of phase, end of turn) until a window answers or
-// the game stops. True when the answer was 1.
-bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop);
+// the game stops. True when the answer was 1. `started` runs once the waiting flag is up,
+// before the first slice: the windows that follow the user's turn are told then.
+bool WaitForUser(QMRCHandshake& wait, std::atomic<bool>& waiting, const std::atomic<bool>& stop,
+                 const std::function<void()>& started = {});
 // A window's answer to the user wait; dropped when the thread is not waiting, so a late
 // answer can never end the next wait.
 void SignalUser(QMRCHandshake& wait, const std::atomic<bool>& waiting, int answer);
