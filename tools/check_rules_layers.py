@@ -3,8 +3,10 @@
 the board's folders of game/rules/ that includes a header of a play folder, of the game's other
 folders or of the editor. The board (the map's searches, movement, combat numbers and supply)
 is what the play layer (commands, game state, history, window services, turn, victory) and
-the computer player build on. The board library's build sees only its own folders; this
-check names each such include by file and line.
+the computer player build on. The board library's build sees only its own folders and runs
+this check before it compiles; it names each such include by file and line, whether written
+from the source root, relative to the file ("../commands/x.h"), with backslashes or in angle
+brackets.
 Usage: check_rules_layers.py SOURCE_DIR"""
 import pathlib
 import re
@@ -12,7 +14,7 @@ import sys
 
 BOARD = ('board', 'search', 'movement', 'combat', 'supply')
 PLAY = ('commands', 'gamestate', 'history', 'services', 'turn', 'victory')
-INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 
 
 def read(path):
@@ -24,6 +26,22 @@ def allowed(header):
         return True
     parts = header.split('/')
     return len(parts) > 3 and parts[:2] == ['game', 'rules'] and parts[2] in BOARD
+
+
+def resolve(root, path, header, angled):
+    """The header as a path from the source root, or None for a header of the system. A quoted
+    name beside the file, or one that climbs with "..", is taken from the file's folder; any
+    other name with a folder is taken from the source root."""
+    header = header.replace('\\', '/')
+    if angled:
+        return header if (root / header).exists() else None
+    beside = path.parent / header
+    if '/' not in header or header.startswith('.') or beside.exists():
+        try:
+            return beside.resolve().relative_to(root.resolve()).as_posix()
+        except ValueError:
+            return header  # outside the tree: named as written, so it is refused
+    return header
 
 
 def main():
@@ -42,8 +60,8 @@ def main():
                 continue
             for number, line in enumerate(read(path).splitlines(), 1):
                 found = INCLUDE.match(line)
-                # A header beside the file (no folder) is of the same folder.
-                if found and '/' in found.group(1) and not allowed(found.group(1)):
+                header = resolve(root, path, found.group(1), line.lstrip().replace(' ', '')[8:9] == '<') if found else None
+                if header is not None and not allowed(header):
                     faults.append('%s:%d: includes from above: %s' %
                                   (path.relative_to(root), number, found.group(1)))
     for fault in faults:

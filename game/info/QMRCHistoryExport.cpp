@@ -9,8 +9,7 @@
 int HistoryViewerMask(int viewer) { return viewer >= 0 && viewer <= 7 ? 1 << viewer : 255; }
 
 bool IsHistoryRecordListed(const HistoryRecord& record, int viewerMask, int optionMask) {
-    return (record.sideMask & viewerMask) != 0 && record.kind < kHistoryKindCount &&
-           (static_cast<unsigned>(optionMask) >> record.kind & 1u) != 0;
+    return (record.sideMask & viewerMask) != 0 && IsHistoryKindShown(static_cast<unsigned>(optionMask), record.kind);
 }
 
 void CollectHistoryExportLines(const QMRCHistoryLog& log, int viewer, int viewerMask, int optionMask,

@@ -10,6 +10,7 @@
 #include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 
 namespace {
 
@@ -52,26 +53,24 @@ std::string Strength(int pair, int second) {
 int LowOf(int32_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int HighOf(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
-// The entry's event word; null for a kind without one.
-const char* EventWord(const HistoryRecord& r) {
-    if (r.kind >= kHistoryKindCount) return nullptr;
-    const int low = LowOf(r.value), high = HighOf(r.value);
-    bool done = true;
-    switch (r.kind) {
-    case kHistoryBuildingRepair:
-    case kHistoryBuildingReinforce: done = (low & 0xFFFF) == r.side1; break;
-    case kHistoryOccupation:
-    case kHistoryDestruction: done = low == 0; break;
-    case kHistorySupply: done = r.value == 1; break;
-    case kHistoryReplenish:
-    case kHistoryTroopRepair: done = r.weapon1 == 1; break;
-    case kHistoryArmExchange: done = high != low; break;
-    case kHistoryMerge:
-    case kHistorySplit: done = r.value != -1; break;
-    default: break;
-    }
-    return done ? kHistoryKindWords[r.kind].done : kHistoryKindWords[r.kind].other;
+HistoryEventLayout EventLayout(const HistoryRecord& r) {
+    const HistoryKindInfo* kind = FindHistoryKind(r.kind);
+    return kind ? kind->event : HistoryEventLayout::Troop;
 }
+
+HistoryResultLayout ResultLayout(const HistoryRecord& r) {
+    const HistoryKindInfo* kind = FindHistoryKind(r.kind);
+    return kind ? kind->result : HistoryResultLayout::None;
+}
+
+const char* Detail(const HistoryRecord& r) {
+    const HistoryKindInfo* kind = FindHistoryKind(r.kind);
+    return kind && kind->detail ? kind->detail : "";
+}
+
+// Whether an exchange shows the first side's strengths: a strike always, a battle unless
+// it was one way.
+bool ShowsFirstSide(const HistoryRecord& r) { return EventLayout(r) == HistoryEventLayout::Strike || r.flags == 0; }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void QMRCHistoryRowPainter::LandIcon(int x, int landType, int ownerCode) {
 }
 
 void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
-    const char* word = EventWord(r_);
+    const char* word = HistoryEventWord(r_);
     if (!word) return;
     right_ = cell.right;
     const int x0 = cell.left;
@@ -139,21 +138,20 @@ void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
         Text(at, text);
         return at + 24;
     };
-    switch (r_.kind) {
-    case kHistoryTransform:
+    switch (EventLayout(r_)) {
+    case HistoryEventLayout::Transformed:
         x = Participant(1, x, false, false);
         Participant(0, separator(x, " → "), false, false);
         break;
-    case kHistorySelfDestruct:
+    case HistoryEventLayout::Strike:
         x = Participant(0, x, false, false);
         Participant(1, separator(x, " -> "), false, false);
         break;
-    case kHistoryBattle:
-    case kHistoryFriendlyFire:
+    case HistoryEventLayout::Battle:
         x = Participant(0, x, false, false);
         Participant(1, separator(x, r_.flags == 0 ? " vs " : " → "), false, false);
         break;
-    case kHistoryMissileLaunch:
+    case HistoryEventLayout::Missile:
         if ((r_.side0 & 0x0F) >= 8) {
             LandIcon(x, r_.weapon0 & 0xFF, r_.weapon0 >> 8);
             x = x0 + 66;
@@ -164,15 +162,15 @@ void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
         LandIcon(x, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         Text(x + 17, Name(r_, 1).c_str());
         break;
-    case kHistoryGroundAttack:
-    case kHistoryGroundFriendlyFire:
+    case HistoryEventLayout::GroundAttack:
         x = Participant(0, x, false, false);
         x = separator(x, " vs ");
         LandIcon(x, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         Text(x + 17, Name(r_, 1).c_str());
         break;
-    default:
+    case HistoryEventLayout::Troop:
         Participant(0, x, false, false);
+        break;
     }
 }
 
@@ -181,14 +179,12 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
     const int x0 = cell.left, low = Low(), high = High();
     const int second = r_.value2 & 0xFFFF, secondHigh = (static_cast<uint32_t>(r_.value2) >> 16) & 0xFFFF;
     auto text = [&](int x, const std::string& s) { Text(x, s.c_str()); };
-    switch (r_.kind) {
-    case kHistoryBuildingRepair:
-    case kHistoryDestruction:
-    case kHistoryBuildingReinforce:
+    switch (ResultLayout(r_)) {
+    case HistoryResultLayout::BuildingDurability:
         LandIcon(x0, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         text(x0 + 17, Format("耐久度 %d → %d", high, low));
         break;
-    case kHistoryOccupation:
+    case HistoryResultLayout::Occupation:
         LandIcon(x0, r_.weapon1 & 0xFF, r_.weapon1 >> 8);
         if (low == 0) {
             Text(x0 + 17, " → ");
@@ -197,23 +193,19 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
             text(x0 + 17, Format(" %d → %d", high, low));
         }
         break;
-    case kHistorySupply:
+    case HistoryResultLayout::Funds:
         if (r_.value == 0) Text(x0, "軍資金不足");
         break;
-    case kHistoryReplenish: text(x0, Format("機数 %d → %d", high, low)); break;
-    case kHistoryArmExchange:
+    case HistoryResultLayout::Machines: text(x0, Format("機数 %d → %d", high, low)); break;
+    case HistoryResultLayout::Pack:
         if (high != low) text(x0, Format("PACK%d → PACK%d", high + 1, low + 1));
         break;
-    case kHistoryMerge:
-    case kHistorySplit:
-        if (r_.value != -1)
-            text(x0, Format(r_.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
+    case HistoryResultLayout::Counts:
+        if (r_.value != -1) text(x0, Format(Detail(r_), low, high));
         break;
-    case kHistorySelfDestruct:
-    case kHistoryBattle:
-    case kHistoryFriendlyFire: {
+    case HistoryResultLayout::Exchange: {
         int x = x0;
-        if (r_.kind == kHistorySelfDestruct || r_.flags == 0) {
+        if (ShowsFirstSide(r_)) {
             const int end = Participant(0, x0, true, false);
             const std::string s = Visible(0) ? Strength(low & 0xFFFF, second) : kHidden;
             text(end + 1, s);
@@ -223,12 +215,8 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         text(end + 1, Visible(1) ? Strength(high & 0xFFFF, secondHigh) : kHidden);
         break;
     }
-    case kHistorySeaMineSweep:
-    case kHistoryMineRemoval:
-        Text(x0, r_.side1 != 0 ? (r_.kind == kHistorySeaMineSweep ? "掃海完了" : "除去完了") : "未確認");
-        break;
-    case kHistorySeaMineHit:
-    case kHistoryLandMineHit: {
+    case HistoryResultLayout::MineSweep: Text(x0, r_.side1 != 0 ? Detail(r_) : "未確認"); break;
+    case HistoryResultLayout::MineHit: {
         const int end = Participant(0, x0, true, false);
         std::string s = kHidden;
         if (Visible(0))
@@ -237,13 +225,11 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         text(end + 1, s);
         break;
     }
-    case kHistoryMissileLaunch: text(x0, Format("残ミサイル数 %d", r_.value)); break;
-    case kHistoryCrash: Text(x0, "墜落"); break;
-    case kHistoryFuelOut: Text(x0, "燃料残 0"); break;
-    case kHistoryTroopRepair: text(x0, Format("耐久度 %d → %d", high, low)); break;
-    case kHistoryRoad: text(x0, Format("%3d,%3d → %3d,%3d", low, high, r_.column, r_.row)); break;
-    case kHistoryGroundAttack:
-    case kHistoryGroundFriendlyFire: {
+    case HistoryResultLayout::MissilesLeft: text(x0, Format("残ミサイル数 %d", r_.value)); break;
+    case HistoryResultLayout::Word: Text(x0, Detail(r_)); break;
+    case HistoryResultLayout::TroopDurability: text(x0, Format("耐久度 %d → %d", high, low)); break;
+    case HistoryResultLayout::Road: text(x0, Format("%3d,%3d → %3d,%3d", low, high, r_.column, r_.row)); break;
+    case HistoryResultLayout::GroundAttack: {
         const int end = Participant(0, x0, true, false);
         const std::string s = Visible(0) ? Strength(low & 0xFFFF, 0) : kHidden;
         text(end + 1, s);
@@ -252,12 +238,12 @@ void QMRCHistoryRowPainter::DrawResultCell(const RECT& cell) {
         Text(after + 1, kHidden);
         break;
     }
-    case kHistoryTransportDone: {
+    case HistoryResultLayout::Transport: {
         const int end = Participant(1, x0, false, false);
         text(end, Visible(1) ? Format("%2d", r_.value) : std::string(" ?"));
         break;
     }
-    default: break;
+    case HistoryResultLayout::None: break;
     }
 }
 
@@ -289,54 +275,46 @@ int MeasureHistoryParticipant(const HistoryRecord& r, int slot, int viewer) {
 }
 
 int MeasureHistoryEventText(const HistoryRecord& r, int viewer) {
+    if (!FindHistoryKind(r.kind)) return 0;
     const int p0 = MeasureHistoryParticipant(r, 0, viewer);
-    switch (r.kind) {
-    case kHistoryTransform:
-    case kHistorySelfDestruct:
-    case kHistoryBattle:
-    case kHistoryFriendlyFire: return p0 + MeasureHistoryParticipant(r, 1, viewer) + 73;
-    case kHistoryMissileLaunch: return (r.side0 & 0x0F) >= 8 ? 149 : p0 + 132;
-    case kHistoryGroundAttack:
-    case kHistoryGroundFriendlyFire: return p0 + 6 * Bytes(Name(r, 1)) + 90;
-    default: return r.kind >= kHistoryKindCount ? 0 : p0 + 49;
+    switch (EventLayout(r)) {
+    case HistoryEventLayout::Transformed:
+    case HistoryEventLayout::Strike:
+    case HistoryEventLayout::Battle: return p0 + MeasureHistoryParticipant(r, 1, viewer) + 73;
+    case HistoryEventLayout::Missile: return (r.side0 & 0x0F) >= 8 ? 149 : p0 + 132;
+    case HistoryEventLayout::GroundAttack: return p0 + 6 * Bytes(Name(r, 1)) + 90;
+    case HistoryEventLayout::Troop: break;
     }
+    return p0 + 49;
 }
 
 int MeasureHistoryResultText(const HistoryRecord& r, int viewer) {
     const int low = LowOf(r.value), high = HighOf(r.value);
-    switch (r.kind) {
-    case kHistoryBuildingRepair:
-    case kHistoryDestruction:
-    case kHistoryBuildingReinforce: return 6 * Bytes(Format("耐久度 %d → %d", high, low)) + 17;
-    case kHistoryOccupation: return low == 0 ? 57 : 6 * Bytes(Format(" %d → %d", high, low)) + 17;
-    case kHistorySupply: return r.value == 0 ? 60 : 0;
-    case kHistoryReplenish: return 6 * Bytes(Format("機数 %d → %d", high, low));
-    case kHistoryArmExchange: return high == low ? 0 : 6 * Bytes(Format("PACK%d → PACK%d", high + 1, low + 1));
-    case kHistoryMerge:
-    case kHistorySplit:
-        if (r.value == -1) return 0;
-        return 6 * Bytes(Format(r.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high));
-    case kHistoryMissileLaunch: return 6 * Bytes(Format("残ミサイル数 %d", r.value));
-    case kHistoryTroopRepair: return 6 * Bytes(Format("耐久度 %d → %d", high, low));
-    case kHistorySelfDestruct:
-    case kHistoryBattle:
-    case kHistoryFriendlyFire: {
+    const auto width = [](const std::string& s) { return 6 * Bytes(s); };
+    switch (ResultLayout(r)) {
+    case HistoryResultLayout::BuildingDurability: return width(Format("耐久度 %d → %d", high, low)) + 17;
+    case HistoryResultLayout::Occupation: return low == 0 ? 57 : width(Format(" %d → %d", high, low)) + 17;
+    case HistoryResultLayout::Funds: return r.value == 0 ? 60 : 0;
+    case HistoryResultLayout::Machines: return width(Format("機数 %d → %d", high, low));
+    case HistoryResultLayout::Pack: return high == low ? 0 : width(Format("PACK%d → PACK%d", high + 1, low + 1));
+    case HistoryResultLayout::Counts: return r.value == -1 ? 0 : width(Format(Detail(r), low, high));
+    case HistoryResultLayout::MissilesLeft: return width(Format("残ミサイル数 %d", r.value));
+    case HistoryResultLayout::TroopDurability: return width(Format("耐久度 %d → %d", high, low));
+    case HistoryResultLayout::Exchange: {
         int first = 0;
-        if (!(r.kind != kHistorySelfDestruct && r.flags != 0)) first = (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
+        if (ShowsFirstSide(r)) first = (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
         return first + (static_cast<uint32_t>(r.value2) > 65535 && SeenBy(r, 1, viewer) ? 131 : 65);
     }
-    case kHistorySeaMineSweep:
-    case kHistoryMineRemoval: return r.side1 != 0 ? 48 : 36;
-    case kHistorySeaMineHit:
-    case kHistoryLandMineHit: return (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
-    case kHistoryCrash: return 24;
-    case kHistoryFuelOut: return 114;
-    case kHistoryRoad: return 108;
-    case kHistoryGroundAttack:
-    case kHistoryGroundFriendlyFire: return 142;
-    case kHistoryTransportDone: return MeasureHistoryParticipant(r, 1, viewer) + 12;
-    default: return 0;
+    case HistoryResultLayout::MineSweep: return r.side1 != 0 ? 48 : 36;
+    case HistoryResultLayout::MineHit: return (r.value2 & 0xFFFF) && SeenBy(r, 0, viewer) ? 131 : 65;
+    // The fuel-out entry keeps the wider cell it has always been given.
+    case HistoryResultLayout::Word: return r.kind == kHistoryFuelOut ? 114 : width(Detail(r));
+    case HistoryResultLayout::Road: return 108;
+    case HistoryResultLayout::GroundAttack: return 142;
+    case HistoryResultLayout::Transport: return MeasureHistoryParticipant(r, 1, viewer) + 12;
+    case HistoryResultLayout::None: break;
     }
+    return 0;
 }
 
 std::string HistoryPlaceholderText(const HistoryRecord& record, int column, int viewer) {

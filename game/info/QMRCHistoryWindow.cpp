@@ -23,39 +23,6 @@
 const char* const QMRCHistoryWindow::kClassName = "QMRC_HISTORYWINDOW_CNAME";
 const char* const QMRCHistoryOptionWindow::kClassName = "QMRC_HISTORYOPTIONWINDOW_CNAME";
 
-#define KIND(k) (1u << (k))
-const QMRCHistoryGroup kHistoryGroups[28] = {
-    {"生産", KIND(kHistoryProduced) | KIND(kHistoryProductionStart)},
-    {"増援登場", KIND(kHistoryReinforcementsArrived)},
-    {"輸送完了", KIND(kHistoryTransportDone)},
-    {"燃料切れ", KIND(kHistoryCrash) | KIND(kHistoryFuelOut)},
-    {"戦闘", KIND(kHistoryBattle) | KIND(kHistoryGroundAttack)},
-    {"射撃", KIND(kHistoryMissileLaunch)},
-    {"自爆", KIND(kHistorySelfDestruct)},
-    {"誤射", KIND(kHistoryFriendlyFire) | KIND(kHistoryGroundFriendlyFire)},
-    {"地雷作動", KIND(kHistoryLandMineHit)},
-    {"機雷作動", KIND(kHistorySeaMineHit)},
-    {"占領", KIND(kHistoryOccupation)},
-    {"変形", KIND(kHistoryTransform)},
-    {"破壊", KIND(kHistoryDestruction)},
-    {"修復", KIND(kHistoryBuildingRepair)},
-    {"補強", KIND(kHistoryBuildingReinforce)},
-    {"合流", KIND(kHistoryMerge)},
-    {"分散", KIND(kHistorySplit)},
-    {"武装交換", KIND(kHistoryArmExchange)},
-    {"妨害", KIND(kHistoryJamming)},
-    {"ﾄｰﾁｶ設営", KIND(kHistoryPillbox)},
-    {"架橋", KIND(kHistoryBridge)},
-    {"道路施設", KIND(kHistoryRoad)},
-    {"補給", KIND(kHistorySupply)},
-    {"補充", KIND(kHistoryReplenish)},
-    {"修理", KIND(kHistoryTroopRepair)},
-    {"解散", KIND(kHistoryDisband)},
-    {"地雷除去", KIND(kHistoryMineRemoval)},
-    {"機雷掃海", KIND(kHistorySeaMineSweep)},
-};
-#undef KIND
-
 namespace {
 
 const int kFont12 = 6;
@@ -63,8 +30,10 @@ const int kFont12Bold = 7;
 const int kBar = 20;
 const int kRow = 18;
 const int kPhaseAction = 5;
-enum { kListId = 1000, kOptionButtonId = 1001, kLabelId = 1003, kCheckFirst = 1004,
-       kRangesId = 1032, kExportId = 1033 };
+enum { kListId = 1000, kOptionButtonId = 1001, kLabelId = 1003, kRangesId = 1032, kExportId = 1033 };
+// The option window's check boxes, one per group, in a range of their own.
+const int kCheckFirst = 1100, kCheckLast = 1199;
+static_assert(kCheckFirst + kHistoryGroupCount - 1 <= kCheckLast, "too many history groups for their ids");
 
 void SetFont(swCWindow* control, HFONT font) {
     if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -404,7 +373,7 @@ void QMRCHistoryWindow::CloseRequested() { host_.PostMain(QMRCMainMsg::CloseHist
 
 namespace {
 
-// Two columns of fourteen boxes in a fixed client area.
+// Two columns of boxes in a fixed client area.
 QMRCDisplayItemsLayout HistoryOptionLayout() {
     QMRCDisplayItemsLayout layout;
     layout.captionId = kLabelId;
@@ -431,7 +400,8 @@ bool QMRCHistoryOptionWindow::Create() {
 
 std::vector<QMRCDisplayItem> QMRCHistoryOptionWindow::OfferedItems() const {
     std::vector<QMRCDisplayItem> items;
-    for (int i = 0; i < 28; ++i) items.push_back({kCheckFirst + i, kHistoryGroups[i].label, kHistoryGroups[i].mask});
+    for (int g = 0; g < kHistoryGroupCount; ++g)
+        items.push_back({kCheckFirst + g, kHistoryGroupLabels[g], HistoryGroupOptionBits(g)});
     return items;
 }
 

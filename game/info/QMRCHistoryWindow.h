@@ -16,13 +16,6 @@ class QMRCInfoWindowHost;
 class swCControl;
 class swCListView;
 
-// The event kinds each of the option window's 28 check boxes switches, with its label.
-struct QMRCHistoryGroup {
-    const char* label;
-    unsigned mask;  // bit k: event kind k
-};
-extern const QMRCHistoryGroup kHistoryGroups[28];
-
 // "%03d-%03dターン" pages of ten turns up to the current turn: page 0 is turns 1-9.
 std::vector<std::string> HistoryTurnRanges(int currentTurn);
 // The history window's height for a proposed one: whole rows of 18 pixels under the bar.

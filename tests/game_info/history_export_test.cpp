@@ -9,6 +9,7 @@
 #include "game/info/QMRCHistoryExport.h"
 #include "game/info/QMRCHistoryWindow.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
+#include "gamedata/HistoryKind.h"
 #include "support/game_state_fixture.h"
 #include "support/temp_folder.h"
 
@@ -49,6 +50,54 @@ TEST(HistoryListing, ViewerMaskAndEventGroups) {
         EXPECT_EQ(IsHistoryRecordListed(r, c.viewerMask, c.optionMask), c.listed)
             << c.kind << " " << c.sideMask << " " << c.viewerMask;
     }
+}
+
+// Each check box of the option window switches the bits of its group's kinds, and every kind
+// is switched by exactly one box.
+TEST(HistoryListing, EveryKindHasOneBox) {
+    unsigned seen = 0;
+    for (int g = 0; g < kHistoryGroupCount; ++g) {
+        const unsigned bits = HistoryGroupOptionBits(g);
+        EXPECT_NE(bits, 0u) << kHistoryGroupLabels[g];
+        EXPECT_EQ(seen & bits, 0u) << kHistoryGroupLabels[g];
+        seen |= bits;
+    }
+    EXPECT_EQ(seen, 0xFFFFFFFFu);
+    struct Case {
+        HistoryGroup group;
+        unsigned bits;
+    } cases[] = {
+        {kGroupProduction, 1u << kHistoryProduced | 1u << kHistoryProductionStart},
+        {kGroupFuelOut, 1u << kHistoryCrash | 1u << kHistoryFuelOut},
+        {kGroupBattle, 1u << kHistoryBattle | 1u << kHistoryGroundAttack},
+        {kGroupFriendlyFire, 1u << kHistoryFriendlyFire | 1u << kHistoryGroundFriendlyFire},
+        {kGroupTransport, 1u << kHistoryTransportDone},
+        {kGroupSeaMineSweep, 1u << kHistorySeaMineSweep},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HistoryGroupOptionBits(c.group), c.bits) << kHistoryGroupLabels[c.group];
+}
+
+// The remembered option has 32 bits: a kind past them is shown and hidden with the first kind
+// of its group, and no box reaches for a bit the option does not have.
+TEST(HistoryListing, KindsPastThirtyTwoFollowTheirGroup) {
+    std::vector<HistoryKindInfo> kinds(40, kHistoryKinds[0]);
+    for (int k = 0; k < 32; ++k) kinds[k].group = static_cast<HistoryGroup>(k % kHistoryGroupCount);
+    kinds[35].group = kGroupBattle;   // kind 4 is the first of the battle group here
+    kinds[36].group = kGroupTransport;  // kind 2
+    const int n = static_cast<int>(kinds.size());
+    EXPECT_EQ(HistoryOptionBitIn(kinds.data(), n, 35), static_cast<int>(kGroupBattle));
+    EXPECT_EQ(HistoryOptionBitIn(kinds.data(), n, 36), static_cast<int>(kGroupTransport));
+    EXPECT_EQ(HistoryOptionBitIn(kinds.data(), n, 31), 31);
+    for (int g = 0; g < kHistoryGroupCount; ++g) {
+        unsigned expected = 1u << g;
+        if (g + kHistoryGroupCount < 32) expected |= 1u << (g + kHistoryGroupCount);
+        EXPECT_EQ(HistoryGroupOptionBitsIn(kinds.data(), n, g), expected) << g;
+    }
+    const unsigned battleOff = ~(1u << kGroupBattle);
+    EXPECT_FALSE(IsHistoryKindShownIn(kinds.data(), n, battleOff, 35));
+    EXPECT_TRUE(IsHistoryKindShownIn(kinds.data(), n, battleOff, 36));
+    EXPECT_TRUE(IsHistoryKindShownIn(kinds.data(), n, ~0u, 39));
+    EXPECT_FALSE(IsHistoryKindShownIn(kinds.data(), n, ~0u, 40));  // no such kind
 }
 
 TEST(HistoryWindowText, TurnRangesAndHeightSnapping) {

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/info/QMRCHistoryRowPainter.h"
+#include "game/rules/history/QMRCHistoryFormat.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/game_state_fixture.h"
 
@@ -187,3 +190,38 @@ TEST_F(HistoryRowTest, ThePlaceholdersAreAsWideAsTheDrawnCells) {
 }
 
 }  // namespace
+
+// The row draws the same event word as the text export: a building repaired to a durability
+// above 255 (the record keeps the maximum's low byte) is done in both.
+TEST_F(HistoryRowTest, TheRowAndTheTextTellTheSameOutcome) {
+    struct Case {
+        int after, maximum;
+        const char* word;
+    } cases[] = {{10, 10, "修復完了"}, {300, 300, "修復完了"}, {5, 10, "修復実行"}, {200, 300, "修復実行"}};
+    const RECT event = Cells().cell[2];
+    auto wordPixels = [&](const HistoryRecord& r) {
+        RowPicture picture;
+        Draw(picture, r);
+        std::vector<COLORREF> pixels;
+        for (int y = 1; y < 17; ++y)
+            for (int x = event.left + 1; x < event.left + 49; ++x) pixels.push_back(picture.At(x, y));
+        return pixels;
+    };
+    HistoryRecord done = Record(1), underWay = Record(1);
+    done.value = (10 << 16) | 10;
+    done.side1 = 10;
+    underWay.value = (5 << 16) | 3;
+    underWay.side1 = 10;
+    const std::vector<COLORREF> donePixels = wordPixels(done), underWayPixels = wordPixels(underWay);
+    ASSERT_NE(donePixels, underWayPixels);
+    for (const Case& c : cases) {
+        HistoryRecord r = Record(1);
+        r.value = (1 << 16) | c.after;
+        r.side1 = static_cast<uint8_t>(c.maximum);
+        std::string line;
+        FormatHistoryLine(r, 2, *state, line);
+        EXPECT_NE(line.find(c.word), std::string::npos) << c.after << "/" << c.maximum << ": " << line;
+        const bool isDone = std::string(c.word) == "修復完了";
+        EXPECT_TRUE(wordPixels(r) == (isDone ? donePixels : underWayPixels)) << c.after << "/" << c.maximum << " " << c.word;
+    }
+}

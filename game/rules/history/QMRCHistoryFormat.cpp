@@ -24,26 +24,6 @@ std::string Field(const char* field, size_t size) { return std::string(field, st
 int High(int32_t value) { return static_cast<int16_t>(static_cast<uint32_t>(value) >> 16); }
 int Low(int32_t value) { return static_cast<int16_t>(value & 0xFFFF); }
 
-// The entry's event word; null for a kind without one.
-const char* EventWord(const HistoryRecord& r) {
-    if (r.kind >= kHistoryKindCount) return nullptr;
-    bool done = true;
-    switch (r.kind) {
-    case kHistoryBuildingRepair:
-    case kHistoryBuildingReinforce: done = r.side1 == (Low(r.value) & 0xFF); break;
-    case kHistoryOccupation:
-    case kHistoryDestruction: done = Low(r.value) == 0; break;
-    case kHistorySupply: done = r.value == 1; break;
-    case kHistoryReplenish:
-    case kHistoryTroopRepair: done = r.weapon1 == 1; break;
-    case kHistoryArmExchange: done = High(r.value) != Low(r.value); break;
-    case kHistoryMerge:
-    case kHistorySplit: done = r.value != -1; break;
-    default: break;
-    }
-    return done ? kHistoryKindWords[r.kind].done : kHistoryKindWords[r.kind].other;
-}
-
 // The target of a ground attack or missile: the building (or terrain) and the hex text.
 void Target(const HistoryRecord& r, const QMRCGameState& game, std::string& out) {
     if (r.side1 == 8)
@@ -91,21 +71,40 @@ void FormatHistoryLand(int landType, int ownerPlusOne, const QMRCGameState& game
     out += Field(land->name, sizeof land->name);
 }
 
+const char* HistoryEventWord(const HistoryRecord& r) {
+    const HistoryKindInfo* kind = FindHistoryKind(r.kind);
+    if (!kind) return nullptr;
+    bool done = true;
+    switch (kind->outcome) {
+    case HistoryOutcome::Always: break;
+    case HistoryOutcome::BuildingWork: done = r.side1 == (Low(r.value) & 0xFF); break;
+    case HistoryOutcome::NoneLeft: done = Low(r.value) == 0; break;
+    case HistoryOutcome::Supplied: done = r.value == 1; break;
+    case HistoryOutcome::WeaponWordOne: done = r.weapon1 == 1; break;
+    case HistoryOutcome::PackChanged: done = High(r.value) != Low(r.value); break;
+    case HistoryOutcome::NotFailed: done = r.value != -1; break;
+    }
+    return done || !kind->other ? kind->done : kind->other;
+}
+
 void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& game, std::string& out) {
     out.clear();
     Append(out, "%03d,%03d.%03d,", r.turn, r.column, r.row);
-    if (const char* word = EventWord(r)) {
+    if (const char* word = HistoryEventWord(r)) {
         out += word;
         out += ",";
     }
+    const HistoryKindInfo* kind = FindHistoryKind(r.kind);
+    const HistoryEventLayout event = kind ? kind->event : HistoryEventLayout::Troop;
+    const HistoryResultLayout result = kind ? kind->result : HistoryResultLayout::None;
 
-    switch (r.kind) {
-    case kHistoryTransform:
+    switch (event) {
+    case HistoryEventLayout::Transformed:
         FormatHistoryParticipant(r, 1, viewer, out);
         out += " → ";
         FormatHistoryParticipant(r, 0, viewer, out);
         break;
-    case kHistorySelfDestruct:
+    case HistoryEventLayout::Strike:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += " -> ";
         if (r.flags == kHistoryHexTarget)
@@ -113,19 +112,17 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
         else
             FormatHistoryParticipant(r, 1, viewer, out);
         break;
-    case kHistoryBattle:
-    case kHistoryFriendlyFire:
+    case HistoryEventLayout::Battle:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += r.flags == 1 ? " → " : " vs ";
         FormatHistoryParticipant(r, 1, viewer, out);
         break;
-    case kHistoryGroundAttack:
-    case kHistoryGroundFriendlyFire:
+    case HistoryEventLayout::GroundAttack:
         FormatHistoryParticipant(r, 0, viewer, out);
         out += " → ";
         Target(r, game, out);
         break;
-    case kHistoryMissileLaunch:
+    case HistoryEventLayout::Missile:
         if (r.side0 == 8)
             FormatHistoryLand(r.weapon0 & 0xFF, r.weapon0 >> 8, game, out);
         else
@@ -133,21 +130,20 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
         out += " → ";
         Target(r, game, out);
         break;
-    default:
+    case HistoryEventLayout::Troop:
         FormatHistoryParticipant(r, 0, viewer, out);
+        break;
     }
     out += ",";
 
     const int high = High(r.value), low = Low(r.value);
-    switch (r.kind) {
-    case kHistoryBuildingRepair:
-    case kHistoryDestruction:
-    case kHistoryTroopRepair:
-    case kHistoryBuildingReinforce:
-        if (r.kind != kHistoryTroopRepair) FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
+    switch (result) {
+    case HistoryResultLayout::BuildingDurability:
+        FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
         Append(out, "耐久度 %d → %d", high, low);
         break;
-    case kHistoryOccupation:
+    case HistoryResultLayout::TroopDurability: Append(out, "耐久度 %d → %d", high, low); break;
+    case HistoryResultLayout::Occupation:
         FormatHistoryLand(r.weapon1 & 0xFF, r.weapon1 >> 8, game, out);
         if (low == 0) {
             out += " → ";
@@ -156,45 +152,41 @@ void FormatHistoryLine(const HistoryRecord& r, int viewer, const QMRCGameState& 
             Append(out, " %d → %d", high, low);
         }
         break;
-    case kHistorySupply:
+    case HistoryResultLayout::Funds:
         if (r.value == 0) out += "軍資金不足";
         break;
-    case kHistoryReplenish: Append(out, "機数 %d → %d", high, low); break;
-    case kHistoryArmExchange:
+    case HistoryResultLayout::Machines: Append(out, "機数 %d → %d", high, low); break;
+    case HistoryResultLayout::Pack:
         if (high != low) Append(out, "PACK%d → PACK%d", high + 1, low + 1);
         break;
-    case kHistoryMerge:
-    case kHistorySplit:
-        if (r.value != -1)
-            Append(out, r.kind == kHistoryMerge ? "合流後機数 %d  合流元残機数 %d" : "分散後機数 %d  分散元残機数 %d", low, high);
+    case HistoryResultLayout::Counts:
+        if (r.value != -1) Append(out, kind->detail, low, high);
         break;
-    case kHistoryRoad: Append(out, "%3d.%3d → %3d.%3d", low, high, r.column, r.row); break;
-    case kHistoryMissileLaunch: Append(out, "残ミサイル数 %d", r.value); break;
-    case kHistoryCrash: out += "墜落"; break;
-    case kHistoryFuelOut: out += "燃料残 0"; break;
-    case kHistorySeaMineSweep:
-    case kHistoryMineRemoval: out += r.side1 == 0 ? "未確認" : r.kind == kHistorySeaMineSweep ? "掃海完了" : "除去完了"; break;
-    case kHistorySeaMineHit:
-    case kHistoryLandMineHit:
+    case HistoryResultLayout::Road: Append(out, "%3d.%3d → %3d.%3d", low, high, r.column, r.row); break;
+    case HistoryResultLayout::MissilesLeft: Append(out, "残ミサイル数 %d", r.value); break;
+    case HistoryResultLayout::Word: out += kind->detail; break;
+    case HistoryResultLayout::MineSweep: out += r.side1 == 0 ? "未確認" : kind->detail; break;
+    case HistoryResultLayout::MineHit:
         if (r.value2 & 0xFFFF)
             Append(out, "%2d → %2d (%2d → %2d)", low, high, (r.value2 >> 8) & 0xFF, r.value2 & 0xFF);
         else
             Append(out, "%2d → %2d", low, high);
         break;
-    case kHistorySelfDestruct:
-    case kHistoryBattle:
-    case kHistoryFriendlyFire:
-        if (!(r.kind != kHistorySelfDestruct && r.flags == 1)) {
+    case HistoryResultLayout::Exchange: {
+        const bool strike = event == HistoryEventLayout::Strike;
+        if (strike || r.flags != 1) {
             Exchange(r, 0, viewer, out);
-            if (r.kind == kHistorySelfDestruct && r.flags == kHistoryHexTarget) break;  // nobody hit
+            if (strike && r.flags == kHistoryHexTarget) break;  // nobody hit
             out += "  ";
         }
         Exchange(r, 1, viewer, out);
         break;
-    case kHistoryTransportDone:
+    }
+    case HistoryResultLayout::Transport:
         FormatHistoryParticipant(r, 1, viewer, out);
         Append(out, "%2d", r.value);
         break;
-    default: break;
+    case HistoryResultLayout::GroundAttack:
+    case HistoryResultLayout::None: break;
     }
 }

@@ -7,6 +7,8 @@
 
 class QMRCGameState;
 
+// The entry's event word by its kind's descriptor; null for a byte that names no kind.
+const char* HistoryEventWord(const HistoryRecord& record);
 void FormatHistoryLine(const HistoryRecord& record, int viewer, const QMRCGameState& game,
                        std::string& out);
 // "[B]name" for a participant the viewer saw (or its own), else "Unknwon".

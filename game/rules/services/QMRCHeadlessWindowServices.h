@@ -1,9 +1,9 @@
 // The window services when no window exists: for tests, the computer-versus-computer
-// harness, and the running game until a window sets its own. Every answer is explicit:
-// nothing is shown, the main window counts as hidden, an attack selection is accepted as the
-// rules proposed it, the supply and fill windows do not answer (the request stands), no
-// chime plays. Each call is counted by its name, and error reports are kept, so a test or
-// a log can see what would have been shown.
+// harness, and the running game until a window sets its own. Every answer is the list's
+// headless answer (QMRC_WINDOW_SERVICES): nothing is shown, the main window counts as
+// hidden, an attack selection is accepted as the rules proposed it, the supply and fill
+// windows do not answer (the request stands), no chime plays. Each call is counted by its
+// name, and error reports are kept, so a test or a log can see what would have been shown.
 #pragma once
 #include <map>
 #include <mutex>
@@ -19,67 +19,17 @@ public:
     int TotalCalls() const;
     std::vector<std::string> Errors() const;  // the texts ReportError was given
 
-    bool IsMainWindowShown() const override;
-    void BringMainWindowToFront() override;
-    void PostCommandRefreshes(bool gameOver, bool battleResults) override;
-    void PostGaugeAndBattleResults(bool gauge, bool battleResults) override;
-    void RefreshAfterAction(bool gauge, bool battleResults, const std::atomic<bool>* stop) override;
-    void Refresh(QMRCRefresh what) override;
-    void RunDeferredInterrupt() override;
-    void RepostCloseRequest() override;
-    void RefreshAfterSurrender() override;
-    void ReportError(const std::string& text) override;
-    void ReportGhostTroops(const std::string& text) override;
-    void RestartDisplays(const std::atomic<bool>& stop) override;
-    void AnnounceGameStarted() override;
-    void ReportNextMapFailed() override;
-    void ReportGameThreadEnded() override;
-    void StopMusic() override;
-    void ShowPhaseAnnouncement(const std::atomic<bool>& stop) override;
-    void ShowIncomeWindow(int income, const std::atomic<bool>& stop) override;
-    void ShowGameEnd(const std::atomic<bool>& stop) override;
-    bool OpenCampaignDeployment() override;
-    QMRCProductionAnswer AskProductionByUser(const std::atomic<bool>& stop) override;
-    void CentreMapOn(HexPos hex, const std::atomic<bool>& stop) override;
-    void ShowHexOnMap(HexPos hex, const std::atomic<bool>& stop) override;
-
-    void RequestBgm(int track, bool loop) override;
-    void PlayChime() override;
-    bool IsChimePlaying() override;
-    void PlayMoneyAlarm() override;
-    void PlaySoundEffect(int slot) override;
-
-    bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
-    bool RunSupplyWindow(SupplyRequest& request) override;
-    bool RunFillWindow(QMRCFillRequest& request) override;
-    bool AskSupplyWindow(SupplyRequest& request, const std::atomic<bool>& stop) override;
-    bool AskFillWindow(QMRCFillRequest& request, const std::atomic<bool>& stop) override;
-    void OpenThinkProgress() override;
-    void PostThinkProgress(int percent, bool wait, const std::atomic<bool>& stop) override;
-    void CloseThinkProgress(bool wait, const std::atomic<bool>& stop) override;
-
-    void ShowEventNotice(int kind, int value1, int value2) override;
-    void ShowBuildingNotice(int historyKind, int landType, int after, int before, int ownerBefore) override;
-    void ShowGameEndNotice(int country, int reason) override;
-    void ShowEventPopup(int kind, int side, int troop) override;
-    void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender,
-                    bool byMessage) override;
-    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
-    void ShowNextMapBriefing() override;
-
-    void ShowPanelTroop(int country, int index) override;
-    void RefreshAutoMoveWindow() override;
-
-    void RequestMapRefresh() override;
-    void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
-    void PlayLineEffect(int c1, int r1, int c2, int r2) override;
-    void PlayAreaExplosion(int column, int row) override;
-    void PlayExplosion(int column, int row, int code, int index) override;
-    void PlayBombardment(int column, int row) override;
-    void RedrawHex(int column, int row) override;
+#define QMRC_HEADLESS_WINDOW_SERVICE(Answer, Name, Parameters, Arguments, Const, Headless) \
+    Answer Name Parameters Const override {                                                \
+        Count(#Name);                                                                      \
+        return Answer(Headless);                                                           \
+    }
+    QMRC_WINDOW_SERVICES(QMRC_HEADLESS_WINDOW_SERVICE)
+#undef QMRC_HEADLESS_WINDOW_SERVICE
 
 protected:
     void Count(const char* member) const;
+    void KeepError(const std::string& text);
 
 private:
     mutable std::mutex mutex_;
