@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/ai/maps/QMRCStrategicMap.h"
+#include "game/ai/QMRCThinkGoal.h"
 #include "game/ai/QMRCThinkRanges.h"
 #include "game/ai/QMRCThinkWorld.h"
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/movement/QMRCTerrainBounds.h"
 
 // State bit of a troop whose move the common executor deferred to the end of the turn.
@@ -19,11 +21,9 @@ const uint16_t kTroopThinkDeferred = 0x2000;
 struct QMRCDeferredAction {
     uint16_t country;
     uint16_t troop;
-    int32_t column;
-    int32_t row;
-    int32_t goal;
-    int32_t first;
-    int32_t second;
+    HexPos to;
+    QMRCThinkGoal goal;
+    CommandTarget target;
 };
 
 struct QMRCThinkStats {

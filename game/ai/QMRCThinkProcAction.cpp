@@ -43,7 +43,7 @@ QMRCThinkTask QMRCThinkTask::Read(const TroopRecord& troop) {
     const uint8_t* o = troop.orders;
     auto word = [o](int at) { return static_cast<int>(o[at] | (o[at + 1] << 8)); };
     QMRCThinkTask task;
-    task.kind = o[0];
+    task.kind = static_cast<QMRCThinkTaskKind>(o[0]);
     task.column = word(2);
     task.row = word(4);
     task.key = word(6);
@@ -116,7 +116,7 @@ bool QMRCThinkProcAction::TerrainPutsBeyond(HexPos start, int moveType, HexPos h
 
 // ---- The common executor ------------------------------------------------------------------
 
-QMRCSupplyStop QMRCThinkProcAction::SupplyStopFor(int goal) const {
+QMRCSupplyStop QMRCThinkProcAction::SupplyStopFor(QMRCThinkGoal goal) const {
     if (goal == kGoalMove || goal == kGoalCapture || goal == kGoalStore || goal == kGoalMoveRouteScan)
         return QMRCSupplyStop::None;
     const TroopRecord* troop = Self();
@@ -126,7 +126,8 @@ QMRCSupplyStop QMRCThinkProcAction::SupplyStopFor(int goal) const {
     return QMRCSupplyStop::None;
 }
 
-void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, int second) {
+void QMRCThinkProcAction::MoveAndAct(HexPos to, QMRCThinkGoal goal, const CommandTarget& target) {
+    int column = to.column, row = to.row;
     TroopRecord* troop = Self();
     const WeaponRecord* weapon = Weapon();
     if (!troop || !weapon || !world_.commands || !world_.OnMap(column, row) || IsPortBlocked()) return;
@@ -191,7 +192,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
     if (dc < 0) {
         if (mayDefer_) {
             context_.deferred.push_back(QMRCDeferredAction{static_cast<uint16_t>(country_), static_cast<uint16_t>(troop_),
-                                                           given.column, given.row, goal, first, second});
+                                                           given, goal, target});
             troop->flags |= kTroopThinkDeferred;
         }
         return;
@@ -238,7 +239,7 @@ void QMRCThinkProcAction::MoveAndAct(int column, int row, int goal, int first, i
             context_.ranges.BeforeFinalChange(ranges_);
         else
             context_.ranges.BeforeBoardChange();
-        commands.Move().MoveActingTroopTo(HexPos{fc, fr}, command, CommandTarget::FromValues(command, first, second));
+        commands.Move().MoveActingTroopTo(HexPos{fc, fr}, command, target);
         ++context_.stats.moves;
         if (command == kCommandOccupy) ++context_.stats.captures;
     }
@@ -256,9 +257,9 @@ bool QMRCThinkProcAction::AttackBestTarget() {
     return true;
 }
 
-void QMRCThinkProcAction::MoveToTaskHex(int goal) {
+void QMRCThinkProcAction::MoveToTaskHex(QMRCThinkGoal goal) {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-    MoveAndAct(task.column, task.row, goal, 0, 0);
+    MoveAndAct(HexPos{task.column, task.row}, goal);
 }
 
 bool QMRCThinkProcAction::MakeRoomAt(HexPos hex, int layer) {
@@ -293,7 +294,7 @@ bool QMRCThinkProcAction::EndsWithWalk(CommandKind command) {
     return !world_.commands->Availability().CanDropFromCarrier(country_, troop_);
 }
 
-CommandKind QMRCThinkProcAction::CommandForGoal(int goal, int column, int row, bool atTarget) const {
+CommandKind QMRCThinkProcAction::CommandForGoal(QMRCThinkGoal goal, int column, int row, bool atTarget) const {
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return kCommandNone;
     CommandKind command = kCommandNone;
@@ -778,7 +779,7 @@ void QMRCThinkProcAction::ListEnemyCountries(std::vector<int>& list) {
     for (int d = 0; d < count; ++d) std::swap(list[d], list[world_.Random(0, count - 1)]);
 }
 
-bool QMRCThinkProcAction::OtherTroopHasTask(int kind, int key) const {
+bool QMRCThinkProcAction::OtherTroopHasTask(QMRCThinkTaskKind kind, int key) const {
     for (int i = 0; i < world_.TroopCount(country_); ++i) {
         if (i == troop_) continue;
         const TroopRecord* t = world_.Troop(country_, i);
@@ -803,8 +804,6 @@ bool QMRCThinkProcAction::IsBuildingTargetAllowed(int buildingPlusOne) const {
 // ---- Distant drop targets ------------------------------------------------------------------
 
 namespace {
-const int kTaskDistantDrop = 26;
-const int kTaskCaptureKey = 3;
 const int kNearRegionDistance = 20;  // buildings nearer than this in the own region are no goal
 const int kNearAirportDistance = 10;
 const int kAirportLandKind = 16;
@@ -829,7 +828,7 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
         if (!world_.OnMap(building.column, building.row)) continue;
         if (building.owner != 0 && building.owner - 1 != country_ && !world_.board.IsAllied(country_, building.owner - 1))
             continue;
-        if (OtherTroopHasTask(kTaskCaptureKey, b + 1)) continue;
+        if (OtherTroopHasTask(kTaskCapture, b + 1)) continue;
         const int d = GetHexDistance(here, HexPos{building.column, building.row});
         LandTraits land;
         const bool airport = rules::Land(world_.game, building.landType, land) && land.kind == kAirportLandKind;
@@ -846,7 +845,7 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
     auto dropAllowed = [this](int c, int r) { return world_.game.occupancy.HexHasLandFlag10(c, r); };
     auto random = [this](int lo, int hi) { return world_.Random(lo, hi); };
     QMRCThinkTask task;
-    task.kind = kTaskDistantDrop;
+    task.kind = kTaskDropNearBuilding;
     if (!candidates.empty()) {
         // One of the nearest; on a map with few buildings the nearest half, at least one.
         const int count = static_cast<int>(candidates.size());
@@ -861,7 +860,7 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
             if (nearDrop.GetHitCount() > 0) {
                 const HexSearchHit& hit = nearDrop.GetHit(0);
                 task.column = hit.column, task.row = hit.row;
-                task.key = hit.row * 256 + hit.column;
+                task.key = QMRCThinkTask::HexWord(HexPos{hit.column, hit.row});
                 task.value = pick.building + 1;
                 task.Write(*self);
                 return;
@@ -875,7 +874,7 @@ void QMRCThinkProcAction::PlanDistantBuildingTarget() {
     HexPos drop = here;
     if (farDrop.GetHitCount() > 0) drop = HexPos{farDrop.GetHit(0).column, farDrop.GetHit(0).row};
     task.column = drop.column, task.row = drop.row;
-    task.key = drop.row * 256 + drop.column;
+    task.key = QMRCThinkTask::HexWord(drop);
     task.value = 1;
     task.Write(*self);
 }

@@ -9,41 +9,12 @@
 #include <vector>
 
 #include "game/ai/QMRCThinkContext.h"
+#include "game/ai/QMRCThinkGoal.h"
 #include "game/ai/QMRCThinkRanges.h"
-#include "game/rules/commands/CommandKind.h"
+#include "game/ai/QMRCThinkTask.h"
+#include "game/rules/commands/CommandTarget.h"
 
 class QMRCMoveRange;
-
-// Goals of the common executor: what the troop does when it arrives.
-enum QMRCThinkGoal {
-    kGoalMove = 0,
-    kGoalMoveSupplyStop = 1,
-    kGoalCapture = 2,
-    kGoalBoard = 3,
-    kGoalStore = 4,
-    kGoalDestroy = 5,
-    kGoalArmChange = 6,
-    kGoalTransform = 7,
-    kGoalBridge = 8,
-    kGoalJam = 9,
-    kGoalDestroy10 = 10,
-    kGoalRepair = 11,
-    kGoalRoad = 12,
-    kGoalMerge = 13,
-    kGoalClearMines = 14,
-    kGoalSweepMines = 15,
-    kGoalAnyMines = 16,
-    kGoalMoveRouteScan = 17,
-};
-
-// The troop's computer-player task, kept whole in its record between turns.
-struct QMRCThinkTask {
-    int kind = 0;
-    int column = 0, row = 0;
-    int key = 0, value = 0, third = 0;
-    static QMRCThinkTask Read(const TroopRecord& troop);
-    void Write(TroopRecord& troop) const;
-};
 
 // What a troop keeps off on its way (the executor's supply stop).
 enum class QMRCSupplyStop { None, AwayFromBuilding, WithoutStock };
@@ -69,14 +40,16 @@ protected:
     virtual void Execute() {}
 
     // ---- Shared operations ---------------------------------------------------------------
-    void MoveAndAct(int column, int row, int goal, int first, int second);
-    QMRCSupplyStop SupplyStopFor(int goal) const;
+    // Moves toward the hex and, on arrival, gives the goal's command with the target; the
+    // target names what the command works on, as the map's target click names it.
+    void MoveAndAct(HexPos to, QMRCThinkGoal goal, const CommandTarget& target = CommandTarget::None());
+    QMRCSupplyStop SupplyStopFor(QMRCThinkGoal goal) const;
     // A ship stored in a harbour whose every way out is closed by sea mines it knows of and
     // cannot sweep stays in port.
     bool IsPortBlocked();
     // The command given on arrival for a goal: the troop stands on the hex, at its given
     // target or not.
-    CommandKind CommandForGoal(int goal, int column, int row, bool atTarget) const;
+    CommandKind CommandForGoal(QMRCThinkGoal goal, int column, int row, bool atTarget) const;
     // Whether the command surely ends the troop's action (marked acted or gone), so that its
     // ranges need not outlive it.
     bool EndsWithWalk(CommandKind command);
@@ -84,7 +57,7 @@ protected:
     // Attacks the target the planner chooses; false, with nothing done, when there is none.
     bool AttackBestTarget();
     // Moves toward the hex of the troop's task with the goal.
-    void MoveToTaskHex(int goal);
+    void MoveToTaskHex(QMRCThinkGoal goal);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
     // With indirect fire at hexes allowed, an area weapon fires at the point next to (or on)
     // the target where it hits the most hostile troops it can harm; false when there is none.
@@ -118,7 +91,7 @@ protected:
     // The hostile countries that take part, else the pact partners, in a shuffled order.
     void ListEnemyCountries(std::vector<int>& list);
     // Whether another troop of the country than this one has a task of the kind and key.
-    bool OtherTroopHasTask(int kind, int key) const;
+    bool OtherTroopHasTask(QMRCThinkTaskKind kind, int key) const;
     bool IsBuildingTargetAllowed(int buildingPlusOne) const;
     void RebuildPlanningRange();
     // Whether the terrain alone, with no troop or closed border in the way, makes the hex cost

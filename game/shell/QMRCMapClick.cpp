@@ -70,7 +70,7 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     int column, row;
     view_.Geometry().PointToHex(x, y, column, row);
     if (!state_.mapContents.planes.IsOnMap(column, row)) return;
-    if (!(commandActive_ && (commandMode_ == MapModeRoute || commandMode_ == MapModeDestination))) {
+    if (!(commandActive_ && (commandMode_.stage == MapStage::Route || commandMode_.stage == MapStage::Destination))) {
         // Clicks on a hex cycle the panel through the troops there that the viewer sees.
         std::vector<HexStackEntry> troops;
         state_.ListHexTroops(column, row, troops);
@@ -186,7 +186,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
 void QMRCMapWindow::SelectActingTroop(int code, int index) {
     commandActive_ = true;
     pendingDrop_ = false;
-    commandMode_ = MapModeRoute;
+    commandMode_ = MapCommandMode{MapStage::Route};
     commandColumn_ = commandRow_ = -1;
     state_.mapClickBusy = true;
     peers_.TroopSelected();
@@ -199,30 +199,42 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const uint16_t mark = commands.Selection().GetHexMark(column, row);
     const bool target = (mark & kMarksTarget) != 0;
-    switch (commandMode_) {
-        case MapModeRoute:
+    switch (commandMode_.stage) {
+        case MapStage::Route:
             OnRouteClick(column, row);
             return;
-        case MapModeDestination:
+        case MapStage::Destination:
             if (column == commandColumn_ && row == commandRow_ &&
                 commands.Availability().CanDoCommand(commands.State().actingCountry, commands.State().actingIndex,
                                                      column, row, kCommandEndAction, MovedFromTroopHex()))
                 EndAction();
             return;
-        case MapModeDropChosen:
+        case MapStage::DropChosen:
             if (column == commandColumn_ && row == commandRow_) EndAction();
             return;
         default:
             break;
     }
     if (!target) return;
-    switch (commandMode_) {
-        case MapModeAttackTarget: PickAttackTarget(column, row); break;
-        case MapModeFireHex:
-        case MapModeMissileLaunch: ConfirmFire(column, row); break;
-        case MapModeArmSource: PickArmSource(column, row); break;
-        case MapModeDestroyTarget: ConfirmDestroy(column, row); break;
-        case MapModeBridgeHex: {
+    switch (commandMode_.stage) {
+        case MapStage::Target: OnTargetClick(commandMode_.command, column, row); break;
+        case MapStage::MissileLaunch: ConfirmFire(column, row); break;
+        case MapStage::BridgeBank:
+            ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{bridgeColumn_, bridgeRow_}, HexPos{column, row}));
+            break;
+        default:
+            break;
+    }
+}
+
+void QMRCMapWindow::OnTargetClick(CommandKind command, int column, int row) {
+    QMRCGameCommands& commands = Commands();
+    switch (CommandRowOf(command).click) {
+        case CommandClick::AttackTroop: PickAttackTarget(column, row); break;
+        case CommandClick::FireAtHex: ConfirmFire(column, row); break;
+        case CommandClick::ArmSource: PickArmSource(column, row); break;
+        case CommandClick::DestroyHex: ConfirmDestroy(column, row); break;
+        case CommandClick::BridgeHex: {
             // The hexes across the clicked one, seen from the command hex.
             std::vector<HexPos> facing;
             for (int d = 0; d < 6; ++d) {
@@ -233,32 +245,24 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                     facing.push_back(n);
             }
             if (facing.empty()) {
-                ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{column, row}, HexPos{-1, -1}));
+                ExecuteCommand(command, CommandTarget::Bridge(HexPos{column, row}, HexPos{-1, -1}));
             } else {
                 bridgeColumn_ = column, bridgeRow_ = row;
                 ClearMarks(kMarksTarget);  // only the second hexes are clickable now
-                EnterTargetMode(MapModeBridgeSecondHex, facing, 0x0800);
+                EnterTargetMode(MapCommandMode{MapStage::BridgeBank, command}, facing, 0x0800);
             }
             break;
         }
-        case MapModeBridgeSecondHex:
-            ExecuteCommand(kCommandBridge, CommandTarget::Bridge(HexPos{bridgeColumn_, bridgeRow_}, HexPos{column, row}));
-            break;
-        case MapModeSupplyPartner: {
+        case CommandClick::SupplyPartner: {
             // The supply step names the serving troop: the first one on the clicked hex.
             const int country = commands.State().actingCountry;
             const int supplier = rules::FindServingTroop(starter_.Host().Context(), country, commands.State().actingIndex,
                                                          column, row, commandColumn_, commandRow_);
-            if (supplier >= 0) ExecuteCommand(kCommandSupply, CommandTarget::SupplyFrom(TroopRef{country, supplier}));
+            if (supplier >= 0) ExecuteCommand(command, CommandTarget::SupplyFrom(TroopRef{country, supplier}));
             break;
         }
-        case MapModeRepairTarget: ExecuteCommand(kCommandRepair, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModeReinforceTarget: ExecuteCommand(kCommandReinforce, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModePickUpCivilians: ExecuteCommand(kCommandTakeInCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModeReleaseCivilians: ExecuteCommand(kCommandReleaseCivilians, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModeClearMines: ExecuteCommand(kCommandClearMines, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModeSweepMines: ExecuteCommand(kCommandSweepMines, CommandTarget::AtHex(HexPos{column, row})); break;
-        case MapModeDropHex: {
+        case CommandClick::AtHex: ExecuteCommand(command, CommandTarget::AtHex(HexPos{column, row})); break;
+        case CommandClick::DropHex: {
             savedColumn_ = commandColumn_, savedRow_ = commandRow_;
             pendingDrop_ = true;
             peers_.ShowPanelTroop(commands.State().actingCountry, commands.State().actingIndex);
@@ -266,12 +270,12 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
             commands.Selection().PickWaypoint(column, row, true);
             commands.Selection().SetRouteTarget(column, row);
             commandColumn_ = column, commandRow_ = row;
-            commandMode_ = MapModeDropChosen;
+            commandMode_ = MapCommandMode{MapStage::DropChosen, command};
             peers_.OpenCommandWindow(view_.Geometry().HexToPoint(column, row), column, row, true, true);
             RedrawView();
             break;
         }
-        case MapModeSelfDestruct: {
+        case CommandClick::StrikeTroop: {
             std::vector<HexStackEntry> targets;
             commands.Targets().ListSuicideTargets(targets, commands.State().actingCountry, commands.State().actingIndex,
                                                   column, row, false);
@@ -283,13 +287,12 @@ void QMRCMapWindow::OnModeClick(int column, int row) {
                 if (!ChooseAmongTargets(candidates, picked)) break;
             }
             if (ConfirmSelfDestruct(ChosenTroop(picked)))
-                ExecuteCommand(kCommandSelfDestruct, CommandTarget::Strike(ChosenTroop(picked)));
+                ExecuteCommand(command, CommandTarget::Strike(ChosenTroop(picked)));
             break;
         }
-        case MapModeMergePartner: MergeWithPartner(column, row); break;
-        case MapModeSplitHex: SplitOnto(column, row); break;
-        default:
-            break;
+        case CommandClick::MergePartner: MergeWithPartner(column, row); break;
+        case CommandClick::SplitHex: SplitOnto(column, row); break;
+        case CommandClick::None: break;
     }
 }
 
@@ -361,7 +364,7 @@ void QMRCMapWindow::ChooseDestination(int column, int row) {
     }
     commandColumn_ = column, commandRow_ = row;
     const bool moved = MovedFromTroopHex();
-    commandMode_ = MapModeDestination;
+    commandMode_ = MapCommandMode{MapStage::Destination};
     ClearMarks(0x020B);
     // The map first, then the command window over the finished picture: opened before, its
     // buttons waited blank, and the quick information's place stale, for the whole redraw.
@@ -420,7 +423,7 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     if (ConfirmAttack(target.code, target.index)) ExecuteCommand(kCommandAttack, CommandTarget::Attack(target, 0));
 }
 
-void QMRCMapWindow::EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark) {
+void QMRCMapWindow::EnterTargetMode(MapCommandMode mode, const std::vector<HexPos>& hexes, uint16_t mark) {
     QMRCCommandSelection& selection = Commands().Selection();
     for (const HexPos& h : hexes) selection.SetHexMark(h.column, h.row, mark);
     commandMode_ = mode;
@@ -433,7 +436,7 @@ void QMRCMapWindow::StartDropTarget() {
     std::vector<HexPos> hexes;
     commands.Targets().ListDropHexes(commands.State().actingCountry, commands.State().actingIndex, commandColumn_,
                                      commandRow_, hexes);
-    EnterTargetMode(MapModeDropHex, hexes, 0x0800);
+    EnterTargetMode(kCommandAirDrop, hexes, 0x0800);
 }
 
 void QMRCMapWindow::StartBridgeTarget() {
@@ -447,7 +450,7 @@ void QMRCMapWindow::StartBridgeTarget() {
             commands.Targets().CanBridgeHex(n.column, n.row))
             hexes.push_back(n);
     }
-    EnterTargetMode(MapModeBridgeHex, hexes, 0x0800);
+    EnterTargetMode(kCommandBridge, hexes, 0x0800);
 }
 
 int QMRCMapWindow::ListSupplyPartners(std::vector<HexPos>& hexes) {
@@ -478,6 +481,19 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
     const bool moved = MovedFromTroopHex();
     std::vector<HexPos> hexes;
     QMRCCommandTargets& targets = commands.Targets();
+    const CommandRow& commandRow = CommandRowOf(kind);
+    if (commandRow.hexes.list) {
+        // The row lists the hexes the command may name; a lone one under the troop may be
+        // taken at once.
+        const HexPos at{commandColumn_, commandRow_};
+        commandRow.hexes.list(targets, CommandCheck{country, index, at, moved}, hexes);
+        if (commandRow.hexes.ownHexAtOnce && hexes.size() == 1 && hexes[0] == at) {
+            ExecuteCommand(kind, CommandTarget::AtHex(at));
+            return;
+        }
+        EnterTargetMode(kind, hexes, commandRow.hexes.mark);
+        return;
+    }
     switch (kind) {
         case kCommandNone:
             EndAction();
@@ -499,7 +515,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                     for (int column = commandColumn_ - range; column <= commandColumn_ + range; ++column)
                         if (state_.mapContents.planes.IsOnMap(column, row) && IsHexAttackTarget(column, row, range))
                             hexes.push_back(HexPos{column, row});
-            EnterTargetMode(MapModeAttackTarget, hexes, 0x0004);
+            EnterTargetMode(kind, hexes, 0x0004);
             return;
         }
         case kCommandFire: {
@@ -524,7 +540,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             QMRCMissileTargetSearch search(starter_.Host().Context(), country, fireMissile_, commandColumn_, commandRow_, 0);
             search.markMode = true;
             search.RunFromLaunchHex();
-            EnterTargetMode(MapModeFireHex, hexes, 0x0004);
+            EnterTargetMode(kind, hexes, 0x0004);
             return;
         }
         case kCommandOccupy:
@@ -546,30 +562,9 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             for (int i = 0; i < reach.GetHitCount(); ++i)
                 hexes.push_back(HexPos{reach.GetHits()[i].column, reach.GetHits()[i].row});
             hexes.insert(hexes.end(), bombs.begin(), bombs.end());
-            if (!hexes.empty()) EnterTargetMode(MapModeDestroyTarget, hexes, 0x0004);
+            if (!hexes.empty()) EnterTargetMode(kind, hexes, 0x0004);
             return;
         }
-        case kCommandRepair:
-        case kCommandReinforce: {
-            if (kind == kCommandRepair)
-                targets.ListRepairTargets(hexes, country, index, commandColumn_, commandRow_);
-            else
-                targets.ListReinforceTargets(hexes, country, index, commandColumn_, commandRow_);
-            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
-                return;
-            }
-            EnterTargetMode(kind == kCommandRepair ? MapModeRepairTarget : MapModeReinforceTarget, hexes, 0x0400);
-            return;
-        }
-        case kCommandMerge:
-            targets.ListMergeHexes(hexes, country, index, commandColumn_, commandRow_);
-            EnterTargetMode(MapModeMergePartner, hexes, 0x0400);
-            return;
-        case kCommandSplit:
-            targets.ListSplitHexes(hexes, country, index, commandColumn_, commandRow_);
-            EnterTargetMode(MapModeSplitHex, hexes, 0x0400);
-            return;
         case kCommandLoad: {
             const std::vector<HexStackEntry> carriers =
                 ListBoardableCarriers(commands.Values(), country, index, commandColumn_, commandRow_);
@@ -598,12 +593,12 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 const std::vector<HexStackEntry> suppliers = ListArmExchangeSuppliers(
                     commands.Values(), country, index, hexes[0].column, hexes[0].row, commandColumn_, commandRow_);
                 if (suppliers.size() == 1) {
-                    commandMode_ = MapModeArmSource;
+                    commandMode_ = MapTargetMode(kind);
                     ConfirmArmExchange(suppliers[0].code, suppliers[0].index);
                     return;
                 }
             }
-            EnterTargetMode(MapModeArmSource, hexes, 0x0800);
+            EnterTargetMode(kind, hexes, 0x0800);
             return;
         }
         case kCommandBridge:
@@ -611,7 +606,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             return;
         case kCommandSupply:
             if (ListSupplyPartners(hexes) >= 2) {
-                EnterTargetMode(MapModeSupplyPartner, hexes, 0x0800);
+                EnterTargetMode(kind, hexes, 0x0800);
                 return;
             }
             ExecuteCommand(kCommandSupply, CommandTarget::None());
@@ -651,15 +646,6 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 peers_.ShowCommandWindow();
             return;
         }
-        case kCommandTakeInCivilians:
-        case kCommandReleaseCivilians:
-            if (kind == kCommandTakeInCivilians)
-                targets.ListCivilianHexes(hexes, country, index, commandColumn_, commandRow_);
-            else
-                targets.ListReleaseHexes(hexes, country, index, commandColumn_, commandRow_);
-            EnterTargetMode(kind == kCommandTakeInCivilians ? MapModePickUpCivilians : MapModeReleaseCivilians, hexes,
-                            0x0004);
-            return;
         case kCommandSelfDestruct: {
             std::vector<HexStackEntry> entries;
             for (int d = 0; d <= 6; ++d) {
@@ -668,20 +654,7 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 if (n.column >= 0 && targets.ListSuicideTargets(entries, country, index, n.column, n.row, false))
                     hexes.push_back(n);
             }
-            EnterTargetMode(MapModeSelfDestruct, hexes, 0x0004);
-            return;
-        }
-        case kCommandClearMines:
-        case kCommandSweepMines: {
-            if (kind == kCommandClearMines)
-                targets.ListLandMineHexes(hexes, country, commandColumn_, commandRow_, true);
-            else
-                targets.ListSeaMineHexes(hexes, country, commandColumn_, commandRow_, true);
-            if (hexes.size() == 1 && hexes[0].column == commandColumn_ && hexes[0].row == commandRow_) {
-                ExecuteCommand(kind, CommandTarget::AtHex(HexPos{commandColumn_, commandRow_}));
-                return;
-            }
-            EnterTargetMode(kind == kCommandClearMines ? MapModeClearMines : MapModeSweepMines, hexes, 0x0800);
+            EnterTargetMode(kind, hexes, 0x0004);
             return;
         }
         case kCommandNoCommand:
@@ -714,7 +687,7 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, const CommandTarget& target
     else
         selection.ExecuteAlongWaypoints(commands.Move(), HexPos{commandColumn_, commandRow_}, kind, target, false);
     selection.EndTroopAction();
-    commandMode_ = MapModeNone;
+    commandMode_ = MapCommandMode{MapStage::None};
     pendingDrop_ = false;
     state_.mapClickBusy = false;
     peers_.CommandEnded();
@@ -745,15 +718,15 @@ void QMRCMapWindow::StepBackToRoute() {
     peers_.CloseCommandWindow();
     const HexPos back = commands.Selection().UndoWaypoint();
     commandColumn_ = back.column, commandRow_ = back.row;
-    commandMode_ = MapModeRoute;
+    commandMode_ = MapCommandMode{MapStage::Route};
 }
 
 void QMRCMapWindow::CancelCommand() {
     if (!commandActive_) return;
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
-    switch (commandMode_) {
-        case MapModeDropChosen:
+    switch (commandMode_.stage) {
+        case MapStage::DropChosen:
             peers_.CloseCommandWindow();
             commands.Selection().ResetRoute();
             if (!commands.State().waypoints.empty()) commands.Selection().UndoWaypoint();
@@ -761,12 +734,12 @@ void QMRCMapWindow::CancelCommand() {
             pendingDrop_ = false;
             StartDropTarget();
             return;
-        case MapModeRoute:
-        case MapModeDestination:
+        case MapStage::Route:
+        case MapStage::Destination:
             peers_.CloseCommandWindow();
             if (command.waypoints.empty()) {
-                if (commandMode_ == MapModeDestination) {
-                    commandMode_ = MapModeRoute;
+                if (commandMode_.stage == MapStage::Destination) {
+                    commandMode_ = MapCommandMode{MapStage::Route};
                     if (const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex))
                         if (troop->autoMove) commands.Selection().MarkFuelReach();
                     commands.Selection().RecomputeActingRange(0);
@@ -775,7 +748,7 @@ void QMRCMapWindow::CancelCommand() {
                     const bool wasRoute = autoMoveRoute_;
                     commandActive_ = false;
                     autoMoveRoute_ = false;
-                    commandMode_ = MapModeNone;
+                    commandMode_ = MapCommandMode{MapStage::None};
                     state_.mapClickBusy = false;
                     // Backing out of an order's route drops the whole order.
                     if (wasRoute)
@@ -789,19 +762,19 @@ void QMRCMapWindow::CancelCommand() {
                         if (troop->autoMove) commands.Selection().MarkFuelReach();
                 const HexPos back = commands.Selection().UndoWaypoint();
                 commandColumn_ = back.column, commandRow_ = back.row;
-                commandMode_ = MapModeRoute;
+                commandMode_ = MapCommandMode{MapStage::Route};
             }
             break;
-        case MapModeBridgeSecondHex:
+        case MapStage::BridgeBank:
             ClearMarks(0x0800);
             StartBridgeTarget();
             return;
-        case MapModeMissileLaunch:
+        case MapStage::MissileLaunch:
             ClearMarks(kMarksTarget);
             commands.EndBuildingAction();
             commandActive_ = false;
             autoMoveRoute_ = false;
-            commandMode_ = MapModeNone;
+            commandMode_ = MapCommandMode{MapStage::None};
             state_.mapClickBusy = false;
             break;
         default:
@@ -809,7 +782,7 @@ void QMRCMapWindow::CancelCommand() {
                 ClearMarks(kMarksTarget);
                 peers_.OpenCommandWindow(view_.Geometry().HexToPoint(commandColumn_, commandRow_), commandColumn_,
                                          commandRow_, true, true);
-                commandMode_ = MapModeDropChosen;
+                commandMode_ = MapCommandMode{MapStage::DropChosen, kCommandAirDrop};
             } else {
                 StepBackToRoute();
             }

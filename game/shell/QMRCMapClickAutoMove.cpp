@@ -36,7 +36,7 @@ void QMRCMapWindow::StartTroopSelection() {
     commandActive_ = true;
     autoMoveRoute_ = true;
     pendingDrop_ = false;
-    commandMode_ = MapModeRoute;
+    commandMode_ = MapCommandMode{MapStage::Route};
     commandColumn_ = commandRow_ = -1;
     state_.mapClickBusy = true;
     commands.Selection().SelectTroop(Turn().currentCountry, command.selection.front(), true);
@@ -77,7 +77,7 @@ void QMRCMapWindow::FinishAutoMoveSetting(bool receiverIsTroop, int side, int in
     state_.EndTroopAction();
     commandActive_ = false;
     autoMoveRoute_ = false;
-    commandMode_ = MapModeNone;
+    commandMode_ = MapCommandMode{MapStage::None};
     state_.mapClickBusy = false;
     state_.ClearTroopSelection();
     peers_.CommandEnded();
@@ -94,7 +94,7 @@ void QMRCMapWindow::CancelAutoMoveSetting() {
     }
     commandActive_ = false;
     autoMoveRoute_ = false;
-    commandMode_ = MapModeNone;
+    commandMode_ = MapCommandMode{MapStage::None};
     state_.mapClickBusy = false;
     selection.ClearTroopSelection();  // the main window clears it too; a second time does nothing
     view_.MarkAllStale();

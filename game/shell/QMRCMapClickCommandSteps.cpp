@@ -71,7 +71,7 @@ void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
     }
     if (!state_.gameRunning) return;
     ClearMarks(kMarksTarget);
-    commandMode_ = MapModeDestination;
+    commandMode_ = MapCommandMode{MapStage::Destination};
     RedrawView();
     peers_.ShowCommandWindow();
 }
@@ -103,7 +103,7 @@ bool QMRCMapWindow::StartMissileLaunch(int buildingIndex) {
     state_.SelectMissileBase(buildingIndex);
     commandActive_ = true;
     pendingDrop_ = false;
-    commandMode_ = MapModeMissileLaunch;
+    commandMode_ = MapCommandMode{MapStage::MissileLaunch};
     commandColumn_ = column, commandRow_ = row;
     state_.mapClickBusy = true;
     peers_.TroopSelected();
@@ -118,7 +118,7 @@ void QMRCMapWindow::LaunchFromBuilding(int column, int row) {
     autoMoveRoute_ = false;
     commands.Missiles().LaunchMissileFromBuilding(column, row);
     commands.EndBuildingAction();
-    commandMode_ = MapModeNone;
+    commandMode_ = MapCommandMode{MapStage::None};
     state_.mapClickBusy = false;
     peers_.CommandEnded();
     view_.MarkAllStale();

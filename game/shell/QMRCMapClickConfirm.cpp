@@ -129,7 +129,7 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
     }
     if (declined) return;
     ClearMarks(0x0C04);
-    if (commandMode_ == MapModeMissileLaunch)
+    if (commandMode_.stage == MapStage::MissileLaunch)
         LaunchFromBuilding(column, row);
     else
         ExecuteCommand(kCommandFire, CommandTarget::Fire(HexPos{column, row}, fireMissile_));

@@ -167,7 +167,7 @@ void QMRCMapWindow::ResetView() {
     HideQuickInfo(true);
     peers_.CloseCommandWindow();
     commandActive_ = false;
-    commandMode_ = MapModeNone;
+    commandMode_ = MapCommandMode{MapStage::None};
     placing_ = false;
     placementIndex_ = -1;
     {

@@ -49,31 +49,25 @@ struct QuickLandingMarks {
     const char* text[3] = {"", "", ""};
 };
 
-// Command modes of the click state machine.
-enum QMRCMapCommandMode {
-    MapModeNone = 0,
-    MapModeAttackTarget = 1,
-    MapModeMergePartner = 2,
-    MapModeSplitHex = 3,
-    MapModeFireHex = 4,
-    MapModeMissileLaunch = 5,
-    MapModeDestroyTarget = 6,
-    MapModeBridgeHex = 7,
-    MapModeBridgeSecondHex = 8,
-    MapModeSupplyPartner = 9,
-    MapModeRepairTarget = 10,
-    MapModeReinforceTarget = 11,
-    MapModeRoute = 12,
-    MapModeDestination = 13,
-    MapModePickUpCivilians = 14,
-    MapModeReleaseCivilians = 15,
-    MapModeDropHex = 16,
-    MapModeDropChosen = 17,
-    MapModeArmSource = 18,
-    MapModeClearMines = 19,
-    MapModeSweepMines = 20,
-    MapModeSelfDestruct = 21,
+// Where the click state machine stands: what the next click on the map does.
+enum class MapStage : uint8_t {
+    None,           // no command: a click picks a troop
+    Route,          // the acting troop's way points
+    Destination,    // the walk's end is chosen; the command window is open
+    Target,         // a marked hex names the command's target, as its row's click says
+    BridgeBank,     // the bank the bridge on the chosen hex leads to
+    DropChosen,     // the drop hex is chosen; the command window is open there
+    MissileLaunch,  // a missile base's target hex
 };
+
+// The stage and, while a target is asked for, the command it is asked for.
+struct MapCommandMode {
+    MapStage stage = MapStage::None;
+    CommandKind command = kCommandNone;
+};
+inline bool operator==(MapCommandMode a, MapCommandMode b) { return a.stage == b.stage && a.command == b.command; }
+inline bool operator!=(MapCommandMode a, MapCommandMode b) { return !(a == b); }
+inline MapCommandMode MapTargetMode(CommandKind command) { return MapCommandMode{MapStage::Target, command}; }
 
 class QMRCMapWindow : public swCWindow {
 public:
@@ -151,7 +145,7 @@ public:
     void StartPlacement(int poolIndex);
     void EndPlacement(bool placed);
     bool IsPlacing() const { return placing_; }
-    int CommandMode() const { return commandMode_; }
+    MapCommandMode CommandMode() const { return commandMode_; }
     HexPos CommandHex() const;
     // Where the troop command window opens for a hex (client point).
     POINT GetPopupPoint(int column, int row) const;
@@ -198,7 +192,12 @@ private:
     void MergeWithPartner(int column, int row);
     void SplitOnto(int column, int row);
     void ExecuteCommand(CommandKind kind, const CommandTarget& target);
-    void EnterTargetMode(int mode, const std::vector<HexPos>& hexes, uint16_t mark);
+    void EnterTargetMode(MapCommandMode mode, const std::vector<HexPos>& hexes, uint16_t mark);
+    void EnterTargetMode(CommandKind command, const std::vector<HexPos>& hexes, uint16_t mark) {
+        EnterTargetMode(MapTargetMode(command), hexes, mark);
+    }
+    // A click on a marked hex while the map asks for the command's target.
+    void OnTargetClick(CommandKind command, int column, int row);
     void StepBackToRoute();
     void StartDropTarget();
     void StartBridgeTarget();
@@ -282,7 +281,7 @@ private:
 
     // Command state machine.
     bool commandActive_ = false;
-    int commandMode_ = MapModeNone;
+    MapCommandMode commandMode_;
     int commandColumn_ = -1, commandRow_ = -1;
     bool pendingDrop_ = false;
     int savedColumn_ = -1, savedRow_ = -1;

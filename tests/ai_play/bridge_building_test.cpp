@@ -10,7 +10,6 @@
 namespace {
 
 const int kKindBuildBridge = 24;
-const int kTaskBuildBridge = 21;
 const int kTempBridgeLand = 53;
 
 class BridgeBuilding : public AiActionTest {};

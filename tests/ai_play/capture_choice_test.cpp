@@ -17,7 +17,6 @@ const int kPersonnelCarrier = 211;
 const int kSmallCityLand = 34;
 const int kKindCapture = 2;
 const int kKindCaptureInReach = 23;
-const int kTaskCapture = 3;
 
 class CaptureChoice : public AiActionTest {};
 

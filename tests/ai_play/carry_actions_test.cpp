@@ -18,7 +18,7 @@ const int kNone = -1;
 
 class CarryActions : public AiActionTest {
 protected:
-    void Give(int troop, int kind, int key = 0, int value = 0) {
+    void Give(int troop, QMRCThinkTaskKind kind, int key = 0, int value = 0) {
         QMRCThinkTask task;
         task.kind = kind, task.key = key, task.value = value;
         task.Write(*state->GetTroop(0, troop));
@@ -56,10 +56,10 @@ TEST_F(CarryActions, TroopsChooseATransportToBoard) {
         ASSERT_GE(Airport(), 0);
         AddBuilding(6, 8, 0, Airport());  // troops board an aircraft where it can land
         const int transport = AddTroop(0, kAirTransport, 6, 8, 1);
-        if (c.landingChosen) Give(transport, kTaskLanding, PackTaskHex(14, 8));
+        if (c.landingChosen) Give(transport, kTaskLanding, QMRCThinkTask::HexWord(HexPos{14, 8}));
         if (c.alreadyBoarding != kNone) {
             const int other = AddTroop(0, c.alreadyBoarding, 6, 12, 10);
-            Give(other, kTaskBoardTransport, transport, PackTaskHex(6, 8));
+            Give(other, kTaskBoardTransport, transport, QMRCThinkTask::HexWord(HexPos{6, 8}));
         }
         const int troop = AddTroop(0, c.weapon, 5, 8, 10);
         RunKind(kKindBoard, troop);
@@ -95,7 +95,7 @@ TEST_F(CarryActions, TroopBoardsOnlyWhenItsMembersFitASlot) {
         SCOPED_TRACE(members);
         ASSERT_NO_FATAL_FAILURE(Restart());
         const int transport = AddTroop(0, carrier, 6, 8, 1);
-        Give(transport, kTaskLanding, PackTaskHex(14, 8));
+        Give(transport, kTaskLanding, QMRCThinkTask::HexWord(HexPos{14, 8}));
         const int troop = AddTroop(0, kInfantry, 5, 8, members);
         RunKind(kKindBoard, troop);
         EXPECT_EQ(members <= capacity, Task(troop).kind == kTaskBoardTransport);
@@ -155,7 +155,7 @@ TEST_F(CarryActions, TransportChoosesAFarAirfieldInARegionWithBuildingsToWin) {
         RunKind(kKindLanding, transport);
         if (farAirfield) {
             EXPECT_EQ(kTaskLanding, Task(transport).kind);
-            EXPECT_EQ(PackTaskHex(13, 8), Task(transport).key);
+            EXPECT_EQ(QMRCThinkTask::HexWord(HexPos{13, 8}), Task(transport).key);
         } else {
             EXPECT_EQ(0, Task(transport).kind);
         }
@@ -170,10 +170,10 @@ TEST_F(CarryActions, TransportCarriesItsPassengerAndStaysWhileItGetsOff) {
     AddBuilding(2, 8, 0, Airport());
     AddBuilding(10, 8, 0, Airport());
     const int transport = AddTroop(0, kAirTransport, 2, 8, 1);
-    Give(transport, kTaskLanding, PackTaskHex(10, 8));
+    Give(transport, kTaskLanding, QMRCThinkTask::HexWord(HexPos{10, 8}));
     const int infantry = AddTroop(0, kInfantry, 2, 8, 10);
     ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, transport));
-    Give(infantry, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+    Give(infantry, kTaskBoardTransport, transport, QMRCThinkTask::HexWord(HexPos{2, 8}));
 
     RunKind(kKindBoard, infantry);  // the trip has not begun: it rides on
     EXPECT_EQ(kTaskBoardTransport, Task(infantry).kind);
@@ -199,7 +199,6 @@ TEST_F(CarryActions, TransportCarriesItsPassengerAndStaysWhileItGetsOff) {
 // At its landing hex a transport stays while it carries troops; once they are off it gives
 // the landing up and flies back to one of the own bases that can take it.
 TEST_F(CarryActions, ArrivedTransportStaysWhileLoadedAndLeavesWhenEmpty) {
-    const int kTaskReturnToBase = 17;
     struct Case {
         const char* name;
         bool loaded;
@@ -235,12 +234,12 @@ TEST_F(CarryActions, TransportWaitsForAPassengerStillOnItsWay) {
     AddBuilding(2, 8, 0, Airport());
     AddBuilding(10, 8, 0, Airport());
     const int transport = AddTroop(0, kAirTransport, 2, 8, 1);
-    Give(transport, kTaskLanding, PackTaskHex(10, 8));
+    Give(transport, kTaskLanding, QMRCThinkTask::HexWord(HexPos{10, 8}));
     const int aboard = AddTroop(0, kInfantry, 2, 8, 10);
     ASSERT_NO_FATAL_FAILURE(PutAboard(aboard, transport));
-    Give(aboard, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+    Give(aboard, kTaskBoardTransport, transport, QMRCThinkTask::HexWord(HexPos{2, 8}));
     const int coming = AddTroop(0, kInfantry, 2, 12, 10);
-    Give(coming, kTaskBoardTransport, transport, PackTaskHex(2, 8));
+    Give(coming, kTaskBoardTransport, transport, QMRCThinkTask::HexWord(HexPos{2, 8}));
     RunKind(kKindCarry, transport);
     EXPECT_EQ((HexPos{2, 8}), At(transport));
     EXPECT_EQ(kTaskLanding, Task(transport).kind);

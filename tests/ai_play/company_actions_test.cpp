@@ -23,7 +23,7 @@ protected:
                 state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
     }
     // Gives the troop a task on another troop of country 0, as an earlier turn would have.
-    void GiveTask(int troop, int taskKind, int other) {
+    void GiveTask(int troop, QMRCThinkTaskKind taskKind, int other) {
         QMRCThinkTask task;
         task.kind = taskKind;
         task.key = other;

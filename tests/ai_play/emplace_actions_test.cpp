@@ -11,7 +11,6 @@ namespace {
 const int kTravelForm = 191, kFiringForm = 371;  // two bundled ground weapons linked here
 const int kTank = 191;
 const int kKindEmplace = 22;
-const int kTaskEmplace = 20;
 const int kSmallCityLand = 34;
 
 class EmplaceActions : public AiActionTest {

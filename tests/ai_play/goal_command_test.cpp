@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
+#include "game/rules/commands/CommandTable.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneAppl
     enum Engineer { Stocked, WithoutStock, NoEngineer };
     struct Case {
         const char* name;
-        int goal;
+        QMRCThinkGoal goal;
         bool atTarget;
         Engineer engineer;
         int mineFlags;
@@ -65,7 +66,12 @@ TEST_F(GoalCommands, EachGoalGivesItsCommandAndAnEngineerBuildsRoadWhereNoneAppl
         ASSERT_GE(host->Context().troopRules.GetEngineerStock(0, troop), 1);
         if (c.engineer == WithoutStock) host->Context().troopRules.UseEngineerStock(0, troop, 1000);
         GoalCommand action(*context, troop);
-        EXPECT_EQ(c.expected, action.CommandForGoal(c.goal, 6, 6, c.atTarget));
+        const CommandKind given = action.CommandForGoal(c.goal, 6, 6, c.atTarget);
+        EXPECT_EQ(c.expected, given);
+        // The command row says the computer gives it on arrival.
+        if (given != kCommandNone) {
+            EXPECT_EQ(CommandByComputer::OnArrival, CommandRowOf(given).computer);
+        }
     }
 }
 

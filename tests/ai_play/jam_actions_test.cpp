@@ -9,7 +9,6 @@ namespace {
 
 const int kFighter = 11;
 const int kKindJam = 29;
-const int kTaskJam = 24;
 
 class JamActions : public AiActionTest {
 protected:

@@ -11,7 +11,6 @@ namespace {
 const int kTank = 191;
 const int kKindClearHere = 38, kKindGoClear = 39;
 const int kClearsLandMines = 0x0001, kSweepsSeaMines = 0x0002;
-const int kTaskClearMine = 30;
 
 class MineActions : public AiActionTest {
 protected:

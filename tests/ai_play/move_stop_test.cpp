@@ -15,21 +15,21 @@ const int kSupplyTruck = 361, kTank = 191;
 // Moves its troop through the common executor to a given hex with a given goal.
 class MoveToHex : public QMRCThinkProcAction {
 public:
-    MoveToHex(QMRCThinkContext& context, int troop, HexPos to, int goal)
+    MoveToHex(QMRCThinkContext& context, int troop, HexPos to, QMRCThinkGoal goal)
         : QMRCThinkProcAction(context, 0, troop, 2), to_(to), goal_(goal) {}
 
 protected:
     bool PlanA() override { return true; }
-    void Execute() override { MoveAndAct(to_.column, to_.row, goal_, 0, 0); }
+    void Execute() override { MoveAndAct(to_, goal_); }
 
 private:
     HexPos to_;
-    int goal_;
+    QMRCThinkGoal goal_;
 };
 
 class MoveStop : public AiActionTest {
 protected:
-    void Move(int troop, HexPos to, int goal) {
+    void Move(int troop, HexPos to, QMRCThinkGoal goal) {
         map->Update(0);
         QMRCThinkRanges ranges(*context, 0, troop);
         context->returnBaseState = QMRCThinkProcAction::ComputeReturnBaseState(*world, 0, troop, ranges);
@@ -44,7 +44,7 @@ TEST_F(MoveStop, AMoveDoesNotEndBesideATroopItCouldServeOrBeServedBy) {
     struct Case {
         const char* name;
         Mover mover;
-        int goal;
+        QMRCThinkGoal goal;
         bool startOnBuilding;  // a supplier on a building is not away from one
         bool emptyTruck;
         int otherSide;         // the troop standing beyond the target

@@ -8,7 +8,6 @@
 namespace {
 
 const int kKindNavalAdvance = 13;
-const int kTaskNavalAdvance = 13;
 
 class NavalActions : public AiActionTest {
 protected:

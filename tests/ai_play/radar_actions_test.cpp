@@ -10,7 +10,6 @@ namespace {
 
 const int kFighter = 11;
 const int kKindRadarPost = 21;
-const int kTaskRadarPost = 19;
 const int kRadarClass = 35;
 const int kCapitalLand = 12;
 const int kTravelForm = 191, kPostForm = 371;

@@ -8,7 +8,6 @@
 namespace {
 
 const int kKindLinkSupplyLine = 33;
-const int kTaskLinkSupplyLine = 29;
 const int kDepotLand = 32, kSmallCityLand = 34;
 const int kRuleSupplyLine = 38;
 

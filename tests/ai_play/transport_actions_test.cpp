@@ -12,7 +12,6 @@ namespace {
 const int kInfantry = 371, kCarrierVehicle = 211, kTank = 191;
 const int kSmallCityLand = 34;
 const int kKindCapture = 2, kKindFerry = 3, kKindEscort = 4;
-const int kTaskCapture = 3, kTaskSupplyTrip = 8, kTaskReplenishTrip = 18;
 
 class TransportActions : public AiActionTest {
 protected:
@@ -22,7 +21,7 @@ protected:
         building = AddBuilding(15, 8, -1, kSmallCityLand);
         infantry = AddTroop(0, kInfantry, 1, 8, 10);
         QMRCThinkTask capture;
-        capture.kind = 3;
+        capture.kind = kTaskCapture;
         capture.column = 15, capture.row = 8, capture.key = building + 1;
         capture.Write(*state->GetTroop(0, infantry));
         carrier = AddTroop(0, kCarrierVehicle, 3, 8, 10);
@@ -95,7 +94,7 @@ TEST_F(TransportActions, CarrierTakesItsPassengerToABuildingItCanDropItAt) {
         if (c.claimed) {
             const int other = AddTroop(0, kInfantry, 1, 12, 10);
             QMRCThinkTask capture;
-            capture.kind = 3;
+            capture.kind = kTaskCapture;
             capture.column = 6, capture.row = 8, capture.key = nearCity + 1;
             capture.Write(*state->GetTroop(0, other));
         }
@@ -192,15 +191,15 @@ TEST_F(TransportActions, EscortSkipsInfantryThatHasAnEscortOfItsRoleGroup) {
 TEST_F(TransportActions, EscortGoesWithInfantryNotAwayForSupplyOrRepair) {
     struct Case {
         const char* name;
-        int infantryTask;
+        QMRCThinkTaskKind infantryTask;
         bool escorted;
     };
     const Case cases[] = {
         {"on its way to a building", kTaskCapture, true},
-        {"idle", 0, true},
+        {"idle", kTaskNone, true},
         {"riding a ferry", kTaskRideFerry, true},
-        {"on a supply trip", kTaskSupplyTrip, false},
-        {"on a repair trip", kTaskReplenishTrip, false},
+        {"on a supply trip", kTaskSupplyBuilding, false},
+        {"on a repair trip", kTaskReplenish, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,7 +12,6 @@ const int kTank = 191, kSupplyVehicle = 361;  // tank: 40 fuel, 8 move points, 2
 const int kSmallCityLand = 34;
 const int kSeaLand = 29;
 const int kKindSupplyRun = 30, kKindDemolish = 31, kKindRepair = 32;
-const int kTaskSupplyRun = 25, kTaskDemolish = 27, kTaskRepair = 28;
 const int kEngineering = 0x1000;
 const int kRuleBuildingDestruction = 15;
 

@@ -41,7 +41,7 @@ TEST_F(MapAutoMoveTest, PickedTroopsTakeTheRouteToTheLastViaPoint) {
 
     SendMessageA(map->hwnd, MapMsgStartTroopSelection, 0, 0);
     ASSERT_TRUE(map->IsSettingAutoMoveRoute());
-    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
     EXPECT_EQ(first, commands.State().actingIndex) << "the first picked troop leads";
 
     Click(5, 3);

@@ -14,7 +14,7 @@ TEST_F(MapWindowTest, SelectingATroopShowsItsRangeAndMovingItEndsItsAction) {
 
     Click(4, 4);
     EXPECT_TRUE(map->IsCommandActive());
-    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
     EXPECT_TRUE(commands.State().actingUnitSet);
     EXPECT_EQ(1, peers.selections);
     EXPECT_TRUE(MarkAt(5, 4) & 0x0001) << "the neighbour is in reach";
@@ -23,7 +23,7 @@ TEST_F(MapWindowTest, SelectingATroopShowsItsRangeAndMovingItEndsItsAction) {
     Click(6, 4);  // a via point
     ASSERT_EQ(1u, commands.State().waypoints.size());
     Click(6, 4);  // the same hex again: the destination
-    EXPECT_EQ(MapModeDestination, map->CommandMode());
+    EXPECT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     EXPECT_EQ(1, peers.commandWindowOpened);
     EXPECT_TRUE(peers.commandWindowMoved);
     Click(6, 4);  // once more: move there and end the action
@@ -42,9 +42,9 @@ TEST_F(MapWindowTest, AttackingAnEnemyRunsTheBattle) {
     ActionPhase();
     Click(4, 4);
     Click(4, 4);  // its own hex is the destination
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     Command(kCommandAttack);
-    ASSERT_EQ(MapModeAttackTarget, map->CommandMode());
+    ASSERT_EQ(MapTargetMode(kCommandAttack), map->CommandMode());
     EXPECT_TRUE(MarkAt(5, 4) & 0x0004) << "the enemy's hex is a target";
     Click(5, 4);
     EXPECT_FALSE(map->IsCommandActive());
@@ -62,7 +62,7 @@ TEST_F(MapWindowTest, InfantryTakesAnEnemyCity) {
     Click(4, 5);
     Click(5, 5);
     Click(5, 5);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     Command(kCommandOccupy);
     EXPECT_FALSE(map->IsCommandActive());
     EXPECT_EQ(1, state->mapContents.buildings[city].owner) << "country 0 holds it";
@@ -76,7 +76,7 @@ TEST_F(MapWindowTest, ATroopBoardsACarrierAndLeavesItAgain) {
     Click(4, 5);
     Click(5, 5);
     Click(5, 5);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     Command(kCommandLoad);
     EXPECT_FALSE(map->IsCommandActive());
     const TroopRecord* aboard = state->GetTroop(0, infantry);
@@ -106,16 +106,17 @@ TEST_F(MapWindowTest, ATroopBoardsACarrierAndLeavesItAgain) {
 
 TEST_F(MapWindowTest, ARightClickStepsBackFromEveryCommandMode) {
     struct Case {
-        int kind, mode;
+        int kind;
+        MapCommandMode mode;
     };
     const Case cases[] = {
-        {kCommandAttack, MapModeAttackTarget},     {kCommandMerge, MapModeMergePartner},
-        {kCommandSplit, MapModeSplitHex},          {kCommandRepair, MapModeRepairTarget},
-        {kCommandReinforce, MapModeReinforceTarget}, {kCommandAirDrop, MapModeDropHex},
-        {kCommandExchangeArms, MapModeArmSource},  {kCommandBridge, MapModeBridgeHex},
-        {kCommandTakeInCivilians, MapModePickUpCivilians}, {kCommandReleaseCivilians, MapModeReleaseCivilians},
-        {kCommandSelfDestruct, MapModeSelfDestruct}, {kCommandClearMines, MapModeClearMines},
-        {kCommandSweepMines, MapModeSweepMines},
+        {kCommandAttack, MapTargetMode(kCommandAttack)},     {kCommandMerge, MapTargetMode(kCommandMerge)},
+        {kCommandSplit, MapTargetMode(kCommandSplit)},          {kCommandRepair, MapTargetMode(kCommandRepair)},
+        {kCommandReinforce, MapTargetMode(kCommandReinforce)}, {kCommandAirDrop, MapTargetMode(kCommandAirDrop)},
+        {kCommandExchangeArms, MapTargetMode(kCommandExchangeArms)},  {kCommandBridge, MapTargetMode(kCommandBridge)},
+        {kCommandTakeInCivilians, MapTargetMode(kCommandTakeInCivilians)}, {kCommandReleaseCivilians, MapTargetMode(kCommandReleaseCivilians)},
+        {kCommandSelfDestruct, MapTargetMode(kCommandSelfDestruct)}, {kCommandClearMines, MapTargetMode(kCommandClearMines)},
+        {kCommandSweepMines, MapTargetMode(kCommandSweepMines)},
     };
     const int tank = AddTroop(0, kTank, 4, 4);
     QMRCGameCommands& commands = ActionPhase();
@@ -124,11 +125,11 @@ TEST_F(MapWindowTest, ARightClickStepsBackFromEveryCommandMode) {
         Click(4, 4);
         Click(5, 4);
         Click(5, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         Command(c.kind);
         EXPECT_EQ(c.mode, map->CommandMode());
         RightClick();
-        EXPECT_EQ(MapModeRoute, map->CommandMode()) << "back to setting the route";
+        EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode()) << "back to setting the route";
         EXPECT_TRUE(commands.State().waypoints.empty());
         RightClick();
         EXPECT_FALSE(map->IsCommandActive()) << "and the troop is let go";
@@ -138,9 +139,9 @@ TEST_F(MapWindowTest, ARightClickStepsBackFromEveryCommandMode) {
     // The destination step goes back to the route with the same range.
     Click(4, 4);
     Click(4, 4);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     RightClick();
-    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
     EXPECT_TRUE(MarkAt(5, 4) & 0x0001);
 }
 
@@ -195,7 +196,7 @@ TEST_F(MapWindowTest, EachAnsweredShotQuestionTakesEffectAndOnlyTwoYesesFire) {
         Click(4, 4);
         Click(4, 4);
         Command(kCommandFire);
-        ASSERT_EQ(MapModeFireHex, map->CommandMode());
+        ASSERT_EQ(MapTargetMode(kCommandFire), map->CommandMode());
         *state->mapContents.planes.Mark(8, 4) |= 0x0004;
         prompts.Push(c.land);
         prompts.Push(c.building);
@@ -208,7 +209,7 @@ TEST_F(MapWindowTest, EachAnsweredShotQuestionTakesEffectAndOnlyTwoYesesFire) {
         EXPECT_EQ(c.alliancesLeft, (state->GetCountry(0).allianceMask & 0x02) == 0);
         EXPECT_EQ(c.fired, state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
         if (!c.fired) {
-            EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the shot was set aside";
+            EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode()) << "the shot was set aside";
         }
     }
 }

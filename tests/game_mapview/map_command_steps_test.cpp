@@ -220,7 +220,7 @@ protected:
     void StartExchange(int tank) {
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         peers.armamentAnswer = 0;
         Command(kCommandExchangeArms);
         (void)tank;
@@ -252,12 +252,12 @@ TEST_F(ArmExchangeTest, TwoSuppliersWaitForTheClickOnOne) {
     const int stock = SupplyStock(east);
     ActionPhase();
     StartExchange(tank);
-    ASSERT_EQ(MapModeArmSource, map->CommandMode());
+    ASSERT_EQ(MapTargetMode(kCommandExchangeArms), map->CommandMode());
     EXPECT_TRUE(peers.armamentAsked.empty());
     EXPECT_TRUE(MarkAt(5, 4) & 0x0800);
     EXPECT_TRUE(MarkAt(3, 4) & 0x0800);
     Click(8, 8);  // not a supplier's hex
-    EXPECT_EQ(MapModeArmSource, map->CommandMode());
+    EXPECT_EQ(MapTargetMode(kCommandExchangeArms), map->CommandMode());
     Click(3, 4);
     ASSERT_EQ(1u, peers.armamentAsked.size());
     EXPECT_EQ(0, state->GetTroop(0, tank)->weaponMode);
@@ -294,7 +294,7 @@ TEST_F(ArmExchangeTest, ABuildingChargesTheArmsAndRefusesWithoutFunds) {
         const uint32_t funds = state->GetCountry(0).funds;
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         peers.armamentAnswer = c.answer;
         if (c.notice) prompts.Push(IDOK);
         Command(kCommandExchangeArms);
@@ -304,7 +304,7 @@ TEST_F(ArmExchangeTest, ABuildingChargesTheArmsAndRefusesWithoutFunds) {
         EXPECT_EQ(c.changed ? funds - cost : funds, state->GetCountry(0).funds);
         EXPECT_EQ(!c.changed, map->IsCommandActive());
         if (!c.changed) {
-            EXPECT_EQ(MapModeDestination, map->CommandMode()) << "back to the command window";
+            EXPECT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode()) << "back to the command window";
             EXPECT_EQ(0, MarkAt(4, 4) & 0x0C04);
         }
     }
@@ -407,7 +407,7 @@ TEST_F(MissileBaseTest, ABaseFiresAtAMarkedHexOrIsLetGoByARightClick) {
         ActionPhase();
         Click(4, 4);
         ASSERT_TRUE(map->IsCommandActive());
-        EXPECT_EQ(MapModeMissileLaunch, map->CommandMode());
+        EXPECT_EQ(MapCommandMode{MapStage::MissileLaunch}, map->CommandMode());
         EXPECT_TRUE(MarkAt(7, 4) & 0x0004) << "the enemy city is a target";
         EXPECT_EQ(200, starter->Host().Commands().State().actingCountry);
         if (fire) {
@@ -438,7 +438,7 @@ TEST_F(MissileBaseTest, ABaseAimsAtEveryHexItsMissileReaches) {
     const int strength = state->GetTroop(1, enemy)->SumMemberStrength();
     ActionPhase();
     Click(4, 4);
-    ASSERT_EQ(MapModeMissileLaunch, map->CommandMode()) << LastPrompt();
+    ASSERT_EQ(MapCommandMode{MapStage::MissileLaunch}, map->CommandMode()) << LastPrompt();
     EXPECT_TRUE(MarkAt(7, 4) & 0x0004) << "the enemy's hex";
     EXPECT_TRUE(MarkAt(6, 7) & 0x0004) << "open ground";
     EXPECT_EQ(0, MarkAt(4, 4) & 0x0004) << "its own hex";
@@ -471,16 +471,16 @@ TEST_F(ArmExchangeTest, SupplyWithTwoServingNeighboursWaitsForTheClickOnOne) {
         ActionPhase();
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         Command(kCommandSupply);
         if (c.second) {
-            ASSERT_EQ(MapModeSupplyPartner, map->CommandMode());
+            ASSERT_EQ(MapTargetMode(kCommandSupply), map->CommandMode());
             EXPECT_TRUE(MarkAt(5, 4) & 0x0800);
             EXPECT_TRUE(MarkAt(3, 4) & 0x0800);
             EXPECT_FALSE(MarkAt(4, 5) & 0x0800) << "no supplier there";
             EXPECT_EQ(0, state->GetTroop(0, tank)->ammo[0]) << "nothing supplied before the click";
             Click(8, 8);  // not a serving hex
-            EXPECT_EQ(MapModeSupplyPartner, map->CommandMode());
+            EXPECT_EQ(MapTargetMode(kCommandSupply), map->CommandMode());
             Click(3, 4);
         }
         EXPECT_FALSE(map->IsCommandActive());
@@ -519,9 +519,9 @@ TEST_F(MapStepsTest, UnderTheGroundTargetRuleOpenGroundInReachIsATarget) {
         ASSERT_GT(commands.Values().Troops().GetBestAttackRange(0, gun, 3, 0, 0, 0), 1);
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         Command(kCommandAttack);
-        ASSERT_EQ(MapModeAttackTarget, map->CommandMode());
+        ASSERT_EQ(MapTargetMode(kCommandAttack), map->CommandMode());
         EXPECT_EQ(c.rule || c.enemy, (MarkAt(6, 4) & 0x0004) != 0) << "two hexes away";
         EXPECT_EQ(c.rule, (MarkAt(4, 6) & 0x0004) != 0) << "open ground two hexes away";
         EXPECT_FALSE(MarkAt(5, 4) & 0x0004) << "beside it: no ground point";
@@ -554,9 +554,9 @@ TEST_F(MapStepsTest, DestroyTargetsLieWithinTheTroopsDirectRange) {
     ASSERT_EQ(2, commands.Values().GetBestDirectRange(0, troop, false));
     Click(4, 4);
     Click(4, 4);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     Command(kCommandDestroy);
-    ASSERT_EQ(MapModeDestroyTarget, map->CommandMode());
+    ASSERT_EQ(MapTargetMode(kCommandDestroy), map->CommandMode());
     for (const Case& c : cases) EXPECT_EQ(c.target, (MarkAt(c.column, c.row) & 0x0004) != 0) << c.what;
 }
 
@@ -583,7 +583,7 @@ TEST_F(MapStepsTest, DisbandingAsksAboutTheLastTroopFirst) {
         ActionPhase();
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         prompts.Push(IDNO);
         Command(kCommandDisband);
         EXPECT_EQ(c.question, LastPrompt());
@@ -600,7 +600,7 @@ TEST_F(MapStepsTest, TheJammingQuestionShowsTheHexesItWouldCover) {
     ActionPhase();
     Click(6, 6);
     Click(6, 6);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     std::vector<uint16_t> asked;
     prompts.Push([&](const swCPromptRequest&) {
         asked = {MarkAt(6, 6), MarkAt(9, 6), MarkAt(10, 6)};
@@ -669,12 +669,12 @@ TEST_F(MapStepsTest, AFireCommandWithoutAShotSaysWhy) {
         ActionPhase();
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         prompts.Push(IDOK);
         Command(kCommandFire);
         EXPECT_EQ(0u, prompts.Pending());
         EXPECT_EQ(c.notice, LastPrompt());
-        EXPECT_EQ(MapModeRoute, map->CommandMode()) << "the command step is stepped back";
+        EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode()) << "the command step is stepped back";
         EXPECT_FALSE(state->GetTroop(0, launcher)->HasFlag(TroopRecord::kActed));
     }
 }
@@ -692,7 +692,7 @@ TEST_F(MapStepsTest, ALauncherSendsItsMissileToTheChosenHex) {
     Click(4, 4);
     Click(4, 4);
     Command(kCommandFire);
-    ASSERT_EQ(MapModeFireHex, map->CommandMode());
+    ASSERT_EQ(MapTargetMode(kCommandFire), map->CommandMode());
     EXPECT_TRUE(MarkAt(8, 4) & 0x0004) << "the enemy's hex is marked";
     EXPECT_TRUE(MarkAt(6, 7) & 0x0004) << "so is open ground in reach";
     Click(8, 4);

@@ -42,7 +42,7 @@ TEST_F(PanelsTest, ButtonsFollowTheCommandRulesForEachTroop) {
             Click(c.column, c.row);
             if (moved) Click(c.toColumn, c.toRow);  // a via point, then the destination
             Click(c.toColumn, c.toRow);
-            ASSERT_EQ(MapModeDestination, map->CommandMode());
+            ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         }
         ASSERT_NE(nullptr, Palette());
         EXPECT_TRUE(IsWindowVisible(Palette()));
@@ -63,7 +63,7 @@ TEST_F(PanelsTest, ButtonsFollowTheCommandRulesForEachTroop) {
             commands.Selection().EndTroopAction();
         } else {
             Press(kButtonCancel);
-            EXPECT_EQ(MapModeRoute, map->CommandMode());
+            EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
             RightClick();
             EXPECT_FALSE(map->IsCommandActive());
         }
@@ -144,26 +144,26 @@ TEST_F(PanelsTest, AButtonEntersItsCommandAndCancelStepsBack) {
     ActionPhase();
     Click(4, 4);
     Click(4, 4);
-    ASSERT_EQ(MapModeDestination, map->CommandMode());
+    ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
     ASSERT_NE(nullptr, Palette());
 
     Press(kButtonAttack);
-    EXPECT_EQ(MapModeAttackTarget, map->CommandMode()) << "the press reached the map window";
+    EXPECT_EQ(MapTargetMode(kCommandAttack), map->CommandMode()) << "the press reached the map window";
     EXPECT_FALSE(IsWindowVisible(Palette())) << "hidden while the target is picked";
     RightClick();
-    EXPECT_EQ(MapModeRoute, map->CommandMode());
+    EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
     EXPECT_EQ(nullptr, Palette()) << "stepping back closes it";
 
     // Cancel on the palette, and a right click on its face, both step back.
     for (int how = 0; how < 2; ++how) {
         SCOPED_TRACE(how);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         if (how == 0)
             Press(kButtonCancel);
         else
             SendMessageA(Palette(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 2)), Pump();
-        EXPECT_EQ(MapModeRoute, map->CommandMode());
+        EXPECT_EQ(MapCommandMode{MapStage::Route}, map->CommandMode());
         EXPECT_EQ(nullptr, Palette());
     }
     EXPECT_EQ(4, state->GetTroop(0, tank)->column);

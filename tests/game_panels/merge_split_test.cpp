@@ -32,10 +32,10 @@ protected:
         return index;
     }
     // The tank at (4, 4) keeps its hex and picks the command's target at (5, 4).
-    void StartCommand(int kind, int mode) {
+    void StartCommand(int kind, MapCommandMode mode) {
         Click(4, 4);
         Click(4, 4);
-        ASSERT_EQ(MapModeDestination, map->CommandMode());
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
         Command(kind);
         ASSERT_EQ(mode, map->CommandMode());
         ASSERT_TRUE(MarkAt(5, 4) & 0x0400);
@@ -61,7 +61,7 @@ TEST_F(MergeSplitTest, MergingMovesTheChosenMembersWithTheirExperienceAndAmmunit
     const int acting = AddTank(4, 4, 2, 100, 1000, 4);
     const int partner = AddTank(5, 4, full - 1, 100, 0, 8);
     ActionPhase();
-    StartCommand(kCommandMerge, MapModeMergePartner);
+    StartCommand(kCommandMerge, MapTargetMode(kCommandMerge));
     // Three presses, but the partner has room for one member only.
     AnswerDialog({QMRCMemberTransferDialog::kToRight, QMRCMemberTransferDialog::kToRight,
                   QMRCMemberTransferDialog::kToRight},
@@ -85,7 +85,7 @@ TEST_F(MergeSplitTest, AMergeIsRefusedUntilAMemberMovesAndCancelChangesNothing) 
     const int acting = AddTank(4, 4, 2, 100, 500, 4);
     const int partner = AddTank(5, 4, 1, 100, 0, 8);
     ActionPhase();
-    StartCommand(kCommandMerge, MapModeMergePartner);
+    StartCommand(kCommandMerge, MapTargetMode(kCommandMerge));
     AnswerDialog({QMRCMemberTransferDialog::kOk}, 0, [](QMRCMemberTransferDialog& dialog) {
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog.hwnd, QMRCMemberTransferDialog::kOk)));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog.hwnd, QMRCMemberTransferDialog::kToLeft)));
@@ -106,7 +106,7 @@ TEST_F(MergeSplitTest, SplittingMakesANewTroopWithTheChosenMembers) {
     const int acting = AddTank(4, 4, members, 100, 700, 6);
     const int before = state->mapContents.troops.GetUsedCount(0);
     ActionPhase();
-    StartCommand(kCommandSplit, MapModeSplitHex);
+    StartCommand(kCommandSplit, MapTargetMode(kCommandSplit));
     // The new troop opens with half (rounded up); one goes back to the left, and the
     // left arrow stops at one member.
     std::vector<int> presses(12, QMRCMemberTransferDialog::kToLeft);

@@ -6,41 +6,6 @@
 
 namespace {
 
-// The value words the computer player's tasks keep, read back as the kind's target.
-TEST(CommandTarget, ValueWordsReadAsEachKindLaysThemOut) {
-    struct Case {
-        const char* name;
-        CommandKind kind;
-        int value1, value2;
-        HexPos hex, farHex;
-        TroopRef troop;
-        int members;
-    };
-    const HexPos off{-1, -1};
-    const Case cases[] = {
-        {"a ground point is code 250, index row * 256 + column", kCommandAttack, 250 | (7 * 256 + 3) << 16, 2, off, off,
-         {250, 7 * 256 + 3}, 0},
-        {"a carrier is a plain code and index", kCommandLoad, 1, 40, off, off, {1, 40}, 0},
-        {"a building to destroy is a plain column and row", kCommandDestroy, 12, 9, {12, 9}, off, {}, 0},
-        {"a mine hex is packed, row high", kCommandSweepMines, PackHex(HexPos{30, 300}), 0, {30, 300}, off, {}, 0},
-        {"a merge partner is packed, its members beside it", kCommandMerge, 2 | 17 << 16, 6, off, off, {2, 17}, 6},
-        {"a bridge with no far bank", kCommandBridge, PackHex(HexPos{4, 5}), -1, {4, 5}, off, {}, 0},
-        {"a bridge and its far bank", kCommandBridge, PackHex(HexPos{4, 5}), PackHex(HexPos{6, 5}), {4, 5}, {6, 5}, {}, 0},
-        {"a kind without a target ignores the words", kCommandOccupy, 99, 99, off, off, {}, 0},
-    };
-    for (const Case& c : cases) {
-        const CommandTarget t = CommandTarget::FromValues(c.kind, c.value1, c.value2);
-        EXPECT_EQ(c.hex, t.hex) << c.name;
-        EXPECT_EQ(c.farHex, t.farHex) << c.name;
-        EXPECT_EQ(c.troop, t.troop) << c.name;
-        EXPECT_EQ(c.members, t.members) << c.name;
-    }
-    EXPECT_EQ(2, CommandTarget::FromValues(kCommandAttack, 1, 2).slot);
-    EXPECT_EQ(4500, CommandTarget::FromValues(kCommandFire, PackHex(HexPos{6, 1}), 4500).missileWeapon);
-    EXPECT_TRUE(CommandTarget::FromValues(kCommandSupply, 1, 3 << 16 | 2).fromSupplier);
-    EXPECT_FALSE(CommandTarget::FromValues(kCommandSupply, 0, 3 << 16 | 2).fromSupplier);
-}
-
 // Every kind has its row: a caption, a check, and a button of its own.
 TEST(CommandTable, EveryKindHasACheckAndAButtonOfItsOwn) {
     std::set<int> ids, cells, places;
@@ -61,6 +26,33 @@ TEST(CommandTable, EveryKindHasACheckAndAButtonOfItsOwn) {
     }
     EXPECT_EQ(nullptr, CommandRowOf(kCommandNone).available);
     EXPECT_EQ(nullptr, CommandRowOf(kCommandNoCommand).execute);
+}
+
+// The map's click, the hexes the row lists and the target the executor reads agree: a
+// command that names a hex or a troop says what a click on a marked hex does, one that names
+// nothing runs when pressed, and a lone target under the troop is taken at once only where
+// the click takes the hex as it is.
+TEST(CommandTable, EveryRowsClickMatchesTheTargetItNames) {
+    for (int k = kFirstCommandKind; k <= kLastCommandKind; ++k) {
+        const CommandRow& row = CommandRowOf(CommandKindFromNumber(k));
+        SCOPED_TRACE(row.caption);
+        if (row.target == CommandTargetKind::None) {
+            EXPECT_EQ(CommandClick::None, row.click);
+            EXPECT_EQ(nullptr, row.hexes.list);
+        } else if (k != kCommandLoad) {  // boarding picks its carrier in the chooser, not on the map
+            EXPECT_NE(CommandClick::None, row.click);
+        }
+        if (row.hexes.list) {
+            EXPECT_NE(0, row.hexes.mark) << "listed hexes are marked";
+        }
+        if (row.hexes.ownHexAtOnce) {
+            EXPECT_EQ(CommandClick::AtHex, row.click);
+        }
+        const bool computerGivesIt = row.computer != CommandByComputer::Never;
+        if (computerGivesIt && row.place != CommandPlace::Nowhere) {
+            EXPECT_NE(nullptr, row.execute);
+        }
+    }
 }
 
 }  // namespace

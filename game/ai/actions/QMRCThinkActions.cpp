@@ -36,8 +36,6 @@
 #include "gamedata/TroopWeapon.h"
 
 namespace {
-const int kTaskCapture = 3;
-const int kTaskWaitForTransport = 23;
 const int kNoTurns = 999;
 const int kAdvanceBudget = 1000;
 const int kGroundLayer = 3;
@@ -387,19 +385,19 @@ void QMRCThinkActionCapture::Execute() {
             capture.kind = kTaskCapture;
             capture.column = b->column, capture.row = b->row, capture.key = task.third;
             capture.Write(*self);
-            MoveAndAct(b->column, b->row, kGoalCapture, 0, 0);
+            MoveAndAct(HexPos{b->column, b->row}, kGoalCapture);
             return;
         }
         const TroopRecord* ferry = world_.Troop(country_, task.key);
         if (QMRCThinkWorld::IsActive(ferry) && ferry->column == task.column && ferry->row == task.row &&
             world_.game.troopRules.CanLoadTroop(country_, troop_, country_, task.key, task.column, task.row, false)) {
-            MoveAndAct(task.column, task.row, kGoalBoard, country_, task.key);
+            MoveAndAct(HexPos{task.column, task.row}, kGoalBoard, CommandTarget::Carrier(TroopRef{country_, task.key}));
             return;
         }
-        MoveAndAct(task.column, task.row, kGoalMove, 0, 0);  // waits for the ferry at the meeting hex
+        MoveAndAct(HexPos{task.column, task.row}, kGoalMove);  // waits for the ferry at the meeting hex
         return;
     }
-    MoveAndAct(task.column, task.row, kGoalCapture, 0, 0);
+    MoveAndAct(HexPos{task.column, task.row}, kGoalCapture);
 }
 
 // ---- Kind 7 -------------------------------------------------------------------------------------
@@ -481,7 +479,7 @@ bool QMRCThinkActionAdvance::PlanTarget() {
     const WeaponRecord* weapon = Weapon();
     if (!weapon) return false;
     const HexPos here{self->column, self->row};
-    const int supplyGoal = weapon->HasSupplyArmament(world_.state) ? kGoalStore : kGoalMoveSupplyStop;
+    const QMRCThinkGoal supplyGoal = weapon->HasSupplyArmament(world_.state) ? kGoalStore : kGoalMoveSupplyStop;
     goal_ = kGoalMoveSupplyStop;
     // A ground troop holding a victory point on a building its side still has to take stays there.
     if (weapon->altitude == kGroundLayer && HoldsVictoryPoint(here)) {
@@ -629,7 +627,7 @@ bool QMRCThinkActionAdvance::PlanLeaveCarrier() {
 // ---- Kind 23 ------------------------------------------------------------------------------------
 
 bool QMRCThinkActionCaptureInReach::PlanB() {
-    if (QMRCThinkTask::Read(*Self()).kind == kTaskWaitForTransport) return false;
+    if (QMRCThinkTask::Read(*Self()).kind == kTaskBoardTransport) return false;
     const int points = MovePoints();
     int best = 10000;
     // Where the planning range starts: before it is computed, at the troop's hex.
@@ -664,13 +662,12 @@ void QMRCThinkActionCaptureInReach::Execute() {
     // An own troop standing on the building steps aside first.
     const WeaponRecord* weapon = Weapon();
     if (!Planning().IsMarked(column_, row_) && weapon) MakeRoomAt(HexPos{column_, row_}, weapon->altitude);
-    if (Planning().IsMarked(column_, row_)) MoveAndAct(column_, row_, kGoalCapture, 0, 0);
+    if (Planning().IsMarked(column_, row_)) MoveAndAct(HexPos{column_, row_}, kGoalCapture);
 }
 
 // ---- Kind 13 ------------------------------------------------------------------------------------
 
 namespace {
-const int kTaskNavalAdvance = 13;
 const int kHarbourSearchMoveType = 9;  // the capital's reach over land decides which shallows count
 const int kCapitalApproachRadius = 10;
 const int kCapitalApproachMoveType = 1;  // the distances over which a ship nears the enemy's capital
@@ -735,5 +732,5 @@ bool QMRCThinkActionNavalAdvance::PlanB() {
 void QMRCThinkActionNavalAdvance::Execute() {
     if (AttackBestTarget()) return;
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-    MoveAndAct(task.key, task.value, kGoalMoveSupplyStop, 0, 0);
+    MoveAndAct(HexPos{task.key, task.value}, kGoalMoveSupplyStop);
 }

@@ -86,7 +86,7 @@ public:
 
 protected:
     bool PlanB() override;
-    void Execute() override { MoveAndAct(column_, row_, goal_, 0, 0); }
+    void Execute() override { MoveAndAct(HexPos{column_, row_}, goal_); }
 
 protected:
     // A hex along the route to the target within this turn's reach, picked at random among
@@ -103,7 +103,8 @@ private:
     bool PlanTarget();
     // A troop aboard a carrier short of fuel jumps from a high flyer or gets off a low one.
     bool PlanLeaveCarrier();
-    int column_ = -1, row_ = -1, goal_ = kGoalMoveSupplyStop;
+    int column_ = -1, row_ = -1;
+    QMRCThinkGoal goal_ = kGoalMoveSupplyStop;
 };
 
 // Kind 13: a ship heads for an enemy (or own) harbour or for shallows its country can reach
@@ -145,7 +146,7 @@ public:
 
 protected:
     bool PlanB() override { return true; }
-    void Execute() override { MoveAndAct(entry_.column, entry_.row, entry_.goal, entry_.first, entry_.second); }
+    void Execute() override { MoveAndAct(entry_.to, entry_.goal, entry_.target); }
 
 private:
     QMRCDeferredAction entry_;

@@ -47,7 +47,7 @@ bool QMRCThinkActionDemolishBridge::PlanB() {
 }
 
 void QMRCThinkActionTakeDownBridge::Execute() {
-    if (moveColumn_ >= 0) MoveAndAct(moveColumn_, moveRow_, goal_, bridgeColumn_, bridgeRow_);
+    if (moveColumn_ >= 0) MoveAndAct(HexPos{moveColumn_, moveRow_}, goal_, CommandTarget::AtHex(HexPos{bridgeColumn_, bridgeRow_}));
 }
 
 // ---- Kind 45 ------------------------------------------------------------------------------------
@@ -86,17 +86,13 @@ bool QMRCThinkActionBombBridge::PlanB() {
 // ---- Kind 24 ------------------------------------------------------------------------------------
 
 namespace {
-const int kTaskBuildBridge = 21;
 const int kBridgeStockNeeded = 3;
-
-// A packed hex (row x 256 + column) widened to the command's row x 65536 + column.
-int WidenHex(int packed) { return ((packed >> 8) & 0xFF) * 65536 + (packed & 0xFF); }
 }  // namespace
 
 bool QMRCThinkActionBuildBridge::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     if (task.kind != kTaskBuildBridge || !world_.commands || Planning().GetCost(task.column, task.row) < 0) return false;
-    return world_.commands->Targets().CanBridgeHex(task.key & 0xFF, (task.key >> 8) & 0xFF);
+    return world_.commands->Targets().CanBridgeHex(task.KeyHex().column, task.KeyHex().row);
 }
 
 bool QMRCThinkActionBuildBridge::PlanB() {
@@ -112,13 +108,13 @@ bool QMRCThinkActionBuildBridge::PlanB() {
     QMRCThinkTask task;
     task.kind = kTaskBuildBridge;
     task.column = hit.column, task.row = hit.row;
-    task.key = hit.value & 0xFFFF;
-    task.value = (hit.value >> 16) & 0xFFFF;
+    task.key = QMRCThinkTask::HexWord(QMRCRoadLinkSearch::FirstHex(hit.value));
+    task.value = QMRCThinkTask::HexWord(QMRCRoadLinkSearch::SecondHex(hit.value));
     task.Write(*Self());
     return true;
 }
 
 void QMRCThinkActionBuildBridge::Execute() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
-    MoveAndAct(task.column, task.row, kGoalBridge, WidenHex(task.key), WidenHex(task.value));
+    MoveAndAct(HexPos{task.column, task.row}, kGoalBridge, CommandTarget::Bridge(task.KeyHex(), task.ValueHex()));
 }

@@ -9,7 +9,7 @@
 // goes there and takes the bridge down with the kind's goal.
 class QMRCThinkActionTakeDownBridge : public QMRCThinkProcAction {
 public:
-    QMRCThinkActionTakeDownBridge(QMRCThinkContext& context, int country, int troop, int attitude, int goal)
+    QMRCThinkActionTakeDownBridge(QMRCThinkContext& context, int country, int troop, int attitude, QMRCThinkGoal goal)
         : QMRCThinkProcAction(context, country, troop, attitude), goal_(goal) {}
 
 protected:
@@ -17,7 +17,7 @@ protected:
     int moveColumn_ = -1, moveRow_ = -1, bridgeColumn_ = -1, bridgeRow_ = -1;
 
 private:
-    int goal_;
+    QMRCThinkGoal goal_;
 };
 
 // Kind 44.

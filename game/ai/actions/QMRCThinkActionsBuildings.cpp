@@ -15,7 +15,6 @@
 
 namespace {
 const int kNoPost = 0xFFFF;
-const int kTaskCapture = 3;
 const int kWeakStrength = 10;
 }  // namespace
 
@@ -100,7 +99,7 @@ void QMRCThinkActionGarrison::Execute() {
         task.column = column, task.row = row;
         task.Write(*self);
     }
-    MoveAndAct(task.column, task.row, kGoalMove, 0, 0);
+    MoveAndAct(HexPos{task.column, task.row}, kGoalMove);
 }
 
 // ---- Kind 10 ------------------------------------------------------------------------------------
@@ -132,7 +131,7 @@ bool QMRCThinkActionBombBuilding::PlanB() {
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
-        const HexPos target = UnpackHex(hit.extra);
+        const HexPos target = QMRCAttackHexSearch::TargetOf(hit);
         const int key = world_.state.mapContents.GetHexBuildingIndex(target.column, target.row) + 1;
         if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
         QMRCThinkTask task;
@@ -157,7 +156,7 @@ void QMRCThinkActionBombBuilding::Execute() {
     if (reach >= 2) search.SetMinimumRing(2);
     search.Run(b->column, b->row, reach);
     if (search.resultColumn >= 0)
-        MoveAndAct(search.resultColumn, search.resultRow, kGoalDestroy, b->column, b->row);
+        MoveAndAct(HexPos{search.resultColumn, search.resultRow}, kGoalDestroy, CommandTarget::AtHex(HexPos{b->column, b->row}));
     else
-        MoveAndAct(b->column, b->row, kGoalMove, 0, 0);
+        MoveAndAct(HexPos{b->column, b->row}, kGoalMove);
 }

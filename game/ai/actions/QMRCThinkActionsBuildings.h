@@ -4,11 +4,6 @@
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
-enum QMRCBuildingTask {
-    kTaskGarrison = 10,  // key: building + 1; target: the post, 0xFFFF until one is chosen
-    kTaskBomb = 11,      // key: building + 1
-};
-
 // Kind 8.
 class QMRCThinkActionGarrison : public QMRCThinkProcAction {
 public:

@@ -60,7 +60,7 @@ bool QMRCThinkActionChooseLanding::PlanA() {
         PlanDistantBuildingTarget();
         task = QMRCThinkTask::Read(*self);
     }
-    const HexPos landing = UnpackTaskHex(task.key);
+    const HexPos landing = task.KeyHex();
     if (landing == HexPos{self->column, self->row}) {
         atLanding_ = true;
         return true;
@@ -128,7 +128,7 @@ bool QMRCThinkActionChooseLanding::PlanB() {
         const HexPos pick = kept[world_.Random(std::min(lowest, highest), highest)];
         QMRCThinkTask task;
         task.kind = kTaskLanding;
-        task.key = PackTaskHex(pick.column, pick.row);
+        task.key = QMRCThinkTask::HexWord(pick);
         task.Write(*self);
         return true;
     }
@@ -153,7 +153,7 @@ bool QMRCThinkActionBoardTransport::PlanA() {
         // waits there until its troops are off; they must see that too.
         const bool arrived = trip.kind == kTaskArrived ||
                              ((trip.kind == kTaskLanding || trip.kind == kTaskDropNearBuilding) &&
-                              UnpackTaskHex(trip.key) == HexPos{transport->column, transport->row});
+                              trip.KeyHex() == HexPos{transport->column, transport->row});
         if (arrived) {
             QMRCThinkTask().Write(*self);  // off it goes: the row's next kinds take it from here
         } else {
@@ -165,7 +165,7 @@ bool QMRCThinkActionBoardTransport::PlanA() {
         return true;
     }
     if (QMRCThinkWorld::IsActive(transport) &&
-        UnpackTaskHex(task.value) == HexPos{transport->column, transport->row} &&
+        task.ValueHex() == HexPos{transport->column, transport->row} &&
         world_.game.troopRules.CanLoadTroop(country_, troop_, country_, task.key, transport->column, transport->row,
                                             false))
         return true;
@@ -232,7 +232,7 @@ bool QMRCThinkActionBoardTransport::PlanB() {
     QMRCThinkTask task;
     task.kind = kTaskBoardTransport;
     task.key = pick;
-    task.value = PackTaskHex(transport->column, transport->row);
+    task.value = QMRCThinkTask::HexWord(HexPos{transport->column, transport->row});
     task.Write(*self);
     if (drops && transportWeapon && Flies(*transportWeapon) && !transport->HasFlag(TroopRecord::kCarries) &&
         firstPassenger) {
@@ -250,7 +250,7 @@ void QMRCThinkActionBoardTransport::Execute() {
     if (!QMRCThinkWorld::IsActive(transport)) return;
     const bool canBoard = world_.game.troopRules.CanLoadTroop(country_, troop_, country_, task.key, transport->column,
                                                               transport->row, false);
-    MoveAndAct(transport->column, transport->row, canBoard ? kGoalBoard : kGoalMove, country_, task.key);
+    MoveAndAct(HexPos{transport->column, transport->row}, canBoard ? kGoalBoard : kGoalMove, CommandTarget::Carrier(TroopRef{country_, task.key}));
 }
 
 // ---- Kind 27 ------------------------------------------------------------------------------------
@@ -261,7 +261,7 @@ bool QMRCThinkActionCarryTroops::PlanA() {
     const HexPos here{self->column, self->row};
     const bool carries = self->HasFlag(TroopRecord::kCarries);
     if (task.kind == kTaskLanding) {
-        const HexPos landing = UnpackTaskHex(task.key);
+        const HexPos landing = task.KeyHex();
         if (!world_.game.troopRules.CanStandOn(self->weaponId, landing.column, landing.row, country_)) return false;
         if (landing == here) return false;
     } else {
@@ -292,7 +292,7 @@ bool QMRCThinkActionCarryTroops::PlanA() {
             PlanDistantBuildingTarget();
             task = QMRCThinkTask::Read(*self);
         }
-        const HexPos drop = UnpackTaskHex(task.key);
+        const HexPos drop = task.KeyHex();
         if (!world_.game.occupancy.HexHasLandFlag10(drop.column, drop.row)) return false;
         if (drop == here) return false;
     }
@@ -319,11 +319,11 @@ void QMRCThinkActionCarryTroops::Execute() {
     const WeaponRecord* weapon = Weapon();
     if (!weapon || !self->HasFlag(TroopRecord::kCarries) || PassengerStillComing()) return;
     QMRCThinkTask task = QMRCThinkTask::Read(*self);
-    const HexPos target = UnpackTaskHex(task.key);
+    const HexPos target = task.KeyHex();
     const BuildingRecord* b = world_.state.mapContents.GetHexBuilding(target.column, target.row);
     const bool store = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 && b &&
                        world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
-    MoveAndAct(target.column, target.row, store ? kGoalStore : kGoalMove, 0, 0);
+    MoveAndAct(HexPos{target.column, target.row}, store ? kGoalStore : kGoalMove);
     self = Self();
     if (self && task.kind == kTaskLanding && HexPos{self->column, self->row} == target) {
         task = QMRCThinkTask();

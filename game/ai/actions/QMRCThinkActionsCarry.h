@@ -10,13 +10,6 @@
 #include "game/ai/actions/QMRCThinkActionsSupply.h"
 #include "game/ai/QMRCThinkProcAction.h"
 
-enum QMRCCarryTask {
-    kTaskLanding = 22,        // key: the landing hex as row x 256 + column
-    kTaskBoardTransport = 23, // key: the transport, value: its hex (row x 256 + column) when chosen
-    kTaskDropNearBuilding = 26,
-    kTaskArrived = 31,
-};
-
 // Kind 25.
 class QMRCThinkActionChooseLanding : public QMRCThinkProcAction {
 public:
@@ -81,6 +74,3 @@ private:
 
 // Own troops other than `except` with a task 23 for the transport, of the unit class (UnitClassNone: any).
 int CountBoardingTroops(const QMRCThinkWorld& world, int country, int transport, int unitClass, int except);
-// The hex of a 16-bit packed task field (row x 256 + column).
-inline HexPos UnpackTaskHex(int packed) { return HexPos{packed & 0xFF, (packed >> 8) & 0xFF}; }
-inline int PackTaskHex(int column, int row) { return row * 256 + column; }

@@ -35,7 +35,7 @@ void QMRCThinkActionEvacuate::Execute() {
     if (cost[0] < 0 && cost[1] < 0) return;
     // Equal costs go to the first goal.
     const int pick = cost[0] >= 0 && (cost[1] < 0 || cost[1] >= cost[0]) ? 0 : 1;
-    MoveAndAct(goal[pick].hex.column, goal[pick].hex.row, kGoalMoveSupplyStop, 0, 0);
+    MoveAndAct(HexPos{goal[pick].hex.column, goal[pick].hex.row}, kGoalMoveSupplyStop);
 }
 
 // ---- Kind 42 ------------------------------------------------------------------------------------
@@ -49,7 +49,7 @@ void QMRCThinkActionCivilianWander::Execute() {
         HexPos n;
         GetHexNeighbor(n, self->column, self->row, (first + i) % 6, width, height);
         if (n.column < 0 || Planning().IsZocOrAdjacent(n.column, n.row)) continue;
-        MoveAndAct(n.column, n.row, kGoalMoveSupplyStop, 0, 0);
+        MoveAndAct(HexPos{n.column, n.row}, kGoalMoveSupplyStop);
         return;
     }
 }

@@ -12,7 +12,6 @@
 #include "gamedata/HexGeometry.h"
 
 namespace {
-const int kTaskEmplace = 20;
 const int kNoBuilding = 0xFFFF;
 const int kIdleTurns = 8;        // turns without a target before it moves on
 const int kPositionRadius = 4;
@@ -137,7 +136,7 @@ bool QMRCThinkActionEmplace::PlanB() {
 void QMRCThinkActionEmplace::Execute() {
     TroopRecord* self = Self();
     if (giveUp_) {
-        MoveAndAct(self->column, self->row, kGoalTransform, 0, 0);
+        MoveAndAct(HexPos{self->column, self->row}, kGoalTransform);
         if ((self = Self()) != nullptr) QMRCThinkTask().Write(*self);
         return;
     }
@@ -153,5 +152,5 @@ void QMRCThinkActionEmplace::Execute() {
         return;
     }
     const bool atPosition = self->column == task.column && self->row == task.row;
-    MoveAndAct(task.column, task.row, atPosition ? kGoalTransform : kGoalMove, 0, 0);
+    MoveAndAct(HexPos{task.column, task.row}, atPosition ? kGoalTransform : kGoalMove);
 }

@@ -85,7 +85,7 @@ void QMRCThinkActionCompany::Execute() {
     if (!QMRCThinkWorld::IsActive(other)) return;
     int column, row;
     PickHex(other->column, other->row, column, row);
-    MoveAndAct(column, row, Goal(), 0, 0);
+    MoveAndAct(HexPos{column, row}, Goal());
 }
 
 // ---- Kind 14 ------------------------------------------------------------------------------------

@@ -7,12 +7,6 @@
 
 #include "game/ai/QMRCThinkProcAction.h"
 
-enum QMRCEscortTask {
-    kTaskEscortShip = 14,      // key: the escorted ship
-    kTaskEscortAircraft = 15,  // key: the escorted aircraft
-    kTaskFollow = 16,          // key: the leader
-};
-
 // The shared part: keep to the escorted troop, look for one that needs company, go there.
 class QMRCThinkActionCompany : public QMRCThinkProcAction {
 public:
@@ -23,7 +17,7 @@ protected:
     bool PlanB() override;
     void Execute() override;
 
-    virtual int TaskKind() const = 0;
+    virtual QMRCThinkTaskKind TaskKind() const = 0;
     // Whether the troop can be escorted or led by this kind.
     virtual bool IsCompanion(int index) const = 0;
     // How many troops it takes with this task (this one included when counted in PlanA).
@@ -33,7 +27,7 @@ protected:
     // The hex near the escorted troop: the farthest within 3 hexes, or for followers the
     // nearest within their keeping distance.
     virtual void PickHex(int column, int row, int& outColumn, int& outRow);
-    virtual int Goal() const { return kGoalMove; }
+    virtual QMRCThinkGoal Goal() const { return kGoalMove; }
 
     int CountCompany(int index) const;
     // CountCompany of every troop of the country at once, by troop index.
@@ -46,7 +40,7 @@ public:
     using QMRCThinkActionCompany::QMRCThinkActionCompany;
 
 protected:
-    int TaskKind() const override { return kTaskEscortShip; }
+    QMRCThinkTaskKind TaskKind() const override { return kTaskEscortShip; }
     bool IsCompanion(int index) const override;
     int CompanyNeeded(int index) const override;
 };
@@ -57,7 +51,7 @@ public:
     using QMRCThinkActionCompany::QMRCThinkActionCompany;
 
 protected:
-    int TaskKind() const override { return kTaskEscortAircraft; }
+    QMRCThinkTaskKind TaskKind() const override { return kTaskEscortAircraft; }
     bool IsCompanion(int index) const override;
     int CompanyNeeded(int) const override { return 2; }
 };
@@ -70,13 +64,13 @@ public:
         : QMRCThinkActionCompany(context, country, troop, attitude), leaders_(leaders) {}
 
 protected:
-    int TaskKind() const override { return kTaskFollow; }
+    QMRCThinkTaskKind TaskKind() const override { return kTaskFollow; }
     bool IsCompanion(int index) const override;
     int CompanyNeeded(int) const override { return 2; }
     bool MayJoin() const override;
     bool AttacksFirst() const override { return false; }
     void PickHex(int column, int row, int& outColumn, int& outRow) override;
-    int Goal() const override { return kGoalMoveSupplyStop; }
+    QMRCThinkGoal Goal() const override { return kGoalMoveSupplyStop; }
 
 private:
     Leaders leaders_;

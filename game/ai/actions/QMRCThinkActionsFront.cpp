@@ -43,7 +43,7 @@ bool QMRCThinkActionReinforceFront::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
     if (task.kind != kTaskReinforce || !weapon) return false;
     if (task.column == self->column && task.row == self->row) return false;
-    const int bx = task.key & 0xFF, by = (task.key >> 8) & 0xFF;
+    const int bx = task.KeyHex().column, by = task.KeyHex().row;
     const int group = weapon->GetRoleGroup();
     const int enemy = context_.map.GetAltitudeStrength(2, bx, by, group);
     return enemy > 0 && 2 * enemy >= context_.map.GetRoleStrength(1, bx, by, group);
@@ -76,7 +76,7 @@ bool QMRCThinkActionReinforceFront::PlanB() {
         QMRCThinkTask task;
         task.kind = kTaskReinforce;
         task.column = target.column, task.row = target.row;
-        task.key = block.Row() * 256 + block.Column();
+        task.key = QMRCThinkTask::HexWord(HexPos{block.Column(), block.Row()});
         task.Write(*self);
         return true;
     }
@@ -199,5 +199,5 @@ void QMRCThinkActionApproachBuilding::Execute() {
         watch.Run(self->column, self->row, MovePoints());
         if (watch.GetHitCount() > 0) target = HexPos{watch.GetHit(0).column, watch.GetHit(0).row};
     }
-    MoveAndAct(target.column, target.row, kGoalMoveSupplyStop, 0, 0);
+    MoveAndAct(HexPos{target.column, target.row}, kGoalMoveSupplyStop);
 }

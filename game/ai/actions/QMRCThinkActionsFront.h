@@ -6,11 +6,6 @@
 
 struct HexSearchHit;
 
-enum QMRCFrontTask {
-    kTaskReinforce = 7,  // key: block y x 256 + block x
-    kTaskApproach = 12,  // key: building + 1, value: the turn the task was set
-};
-
 // Kind 5.
 class QMRCThinkActionReinforceFront : public QMRCThinkProcAction {
 public:

@@ -9,7 +9,6 @@
 #include "gamedata/HexGeometry.h"
 
 namespace {
-const int kTaskJam = 24;
 const int kHighAltitudeLayer = 1;
 const int kSightLayers = 6;
 const int kMissileCodes = 100;
@@ -58,7 +57,8 @@ void QMRCThinkActionJam::ChooseTarget(int radius, int& side, int& index) const {
     int bestSight = -1;
     side = index = -1;
     for (int i = 0; i < search.GetHitCount(); ++i) {
-        const int code = search.GetHit(i).extra & 0xFFFF, which = search.GetHit(i).extra >> 16;
+        const TroopRef hit = HitTroop(search.GetHit(i).extra);
+        const int code = hit.code, which = hit.index;
         if (!IsJammable(code, which) || OtherJammerHas(code, which)) continue;
         int sight = 0;
         for (int layer = 0; layer < kSightLayers; ++layer)

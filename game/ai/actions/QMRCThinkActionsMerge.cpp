@@ -3,6 +3,7 @@
 #include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/board/QMRCRulesContext.h"
 #include "game/rules/search/QMRCTroopAreaSearch.h"
+#include "game/rules/search/QMRCTroopSearches.h"
 #include "gamedata/HexGeometry.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool QMRCThinkActionMergeFar::PlanB() {
         }
         if (beside.column < 0) continue;
         moveColumn_ = beside.column, moveRow_ = beside.row;
-        first_ = hit.extra, second_ = hit.value;
+        partner_ = HitTroop(hit.extra), members_ = hit.value;
         return true;
     }
     return false;

@@ -12,7 +12,7 @@ public:
 
 protected:
     bool PlanB() override;
-    void Execute() override { MoveAndAct(moveColumn_, moveRow_, kGoalMerge, first_, second_); }
+    void Execute() override { MoveAndAct(HexPos{moveColumn_, moveRow_}, kGoalMerge, CommandTarget::Merge(partner_, members_)); }
 
 private:
     // At most half its weapon's members left and fewer than its full member count, and no
@@ -21,7 +21,9 @@ private:
     // Whether an own troop that acted this turn stands within the radius and could merge
     // with this one: what the partner search could find at most, without range or walk.
     bool AnyPartnerWithin(int radius) const;
-    int moveColumn_ = -1, moveRow_ = -1, first_ = -1, second_ = -1;
+    int moveColumn_ = -1, moveRow_ = -1;
+    TroopRef partner_;
+    int members_ = -1;
     int reachFactor_;
 };
 

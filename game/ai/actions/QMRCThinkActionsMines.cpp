@@ -11,10 +11,6 @@
 #include "gamedata/HexGeometry.h"
 #include "gamedata/WeaponRecord.h"
 
-namespace {
-const int kTaskClearMine = 30;
-}  // namespace
-
 // ---- Kind 38 ------------------------------------------------------------------------------------
 
 std::vector<HexPos> QMRCThinkActionClearMinesHere::KnownMinesAround(bool sea) const {
@@ -48,11 +44,11 @@ void QMRCThinkActionClearMinesHere::Execute() {
     const HexPos here{self->column, self->row};
     if (weapon->flags & WeaponClearsLandMines) {
         const std::vector<HexPos> land = KnownMinesAround(false);
-        if (!land.empty()) return MoveAndAct(here.column, here.row, kGoalClearMines, PackHex(land.front()), 0);
+        if (!land.empty()) return MoveAndAct(HexPos{here.column, here.row}, kGoalClearMines, CommandTarget::AtHex(land.front()));
     }
     if (weapon->flags & WeaponSweepsSeaMines) {
         const std::vector<HexPos> sea = KnownMinesAround(true);
-        if (!sea.empty()) MoveAndAct(here.column, here.row, kGoalSweepMines, PackHex(sea.front()), 0);
+        if (!sea.empty()) MoveAndAct(HexPos{here.column, here.row}, kGoalSweepMines, CommandTarget::AtHex(sea.front()));
     }
 }
 
@@ -119,5 +115,5 @@ void QMRCThinkActionGoClearMines::Execute() {
     const HexPos mine{task.key, task.value};
     const HexPos from = ApproachHex(mine);
     if (from.column < 0) return;
-    MoveAndAct(from.column, from.row, kGoalAnyMines, PackHex(mine), 0);
+    MoveAndAct(HexPos{from.column, from.row}, kGoalAnyMines, CommandTarget::AtHex(mine));
 }

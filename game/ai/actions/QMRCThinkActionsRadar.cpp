@@ -11,7 +11,6 @@
 #include "gamedata/HexGeometry.h"
 
 namespace {
-const int kTaskRadarPost = 19;
 const int kHighLayer = 1;
 const int kAirLayers = 3;        // altitude layers 0-2
 const int kQuietTurns = 6;       // turns without an enemy aircraft in sight before it moves on
@@ -99,7 +98,7 @@ bool QMRCThinkActionRadarPost::PlanB() {
 void QMRCThinkActionRadarPost::Execute() {
     TroopRecord* self = Self();
     if (giveUp_) {
-        MoveAndAct(self->column, self->row, kGoalTransform, 0, 0);
+        MoveAndAct(HexPos{self->column, self->row}, kGoalTransform);
         return;
     }
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
@@ -110,5 +109,5 @@ void QMRCThinkActionRadarPost::Execute() {
         return;
     }
     const bool atPost = self->column == task.column && self->row == task.row;
-    MoveAndAct(task.column, task.row, atPost ? kGoalTransform : kGoalMove, 0, 0);
+    MoveAndAct(HexPos{task.column, task.row}, atPost ? kGoalTransform : kGoalMove);
 }

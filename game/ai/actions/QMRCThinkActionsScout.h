@@ -3,11 +3,6 @@
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
-enum QMRCScoutTask {
-    kTaskScoutBlock = 1,     // key: block x, value: block y
-    kTaskWatchBuilding = 2,  // key: building + 1, value: the turn of the last sighting (0 before arrival)
-};
-
 class QMRCThinkActionScout : public QMRCThinkProcAction {
 public:
     using QMRCThinkProcAction::QMRCThinkProcAction;

@@ -185,7 +185,7 @@ void QMRCThinkActionResupply::Execute() {
     const int mode = self->weaponMode & 3;
     const WeaponRecord* linked = weapon->transformTarget ? world_.state.FindWeapon(weapon->transformTarget - 1) : nullptr;
     if (linked && linked->modes[mode].move > weapon->modes[mode].move) {
-        MoveAndAct(self->column, self->row, kGoalTransform, 0, 0);
+        MoveAndAct(HexPos{self->column, self->row}, kGoalTransform);
         return;
     }
 
@@ -211,15 +211,16 @@ void QMRCThinkActionResupply::Execute() {
         };
         search.Run(self->column, self->row, points);
         if (search.resultColumn >= 0) {
-            int goal = kGoalMoveRouteScan;
+            QMRCThinkGoal goal = kGoalMoveRouteScan;
             if (search.resultKind == 1 && storage &&
                 Planning().GetCost(search.resultColumn, search.resultRow) <= points)
                 goal = kGoalStore;
-            MoveAndAct(search.resultColumn, search.resultRow, goal, 0, 0);
+            MoveAndAct(HexPos{search.resultColumn, search.resultRow}, goal);
             return;
         }
     }
-    int goal = kGoalMoveRouteScan, first = 0, second = 0;
+    QMRCThinkGoal goal = kGoalMoveRouteScan;
+    CommandTarget carrier;
     int column = task.column, row = task.row;
     if (task.kind == kTaskSupplier) {
         const TroopRecord* s = world_.Troop(task.key, task.value);
@@ -228,7 +229,7 @@ void QMRCThinkActionResupply::Execute() {
         if (task.third == kCarrierSupplier && Planning().IsMarked(column, row) &&
             Planning().GetCost(column, row) <= points) {
             goal = kGoalBoard;
-            first = task.key, second = task.value;
+            carrier = CommandTarget::Carrier(TroopRef{task.key, task.value});
         }
     } else if (task.kind == kTaskSupplyBuilding) {
         const int cost = Planning().GetCost(column, row);
@@ -236,7 +237,7 @@ void QMRCThinkActionResupply::Execute() {
     } else {
         return;
     }
-    MoveAndAct(column, row, goal, first, second);
+    MoveAndAct(HexPos{column, row}, goal, carrier);
 }
 
 // ---- Kind 19 ------------------------------------------------------------------------------------
@@ -290,7 +291,7 @@ void QMRCThinkActionReturnToBase::Execute() {
     const int cost = Planning().GetCost(b->column, b->row);
     const bool store = world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 && cost >= 0 && cost <= MovePoints() &&
                        world_.game.troopRules.CanStore(*b, country_, weapon->GetCraftCategory());
-    MoveAndAct(b->column, b->row, store ? kGoalStore : kGoalMove, 0, 0);
+    MoveAndAct(HexPos{b->column, b->row}, store ? kGoalStore : kGoalMove);
 }
 
 // ---- Kind 20 ------------------------------------------------------------------------------------
@@ -372,13 +373,13 @@ void QMRCThinkActionReplenish::Execute() {
         nearby.mustStore = true;
         nearby.RunFromTroop();
         if (nearby.GetHitCount() == 0) {
-            MoveAndAct(b->column, b->row, kGoalMove, 0, 0);
+            MoveAndAct(HexPos{b->column, b->row}, kGoalMove);
             return;
         }
         const HexSearchHit& hit = nearby.GetHit(0);
         const int hitCost = Planning().GetCost(hit.column, hit.row);
-        MoveAndAct(hit.column, hit.row, storage && hitCost >= 0 && hitCost <= points ? kGoalStore : kGoalMove, 0, 0);
+        MoveAndAct(HexPos{hit.column, hit.row}, storage && hitCost >= 0 && hitCost <= points ? kGoalStore : kGoalMove);
         return;
     }
-    MoveAndAct(b->column, b->row, storage ? kGoalStore : kGoalMove, 0, 0);
+    MoveAndAct(HexPos{b->column, b->row}, storage ? kGoalStore : kGoalMove);
 }

@@ -6,13 +6,6 @@
 #include "game/ai/QMRCThinkProcAction.h"
 
 // Task kinds these actions keep in the troop between turns.
-enum QMRCSupplyTask {
-    kTaskSupplyBuilding = 8,   // key: the building index
-    kTaskReturnToBase = 17,    // key: building + 1
-    kTaskReplenish = 18,       // key: building + 1
-    kTaskSupplier = 32,        // key: the supplier's side, value: its index, third: 2 carrier, 3 supplier
-};
-
 // Kind 6.
 class QMRCThinkActionResupply : public QMRCThinkProcAction {
 public:

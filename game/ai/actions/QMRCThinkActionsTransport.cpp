@@ -15,9 +15,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kTaskCapture = 3;
-const int kTaskSupplyTrip = 8;
-const int kTaskReplenishTrip = 18;
 const int kGroundLayer = 3;
 const unsigned kFarthest = 0xFFFFFFFFu;
 const int kSafeStrength = 20;
@@ -172,7 +169,7 @@ void QMRCThinkActionFerryInfantry::Execute() {
         }
     }
     if (target.column < 0) return;  // nowhere to go this turn: the transport waits
-    MoveAndAct(target.column, target.row, kGoalMove, 0, 0);
+    MoveAndAct(HexPos{target.column, target.row}, kGoalMove);
     const TroopRecord* moved = Self();
     if (towardBuilding && moved && moved->column == target.column && moved->row == target.row) {
         TroopRecord* r = world_.Troop(country_, passenger);
@@ -189,7 +186,7 @@ bool QMRCThinkActionEscortInfantry::IsEscortable(int index) const {
     if (!QMRCThinkWorld::IsActive(t) || ClassOf(world_, country_, index) != UnitClassInfantry) return false;
     // Not while it is away on a supply or repair trip.
     const int kind = QMRCThinkTask::Read(*t).kind;
-    return kind != kTaskSupplyTrip && kind != kTaskReplenishTrip;
+    return kind != kTaskSupplyBuilding && kind != kTaskReplenish;
 }
 
 bool QMRCThinkActionEscortInfantry::PlanA() {
@@ -242,7 +239,7 @@ void QMRCThinkActionEscortInfantry::Execute() {
         if (!c || carrierSide != country_ || !Planning().IsMarked(c->column, c->row)) return;
         if (!world_.game.troopRules.CanLoadTroop(country_, troop_, carrierSide, carrier, c->column, c->row, false))
             return;
-        MoveAndAct(c->column, c->row, kGoalBoard, carrierSide, carrier);
+        MoveAndAct(HexPos{c->column, c->row}, kGoalBoard, CommandTarget::Carrier(TroopRef{carrierSide, carrier}));
         return;
     }
     const QMRCThinkTask goal = QMRCThinkTask::Read(*infantry);
@@ -264,5 +261,5 @@ void QMRCThinkActionEscortInfantry::Execute() {
         open.Run(at.column, at.row, points);
         if (open.resultColumn >= 0) at = HexPos{open.resultColumn, open.resultRow};
     }
-    MoveAndAct(at.column, at.row, kGoalMove, 0, 0);
+    MoveAndAct(HexPos{at.column, at.row}, kGoalMove);
 }

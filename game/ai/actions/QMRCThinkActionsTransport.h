@@ -5,12 +5,6 @@
 #pragma once
 #include "game/ai/QMRCThinkProcAction.h"
 
-enum QMRCTransportTask {
-    kTaskRideFerry = 4,      // key: the ferry, value: 1 once at the drop hex, third: building + 1
-    kTaskFerryPassenger = 5, // key: the passenger
-    kTaskEscortInfantry = 6, // key: the infantry troop
-};
-
 // Kind 3.
 class QMRCThinkActionFerryInfantry : public QMRCThinkProcAction {
 public:

@@ -15,10 +15,6 @@
 #include "gamedata/WeaponRecord.h"
 
 namespace {
-const int kTaskSupplyRun = 25;
-const int kTaskDemolish = 27;
-const int kTaskRepair = 28;
-const int kTaskCapture3 = 3;
 const int kNoFuel = 10000;
 }  // namespace
 
@@ -92,8 +88,8 @@ void QMRCThinkActionSupplyRun::Execute() {
     if (!QMRCThinkWorld::IsActive(t)) return;
     const int cost = Planning().GetCost(t->column, t->row);
     const bool wellSupplied = 2 * t->fuel >= MaxFuel(*t) && !world_.game.troopRules.NeedsAmmunition(country_, task.key);
-    const int goal = MovePoints() < cost || wellSupplied ? kGoalMoveSupplyStop : kGoalMove;
-    MoveAndAct(t->column, t->row, goal, 0, 0);
+    const QMRCThinkGoal goal = MovePoints() < cost || wellSupplied ? kGoalMoveSupplyStop : kGoalMove;
+    MoveAndAct(HexPos{t->column, t->row}, goal);
 }
 
 // ---- Kind 31 ------------------------------------------------------------------------------------
@@ -118,9 +114,9 @@ bool QMRCThinkActionDemolishBuilding::PlanB() {
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
-        const HexPos target = UnpackHex(hit.extra);
+        const HexPos target = QMRCAttackHexSearch::TargetOf(hit);
         const int key = world_.state.mapContents.GetHexBuildingIndex(target.column, target.row) + 1;
-        if (key <= 0 || OtherTroopHasTask(kTaskCapture3, key) || !IsBuildingTargetAllowed(key)) continue;
+        if (key <= 0 || OtherTroopHasTask(kTaskCapture, key) || !IsBuildingTargetAllowed(key)) continue;
         QMRCThinkTask task;
         task.kind = kTaskDemolish;
         task.column = hit.column, task.row = hit.row;
@@ -134,7 +130,7 @@ bool QMRCThinkActionDemolishBuilding::PlanB() {
 void QMRCThinkActionDemolishBuilding::Execute() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    if (b) MoveAndAct(task.column, task.row, kGoalDestroy10, b->column, b->row);
+    if (b) MoveAndAct(HexPos{task.column, task.row}, kGoalDestroy10, CommandTarget::AtHex(HexPos{b->column, b->row}));
 }
 
 // ---- Kind 32 ------------------------------------------------------------------------------------
@@ -171,13 +167,12 @@ bool QMRCThinkActionRepairBuilding::PlanB() {
 void QMRCThinkActionRepairBuilding::Execute() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*Self());
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    if (b) MoveAndAct(task.column, task.row, kGoalRepair, b->column, b->row);
+    if (b) MoveAndAct(HexPos{task.column, task.row}, kGoalRepair, CommandTarget::AtHex(HexPos{b->column, b->row}));
 }
 
 // ---- Kind 33 ------------------------------------------------------------------------------------
 
 namespace {
-const int kTaskLinkSupplyLine = 29;
 const int kRegionHasDepot = 0x02;
 
 bool IsCutOff(const BuildingRecord& b, int country) {
@@ -236,7 +231,7 @@ void QMRCThinkActionLinkSupplyLine::Execute() {
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
     if (!b) return;
     if (task.value == 0) {
-        if (self->column != task.column || self->row != task.row) return MoveAndAct(task.column, task.row, kGoalMoveSupplyStop, 0, 0);
+        if (self->column != task.column || self->row != task.row) return MoveAndAct(HexPos{task.column, task.row}, kGoalMoveSupplyStop);
         task.value = 1;
         task.Write(*self);
     }
@@ -244,5 +239,5 @@ void QMRCThinkActionLinkSupplyLine::Execute() {
     QMRCLinkRouteSearch route(world_.game, country_);
     HexPos step;
     route.SearchFrom(self->column, self->row, b->column, b->row, step);
-    if (step.column >= 0) MoveAndAct(b->column, b->row, kGoalRoad, 0, 0);
+    if (step.column >= 0) MoveAndAct(HexPos{b->column, b->row}, kGoalRoad);
 }

@@ -7,7 +7,12 @@
 
 #include "game/rules/commands/CommandTarget.h"
 
+#include <vector>
+
+#include "gamedata/HistoryKind.h"
+
 class QMRCCommandAvailability;
+class QMRCCommandTargets;
 class QMRCTroopMove;
 
 // What the map asks the user for before the command runs.
@@ -17,6 +22,46 @@ enum class CommandTargetKind : uint8_t {
     Hex,       // a marked hex (fire, destroy, repair, split, civilians, mines, drop)
     TwoHexes,  // a bridge's hex and the bank it leads to
     Supplier,  // where the arms or the supply come from
+};
+
+// The troop and the hex an availability check or a target list asks about.
+struct CommandCheck {
+    int country;
+    int index;
+    HexPos at;
+    bool moving;
+};
+
+// What a click on a marked hex does while the map waits for the command's target.
+enum class CommandClick : uint8_t {
+    None,           // no hex is asked for: the command runs, or asks its question, when pressed
+    AttackTroop,    // the troop (or open ground) on the hex to attack, confirmed
+    FireAtHex,      // the hex a missile is launched at, confirmed
+    ArmSource,      // the supplier on the hex, then the armament
+    DestroyHex,     // the building on the hex to destroy, confirmed
+    BridgeHex,      // the bridge's hex, then the bank it leads to
+    SupplyPartner,  // the serving troop on the hex
+    AtHex,          // the hex itself is the target
+    DropHex,        // where the troop drops; the command window opens there
+    StrikeTroop,    // the troop on the hex to strike, confirmed
+    MergePartner,   // the troop on the hex to merge with, and how many
+    SplitHex,       // the hex to split onto, and how many
+};
+
+// How the map finds and marks the hexes a command may name: the lister (null: the map
+// finds them in a way of its own), the mark bits it sets, and whether a lone target on the
+// troop's own hex is taken at once without a click.
+struct CommandTargetHexes {
+    bool (*list)(const QMRCCommandTargets& targets, const CommandCheck& check, std::vector<HexPos>& hexes);
+    uint16_t mark;
+    bool ownHexAtOnce;
+};
+
+// Whether and how the computer player gives the command.
+enum class CommandByComputer : uint8_t {
+    Never,
+    OnArrival,  // its common executor gives it where a troop's walk to a goal ends
+    Planned,    // an action of its own plans the target (attacks, missile fire)
 };
 
 // Where the troop is when its executor runs.
@@ -40,20 +85,16 @@ struct CommandButtonPlace {
     CommandButtonShown shown;
 };
 
-// The troop and the hex an availability check asks about.
-struct CommandCheck {
-    int country;
-    int index;
-    HexPos at;
-    bool moving;
-};
-
 struct CommandRow {
     CommandKind kind;
     const char* caption;  // the button's tooltip
     CommandTargetKind target;
+    CommandClick click;
+    CommandTargetHexes hexes;
     CommandPlace place;
     CommandButtonPlace button;
+    HistoryKind history;  // the entry its executor writes; kHistoryKindCount for none
+    CommandByComputer computer;
     bool (*available)(const QMRCCommandAvailability& rules, const CommandCheck& check);
     void (*execute)(QMRCTroopMove& move, HexPos at, const CommandTarget& target);  // null for none
 };

@@ -27,13 +27,8 @@ struct CommandTarget {
     static CommandTarget ExchangeArms(int mode, TroopRef supplier);
     static CommandTarget Bridge(HexPos hex, HexPos farHex);
     static CommandTarget SupplyFrom(TroopRef supplier);
-
-    // The target from the two value words the computer player's tasks keep for a command (a
-    // hex as row << 16 | column, a troop as index << 16 | code, as each kind lays them out).
-    static CommandTarget FromValues(CommandKind kind, int value1, int value2);
 };
 
-// The one packing of a hex into a value word, as the computer player's tasks store it.
+// A hex in one value word of a history record (row << 16 | column).
 inline int PackHex(HexPos hex) { return hex.row * 65536 + hex.column; }
-inline int PackHex(int column, int row) { return PackHex(HexPos{column, row}); }
 inline HexPos UnpackHex(int value) { return HexPos{value & 0xFFFF, (value >> 16) & 0xFFFF}; }

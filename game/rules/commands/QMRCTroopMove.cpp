@@ -387,7 +387,7 @@ void QMRCTroopMove::FinishRoad(TroopRecord& troop, const std::vector<HexPos>& wa
     values_.Troops().UseEngineerStock(code, index, 1);
     state_.supplyLinesChanged = 1;
     const HexPos& other = walked[walked.size() - 2];
-    values_.Host().AddTroopEvent(kHistoryRoad, code, index, other.row * 65536 + other.column);
+    values_.Host().AddTroopEvent(kHistoryRoad, code, index, PackHex(other));
 }
 
 // End of the move -------------------------------------------------------------------------------

@@ -19,6 +19,9 @@ public:
     int bestCost = 1000;
 
     static int32_t PackHexes(HexPos first, HexPos second);
+    // The first and second hex a hit's value holds.
+    static HexPos FirstHex(int32_t packed) { return HexPos{packed & 0xFF, (packed >> 8) & 0xFF}; }
+    static HexPos SecondHex(int32_t packed) { return HexPos{(packed >> 16) & 0xFF, (packed >> 24) & 0xFF}; }
 
 protected:
     void Visit(int column, int row) override;

@@ -118,6 +118,8 @@ class QMRCAttackHexSearch : public QMRCTroopAreaSearch {
 public:
     QMRCAttackHexSearch(const QMRCRulesContext& game, int country, int troopIndex, int radius, QMRCMoveRange* range,
                         int movePoints, uint16_t ownerMask, int ringLimit);
+    // The building a hit attacks from its hex.
+    static HexPos TargetOf(const HexSearchHit& hit) { return HexPos{hit.extra & 0xFFFF, (hit.extra >> 16) & 0xFFFF}; }
 
 protected:
     void Visit(int column, int row) override;

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "game/rules/search/QMRCCountryAreaSearch.h"
+#include "gamedata/TroopRef.h"
 
 struct QMRCRulesContext;
 
 inline int32_t PackTroop(int code, int index) { return (index << 16) | code; }
+// The troop a hit names.
+inline TroopRef HitTroop(int32_t extra) { return TroopRef{extra & 0xFFFF, extra >> 16}; }
 
 // Troops not allied with the country (hostile ones unless any-not-allied is set), of the
 // altitudes in the layer mask, visible to the country when asked.
