@@ -74,7 +74,7 @@ TEST_F(NextMapBriefingTest, TheNextMapsBriefingIsShownBeforeItStarts) {
     // The carried-over troops are deployed by the start button of the deployment window.
     HWND deploy = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        deploy = FindWindowA("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr);
+        deploy = FindWindowExA(main->hwnd, nullptr, "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr);
         return deploy != nullptr;
     }, 120000)) << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
     userEndsPhases = false;

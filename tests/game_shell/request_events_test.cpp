@@ -125,7 +125,7 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
             // The deployment window opens and waits for the user; its start button answers.
             HWND deploy = nullptr;
             EXPECT_TRUE(PumpUntil([&] {
-                deploy = FindWindowA("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr);
+                deploy = FindWindowExA(windows.mainWindow, nullptr, "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr);
                 return deploy != nullptr;
             }, 5000)) << "the deployment window opens";
             EXPECT_NE(WAIT_OBJECT_0, WaitForSingleObject(handle, 0)) << "the thread waits for the user";
