@@ -39,7 +39,8 @@ class RecordingHost : public QMRCInfoWindowHost {
 public:
     explicit RecordingHost(QMRCGameState& state) : state_(state), board_(state) {}
     QMRCGameState& State() override { return state_; }
-    swCWindow* MainWindow() override { return nullptr; }
+    // The deployment window opens as a child of the main window: a plain stand-in holds it.
+    swCWindow* MainWindow() override { return mainWindow; }
     QMRCRememberedOptions& Remembered() override { return remembered; }
     const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
@@ -62,6 +63,7 @@ public:
     std::vector<int> placementRequests;
     bool mapTakesPlacement = true;
     QMRCRememberedOptions remembered;
+    swCWindow* mainWindow = nullptr;
 
 private:
     QMRCGameState& state_;
@@ -88,12 +90,20 @@ protected:
         ASSERT_GT(held, 1);
         ASSERT_GE(allowance, held) << "room for every carried-over troop";
         host.reset(new RecordingHost(*state));
+        mainWindow = new swCWindow("DeployTestMainWindow", nullptr, 0);
+        mainWindow->style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        mainWindow->x = mainWindow->y = 0;
+        mainWindow->width = 1024;
+        mainWindow->height = 768;
+        ASSERT_TRUE(mainWindow->Create());
+        host->mainWindow = mainWindow;
         window = new QMRCCampaignTroopDeployWindow(*host);
         ASSERT_TRUE(window->Create());
         hwnd = window->hwnd;
     }
     void TearDown() override {
         if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);  // self-owned: deleted with it
+        if (mainWindow) mainWindow->Destroy();             // likewise
         LoadedGameTest::TearDown();
     }
     void Click(int id) { SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
@@ -128,6 +138,7 @@ protected:
         return DeployFiguresOf(QMRCCampaignDeployment(*state, state->loadedGame, rules), state->campaignPoolCount).placed;
     }
     std::unique_ptr<RecordingHost> host;
+    swCWindow* mainWindow = nullptr;
     QMRCCampaignTroopDeployWindow* window = nullptr;
     HWND hwnd = nullptr;
     int held = 0, allowance = 0;
