@@ -2510,13 +2510,16 @@ setup_dialog_screens() {
     hold_still 1
     shot 30-environment-settings
     # The dialog (456 x 600) is centred over the main window's client area, its top-left corner
-    # near (413, 231). Its colour button opens the custom colour dialog, which Escape closes
-    # unchanged; a right click on its picture, below the battle boxes, cancels it.
+    # near (413, 231). Its colour button opens the custom colour dialog, which its キャンセル
+    # button closes unchanged (Escape would drop the edits, so it does nothing there); a right
+    # click on the settings' picture, below the battle boxes, cancels them.
     mark
     xdotool mousemove 751 765 click 1
     settle
     shot 30b-custom-colour-dialog
-    key Escape
+    mark
+    xdotool mousemove 943 557 click 1
+    settle
     mark
     xdotool mousemove 563 801 click 3
     settle
@@ -2533,7 +2536,7 @@ setup_dialog_screens() {
     settle
     hold_still 1
     shot 32-rule-editing
-    key Escape
+    key alt+F4                         # a close request: Escape would drop the edits
     hold_still 1
     mark
     xdotool mousemove 721 751 click 1
