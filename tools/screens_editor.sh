@@ -7,12 +7,7 @@
 #        (defaults: build, and <build folder>/screens)
 # The editor's settings file is put back as it was afterwards.
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-build=$(cd "$build" && pwd)
-out=${2:-$build/screens}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
+. "$(dirname "$0")/screens_folders.sh"
 game="$build/Hexfront"
 
 if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhedit.exe" ]; then
