@@ -94,6 +94,11 @@ function(hexfront_test name)
     endforeach()
 endfunction()
 
+# A test program's time limit. Under the user-mode emulator on a loaded machine the longest
+# programs (the computer-player games) take several times their quiet 5-10 minutes; a limit
+# hit there says nothing about the program.
+set(HEXFRONT_TEST_TIMEOUT 3600 CACHE STRING "Seconds a test program may run")
+
 # A program that dies under Wine can end with exit code 0 before its last test ran: it passes
 # only when GoogleTest's closing summary is there (a shard left without cases says "0 tests"),
 # and never with a failed test or a crash report in its output.
@@ -103,7 +108,7 @@ function(hexfront_test_properties test label environment)
         ENVIRONMENT "${environment}"
         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
         FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];Unhandled exception;Unhandled page fault;Unhandled illegal"
-        TIMEOUT 900)
+        TIMEOUT ${HEXFRONT_TEST_TIMEOUT})
 endfunction()
 
 # One of the two programs, with its resource script, written into the game folder.

@@ -11,6 +11,10 @@
 
 namespace {
 
+// How long a started program may take to show its first window: a new Wine process under the
+// user-mode emulator on a loaded machine takes far longer than the few seconds of a quiet one.
+constexpr int kFirstWindowPolls = 1800;  // of 100 ms
+
 struct MessageBoxFound {
     HWND window = nullptr;
 };
@@ -44,7 +48,7 @@ TEST(Startup, TheGameRefusesToStartWhileTheWeaponEditorRuns) {
                                GameFolder().c_str(), &startup, &process))
         << program;
     MessageBoxFound found;
-    for (int i = 0; i < 300 && !found.window; ++i) {
+    for (int i = 0; i < kFirstWindowPolls && !found.window; ++i) {
         Sleep(100);
         EnumWindows(FindStopBox, reinterpret_cast<LPARAM>(&found));
     }
@@ -134,7 +138,7 @@ TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
                                &startup, &process))
         << commandLine;
     HWND box = nullptr;
-    for (int i = 0; i < 600 && !box; ++i) {
+    for (int i = 0; i < kFirstWindowPolls && !box; ++i) {
         Sleep(100);
         // Without a settings file the game first asks for its mode, as a player is asked.
         if (HWND question = FindOnDesktop(desktop, "設定確認", nullptr)) {
