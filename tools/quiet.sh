@@ -24,7 +24,13 @@ configure_build() {
     if [ ! -f "$cb_build/build.ninja" ]; then
         echo "$cb_name: configuring $cb_build (log: $cb_build/configure.log)"
         : >"$cb_build/configure.log"
+        # A compiler cache, where the machine has one, makes a second checkout's build (a
+        # clean clone, a worktree) mostly a matter of linking.
+        cb_cache=""
+        if command -v ccache >/dev/null 2>&1; then
+            cb_cache="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+        fi
         logged "$cb_name" "$cb_build/configure.log" cmake -S "$cb_root" -B "$cb_build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$cb_root/cmake/mingw-i686.cmake" "$@"
+            -DCMAKE_TOOLCHAIN_FILE="$cb_root/cmake/mingw-i686.cmake" $cb_cache "$@"
     fi
 }
