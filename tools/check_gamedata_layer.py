@@ -25,6 +25,7 @@ PICTURES_OF_THE_GAME_STATE = {
     'gamedata/EmptyHexPicture.cpp',  # drawn into the game state's hex pictures
     'gamedata/QMRCGameStateExchange.cpp',  # a message box over the main window
     'gamedata/QMRCStartModeDialog.h',  # asked while the game state starts
+    'gamedata/QMRCDataFiles.cpp',  # raises the main window (no caller left: the services do it)
 }
 
 
