@@ -2,12 +2,31 @@
 """Fails when the game data library reaches above itself: a file under gamedata/ that
 includes a header of the game or the editor, or a member of a class declared in a gamedata/
 header that is defined under game/, editor/, tools/ or bench/ (the class would then link only
-with the game). Usage: check_gamedata_layer.py SOURCE_DIR"""
+with the game). It fails too when a file under gamedata/ includes a window, dialog, control or
+bitmap header of the framework: windows, dialogs and pictures belong to the programs (the
+shared ones to game/uikit/). The game state's own pictures, fonts and start-mode question are
+still held there (PICTURES_OF_THE_GAME_STATE) until the programs that draw them own them; no
+other file may join them. Usage: check_gamedata_layer.py SOURCE_DIR"""
 import pathlib
 import re
 import sys
 
 UPPER = ('game', 'editor', 'tools', 'bench')
+# The framework's windows, dialogs, controls, menus, device contexts, fonts and pictures.
+WINDOWS = re.compile(r'\s*#\s*include\s*"framework/(sw(?:Window|FrameWindow|SubclassWindow|WindowReach|'
+                     r'OwnedWindowStack|Dialog|DualModeDialog|Control\w*|\w*Button\w*|Menu|PopupRightClick|ToolTip|'
+                     r'TreeView|UpDown|Bitmap\w*|DC|Font|GdiHandle|Region|ColorFilter|Surface|DirectDraw\w*|'
+                     r'ImageArchive)\.h)"')
+PICTURES_OF_THE_GAME_STATE = {
+    'gamedata/QMRCGameState.h',  # its shared bitmaps
+    'gamedata/QMRCGameState.cpp',  # its fonts and the button pictures' folder
+    'gamedata/QMRCGameStatePictures.cpp',
+    'gamedata/QMRCGameStateFiles.cpp',
+    'gamedata/EmptyHexPicture.cpp',  # drawn into the game state's hex pictures
+    'gamedata/QMRCGameStateExchange.cpp',  # a message box over the main window
+    'gamedata/QMRCStartModeDialog.h',  # asked while the game state starts
+    'gamedata/QMRCDataFiles.cpp',  # raises the main window (no caller left: the services do it)
+}
 
 
 def read(path):
@@ -25,6 +44,9 @@ def main():
         for number, line in enumerate(text.splitlines(), 1):
             if re.match(r'\s*#\s*include\s*"(%s)/' % '|'.join(UPPER), line):
                 faults.append('%s:%d: includes from above: %s' % (path.relative_to(root), number, line.strip()))
+            if WINDOWS.match(line) and path.relative_to(root).as_posix() not in PICTURES_OF_THE_GAME_STATE:
+                faults.append('%s:%d: includes a window, dialog or picture: %s' %
+                              (path.relative_to(root), number, line.strip()))
         if path.suffix == '.h':
             # Classes at file level only: a nested name (Entry, Proc) is too common to look for.
             classes.update(re.findall(r'^(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]', text, re.M))

@@ -7,6 +7,10 @@ the computer player build on. The board library's build sees only its own folder
 this check before it compiles; it names each such include by file and line, whether written
 from the source root, relative to the file ("../commands/x.h"), with backslashes or in angle
 brackets.
+It fails too when any file of the rules opens a window itself: the rules reach windows only
+through the window services, so no file under game/rules/ calls swMessageBox or includes a
+header of game/uikit/. The one exception is the desktop box of the warnings and reports that
+no window answers (DESKTOP_BOX).
 Usage: check_rules_layers.py SOURCE_DIR"""
 import pathlib
 import re
@@ -15,6 +19,10 @@ import sys
 BOARD = ('board', 'search', 'movement', 'combat', 'supply')
 PLAY = ('commands', 'gamestate', 'history', 'services', 'turn', 'victory')
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
+MESSAGE_BOX = re.compile(r'\bswMessageBox\b')
+# Shown when no window service answers: the headless services, the services over bare
+# handles, and a supply step whose sources name no window.
+DESKTOP_BOX = 'game/rules/board/QMRCDesktopNotices.cpp'
 
 
 def read(path):
@@ -64,9 +72,23 @@ def main():
                 if header is not None and not allowed(header):
                     faults.append('%s:%d: includes from above: %s' %
                                   (path.relative_to(root), number, found.group(1)))
+    for folder in PLAY + BOARD:
+        for path in sorted((rules / folder).rglob('*')):
+            if path.suffix not in ('.h', '.cpp'):
+                continue
+            name = path.relative_to(root).as_posix()
+            for number, line in enumerate(read(path).splitlines(), 1):
+                code = line.split('//', 1)[0]
+                if MESSAGE_BOX.search(code) and name != DESKTOP_BOX:
+                    faults.append('%s:%d: opens a message box itself (a window service shows it)' %
+                                  (name, number))
+                found = INCLUDE.match(line)
+                header = resolve(root, path, found.group(1), line.lstrip().replace(' ', '')[8:9] == '<') if found else None
+                if header is not None and header.startswith('game/uikit/'):
+                    faults.append('%s:%d: includes a window helper: %s' % (name, number, found.group(1)))
     for fault in faults:
         print(fault)
-    print('%d fault(s) in the board layer of the rules' % len(faults))
+    print('%d fault(s) in the layers of the rules' % len(faults))
     return 1 if faults else 0
 
 

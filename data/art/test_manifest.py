@@ -44,6 +44,16 @@ def weapon_rows():
     return rows
 
 
+def command_strip_row():
+    """The command buttons' strip: a 24 x 24 cell per command pictograph, in the order of
+    icons.COMMANDS, then two 72 x 24 cells, in three bands (normal, pushed, disabled)."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from artgen import icons  # noqa: E402
+    return [{"kind": "picture", "folder": "bmp", "file": "com_btn.bmp", "width": str(24 * len(icons.COMMANDS) + 144),
+             "height": "72", "cell": "", "cols": "", "rows": "", "bits": "8", "key": "", "owner": "",
+             "note": "a command cell of 24x24 per pictograph, then 72x24 cells"}]
+
+
 def bmp_info(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -126,7 +136,7 @@ def main():
         reproduce = args[i + 1]
         del args[i:i + 2]
     manifest, game = args
-    rows = read_manifest(manifest) + weapon_rows()
+    rows = read_manifest(manifest) + weapon_rows() + command_strip_row()
     failures = []
     for row in rows:
         path = os.path.join(game, row["folder"], row["file"])

@@ -1,6 +1,6 @@
 // The whole map in miniature at one or two pixels a cell (the overview's colour strips):
 // terrain in its preview colour, rivers as water, buildings in their owner's colour. (The
-// 144 x 144 thumbnail of a map is gamedata/MapThumbnailPicture.h, shared with the game.)
+// 144 x 144 thumbnail of a map is game/uikit/MapThumbnailPicture.h, shared with the game.)
 #pragma once
 #include <windows.h>
 

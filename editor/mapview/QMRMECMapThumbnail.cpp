@@ -1,6 +1,6 @@
 #include "editor/mapview/QMRMECMapThumbnail.h"
 
-#include "gamedata/MapThumbnailPicture.h"
+#include "game/uikit/MapThumbnailPicture.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/ScenarioFileFormat.h"
 

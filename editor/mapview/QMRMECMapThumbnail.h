@@ -2,7 +2,7 @@
 // preview): a map read from a file (or the document's cells) drawn with the overview's
 // pictures by the thumbnail painter the game's dialogs share.
 #pragma once
-#include "gamedata/QMRCMapThumbnailControl.h"
+#include "game/uikit/QMRCMapThumbnailControl.h"
 
 class QMRMECMapThumbnail : public QMRCMapThumbnailControl {
 protected:

@@ -2,7 +2,7 @@
 
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
-#include "gamedata/QMRCSaveDialog.h"
+#include "game/uikit/QMRCSaveDialog.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
 #include "game/uikit/QMRCFileDialog.h"
-#include "gamedata/QMRCSaveDialog.h"
+#include "game/uikit/QMRCSaveDialog.h"
 
 namespace {
 // The old products' file patterns in the dialog's order; the format itself is always told

@@ -12,7 +12,7 @@
 #include "framework/swError.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "gamedata/LevelStars.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
 
 namespace {
 const char* const kPreviewProperty = "QMRMECLegacyPreview";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/swDialog.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
 #include "editor/mapview/QMRMECMapThumbnail.h"
 #include "gamedata/ScenarioFileFormat.h"
 

@@ -303,29 +303,17 @@ CommandKind QMRCThinkProcAction::CommandForGoal(QMRCThinkGoal goal, int column, 
         // A ruined building is taken as an intact one is.
         if (b && (b->owner == 0 || world_.board.IsHostile(country_, b->owner - 1))) command = kCommandOccupy;
     } else if (atTarget) {
-        switch (goal) {
-        case kGoalBoard: command = kCommandLoad; break;
-        case kGoalStore:
+        if (goal == kGoalStore) {
             if (rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) command = kCommandStore;
-            break;
-        case kGoalDestroy:
-        case kGoalDestroy10: command = kCommandDestroy; break;
-        case kGoalArmChange: command = kCommandExchangeArms; break;
-        case kGoalTransform: command = kCommandTransform; break;
-        case kGoalBridge: command = kCommandBridge; break;
-        case kGoalJam: command = kCommandJam; break;
-        case kGoalRepair: command = kCommandRepair; break;
-        case kGoalRoad: command = kCommandRoad; break;
-        case kGoalMerge: command = kCommandMerge; break;
-        case kGoalClearMines: command = kCommandClearMines; break;
-        case kGoalSweepMines: command = kCommandSweepMines; break;
-        case kGoalAnyMines:
+        } else if (goal == kGoalDestroy10) {
+            command = kCommandDestroy;
+        } else if (goal == kGoalAnyMines) {
             if (weapon->flags & WeaponClearsLandMines)
                 command = kCommandClearMines;
             else if (weapon->flags & WeaponSweepsSeaMines)
                 command = kCommandSweepMines;
-            break;
-        default: break;
+        } else {
+            command = CommandOfGoal(goal);  // a command's own goal
         }
     }
     // Where no command applies an engineer with stock builds road along its way; a bridge

@@ -1,7 +1,7 @@
 #include "game/dialogs/QMRCGamePreviewCells.h"
 
 #include "gamedata/LandRecord.h"
-#include "gamedata/MapThumbnailPicture.h"
+#include "game/uikit/MapThumbnailPicture.h"
 #include "gamedata/QMRCGameState.h"
 
 void BuildGamePreviewCells(const QMRCGameState& state, MapHeaderRecord& header, std::vector<ScenarioCellRecord>& cells) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/swDialog.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
 #include "resources/resource.h"
 

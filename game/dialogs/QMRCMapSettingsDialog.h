@@ -13,8 +13,8 @@
 #include "game/dialogs/QMRCCountryRelations.h"
 #include "game/dialogs/QMRCMapSettingsCheck.h"
 #include "gamedata/CountryRecord.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
 
 class QMRCGameState;

@@ -11,8 +11,8 @@
 #include "game/dialogs/QMRCDialogKit.h"
 #include "resources/resource.h"
 #include "gamedata/CampaignFileFormat.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
 
 class QMRCGameState;

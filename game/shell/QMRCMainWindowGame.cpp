@@ -22,7 +22,7 @@
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
-#include "gamedata/QMRCSaveDialog.h"
+#include "game/uikit/QMRCSaveDialog.h"
 
 namespace {
 

@@ -115,6 +115,11 @@ void QMRCMainWindowServices::ReportGhostTroops(const std::string& text) {
     if (!PostTo(main_.hwnd, QMRCMainMsg::ShowError, 1, reinterpret_cast<LPARAM>(copy))) delete[] copy;
 }
 
+void QMRCMainWindowServices::ShowWarning(QMRCUserWarning warning) {
+    // On the thread that gives the command, which waits for the OK: the warning's own box.
+    ShowWarningOnDesktop(warning);
+}
+
 // ---- The game thread's steps: posted to the main, map and panel windows ----
 void QMRCMainWindowServices::RestartDisplays(const std::atomic<bool>& stop) {
     PostRestartDisplays(main_.GameWindows(), stop);

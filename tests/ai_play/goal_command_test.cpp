@@ -113,4 +113,24 @@ TEST_F(GoalCommands, CaptureGoalWhereCaptureIsImpossibleFallsBackToRoadAtTheTarg
     }
 }
 
+// A command's own goal gives that command at the target, read back from the goal alone; the
+// goals that decide on the spot name no command of their own.
+TEST_F(GoalCommands, ACommandsGoalGivesThatCommandAtTheTarget) {
+    for (int k = kFirstCommandKind; k <= kLastCommandKind; ++k) {
+        const CommandKind kind = static_cast<CommandKind>(k);
+        SCOPED_TRACE(CommandRowOf(kind).caption);
+        EXPECT_EQ(kind, CommandOfGoal(GoalGiving(kind)));
+    }
+    for (QMRCThinkGoal goal : {kGoalMove, kGoalMoveSupplyStop, kGoalCapture, kGoalStore, kGoalDestroy10,
+                               kGoalAnyMines, kGoalMoveRouteScan})
+        EXPECT_EQ(kCommandNone, CommandOfGoal(goal)) << goal;
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const int engineerWeapon = FindEngineer(1);
+    ASSERT_GE(engineerWeapon, 0);
+    const int troop = AddTroop(0, engineerWeapon, 6, 6, 3);
+    GoalCommand action(*context, troop);
+    for (CommandKind kind : {kCommandRepair, kCommandJam, kCommandMerge, kCommandTransform, kCommandExchangeArms})
+        EXPECT_EQ(kind, action.CommandForGoal(GoalGiving(kind), 6, 6, true)) << CommandRowOf(kind).caption;
+}
+
 }  // namespace

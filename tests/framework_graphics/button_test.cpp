@@ -250,6 +250,23 @@ TEST_F(Buttons, FamilyMembersCutTheirCells) {
     focused.Destroy();
 }
 
+// The two wide command buttons are the strip's last two cells, after a cell per command
+// pictograph: a strip grown by a pictograph moves them.
+TEST_F(Buttons, WideCommandButtonsCloseTheCommandStrip) {
+    for (int width : {720, 744}) {
+        SCOPED_TRACE(width);
+        Write(*folder, "com_btn.bmp", CodedStrip(width, 72));
+        for (int index : {0, 1}) {
+            swCCommandButton72x24 button(parent, index, 402, 0, 0);
+            ASSERT_NE(button.NormalImage(), nullptr);
+            ASSERT_NE(button.PushedImage(), nullptr);
+            EXPECT_EQ(PixelOf(button.NormalImage()->Handle(), 0, 0), Coded(width - 144 + 72 * index, 0));
+            EXPECT_EQ(PixelOf(button.PushedImage()->Handle(), 0, 0), Coded(width - 144 + 72 * index, 24));
+            button.Destroy();
+        }
+    }
+}
+
 TEST_F(Buttons, LatchedStripButtonKeepsItsPushedFace) {
     for (bool latch : {true, false}) {
         SCOPED_TRACE(latch ? "latched" : "not latched");

@@ -7,7 +7,7 @@
 #include "framework/swBitmap.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
 #include "game/dialogs/QMRCGamePreviewCells.h"
 #include "support/game_state_fixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "gamedata/LevelStars.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
-#include "gamedata/QMRCSaveDialog.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCSaveDialog.h"
 #include "save_fixture.h"
 
 namespace {

@@ -46,16 +46,18 @@ def _generic(width_cells, w, h, layout, labels=None, size=12):
 
 
 def com_btn():
-    """24 command pictographs (normal, pushed, disabled), then the two 72-pixel buttons."""
-    cv = _generic(24, 24, 24, (0, 1, 2))
-    for k in range(24):
+    """A pictograph per command of icons.COMMANDS (normal, pushed, disabled), then the two
+    72-pixel buttons, which the game finds at the strip's right end."""
+    n = len(icons.COMMANDS)
+    cv = _generic(n, 24, 24, (0, 1, 2))
+    for k in range(n):
         icons.draw(cv, 24 * k, 0, k, rgb(245, 245, 245), rgb(255, 200, 60))
         icons.draw(cv, 24 * k + 1, 25, k, rgb(225, 225, 225), rgb(240, 180, 50))
         icons.draw(cv, 24 * k, 48, k, rgb(140, 144, 148), rgb(124, 128, 132))
     big = _generic(2, 72, 24, (0, 1, 2), words.COMMAND_WIDE)
-    out = Canvas(24 * 24 + 144, 72, fill=PANEL)
+    out = Canvas(24 * n + 144, 72, fill=PANEL)
     out.blit(cv, 0, 0, cv.w, 72, 0, 0)
-    out.blit(big, 0, 0, 144, 72, 576, 0)
+    out.blit(big, 0, 0, 144, 72, 24 * n, 0)
     return out
 
 

@@ -4,6 +4,7 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/commands/QMRCTroopMove.h"
 #include "gamedata/MapCellRecord.h"
+#include "gamedata/RuleSwitchId.h"
 
 namespace {
 
@@ -51,17 +52,26 @@ constexpr CommandRow kRows[] = {
      [](M m, HexPos, T t) { m.Building().DoDestroy(t.hex.column, t.hex.row, false); }},
     {kCommandJam, "妨害", K::None, L::None, kOwnWay,
      P::AtEnd, {2, 2, 14, 1018, S::Always}, kHistoryJamming, B::OnArrival,
-     [](A a, C c) { return a.CanJam(c); },
+     [](A a, C c) {
+         return a.Values().Rule(RuleSwitchId::Search) && a.Values().Troops().GetEcmSlot(c.country, c.index) != -1;
+     },
      [](M m, HexPos, T) { m.DoJam(); }},
     {kCommandRepair, "修復", K::Hex, L::AtHex,
      {[](Targets t, C c, Hexes h) { return t.ListRepairTargets(h, c.country, c.index, c.at.column, c.at.row); }, 0x0400, true},
      P::AtEnd, {1, 1, 6, 1005, S::Bombing}, kHistoryBuildingRepair, B::OnArrival,
-     [](A a, C c) { return a.CanRepair(c); },
+     [](A a, C c) {
+         std::vector<HexPos> list;
+         return !a.Refused(c) && a.Targets().ListRepairTargets(list, c.country, c.index, c.at.column, c.at.row);
+     },
      [](M m, HexPos, T t) { m.Building().DoRepairBuilding(t.hex.column, t.hex.row); }},
     {kCommandReinforce, "補強", K::Hex, L::AtHex,
      {[](Targets t, C c, Hexes h) { return t.ListReinforceTargets(h, c.country, c.index, c.at.column, c.at.row); }, 0x0400, true},
      P::AtEnd, {1, 2, 7, 1006, S::Reinforce}, kHistoryBuildingReinforce, B::Never,
-     [](A a, C c) { return a.CanReinforce(c); },
+     [](A a, C c) {
+         std::vector<HexPos> list;
+         return a.Values().Rule(RuleSwitchId::Reinforce) && !a.Refused(c) &&
+                a.Targets().ListReinforceTargets(list, c.country, c.index, c.at.column, c.at.row);
+     },
      [](M m, HexPos, T t) { m.Building().DoReinforceBuilding(t.hex.column, t.hex.row); }},
     {kCommandMerge, "合流", K::Troop, L::MergePartner,
      {[](Targets t, C c, Hexes h) { return t.ListMergeHexes(h, c.country, c.index, c.at.column, c.at.row); }, 0x0400, false},

@@ -272,21 +272,6 @@ bool QMRCCommandAvailability::CanTransform(const CommandCheck& c) const {
            w.transformTarget != 0;
 }
 
-bool QMRCCommandAvailability::CanJam(const CommandCheck& c) const {
-    return values_.Rule(RuleSwitchId::Search) && values_.Troops().GetEcmSlot(c.country, c.index) != -1;
-}
-
-bool QMRCCommandAvailability::CanRepair(const CommandCheck& c) const {
-    std::vector<HexPos> list;
-    return !Refused(c) && targets_.ListRepairTargets(list, c.country, c.index, c.at.column, c.at.row);
-}
-
-bool QMRCCommandAvailability::CanReinforce(const CommandCheck& c) const {
-    std::vector<HexPos> list;
-    return values_.Rule(RuleSwitchId::Reinforce) && !Refused(c) &&
-           targets_.ListReinforceTargets(list, c.country, c.index, c.at.column, c.at.row);
-}
-
 bool QMRCCommandAvailability::CanBridge(const CommandCheck& c) const {
     TroopRecord* t;
     TroopWeapon w;

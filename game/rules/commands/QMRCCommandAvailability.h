@@ -30,9 +30,6 @@ public:
     bool CanOccupy(const CommandCheck& c) const;
     bool CanTransform(const CommandCheck& c) const;
     bool CanDestroy(const CommandCheck& c) const;
-    bool CanJam(const CommandCheck& c) const;
-    bool CanRepair(const CommandCheck& c) const;
-    bool CanReinforce(const CommandCheck& c) const;
     bool CanMerge(const CommandCheck& c) const;
     bool CanSplit(const CommandCheck& c) const;
     bool CanStoreInBuilding(const CommandCheck& c) const;
@@ -49,9 +46,15 @@ public:
     bool CanClearMines(const CommandCheck& c, bool sea) const;
     bool CanEndAction(const CommandCheck& c) const;
 
+    // What a check written in its command's row builds on (jamming, repair, reinforcement):
+    // whether another visible troop holds the troop's layer at the command hex, the combat
+    // values (troops, weapons, rule switches) and the target lists.
+    bool Refused(const CommandCheck& c) const { return Refused(c.country, c.index, c.at.column, c.at.row); }
+    QMRCCombatValues& Values() const { return values_; }
+    const QMRCCommandTargets& Targets() const { return targets_; }
+
 private:
     bool Refused(int country, int index, int column, int row) const;  // another visible troop holds the layer
-    bool Refused(const CommandCheck& c) const { return Refused(c.country, c.index, c.at.column, c.at.row); }
     bool RefusedAtTroop(int country, int index) const;
     bool EnemyShares(int country, int index) const;
     bool CanEnterHex(int code, int index, int column, int row) const;

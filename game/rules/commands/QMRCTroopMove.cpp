@@ -10,7 +10,6 @@
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
-#include "framework/swPrompt.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/TroopExperience.h"
 
@@ -1104,7 +1103,7 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
         switchMode();
         if (inPlace) troop->flags |= TroopRecord::kActed;
     } else if (host.Board().IsHumanSide(code)) {
-        swMessageBox(nullptr, "軍資金が不足しています。", "警告", MB_OK | MB_ICONWARNING);
+        host.Windows().ShowWarning(QMRCUserWarning::NoFundsForArms);
     }
     if (values_.Rule(RuleSwitchId::Storage)) {
         if (!inPlace || !IsStoredOrCarried(*troop)) {

@@ -75,6 +75,8 @@ bool QMRCGameStateSupply::ShouldWarnNoFunds(int country) const {
     return state_.IsHumanSide(country) && state_.phase == PhaseAction && !(turn_ && turn_->delegated);
 }
 
+void QMRCGameStateSupply::WarnNoFunds(int) { ask_.Windows().ShowWarning(QMRCUserWarning::NoFundsForSupply); }
+
 int QMRCGameStateSupply::CalcSupplyCost(int country, int troop, int weaponMode) const {
     if (!state_.GetRuleOption(RuleSwitchId::SupplyCosts)) return 0;
     const TroopRecord* t = state_.GetTroop(country, troop);

@@ -28,6 +28,7 @@ public:
     void ApplyCarrierSupply(SupplyRequest& request) override;
     void ApplyTroopSupply(SupplyRequest& request, int supplierIndex) override;
     bool ShouldWarnNoFunds(int country) const override;
+    void WarnNoFunds(int country) override;
 
     // What refilling every armament of the troop to the mode's ammunition costs (rule 8).
     int CalcSupplyCost(int country, int troop, int weaponMode) const;

@@ -4,10 +4,10 @@
 #pragma once
 #include <windows.h>
 
+#include "game/rules/services/QMRCGameRequestIds.h"
 #include "game/rules/services/QMRCPublishedWait.h"
 #include "game/rules/services/QMRCWindowRequest.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
-#include "game/uikit/QMRCMessageIds.h"
 
 // MapRefresh's wParam when the thread waits: the map window acknowledges its redraw
 // (AckMapViewRequest).

@@ -1,9 +1,10 @@
 // The window services when no window exists: for tests, the computer-versus-computer
 // harness, and the running game until a window sets its own. Every answer is the list's
-// headless answer (QMRC_WINDOW_SERVICES): nothing is shown, the main window counts as
-// hidden, an attack selection is accepted as the rules proposed it, the supply and fill
-// windows do not answer (the request stands), no chime plays. Each call is counted by its
-// name, and error reports are kept, so a test or a log can see what would have been shown.
+// headless answer (QMRC_WINDOW_SERVICES): nothing is shown but a warning to a user acting in
+// person (on the desktop), the main window counts as hidden, an attack selection is accepted
+// as the rules proposed it, the supply and fill windows do not answer (the request stands), no
+// chime plays. Each call is counted by its name, and error reports are kept, so a test or a
+// log can see what would have been shown.
 #pragma once
 #include <map>
 #include <mutex>

@@ -1,6 +1,5 @@
 #include "game/rules/services/QMRCPostedWindowServices.h"
 
-#include "framework/swPrompt.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
@@ -33,12 +32,12 @@ void QMRCPostedWindowServices::RefreshAfterAction(bool, bool, const std::atomic<
 
 void QMRCPostedWindowServices::ReportError(const std::string& text) {
     QMRCHeadlessWindowServices::ReportError(text);
-    swMessageBox(nullptr, text.c_str(), "Hexfront", MB_OK | MB_ICONEXCLAMATION);
+    ShowReportOnDesktop(QMRCDesktopReport::Error, text);
 }
 
 void QMRCPostedWindowServices::ReportGhostTroops(const std::string& text) {
     QMRCHeadlessWindowServices::ReportGhostTroops(text);
-    swMessageBox(nullptr, text.c_str(), "幽霊部隊発生！", MB_OK);
+    ShowReportOnDesktop(QMRCDesktopReport::GhostTroops, text);
 }
 
 // ---- The game thread's steps: through the handles, headless when there are none ----

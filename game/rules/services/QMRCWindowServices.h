@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/board/QMRCDesktopNotices.h"
 #include "gamedata/HexGeometry.h"
 
 struct QMRCCombatantPair;
@@ -84,6 +85,9 @@ enum class QMRCProductionAnswer {
     /* The developer's consistency report after a computer turn: troops the hexes or buildings */  \
     /* lose track of, in a message box "幽霊部隊発生！" over the main window; the thread goes on. */ \
     S(void, ReportGhostTroops, (const std::string& text), (text), , )                              \
+    /* A warning to a user acting in person (a command the country cannot pay for); the */       \
+    /* command goes on once it is closed. Without a window, on the desktop. */                     \
+    S(void, ShowWarning, (QMRCUserWarning warning), (warning), , ShowWarningOnDesktop(warning))    \
                                                                                                    \
     /* ---- The game thread's steps that the windows follow ---- */                                \
     /* Calls that wait return once the window has answered, at once when no window can take the */ \

@@ -1,8 +1,5 @@
 #include "game/rules/supply/TroopResupply.h"
 
-#include "framework/swApplication.h"
-#include "framework/swPrompt.h"
-#include "framework/swWindow.h"
 #include "game/rules/supply/TroopSupplier.h"
 
 SupplyRequest QMRCTroopResupply::Request(int country, int troop) const {
@@ -14,9 +11,7 @@ SupplyRequest QMRCTroopResupply::Request(int country, int troop) const {
 }
 
 void QMRCTroopResupply::WarnNoFunds(int country) {
-    if (!sources_.ShouldWarnNoFunds(country)) return;
-    HWND owner = theApp.mainWindow ? theApp.mainWindow->hwnd : nullptr;
-    swMessageBox(owner, "軍資金が不足しているため、補給を行うことができません。", "注意", MB_OK);
+    if (sources_.ShouldWarnNoFunds(country)) sources_.WarnNoFunds(country);
 }
 
 void QMRCTroopResupply::SupplyFromBuilding(int column, int row, SupplyRequest& request) {

@@ -1,6 +1,7 @@
 // The supply command of one troop: which sources are tried, in which order, and the
 // warning when the country cannot pay.
 #pragma once
+#include "game/rules/board/QMRCDesktopNotices.h"
 #include "game/rules/movement/QMRCHexOccupancy.h"
 #include "gamedata/QMRCTroopRules.h"
 
@@ -13,6 +14,12 @@ public:
     virtual void ApplyTroopSupply(SupplyRequest& request, int supplierIndex) = 0;
     // A user playing the country in person in the action phase.
     virtual bool ShouldWarnNoFunds(int country) const = 0;
+    // Tells that user the country cannot pay: the game's sources through its window services;
+    // sources that name no window, on the desktop.
+    virtual void WarnNoFunds(int country) {
+        (void)country;
+        ShowWarningOnDesktop(QMRCUserWarning::NoFundsForSupply);
+    }
 };
 
 class QMRCTroopResupply {

@@ -1,8 +1,8 @@
 // The game's map thumbnail of the file dialogs and the map settings: a previewed map, or the
 // running game's, at one or two pixels a hex from the overview palettes, centred in the square.
 #pragma once
-#include "gamedata/MapThumbnailPicture.h"
-#include "gamedata/QMRCMapThumbnailControl.h"
+#include "game/uikit/MapThumbnailPicture.h"
+#include "game/uikit/QMRCMapThumbnailControl.h"
 
 class QMRCMapPreviewPanel : public QMRCMapThumbnailControl {
 public:

@@ -1,4 +1,4 @@
-#include "gamedata/MapThumbnailPicture.h"
+#include "game/uikit/MapThumbnailPicture.h"
 
 #include "framework/swBitmap.h"
 #include "gamedata/LandRecord.h"

@@ -1,4 +1,4 @@
-#include "gamedata/QMRCSaveDialog.h"
+#include "game/uikit/QMRCSaveDialog.h"
 
 #include <commdlg.h>
 
@@ -11,9 +11,9 @@
 #include "framework/swPrompt.h"
 #include "framework/swWindow.h"
 #include "gamedata/LevelStars.h"
-#include "gamedata/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
 #include "gamedata/QMRCGameState.h"
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/QMRCSaveGameFile.h"
 #include "gamedata/QMRCScenarioReader.h"
 

@@ -1,4 +1,4 @@
-#include "gamedata/QMRCMapThumbnailControl.h"
+#include "game/uikit/QMRCMapThumbnailControl.h"
 
 #include <algorithm>
 

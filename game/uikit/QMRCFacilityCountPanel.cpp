@@ -1,4 +1,4 @@
-#include "gamedata/QMRCFacilityCountPanel.h"
+#include "game/uikit/QMRCFacilityCountPanel.h"
 
 #include <cstdio>
 #include <cstring>

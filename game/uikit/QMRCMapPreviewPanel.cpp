@@ -1,4 +1,4 @@
-#include "gamedata/QMRCMapPreviewPanel.h"
+#include "game/uikit/QMRCMapPreviewPanel.h"
 
 #include "gamedata/QMRCGameState.h"
 
