@@ -30,7 +30,7 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhgame.exe" ]; then
     echo "screens: no game in $build; build it first (tools/play.sh or tools/build.sh)" >&2
     exit 1
 fi
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo convert; do
     command -v "$tool" >/dev/null || { echo "screens: $tool is missing; run tools/setup.sh" >&2; exit 1; }
 done
 
@@ -190,23 +190,12 @@ printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 
 waits_name=screens
 . "$root/tools/screens_waits.sh"
-shot() {
-    import -window root "$out/$1.png"
-    last_shot=$1
-    echo "screens: $1.png"
-}
 key() { mark; xdotool key "$@"; settle; }
 # Waits until something shows on the bare desktop (a single colour), at most about the given
 # number of seconds, then until the screen holds still: on a busy machine the game's first
 # window comes long after its desktop.
 wait_shown() {
-    i=0
-    while [ $i -lt "$1" ]; do
-        import -window root "$work/shown.png" 2>/dev/null &&
-            [ "$(convert "$work/shown.png" -format %k info: 2>/dev/null)" != 1 ] && break
-        sleep 1
-        i=$((i + 1))
-    done
+    grab varied "$1" || true
     before=""
     settle
 }
@@ -1176,9 +1165,9 @@ surrender_screens() {
 # The bar's left end on the screen (the window at the client's top left, right of the info
 # panel), and whether it shows red's fill there.
 think_bar_filled() {
-    import -window root "$work/bar.png" 2>/dev/null || return 1
-    convert "$work/bar.png" -crop 1x1+302+90 -format '%[fx:int(255*r)] %[fx:int(255*g)]\n' info: 2>/dev/null |
-        { read -r red green && [ "$red" -gt 150 ] && [ "$green" -lt 100 ]; }
+    grab pixel 302 90 || return 1
+    set -- $grab_reply
+    [ "$1" -gt 150 ] && [ "$2" -lt 100 ]
 }
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
@@ -1429,7 +1418,7 @@ command_windows_turn_ten_screens() {
         xdotool click 1
         for n in 1 2 3; do
             sleep 1                    # timed: the window as it opens
-            import -window root -crop 200x260+990+550 "$out/97t-$3-opening-$n.png"
+            shot "97t-$3-opening-$n" 200x260+990+550
         done
         settle
         shot "97t-$3-command-window"
@@ -2282,8 +2271,7 @@ production_turns_screens() {
     settle
     sleep 1
     shot 48q-troop-in-production
-    import -window root -crop 240x200+661+748 "$out/48r-troop-in-production-close.png"
-    echo "screens: 48r-troop-in-production-close.png"
+    shot 48r-troop-in-production-close 240x200+661+748
     leave_game
 }
 # The game from its first start: the title, main screen, menus and About; a new game with its
@@ -2364,7 +2352,7 @@ main_game_screens() {
     key F1
     hold_still 1
     shot 09d-info-panel-troop
-    import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
+    shot 09e-tool-window 200x250+214+38
     # ---- Auto-move set window -------------------------------------------------------------------
     # F6 opens it over the map's top left corner, beside the info panel (its client area from
     # about 219,61 of the screen); its first button starts picking troops. The helicopter and
