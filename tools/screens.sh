@@ -843,7 +843,7 @@ rule_label_screens() {
     shot 76a-rule-setting
     mark; xdotool mousemove 590 392 click 1; settle   # the text of 公開, right of its circle
     shot 76b-rule-label-clicked
-    key Escape
+    key alt+F4                         # a close request: Escape would drop the edits
     hold_still 1
     mark; xdotool mousemove 721 751 click 1; settle
     key alt+f x
