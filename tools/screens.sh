@@ -1389,8 +1389,11 @@ start_mode_screens() {
 # south-east corner, where the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r.
 # The command window is fixed with its client area from 1000,560 (under the scenario's rules,
 # with building destruction and a supply phase): 射撃 at 1072,584, 妨害 at 1096,654.
+# The computer's turns run without their pauses between actions (SleepTime=0) and its troops'
+# moves show only their first and last steps (TroopMoveAnim=2): the nine rounds of three computer
+# countries, during which no shot is taken, are the longest wait of the whole run otherwise.
 command_windows_turn_ten_screens() {
-    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
+    open_main_screen 'TroopCommandFix=1\r\nSleepTime=0\r\nTroopMoveAnim=2\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     hold_still 2
     start_scenario strait_crisis.v2s
