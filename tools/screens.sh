@@ -16,7 +16,8 @@
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The run is made of sections (the functions named in all_sections below), which run side by
-# side, SCREENS_JOBS at once (half the cores unless given), each in a lane of its own: its own
+# side, SCREENS_JOBS at once (as many as the machine has cores unless given: a section spends
+# most of its time waiting for Wine to draw), each in a lane of its own: its own
 # virtual display, its own copy of the game folder and its own Wine prefix (a copy of the
 # build's), so that no section sees another's windows, settings or saved games. At the end the
 # run says how many screenshots it wrote and which sections failed; each section's output is
@@ -51,7 +52,7 @@ copied_folder_screens terrain_line_screens think_over_tool_screens production_tu
 if [ -z "${SCREENS_LANE:-}" ]; then
     sections=${SCREENS_ONLY:-$all_sections}
     count=$(echo $sections | wc -w)
-    jobs=${SCREENS_JOBS:-$(( $(nproc 2>/dev/null || echo 2) / 2 ))}
+    jobs=${SCREENS_JOBS:-$(nproc 2>/dev/null || echo 2)}
     [ "$jobs" -ge 1 ] || jobs=1
     [ "$jobs" -le "$count" ] || jobs=$count
     if [ ! -f "$build/wineprefix/.hexfront-ready-4" ]; then
@@ -125,7 +126,10 @@ if [ -z "${SCREENS_LANE:-}" ]; then
     echo "screens: done in $((spent / 60)) min $((spent % 60)) s; $written screenshots written by this run," \
         "$(ls "$out"/*.png 2>/dev/null | wc -l) in $out"
     if [ -s "$lanes/failed" ]; then
-        echo "screens: $(wc -l <"$lanes/failed") of $count sections failed: $(tr '\n' ' ' <"$lanes/failed")"
+        echo "screens: $(wc -l <"$lanes/failed") of $count sections failed:"
+        while read -r section; do
+            echo "    $section: $(grep -v '^[a-z_]*: [^ ]*\.png$' "$out/logs/$section.log" | tail -n 1)"
+        done <"$lanes/failed"
         exit 1
     fi
     echo "screens: every section passed"
