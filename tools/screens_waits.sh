@@ -23,7 +23,7 @@ exec 5>"$work/grab.in" 6<"$work/grab.out"
 # grab REQUEST...: asks the grabber (its requests are listed in tools/screen_grab.py); the
 # answer is in $grab_reply. Fails, saying why, when the grabber could not do it.
 grab() {
-    { echo "$*" >&5 && read -r grab_reply <&6; } || grab_reply="error: the grabber has ended"
+    { printf '%s\n' "$*" >&5 && read -r grab_reply <&6; } || grab_reply="error: the grabber has ended"
     case $grab_reply in
     error*) echo "$waits_name: $1 failed ($grab_reply, after ${last_shot:-the start})" >&2; return 1 ;;
     esac
