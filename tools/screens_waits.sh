@@ -41,13 +41,14 @@ shot() {
 last_shot=""
 # mark before an action, settle after it: waits until the screen differs from what it showed
 # at the mark, at most about 40 seconds (Wine starts slowly on a busy machine), then until it
-# holds still for a second, at most about 30 seconds more: something that never stops moving
-# (a blinking mark) is told, not waited for.
+# holds still for two seconds, at most about 30 seconds more: something that never stops moving
+# (a blinking mark) is told, not waited for. (On a loaded machine the window that a click
+# opens may come more than a second after the clicked button has been drawn pushed.)
 before=""
 mark() { before=$(screen_sum); }
 settle() {
     grab changed "${before:-none}" 40 || true
-    grab still 1 30 || return 0
+    grab still 2 30 || return 0
     [ "$grab_reply" = yes ] || echo "$waits_name: the screen kept moving for 30 seconds (after ${last_shot:-the start})" >&2
 }
 # hold_still SECONDS [LIMIT]: waits until the screen has not changed for the given seconds
