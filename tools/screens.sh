@@ -195,14 +195,6 @@ printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 waits_name=screens
 . "$root/tools/screens_waits.sh"
 key() { mark; xdotool key "$@"; settle; }
-# Waits until something shows on the bare desktop (a single colour), at most about the given
-# number of seconds, then until the screen holds still: on a busy machine the game's first
-# window comes long after its desktop.
-wait_shown() {
-    grab varied "$1" || true
-    before=""
-    settle
-}
 start_game() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
     wait_shown 240                     # ends once the game's first window shows
@@ -402,10 +394,9 @@ results_screens() {
 # a Wine desktop as the game does: on the bare display, without a window manager, no window of
 # it would get the keyboard.
 results_viewer_screens() {
-    mark
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
         >"$work/results.log" 2>&1 &)
-    settle
+    wait_shown 240
     hold_still 2
     shot 24v-results-viewer-table
     key space                          # the first graph, revealed over five seconds
@@ -1804,9 +1795,8 @@ river_label_screens() {
     for map in rivers frozen; do
         printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' \
             "$("$build/wine-run.sh" winepath -w "$work/$map" 2>/dev/null | tr -d '\r')" >"$ini_editor"
-        mark
         (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhedit.exe >"$work/editor.log" 2>&1 &)
-        settle
+        wait_shown 240
         hold_still 2
         key ctrl+o                     # the map-open dialog: the folder's only map
         key Down

@@ -74,9 +74,8 @@ editor_running() { [ -n "$(our_pids vhedit.exe)" ]; }
 start_editor() {
     for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-    mark
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/$1.log" 2>&1 &)
-    settle
+    wait_shown 240
 }
 # The map-open dialog by its key, the first bundled scenario chosen and opened.
 open_first_scenario() {
@@ -452,9 +451,8 @@ PY
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nOtherPath=%s\r\nFilterIndex=1\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$work/old" 2>/dev/null | tr -d '\r')\\" >"$ini"
-mark
 (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor6.log" 2>&1 &)
-settle
+wait_shown 240
 hold_still 2
 key ctrl+o
 key Down                           # the first scenario: its thumbnail

@@ -61,6 +61,14 @@ hold_still() {
     [ "$grab_reply" = yes ] ||
         echo "$waits_name: the screen did not hold still for $1 s within $hs_limit s (after ${last_shot:-the start})" >&2
 }
+# wait_shown SECONDS: waits until something shows on the bare desktop (a single colour), at
+# most about the given number of seconds, then until the screen holds still: on a busy machine
+# a program's first window comes long after its Wine desktop, which alone would end a settle.
+wait_shown() {
+    grab varied "$1" || true
+    before=""
+    settle
+}
 # wait_still LIMIT: waits until the screen has held still for three seconds (the computer's
 # progress window moves while it thinks, a map loads), at most LIMIT seconds.
 wait_still() { hold_still 3 "$1"; }
