@@ -16,7 +16,8 @@
 # Usage: tools/screens.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens)
 # The run is made of sections (the functions named in all_sections below), which run side by
-# side, SCREENS_JOBS at once (half the cores unless given), each in a lane of its own: its own
+# side, SCREENS_JOBS at once (as many as the machine has cores unless given: a section spends
+# most of its time waiting for Wine to draw), each in a lane of its own: its own
 # virtual display, its own copy of the game folder and its own Wine prefix (a copy of the
 # build's), so that no section sees another's windows, settings or saved games. At the end the
 # run says how many screenshots it wrote and which sections failed; each section's output is
@@ -30,7 +31,7 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhgame.exe" ]; then
     echo "screens: no game in $build; build it first (tools/play.sh or tools/build.sh)" >&2
     exit 1
 fi
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo convert; do
     command -v "$tool" >/dev/null || { echo "screens: $tool is missing; run tools/setup.sh" >&2; exit 1; }
 done
 
@@ -51,7 +52,7 @@ copied_folder_screens terrain_line_screens think_over_tool_screens production_tu
 if [ -z "${SCREENS_LANE:-}" ]; then
     sections=${SCREENS_ONLY:-$all_sections}
     count=$(echo $sections | wc -w)
-    jobs=${SCREENS_JOBS:-$(( $(nproc 2>/dev/null || echo 2) / 2 ))}
+    jobs=${SCREENS_JOBS:-$(nproc 2>/dev/null || echo 2)}
     [ "$jobs" -ge 1 ] || jobs=1
     [ "$jobs" -le "$count" ] || jobs=$count
     if [ ! -f "$build/wineprefix/.hexfront-ready-4" ]; then
@@ -125,7 +126,10 @@ if [ -z "${SCREENS_LANE:-}" ]; then
     echo "screens: done in $((spent / 60)) min $((spent % 60)) s; $written screenshots written by this run," \
         "$(ls "$out"/*.png 2>/dev/null | wc -l) in $out"
     if [ -s "$lanes/failed" ]; then
-        echo "screens: $(wc -l <"$lanes/failed") of $count sections failed: $(tr '\n' ' ' <"$lanes/failed")"
+        echo "screens: $(wc -l <"$lanes/failed") of $count sections failed:"
+        while read -r section; do
+            echo "    $section: $(grep -v '^[a-z_]*: [^ ]*\.png$' "$out/logs/$section.log" | tail -n 1)"
+        done <"$lanes/failed"
         exit 1
     fi
     echo "screens: every section passed"
@@ -190,26 +194,7 @@ printf '[Environment]\r\nSimpleMode=0\r\n' >"$ini"
 
 waits_name=screens
 . "$root/tools/screens_waits.sh"
-shot() {
-    import -window root "$out/$1.png"
-    last_shot=$1
-    echo "screens: $1.png"
-}
 key() { mark; xdotool key "$@"; settle; }
-# Waits until something shows on the bare desktop (a single colour), at most about the given
-# number of seconds, then until the screen holds still: on a busy machine the game's first
-# window comes long after its desktop.
-wait_shown() {
-    i=0
-    while [ $i -lt "$1" ]; do
-        import -window root "$work/shown.png" 2>/dev/null &&
-            [ "$(convert "$work/shown.png" -format %k info: 2>/dev/null)" != 1 ] && break
-        sleep 1
-        i=$((i + 1))
-    done
-    before=""
-    settle
-}
 start_game() {
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhgame.exe "$@" >"$work/game.log" 2>&1 &)
     wait_shown 240                     # ends once the game's first window shows
@@ -409,10 +394,9 @@ results_screens() {
 # a Wine desktop as the game does: on the bare display, without a window manager, no window of
 # it would get the keyboard.
 results_viewer_screens() {
-    mark
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 "$build/bench/results_show.exe" \
         >"$work/results.log" 2>&1 &)
-    settle
+    wait_shown 240
     hold_still 2
     shot 24v-results-viewer-table
     key space                          # the first graph, revealed over five seconds
@@ -854,7 +838,7 @@ rule_label_screens() {
     shot 76a-rule-setting
     mark; xdotool mousemove 590 392 click 1; settle   # the text of 公開, right of its circle
     shot 76b-rule-label-clicked
-    key Escape
+    key alt+F4                         # a close request: Escape would drop the edits
     hold_still 1
     mark; xdotool mousemove 721 751 click 1; settle
     key alt+f x
@@ -1176,9 +1160,9 @@ surrender_screens() {
 # The bar's left end on the screen (the window at the client's top left, right of the info
 # panel), and whether it shows red's fill there.
 think_bar_filled() {
-    import -window root "$work/bar.png" 2>/dev/null || return 1
-    convert "$work/bar.png" -crop 1x1+302+90 -format '%[fx:int(255*r)] %[fx:int(255*g)]\n' info: 2>/dev/null |
-        { read -r red green && [ "$red" -gt 150 ] && [ "$green" -lt 100 ]; }
+    grab pixel 302 90 || return 1
+    set -- $grab_reply
+    [ "$1" -gt 150 ] && [ "$2" -lt 100 ]
 }
 think_screens() {
     open_main_screen 'SleepInterval=1\r\nSleepTime=1000\r\n'
@@ -1400,8 +1384,11 @@ start_mode_screens() {
 # south-east corner, where the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r.
 # The command window is fixed with its client area from 1000,560 (under the scenario's rules,
 # with building destruction and a supply phase): 射撃 at 1072,584, 妨害 at 1096,654.
+# The computer's turns run without their pauses between actions (SleepTime=0) and its troops'
+# moves show only their first and last steps (TroopMoveAnim=2): the nine rounds of three computer
+# countries, during which no shot is taken, are the longest wait of the whole run otherwise.
 command_windows_turn_ten_screens() {
-    open_main_screen 'TroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
+    open_main_screen 'TroopCommandFix=1\r\nSleepTime=0\r\nTroopMoveAnim=2\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=560\r\n'
     xdotool mousemove 100 800 click 1  # the keys to the main window
     hold_still 2
     start_scenario strait_crisis.v2s
@@ -1429,7 +1416,7 @@ command_windows_turn_ten_screens() {
         xdotool click 1
         for n in 1 2 3; do
             sleep 1                    # timed: the window as it opens
-            import -window root -crop 200x260+990+550 "$out/97t-$3-opening-$n.png"
+            shot "97t-$3-opening-$n" 200x260+990+550
         done
         settle
         shot "97t-$3-command-window"
@@ -1808,9 +1795,8 @@ river_label_screens() {
     for map in rivers frozen; do
         printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' \
             "$("$build/wine-run.sh" winepath -w "$work/$map" 2>/dev/null | tr -d '\r')" >"$ini_editor"
-        mark
         (cd "$game" && "$build/wine-run.sh" explorer /desktop=Hexfront,1280x1024 vhedit.exe >"$work/editor.log" 2>&1 &)
-        settle
+        wait_shown 240
         hold_still 2
         key ctrl+o                     # the map-open dialog: the folder's only map
         key Down
@@ -2282,8 +2268,7 @@ production_turns_screens() {
     settle
     sleep 1
     shot 48q-troop-in-production
-    import -window root -crop 240x200+661+748 "$out/48r-troop-in-production-close.png"
-    echo "screens: 48r-troop-in-production-close.png"
+    shot 48r-troop-in-production-close 240x200+661+748
     leave_game
 }
 # The game from its first start: the title, main screen, menus and About; a new game with its
@@ -2364,7 +2349,7 @@ main_game_screens() {
     key F1
     hold_still 1
     shot 09d-info-panel-troop
-    import -window root -crop 200x250+214+38 "$out/09e-tool-window.png" && echo "screens: 09e-tool-window.png"
+    shot 09e-tool-window 200x250+214+38
     # ---- Auto-move set window -------------------------------------------------------------------
     # F6 opens it over the map's top left corner, beside the info panel (its client area from
     # about 219,61 of the screen); its first button starts picking troops. The helicopter and

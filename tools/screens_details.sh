@@ -27,7 +27,7 @@ shot() {
         return 1
     fi
     hold_still 5 70
-    import -window root "$out/$name.png"
+    grab shot "$out/$name.png"
     echo "$out/$name.png"
     # Ends the program (and nothing else: the build's prefix is its own).
     WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true

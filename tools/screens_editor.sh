@@ -14,7 +14,7 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$game/vhedit.exe" ]; then
     echo "screens_editor: no editor in $build; build it first (tools/build.sh)" >&2
     exit 1
 fi
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "screens_editor: $tool is missing; run tools/setup.sh" >&2; exit 1; }
 done
 
@@ -49,27 +49,22 @@ start_display() {
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
-    # SCREENS_WM names a window manager to run on the display (twm, say): the editor's clicks
-    # then go through it as on a desktop with one.
-    if [ -n "${SCREENS_WM:-}" ]; then
-        "$SCREENS_WM" >/dev/null 2>&1 &
-        wm_pid=$!
-        hold_still 1
-    fi
 }
 start_display 1280x1024x24
 echo "screens_editor: virtual display $DISPLAY, screenshots into $out"
+waits_name=screens_editor
+. "$root/tools/screens_waits.sh"
+# SCREENS_WM names a window manager to run on the display (twm, say): the editor's clicks
+# then go through it as on a desktop with one.
+if [ -n "${SCREENS_WM:-}" ]; then
+    "$SCREENS_WM" >/dev/null 2>&1 &
+    wm_pid=$!
+    hold_still 1
+fi
 
 # No mode chosen yet: the editor asks first. Its maps come from the bundled map folder.
 printf '[Environment]\r\nSimpleMode=2\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 
-waits_name=screens_editor
-. "$root/tools/screens_waits.sh"
-shot() {
-    import -window root "$out/$1.png"
-    last_shot=$1
-    echo "screens_editor: $1.png"
-}
 key() { mark; xdotool key "$@"; settle; }
 click() { mark; xdotool mousemove "$1" "$2" click 1; settle; }
 rclick() { mark; xdotool mousemove "$1" "$2" click 3; settle; }
@@ -79,9 +74,8 @@ editor_running() { [ -n "$(our_pids vhedit.exe)" ]; }
 start_editor() {
     for pid in $(our_pids vhedit.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
     for _ in $(seq 50); do editor_running || break; sleep 0.2; done
-    mark
     (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/$1.log" 2>&1 &)
-    settle
+    wait_shown 240
 }
 # The map-open dialog by its key, the first bundled scenario chosen and opened.
 open_first_scenario() {
@@ -178,53 +172,22 @@ printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nCampaignPath=%s\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$work" 2>/dev/null | tr -d '\r')" >"$ini"
 # The top-left corner of the active dialog's client area: the caption in the active
-# caption's colour that lies below the main window's own caption (read from the PNG).
+# caption's colour ($caption_colour) that lies below the main window's own caption. With
+# caption_colour=sample, that colour instead: the main window's active caption's.
 dialog_origin() {
-    import -window root "png24:$work/find.png" 2>/dev/null
-    python3 - "$work/find.png" "$caption_colour" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-pos, chunks = 8, []
-width = height = 0
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b'IHDR':
-        width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-        channels = {2: 3, 6: 4}[colour]
-    elif kind == b'IDAT':
-        chunks.append(body)
-    pos += 12 + length
-raw = zlib.decompress(b''.join(chunks))
-stride = width * channels
-rows, prev, at = [], bytearray(stride), 0
-for _ in range(height):
-    kind = raw[at]; line = bytearray(raw[at + 1:at + 1 + stride]); at += 1 + stride
-    for i in range(stride):
-        a = line[i - channels] if i >= channels else 0
-        b = prev[i]; c = prev[i - channels] if i >= channels else 0
-        if kind == 1: line[i] = (line[i] + a) & 255
-        elif kind == 2: line[i] = (line[i] + b) & 255
-        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif kind == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line); prev = line
-if sys.argv[2] == 'sample':  # the main window's active caption
-    print('%02x%02x%02x' % tuple(rows[10][300 * channels:300 * channels + 3]))
-    sys.exit(0)
-want = tuple(int(sys.argv[2][k:k + 2], 16) for k in (0, 2, 4))
-top = left = bottom = None
-for y in range(30, height):
-    line = rows[y]
-    xs = [x for x in range(0, width, 2) if tuple(line[x * channels:x * channels + 3]) == want]
-    if len(xs) > 40:
-        if top is None: top, left = y, xs[0]
-        bottom = y
-    elif top is not None:
-        break
-print(left, bottom + 3 if bottom is not None else 0)
-PY
+    if [ "$caption_colour" = sample ]; then
+        grab pixel 300 10 || return 0
+        printf '%02x%02x%02x\n' $grab_reply
+        return 0
+    fi
+    grab band "$caption_colour" 30 || { echo "0 0"; return 0; }
+    if [ "$grab_reply" = none ]; then
+        echo "screens_editor: no dialog caption in the colour $caption_colour (after ${last_shot:-the start})" >&2
+        echo "0 0"
+        return 0
+    fi
+    set -- $grab_reply
+    echo "$1 $(($2 + 3))"
 }
 # Clicks the point (x, y) of the active dialog's client area.
 click_in_dialog() {
@@ -488,9 +451,8 @@ PY
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nOtherPath=%s\r\nFilterIndex=1\r\n' \
     "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
     "$("$build/wine-run.sh" winepath -w "$work/old" 2>/dev/null | tr -d '\r')\\" >"$ini"
-mark
 (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor6.log" 2>&1 &)
-settle
+wait_shown 240
 hold_still 2
 key ctrl+o
 key Down                           # the first scenario: its thumbnail

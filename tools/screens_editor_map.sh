@@ -45,7 +45,7 @@ stop() {
     wait "$pid" 2>/dev/null || true
 }
 shot() {
-    import -window root -crop 1024x768+0+0 "$out/$1.png"
+    grab shot "$out/$1.png" 1024x768+0+0
     echo "$out/$1.png"
 }
 

@@ -40,7 +40,7 @@ for run in "0 day" "0 night" "1 day" "1 night" "2 day" "2 night" "1 zones" "1 br
         # while the mouse rests on the map) does not cover the range.
         xdotool mousemove "$x" "$y" click 1 mousemove 5 5
         hold_still 3
-        import -window root -crop 1024x768+0+0 "$out/map_${cell}_${light}.png"
+        grab shot "$out/map_${cell}_${light}.png" 1024x768+0+0
         echo "$out/map_${cell}_${light}.png"
         # Ends the program (and nothing else: the build's prefix is its own).
         WINEPREFIX="$build/wineprefix" wineserver -k 2>/dev/null || true
