@@ -1,5 +1,5 @@
 // Naval advance: a ship heads along its route for an enemy harbour; with no harbour, shallows
-// or enemy capital in play it has nowhere to go.
+// or enemy capital in play it has nowhere to go; a harbour it cannot reach keeps it where it is.
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
@@ -62,6 +62,33 @@ TEST_F(NavalActions, ShipHeadsForTheSeaNearestAnInlandCapital) {
     ASSERT_EQ(kTaskNavalAdvance, task.kind);
     EXPECT_GE(task.key, 7);  // within three hexes of the sea's shore nearest the capital
     EXPECT_GT(At(ship).column, 2);
+}
+
+// The harbour picked (the country's own, on a lake no water route reaches) leaves the ship no
+// way to walk: its own hex is the answer, and it holds there instead of turning to the sea
+// nearest the enemy's capital.
+TEST_F(NavalActions, ShipHoldsWhenTheHarbourItPickedGivesItsOwnHex) {
+    const int sea = FindLandOfKind(LandKindSea);
+    const int port = FindLandOfKind(LandKindPort);
+    const int capital = FindLandOfKind(LandKindCapital);
+    ASSERT_GE(sea, 0);
+    ASSERT_GE(port, 0);
+    ASSERT_GE(capital, 0);
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 11; ++column)
+            state->mapContents.planes.Cell(column, row)->landType = static_cast<uint8_t>(sea);
+    AddBuilding(14, 8, 0, port);
+    AddBuilding(14, 2, 1, capital);
+    state->GetCountry(1).hqColumn = 14;
+    state->GetCountry(1).hqRow = 2;
+    const int ship = AddTroop(0, FindShip(), 2, 8, 1);
+    RunKind(kKindNavalAdvance, ship);
+    const QMRCThinkTask task = Task(ship);
+    ASSERT_EQ(kTaskNavalAdvance, task.kind);
+    EXPECT_EQ(2, task.key);
+    EXPECT_EQ(8, task.value);
+    EXPECT_EQ((HexPos{2, 8}), At(ship));
+    EXPECT_TRUE(state->GetTroop(0, ship)->HasFlag(TroopRecord::kActed));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Supply lines: an engineer in a region with an own depot heads out to join a cut-off own
-// building to the supply line, only while supply lines are in play.
+// building (one in ruins too) to the supply line, only while supply lines are in play.
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
@@ -18,12 +18,14 @@ TEST_F(SupplyLineActions, EngineerSetsOutToJoinACutOffBuilding) {
         const char* name;
         int rule;
         bool cutOff;
+        bool ruined;
         bool sets;
     };
     const Case cases[] = {
-        {"cut-off city", 1, true, true},
-        {"city on the line", 1, false, false},
-        {"supply lines off", 0, true, false},
+        {"cut-off city", 1, true, false, true},
+        {"cut-off city in ruins", 1, true, true, true},
+        {"city on the line", 1, false, false, false},
+        {"supply lines off", 0, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,6 +36,7 @@ TEST_F(SupplyLineActions, EngineerSetsOutToJoinACutOffBuilding) {
         AddBuilding(2, 8, 0, kDepotLand);
         const int city = AddBuilding(12, 8, 0, kSmallCityLand);
         if (c.cutOff) state->mapContents.buildings[city].flags = 0;
+        if (c.ruined) state->mapContents.buildings[city].destroyed = 1;
         const int engineer = AddTroop(0, engineerWeapon, 4, 8, 3);
         RunKind(kKindLinkSupplyLine, engineer);
         const QMRCThinkTask task = Task(engineer);

@@ -176,7 +176,7 @@ namespace {
 const int kRegionHasDepot = 0x02;
 
 bool IsCutOff(const BuildingRecord& b, int country) {
-    return b.owner == country + 1 && b.IsIntact() && !(b.flags & BuildingRecord::kOnOwnersSupplyLine);
+    return b.owner == country + 1 && !(b.flags & BuildingRecord::kOnOwnersSupplyLine);
 }
 }  // namespace
 
@@ -185,7 +185,10 @@ bool QMRCThinkActionLinkSupplyLine::PlanA() {
     const QMRCThinkTask task = QMRCThinkTask::Read(*self);
     if (task.kind != kTaskLinkSupplyLine) return false;
     const BuildingRecord* b = world_.state.mapContents.GetBuilding(task.key - 1);
-    if (world_.game.troopRules.GetEngineerStock(country_, troop_) > 0 && b && IsCutOff(*b, country_)) return true;
+    // A task on a building in ruins is dropped; the choice below may take it up again, as a
+    // ruin rebuilt on the line is worth the road.
+    if (world_.game.troopRules.GetEngineerStock(country_, troop_) > 0 && b && b->IsIntact() && IsCutOff(*b, country_))
+        return true;
     QMRCThinkTask().Write(*self);
     return false;
 }
