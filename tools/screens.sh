@@ -2546,9 +2546,10 @@ setup_dialog_screens() {
 # The game-end notices of real play, in a copy of the small border scenario under the rules
 # without capture durability (preset 17), where blue acts first: four blue tanks round green's
 # only troop, a radar vehicle, shoot until it is gone (green is annihilated: 91a); blue's infantry
-# beside red's capital then walks in, which takes red's capital (91b) and wins blue the game,
-# as that capital is blue's only victory target (91c). The notice is the only window of
-# 336 x 268 pixels; each is shot once drawn and closed by a click.
+# beside red's capital then walks in and occupies it (占領, its command window fixed as in the
+# sections above), which takes red's capital (91b) and wins blue the game, as that capital is
+# blue's only victory target (91c). The notice is the only window of 336 x 268 pixels; each is
+# shot once drawn and closed by a click.
 notice_window() {
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         xwininfo -id "$id" 2>/dev/null | awk '/^  Width:/{w=$2} /^  Height:/{h=$2} END{exit !(w == 336 && h == 268)}' &&
@@ -2556,17 +2557,21 @@ notice_window() {
     done
     return 1
 }
-notice_shown() { notice_window >/dev/null; }
-notice_gone() { ! notice_window >/dev/null; }
-# Waits for a notice, shoots it once drawn and closes it by a click; fails when none came.
+# Waits for a notice by the clock (each look takes a while on a loaded machine), shoots it once
+# drawn and closes it by a click; fails, saying so, when none came within the seconds given.
 notice_shot() {  # name, seconds
-    wait_until "$2" "game-end notice" notice_shown || return 1
+    ns_until=$(($(date +%s) + $2))
+    until notice_window >/dev/null; do
+        [ "$(date +%s)" -lt $ns_until ] || { echo "screens: no game-end notice for $1" >&2; return 1; }
+        sleep 0.5
+    done
     hold_still 1 10
     shot "$1"
     id=$(notice_window) || return 0
     at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
     xdotool mousemove $((${at% *} + 168)) $((${at#* } + 134)) click 1
-    wait_until 30 "closed game-end notice" notice_gone || true
+    ns_until=$(($(date +%s) + 30))
+    while notice_window >/dev/null && [ "$(date +%s)" -lt $ns_until ]; do sleep 0.5; done
 }
 game_end_notice_screens() {
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_notices.v2s/' -e 's/^rules = 0/rules = 17/' \
@@ -2612,7 +2617,7 @@ game_end_notice_screens() {
     hex_click $(ridge_hex 13 6)        # the infantry
     hex_click $(ridge_hex 14 6)        # red's capital: the way
     mark; xdotool click 1; settle      # the destination, with its command window
-    mark; xdotool click 1              # the move
+    mark; xdotool mousemove 1048 659 click 1   # 占領
     notice_shot 91b-notice-capital-lost 120 || true
     notice_shot 91c-notice-victory 60 || true
     hold_still 3 60
