@@ -45,7 +45,8 @@ troop_rename_screens think_screens stop_think_screens night_turn_screens panel_s
 phase_window_screens fill_window_screens bundled_set_screens command_click_screens rule_label_screens
 briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
 simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
-copied_folder_screens terrain_line_screens think_over_tool_screens production_turns_screens results_table_credits_screens"
+copied_folder_screens terrain_line_screens think_over_tool_screens production_turns_screens results_table_credits_screens
+game_end_notice_screens"
 
 # ---- The run: sections side by side, each in a lane of its own ---------------------------
 # (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
@@ -2524,6 +2525,90 @@ setup_dialog_screens() {
     key alt+f x
     wait_game_end
 
+}
+
+# ---- Game-end notices ----------------------------------------------------------------------
+# The game-end notices of real play, in a copy of the small border scenario under the rules
+# without capture durability (preset 17), where blue acts first: four blue tanks round green's
+# only troop, a radar vehicle, shoot until it is gone (green is annihilated: 91a); blue's infantry
+# beside red's capital then walks in and occupies it (占領, its command window fixed as in the
+# sections above), which takes red's capital (91b) and wins blue the game, as that capital is
+# blue's only victory target (91c). The notice is the only window of 336 x 268 pixels; each is
+# shot once drawn and closed by a click.
+notice_window() {
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | awk '/^  Width:/{w=$2} /^  Height:/{h=$2} END{exit !(w == 336 && h == 268)}' &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+# Waits for a notice by the clock (each look takes a while on a loaded machine), shoots it once
+# drawn and closes it by a click; fails, saying so, when none came within the seconds given.
+notice_shot() {  # name, seconds
+    ns_until=$(($(date +%s) + $2))
+    until notice_window >/dev/null; do
+        [ "$(date +%s)" -lt $ns_until ] || { echo "screens: no game-end notice for $1" >&2; return 1; }
+        sleep 0.5
+    done
+    hold_still 1 10
+    shot "$1"
+    id=$(notice_window) || return 0
+    at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+    xdotool mousemove $((${at% *} + 168)) $((${at#* } + 134)) click 1
+    ns_until=$(($(date +%s) + 30))
+    while notice_window >/dev/null && [ "$(date +%s)" -lt $ns_until ]; do sleep 0.5; done
+}
+game_end_notice_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_notices.v2s/' -e 's/^rules = 0/rules = 17/' \
+        -e 's/^191 6 5/191 5 2\n191 7 2\n191 6 1\n191 6 3/' -e 's/^371 2 5/371 13 6/' \
+        -e '/^192 7 5/d' -e 's/^372 13 6/372 9 11/' \
+        -e '/^\[country RED\]/,/^$/{/^victory/d}' \
+        -e 's/^\[troops BLUE\]/[country GREEN]\nname = 翠原王国\nplayer = computer\nproduction_type = 2\nanthem = 2\nfunds = 2000\n\n[troops GREEN]\n352 6 2\n\n[labels]\n14 6 1 紅陵首都\n\n&/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_notices.v2s.txt"
+    maps=$(build_map_folder "$work/screens_notices.v2s.txt" noticemaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    hold_still 2
+    wait_still 30
+    key Return                         # past the briefing
+    hold_still 5 70                    # the game waits for the player after its phase notices
+    shot 91-notices-before
+    # Each tank in turn: selected, its command window on its own hex, 攻撃, the radar vehicle.
+    told=0
+    for tank in "5 2" "7 2" "6 1" "6 3"; do
+        hex_click $(ridge_hex $tank)
+        mark; xdotool click 1; settle
+        mark; xdotool mousemove 1048 624 click 1; settle
+        mark; xdotool mousemove $(ridge_hex 6 2) click 1
+        # Each weapon question is confirmed once it shows; the battle follows the last.
+        for _ in $(seq 150); do window_shown 攻撃兵装選択 || window_shown 攻撃側 && break; sleep 0.2; done
+        while window_shown 攻撃兵装選択; do
+            confirm_attack_choice
+            for _ in $(seq 150); do window_shown 攻撃兵装選択 || break; sleep 0.2; done
+            for _ in $(seq 25); do window_shown 攻撃側 || window_shown 攻撃兵装選択 && break; sleep 0.2; done
+        done
+        for _ in $(seq 300); do window_shown 攻撃側 || break; sleep 0.2; done
+        if notice_shot 91a-notice-annihilated 30; then told=1; break; fi
+        wait_still 60
+    done
+    [ $told = 1 ] || echo "screens: green's radar vehicle outlived every tank's attack" >&2
+    hold_still 3
+    hex_click $(ridge_hex 13 6)        # the infantry
+    hex_click $(ridge_hex 14 6)        # red's capital: the way
+    mark; xdotool click 1; settle      # the destination, with its command window
+    mark; xdotool mousemove 1048 659 click 1   # 占領
+    notice_shot 91b-notice-capital-lost 120 || true
+    notice_shot 91c-notice-victory 60 || true
+    hold_still 3 60
+    shot 91d-notices-game-over
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
 }
 
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
