@@ -69,6 +69,8 @@ std::string QMRCMainSound::TrackPath(int track) {
     return path;
 }
 
+bool QMRCMainSound::IsTrackHeard(int track, bool musicOn) { return musicOn || track == TrackOpening; }
+
 void QMRCMainSound::Load(swCWindow* owner) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (loaded_) return;
@@ -189,9 +191,7 @@ void QMRCMainSound::PlayBgm(int track, bool loop) {
     path_ = TrackPath(track);
     loop_ = loop;
     const QMRCGameOptions* options = Options();
-    // The title's music is heard whatever the music switch says: the title lasts as long
-    // as it plays, so a silenced one would end the title after its first second.
-    const bool heard = track == TrackOpening || !options || options->playBgm;
+    const bool heard = IsTrackHeard(track, !options || options->playBgm);
     if (path_.empty() || !FileExists(path_) || !heard) return;
     track_ = track;
     PlayPath(path_, loop);
