@@ -87,8 +87,9 @@ void QMRCMainSound::Load(swCWindow* owner) {
             music_->AddAudioPath(kEffectPath);
             music_->SetVolume(kBgmPath, waveVolume);
             music_->SetVolume(kEffectPath, seVolume);
-            // The first effect tells whether DirectMusic can play at all.
-            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str(), true);
+            // The first effect tells whether DirectMusic can play at all; a failed download
+            // is told like any other before the game falls back to the wave player.
+            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str());
         }
         if (musicWorks) {
             char buffer[16];
