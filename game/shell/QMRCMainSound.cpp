@@ -69,6 +69,8 @@ std::string QMRCMainSound::TrackPath(int track) {
     return path;
 }
 
+bool QMRCMainSound::IsTrackHeard(int track, bool musicOn) { return musicOn || track == TrackOpening; }
+
 void QMRCMainSound::Load(swCWindow* owner) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (loaded_) return;
@@ -85,8 +87,9 @@ void QMRCMainSound::Load(swCWindow* owner) {
             music_->AddAudioPath(kEffectPath);
             music_->SetVolume(kBgmPath, waveVolume);
             music_->SetVolume(kEffectPath, seVolume);
-            // The first effect tells whether DirectMusic can play at all.
-            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str(), true);
+            // The first effect tells whether DirectMusic can play at all; a failed download
+            // is told like any other before the game falls back to the wave player.
+            musicWorks = music_->LoadSegment(12, WavePath("exp0.wav").c_str());
         }
         if (musicWorks) {
             char buffer[16];
@@ -189,9 +192,7 @@ void QMRCMainSound::PlayBgm(int track, bool loop) {
     path_ = TrackPath(track);
     loop_ = loop;
     const QMRCGameOptions* options = Options();
-    // The title's music is heard whatever the music switch says: the title lasts as long
-    // as it plays, so a silenced one would end the title after its first second.
-    const bool heard = track == TrackOpening || !options || options->playBgm;
+    const bool heard = IsTrackHeard(track, !options || options->playBgm);
     if (path_.empty() || !FileExists(path_) || !heard) return;
     track_ = track;
     PlayPath(path_, loop);

@@ -64,6 +64,9 @@ public:
 
     // The file of a track ("" when none), as the game data names it.
     static std::string TrackPath(int track);
+    // Whether a track is played under the music switch: the title's music always is, as
+    // the title lasts as long as it plays and a silenced one would end it after a second.
+    static bool IsTrackHeard(int track, bool musicOn);
 
 private:
     void StopMidi();

@@ -39,7 +39,7 @@ void QMRCMusicPlayer::SetVolume(int pathId, int volume) {
     if (AudioPath* entry = FindAudioPath(pathId)) entry->path->SetVolume(volume, 0);
 }
 
-bool QMRCMusicPlayer::LoadSegment(int slot, const char* fileName, bool quiet) {
+bool QMRCMusicPlayer::LoadSegment(int slot, const char* fileName) {
     if (!loader_ || !performance_) return false;
     WCHAR wide[MAX_PATH] = {};
     if (!MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, fileName, -1, wide, MAX_PATH)) return false;
@@ -54,7 +54,7 @@ bool QMRCMusicPlayer::LoadSegment(int slot, const char* fileName, bool quiet) {
         char text[96];
         std::snprintf(text, sizeof text, "DirectMusicのDownloadに失敗しました。\n%lx",
                       static_cast<unsigned long>(hr));
-        if (!quiet) swMessageBox(nullptr, text, fileName, MB_OK);
+        swMessageBox(nullptr, text, fileName, MB_OK);
         segment->Release();
         return false;
     }

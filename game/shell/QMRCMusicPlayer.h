@@ -22,8 +22,8 @@ public:
     bool CreatePerformance(HWND window);
     void AddAudioPath(int id);
     void SetVolume(int pathId, int volume);  // hundredths of a decibel, 0 full
-    // A failed download is shown unless quiet (the first load, which tests DirectMusic).
-    bool LoadSegment(int slot, const char* fileName, bool quiet = false);
+    // A failed download is shown (the file name as the caption) and keeps nothing.
+    bool LoadSegment(int slot, const char* fileName);
     void PlaySegment(int pathId, int slot);
     void PlaySegmentLooped(int pathId, int slot);
     void StopSegment(int slot);

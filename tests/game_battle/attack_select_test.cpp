@@ -216,4 +216,41 @@ TEST_F(AttackSelectLosses, EnterDoesNotCarryTheAttackOut) {
     EXPECT_EQ(1, dialog.result);
 }
 
+
+// The side that does not choose marks the slots it may fire with, its chosen one apart; a
+// slot it cannot fire (no ammunition left) gets no marker.
+TEST_F(AttackSelectLosses, TheOtherSideMarksOnlyTheSlotsItMayFire) {
+    std::unique_ptr<CommandWorld> v = MakeWorld();
+    v->W(kTank).slots[1] = v->W(kTank).slots[0];
+    v->W(kTank).modes[0].ammunition[1] = 10;
+    const int a = v->Add(0, kTank, 2, 2);
+    const int t = v->Add(1, kTank, 3, 2);
+    v->T(1, t).ammo[0] = 10;
+    v->T(1, t).ammo[1] = 0;
+    v->PrepareAttack(0, a, 1, t);
+    ASSERT_EQ(0, v->state.pair.side[1].slot) << "the defender fires its first slot";
+    swCBitmap* parts = state->sharedBitmaps[QMRCGameState::PanelButtons].get();
+    ASSERT_TRUE(parts && parts->Handle());
+    HDC partsDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(partsDc, parts->Handle());
+    // How many of the 20 x 20 marker's pixels at the slot's row match the chip (480, chipY).
+    auto matching = [&](QMRCAttackSelectDialog& dialog, int slot, int chipY) {
+        int same = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (dialog.CanvasPixel(300 + 12 + x, 148 + 22 * slot + y) == GetPixel(partsDc, 480 + x, chipY + y)) ++same;
+        return same;
+    };
+    QMRCAttackSelectDialog dialog(nullptr, v->state.pair, v->values, false, AttackSelectCommand);
+    prompts.Push([&](const swCPromptRequest&) {
+        EXPECT_EQ(400, matching(dialog, 0, 92)) << "the chosen slot's marker";
+        EXPECT_LT(matching(dialog, 1, 72), 300) << "a marker on the slot without ammunition";
+        return 0;
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(0u, prompts.Pending());
+    SelectObject(partsDc, old);
+    DeleteDC(partsDc);
+}
+
 }  // namespace
