@@ -341,3 +341,18 @@ TEST_F(FloatingWindowsTest, TheMapWindowFollowsTheFramesSize) {
         EXPECT_EQ(static_cast<int>(bar.nPage), columns) << c.width;
     }
 }
+
+// The map window lies under every other child of the frame: brought to the top of the children
+// (as a click on it would), it stays beneath a child window that was placed over it.
+TEST_F(FloatingWindowsTest, TheMapWindowStaysBeneathTheFramesOtherChildren) {
+    const HWND map = main->MapWindow();
+    ASSERT_NE(map, nullptr);
+    const HWND other = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, hwnd, nullptr,
+                                       GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetWindowPos(map, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(GetWindow(map, GW_HWNDNEXT), nullptr) << "the map is the last child";
+    EXPECT_NE(GetWindow(hwnd, GW_CHILD), map) << "the other child lies above it";
+    DestroyWindow(other);
+}
