@@ -11,6 +11,7 @@
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
+#include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
 
@@ -22,6 +23,29 @@ const int kBridgeLandType = 49;
 const int kChangeMarkerLandType = 53;
 
 using ScenarioStaging = QMRCScenarioStaging;
+
+// The buffers a scenario load keeps for the next one (QMRCReusedBuffer).
+struct ScenarioFileBytes;
+struct ReusedStaging;
+
+// How many records of each kind the file holds: the staging's records past them are never
+// read, so a kept staging need not be cleared.
+struct SectionCounts {
+    int labels = 0;
+    int troops[ScenarioFile::kSides] = {};
+};
+
+SectionCounts CountSections(const uint8_t* image, size_t length) {
+    SectionCounts counts;
+    ScenarioFileHeader header;
+    int version = 0;
+    if (!ScenarioFile::ReadHeader(image, length, header, version)) return counts;
+    counts.labels = std::min(std::max(header.entries[ScenarioFile::kLabels].count, 0), ScenarioFile::kMaxLabels);
+    for (int side = 0; side < ScenarioFile::kSides; ++side)
+        counts.troops[side] = std::min(std::max(header.entries[ScenarioFile::kFirstTroops + side].count, 0),
+                                       ScenarioFile::kMaxTroopsPerSide);
+    return counts;
+}
 
 void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& c) {
     std::memset(&c, 0, sizeof c);
@@ -142,7 +166,8 @@ const char* QMRCGameLoader::ScenarioImageFault(const uint8_t* image, size_t leng
 }
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
-    std::vector<uint8_t> image;
+    QMRCReusedBuffer<std::vector<uint8_t>, ScenarioFileBytes> kept;
+    std::vector<uint8_t>& image = *kept;
     if (!ReadChosenFile(path, image)) return false;
     if (const char* fault = QMRCScenarioReader::FileFault(image.data(), image.size())) {
         ShowLoadRefusal(path, fault);
@@ -176,8 +201,10 @@ const char* QMRCGameLoader::StageScenario(const uint8_t* image, size_t length, b
             if (c.player) c.fundsCap = 99999999;
     }
     // Troops of weapons this game does not have refuse the map before anything changes.
+    const SectionCounts counts = CountSections(image, length);
     for (int country = 0; country < 8; ++country)
-        for (const TroopRecord& t : s.troops[country]) {
+        for (int i = 0; i < counts.troops[country]; ++i) {
+            const TroopRecord& t = s.troops[country][i];
             if (t.IsEmpty()) continue;
             const WeaponRecord* w = game_.FindWeapon(t.weaponId);
             if (!w || w->available != 1) return kUnknownWeapon;
@@ -193,7 +220,11 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
 }
 
 bool QMRCGameLoader::PutScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
-    std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
+    QMRCReusedBuffer<ScenarioStaging, ReusedStaging> s;
+    // The reader fills every section but the side records, labels and troops only as far as
+    // the file has them; of these, only the side records are read past that.
+    std::memset(s->countries, 0, sizeof s->countries);
+    const SectionCounts counts = CountSections(image, length);
     if (const char* fault = StageScenario(image, length, fromFile, *s)) {
         if (fault == kUnknownWeapon) swMessageBox(nullptr, kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
         return false;
@@ -225,14 +256,15 @@ bool QMRCGameLoader::PutScenarioImage(const uint8_t* image, size_t length, bool 
         ConvertCell(s->cells[k], cells[k], hexes[k]);
         bridgeDurability_[k] = s->cells[k].bridgeDurability;
     }
-    for (int slot = 0; slot < ScenarioFile::kMaxLabels; ++slot) {
+    // Labels and troops past the file's own are left as ClearScenarioData made them: empty.
+    for (int slot = 0; slot < counts.labels; ++slot) {
         MapLabelRecord& label = *map_.planes.GetMapLabel(slot);
         label = s->labels[slot];
         label.text[sizeof label.text - 1] = '\0';
     }
-    for (int side = 0; side < 9; ++side)
-        for (int i = 0; i < ScenarioFile::kMaxTroopsPerSide; ++i)
-            *map_.troops.GetTroop(side, i) = s->troops[side][i];
+    for (int side = 0; side < ScenarioFile::kSides; ++side)
+        if (counts.troops[side] > 0)
+            std::memcpy(map_.troops.GetTroop(side, 0), s->troops[side].data(), counts.troops[side] * sizeof(TroopRecord));
 
     for (int p = 0; p < 2; ++p) {
         int pictureLength = 0;
@@ -363,29 +395,40 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
 
 void QMRCGameLoader::UpdateCellsDerived() {
     const int width = map_.planes.Width(), height = map_.planes.Height();
-    for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) {
-            MapCellRecord& cell = *map_.planes.Cell(col, row);
-            int effective = GetEffectiveLandType(cell);
-            int kind = LandKind(effective);
+    if (width <= 0 || height <= 0) return;
+    // The planes hold the hexes row by row. Every hex's terrain kind is taken once: the coast
+    // test looks at each hex again from its six neighbours.
+    MapCellRecord* cells = map_.planes.Cell(0, 0);
+    HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
+    const int hexCount = width * height;
+    std::vector<int16_t> kinds(static_cast<size_t>(hexCount));
+    for (int k = 0; k < hexCount; ++k) kinds[k] = static_cast<int16_t>(LandKind(GetEffectiveLandType(cells[k])));
+    for (int row = 0, k = 0; row < height; ++row) {
+        const int shift = row & 1;  // odd rows are shifted right
+        for (int col = 0; col < width; ++col, ++k) {
+            MapCellRecord& cell = cells[k];
+            const int kind = kinds[k];
             if (kind >= 0 && kind < 11 && kind != 10) {
                 if (kind >= 1 && kind <= 3)
                     cell.image = 1;
                 else
-                    cell.image = static_cast<int16_t>(game_.FindLand(effective)->image);
+                    cell.image = static_cast<int16_t>(game_.FindLand(GetEffectiveLandType(cell))->image);
             }
             uint8_t coast = 0;
             if (kind == 5 || kind == 6) {
+                // Neighbours in the order of the hex directions: west, south-west, south-east,
+                // east, north-east, north-west.
+                const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
+                const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
                 for (int d = 0; d < 6; ++d) {
-                    HexPos n;
-                    map_.planes.GetHexNeighbor(n, col, row, d);
-                    if (n.column < 0) continue;
-                    int nk = std::min(LandKind(GetEffectiveLandType(*map_.planes.Cell(n.column, n.row))), 11);
+                    if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
+                    const int nk = std::min<int>(kinds[rows[d] * width + columns[d]], 11);
                     if (nk != 5 && nk != 6 && nk != -1) coast |= static_cast<uint8_t>(1 << d);
                 }
             }
-            map_.planes.Occupancy(col, row)->coastMask = coast;
+            hexes[k].coastMask = coast;
         }
+    }
 }
 
 void QMRCGameLoader::NumberMapLabels() {

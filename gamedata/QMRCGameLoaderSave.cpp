@@ -8,9 +8,16 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCMemoryFile.h"
+#include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
 namespace {
+
+// The buffers a save or a load of a saved game keeps for the next one (QMRCReusedBuffer).
+struct SaveImageToWrite;
+struct SaveFileWriter;
+struct SaveFileBytes;
+struct SaveGameToRead;
 
 template <typename T>
 void Put(std::vector<uint8_t>& bytes, const T& value) {
@@ -63,7 +70,11 @@ void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit)
 }  // namespace
 
 void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
+    // A fresh image but for the room of its one large section, the hexes.
+    std::vector<uint8_t> cells;
+    cells.swap(s.cells);
     s = SaveGameImage();
+    s.cells.swap(cells);
     Put(s.gameHeader, loaded_.gameHeader);
     Put(s.scenarioHeader, loaded_.scenarioHeader);
     Put(s.mapHeader, loaded_.mapHeader);
@@ -193,16 +204,13 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
         if (label.text[0]) map_.planes.AddMapLabel(label);  // empty slots close up
     }
     NumberMapLabels();
-    for (size_t p = 0; p < s.pillboxes.size(); p += sizeof(PillboxRecord)) {
-        PillboxRecord record;
-        Take(s.pillboxes, p, record);
-        map_.pillboxes.push_back(record);
-    }
-    for (size_t m = 0; m < s.changeMarkers.size(); m += sizeof(ChangeMarkerRecord)) {
-        ChangeMarkerRecord record;
-        Take(s.changeMarkers, m, record);
-        map_.changeMarkers.push_back(record);
-    }
+    map_.pillboxes.resize(s.pillboxes.size() / sizeof(PillboxRecord));
+    if (!map_.pillboxes.empty())
+        std::memcpy(map_.pillboxes.data(), s.pillboxes.data(), map_.pillboxes.size() * sizeof(PillboxRecord));
+    map_.changeMarkers.resize(s.changeMarkers.size() / sizeof(ChangeMarkerRecord));
+    if (!map_.changeMarkers.empty())
+        std::memcpy(map_.changeMarkers.data(), s.changeMarkers.data(),
+                    map_.changeMarkers.size() * sizeof(ChangeMarkerRecord));
     loaded_.turnStats = s.turnStats;
     for (int side = 0; side < 9; ++side) {
         int n = static_cast<int>(s.troops[side].size() / sizeof(TroopRecord));
@@ -247,11 +255,12 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
 
 bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
     try {
-        SaveGameImage image;
-        BuildSaveImage(image);
-        QMRCByteWriter out;
-        WriteSaveGameImage(image, out);
-        WriteWholeFile(path, out.Bytes().data(), out.Size());
+        QMRCReusedBuffer<SaveGameImage, SaveImageToWrite> image;
+        BuildSaveImage(*image);
+        QMRCReusedBuffer<QMRCByteWriter, SaveFileWriter> out;
+        out->Bytes().clear();
+        WriteSaveGameImage(*image, *out);
+        WriteWholeFile(path, out->Bytes().data(), out->Size());
         if (game_.options.writeHistory) {
             std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
             if (!companion.empty()) {
@@ -269,12 +278,15 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
 }
 
 bool QMRCGameLoader::ReadSaveGame(const char* path) {
-    QMRCCheckedSaveGame save;
-    return CheckSaveGame(path, save) && PutCheckedSaveGame(save);
+    // Reading fills every part of the image anew; a kept one keeps the room of its sections.
+    QMRCReusedBuffer<QMRCCheckedSaveGame, SaveGameToRead> save;
+    return CheckSaveGame(path, *save) && PutCheckedSaveGame(*save);
 }
 
 bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) const {
-    std::vector<uint8_t> bytes, historyBytes;
+    QMRCReusedBuffer<std::vector<uint8_t>, SaveFileBytes> kept;
+    std::vector<uint8_t>& bytes = *kept;
+    std::vector<uint8_t> historyBytes;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
     if (!companion.empty() && FileExists(companion.c_str()) && !ReadChosenFile(companion.c_str(), historyBytes))

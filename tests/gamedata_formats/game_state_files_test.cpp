@@ -109,6 +109,39 @@ TEST_F(GameStateFiles, ASavedGameReadsBackAsItWasWritten) {
     EXPECT_EQ(0, CountedPrompts::count);
 }
 
+// A load keeps its large buffers for the next one: what a map puts in the game must not
+// depend on the map loaded before it, which here has more troops, labels and buildings.
+TEST_F(GameStateFiles, ALoadedMapHoldsNothingOfTheOneBefore) {
+    auto wholeTables = [&] {
+        std::vector<uint8_t> bytes;
+        auto add = [&bytes](const void* data, size_t size) {
+            const uint8_t* p = static_cast<const uint8_t*>(data);
+            bytes.insert(bytes.end(), p, p + size);
+        };
+        const QMRCMapContents& contents = state->mapContents;
+        const size_t hexes = static_cast<size_t>(contents.planes.Width()) * contents.planes.Height();
+        add(contents.planes.Cell(0, 0), hexes * sizeof(MapCellRecord));
+        add(contents.planes.Occupancy(0, 0), hexes * sizeof(HexOccupancyRecord));
+        for (int side = 0; side < QMRCTroopTables::kSides; ++side)
+            add(contents.troops.GetTroop(side, 0), QMRCTroopTables::kSlots * sizeof(TroopRecord));
+        for (int slot = 0; slot < QMRCMapPlanes::kLabelSlots; ++slot)
+            add(state->mapContents.planes.GetMapLabel(slot), sizeof(MapLabelRecord));
+        add(state->countries, sizeof state->countries);
+        add(contents.buildings.data(), contents.buildings.size() * sizeof(BuildingRecord));
+        add(contents.pillboxes.data(), contents.pillboxes.size() * sizeof(PillboxRecord));
+        add(contents.changeMarkers.data(), contents.changeMarkers.size() * sizeof(ChangeMarkerRecord));
+        return bytes;
+    };
+    for (const char* file : {"map\\bay32.v2m", "map\\strait_crisis.v2s", "map\\five_rivers.v2s"}) {
+        ASSERT_TRUE(Open(file)) << file;
+        const std::vector<uint8_t> alone = wholeTables();
+        ASSERT_TRUE(Open("map\\northern_front.v2s"));
+        ASSERT_TRUE(Open(file)) << file;
+        EXPECT_TRUE(alone == wholeTables()) << file;
+    }
+    EXPECT_EQ(0, CountedPrompts::count);
+}
+
 // The sight layers go into the file country by country (those taking part), layer by layer,
 // row by row, one bit per hex and each row padded to a byte; a read puts every bit back.
 TEST_F(GameStateFiles, SightLayersAreSavedBitByBitAndReadBack) {
