@@ -2605,7 +2605,8 @@ results_early_end_screens() {
 # ---- A troop in production on the map ---------------------------------------------------------
 # Every bundled rule set stores a production in its building; a copy of the small border
 # scenario is built with the standard rules but storage off and production beside the capital
-# on (a copy of the master tables whose first rule set says so). In its production phase a
+# on (a copy of the master tables whose first rule set says so), and the lane's own standard
+# rule file says the same, whichever of the two the new game takes. In its production phase a
 # click on the grass east of blue's capital, hex (2,5), opens the production dialog for that
 # hex; a double click on its first row adds a production and OK orders it. The troop then
 # stands on the hex, screened, with the production mark and the turns it still needs: at 32
@@ -2615,6 +2616,9 @@ production_on_map_screens() {
     cp "$root"/data/master/*.csv "$work/master/"
     awk -F, -v OFS=, 'NR == 1 { for (i = 1; i <= NF; i++) { if ($i == "収納") s = i; if ($i == "首都隣接ヘックスでの生産") n = i } }
         NR == 2 { $s = 0; $n = 1 } { print }' "$root/data/master/rules.csv" >"$work/master/rules.csv"
+    iconv -f cp932 -t utf-8 "$game/rule/class0.rul" |
+        sed -e 's/^収納=1/収納=0/' -e 's/^首都隣接ヘックスでの生産=0/首都隣接ヘックスでの生産=1/' |
+        iconv -f utf-8 -t cp932 >"$work/class0.rul" && cp "$work/class0.rul" "$game/rule/class0.rul"
     sed -e 's/^file = ridge_skirmish.v2s/file = screens_produce.v2s/' \
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_produce.v2s.txt"
     "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$work/master" "$work/prodmaps" \
