@@ -46,7 +46,7 @@ phase_window_screens fill_window_screens bundled_set_screens command_click_scree
 briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
 simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
 copied_folder_screens terrain_line_screens think_over_tool_screens production_turns_screens results_table_credits_screens
-game_end_notice_screens"
+game_end_notice_screens command_window_first_frames_screens results_early_end_screens production_on_map_screens"
 
 # ---- The run: sections side by side, each in a lane of its own ---------------------------
 # (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
@@ -2611,6 +2611,119 @@ game_end_notice_screens() {
     wait_game_end
 }
 
+# ---- The troop command window's first frames --------------------------------------------------
+# The small border scenario's tank (on the hex at 667,491) selected, then its own hex clicked:
+# shots one after another from just before that click, while the command window opens where it
+# opens by default (71a to 71h), then once the screen holds still (71i): whether a frame shows
+# the window half drawn, or a panel that is not its own.
+command_window_first_frames_screens() {
+    open_main_screen
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    start_scenario ridge_skirmish.v2s
+    hold_still 5 60                    # the game waits for the player after its phase notices
+    mark; xdotool mousemove 667 491 click 1; settle   # the tank, selected
+    (for n in a b c d e f g h; do
+        import -window root "$out/71$n-command-window-opening.png"
+        echo "screens: 71$n-command-window-opening.png"
+    done) &
+    burst=$!
+    xdotool click 1                    # its own hex: the command window opens
+    wait "$burst" || true
+    hold_still 2
+    shot 71i-command-window-opened
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
+# ---- The results report of a game that ends early -----------------------------------------
+# A copy of the small border scenario with the computer playing both countries and a turn limit
+# of 8, which blue wins when it is reached: the report opens once turn 8 ends; its table (72),
+# and its first three graphs once revealed (72a to 72c), on the turn scale of 50 turns: the
+# background from turn 8 to 50 shows as it does left of the lines.
+results_early_end_screens() {
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_early.v2s/' \
+        -e 's/^turn_limit = .*/turn_limit = 8/' \
+        -e 's/^player = user/player = computer/' \
+        -e '/^name = 青州連邦/a at_turn_limit = win' \
+        -e 's/^ending_shown = .*/ending_shown = 0/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_early.v2s.txt"
+    maps=$(build_map_folder "$work/screens_early.v2s.txt" earlymaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\nSleepInterval=1\r\nSleepTime=1\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    hold_still 2
+    wait_still 30
+    key Return                         # past the briefing: the computer plays eight turns
+    wait_window 戦果報告 1500 || true
+    hold_still 3
+    wait_still 30
+    shot 72-early-end-results-table
+    for n in a b c; do
+        key space                      # the next graph, revealed over five seconds
+        hold_still 5 65
+        shot "72$n-early-end-results-graph"
+    done
+    for pid in $(game_pids) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end || true
+}
+# ---- A troop in production on the map ---------------------------------------------------------
+# Every bundled rule set stores a production in its building; a copy of the small border
+# scenario is built with the standard rules but storage off and production beside the capital
+# on (a copy of the master tables whose first rule set says so), and the lane's own standard
+# rule file says the same, whichever of the two the new game takes. In its production phase a
+# click on the grass east of blue's capital, hex (2,5), opens the production dialog for that
+# hex; a double click on its first row adds a production and OK orders it. The troop then
+# stands on the hex, screened, with the production mark and the turns it still needs: at 32
+# pixels (73a), at 48 pixels from the View menu (73b) and that part of the map close (73c).
+production_on_map_screens() {
+    mkdir -p "$work/master" "$work/prodmaps"
+    cp "$root"/data/master/*.csv "$work/master/"
+    awk -F, -v OFS=, 'NR == 1 { for (i = 1; i <= NF; i++) { if ($i == "収納") s = i; if ($i == "首都隣接ヘックスでの生産") n = i } }
+        NR == 2 { $s = 0; $n = 1 } { print }' "$root/data/master/rules.csv" >"$work/master/rules.csv"
+    iconv -f cp932 -t utf-8 "$game/rule/class0.rul" |
+        sed -e 's/^収納=1/収納=0/' -e 's/^首都隣接ヘックスでの生産=0/首都隣接ヘックスでの生産=1/' |
+        iconv -f utf-8 -t cp932 >"$work/class0.rul" && cp "$work/class0.rul" "$game/rule/class0.rul"
+    sed -e 's/^file = ridge_skirmish.v2s/file = screens_produce.v2s/' \
+        "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_produce.v2s.txt"
+    "$build/wine-run.sh" "$build/tools/mapbuilder/mapbuilder.exe" "$work/master" "$work/prodmaps" \
+        "$work/screens_produce.v2s.txt" >"$work/mapbuilder.log" 2>&1 || {
+        echo "screens: screens_produce.v2s was not built" >&2
+        cat "$work/mapbuilder.log" >&2
+        return 1
+    }
+    maps=$(printf 'Z:%s/prodmaps/' "$work" | sed 's|/|\\\\|g')
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    start_scenario screens_produce.v2s "$work/prodmaps"
+    hold_still 5 60                    # the game waits for the player after its phase notices
+    key F12                            # ends the action phase: production
+    hold_still 2
+    mark; xdotool mousemove $(ridge_hex 2 5) click 1; settle   # east of the capital (1,5)
+    mark
+    xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
+    settle
+    shot 73-production-on-map-pending
+    mark
+    xdotool mousemove 889 670 click 1  # OK: the production is ordered
+    settle
+    xdotool mousemove 640 10
+    hold_still 1
+    shot 73a-troop-in-production-on-map-32
+    key alt+v s                        # 小範囲表示: 48-pixel hexes
+    xdotool mousemove 640 10
+    hold_still 1
+    shot 73b-troop-in-production-on-map-48
+    import -window root -crop 480x360+216+300 "$out/73c-troop-in-production-on-map-48-close.png"
+    echo "screens: 73c-troop-in-production-on-map-48-close.png"
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }

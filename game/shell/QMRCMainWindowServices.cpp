@@ -207,7 +207,7 @@ void QMRCMainWindowServices::ShowGameEndNotice(int country, int reason) {
 void QMRCMainWindowServices::ShowEventPopup(int kind, int side, int troop) { RunEventMessage(&main_, kind, side, troop); }
 // The map's effects are the map window's (QMRCMapWindowServices answers them once it
 // exists); before there is a map window there is no map to draw them on.
-void QMRCMainWindowServices::ShowStrengthChange(int, int, int, int) {}
+void QMRCMainWindowServices::ShowStrengthChange(int, int, int, int, const std::atomic<bool>*) {}
 void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
     PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
 }

@@ -509,10 +509,11 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             CloseView();
             return 1;
         case MapMsgLevelChange:
-            // The sender waits for the effect (its event is set also when nothing was drawn).
-            if (const QMRCLevelChangeRequest* r = reinterpret_cast<const QMRCLevelChangeRequest*>(m.wParam))
-                PlayLevelChange(r->rise != 0, r->side, r->index, r->column, r->row);
-            if (m.lParam) SetEvent(reinterpret_cast<swCEvent*>(m.lParam)->handle);
+            // The game thread waits until the effect is drawn (released also when nothing is
+            // drawn); a request it stopped waiting for is gone.
+            if (gameWindows_)
+                if (auto change = gameWindows_->levelChange.Take())
+                    PlayLevelChange(change->rise != 0, change->side, change->index, change->column, change->row);
             return 1;
         case MapMsgEndAction:
             EndAction();

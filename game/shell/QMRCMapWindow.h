@@ -23,6 +23,7 @@ class QMRCGameStarter;
 class QMRCGameState;
 class QMRCMapWindowPeers;
 struct QMRCGameWindows;
+struct QMRCLevelChangeRequest;
 struct QMRCTurnState;
 struct CommandTarget;
 struct HexPos;
@@ -103,6 +104,7 @@ public:
     void ApplyPanelSide();
     // The game's request events that the window sets once it has answered.
     void AttachGameWindows(QMRCGameWindows* windows) { gameWindows_ = windows; }
+    QMRCGameWindows* GameWindows() const { return gameWindows_; }
 
     // Effects for the rules (any thread; each draws under the drawing lock). The window
     // services of the game forward their map effects here, member for member.
@@ -113,8 +115,10 @@ public:
     void PlayAreaExplosion(int column, int row);
     void PlayLevelChange(bool rise, int code, int index, int column, int row);
     // A troop's experience changed: with "LevelEffect" on, a change of rank that the viewing
-    // country can see is shown with the rank-up or rank-down effect.
-    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter);
+    // country can see is shown with the rank-up or rank-down effect. LevelChangeOf answers
+    // whether there is one to show and fills in what to draw.
+    bool LevelChangeOf(int code, int index, int experienceBefore, int experienceAfter,
+                       QMRCLevelChangeRequest& change) const;
     void PlayBombardment(int column, int row) { PlayBombardment(column, row, true, false); }
     void AnimateMove(const std::vector<HexPos>& hexes);
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }

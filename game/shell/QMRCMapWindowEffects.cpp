@@ -228,16 +228,18 @@ void QMRCMapWindow::PlayLevelChange(bool rise, int code, int index, int column, 
     view_.Present();
 }
 
-void QMRCMapWindow::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
-    if (!state_.options.levelEffect) return;
+bool QMRCMapWindow::LevelChangeOf(int code, int index, int experienceBefore, int experienceAfter,
+                                  QMRCLevelChangeRequest& change) const {
+    if (!state_.options.levelEffect) return false;
     const int before = GetExperienceRank(experienceBefore), after = GetExperienceRank(experienceAfter);
-    if (before == after) return;
+    if (before == after) return false;
     const int viewer = state_.Board().GetViewingCountry();
-    if (viewer < 0 || viewer >= CountryCount) return;
+    if (viewer < 0 || viewer >= CountryCount) return false;
     const TroopRecord* troop = state_.GetTroop(code, index);
-    if (!troop || troop->SumMemberStrength() <= 0) return;
-    if (!board_.IsTroopSeen(code, index, troop->column, troop->row)) return;
-    PlayLevelChange(before < after, code, index, troop->column, troop->row);
+    if (!troop || troop->SumMemberStrength() <= 0) return false;
+    if (!board_.IsTroopSeen(code, index, troop->column, troop->row)) return false;
+    change = QMRCLevelChangeRequest{static_cast<uint8_t>(before < after ? 1 : 0), code, index, troop->column, troop->row};
+    return true;
 }
 
 void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes) {

@@ -18,7 +18,7 @@ enum QMRCMapWindowMessage : UINT {
     MapMsgBombardment = WM_USER + 112,    // wParam hex; lParam sound low, explosion high; acknowledged
     MapMsgLineEffect = WM_USER + 113,     // wParam hex, lParam second hex; acknowledged
     MapMsgAreaExplosion = WM_USER + 114,  // wParam hex; acknowledged
-    MapMsgLevelChange = MapLevelChange,    // wParam request, lParam event
+    MapMsgLevelChange = MapLevelChange,    // the rank change waiting in the game windows
     MapMsgRedrawHex = WM_USER + 116,      // wParam column, lParam row; acknowledged
     MapMsgViewClose = WM_USER + 117,
     MapMsgEndAction = WM_USER + 118,
@@ -46,8 +46,3 @@ enum QMRCMapWindowTimer : UINT_PTR {
     MapTimerQuickInfoWatch = 3,  // while the quick information shows: is the pointer still on the map?
 };
 
-// The rank change a thread posts with MapMsgLevelChange (wParam; lParam its event).
-struct QMRCLevelChangeRequest {
-    uint8_t rise;  // 1 rank up, 0 rank down
-    int32_t side, index, column, row;
-};

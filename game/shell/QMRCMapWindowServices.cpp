@@ -1,6 +1,8 @@
 #include "game/shell/QMRCMapWindowServices.h"
 
 #include "game/shell/QMRCMapWindow.h"
+#include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/services/QMRCThreadRequests.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 
 // ---- The map window's own ----
@@ -17,8 +19,16 @@ void QMRCMapWindowServices::PlayExplosion(int column, int row, int code, int ind
 
 void QMRCMapWindowServices::PlayBombardment(int column, int row) { map_.PlayBombardment(column, row); }
 
-void QMRCMapWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
-    map_.ShowStrengthChange(code, index, experienceBefore, experienceAfter);
+void QMRCMapWindowServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter,
+                                               const std::atomic<bool>* stop) {
+    QMRCLevelChangeRequest change;
+    if (!map_.LevelChangeOf(code, index, experienceBefore, experienceAfter, change)) return;
+    // The game thread leaves the drawing to the window's thread and waits until it is done.
+    if (stop && map_.GameWindows()) {
+        PostLevelChange(*map_.GameWindows(), change, *stop);
+        return;
+    }
+    map_.PlayLevelChange(change.rise != 0, change.side, change.index, change.column, change.row);
 }
 
 void QMRCMapWindowServices::RedrawHex(int column, int row) {

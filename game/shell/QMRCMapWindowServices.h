@@ -15,7 +15,9 @@ public:
 
     // A country's turn starts: the tiles follow day or night before the other windows redraw.
     void Refresh(QMRCRefresh what) override;
-    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    // Posted to the map window when the game thread waits for it, else drawn at once.
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter,
+                            const std::atomic<bool>* stop) override;
     void RequestMapRefresh() override;
     void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
     void PlayLineEffect(int c1, int r1, int c2, int r2) override;

@@ -3,8 +3,10 @@
 // its sound, and the map window moves beside the info panel on the side the user chose.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/swThread.h"
@@ -97,22 +99,44 @@ TEST_F(MapTurnDisplayTest, ARankChangeShowsItsEffectWithItsSound) {
         state->options.levelEffect = c.levelEffect;
         starter->Host().Turn().viewingCountry = c.viewer;
         peers.sounds.clear();
-        services.ShowStrengthChange(c.side, c.index, c.before, c.after);
+        services.ShowStrengthChange(c.side, c.index, c.before, c.after, nullptr);
         EXPECT_EQ(c.sounds, peers.Sounds());
     }
     EXPECT_EQ(0, others.CallCount("ShowStrengthChange"));  // answered by the map, not passed on
 }
 
-// The game thread's posted rank change is drawn, with its sound, before its event is set.
-TEST_F(MapTurnDisplayTest, APostedRankChangeIsDrawnBeforeItsSenderIsReleased) {
+// The game thread leaves its rank change to the map window's thread, which draws it with its
+// sound, and goes on only once it is drawn; a caller without the thread's stop flag (the
+// window thread itself) draws it at once.
+TEST_F(MapTurnDisplayTest, TheGameThreadsRankChangeIsDrawnByTheWindowThreadBeforeTheThreadGoesOn) {
     const int tank = AddTroop(0, kTank, 3, 3);
     ActionPhase();
+    map->AttachGameWindows(&windows);
     state->options.playSe = true;
-    QMRCLevelChangeRequest request = {0, 0, tank, 3, 3};
-    swCEvent done(false);
-    SendMessageA(map->hwnd, MapMsgLevelChange, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&done));
-    EXPECT_EQ(std::vector<int>{20}, peers.Sounds());
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(done.handle, 0));
+    state->options.levelEffect = true;
+    QMRCHeadlessWindowServices others;
+    QMRCMapWindowServices services(others, *map);
+    std::atomic<bool> stop{false}, returned{false};
+    std::vector<int> soundsWhenReturned;
+    std::thread gameThread([&] {
+        services.ShowStrengthChange(0, tank, 520, 480, &stop);
+        soundsWhenReturned = peers.Sounds();
+        returned = true;
+    });
+    const DWORD start = GetTickCount();
+    while (!returned && GetTickCount() - start < 10000) {
+        PumpMessages();
+        Sleep(5);
+    }
+    stop = true;
+    gameThread.join();
+    EXPECT_EQ(std::vector<int>{20}, soundsWhenReturned) << "drawn before the thread went on";
+    EXPECT_EQ(std::vector<DWORD>{GetCurrentThreadId()}, peers.SoundThreads()) << "by the window's thread";
+
+    peers.sounds.clear();
+    peers.soundThreads.clear();
+    services.ShowStrengthChange(0, tank, 480, 520, nullptr);
+    EXPECT_EQ(std::vector<int>{19}, peers.Sounds()) << "drawn at once, nothing posted";
 }
 
 // The map window takes the client area beside a fixed info panel, on the panel's other

@@ -63,10 +63,15 @@ public:
     void PlaySoundEffect(int slot) override {
         std::lock_guard<std::mutex> lock(soundMutex);  // effects play on the game thread too
         sounds.push_back(slot);
+        soundThreads.push_back(GetCurrentThreadId());
     }
     std::vector<int> Sounds() {
         std::lock_guard<std::mutex> lock(soundMutex);
         return sounds;
+    }
+    std::vector<DWORD> SoundThreads() {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        return soundThreads;
     }
 
     int commandWindowOpened = 0, commandWindowColumn = -1, commandWindowRow = -1;
@@ -85,6 +90,7 @@ public:
     QMRCMapDisplaySwitches switches;  // what the View menu would have set
     std::mutex soundMutex;
     std::vector<int> sounds;  // the effect slots played, in order
+    std::vector<DWORD> soundThreads;  // the thread that played each
     // The real command window, chooser and dialogs, when a test wants them.
     QMRCMapWindowPeers* real = nullptr;
 };

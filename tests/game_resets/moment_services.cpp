@@ -206,9 +206,10 @@ void MomentServices::ShowBattle(const BattleDisplaySide& attacker, const BattleD
     Hit("ShowBattle");
     QMRCPostedWindowServices::ShowBattle(attacker, defender, byMessage);
 }
-void MomentServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
+void MomentServices::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter,
+                                        const std::atomic<bool>* stop) {
     Hit("ShowStrengthChange");
-    QMRCPostedWindowServices::ShowStrengthChange(code, index, experienceBefore, experienceAfter);
+    QMRCPostedWindowServices::ShowStrengthChange(code, index, experienceBefore, experienceAfter, stop);
 }
 void MomentServices::ShowNextMapBriefing() {
     Hit("ShowNextMapBriefing");

@@ -79,7 +79,8 @@ public:
     void ShowGameEndNotice(int country, int reason) override;
     void ShowEventPopup(int kind, int side, int troop) override;
     void ShowBattle(const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage) override;
-    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) override;
+    void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter,
+                            const std::atomic<bool>* stop) override;
     void ShowNextMapBriefing() override;
     void ShowPanelTroop(int country, int index) override;
     void RefreshAutoMoveWindow() override;

@@ -46,6 +46,9 @@ void AskSupply(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
     SupplyRequest request;
     AskSupplyWindow(windows, request, stop);
 }
+void AskLevelChange(QMRCGameWindows& windows, const std::atomic<bool>& stop) {
+    PostLevelChange(windows, QMRCLevelChangeRequest{1, 0, 0, 3, 3}, stop);
+}
 void AskThinkClose(QMRCGameWindows& windows, const std::atomic<bool>& stop) { PostThinkClose(windows, true, stop); }
 
 const Request kRequests[] = {
@@ -61,7 +64,7 @@ const Request kRequests[] = {
     {"map shows a hex", MapShowHex, true, MapRequestSlot, 0},
     {"map centres a hex", MapCentreHex, true, MapRequestSlot, 0},
     {"map refresh", MapRefresh, true, InLParam, 0},
-    {"level change", MapLevelChange, true, InLParam, 0},
+    {"level change", MapLevelChange, true, HeldRequest, 0, AskLevelChange},
 };
 
 class RequestEventsTest : public ShellTest {

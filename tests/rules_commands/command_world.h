@@ -242,7 +242,7 @@ public:
             if (battleResults) g.Note("battle results");
         }
 
-        void ShowStrengthChange(int code, int index, int before, int after) override {
+        void ShowStrengthChange(int code, int index, int before, int after, const std::atomic<bool>*) override {
             g.levels.push_back(std::to_string(code) + ":" + std::to_string(index) + " " + std::to_string(before) + ">" +
                              std::to_string(after));
         }

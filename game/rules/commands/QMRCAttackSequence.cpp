@@ -494,14 +494,15 @@ void QMRCAttackSequence::WriteBack() {
     }
     PutBackCarriedDefender();
     for (const AreaVictim& v : victims_)
-        if (!v.destroyed) host.Windows().ShowStrengthChange(v.code, v.index, v.experienceBefore, v.experienceAfter);
+        if (!v.destroyed)
+            host.Windows().ShowStrengthChange(v.code, v.index, v.experienceBefore, v.experienceAfter, host.GameThreadStop());
 
     if (pair.missileStrike) std::fill(pair.side[0].strength, pair.side[0].strength + 10, 0);
     for (int n = 0; n < 2; ++n) {
         if (!pair.IsSideValid(n)) continue;
         const CombatantRecord& s = pair.side[n];
         pair.ApplyToTroop(values_, n);
-        host.Windows().ShowStrengthChange(s.owner, s.index, s.experienceBefore, s.experience);
+        host.Windows().ShowStrengthChange(s.owner, s.index, s.experienceBefore, s.experience, host.GameThreadStop());
         if (pair.CountUnitsNow(n) != 0) continue;
         if (n == 1) {
             const bool acting = s.owner == state_.actingCountry && s.index == state_.actingIndex;

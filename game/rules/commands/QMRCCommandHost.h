@@ -192,6 +192,10 @@ public:
     // ---- Windows and the game's progress ----------------------------------------------
     // Every display, dialog, notice and effect goes through the window services.
     virtual QMRCWindowServices& Windows() = 0;
+    // The game thread's stop flag when the command runs on that thread, whose requests to
+    // the windows wait for their answer; null on the window thread, which cannot wait for
+    // itself, and where no thread runs.
+    virtual const std::atomic<bool>* GameThreadStop() const { return nullptr; }
     // The hex must be painted again (the game state's redraw grid); column -1: every hex.
     virtual void SetRedraw(int column, int row) = 0;
     // The game's progress (not windows): a fixture without a game is never over, every

@@ -12,5 +12,5 @@ inline void GainExperienceShown(QMRCCombatValues& values, int code, int index, Q
     if (!troop) return;
     const int before = troop->experience;
     (values.Troops().*gain)(code, index);
-    values.Host().Windows().ShowStrengthChange(code, index, before, troop->experience);
+    values.Host().Windows().ShowStrengthChange(code, index, before, troop->experience, values.Host().GameThreadStop());
 }

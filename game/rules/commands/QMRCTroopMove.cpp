@@ -525,7 +525,8 @@ void QMRCTroopMove::FinishMove(HexPos end, HexPos at, CommandKind kind, const Co
     if (troop && troop->CountMembers() > 0) {
         values_.Troops().MarkActedAndSpotMines(code, index);
         if (state_.levelChanged) {
-            values_.Host().Windows().ShowStrengthChange(code, index, experienceAtStart_, troop->experience);
+            values_.Host().Windows().ShowStrengthChange(code, index, experienceAtStart_, troop->experience,
+                                                        values_.Host().GameThreadStop());
             state_.levelChanged = 0;
         }
     }
@@ -763,7 +764,8 @@ void QMRCTroopMove::DoMerge(int targetCountry, int targetIndex, int total, bool 
     for (int s = 0; s < kArmamentSlots; ++s)
         if (weapon.modes[mode].ammunition[s] > 0)
             target->ammo[s] = static_cast<uint8_t>((troop->ammo[s] * n + target->ammo[s] * m) / (m + n));
-    values_.Host().Windows().ShowStrengthChange(targetCountry, targetIndex, experienceBefore, target->experience);
+    values_.Host().Windows().ShowStrengthChange(targetCountry, targetIndex, experienceBefore, target->experience,
+                                                values_.Host().GameThreadStop());
     values_.Host().AddTroopEvent(kHistoryMerge, targetCountry, targetIndex, troop->CountMembers());
     MineUnder(targetCountry, targetIndex, n);
     BreakPactOnStep(troop->column, troop->row, target->column, target->row);

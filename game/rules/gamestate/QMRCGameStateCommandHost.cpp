@@ -201,9 +201,12 @@ void QMRCGameStateCommandHost::EndActionAndWait() {
     if (commands_) commands_->actingUnitSet = false;
 }
 
+const std::atomic<bool>* QMRCGameStateCommandHost::GameThreadStop() const {
+    return ask_ && ask_->OnGameThread() ? &state_.gameThread->stopRequested : nullptr;
+}
+
 void QMRCGameStateCommandHost::RefreshAfterAction(bool gauge, bool battleResults) {
-    const bool gameThread = ask_ && ask_->OnGameThread();
-    Windows().RefreshAfterAction(gauge, battleResults, gameThread ? &state_.gameThread->stopRequested : nullptr);
+    Windows().RefreshAfterAction(gauge, battleResults, GameThreadStop());
 }
 
 void QMRCGameStateCommandHost::UpdateSearchAreas() {

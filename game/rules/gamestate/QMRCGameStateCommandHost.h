@@ -67,6 +67,7 @@ public:
     bool TraceRoute(int code, int index, int column, int row, int movePoints,
                     std::vector<RouteStep>& route) const override;
     void EndActionAndWait() override;
+    const std::atomic<bool>* GameThreadStop() const override;
     // Waits for the map view only on the game thread: the window thread draws it.
     void RefreshAfterAction(bool gauge, bool battleResults) override;
     void UpdateSearchAreas() override;

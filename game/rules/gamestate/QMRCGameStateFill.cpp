@@ -150,7 +150,7 @@ void QMRCGameStateFill::FillTroop(int country, int troop, bool replenish, bool r
     if (request.doReplenish && count > 0) ApplyReplenish(country, troop, count);
     const int viewer = turn_ ? turn_->viewingCountry.load() : -1;
     if (viewer >= 0 && viewer < 8 && state_.IsAllied(viewer, country))
-        ask_.Windows().ShowStrengthChange(country, troop, experience, t->experience);
+        ask_.Windows().ShowStrengthChange(country, troop, experience, t->experience, nullptr);  // not waited for
 }
 
 void QMRCGameStateFill::FillTroops(int country) {

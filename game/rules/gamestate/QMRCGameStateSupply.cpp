@@ -68,7 +68,9 @@ void QMRCGameStateSupply::ApplyTroopSupply(SupplyRequest& request, int supplierI
     rules.UseSupplyStock(request.country, supplierIndex, 1);
     const int before = supplier->experience;
     rules.GainExperienceBase(request.country, supplierIndex);
-    ask_.Windows().ShowStrengthChange(request.country, supplierIndex, before, state_.GetTroop(request.country, supplierIndex)->experience);
+    // Drawn by the calling thread: a supply does not wait for its level effect.
+    ask_.Windows().ShowStrengthChange(request.country, supplierIndex, before,
+                                      state_.GetTroop(request.country, supplierIndex)->experience, nullptr);
 }
 
 bool QMRCGameStateSupply::ShouldWarnNoFunds(int country) const {

@@ -90,6 +90,9 @@ int QMRCPlayState::WaitPauseEnd() {
 }
 
 void QMRCPlayState::ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter) {
-    if (QMRCGameStateThreadHost* rules = RulesInPlay())
-        rules->Windows().ShowStrengthChange(code, index, experienceBefore, experienceAfter);
+    QMRCGameStateThreadHost* rules = RulesInPlay();
+    if (!rules) return;
+    // Only the game thread waits for the map window; the window thread draws it itself.
+    const std::atomic<bool>* stop = rules->UserAsk().OnGameThread() ? GameThreadStop(*this) : nullptr;
+    rules->Windows().ShowStrengthChange(code, index, experienceBefore, experienceAfter, stop);
 }

@@ -31,7 +31,7 @@ enum QMRCMapRequest : UINT {
     MapReset = WM_USER + 105,        // the map window sets the view-ready event once its view is ready
     MapRefresh = WM_USER + 106,      // lParam: event or null
     MapShowHex = WM_USER + 108,      // wParam row * 65536 + column; acknowledged on the request event
-    MapLevelChange = WM_USER + 115,  // wParam record, lParam event
+    MapLevelChange = WM_USER + 115,  // the map window draws the rank change waiting for it
     MapCentreHex = WM_USER + 119,    // wParam column, lParam row; acknowledged on the request event
     PanelRestart = WM_USER + 107,
 };

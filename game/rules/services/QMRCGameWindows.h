@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "game/rules/services/QMRCGameRequestIds.h"
 #include "game/rules/services/QMRCPublishedWait.h"
 #include "game/rules/services/QMRCWindowRequest.h"
@@ -12,6 +14,12 @@
 // MapRefresh's wParam when the thread waits: the map window acknowledges its redraw
 // (AckMapViewRequest).
 const WPARAM kMapRefreshAcknowledged = 1;
+
+// A troop's new experience rank that the game thread has the map window show.
+struct QMRCLevelChangeRequest {
+    uint8_t rise;  // 1 rank up, 0 rank down
+    int32_t side, index, column, row;
+};
 
 struct QMRCGameWindows {
     HWND mainWindow = nullptr;
@@ -31,6 +39,7 @@ struct QMRCGameWindows {
     QMRCRequestSlot<QMRCNoRecord> thinkClose;  // answered once the progress window is closed
     QMRCRequestSlot<QMRCFillRequest> fillRequest;
     QMRCRequestSlot<SupplyRequest> supplyRequest;
+    QMRCRequestSlot<QMRCLevelChangeRequest> levelChange;  // answered once the map has drawn it
 
     // False when the window is missing or the post failed: nobody will answer then.
     bool PostMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -69,6 +69,11 @@ void PostThinkClose(QMRCGameWindows& windows, bool wait, const std::atomic<bool>
     windows.thinkClose.Ask(closed, [&windows] { return windows.PostMain(MainThinkClose); }, stop);
 }
 
+void PostLevelChange(QMRCGameWindows& windows, const QMRCLevelChangeRequest& change, const std::atomic<bool>& stop) {
+    QMRCLevelChangeRequest shown = change;
+    windows.levelChange.Ask(shown, [&windows] { return windows.PostMap(MapLevelChange); }, stop);
+}
+
 void PostMapRefresh(QMRCGameWindows& windows, const std::atomic<bool>* stop) {
     if (!stop) {
         windows.PostMap(MapRefresh, 0, 0);

@@ -8,6 +8,7 @@
 #include "game/rules/services/QMRCWindowServices.h"
 
 struct QMRCGameWindows;
+struct QMRCLevelChangeRequest;
 
 void PostRestartDisplays(QMRCGameWindows& windows, const std::atomic<bool>& stop);
 void PostPhaseAnnouncement(QMRCGameWindows& windows, const std::atomic<bool>& stop);
@@ -16,6 +17,8 @@ void PostGameEnd(QMRCGameWindows& windows, const std::atomic<bool>& stop);
 QMRCProductionAnswer PostProductionQuestion(QMRCGameWindows& windows, const std::atomic<bool>& stop);
 void PostCentreMap(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
 void PostShowHex(QMRCGameWindows& windows, HexPos hex, const std::atomic<bool>& stop);
+// The map window draws the rank change; the call returns once it has.
+void PostLevelChange(QMRCGameWindows& windows, const QMRCLevelChangeRequest& change, const std::atomic<bool>& stop);
 // The map view redraws; with `stop` it acknowledges the redraw and the call waits for that.
 void PostMapRefresh(QMRCGameWindows& windows, const std::atomic<bool>* stop);
 // The computer player's progress window: opened, a step drawn (with `wait`, until the

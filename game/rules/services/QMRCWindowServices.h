@@ -167,9 +167,12 @@ enum class QMRCProductionAnswer {
     /* The battle display; through the main window while byMessage is set. */                      \
     S(void, ShowBattle, (const BattleDisplaySide& attacker, const BattleDisplaySide& defender, bool byMessage), \
       (attacker, defender, byMessage), , )                                                         \
-    /* The level-change effect of a troop whose experience changed. */                            \
-    S(void, ShowStrengthChange, (int code, int index, int experienceBefore, int experienceAfter),  \
-      (code, index, experienceBefore, experienceAfter), , )                                        \
+    /* The level-change effect of a troop whose experience changed. With `stop` (the game */     \
+    /* thread's) the map window draws it and the call returns once it has (at once when no */     \
+    /* window can, or when `stop` is raised meanwhile); without it the calling thread draws it. */ \
+    S(void, ShowStrengthChange,                                                                    \
+      (int code, int index, int experienceBefore, int experienceAfter, const std::atomic<bool>* stop), \
+      (code, index, experienceBefore, experienceAfter, stop), , )                                  \
     /* A campaign's next map, just loaded and not yet started: its briefing, or its map settings */ \
     /* list when it has no briefing text. Returns once the player has read it (at once when no */  \
     /* window can show it, or when the game is stopped meanwhile). */                              \
