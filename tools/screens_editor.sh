@@ -765,10 +765,10 @@ tool_menu_screens() {
 # ---- A carrier's carried troops reached by a right click --------------------------------------
 # The first bundled scenario (五河の戦い at the 32-pixel zoom) in troop mode with the troop palette:
 # the production type "全兵器", weapon type 兵員輸送車, the first carrier of the list placed on
-# open land (hex 10,24); weapon type 歩兵 with 5 machines, two infantry loaded into the carrier
-# by clicks on its hex, each through "ここに搭載" of the choice (e130); a right click on the
-# carrier's hex: the choice lists the carrier with its arrow (e131); the arrow: its carried troops
-# (e132); the first carried troop chosen: its troop menu (e133). PALETTE_X and PALETTE_Y move the
+# open land (hex 26,35); weapon type 歩兵 with 5 machines, an infantry troop loaded into the
+# carrier by a click on its hex through "ここに搭載" of the choice (e130); a right click on the
+# carrier's hex: the choice lists the carrier with its arrow (e131); the arrow: its carried troop
+# (e132); that troop chosen: its troop menu (e133). PALETTE_X and PALETTE_Y move the
 # troop palette's client area. SCREENS_EDITOR_ONLY=carrier_cargo runs only this part.
 carrier_cargo_screens() {
     px=${PALETTE_X:-8}
@@ -799,11 +799,9 @@ carrier_cargo_screens() {
     palette_list_item 138 75 36        # weapon type 歩兵
     palette_list_item 95 135 4         # 5 machines a troop
     at_palette 135 159                 # the first infantry of the list
-    for load in 1 2; do
-        click "$cargo_x" "$cargo_y"    # the carrier's hex: the carrier, then "ここに搭載"
-        [ "$load" = 1 ] && shot e130-load-choice
-        click_in_dialog 130 27         # "ここに搭載"
-    done
+    click "$cargo_x" "$cargo_y"        # the carrier's hex: the carrier, then "ここに搭載"
+    shot e130-load-choice
+    click_in_dialog 130 27             # "ここに搭載": the infantry aboard (the carrier's one seat)
     rclick "$cargo_x" "$cargo_y"       # the carrier alone in its hex: the choice lists it
     shot e131-carrier-right-click-choice
     click_in_dialog 272 9              # its arrow: the troops it carries
