@@ -100,7 +100,10 @@ end_editor() {
 # SCREENS_EDITOR_ONLY=auto_move only the battle comparison, the label lists and the auto-move
 # window, SCREENS_EDITOR_ONLY=floating only the arm change and the floating windows,
 # SCREENS_EDITOR_ONLY=hex_pane only the tool window's hex pane and the territory tints,
-# SCREENS_EDITOR_ONLY=painted only the pen strokes of terrain at each zoom.
+# SCREENS_EDITOR_ONLY=painted only the pen strokes of terrain at each zoom,
+# SCREENS_EDITOR_ONLY=menus_follow only the tool window after the menus, the frame resized and
+# the label popup, SCREENS_EDITOR_ONLY=carrier_cargo only a carrier's carried troops reached by
+# a right click.
 if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
 start_editor editor
 shot e01-startup-mode-question
@@ -721,6 +724,56 @@ tool_menu_screens() {
     end_editor
     echo "screens_editor: tool window after the menus, frame sizes and popups done"
 }
+# ---- A carrier's carried troops reached by a right click --------------------------------------
+# The first bundled scenario (五河の戦い at the 32-pixel zoom) in troop mode with the troop palette:
+# the production type "全兵器", weapon type 兵員輸送車, the first carrier of the list placed on
+# open land (hex 26,35); weapon type 歩兵 with 5 machines, an infantry troop loaded into the
+# carrier by a click on its hex through "ここに搭載" of the choice (e130); a right click on the
+# carrier's hex: the choice lists the carrier with its arrow (e131); the arrow: its carried troop
+# (e132); that troop chosen: its troop menu (e133). PALETTE_X and PALETTE_Y move the
+# troop palette's client area. SCREENS_EDITOR_ONLY=carrier_cargo runs only this part.
+carrier_cargo_screens() {
+    px=${PALETTE_X:-8}
+    py=${PALETTE_Y:-59}
+    at_palette() { click $((px + $1)) $((py + $2)); }
+    cargo_x=${CARGO_X:-868} cargo_y=${CARGO_Y:-896}
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor15
+    hold_still 2
+    caption_colour=sample
+    caption_colour=$(dialog_origin)
+    open_first_scenario
+    xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys
+    key alt+e b                        # troop mode
+    key alt+w t                        # the troop palette, at the client area's top left
+    hold_still 1
+    # Chooses item n (counted from 0) of the palette's drop-down list at (x, y).
+    palette_list_item() {  # x y n
+        at_palette "$1" "$2"
+        key Home
+        [ "$3" -gt 0 ] && key $(yes Down | head -n "$3" | tr '\n' ' ')
+        key Return
+    }
+    palette_list_item 138 45 0         # production type "全兵器": every weapon
+    palette_list_item 138 75 21        # weapon type 兵員輸送車
+    at_palette 135 159                 # the first carrier of the list
+    click "$cargo_x" "$cargo_y"        # placed on open land
+    palette_list_item 138 75 36        # weapon type 歩兵
+    palette_list_item 95 135 4         # 5 machines a troop
+    at_palette 135 159                 # the first infantry of the list
+    click "$cargo_x" "$cargo_y"        # the carrier's hex: the carrier, then "ここに搭載"
+    shot e130-load-choice
+    click_in_dialog 130 27             # "ここに搭載": the infantry aboard (the carrier's one seat)
+    rclick "$cargo_x" "$cargo_y"       # the carrier alone in its hex: the choice lists it
+    shot e131-carrier-right-click-choice
+    click_in_dialog 272 9              # its arrow: the troops it carries
+    shot e132-carried-troops
+    click_in_dialog 130 9              # the first of them: its troop menu
+    shot e133-carried-troop-menu
+    key Escape
+    end_editor
+    echo "screens_editor: a carrier's carried troops done"
+}
 case "${SCREENS_EDITOR_ONLY:-}" in
     floating) floating_window_screens ;;
 esac
@@ -729,6 +782,9 @@ case "${SCREENS_EDITOR_ONLY:-}" in
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | hex_pane) hex_pane_screens ;;
+esac
+case "${SCREENS_EDITOR_ONLY:-}" in
+    "" | carrier_cargo) carrier_cargo_screens ;;
 esac
 case "${SCREENS_EDITOR_ONLY:-}" in
     "" | painted) painted_stroke_screens ;;

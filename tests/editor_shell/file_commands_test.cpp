@@ -513,3 +513,27 @@ TEST_F(FileCommandTest, ANewOrOpenedMapLetsACarriedCopyBlockGo) {
         EXPECT_EQ(doc->tool.copyHeld, 0) << c.name;
     }
 }
+
+// Saving the intermediate file under the name of an opened scenario (the menu offers it only for
+// an intermediate file; the operation run anyway) asks for the same name with the intermediate
+// extension: yes writes that file beside it; no writes nothing, so the scenario file is never
+// overwritten with an unchecked working copy.
+TEST_F(FileCommandTest, SavingTheWorkingCopyOfAScenarioAsksForItsOwnName) {
+    OpenCopiedScenario();
+    const std::string scenario = ReadBytes(folder.Path("strait.v2s"));
+    const struct Case {
+        int answer;
+        bool written;
+    } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const Case& c : cases) {
+        doc->changesSaved = 0;
+        prompts.Push(c.answer);
+        main->SaveIntermediate();
+        EXPECT_EQ("中間ファイル strait.v2t として保存しますか？", prompts.Prompts().back().text) << c.answer;
+        EXPECT_EQ(scenario, ReadBytes(folder.Path("strait.v2s"))) << c.answer << ": the scenario file as it was";
+        EXPECT_EQ(c.written, GetFileAttributesA(folder.Path("strait.v2t").c_str()) != INVALID_FILE_ATTRIBUTES)
+            << c.answer;
+        EXPECT_EQ(c.written ? folder.Path("strait.v2t") : folder.Path("strait.v2s"), doc->fileName) << c.answer;
+        EXPECT_EQ(c.written ? 1 : 0, doc->changesSaved) << c.answer;
+    }
+}
