@@ -10,6 +10,8 @@ One request a line, one reply a line (flushed at once), in the order asked:
   sum                        a checksum of what the screen shows now             -> hex digits
   pixel X Y                  the colour of one pixel                             -> R G B
   varied LIMIT               waits until the screen holds more than one colour   -> yes | no
+  bare                       whether the screen is all one colour other than black (a Wine
+                             desktop with no window on it)                       -> yes | no
   changed SUM LIMIT          waits until the screen's checksum is no longer SUM  -> yes | no
   still SPAN LIMIT           waits until the screen has not changed for SPAN s   -> yes | no
   band RRGGBB TOP            the first band of rows at or below TOP that each hold more than
@@ -186,6 +188,10 @@ def answer(words):
         return "%d %d %d" % grab().convert("RGB").getpixel((int(args[0]), int(args[1])))
     if kind == "varied":
         return wait_for(lambda image: any(low != high for low, high in image.getextrema()), args[0])
+    if kind == "bare":
+        extrema = grab().getextrema()
+        single = all(low == high for low, high in extrema)
+        return "yes" if single and any(high for _, high in extrema) else "no"
     if kind == "changed":
         return wait_for(lambda image: checksum(image) != args[0], args[1])
     if kind == "still":
