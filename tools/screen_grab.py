@@ -12,6 +12,8 @@ One request a line, one reply a line (flushed at once), in the order asked:
   varied LIMIT               waits until the screen holds more than one colour   -> yes | no
   bare                       whether the screen is all one colour other than black (a Wine
                              desktop with no window on it)                       -> yes | no
+  covered LIMIT              waits until the screen is no longer bare (a window has come on
+                             the desktop, or the desktop has gone)               -> yes | no
   changed SUM LIMIT          waits until the screen's checksum is no longer SUM  -> yes | no
   still SPAN LIMIT           waits until the screen has not changed for SPAN s   -> yes | no
   band RRGGBB TOP            the first band of rows at or below TOP that each hold more than
@@ -174,6 +176,11 @@ def band(colour, top):
     return "none" if first is None else "%d %d" % (left, bottom)
 
 
+def bare(image):
+    extrema = image.getextrema()
+    return all(low == high for low, high in extrema) and any(high for _, high in extrema)
+
+
 def answer(words):
     kind, args = words[0], words[1:]
     if kind == "shot":
@@ -189,9 +196,9 @@ def answer(words):
     if kind == "varied":
         return wait_for(lambda image: any(low != high for low, high in image.getextrema()), args[0])
     if kind == "bare":
-        extrema = grab().getextrema()
-        single = all(low == high for low, high in extrema)
-        return "yes" if single and any(high for _, high in extrema) else "no"
+        return "yes" if bare(grab()) else "no"
+    if kind == "covered":
+        return wait_for(lambda image: not bare(image), args[0])
     if kind == "changed":
         return wait_for(lambda image: checksum(image) != args[0], args[1])
     if kind == "still":

@@ -44,8 +44,9 @@ last_shot=""
 # holds still for two seconds, at most about 30 seconds more: something that never stops moving
 # (a blinking mark) is told, not waited for. (On a loaded machine the window that a click
 # opens may come more than a second after the clicked button has been drawn pushed.) A bare
-# Wine desktop is a window closed and the next not drawn yet: it is waited past, at most about
-# 20 seconds, and then the screen again until it holds still.
+# Wine desktop is a window closed and the next not drawn yet: it is waited past (until a window
+# shows on it or it goes), at most about 60 seconds, and then the screen again until it holds
+# still.
 before=""
 mark() { before=$(screen_sum); }
 settle() {
@@ -54,7 +55,7 @@ settle() {
     [ "$grab_reply" = yes ] || echo "$waits_name: the screen kept moving for 30 seconds (after ${last_shot:-the start})" >&2
     grab bare || return 0
     [ "$grab_reply" = yes ] || return 0
-    grab varied 20 || return 0
+    grab covered 60 || return 0
     [ "$grab_reply" = yes ] || return 0
     grab still 2 30 || true
 }
