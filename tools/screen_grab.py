@@ -10,6 +10,10 @@ One request a line, one reply a line (flushed at once), in the order asked:
   sum                        a checksum of what the screen shows now             -> hex digits
   pixel X Y                  the colour of one pixel                             -> R G B
   varied LIMIT               waits until the screen holds more than one colour   -> yes | no
+  bare                       whether the screen is all one colour other than black (a Wine
+                             desktop with no window on it)                       -> yes | no
+  covered LIMIT              waits until the screen is no longer bare (a window has come on
+                             the desktop, or the desktop has gone)               -> yes | no
   changed SUM LIMIT          waits until the screen's checksum is no longer SUM  -> yes | no
   still SPAN LIMIT           waits until the screen has not changed for SPAN s   -> yes | no
   band RRGGBB TOP            the first band of rows at or below TOP that each hold more than
@@ -172,6 +176,11 @@ def band(colour, top):
     return "none" if first is None else "%d %d" % (left, bottom)
 
 
+def bare(image):
+    extrema = image.getextrema()
+    return all(low == high for low, high in extrema) and any(high for _, high in extrema)
+
+
 def answer(words):
     kind, args = words[0], words[1:]
     if kind == "shot":
@@ -186,6 +195,10 @@ def answer(words):
         return "%d %d %d" % grab().convert("RGB").getpixel((int(args[0]), int(args[1])))
     if kind == "varied":
         return wait_for(lambda image: any(low != high for low, high in image.getextrema()), args[0])
+    if kind == "bare":
+        return "yes" if bare(grab()) else "no"
+    if kind == "covered":
+        return wait_for(lambda image: not bare(image), args[0])
     if kind == "changed":
         return wait_for(lambda image: checksum(image) != args[0], args[1])
     if kind == "still":

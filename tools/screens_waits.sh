@@ -43,13 +43,21 @@ last_shot=""
 # at the mark, at most about 40 seconds (Wine starts slowly on a busy machine), then until it
 # holds still for two seconds, at most about 30 seconds more: something that never stops moving
 # (a blinking mark) is told, not waited for. (On a loaded machine the window that a click
-# opens may come more than a second after the clicked button has been drawn pushed.)
+# opens may come more than a second after the clicked button has been drawn pushed.) A bare
+# Wine desktop is a window closed and the next not drawn yet: it is waited past (until a window
+# shows on it or it goes), at most about 60 seconds, and then the screen again until it holds
+# still.
 before=""
 mark() { before=$(screen_sum); }
 settle() {
     grab changed "${before:-none}" 40 || true
     grab still 2 30 || return 0
     [ "$grab_reply" = yes ] || echo "$waits_name: the screen kept moving for 30 seconds (after ${last_shot:-the start})" >&2
+    grab bare || return 0
+    [ "$grab_reply" = yes ] || return 0
+    grab covered 60 || return 0
+    [ "$grab_reply" = yes ] || return 0
+    grab still 2 30 || true
 }
 # hold_still SECONDS [LIMIT]: waits until the screen has not changed for the given seconds
 # (what an action brings after its first change: a second redraw, a notice, a window that
