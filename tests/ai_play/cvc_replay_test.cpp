@@ -84,9 +84,9 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
 }
 
 // The bundled river crossing played by computers: blue's bomber bombs the damaged bridge under
-// one of red's missile battalions, and blue's engineers take down the other's. (Red's engineers,
-// kept by their supply trips and by repairs within reach of their buildings, link no supply
-// line here: the supply-line tests show that kind at work.)
+// one of red's missile battalions, and blue's engineers take down the other's. (The engineers,
+// kept by attacks, supply trips, repairs and bridge work that come first in their rows, link
+// no supply line here: the five rivers game below shows that kind at work.)
 TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
     const int kKindDemolishBridge = 44, kKindBombBridge = 45;
     const CvcResult result = PlayBundled("map\\river_crossing.v2s", 2, 20);
@@ -95,6 +95,21 @@ TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
         EXPECT_GT(result.stats.kindRuns[kind], 0) << "kind " << kind;
         EXPECT_GT(result.stats.kindFinished[kind], 0) << "kind " << kind;
     }
+}
+
+// The bundled five rivers scenario played by computers with supply lines in play: engineers
+// in reach of a cut-off own building walk out and build the road that joins it to the line.
+TEST_F(CvcBundledMap, FiveRiversEngineersLinkCutOffBuildingsWhenSupplyLinesAreInPlay) {
+    const int kKindLinkSupplyLine = 33, kRuleSupplyLine = 38;
+    std::string error;
+    ASSERT_TRUE(LoadCvcScenario(*state, GameFolder() + "map\\five_rivers.v2s", error)) << error;
+    state->GetActiveRules().switches[kRuleSupplyLine] = 1;
+    SeedRandom(1);
+    state->randomPool.Fill();
+    restoreOptions = true;
+    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    EXPECT_GT(result.stats.kindFinished[kKindLinkSupplyLine], 0);
 }
 
 // A campaign's first map played by computers: when it ends, the campaign loads the next map,
