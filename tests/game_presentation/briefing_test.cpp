@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/presentation/QMRCBriefingBitmapWindow.h"
 #include "game/presentation/QMRCBriefingDialog.h"
+#include "game/presentation/QMRCBriefingPages.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -388,6 +390,46 @@ TEST_F(BriefingDialogTest, EveryBundledScenarioHasItsTextsAndBothPictures) {
             EXPECT_EQ(160, info.bmHeight);
             DeleteObject(picture);
         }
+    }
+}
+
+// A line of a bundled text never opens with a full stop or a comma: the line before it is
+// exactly full, and the reader would find the punctuation cut off from its sentence.
+TEST_F(BriefingDialogTest, NoBundledLineStartsWithPunctuation) {
+    auto opensWithPunctuation = [](const std::string& line) {
+        return line.compare(0, 2, "\x81\x42") == 0 || line.compare(0, 2, "\x81\x41") == 0;  // "。" "、"
+    };
+    for (const char* file : {"map\\strait_crisis.v2s", "map\\five_rivers.v2s", "map\\northern_front.v2s",
+                             "map\\ridge_skirmish.v2s", "map\\river_crossing.v2s"}) {
+        Restart();
+        LoadMap(file);
+        const QMRCBriefingPages pages(state->loadedGame.scenarioHeader, false, false);
+        const ScenarioHeader& h = pages.Header();
+        const struct {
+            const char* name;
+            const char* text;
+            int length;
+            int part;
+            const QMRCPageLayout& layout;
+        } texts[] = {
+            {"briefing", h.briefingBody, sizeof h.briefingBody, BriefingPart, kNewsPage},
+            {"order", h.orderBody, sizeof h.orderBody, OrderPart, kOrderPage},
+        };
+        for (const auto& t : texts) {
+            std::vector<std::string> lines;
+            const std::vector<int>& starts = t.part == BriefingPart ? pages.BriefingPages() : pages.OrderPages();
+            for (size_t p = 0; p < starts.size() && !(p > 0 && pages.ScrollDisplay(t.part)); ++p)
+                for (const std::string& line : PageLines(t.text, t.length, starts[p], t.layout)) lines.push_back(line);
+            if (pages.ScrollDisplay(t.part) && pages.Continuation(t.part).start >= 0)
+                for (const std::string& line : ContinuationLines(t.text, t.length, pages.Continuation(t.part).start))
+                    lines.push_back(line);
+            for (size_t i = 0; i < lines.size(); ++i)
+                EXPECT_FALSE(opensWithPunctuation(lines[i])) << file << ", " << t.name << " line " << i + 1;
+        }
+        std::string ending(h.endingBody, strnlen(h.endingBody, sizeof h.endingBody));
+        for (int start : PaginateEnding(ending.c_str(), static_cast<int>(ending.size())))
+            for (const std::string& line : PageLines(ending.c_str(), static_cast<int>(ending.size()), start, kNewsPage))
+                EXPECT_FALSE(opensWithPunctuation(line)) << file << ", ending";
     }
 }
 
