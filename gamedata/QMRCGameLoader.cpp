@@ -334,10 +334,12 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
     map_.changeMarkers.clear();
     const int width = map_.planes.Width(), height = map_.planes.Height();
     const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
-    for (int k = 0; k < width * height; ++k) {
-        const int col = k % width, row = k / width;
-        MapCellRecord& cell = *map_.planes.Cell(col, row);
-        HexOccupancyRecord& hex = *map_.planes.Occupancy(col, row);
+    // The planes hold the hexes row by row.
+    MapCellRecord* cells = width > 0 && height > 0 ? map_.planes.Cell(0, 0) : nullptr;
+    HexOccupancyRecord* hexes = cells ? map_.planes.Occupancy(0, 0) : nullptr;
+    for (int k = 0, col = 0, row = 0; cells && k < width * height; ++k, col = col + 1 < width ? col + 1 : (++row, 0)) {
+        MapCellRecord& cell = cells[k];
+        HexOccupancyRecord& hex = hexes[k];
         const LandRecord* land = game_.FindLand(cell.landType);
         const int kind = land ? land->kind : 0;
         if (land && kind >= kCapitalKind) {

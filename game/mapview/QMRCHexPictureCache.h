@@ -24,6 +24,7 @@ public:
     void Forget();
     int CellSize() const { return cell_; }
     int Capacity() const { return columns_ * rows_; }
+    int Columns() const { return columns_; }  // cells per row of the sheet
     int Used() const { return next_; }
 
     struct Found {

@@ -179,7 +179,10 @@ bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source
     const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
     if (!from) return false;
     const QMRCSurfaceLocks::Pixels* to = PixelsOf(target);
-    return to && QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
+    if (!to) return false;
+    if (keyed && slot == kSlotHexPictures && target == kBackBuffer && CopyHexPicture(*to, x, y, *from, source))
+        return true;
+    return QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
 }
 
 void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {

@@ -273,6 +273,10 @@ private:
         bool finished_ = false;
     };
     bool GatherCopy(int x, int y, int slot, const RECT& source);
+    // Our own copy of (part of) one cell of the hex picture sheet, row by row along the
+    // cell's measured runs; false where the cell is no single run per row or not ours to copy.
+    bool CopyHexPicture(const QMRCSurfaceLocks::Pixels& to, int x, int y, const QMRCSurfaceLocks::Pixels& from,
+                        const RECT& source);
     void FlushHexCopies();
     bool PrepareHexPictures();
     void ClearHexPictureSheet();
@@ -332,6 +336,9 @@ private:
     bool gathering_ = false;
     int gatherX_ = 0, gatherY_ = 0;
     std::vector<QMRCHexPictureCache::Copy> gathered_;
+    // Per cell of the sheet: its runs (QMRCSurfaceLocks::MeasureRuns), measured at the first
+    // copy from it after it was drawn; 0 not measured, 1 runs, 2 no single run per row.
+    std::vector<uint8_t> hexPictureRuns_, hexPictureRunState_;
     int copyCount_ = 0;
 
     QMRCSurfaceLocks locks_{kSlotCount};

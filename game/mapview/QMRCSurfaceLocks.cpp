@@ -1,5 +1,6 @@
 #include "game/mapview/QMRCSurfaceLocks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/swBitmap.h"
@@ -106,6 +107,44 @@ void QMRCSurfaceLocks::ReleaseAll() {
         entry = Entry{};  // a surface that would not lock may lock in the next redraw
     }
     locked_ = 0;
+}
+
+bool QMRCSurfaceLocks::MeasureRuns(const Pixels& source, const RECT& area, uint8_t* runs) {
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (w <= 0 || h <= 0 || w > 255 || !source.hasKey) return false;
+    if (area.left < 0 || area.top < 0 || area.right > source.width || area.bottom > source.height) return false;
+    const uint32_t mask = source.colourMask, low = source.keyLow, span = source.keyHigh - source.keyLow;
+    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(area.top) * source.pitch + 4 * area.left;
+    for (int row = 0; row < h; ++row, from += source.pitch) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
+        int first = 0;
+        while (first < w && (s[first] & mask) - low <= span) ++first;  // the key: not drawn
+        int end = first;
+        while (end < w && (s[end] & mask) - low > span) ++end;
+        for (int i = end; i < w; ++i)
+            if ((s[i] & mask) - low > span) return false;  // a second run
+        runs[2 * row] = static_cast<uint8_t>(first < w ? first : 0);
+        runs[2 * row + 1] = static_cast<uint8_t>(first < w ? end : 0);
+    }
+    return true;
+}
+
+bool QMRCSurfaceLocks::CopyRuns(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect,
+                                const uint8_t* runs, int left, int top) {
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    if (w <= 0 || h <= 0) return true;
+    if (rect.left < 0 || rect.top < 0 || rect.right > source.width || rect.bottom > source.height) return false;
+    if (x < 0 || y < 0 || x + w > target.width || y + h > target.height) return false;
+    if (rect.left < left || rect.top < top) return false;
+    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(rect.top) * source.pitch;
+    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y) * target.pitch + 4 * (x - (rect.left - left));
+    const int cutLeft = rect.left - left, cutRight = rect.right - left;
+    const uint8_t* run = runs + 2 * (rect.top - top);
+    for (int row = 0; row < h; ++row, from += source.pitch, to += target.pitch, run += 2) {
+        const int first = std::max<int>(run[0], cutLeft), end = std::min<int>(run[1], cutRight);
+        if (end > first) std::memcpy(to + 4 * first, from + 4 * (left + first), 4 * static_cast<size_t>(end - first));
+    }
+    return true;
 }
 
 bool QMRCSurfaceLocks::Copy(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect, bool keyed) {

@@ -47,6 +47,16 @@ public:
     // both or a keyed copy's source has no key: the caller lets the device do it.
     static bool Copy(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect, bool keyed);
 
+    // A keyed picture whose drawn pixels lie in one run per row (a hex picture) is measured
+    // once and then copied a row at a time, with no key test per pixel. Runs holds, per row
+    // of the area, the first drawn column and the one past the last, from the area's left
+    // edge (0, 0: none drawn); false, with runs unusable, when a row's drawn pixels are not one run.
+    static bool MeasureRuns(const Pixels& source, const RECT& area, uint8_t* runs);
+    // Copies the rectangle, which lies in the measured area (left, top), row by row along its
+    // runs: the same pixels as a keyed Copy. False, with nothing copied, as for Copy.
+    static bool CopyRuns(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect, const uint8_t* runs,
+                         int left, int top);
+
 private:
     enum class State : uint8_t { Unlocked, Locked, Unusable };
     struct Entry {

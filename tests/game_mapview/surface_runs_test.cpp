@@ -1,0 +1,91 @@
+// The row-by-row copy of a measured picture leaves exactly the pixels of the keyed copy, and
+// a picture whose drawn pixels are not one run per row is refused rather than copied wrong.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/mapview/QMRCSurfaceLocks.h"
+
+namespace {
+
+const uint32_t kKey = 0xFF00FF;
+
+struct Picture {
+    int width, height;
+    std::vector<uint32_t> pixels;
+    Picture(int w, int h, uint32_t fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    QMRCSurfaceLocks::Pixels View(bool keyed) {
+        QMRCSurfaceLocks::Pixels p;
+        p.bits = reinterpret_cast<uint8_t*>(pixels.data());
+        p.pitch = 4 * width;
+        p.width = width;
+        p.height = height;
+        p.colourMask = 0xFFFFFF;
+        p.hasKey = keyed;
+        p.keyLow = p.keyHigh = kKey;
+        return p;
+    }
+};
+
+// Two cells of 8 side by side: a hex-like shape, narrower in its top and bottom rows, with a
+// first row wholly the key; the high byte differs from the key's, which the test ignores.
+Picture Sheet() {
+    Picture sheet(16, 8, kKey);
+    for (int y = 1; y < 8; ++y) {
+        const int inset = y < 3 ? 3 - y : y > 5 ? y - 5 : 0;
+        for (int x = inset; x < 8 - inset; ++x) {
+            sheet.At(x, y) = 0x100000u * y + 0x10u * x + 1;
+            sheet.At(8 + x, y) = 0x20000u * y + x;
+        }
+    }
+    sheet.At(3, 4) = 0x01000000u | kKey;  // the key despite its high byte
+    sheet.At(12, 4) = 0x01000000u | kKey;
+    sheet.At(8 + 4, 4) = kKey;            // a hole: two runs in the row
+    return sheet;
+}
+
+}  // namespace
+
+TEST(SurfaceRuns, ARunCopyLeavesTheKeyedCopysPixels) {
+    Picture sheet = Sheet();
+    sheet.At(3, 4) = 0x123456;  // the first cell without its hole
+    std::vector<uint8_t> runs(2 * 8);
+    ASSERT_TRUE(QMRCSurfaceLocks::MeasureRuns(sheet.View(true), RECT{0, 0, 8, 8}, runs.data()));
+    EXPECT_EQ(0, runs[0]);  // a row with nothing drawn
+    EXPECT_EQ(0, runs[1]);
+    EXPECT_EQ(2, runs[2]);
+    EXPECT_EQ(6, runs[3]);
+    // The whole cell and parts of it, cut on every side, at several places of the target.
+    const RECT parts[] = {{0, 0, 8, 8}, {1, 2, 7, 8}, {3, 0, 5, 4}, {0, 5, 3, 8}};
+    for (const RECT& part : parts)
+        for (int at : {0, 3}) {
+            Picture keyed(12, 12, 0x0000AA), byRuns(12, 12, 0x0000AA);
+            ASSERT_TRUE(QMRCSurfaceLocks::Copy(keyed.View(false), at, at + 1, sheet.View(true), part, true));
+            ASSERT_TRUE(QMRCSurfaceLocks::CopyRuns(byRuns.View(false), at, at + 1, sheet.View(true), part,
+                                                  runs.data(), 0, 0));
+            EXPECT_EQ(keyed.pixels, byRuns.pixels) << part.left << "," << part.top << " at " << at;
+        }
+}
+
+TEST(SurfaceRuns, APictureWithAHoleOrNoKeyIsNotMeasured) {
+    Picture sheet = Sheet();
+    std::vector<uint8_t> runs(2 * 8);
+    EXPECT_FALSE(QMRCSurfaceLocks::MeasureRuns(sheet.View(true), RECT{8, 0, 16, 8}, runs.data()));
+    EXPECT_FALSE(QMRCSurfaceLocks::MeasureRuns(sheet.View(true), RECT{0, 0, 8, 8}, runs.data()));  // the keyed high byte
+    EXPECT_FALSE(QMRCSurfaceLocks::MeasureRuns(sheet.View(false), RECT{0, 0, 8, 8}, runs.data()));
+    EXPECT_FALSE(QMRCSurfaceLocks::MeasureRuns(sheet.View(true), RECT{12, 0, 20, 8}, runs.data()));  // past the edge
+}
+
+TEST(SurfaceRuns, ARunCopyOutsideTheTargetCopiesNothing) {
+    Picture sheet = Sheet();
+    sheet.At(3, 4) = 0x123456;
+    std::vector<uint8_t> runs(2 * 8);
+    ASSERT_TRUE(QMRCSurfaceLocks::MeasureRuns(sheet.View(true), RECT{0, 0, 8, 8}, runs.data()));
+    Picture target(6, 6, 0x0000AA);
+    const std::vector<uint32_t> before = target.pixels;
+    EXPECT_FALSE(
+        QMRCSurfaceLocks::CopyRuns(target.View(false), 0, 0, sheet.View(true), RECT{0, 0, 8, 8}, runs.data(), 0, 0));
+    EXPECT_EQ(before, target.pixels);
+}
