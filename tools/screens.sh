@@ -2676,7 +2676,7 @@ results_early_end_screens() {
 # scenario is built with the standard rules but storage off and production beside the capital
 # on (a copy of the master tables whose first rule set says so), and the lane's own standard
 # rule file says the same, whichever of the two the new game takes. In its production phase a
-# click on the grass east of blue's capital, hex (2,5), opens the production dialog for that
+# click on the grass north-east of blue's capital, hex (2,4), opens the production dialog for that
 # hex; a double click on its first row adds a production and OK orders it. The troop then
 # stands on the hex, screened, with the production mark and the turns it still needs: at 32
 # pixels (73a), at 48 pixels from the View menu (73b) and that part of the map close (73c).
@@ -2704,7 +2704,7 @@ production_on_map_screens() {
     hold_still 5 60                    # the game waits for the player after its phase notices
     key F12                            # ends the action phase: production
     hold_still 2
-    mark; xdotool mousemove $(ridge_hex 2 5) click 1; settle   # east of the capital (1,5)
+    mark; xdotool mousemove $(ridge_hex 2 4) click 1; settle   # beside the capital (1,5)
     mark
     xdotool mousemove 418 408 click --repeat 2 --delay 80 1   # the first weapon row
     settle
