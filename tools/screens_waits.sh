@@ -49,25 +49,35 @@ last_shot=""
 # still.
 before=""
 mark() { before=$(screen_sum); }
+# still_for SECONDS: the stillness that counts as "done" on this machine now. A quiet machine
+# shows a dialog or ends a computer turn within a second of the last change; a loaded one pauses
+# for seconds between the steps of one action, and a wait of the quiet length shoots the screen
+# one step early. A second more for every busy process per core (the one-minute load average).
+still_for() {
+    awk -v s="$1" -v c="$(nproc 2>/dev/null || echo 1)" \
+        '{ e = int($1 / c); printf "%d", s + (e > 0 ? e : 0) }' /proc/loadavg
+}
+
 settle() {
     grab changed "${before:-none}" 40 || true
-    grab still 2 30 || return 0
+    grab still "$(still_for 2)" 60 || return 0
     [ "$grab_reply" = yes ] || echo "$waits_name: the screen kept moving for 30 seconds (after ${last_shot:-the start})" >&2
     grab bare || return 0
     [ "$grab_reply" = yes ] || return 0
     grab covered 60 || return 0
     [ "$grab_reply" = yes ] || return 0
-    grab still 2 30 || true
+    grab still "$(still_for 2)" 60 || true
 }
 # hold_still SECONDS [LIMIT]: waits until the screen has not changed for the given seconds
 # (what an action brings after its first change: a second redraw, a notice, a window that
 # opens late), at most LIMIT seconds (by default 30 and five times the seconds). Where
 # nothing moves it takes the given seconds; where something does, as long as it moves.
 hold_still() {
-    hs_limit=${2:-$(awk -v s="$1" 'BEGIN { printf "%d", 30 + 5 * s }')}
-    grab still "$1" "$hs_limit" || return 0
+    hs_still=$(still_for "$1")
+    hs_limit=${2:-$(awk -v s="$hs_still" 'BEGIN { printf "%d", 30 + 5 * s }')}
+    grab still "$hs_still" "$hs_limit" || return 0
     [ "$grab_reply" = yes ] ||
-        echo "$waits_name: the screen did not hold still for $1 s within $hs_limit s (after ${last_shot:-the start})" >&2
+        echo "$waits_name: the screen did not hold still for $hs_still s within $hs_limit s (after ${last_shot:-the start})" >&2
 }
 # wait_shown SECONDS: waits until something shows on the bare desktop (a single colour), at
 # most about the given number of seconds, then until the screen holds still: on a busy machine
