@@ -72,6 +72,30 @@ void DrawArmChangeRows(QMRCPanelCanvas& canvas, QMRCGameState& state, int mode, 
     QMRCDetailPainter(canvas, state).DrawArmamentRows(mode, weapon, 0, kPlateHighlights, -60);
 }
 
+void DrawArmChangePlateTexts(QMRCPanelCanvas& canvas, QMRCGameState& state, const WeaponRecord& weapon, int mode) {
+    const int g = 272 * (mode % 2), f = 8 + 200 * (mode / 2);
+    namespace Colour = QMRCPanelColour;
+    const QMRCTextAlign left = QMRCTextAlign::Left;
+    const WeaponMode& m = weapon.modes[mode];
+    for (int i = 0; i < ArmamentSlotCount; ++i) {
+        if (!weapon.HasArmament(state, i)) continue;
+        const int y = f + 50 + 16 * i;
+        const COLORREF colour = m.ammunition[i] == 0 ? Colour::LightGrey : Colour::White;
+        const ArmamentSlot& slot = weapon.GetArmamentSlot(i);
+        canvas.Text(Box(g + 16, y, g + 112, y + 12), std::string(slot.name, strnlen(slot.name, sizeof slot.name)),
+                    colour, left);
+        canvas.Text(Box(g + 228, y, g + 258, y + 12), Format("%2d/%2d", m.ammunition[i], m.ammunition[i]), colour, left);
+    }
+    const int strength = weapon.memberStrength * weapon.members;
+    canvas.Text(Box(g + 84, f + 132, g + 114, f + 144), Format("%2d/%2d", strength, strength), Colour::White, left);
+    canvas.Text(Box(g + 192, f + 132, g + 234, f + 144), Format("%3d/%3d", m.fuel, m.fuel), Colour::White, left);
+    canvas.Text(Box(g + 84, f + 152, g + 96, f + 164), Format("%2d", m.move), Colour::White, left);
+    if (m.fastMove > 0 && QMRCRuleDisplay(state).IsFastMoveRuleActive())
+        canvas.Text(Box(g + 220, f + 152, g + 232, f + 164), Format("%2d", m.fastMove), Colour::White, left);
+    if (m.ecmEvasion > 0)
+        canvas.Text(Box(g + 84, f + 172, g + 96, f + 184), Format("%2d", m.ecmEvasion), Colour::White, left);
+}
+
 QMRCArmChangeDialog::QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject,
                                          int initialMode, QMRCDialogBuild build)
     : swCDialog(build == QMRCDialogBuild::Editor ? kEditorTemplate : kTemplate, parent, nullptr), state_(state),
@@ -156,26 +180,7 @@ void QMRCArmChangeDialog::DrawModePanel(HDC dc, int a) {
         DeleteObject(rim);
     }
     QMRCDCPanelCanvas canvas(dc, state_, state_.fonts[kFontText]);
-    namespace Colour = QMRCPanelColour;
-    const QMRCTextAlign left = QMRCTextAlign::Left;
-    const WeaponMode& m = weapon->modes[a];
-    for (int i = 0; i < ArmamentSlotCount; ++i) {
-        if (!weapon->HasArmament(state_, i)) continue;
-        const int y = f + 50 + 16 * i;
-        const COLORREF colour = m.ammunition[i] == 0 ? Colour::LightGrey : Colour::White;
-        const ArmamentSlot& slot = weapon->GetArmamentSlot(i);
-        canvas.Text(Box(g + 16, y, g + 112, y + 12), std::string(slot.name, strnlen(slot.name, sizeof slot.name)),
-                    colour, left);
-        canvas.Text(Box(g + 228, y, g + 258, y + 12), Format("%2d/%2d", m.ammunition[i], m.ammunition[i]), colour, left);
-    }
-    const int strength = weapon->memberStrength * weapon->members;
-    canvas.Text(Box(g + 84, f + 132, g + 114, f + 144), Format("%2d/%2d", strength, strength), Colour::White, left);
-    canvas.Text(Box(g + 192, f + 132, g + 234, f + 144), Format("%3d/%3d", m.fuel, m.fuel), Colour::White, left);
-    canvas.Text(Box(g + 84, f + 152, g + 96, f + 164), Format("%2d", m.move), Colour::White, left);
-    if (m.fastMove > 0 && QMRCRuleDisplay(state_).IsFastMoveRuleActive())
-        canvas.Text(Box(g + 220, f + 152, g + 232, f + 164), Format("%2d", m.fastMove), Colour::White, left);
-    if (m.ecmEvasion > 0)
-        canvas.Text(Box(g + 84, f + 172, g + 96, f + 184), Format("%2d", m.ecmEvasion), Colour::White, left);
+    DrawArmChangePlateTexts(canvas, state_, *weapon, a);
 }
 
 void QMRCArmChangeDialog::Paint() {

@@ -24,6 +24,10 @@ const int kPlateHighlights = 384;
 // cell; the dialog's canvas cuts it from change_btn.bmp).
 void DrawArmChangeRows(QMRCPanelCanvas& canvas, QMRCGameState& state, int mode, const WeaponRecord& weapon);
 
+// The figures written over a mode's plate (the plate picture carries the mode's name): each
+// armament's name and rounds, the members, fuel, movement and evasion, at the plate's place.
+void DrawArmChangePlateTexts(QMRCPanelCanvas& canvas, QMRCGameState& state, const WeaponRecord& weapon, int mode);
+
 class QMRCArmChangeDialog : public swCDialog {
 public:
     static const int kTemplate = 115;

@@ -117,6 +117,28 @@ TEST_F(BattleEngine, ClickOnAPaneEndsThePlay) {
     EXPECT_EQ(1, ends_);
 }
 
+// The panes play as ordinary owned windows: shown, and placed again while playing, neither
+// takes the always-on-top band above every other program.
+TEST_F(BattleEngine, PanesArePlacedWithoutTakingTheTopmostBand) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    ASSERT_TRUE(engine_.Play(records_.sides, false));
+    ASSERT_TRUE(WaitForFirstFrame());
+    ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+    auto expectOrdinary = [this](const char* when) {
+        for (int pane = 0; pane < 2; ++pane) {
+            EXPECT_TRUE(IsWindowVisible(engine_.Pane(pane))) << when << ", pane " << pane;
+            EXPECT_FALSE(IsIconic(engine_.Pane(pane))) << when << ", pane " << pane;
+            EXPECT_FALSE(GetWindowLongA(engine_.Pane(pane), GWL_EXSTYLE) & WS_EX_TOPMOST) << when << ", pane " << pane;
+        }
+    };
+    expectOrdinary("shown");
+    SendMessageA(engine_.Pane(0), BattlePaneMsg::Place, 0, 0);
+    expectOrdinary("placed again");
+    SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_FALSE(engine_.IsPlaying());
+    Drain();
+}
+
 TEST_F(BattleEngine, ResetStopsTheDrawThreadWithinASecond) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
     ASSERT_TRUE(engine_.Play(records_.sides, true));

@@ -243,6 +243,24 @@ TEST_F(ArmChangeRulesTest, ArmChangeRowsLieOnThePlatesHighlightBars) {
     }
 }
 
+// A mode's plate carries its name in the picture: the figures written over it start at the
+// armament rows, and no numbered armament label is written over the plate's name.
+TEST_F(ArmChangeRulesTest, NothingIsWrittenOverAPlatesName) {
+    const WeaponRecord& w = *state->FindWeapon(weapon);
+    for (int mode = 0; mode < 4; ++mode) {
+        if (!w.HasMode(mode)) continue;
+        SCOPED_TRACE(mode);
+        const int left = 272 * (mode % 2), top = 8 + 200 * (mode / 2);
+        RecordingCanvas canvas;
+        DrawArmChangePlateTexts(canvas, *state, w, mode);
+        EXPECT_EQ(1u, canvas.At(left + 84, top + 132).size()) << "the members are written on the plate";
+        for (const RecordingCanvas::Item& text : canvas.texts) {
+            EXPECT_GE(text.box.top, top + 50) << "\"" << text.text << "\" over the plate's name";
+            EXPECT_EQ(std::string::npos, text.text.find("武装")) << text.text;
+        }
+    }
+}
+
 TEST_F(ArmChangeRulesTest, ExchangesRunOnlyWhenTheRulesAllowThem) {
     const WeaponRecord* w = state->FindWeapon(weapon);
     int missing = -1;

@@ -10,6 +10,7 @@
 #include "gamedata/QMRCCheckedSaveGame.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "game/rules/gamestate/QMRCPlayState.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCLoadedGame.h"
 
 namespace {
