@@ -211,6 +211,12 @@ wait_game_end() {
     echo "screens: the game did not end" >&2
     return 1
 }
+# end_game_now: ends this lane's game and its Wine desktop without the game's own questions,
+# for a section whose last shot is taken, and waits until they are gone.
+end_game_now() {
+    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
+    wait_game_end
+}
 
 # The battle animation plays for a fixed time whatever the machine's load, in two panes
 # (攻撃側 and 防御側): the shot is taken as soon as they show, and a late one is told.
@@ -658,8 +664,7 @@ bundled_set_screens() {
     hold_still 3
     wait_still 30
     shot 72-briefing-winter-passes
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # The fill window. A troop is short of members only after a battle, and a building fills only
@@ -927,8 +932,7 @@ battle_screens() {
     battle_shot 49-battle-animation
     sleep 10
     # The computer's turn goes on; this game is not kept.
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # A new game on the bundled scenario: the destroyed-troop list from the Information menu;
 # then the production phase (F12), where a click on the capital (in the middle of the
@@ -1072,8 +1076,7 @@ briefing_scroll_screens() {
     shot 83-briefing-map-settings-list
     mark; xdotool mousemove 371 859 click 1; settle   # 設定変更: the map settings dialog
     shot 84-briefing-map-settings-dialog
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # The ending's newspaper page at a game's end, then the results report: a copy of the small
@@ -1149,8 +1152,7 @@ surrender_screens() {
     hold_still 5
     wait_still 60
     shot 37b-after-surrender
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # ---- Computer player's progress window ------------------------------------------------------
@@ -1184,8 +1186,7 @@ think_screens() {
         sleep 0.3
     done
     shot 66b-computer-thinking-later
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # ---- A computer turn stopped, a night turn, the info panel moved at once ------------------
@@ -1213,8 +1214,7 @@ stop_think_screens() {
     shot 66d-computer-turn-stopped
     xdotool key r                      # 再開: the computer goes on
     hold_still 2
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # A night turn: the small front of ridge_skirmish.v2s under the day-and-night rules (preset 7)
 # with day and night changing every turn, built into a folder of its own. Blue ends its first
@@ -1255,8 +1255,7 @@ night_turn_screens() {
     key alt+v s                        # 小範囲表示: 48-pixel hexes
     hold_still 1
     shot 69c-night-troop-range-48
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # The info panel moved to the right in the environment settings of a running game: after OK
 # it stands at the right at once, the map beside it on the left (no restart). The dialog
@@ -1275,8 +1274,7 @@ panel_side_screens() {
     mark; xdotool mousemove 705 803 click 1; settle
     hold_still 2
     shot 70b-info-panel-right
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # The first start: the sound notice over the animated title. The title lasts as long as its
@@ -1316,8 +1314,7 @@ command_window_click_screens() {
         mark; xdotool mousemove 640 300 click 3; settle   # lets the troop go
     done
     echo "screens: command window clicks not taken at the first click: $lost of 4"
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # More windows of a running game on the small border scenario: the Search and Window menus,
@@ -1361,8 +1358,7 @@ game_menu_and_history_screens() {
     shot 95-disband-question
     key n
     mark; xdotool mousemove 640 300 click 3; settle
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # The start-mode question of a first start without a chosen mode (no SimpleMode setting),
 # before the sound notice; its 通常モード button (715,544) starts in the normal mode.
@@ -1373,8 +1369,7 @@ start_mode_screens() {
     mark; xdotool mousemove 715 544 click 1; settle
     hold_still 2
     shot 96b-after-start-mode-question
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # 海峡危機 played to turn ten: blue only ends its turns, the computer plays the other three
@@ -1592,8 +1587,7 @@ pact_command_screens() {
     done
     [ $popup = 1 ] || echo "screens: no event popup" >&2
     hold_still 5
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # Simple mode: a copy of the small border scenario written as a simple-mode file (.smp) into a
@@ -1643,8 +1637,7 @@ simple_phase_screens() {
     done
     [ $income = 1 ] || echo "screens: no income announcement in turn two" >&2
     hold_still 2
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # The victory conditions in their editable form: a new game on a plain map, its settings
@@ -1725,8 +1718,7 @@ missile_launch_screens() {
     key Return                         # turn two's income window
     hold_still 3
     shot 96g-turn-two-after-strikes
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # Every battle in the simple battle panel (it closes itself after about three seconds) and
 # every notice popup from the end of blue's turn until blue's second turn waits for the
@@ -1778,8 +1770,7 @@ river_label_screens() {
     key alt+v m                        # 中範囲表示
     mark; xdotool mousemove 99 89 click 1; settle    # blue's capital (60, 12)
     shot 90c-capital-name-32
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
     maps=$(build_map_folder "$root/data/maps/campaign/pass.v2s.txt" frozen) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1
@@ -1788,8 +1779,7 @@ river_label_screens() {
     hold_still 5 60
     key alt+v l
     shot 90d-frozen-rivers-pass-16
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 
     local ini_editor="$game/vhedit.ini" zoom
     [ -f "$ini_editor" ] && cp "$ini_editor" "$work/vhedit.ini.saved"
@@ -2120,8 +2110,7 @@ user_attack_screens() {
     done
     battle_shot 49c-user-battle-animation
     sleep 8
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # ---- Setup dialogs, third part: production types -----------------------------------------
 # File > production types > edit: the slot list (500 x 480, centred like the rule list, its
@@ -2220,8 +2209,7 @@ think_over_tool_screens() {
         sleep 0.3
     done
     shot 66u-computer-thinking-over-tool-later
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # ---- The results report's table and the staff roll's last rows -----------------------------
 # bench/results_show.exe's report (as in results_viewer_screens), its first page taken once the
@@ -2607,8 +2595,7 @@ game_end_notice_screens() {
     notice_shot 91c-notice-victory 60 || true
     hold_still 3 60
     shot 91d-notices-game-over
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 
 # ---- The troop command window's first frames --------------------------------------------------
@@ -2632,8 +2619,7 @@ command_window_first_frames_screens() {
     wait "$burst" || true
     hold_still 2
     shot 71i-command-window-opened
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    end_game_now
 }
 # ---- The results report of a game that ends early -----------------------------------------
 # A copy of the small border scenario with the computer playing both countries and a turn limit
@@ -2719,10 +2705,8 @@ production_on_map_screens() {
     xdotool mousemove 640 10
     hold_still 1
     shot 73b-troop-in-production-on-map-48
-    import -window root -crop 480x360+216+300 "$out/73c-troop-in-production-on-map-48-close.png"
-    echo "screens: 73c-troop-in-production-on-map-48-close.png"
-    for pid in $(our_pids vhgame.exe) $(our_pids explorer.exe); do kill "$pid" 2>/dev/null || true; done
-    wait_game_end
+    shot 73c-troop-in-production-on-map-48-close 480x360+216+300
+    end_game_now
 }
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
