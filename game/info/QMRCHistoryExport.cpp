@@ -26,11 +26,18 @@ void CollectHistoryExportLines(const QMRCHistoryLog& log, int viewer, int viewer
     });
 }
 
+namespace {
+
+// Told as every other failed write of the game's files is.
+std::string FailedWriteText(const std::string& path) { return "履歴ファイル " + path + " に書き込めませんでした。"; }
+
+}  // namespace
+
 bool WriteHistoryTextFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
     const std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
-        error = "ファイルを作成できません。\n" + path;
+        error = FailedWriteText(path);
         return false;
     }
     bool ok = true;
@@ -46,7 +53,7 @@ bool WriteHistoryTextFile(const std::string& path, const std::vector<std::string
         ok = false;
     if (!ok) {
         DeleteFileA(temporary.c_str());
-        error = "ファイルに書き込めませんでした。\n" + path;
+        error = FailedWriteText(path);
     }
     return ok;
 }

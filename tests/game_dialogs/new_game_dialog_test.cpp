@@ -91,6 +91,51 @@ TEST_F(NewGameDialogTest, PreviewReadsTheFocusedFileAndADamagedOneSaysWhyAndCann
     EXPECT_EQ(0u, prompts.Pending());
 }
 
+// A file of any kind that cannot be read, whether damaged or held by another program, is
+// told in the preview and cannot be started; no message box interrupts the choosing.
+TEST_F(NewGameDialogTest, AnUnreadableFileOfEveryKindIsToldInThePreviewWithoutABox) {
+    const struct {
+        int kind;
+        const char* name;
+        const char* readable;  // a bundled file of that kind, readable when nobody holds it
+    } kinds[] = {{D::KindMap, "bad.v2m", "bay32.v2m"},
+                 {D::KindScenario, "bad.v2s", "five_rivers.v2s"},
+                 {D::KindCampaign, "bad.v2c", "three_bridges.v2c"}};
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by another program" : "damaged");
+        TempFolder files;
+        std::vector<HANDLE> handles;
+        for (const auto& k : kinds) {
+            files.WriteFile(k.name, held ? BundledMap(k.readable) : std::string("not a game file"));
+            if (held)
+                handles.push_back(CreateFileA(files.Path(k.name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        }
+        for (HANDLE h : handles) ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        ListFolder(files.Path());
+        const size_t before = prompts.Prompts().size();
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            for (const auto& k : kinds) {
+                SCOPED_TRACE(k.name);
+                driver::Click(d, k.kind);
+                EXPECT_EQ(k.name, driver::Text(d, D::FirstEntry));
+                driver::Focus(d, D::FirstEntry);
+                EXPECT_TRUE(IsWindow(d));
+                EXPECT_NE(std::string::npos, driver::Text(d, D::Details).find("このファイルは読み込めません。"))
+                    << driver::Text(d, D::Details);
+                EXPECT_FALSE(driver::Enabled(d, D::StartButton));
+            }
+            driver::Click(d, D::CancelButton);
+            return 0;
+        });
+        QMRCNewGameChoice choice;
+        EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
+        for (HANDLE h : handles) CloseHandle(h);
+        EXPECT_EQ(before + 1, prompts.Prompts().size()) << "the dialog itself and nothing else";
+    }
+}
+
 // The control's client area as it paints it with that text (a list box's only entry).
 std::vector<uint32_t> Painted(HWND control, const char* text) {
     char windowClass[32] = {};

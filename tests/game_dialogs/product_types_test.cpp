@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <functional>
 
 #include "dialog_driver.h"
+#include "game/dialogs/QMRCCustomColorDialog.h"
 #include "game/dialogs/QMRCProductTypeEditWindow.h"
 #include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/dialogs/QMRCProductTypeSummary.h"
@@ -414,6 +416,75 @@ TEST_F(ProductTypesTest, AFailedSaveOfTheUserTypesKeepsTheOldFileAndTheSlot) {
     EXPECT_TRUE(before == folder.ReadFile("productutype.dat"));
     ASSERT_EQ(3u, prompts.Prompts().size());
     EXPECT_NE(std::string::npos, prompts.Prompts()[2].text.find("productutype.dat")) << prompts.Prompts()[2].text;
+}
+
+// Every writer of the user's files tells a failed write the same way: an error box captioned
+// エラー naming what was being written and where, "… に書き込めませんでした。".
+TEST_F(ProductTypesTest, EveryFailedWriteIsToldInTheSameForm) {
+    for (const char* picture : {"land48_base.bmp", "land48_build.bmp", "border48.bmp", "ecmcc.bmp", "unit48.bmp"})
+        ASSERT_TRUE(CopyFileA((GameFolder() + "bmp\\" + picture).c_str(), (folder.Path("bmp\\") + picture).c_str(),
+                              FALSE))
+            << picture;
+    state->SetUserProductionType(0, Type("Armour", {ids[0]}));
+    // Each file's place, or the place it is first written to beside itself, is taken by a folder.
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("list.txt").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("productutype.dat.tmp").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("cstmcl.dat.tmp").c_str(), nullptr));
+    const struct {
+        const char* writer;
+        std::string expected;
+        std::function<void()> write;
+    } cases[] = {
+        {"weapon list", "兵器リスト " + folder.Path("list.txt") + " に書き込めませんでした。",
+         [&] {
+             RunList(ProductTypeListMode::Edit, [&](HWND d, L&) {
+                 AnswerFile(WeaponListFilePrompt, folder.Path("list.txt"));
+                 prompts.Push(IDOK);
+                 driver::Click(d, L::WeaponListButton);
+                 driver::Click(d, L::CloseButton);
+                 return 1;
+             });
+         }},
+        {"production types", "生産タイプファイル " + folder.Path("productutype.dat") + " に書き込めませんでした。",
+         [&] {
+             RunList(ProductTypeListMode::Edit, [&](HWND d, L&) {
+                 prompts.Push(IDYES);
+                 prompts.Push(IDOK);
+                 driver::Click(d, L::DeleteButton);
+                 driver::Click(d, L::CloseButton);
+                 return 1;
+             });
+         }},
+        {"custom colours", "色設定ファイル " + folder.Path("cstmcl.dat") + " に書き込めませんでした。",
+         [&] {
+             QMRCCustomColorTable table;
+             table.Load(data_.c_str());
+             QMRCCustomColorDialog dialog(nullptr, table);
+             prompts.Push([&](const swCPromptRequest& request) {
+                 prompts.Push(IDOK);
+                 driver::Click(request.dialog, QMRCCustomColorDialog::OkButton);
+                 driver::Click(request.dialog, QMRCCustomColorDialog::CancelButton);
+                 return dialog.result;
+             });
+             dialog.ShowModal();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        const size_t before = prompts.Prompts().size();
+        c.write();
+        ASSERT_GT(prompts.Prompts().size(), before);
+        const RecordedPrompt* told = nullptr;
+        for (size_t i = before; i < prompts.Prompts().size(); ++i)
+            if (prompts.Prompts()[i].kind == swPromptMessageBox && (prompts.Prompts()[i].style & MB_ICONERROR))
+                told = &prompts.Prompts()[i];
+        ASSERT_NE(nullptr, told) << "no error box";
+        EXPECT_TRUE(told->hasCaption);
+        EXPECT_EQ("エラー", told->caption);
+        EXPECT_EQ(c.expected, told->text);
+    }
+    for (const char* taken : {"list.txt", "productutype.dat.tmp", "cstmcl.dat.tmp"})
+        RemoveDirectoryA(folder.Path(taken).c_str());
 }
 
 TEST_F(ProductTypesTest, AddedWeaponsAreSavedUnderTheTrimmedNameAndNothingBefore) {

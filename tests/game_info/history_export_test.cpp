@@ -177,6 +177,29 @@ TEST(HistoryTextFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     EXPECT_FALSE(WriteHistoryTextFile(folder.Path("adir"), {"x"}, error));
 }
 
+// However the write fails, the user is told in the one form every failed write of the
+// game's files takes: what was being written, where, and that it could not be written.
+TEST(HistoryTextFile, EveryFailedWriteIsToldInTheGamesOneForm) {
+    TempFolder folder;
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("adir").c_str(), nullptr));
+    folder.WriteFile("kept.txt", "old\r\n");
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("kept.txt.tmp").c_str(), nullptr));
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"no such folder", folder.Path("no such folder\\out.txt")},
+        {"temporary file's place taken", folder.Path("kept.txt")},
+        {"a folder of that name", folder.Path("adir")},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WriteHistoryTextFile(c.path, {"line"}, error)) << c.what;
+        EXPECT_EQ("履歴ファイル " + c.path + " に書き込めませんでした。", error) << c.what;
+    }
+    RemoveDirectoryA(folder.Path("kept.txt.tmp").c_str());
+}
+
 }  // namespace
 
 // The whole export as the history window makes it, from a log of several kinds: the file
