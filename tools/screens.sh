@@ -46,7 +46,8 @@ phase_window_screens fill_window_screens bundled_set_screens command_click_scree
 briefing_scroll_screens ending_news_screens surrender_screens pact_command_screens missile_launch_screens
 simple_phase_screens victory_edit_screens map_cell_screens river_label_screens title_viewer_screens
 copied_folder_screens terrain_line_screens think_over_tool_screens production_turns_screens results_table_credits_screens
-game_end_notice_screens command_window_first_frames_screens results_early_end_screens production_on_map_screens"
+game_end_notice_screens command_window_first_frames_screens results_early_end_screens production_on_map_screens
+detail_classes_screens"
 
 # ---- The run: sections side by side, each in a lane of its own ---------------------------
 # (A lane runs this same script with SCREENS_LANE set, on one section at a time.)
@@ -2708,6 +2709,39 @@ production_on_map_screens() {
     shot 73c-troop-in-production-on-map-48-close 480x360+216+300
     end_game_now
 }
+# ---- Troop detail windows of each kind ---------------------------------------------------------
+# A copy of the strait scenario whose blue anti-aircraft vehicle is a surface-to-air missile
+# launcher: blue's troops in their table's order by F1 (the next own troop), each detail window
+# opened by F8 and shot, then closed: a tank, an infantry fighting vehicle, infantry, a
+# self-propelled gun, the missile launcher, infantry, a fighter, an attack helicopter and a
+# destroyer (40d-troop-detail-1 to -9).
+detail_classes_screens() {
+    sed -e 's/^file = strait_crisis.v2s/file = screens_details.v2s/' -e 's/^281 52 42$/301 52 42/' \
+        "$root/data/maps/strait_crisis.v2s.txt" >"$work/screens_details.v2s.txt"
+    maps=$(build_map_folder "$work/screens_details.v2s.txt" detailmaps) || return 1
+    open_main_screen "NewGamePath=$maps\r\n"
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    hold_still 2
+    wait_still 30
+    key Return                         # past the briefing
+    hold_still 5 60                    # the game waits for the player after its phase notices
+    for n in 1 2 3 4 5 6 7 8 9; do
+        key F1                         # the next own troop into the info panel
+        hold_still 1
+        mark; key F8; settle           # its detail window
+        shot 40d-troop-detail-$n
+        key Escape
+        hold_still 1
+    done
+    end_game_now
+}
+
 # Map window: a bundled map at each cell size, by day and by night, each with a troop's
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }
