@@ -139,22 +139,29 @@ TEST_F(BattleEngine, PanesArePlacedWithoutTakingTheTopmostBand) {
     Drain();
 }
 
-TEST_F(BattleEngine, ResetStopsTheDrawThreadWithinASecond) {
+TEST_F(BattleEngine, ResetAndShutdownStopTheDrawThreadBeforeThePlaysEnd) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
     ASSERT_TRUE(engine_.Play(records_.sides, true));
     ASSERT_TRUE(WaitForFirstFrame());
     ResetEvent(engine_.IdleSignal());
+    const int stopFramesLeft = engine_.PlanCopy().totalFrames - engine_.LastDrawnFrame();
     engine_.Stop();
-    // The draw thread itself reports that it found no play and went back to waiting.
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(engine_.IdleSignal(), 1000));
+    // The draw thread itself reports that it found no play and went back to waiting, before
+    // the play would have ended by itself.
+    EXPECT_EQ(WAIT_OBJECT_0,
+              WaitForSingleObject(engine_.IdleSignal(), static_cast<DWORD>(stopFramesLeft) * 1000u / 30u));
     EXPECT_FALSE(engine_.IsPlaying());
 
-    // A play during shutdown: the draw thread is woken and joined at once.
+    // A play during shutdown: the draw thread is woken and joined at once, not after the play
+    // has run to its end. Measured against what is left of the play (30 frames a second) rather
+    // than a fixed time: on a loaded machine one frame's drawing alone can take seconds.
     ASSERT_TRUE(engine_.Play(records_.sides, false));
     ASSERT_TRUE(WaitForFirstFrame());
+    const int framesLeft = engine_.PlanCopy().totalFrames - engine_.LastDrawnFrame();
+    const DWORD playLeftMs = static_cast<DWORD>(framesLeft) * 1000u / 30u;
     const DWORD start = GetTickCount();
     engine_.Shutdown();
-    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_LT(GetTickCount() - start, playLeftMs) << "the shutdown waited for the play's end";
     EXPECT_FALSE(engine_.IsReady());
 }
 
