@@ -300,6 +300,20 @@ start_scenario() {  # [file name], [folder]
     key Return
 }
 
+# A new game on the only scenario of the new-game folder the settings name, up to its briefing
+# (the caller passes it): the keys to the main window, the scenario kind, the folder's one file.
+start_only_scenario() {
+    xdotool mousemove 100 800 click 1  # the keys to the main window
+    hold_still 2
+    key alt+f n
+    wait_still 20
+    key Tab space                      # the scenario kind
+    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
+    key Return
+    hold_still 2
+    wait_still 30
+}
+
 # Writes a campaign of two maps (sources relative to its folder) that goes from the first to
 # the second on a win or a draw, retries the first on a loss, and ends after the second:
 # two_map_campaign FILE NAME FIRST SECOND.
@@ -2556,15 +2570,7 @@ game_end_notice_screens() {
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_notices.v2s.txt"
     maps=$(build_map_folder "$work/screens_notices.v2s.txt" noticemaps) || return 1
     open_main_screen "NewGamePath=$maps\r\nTroopCommandFix=1\r\n[WindowInfo]\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosLeft=1000\r\nQMRC_TROOPCOMMANDWINDOW_CNAMEWindowPosTop=600\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    hold_still 2
-    key alt+f n
-    wait_still 20
-    key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
-    key Return
-    hold_still 2
-    wait_still 30
+    start_only_scenario
     key Return                         # past the briefing
     hold_still 5 70                    # the game waits for the player after its phase notices
     shot 91-notices-before
@@ -2636,15 +2642,7 @@ results_early_end_screens() {
         "$root/data/maps/ridge_skirmish.v2s.txt" >"$work/screens_early.v2s.txt"
     maps=$(build_map_folder "$work/screens_early.v2s.txt" earlymaps) || return 1
     open_main_screen "NewGamePath=$maps\r\nSleepInterval=1\r\nSleepTime=1\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    hold_still 2
-    key alt+f n
-    wait_still 20
-    key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
-    key Return
-    hold_still 2
-    wait_still 30
+    start_only_scenario
     key Return                         # past the briefing: the computer plays eight turns
     wait_window 戦果報告 1500 || true
     hold_still 3
@@ -2720,15 +2718,7 @@ detail_classes_screens() {
         "$root/data/maps/strait_crisis.v2s.txt" >"$work/screens_details.v2s.txt"
     maps=$(build_map_folder "$work/screens_details.v2s.txt" detailmaps) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
-    xdotool mousemove 100 800 click 1  # the keys to the main window
-    hold_still 2
-    key alt+f n
-    wait_still 20
-    key Tab space                      # the scenario kind
-    key shift+Tab shift+Tab shift+Tab  # the folder's only scenario
-    key Return
-    hold_still 2
-    wait_still 30
+    start_only_scenario
     key Return                         # past the briefing
     hold_still 5 60                    # the game waits for the player after its phase notices
     for n in 1 2 3 4 5 6 7 8 9; do
