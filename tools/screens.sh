@@ -37,6 +37,7 @@ done
 
 # Every section, the longest first (so that the lanes end at about the same time).
 all_sections="main_game_screens editor_screens command_windows_turn_ten_screens campaign_deploy_screens
+editor_lists_screens editor_tool_window_screens editor_strokes_and_game_windows_screens editor_palettes_and_views_screens
 results_screens results_viewer_screens map_setting_list_screens setup_dialog_screens map_window_screens
 status_graph_surrender_screens command_window_click_screens game_menu_and_history_screens start_mode_screens
 quick_info_screens civilian_members_screens zone_overlay_screens detail_windows_screens battle_screens
@@ -204,12 +205,17 @@ start_game() {
 # A game started again in the other mode has "restart" alone as its command line.
 game_pids() { our_pids 'vhgame\.exe|/wine restart$'; }
 game_running() { [ -n "$(game_pids)" ]; }
+# A loaded machine takes its time to close a game's windows and end its process: a minute,
+# and a quarter of a minute more for every busy process per core. What was on the screen when
+# it did not end is kept beside the shots (the failure's picture, not one of the shots).
 wait_game_end() {
-    for _ in $(seq 150); do
+    ge_limit=$((60 + 15 * $(still_for 0)))
+    for _ in $(seq $((ge_limit * 5))); do
         game_running || return 0
         sleep 0.2
     done
-    echo "screens: the game did not end" >&2
+    grab shot "$out/logs/not-ended-after-${last_shot:-start}.png" || true
+    echo "screens: the game did not end within $ge_limit s (the screen then: logs/not-ended-after-${last_shot:-start}.png)" >&2
     return 1
 }
 # end_game_now: ends this lane's game and its Wine desktop without the game's own questions,
@@ -2736,7 +2742,13 @@ detail_classes_screens() {
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }
 # The editor: its windows, dialogs and lists, driven the same way (e<number>-<what>.png).
-editor_screens() { "$root/tools/screens_editor.sh" "$build" "$out"; }
+# The editor's parts in five sections, so that they run side by side like the game's.
+editor_part_screens() { SCREENS_EDITOR_ONLY="$1" "$root/tools/screens_editor.sh" "$build" "$out"; }
+editor_screens() { editor_part_screens base; }
+editor_lists_screens() { editor_part_screens "lists auto_move"; }
+editor_tool_window_screens() { editor_part_screens "menus_follow hex_pane carrier_cargo"; }
+editor_strokes_and_game_windows_screens() { editor_part_screens "painted game_windows"; }
+editor_palettes_and_views_screens() { editor_part_screens "palettes views"; }
 
 # The lane's sections, one after another (each a function above).
 for part in $SCREENS_ONLY; do "$part"; done

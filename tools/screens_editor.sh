@@ -93,18 +93,23 @@ end_editor() {
     if editor_running; then echo "screens_editor: the editor did not end" >&2; fi
 }
 
-# SCREENS_EDITOR_ONLY=views runs only the last section (tools/screens_editor_views.sh),
-# SCREENS_EDITOR_ONLY=palettes only the palette windows (tools/screens_editor_palettes.sh),
-# SCREENS_EDITOR_ONLY=game_windows only the game's windows opened from the editor's menu,
-# SCREENS_EDITOR_ONLY=lists only the troop list with its display-item window,
-# SCREENS_EDITOR_ONLY=auto_move only the battle comparison, the label lists and the auto-move
-# window, SCREENS_EDITOR_ONLY=floating only the arm change and the floating windows,
-# SCREENS_EDITOR_ONLY=hex_pane only the tool window's hex pane and the territory tints,
-# SCREENS_EDITOR_ONLY=painted only the pen strokes of terrain at each zoom,
-# SCREENS_EDITOR_ONLY=menus_follow only the tool window after the menus, the frame resized and
-# the label popup, SCREENS_EDITOR_ONLY=carrier_cargo only a carrier's carried troops reached by
-# a right click.
-if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
+# SCREENS_EDITOR_ONLY names the parts to run (all when it is empty or unset), several at once
+# separated by spaces: base the parts without a name of their own (the first start, the map
+# settings, the underlay and save preview, the weapon list, the map thumbnails, the floating
+# windows and the label headers), views the last section (tools/screens_editor_views.sh),
+# palettes the palette windows (tools/screens_editor_palettes.sh), game_windows the game's
+# windows opened from the editor's menu, lists the troop list with its display-item window,
+# auto_move the battle comparison, the label lists and the auto-move window, floating the arm
+# change and the floating windows, hex_pane the tool window's hex pane and the territory tints,
+# painted the pen strokes of terrain at each zoom, menus_follow the tool window after the menus,
+# the frame resized and the label popup, carrier_cargo a carrier's carried troops reached by a
+# right click. (tools/screens.sh runs them as several sections side by side.)
+editor_part() {
+    [ -z "${SCREENS_EDITOR_ONLY:-}" ] && return 0
+    case " $SCREENS_EDITOR_ONLY " in *" $1 "*) return 0 ;; esac
+    return 1
+}
+if editor_part base; then
 start_editor editor
 shot e01-startup-mode-question
 key Tab space                      # the second button: normal mode
@@ -147,8 +152,7 @@ fi
 # Editor lists (alone with SCREENS_EDITOR_ONLY=lists): the troop list, its display-item window
 # and its two questions, reached by menu keys and clicks on a bundled scenario (files e20-);
 # the editor is ended on exit.
-case "${SCREENS_EDITOR_ONLY:-}" in
-"" | lists)
+if editor_part lists; then
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor2
 hold_still 2
@@ -165,8 +169,7 @@ key n
 click 681 74                       # "全部隊削除" asks first
 shot e24-delete-all-question
 key n
-;;
-esac
+fi
 
 # ---- Scenario dialogs and the campaign editor --------------------------------------------
 # The editor again, in normal mode, on the first bundled scenario; each dialog is opened from
@@ -229,7 +232,7 @@ floating_window_screens() {
     end_editor
     echo "screens_editor: arm change and floating windows done"
 }
-if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
+if editor_part base; then
 # An editor still open from the steps above is ended first (the editor runs once at a time).
 start_editor editor3
 hold_still 2
@@ -296,8 +299,7 @@ fi
 # the map for turn 2 and the troop list's reinforcement-turn dialogs and troop detail, the
 # terrain and troop label lists, the auto-move window and a route laid with it
 # (files e25-e33). SCREENS_EDITOR_ONLY=auto_move runs only this part.
-case "${SCREENS_EDITOR_ONLY:-}" in
-"" | auto_move)
+if editor_part auto_move; then
 printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
 start_editor editor4
 hold_still 2
@@ -340,10 +342,9 @@ click 63 731                       # and another
 shot e33-auto-move-route
 end_editor
 echo "screens_editor: editor lists done"
-;;
-esac
+fi
 
-if [ -z "${SCREENS_EDITOR_ONLY:-}" ]; then
+if editor_part base; then
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
 # The editor again on the first bundled scenario: an underlay picture opened from the File
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
@@ -774,28 +775,13 @@ carrier_cargo_screens() {
     end_editor
     echo "screens_editor: a carrier's carried troops done"
 }
-case "${SCREENS_EDITOR_ONLY:-}" in
-    floating) floating_window_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | menus_follow) tool_menu_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | hex_pane) hex_pane_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | carrier_cargo) carrier_cargo_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | painted) painted_stroke_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | game_windows) editor_game_window_screens ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | palettes) . "$root/tools/screens_editor_palettes.sh" ;;
-esac
-case "${SCREENS_EDITOR_ONLY:-}" in
-    "" | views) . "$root/tools/screens_editor_views.sh" ;;
-esac
+# The floating windows run inside the parts without a name of their own, and alone when named.
+if [ -n "${SCREENS_EDITOR_ONLY:-}" ] && ! editor_part base && editor_part floating; then floating_window_screens; fi
+if editor_part menus_follow; then tool_menu_screens; fi
+if editor_part hex_pane; then hex_pane_screens; fi
+if editor_part carrier_cargo; then carrier_cargo_screens; fi
+if editor_part painted; then painted_stroke_screens; fi
+if editor_part game_windows; then editor_game_window_screens; fi
+if editor_part palettes; then . "$root/tools/screens_editor_palettes.sh"; fi
+if editor_part views; then . "$root/tools/screens_editor_views.sh"; fi
 echo "screens_editor: done; $(ls "$out"/e*.png 2>/dev/null | wc -l) screenshots in $out"
