@@ -79,12 +79,24 @@ start_editor() {
 }
 # The map-open dialog by its key, the first bundled scenario chosen and opened.
 open_first_scenario() {
-    key ctrl+o
+    open_map_dialog
     key Down
     hold_still 1
     key Return
+    wait_map_opened
+}
+# The map-open dialog, waited for: on a loaded machine it comes seconds after the keys, and
+# keys sent before it go to the map window.
+open_map_dialog() {
+    key ctrl+o
+    wait_window マップを開く 120 || true
+}
+# Waits until the editor's title names the opened map instead of a new one.
+wait_map_opened() {
+    wait_until 120 "an opened map in the editor's title" map_in_title || true
     hold_still 2
 }
+map_in_title() { ! xdotool search --onlyvisible --name '\[新規マップ\]' >/dev/null 2>&1; }
 # Leaves the editor by its File menu without saving and waits for it to end.
 end_editor() {
     key alt+f x
@@ -129,13 +141,13 @@ shot e06-tools-menu
 key Escape Escape
 
 # The map-open dialog lists the scenarios of the map folder; the focus is on the list.
-key ctrl+o
+open_map_dialog
 shot e07-map-open-dialog
 key Down                           # the first scenario, previewed
 hold_still 1
 shot e08-map-open-preview
 key Return
-hold_still 2
+wait_map_opened
 shot e09-scenario-opened
 
 # Renumbering the troops changes the document: leaving now asks first.
@@ -458,7 +470,7 @@ printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nOtherPath=%s\r\nFilterInd
 (cd "$game" && "$build/wine-run.sh" explorer /desktop=HexfrontEditor,1280x1024 vhedit.exe >"$work/editor6.log" 2>&1 &)
 wait_shown 240
 hold_still 2
-key ctrl+o
+open_map_dialog
 key Down                           # the first scenario: its thumbnail
 hold_still 1
 shot e70-map-open-thumbnail

@@ -19,11 +19,11 @@ start_editor editor10
 hold_still 2
 caption_colour=sample
 caption_colour=$(dialog_origin)
-key ctrl+o                         # the map-open dialog: the strait scenario, last in the list
+open_map_dialog                    # the strait scenario, last in the list
 for _ in $(seq 12); do key Down; done   # past the last file the selection stays on it
 hold_still 1
 key Return
-hold_still 2
+wait_map_opened
 key alt+v                          # the View menu opened first, then its item
 key s                              # 小範囲表示: 48-pixel hexes
 shot e90-view-zoom-small
