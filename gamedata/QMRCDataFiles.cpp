@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "framework/swApplication.h"
-#include "framework/swWindow.h"
 
 namespace {
 std::string dataFolderOverride;
@@ -222,16 +221,6 @@ bool IsMidiFileName(const char* name) {
     const char* e = name + n - 4;
     return e[0] == '.' && (e[1] == 'm' || e[1] == 'M') && (e[2] == 'i' || e[2] == 'I') &&
            (e[3] == 'd' || e[3] == 'D');
-}
-
-void BringMainWindowToFront() {
-    if (!theApp.mainWindow || !theApp.mainWindow->hwnd) return;
-    HWND main = theApp.mainWindow->hwnd;
-    DWORD mine = GetCurrentThreadId();
-    DWORD theirs = GetWindowThreadProcessId(main, nullptr);
-    if (!AttachThreadInput(mine, theirs, TRUE)) return;
-    SetForegroundWindow(main);
-    AttachThreadInput(mine, theirs, FALSE);
 }
 
 void CopyFixedText(char* field, int size, const char* text) {

@@ -83,8 +83,6 @@ void GetFileNamePart(std::string& output, const char* path);
 void TrimTrailingBlanks(std::string& output, const char* text);
 void ToLowerShiftJis(char* text);
 bool IsMidiFileName(const char* name);
-// Brings the program's main window to the front from any thread.
-void BringMainWindowToFront();
 // Copies text into a fixed field of `size` bytes (terminator included), cut so that no
 // double-byte character is split.
 void CopyFixedText(char* field, int size, const char* text);

@@ -6,7 +6,6 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
-#include "framework/swWindow.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -174,8 +173,9 @@ int QMRCGameState::ImportProductionType(const char* fileName, int number) {
     }
     for (int id = 0; id < ProductionWeaponIdCount; ++id) {
         if (record.Has(id) && !FindWeapon(id)) {
-            swMessageBox(theApp.mainWindow ? theApp.mainWindow->hwnd : nullptr,
-                         "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK);
+            // Over the window the import was asked from (the calling thread's active one), so
+            // that it stays modal to it; none, as in a test, leaves the box on the desktop.
+            swMessageBox(GetActiveWindow(), "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK);
             return -1;
         }
     }

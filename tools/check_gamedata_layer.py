@@ -4,9 +4,9 @@ includes a header of the game or the editor, or a member of a class declared in 
 header that is defined under game/, editor/, tools/ or bench/ (the class would then link only
 with the game). It fails too when a file under gamedata/ includes a window, dialog, control or
 bitmap header of the framework: windows, dialogs and pictures belong to the programs (the
-shared ones to game/uikit/). The game state's own pictures, fonts and start-mode question are
-still held there (PICTURES_OF_THE_GAME_STATE) until the programs that draw them own them; no
-other file may join them. Usage: check_gamedata_layer.py SOURCE_DIR"""
+shared ones to game/uikit/). The game state's own pictures and fonts are still held there
+(PICTURES_OF_THE_GAME_STATE) until the programs that draw them own them; no other file may join
+them. Usage: check_gamedata_layer.py SOURCE_DIR"""
 import pathlib
 import re
 import sys
@@ -23,9 +23,6 @@ PICTURES_OF_THE_GAME_STATE = {
     'gamedata/QMRCGameStatePictures.cpp',
     'gamedata/QMRCGameStateFiles.cpp',
     'gamedata/EmptyHexPicture.cpp',  # drawn into the game state's hex pictures
-    'gamedata/QMRCGameStateExchange.cpp',  # a message box over the main window
-    'gamedata/QMRCStartModeDialog.h',  # asked while the game state starts
-    'gamedata/QMRCDataFiles.cpp',  # raises the main window (no caller left: the services do it)
 }
 
 

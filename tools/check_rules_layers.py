@@ -9,8 +9,7 @@ from the source root, relative to the file ("../commands/x.h"), with backslashes
 brackets.
 It fails too when any file of the rules opens a window itself: the rules reach windows only
 through the window services, so no file under game/rules/ calls swMessageBox or includes a
-header of game/uikit/. The one exception is the desktop box of the warnings and reports that
-no window answers (DESKTOP_BOX).
+header of game/uikit/.
 Usage: check_rules_layers.py SOURCE_DIR"""
 import pathlib
 import re
@@ -20,9 +19,6 @@ BOARD = ('board', 'search', 'movement', 'combat', 'supply')
 PLAY = ('commands', 'gamestate', 'history', 'services', 'turn', 'victory')
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 MESSAGE_BOX = re.compile(r'\bswMessageBox\b')
-# Shown when no window service answers: the headless services, the services over bare
-# handles, and a supply step whose sources name no window.
-DESKTOP_BOX = 'game/rules/board/QMRCDesktopNotices.cpp'
 
 
 def read(path):
@@ -79,7 +75,7 @@ def main():
             name = path.relative_to(root).as_posix()
             for number, line in enumerate(read(path).splitlines(), 1):
                 code = line.split('//', 1)[0]
-                if MESSAGE_BOX.search(code) and name != DESKTOP_BOX:
+                if MESSAGE_BOX.search(code):
                     faults.append('%s:%d: opens a message box itself (a window service shows it)' %
                                   (name, number))
                 found = INCLUDE.match(line)

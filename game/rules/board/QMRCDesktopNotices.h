@@ -1,9 +1,10 @@
-// The warnings the rules give a user who acts in person, and the game thread's reports, each
-// with its text and its box. The windows show them through the window services
-// (QMRCWindowServices::ShowWarning, ReportError, ReportGhostTroops); where no window answers
-// them (the headless services, the services over bare handles, a supply step whose sources
-// name no window) they are shown on the desktop here, the one place under the rules that opens
-// a box: a user who acts in person is told even before a window took over.
+// The warnings the rules give a user who acts in person, and the game thread's reports. The
+// windows show them through the window services (QMRCWindowServices::ShowWarning, ReportError,
+// ReportGhostTroops); where no window answers them (the headless services, the services over
+// bare handles, a supply step whose sources name no window) they go to the desktop through the
+// two calls below: a user who acts in person is told even before a window took over. The rules
+// open no box themselves: the calls are defined by the window helpers above them, which every
+// program that links the rules links too (the desktop_prompts library).
 #pragma once
 #include <string>
 
@@ -17,16 +18,7 @@ enum class QMRCDesktopReport {
     GhostTroops,  // the developer's consistency report after a computer turn
 };
 
-struct QMRCNoticeBox {
-    const char* text;     // null: the report's own text
-    const char* caption;
-    unsigned style;       // MB_* flags
-    bool overMainWindow;  // owned by the application's main window, when there is one
-};
-
-const QMRCNoticeBox& NoticeBox(QMRCUserWarning warning);
-const QMRCNoticeBox& NoticeBox(QMRCDesktopReport report);
-
-// The box on the desktop, answered through the prompt seam like any other.
+// The warning's or the report's box on the desktop, over the main window where the warning
+// asks for it; answered through the prompt seam like any other box.
 void ShowWarningOnDesktop(QMRCUserWarning warning);
 void ShowReportOnDesktop(QMRCDesktopReport report, const std::string& text);

@@ -1,7 +1,7 @@
 // The private messages (WM_USER + N) the game progress thread posts to the main window, the
 // map window and the info panel. They live beside the window services, which post them, so
-// the rules need no header of the windows; game/uikit/QMRCMessageIds.h, the table of every
-// private message of the game's windows, includes them under the same numbers.
+// the rules need no header of the windows; the table of every private message of the game's
+// windows includes them under the same numbers.
 #pragma once
 #include <windows.h>
 

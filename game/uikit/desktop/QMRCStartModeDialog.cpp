@@ -1,4 +1,4 @@
-#include "gamedata/QMRCStartModeDialog.h"
+#include "game/uikit/desktop/QMRCStartModeDialog.h"
 
 #include "framework/swPrompt.h"
 #include "framework/swSettings.h"
