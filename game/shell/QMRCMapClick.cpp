@@ -61,7 +61,7 @@ bool QMRCMapWindow::MovedFromTroopHex() const {
 }
 
 void QMRCMapWindow::ClearMarks(uint16_t bits) {
-    state_.ClearHexMarks(bits);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().ClearHexMarks(bits); });
     view_.MarkAllStale();
 }
 
@@ -190,7 +190,7 @@ void QMRCMapWindow::SelectActingTroop(int code, int index) {
     commandColumn_ = commandRow_ = -1;
     state_.mapClickBusy = true;
     peers_.TroopSelected();
-    state_.SelectTroop(code, index, false);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().SelectTroop(code, index, false); });
     view_.MarkAllStale();
     RedrawView();
 }

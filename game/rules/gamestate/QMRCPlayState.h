@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/gamestate/QMRCRulesInPlay.h"
 #include "gamedata/QMRCGameState.h"
 
 class QMRCGameStateThreadHost;
@@ -26,29 +27,8 @@ public:
     static QMRCPlayState* Current();
 
     void SetRulesInPlay(QMRCGameStateThreadHost* rules) { rulesInPlay_ = rules; }
-    QMRCGameStateThreadHost* RulesInPlay() const { return rulesInPlay_; }
-
-    // Selection, hex marks and the acting troop's route.
-    void SelectTroop(int country, int index, bool takeFromSelection);
-    void SetActingTroop(int country, int index);
-    void SetMoveSelection(int country, int index);
-    void AddTroopSelection(int country, int index);
-    void ClearTroopSelection();
-    bool IsTroopInSelection(int index) const;
-    bool IsActingOrSelected(int country, int index) const;
-    int GetSelectionCount() const;
-    // The troop index at the position of the selection list; false (index -1) outside it.
-    bool GetSelectedTroop(int position, int& index) const;
-    void SetHexMark(int column, int row, uint16_t bits);
-    void ClearHexMarks(uint16_t bits);
-    bool HasHexMarkB(int column, int row) const;
-    void MarkTargetHex(int column, int row);
-    void ShowActingRange();  // the acting troop's whole range, nothing spent yet
-    void ClearRouteMarks();  // the auto-move order's route and leg ends
-    void SetRouteTarget(int column, int row);
-    void PickWaypoint(int column, int row, bool direct);
-    HexPos UndoWaypoint();  // {-1, -1} with no rules
-    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
+    // The rules in play, for the windows' questions and actions on the rules' own classes.
+    QMRCRulesInPlay Rules() const { return QMRCRulesInPlay(rulesInPlay_.load()); }
 
     // Command checks and targets.
     bool CanTroopAct(int country, int index, bool evenIfActed) const;
