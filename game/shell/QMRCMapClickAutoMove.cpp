@@ -50,7 +50,7 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const int current = Turn().currentCountry;
     std::vector<HexStackEntry> troops;
-    state_.ListHexTroops(column, row, troops);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
     std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : troops) {
         if (e.code < 0 || e.code > 8 || commands.Selection().IsActingOrSelected(e.code, e.index)) continue;
