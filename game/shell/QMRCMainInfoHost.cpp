@@ -47,7 +47,10 @@ bool QMRCMainInfoHost::RequestTroopPlacement(int poolIndex) {
 
 bool QMRCMainInfoHost::CanDisband(int side, int index) {
     const TroopRecord* troop = main_.State().GetTroop(side, index);
-    return troop && main_.State().CanDisband(side, index);
+    // Asked as the command mask asks for the disband command.
+    return troop && main_.State().Rules().Ask([&](QMRCGameStateThreadHost& rules) {
+        return rules.Commands().Availability().CanDoCommand(side, index, -1, -1, kCommandDisband, false);
+    });
 }
 
 bool QMRCMainInfoHost::MapCommandBusy(int& actingSide, int& actingIndex) {
@@ -64,9 +67,14 @@ void QMRCMainInfoHost::DisbandTroop(int side, int index) {
     QMRCPlayState& state = main_.State();
     const TroopRecord* troop = state.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;
-    state.SetActingTroop(side, index);
-    state.ExecuteAlongWaypoints(HexPos{troop->column, troop->row}, kCommandDisband, CommandTarget::None(), true);
-    state.EndTroopAction();
+    state.Rules().Do([&](QMRCGameStateThreadHost& rules) {
+        QMRCGameCommands& commands = rules.Commands();
+        QMRCCommandSelection& selection = commands.Selection();
+        selection.SetActingTroop(side, index);
+        selection.ExecuteAlongWaypoints(commands.Move(), HexPos{troop->column, troop->row}, kCommandDisband,
+                                        CommandTarget::None(), true);
+        selection.EndTroopAction();
+    });
     if (state.redrawGrid) state.redrawGrid->SetAll();
     main_.GameWindows().PostMap(MapRefresh, 0, 0);
 }

@@ -204,8 +204,12 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_NEXT_TROOP:
         if (running && waiting) {
             // Only troops that may still act this turn, as the command rules judge them.
-            const int picked = state_.SelectNextTroop(
-                [this](int side, int index) { return state_.CanTroopAct(side, index, false); });
+            const QMRCRulesInPlay rules = state_.Rules();
+            const int picked = state_.SelectNextTroop([&rules](int side, int index) {
+                return rules.Ask([&](QMRCGameStateThreadHost& host) {
+                    return host.Commands().Availability().CanTroopAct(side, index, false);
+                });
+            });
             RedrawMap();
             // Info panel: the picked troop and its hex.
             const int side = starter_->Host().Turn().currentCountry;

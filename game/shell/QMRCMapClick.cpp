@@ -61,7 +61,7 @@ bool QMRCMapWindow::MovedFromTroopHex() const {
 }
 
 void QMRCMapWindow::ClearMarks(uint16_t bits) {
-    state_.ClearHexMarks(bits);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().ClearHexMarks(bits); });
     view_.MarkAllStale();
 }
 
@@ -73,7 +73,7 @@ void QMRCMapWindow::OnLeftClick(int x, int y) {
     if (!(commandActive_ && (commandMode_.stage == MapStage::Route || commandMode_.stage == MapStage::Destination))) {
         // Clicks on a hex cycle the panel through the troops there that the viewer sees.
         std::vector<HexStackEntry> troops;
-        state_.ListHexTroops(column, row, troops);
+        state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
         if (!troops.empty()) {
             const HexStackEntry* next = PickPanelTroop(column, row, troops);
             ShowPanelTroop(next ? next->code : -1, next ? next->index : -1);
@@ -146,7 +146,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     std::vector<HexStackEntry> stored, onHex;
     const BuildingRecord* building = state_.mapContents.GetHexBuilding(column, row);
     if (building && building->owner >= 1 && state_.IsAllied(building->owner - 1, current)) {
-        state_.ListBuildingTroops(column, row, stored);
+        state_.Rules().Do(
+            [&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListBuildingTroops(column, row, stored); });
         for (const HexStackEntry& e : stored)
             if (!forAutoMove || e.code == current) addWithCargo(e.code, e.index);
     }
@@ -155,7 +156,7 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     if (!forAutoMove && building && building->owner == current + 1 && building->IsIntact() &&
         building->GetProductId() > 0 && building->missileStock > 0)
         candidates.push_back(ChooserEntry(kSideBuilding, buildingIndex));
-    state_.ListHexTroops(column, row, onHex);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, onHex); });
     for (const HexStackEntry& e : onHex)
         if (e.code < 100 && (state_.IsAllied(e.owner, current) || board_.IsTroopSeen(e.code, e.index, column, row)) &&
             (!forAutoMove || e.code == current))
@@ -190,7 +191,7 @@ void QMRCMapWindow::SelectActingTroop(int code, int index) {
     commandColumn_ = commandRow_ = -1;
     state_.mapClickBusy = true;
     peers_.TroopSelected();
-    state_.SelectTroop(code, index, false);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().SelectTroop(code, index, false); });
     view_.MarkAllStale();
     RedrawView();
 }
@@ -411,7 +412,7 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     if (IsHexAttackTarget(column, row, GetHexAttackRange()))
         candidates.push_back(ChooserEntry(kChooserHex, row * 256 + column));
     std::vector<HexStackEntry> troops;
-    state_.ListHexTroops(column, row, troops);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
                                                    commandRow_, e.code, e.index, MovedFromTroopHex()))

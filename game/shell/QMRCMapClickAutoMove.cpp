@@ -23,8 +23,10 @@ const int kChooserReceiver = 4;
 void QMRCMapWindow::AddToAutoMoveSelection(int column, int row) {
     int code, index;
     if (!PickOwnTroop(column, row, code, index, true)) return;
-    if (code != Turn().currentCountry || state_.IsTroopInSelection(index)) return;
-    state_.AddTroopSelection(code, index);
+    const QMRCRulesInPlay rules = state_.Rules();
+    const bool held = rules.Ask([&](QMRCGameStateThreadHost& r) { return r.Commands().Selection().IsTroopInSelection(index); });
+    if (code != Turn().currentCountry || held) return;
+    rules.Do([&](QMRCGameStateThreadHost& r) { r.Commands().Selection().AddTroopSelection(code, index); });
     view_.MarkAllStale();
     RedrawView();
 }
@@ -48,7 +50,7 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
     QMRCGameCommands& commands = Commands();
     const int current = Turn().currentCountry;
     std::vector<HexStackEntry> troops;
-    state_.ListHexTroops(column, row, troops);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
     std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : troops) {
         if (e.code < 0 || e.code > 8 || commands.Selection().IsActingOrSelected(e.code, e.index)) continue;
@@ -73,13 +75,16 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
 
 void QMRCMapWindow::FinishAutoMoveSetting(bool receiverIsTroop, int side, int index) {
     if (!autoMoveRoute_ || !commandActive_) return;
-    state_.SetAutoMoveRoute(receiverIsTroop, side, index);
-    state_.EndTroopAction();
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) {
+        QMRCCommandSelection& selection = rules.Commands().Selection();
+        selection.SetAutoMoveRoute(receiverIsTroop, side, index);
+        selection.EndTroopAction();
+    });
     commandActive_ = false;
     autoMoveRoute_ = false;
     commandMode_ = MapCommandMode{MapStage::None};
     state_.mapClickBusy = false;
-    state_.ClearTroopSelection();
+    state_.Rules().Do([](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().ClearTroopSelection(); });
     peers_.CommandEnded();
     view_.MarkAllStale();
     RedrawView();

@@ -76,7 +76,7 @@ std::vector<HexStackEntry> QMRCMapWindow::SeenTroopsOnHex(int column, int row) c
     std::vector<HexStackEntry> seen, troops;
     const int viewer = state_.Board().GetViewingCountry();
     if (viewer < 0 || viewer >= CountryCount) return seen;
-    state_.ListHexTroops(column, row, troops);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
     for (const HexStackEntry& e : troops)
         if (board_.IsTroopSeen(e.code, e.index, column, row)) seen.push_back(e);
     return seen;
@@ -289,11 +289,18 @@ void QMRCMapWindow::DestroyQuickInfo() {
 
 QuickLandingMarks QMRCMapWindow::QuickLandingMarksAt(int column, int row) const {
     QuickLandingMarks marks;
-    marks.text[0] = state_.HexHasLandFlag10(column, row) ? "○" : "×";
+    bool drop = false, class2 = false, class1 = false;  // no rules in play: no hex is open
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) {
+        const QMRCHexOccupancy& hexes = rules.Context().occupancy;
+        drop = hexes.HexHasLandFlag10(column, row);
+        class2 = hexes.IsLandingHexForClass2(column, row, -1);
+        class1 = hexes.IsLandingHexForClass1(column, row, -1);
+    });
+    marks.text[0] = drop ? "○" : "×";
     const BuildingRecord* building = const_cast<QMRCMapContents&>(state_.mapContents).GetHexBuilding(column, row);
     // On a building it depends on who holds it: anyone's with the rule, else an ally's.
     const char* const open = !building ? "○" : state_.GetRuleOption(RuleSwitchId::CarryAtAnyBuilding) ? "全" : "味";
-    marks.text[1] = state_.IsLandingHexForClass2(column, row, -1) ? open : "×";
-    marks.text[2] = state_.IsLandingHexForClass1(column, row, -1) ? open : "×";
+    marks.text[1] = class2 ? open : "×";
+    marks.text[2] = class1 ? open : "×";
     return marks;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "gamedata/TroopExperience.h"
@@ -105,7 +106,8 @@ void QMRCMapWindow::PlayExplosion(int column, int row, int code, int index) {
         if (k == 2) {
             // The troop is gone from its hex from here on.
             view_.SetHiddenTroop(code, index);
-            state_.MarkTargetHex(column, row);
+            state_.Rules().Do(
+                [&](QMRCGameStateThreadHost& rules) { rules.Commands().Selection().MarkTargetHex(column, row); });
             AfterEffect(column, row);
         }
         view_.BlitClipped(p.x, p.y, kSlotExplosion, Box(strip.x + k * c, strip.y, c, c));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/gamestate/QMRCRulesInPlay.h"
 #include "gamedata/QMRCGameState.h"
 
 class QMRCGameStateThreadHost;
@@ -26,69 +27,8 @@ public:
     static QMRCPlayState* Current();
 
     void SetRulesInPlay(QMRCGameStateThreadHost* rules) { rulesInPlay_ = rules; }
-    QMRCGameStateThreadHost* RulesInPlay() const { return rulesInPlay_; }
-
-    // Selection, hex marks and the acting troop's route.
-    void SelectTroop(int country, int index, bool takeFromSelection);
-    void SetActingTroop(int country, int index);
-    void SetMoveSelection(int country, int index);
-    void AddTroopSelection(int country, int index);
-    void ClearTroopSelection();
-    bool IsTroopInSelection(int index) const;
-    bool IsActingOrSelected(int country, int index) const;
-    int GetSelectionCount() const;
-    // The troop index at the position of the selection list; false (index -1) outside it.
-    bool GetSelectedTroop(int position, int& index) const;
-    void SetHexMark(int column, int row, uint16_t bits);
-    void ClearHexMarks(uint16_t bits);
-    bool HasHexMarkB(int column, int row) const;
-    void MarkTargetHex(int column, int row);
-    void ShowActingRange();  // the acting troop's whole range, nothing spent yet
-    void ClearRouteMarks();  // the auto-move order's route and leg ends
-    void SetRouteTarget(int column, int row);
-    void PickWaypoint(int column, int row, bool direct);
-    HexPos UndoWaypoint();  // {-1, -1} with no rules
-    void SetAutoMoveRoute(bool targetIsTroop, int value1, int value2);
-
-    // Command checks and targets.
-    bool CanTroopAct(int country, int index, bool evenIfActed) const;
-    uint32_t GetCommandMask(int country, int index, int column, int row, bool moving) const;
-    uint32_t GetCommandMaskInPlace(int country, int index, int column, int row) const;
-    bool CanDisband(int country, int index) const;
-    bool CanOccupy(int country, int index, int column, int row) const;
-    bool CanBridgeHex(int column, int row) const;
-    bool IsValidAttackTarget(int country, int index, int column, int row, int targetCode, int targetIndex,
-                             bool moving) const;
-    int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
-    bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
-    bool ListSeaMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;
-    bool CanInterceptAt(int code, int index, int distance, int targetLayer, int targetClass) const;
-    // A troop of the country on the source hex can supply its troop standing at (column, row).
-    bool HexHasServingTroop(int country, int index, int sourceColumn, int sourceRow, int column, int row) const;
-    bool NeedsIdleFuel(int country, int index, int column, int row) const;
-
-    // What stands on a hex, and the terrain tests of the rules.
-    bool GetHexPendingTroop(int column, int row, int slot, HexStackEntry& entry) const;
-    void SetHexTroop(int column, int row, int slot, int storedCode, int index);
-    bool HasHexTroop(int column, int row, int slot) const;
-    int ListHexTroops(int column, int row, std::vector<HexStackEntry>& out) const;
-    int ListBuildingTroops(int column, int row, std::vector<HexStackEntry>& out) const;
-    bool SlotHasEnemy(int column, int row, int slot, int country) const;
-    bool HexHasEnemy(int column, int row, int country) const;
-    bool SlotHoldsOtherTroop(int column, int row, int slot, int code, int index) const;
-    bool HexHasVisibleTroop(int column, int row, int country) const;
-    bool HasAlliedNeighbour(int column, int row, int country) const;
-    int CountAlliedNeighbours(int column, int row, int country, int layer) const;
-    int GetHexLabelIndex(int column, int row) const;
-    int FindPillboxAt(int column, int row) const;
-    bool IsPactTerritory(int country, int column, int row) const;
-    bool CanCrossSide(int column, int row, int side) const;
-    bool HexHasLandFlag10(int column, int row) const;
-    bool IsLandingHexForClass1(int column, int row, int country) const;  // country -1: the terrain only
-    bool IsLandingHexForClass2(int column, int row, int country) const;
-    int GetDistanceFromCapital(int country, int moveType, int column, int row) const;
-    bool IsTroopVisibleTo(int country, int code, int index) const;
-    bool IsTroopSeenAt(int country, int code, int index, int column, int row) const;
+    // The rules in play, for the windows' questions and actions on the rules' own classes.
+    QMRCRulesInPlay Rules() const { return QMRCRulesInPlay(rulesInPlay_.load()); }
 
     // Commands and their ends.
     void ExecuteAlongWaypoints(HexPos at, CommandKind kind, const CommandTarget& target, bool direct);

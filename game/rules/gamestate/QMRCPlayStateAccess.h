@@ -6,11 +6,11 @@
 #include "game/rules/gamestate/QMRCPlayState.h"
 
 inline QMRCGameCommands* CommandsInPlay(const QMRCPlayState& state) {
-    QMRCGameStateThreadHost* rules = state.RulesInPlay();
+    QMRCGameStateThreadHost* rules = state.Rules().Host();
     return rules ? &rules->Commands() : nullptr;
 }
 
 inline QMRCRulesContext* ContextInPlay(const QMRCPlayState& state) {
-    QMRCGameStateThreadHost* rules = state.RulesInPlay();
+    QMRCGameStateThreadHost* rules = state.Rules().Host();
     return rules ? &rules->Context() : nullptr;
 }

@@ -58,20 +58,20 @@ void QMRCPlayState::Surrender(int country) {
 }
 
 int QMRCPlayState::GetProductionMask(int column, int row, int country, bool nextToCapital) const {
-    QMRCGameStateThreadHost* rules = RulesInPlay();
+    QMRCGameStateThreadHost* rules = Rules().Host();
     return rules ? QMRCProductionRules(rules->State(), rules->Context()).GetProductionMask(column, row, country, nextToCapital)
                  : 0;
 }
 
 int QMRCPlayState::ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot) {
-    QMRCGameStateThreadHost* rules = RulesInPlay();
+    QMRCGameStateThreadHost* rules = Rules().Host();
     return rules ? QMRCProductionRules(*this, rules->Context()).ProduceTroop(column, row, country, weaponId, members,
                                                                              stored, slot)
                  : -1;
 }
 
 bool QMRCPlayState::NoTroopInBuilding() const {
-    QMRCGameStateThreadHost* rules = RulesInPlay();
+    QMRCGameStateThreadHost* rules = Rules().Host();
     return rules && rules->Supply().NoTroopInBuilding();
 }
 
@@ -80,5 +80,5 @@ void QMRCPlayState::ListFreeSerials(int country, std::vector<int>& out) const {
 }
 
 void QMRCPlayState::RunAutoSupply(int country) {
-    if (QMRCGameStateThreadHost* rules = RulesInPlay()) rules->RunAutoSupply(country);
+    if (QMRCGameStateThreadHost* rules = Rules().Host()) rules->RunAutoSupply(country);
 }

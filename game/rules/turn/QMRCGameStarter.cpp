@@ -10,7 +10,7 @@ QMRCGameStarter::QMRCGameStarter(QMRCPlayState& state, QMRCGameWindows& windows)
 }
 
 void QMRCGameStarter::ForgetHost() {
-    if (state_.RulesInPlay() == host_.get()) state_.SetRulesInPlay(nullptr);
+    if (state_.Rules().Host() == host_.get()) state_.SetRulesInPlay(nullptr);
 }
 
 void QMRCGameStarter::ConnectHost() {
