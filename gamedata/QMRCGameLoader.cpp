@@ -398,24 +398,32 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
 void QMRCGameLoader::UpdateCellsDerived() {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     if (width <= 0 || height <= 0) return;
-    // The planes hold the hexes row by row. Every hex's terrain kind is taken once: the coast
-    // test looks at each hex again from its six neighbours.
+    // The kind and picture of each terrain type are taken once, and each hex's terrain kind
+    // once: the coast test looks at each hex again from its six neighbours. A hex without a
+    // river is its own terrain; only a river hex asks which river type it counts as.
+    const int landCount = game_.GetLandCount();
+    std::vector<int16_t> typeKinds(static_cast<size_t>(landCount)), typeImages(static_cast<size_t>(landCount));
+    for (int t = 0; t < landCount; ++t) {
+        const LandRecord* land = game_.FindLand(t);
+        typeKinds[t] = static_cast<int16_t>(land->kind);
+        typeImages[t] = static_cast<int16_t>(land->image);
+    }
+    // The planes hold the hexes row by row.
     MapCellRecord* cells = map_.planes.Cell(0, 0);
     HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
     const int hexCount = width * height;
-    std::vector<int16_t> kinds(static_cast<size_t>(hexCount));
-    for (int k = 0; k < hexCount; ++k) kinds[k] = static_cast<int16_t>(LandKind(GetEffectiveLandType(cells[k])));
+    std::vector<int8_t> kinds(static_cast<size_t>(hexCount));
+    for (int k = 0; k < hexCount; ++k) {
+        MapCellRecord& cell = cells[k];
+        const int type = cell.HasRiver() ? GetEffectiveLandType(cell) : cell.landType;
+        const int kind = type >= 0 && type < landCount ? typeKinds[type] : -1;
+        kinds[k] = static_cast<int8_t>(std::min(kind, 11));  // the kinds past 11 are all buildings here
+        if (kind >= 0 && kind < 11 && kind != 10) cell.image = kind >= 1 && kind <= 3 ? 1 : typeImages[type];
+    }
     for (int row = 0, k = 0; row < height; ++row) {
         const int shift = row & 1;  // odd rows are shifted right
         for (int col = 0; col < width; ++col, ++k) {
-            MapCellRecord& cell = cells[k];
             const int kind = kinds[k];
-            if (kind >= 0 && kind < 11 && kind != 10) {
-                if (kind >= 1 && kind <= 3)
-                    cell.image = 1;
-                else
-                    cell.image = static_cast<int16_t>(game_.FindLand(GetEffectiveLandType(cell))->image);
-            }
             uint8_t coast = 0;
             if (kind == 5 || kind == 6) {
                 // Neighbours in the order of the hex directions: west, south-west, south-east,
@@ -424,7 +432,7 @@ void QMRCGameLoader::UpdateCellsDerived() {
                 const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
                 for (int d = 0; d < 6; ++d) {
                     if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
-                    const int nk = std::min<int>(kinds[rows[d] * width + columns[d]], 11);
+                    const int nk = kinds[rows[d] * width + columns[d]];
                     if (nk != 5 && nk != 6 && nk != -1) coast |= static_cast<uint8_t>(1 << d);
                 }
             }

@@ -283,7 +283,8 @@ public:
     QMRCRandomPool randomPool;
 
     // Per-hex layers over the current map: the redraw grid, the sighting map and the two
-    // detection layers. Made anew for every loaded map or game, deleted on a reset.
+    // detection layers. Made anew for every loaded map or game (as new: cleared, with versions
+    // of their own), deleted on a reset.
     std::unique_ptr<QMRCHexBitGrid> redrawGrid;
     std::unique_ptr<QMRCCountryMaskLayers> sightingMap;
     std::unique_ptr<QMRCDetectionLayers> detectionLayers;
@@ -417,6 +418,11 @@ public:
 
 private:
     void CreateFonts();
+    // The sighting map and detection layers a delete took, renewed for the next map of their
+    // size: the pages of new ones cost far more than clearing these.
+    std::unique_ptr<QMRCCountryMaskLayers> keptSightingMap_;
+    std::unique_ptr<QMRCDetectionLayers> keptDetectionLayers_;
+    std::unique_ptr<QMRCDetectionGrid> keptDetectionGrid_;
     // What a weapon's troop values are made of: its record and each slot's armament, its own
     // or (for an empty slot) its other form's.
     struct TroopWeaponSources {

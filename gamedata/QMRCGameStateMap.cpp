@@ -97,14 +97,30 @@ void QMRCGameState::LoadBgmList() {
     }
 }
 
+namespace {
+
+// The kept layers when they are of the map's size, renewed; otherwise new ones.
+template <class Layers>
+std::unique_ptr<Layers> RenewedOrNew(std::unique_ptr<Layers>& kept, int width, int height) {
+    std::unique_ptr<Layers> layers = std::move(kept);
+    if (layers && layers->Width() == width && layers->Height() == height)
+        layers->Renew();
+    else
+        layers.reset(new Layers(width, height));
+    return layers;
+}
+
+}  // namespace
+
 void QMRCGameState::CreateMapLayers() {
     const int width = mapContents.planes.Width();
     const int height = mapContents.planes.Height();
+    DeleteMapLayers();  // what there is now is renewed as well
     CreateRedrawGrid();
-    sightingMap.reset(new QMRCCountryMaskLayers(width, height));
+    sightingMap = RenewedOrNew(keptSightingMap_, width, height);
     sightingMap->SetLayered(GetRuleOption(RuleSwitchId::LayeredSearch) != 0);  // rule 4: search by altitude layer
-    detectionLayers.reset(new QMRCDetectionLayers(width, height));
-    detectionGrid.reset(new QMRCDetectionGrid(width, height));
+    detectionLayers = RenewedOrNew(keptDetectionLayers_, width, height);
+    detectionGrid = RenewedOrNew(keptDetectionGrid_, width, height);
 }
 
 void QMRCGameState::CreateRedrawGrid() {
@@ -114,7 +130,7 @@ void QMRCGameState::CreateRedrawGrid() {
 
 void QMRCGameState::DeleteMapLayers() {
     redrawGrid.reset();
-    sightingMap.reset();
-    detectionLayers.reset();
-    detectionGrid.reset();
+    if (sightingMap) keptSightingMap_ = std::move(sightingMap);
+    if (detectionLayers) keptDetectionLayers_ = std::move(detectionLayers);
+    if (detectionGrid) keptDetectionGrid_ = std::move(detectionGrid);
 }

@@ -71,6 +71,13 @@ QMRCCountryMaskLayers& QMRCCountryMaskLayers::operator=(const QMRCCountryMaskLay
     return *this;
 }
 
+void QMRCCountryMaskLayers::Renew() {
+    for (auto& layer : layers_) std::fill(layer.begin(), layer.end(), 0);
+    layered_ = false;
+    id_ = NextLayersSerial();
+    writes_ = 0;
+}
+
 int QMRCCountryMaskLayers::Index(int column, int row) const {
     return IndexIn(column, row, width_, height_);
 }
@@ -152,6 +159,11 @@ QMRCDetectionLayers::QMRCDetectionLayers(int width, int height, int byteLayers)
     for (auto& layer : first_) layer.assign(width_ * height_, 0);
     for (auto& layer : second_) layer.assign(width_ * height_, 0);
     for (auto& layer : ints_) layer.assign(width_ * height_, 0);
+}
+
+void QMRCDetectionLayers::Renew() {
+    ClearAll();
+    serial_ = NextLayersSerial();
 }
 
 int QMRCDetectionLayers::Index(int column, int row) const {

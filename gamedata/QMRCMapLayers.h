@@ -30,6 +30,10 @@ public:
     // A copy is other layers: it gets its own version.
     QMRCCountryMaskLayers(const QMRCCountryMaskLayers& o);
     QMRCCountryMaskLayers& operator=(const QMRCCountryMaskLayers& o);
+    // As new: every entry 0, not layered, and a version no other layers had.
+    void Renew();
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     void SetLayered(bool layered) { layered_ = layered; }  // rule switch 4
     bool IsLayered() const { return layered_; }
 
@@ -67,6 +71,10 @@ private:
 class QMRCDetectionLayers {
 public:
     QMRCDetectionLayers(int width, int height, int byteLayers = 8);
+    // As new: every layer 0 and a serial no other layers had.
+    void Renew();
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     void Mark(int country, int column, int row, int layer, int alsoSecond, int value, int intLayer);
     void ClearAll();
     void ClearHex(int column, int row);  // every layer of one hex
@@ -94,6 +102,9 @@ private:
 class QMRCDetectionGrid {
 public:
     QMRCDetectionGrid(int width, int height) : layers_(width, height, 1) {}
+    void Renew() { layers_.Renew(); }
+    int Width() const { return layers_.Width(); }
+    int Height() const { return layers_.Height(); }
     void Mark(int country, int column, int row, int alsoSecond, int value, int intLayer) {
         layers_.Mark(country, column, row, 0, alsoSecond, value, intLayer);
     }

@@ -227,6 +227,49 @@ TEST_F(GameStateTest, MapLayersFollowTheMapSizeAndTheSearchRule) {
     EXPECT_FALSE(state->sightingMap);
 }
 
+// The next map's layers start as new ones would, whether the last map's are of its size and
+// taken again or not: nothing painted on the last map shows, and no memo made on them holds.
+TEST_F(GameStateTest, NextMapLayersStartClearWithVersionsOfTheirOwn) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case next : {Case{5, 4}, Case{7, 3}}) {
+        SCOPED_TRACE(next.width);
+        state->mapContents.planes.SetMapSize(5, 4);
+        state->activeRules.Set(RuleSwitchId::LayeredSearch, 1);
+        state->CreateMapLayers();
+        state->sightingMap->SetBit(2, 1, 1, 3);
+        state->detectionLayers->Mark(3, 2, 2, 4, 1, 7, 1);
+        state->detectionGrid->Mark(3, 2, 2, 1, 7, 2);
+        const uint64_t sightVersion = state->sightingMap->Version();
+        const uint32_t layersSerial = state->detectionLayers->Serial();
+        const uint32_t gridSerial = state->detectionGrid->Serial();
+
+        state->mapContents.planes.SetMapSize(next.width, next.height);
+        state->activeRules.Set(RuleSwitchId::LayeredSearch, 0);
+        state->DeleteMapLayers();
+        state->CreateMapLayers();
+        ASSERT_TRUE(state->sightingMap && state->detectionLayers && state->detectionGrid && state->redrawGrid);
+        EXPECT_EQ(next.width * next.height, state->sightingMap->EntryCount());
+        EXPECT_FALSE(state->sightingMap->IsLayered());
+        EXPECT_FALSE(state->sightingMap->TestBit(2, 1, 1, 3));
+        EXPECT_NE(sightVersion, state->sightingMap->Version());
+        EXPECT_EQ(0, state->detectionLayers->GetLayerByte(2, 2, 4));
+        EXPECT_EQ(0, state->detectionLayers->GetSecondByte(2, 2, 4));
+        EXPECT_EQ(0, state->detectionLayers->GetIntValue(2, 2, 1));
+        EXPECT_EQ(0, state->detectionGrid->GetSecondByte(2, 2));
+        EXPECT_EQ(0, state->detectionGrid->GetIntValue(2, 2, 2));
+        EXPECT_NE(layersSerial, state->detectionLayers->Serial());
+        EXPECT_NE(gridSerial, state->detectionGrid->Serial());
+        EXPECT_TRUE(state->redrawGrid->Test(next.width - 1, next.height - 1));
+        // Made again on a map that has its layers: the same holds.
+        state->sightingMap->SetBit(1, 0, 0, 0);
+        state->CreateMapLayers();
+        EXPECT_FALSE(state->sightingMap->TestBit(1, 0, 0, 0));
+        state->DeleteMapLayers();
+    }
+}
+
 }  // namespace
 
 namespace {
