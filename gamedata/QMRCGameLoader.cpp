@@ -75,8 +75,8 @@ void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& 
     }
 }
 
+// Into a cell and hex the load has cleared: only what the file gives is written.
 void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyRecord& hex) {
-    std::memset(&cell, 0, sizeof cell);
     cell.landType = s.land;
     cell.roadLinks = s.roadLinks;
     cell.image = static_cast<int16_t>(s.image);
@@ -89,7 +89,6 @@ void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyR
     cell.mineKnownAtStart = s.mineKnownBy;
     cell.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
     cell.layerMarks = s.temporaryBridge;
-    std::memset(&hex, 0, sizeof hex);
     hex.building = s.owner;
     hex.buildingWeapon = static_cast<int16_t>(s.product);
     hex.buildingReload = s.attribute1;

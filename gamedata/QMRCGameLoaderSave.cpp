@@ -45,26 +45,29 @@ void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
 }
 
 // The saved sight layers in their order: the countries taking part, then their layers (all
-// of them only with rule 4) and rows, each row padded to a byte; per row, where its bytes start.
+// of them only with rule 4) and rows, each row padded to a byte. Walked a layer's row at a
+// time, with the countries taking part and where that row's bytes start for each of them, so
+// that a hex's mask of countries is read or written once for all of them.
+struct SightRow {
+    int layer, row;
+    int countryCount;
+    int countries[8];
+    size_t starts[8];
+};
+
 template <class Visit>
 void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit) {
-    const int rowBytes = (width + 7) / 8;
+    const size_t rowBytes = (width + 7) / 8;
     const int layers = s.RuleSwitch(RuleSwitchId::LayeredSearch) ? SaveGameFile::kLayerCount : 1;
-    size_t at = 0;
-    for (int c = 0; c < 8; ++c) {
-        if (!s.TakesPart(c)) continue;
-        for (int layer = 0; layer < layers; ++layer, at += size_t(rowBytes) * height)
-            for (int row = 0; row < height; ++row) visit(c, layer, row, at + size_t(row) * rowBytes);
-    }
-}
-
-// The same bit by bit: the byte and the bit of each hex, columns in order.
-template <class Visit>
-void ForEachSightBit(const SaveGameImage& s, int width, int height, Visit visit) {
-    ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
-        for (int col = 0; col < width; ++col)
-            visit(c, layer, col, row, start + col / 8, static_cast<uint8_t>(1 << (col % 8)));
-    });
+    SightRow at = {};
+    for (int c = 0; c < 8; ++c)
+        if (s.TakesPart(c)) at.countries[at.countryCount++] = c;
+    for (at.layer = 0; at.layer < layers; ++at.layer)
+        for (at.row = 0; at.row < height; ++at.row) {
+            for (int i = 0; i < at.countryCount; ++i)
+                at.starts[i] = ((size_t(i) * layers + at.layer) * height + at.row) * rowBytes;
+            visit(at);
+        }
 }
 
 }  // namespace
@@ -124,19 +127,24 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
     s.sightLayers.assign(s.SightLayerBytes(), 0);
     if (!s.sightLayers.empty() && game_.sightingMap) {
         const QMRCCountryMaskLayers& sight = *game_.sightingMap;
-        if (sight.EntryCount() == width * height) {
-            // Each layer holds a mask of countries per hex, row by row.
-            ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
-                uint8_t* bits = s.sightLayers.data() + start;
-                const uint16_t* masks = sight.LayerData(layer) + static_cast<size_t>(row) * width;
+        const bool whole = sight.EntryCount() == width * height;
+        ForEachSightRow(s, width, height, [&](const SightRow& at) {
+            uint8_t* bits = s.sightLayers.data();
+            if (whole) {  // each layer holds a mask of countries per hex, row by row
+                const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
+                for (int col = 0; col < width; ++col) {
+                    if (!masks[col]) continue;
+                    for (int i = 0; i < at.countryCount; ++i)
+                        if ((masks[col] >> at.countries[i]) & 1)
+                            bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+                }
+                return;
+            }
+            for (int i = 0; i < at.countryCount; ++i)
                 for (int col = 0; col < width; ++col)
-                    if ((masks[col] >> c) & 1) bits[col / 8] |= static_cast<uint8_t>(1 << (col % 8));
-            });
-        } else {
-            ForEachSightBit(s, width, height, [&](int c, int layer, int col, int row, size_t byte, uint8_t bit) {
-                if (sight.TestBit(c, col, row, layer)) s.sightLayers[byte] |= bit;
-            });
-        }
+                    if (sight.TestBit(at.countries[i], col, at.row, at.layer))
+                        bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+        });
     }
     s.viewColumn = loaded_.viewColumn;
     s.viewRow = loaded_.viewRow;
@@ -229,14 +237,26 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
     if (!s.sightLayers.empty()) {
         // Only the bytes with a bit set reach the layers, bit by bit as they lie.
-        ForEachSightRow(s, width, height, [&](int c, int layer, int row, size_t start) {
-            const uint8_t* bits = s.sightLayers.data() + start;
-            for (int col = 0; col < width; ++col) {
-                if (!bits[col / 8]) {
-                    col |= 7;
-                    continue;
+        QMRCCountryMaskLayers& sight = *game_.sightingMap;
+        const bool whole = sight.EntryCount() == width * height;
+        ForEachSightRow(s, width, height, [&](const SightRow& at) {
+            // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
+            const int layer = sight.IsLayered() ? at.layer : 0;
+            uint16_t* masks = whole ? sight.LayerData(layer) + static_cast<size_t>(at.row) * width : nullptr;
+            for (int i = 0; i < at.countryCount; ++i) {
+                const uint8_t* bits = s.sightLayers.data() + at.starts[i];
+                const int c = at.countries[i];
+                for (int col = 0; col < width; ++col) {
+                    if (!bits[col / 8]) {
+                        col |= 7;
+                        continue;
+                    }
+                    if (!(bits[col / 8] & (1 << (col % 8)))) continue;
+                    if (masks)
+                        masks[col] |= static_cast<uint16_t>(1u << c);
+                    else
+                        sight.SetBit(c, col, at.row, at.layer);
                 }
-                if (bits[col / 8] & (1 << (col % 8))) game_.sightingMap->SetBit(c, col, row, layer);
             }
         });
     }

@@ -197,9 +197,12 @@ void QMRCScenarioReader::Take(const uint8_t* image, const ScenarioFileHeader& he
     }
     if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotCells])) {
         const ScenarioDirectoryRecord& s = e[kCells];
+        // Cells stored at their own size are one block; the checks above hold for it whole.
+        const bool block = s.elementSize == kCellSize;
+        if (block && s.count > 0) std::memcpy(dest, image + s.offset, static_cast<size_t>(s.count) * kCellSize);
         for (int k = 0; k < s.count; ++k) {
             uint8_t* cell = dest + k * kCellSize;
-            TakeElement(image, s, k, cell, kCellSize);
+            if (!block) TakeElement(image, s, k, cell, kCellSize);
             ScenarioCellRecord* c = reinterpret_cast<ScenarioCellRecord*>(cell);
             if (lands_ && lands_[c->land].kind < 11) c->image = lands_[c->land].image;
             if (version <= 2 && c->land == kChangeMarkerLand) {
