@@ -4,6 +4,8 @@
 
 #include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "game/rules/commands/QMRCProduceTroop.h"
+#include "game/rules/commands/QMRCProductionRules.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/BuildingStorage.h"
@@ -37,7 +39,9 @@ QMRCProductionDesk::QMRCProductionDesk(QMRCPlayState& state, int column, int row
     // Where and what the country may produce is the rules' production mask, the same one the
     // computer player obeys (capital distance, supply line, allied buildings, next to the
     // capital without a building).
-    productionLayers_ = static_cast<unsigned>(state_.GetProductionMask(column_, row_, country_, true));
+    productionLayers_ = static_cast<unsigned>(state_.Rules().Ask([&](QMRCGameStateThreadHost& rules) {
+        return QMRCProductionRules(rules.State(), rules.Context()).GetProductionMask(column_, row_, country_, true);
+    }));
     const BuildingRecord* building = state_.mapContents.GetHexBuilding(column_, row_);
     hasBuilding_ = building != nullptr;
     if (building && building->IsIntact()) {

@@ -59,7 +59,8 @@ void QMRCMainWindow::ChangePlayers() {
         if (turn.phase == PhaseAction)
             SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 0);
         else
-            state_.SignalTurnEnd(0);
+            state_.Rules().Do(
+                [&](QMRCGameStateThreadHost& rules) { SignalUser(rules.TurnEndWait(), state_.waitingForUser, 0); });
     }
     RedrawMap();
     infoLists_.Refresh(true);

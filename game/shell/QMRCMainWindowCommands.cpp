@@ -9,6 +9,7 @@
 #include "game/dialogs/QMRCProductionDesk.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -191,7 +192,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_RUN_AUTO_MOVES:
         if (running && waiting && !busy && phase == PhaseAction) {
             MarkGameChanged();
-            state_.RunAutoMoves();
+            state_.Rules().Do([](QMRCGameStateThreadHost& rules) { rules.Commands().RunAutoMoves(); });
             RedrawMap();
             services_.Refresh(RefreshSelectionDisplays);  // the panel, the lists, the history
         }
@@ -326,7 +327,7 @@ void QMRCMainWindow::EndActionPhase() {
     if (!production && state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return PostToToolWindow(*this, declined);
-    if (state_.HasPendingAutoMove()) {
+    if (state_.Rules().Ask([](QMRCGameStateThreadHost& rules) { return rules.Services().HasPendingAutoMove(); })) {
         char text[160];
         std::snprintf(text, sizeof text, "オート移動が実行されていません。\n%sを終了してもよろしいですか？",
                       production ? "フェイズ" : "ターン");
@@ -343,19 +344,23 @@ void QMRCMainWindow::EndTurn() {
     if (state_.options.showTurnEnd &&
         ShowMessageBox(hwnd, "ターンを終了します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return PostToToolWindow(*this, ToolEnableEndTurn);
-    state_.SignalTurnEnd(1);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { SignalUser(rules.TurnEndWait(), state_.waitingForUser, 1); });
 }
 
 void QMRCMainWindow::Surrender() {
     if (!state_.gameRunning || !state_.waitingForUser) return;
     MarkGameChanged();
     if (ShowMessageBox(hwnd, "降伏します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    state_.Surrender(state_.currentSide);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) {
+        QMRCGameCommands& commands = rules.Commands();
+        QMRCTroopRemoval(commands.Values(), commands.State()).Surrender(state_.currentSide);
+    });
     RedrawMap();
     if (starter_->Host().Turn().phase == PhaseAction)
         SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 1);
     else
-        state_.SignalTurnEnd(1);
+        state_.Rules().Do(
+            [&](QMRCGameStateThreadHost& rules) { SignalUser(rules.TurnEndWait(), state_.waitingForUser, 1); });
 }
 
 void QMRCMainWindow::Resume(bool noticeToProgress) {

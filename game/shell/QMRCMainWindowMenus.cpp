@@ -200,7 +200,8 @@ void QMRCMainWindow::PrepareGameMenu(HMENU menu) {
     const QMRCTurnState& turn = starter_->Host().Turn();
     const bool action = turn.phase == PhaseAction;
     const bool supplyPhaseOff = !state_.GetRuleOption(RuleSwitchId::SupplyPhase);
-    const bool autoMovePending = running && state_.HasPendingAutoMove();
+    const bool autoMovePending =
+        running && state_.Rules().Ask([](QMRCGameStateThreadHost& rules) { return rules.Services().HasPendingAutoMove(); });
     const char* const endTurn = "ﾀｰﾝ終了(&E)\tF12";
 
     if (!running) {

@@ -100,7 +100,7 @@ bool QMRCMapWindow::StartMissileLaunch(int buildingIndex) {
         Ask("射撃可能な地点がありません。", "報告", MB_OK);
         return false;
     }
-    state_.SelectMissileBase(buildingIndex);
+    state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Commands().Missiles().SelectMissileBase(buildingIndex); });
     commandActive_ = true;
     pendingDrop_ = false;
     commandMode_ = MapCommandMode{MapStage::MissileLaunch};

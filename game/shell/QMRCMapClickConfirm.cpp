@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -63,10 +65,14 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
     // aside (the command steps back) while the remaining questions are still asked.
     auto ask = [&](const std::string& text, const TreatyChange& change) {
         if (Ask(text.c_str(), "確認", MB_YESNO) == IDYES) {
-            if (change.leaveAlliances)
-                state_.LeaveAlliances(acting);
-            else
-                state_.BreakPact(acting, change.partner);
+            state_.Rules().Do([&](QMRCGameStateThreadHost& rules) {
+                QMRCGameCommands& commands = rules.Commands();
+                QMRCTroopRemoval removal(commands.Values(), commands.State());
+                if (change.leaveAlliances)
+                    removal.LeaveAlliances(acting);
+                else
+                    removal.BreakPact(acting, change.partner);
+            });
             return true;
         }
         return false;

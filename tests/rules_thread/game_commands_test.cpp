@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/rules/victory/QMRCVictory.h"
 #include "playable_game_fixture.h"
@@ -172,7 +173,8 @@ TEST_F(GameCommands, ASurrenderGivesUpTheCapitalAndDefeatsTheCountry) {
     state->GetCountry(0).hqRow = 5;
     state->UpdateHqAndCapitalMasks();  // as play starts
     ActionPhase();
-    state->Surrender(0);
+    QMRCGameCommands& commands = starter->Host().Commands();
+    QMRCTroopRemoval(commands.Values(), commands.State()).Surrender(0);
 
     const BuildingRecord& b = state->mapContents.buildings[capital];
     EXPECT_EQ(state->specialLands.largeCity, b.landType);
