@@ -54,7 +54,7 @@ bool QMRCPictureRuns::Copy(int number, const QMRCSurfaceLocks::Pixels& target, i
         for (int i = 0; i < w;) {
             const uint8_t run = runs[i];
             const int n = std::min(run & 0x7F, w - i);
-            if (run & kDrawn) std::memcpy(to + 4 * i, from + 4 * i, 4 * static_cast<size_t>(n));
+            if (run & kDrawn) QMRCSurfaceLocks::CopyRow(to + 4 * i, from + 4 * i, n);
             i += n;
         }
     return true;
