@@ -169,9 +169,10 @@ int main(int argc, char** argv) {
     SeeAll board(*state);
     std::printf("map %d x %d, view %d x %d\n", kSide, kSide, kWidth, kHeight);
     std::printf("Each frame is drawn three times in turn, so that all see the same load: layer by\n"
-                "layer with the device's copies (lay), from flattened hex pictures with the device's\n"
-                "copies (old), and from flattened hex pictures with our own copies on locked surfaces\n"
-                "or DIB sections (new, what the view does). Times in ms, min/median over the frames;\n"
+                "layer with our own copies (lay, what the view does without room for the hex\n"
+                "pictures), from flattened hex pictures with the device's copies (old), and from\n"
+                "flattened hex pictures with our own copies on locked surfaces or DIB sections (new,\n"
+                "what the view does). Times in ms, min/median over the frames;\n"
                 "x memcpy: the median against a memcpy of one %d x %d 32-bit frame in this run,\n"
                 "x blit: against a BitBlt of such a frame between DIB sections. Same: all three\n"
                 "pictures identical, whole and after a scroll.\n", kWidth, kHeight);
@@ -188,7 +189,9 @@ int main(int argc, char** argv) {
     struct Mode {
         bool flattened, own;
     };
-    const Mode modes[3] = {{false, false}, {true, false}, {true, true}};
+    // The layers are drawn with the view's own copies, as the view draws them when it has no
+    // room for the hex pictures; the device's copies are timed flattened ("old").
+    const Mode modes[3] = {{false, true}, {true, false}, {true, true}};
     const char* modeNames[3] = {"lay", "old", "new"};
     for (bool fallback : {false, true}) {
         swCDirectDraw::ForceFallback(fallback);

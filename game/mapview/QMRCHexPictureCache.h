@@ -6,8 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 class QMRCHexPictureCache {
@@ -37,7 +35,20 @@ public:
     RECT CellRect(int index) const;
 
 private:
+    // A full redraw looks up every hex of the view (about 4,000 at 16 pixels), so a lookup
+    // is a hash of the list's bytes and a probe of an open table of cell numbers, with the
+    // lists kept end to end: no key is built and nothing is allocated once the sheet has
+    // been filled.
+    struct Entry {
+        uint32_t hash;
+        uint32_t first;  // the list's first copy in lists_
+        uint16_t count;
+    };
+    static uint32_t Hash(const Copy* copies, size_t count);
+    bool Holds(const Entry& entry, uint32_t hash, const Copy* copies, size_t count) const;
+
     int cell_ = 0, columns_ = 0, rows_ = 0, next_ = 0;
-    std::unordered_map<std::string, int> cells_;
-    std::string key_;
+    std::vector<Entry> entries_;  // per cell in use
+    std::vector<Copy> lists_;
+    std::vector<int32_t> table_;  // cell numbers, -1 free; a power of two, at least twice the capacity
 };

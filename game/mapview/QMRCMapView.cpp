@@ -33,6 +33,7 @@ bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirect
 void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     QMRCMapDrawLock::Hold hold(lock_);
     std::fill(std::begin(slots_), std::end(slots_), nullptr);
+    pictureRuns_.ForgetAll();
     hexPictures_.Reset(0, 0, 0);
     for (HBITMAP& mask : masks_)
         if (mask) DeleteObject(mask), mask = nullptr;
@@ -182,7 +183,15 @@ bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source
     if (!to) return false;
     if (keyed && slot == kSlotHexPictures && target == kBackBuffer && CopyHexPicture(*to, x, y, *from, source))
         return true;
+    if (keyed && HoldsLoadedPicture(slot)) return pictureRuns_.Copy(slot, *to, x, y, *from, source);
     return QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
+}
+
+// The slots whose pictures change while drawing (the work cells, the composition, the hex
+// picture sheet with runs of its own) are not measured.
+bool QMRCMapView::HoldsLoadedPicture(int slot) {
+    return slot >= 0 && slot < kSlotCount && slot != kSlotHexPictures && slot != kSlotComposition &&
+           slot != kSlotWorkCell && slot != kSlotWorkTwoCells && slot != kSlotWorkSevenCells && slot != kSlotScrollCopy;
 }
 
 void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {

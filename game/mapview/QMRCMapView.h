@@ -15,6 +15,7 @@
 #include "game/mapview/QMRCHexPictureCache.h"
 #include "game/mapview/QMRCMapDrawLock.h"
 #include "game/mapview/QMRCMapViewGeometry.h"
+#include "game/mapview/QMRCPictureRuns.h"
 #include "game/mapview/QMRCSurfaceLocks.h"
 #include "gamedata/HexGeometry.h"
 
@@ -342,6 +343,9 @@ private:
     int copyCount_ = 0;
 
     QMRCSurfaceLocks locks_{kSlotCount};
+    // The loaded sheets' keyed copies as runs; not the slots the view draws into.
+    QMRCPictureRuns pictureRuns_{kSlotCount};
+    static bool HoldsLoadedPicture(int slot);
     bool ownCopiesEnabled_ = true;
     bool ownCopies_ = false;  // within a redraw on DirectDraw, until a copy must go to the device
 };

@@ -87,6 +87,7 @@ void QMRCMapView::Forget(int slot) {
     // Flattened hexes were made from the old pictures.
     if (slot != kSlotHexPictures) hexPictures_.Forget();
     cellBoxes_[slot].clear();
+    pictureRuns_.Forget(slot);
     device_->DeleteSurface(slot);
     slots_[slot] = nullptr;
     if (static_cast<size_t>(slot) < masks_.size() && masks_[slot]) {

@@ -142,7 +142,7 @@ bool QMRCSurfaceLocks::CopyRuns(const Pixels& target, int x, int y, const Pixels
     const uint8_t* run = runs + 2 * (rect.top - top);
     for (int row = 0; row < h; ++row, from += source.pitch, to += target.pitch, run += 2) {
         const int first = std::max<int>(run[0], cutLeft), end = std::min<int>(run[1], cutRight);
-        if (end > first) std::memcpy(to + 4 * first, from + 4 * (left + first), 4 * static_cast<size_t>(end - first));
+        if (end > first) CopyRow(to + 4 * first, from + 4 * (left + first), end - first);
     }
     return true;
 }
@@ -157,7 +157,7 @@ bool QMRCSurfaceLocks::Copy(const Pixels& target, int x, int y, const Pixels& so
     uint8_t* to = target.bits + static_cast<ptrdiff_t>(y) * target.pitch + 4 * x;
     if (!keyed) {
         for (int row = 0; row < h; ++row, from += source.pitch, to += target.pitch)
-            std::memcpy(to, from, 4 * static_cast<size_t>(w));
+            CopyRow(to, from, w);
         return true;
     }
     const uint32_t mask = source.colourMask, low = source.keyLow, span = source.keyHigh - source.keyLow;

@@ -10,6 +10,7 @@
 #include <ddraw.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class swCBitmap;
@@ -57,7 +58,24 @@ public:
     static bool CopyRuns(const Pixels& target, int x, int y, const Pixels& source, const RECT& rect, const uint8_t* runs,
                          int left, int top);
 
+    // Copies one row of pixels. A hex's rows are a few dozen pixels, for which a call into the
+    // C library's memcpy (through the emulator) costs more than the copy: they go here.
+    static void CopyRow(uint8_t* to, const uint8_t* from, int pixels) {
+        if (pixels > kLongRow) {
+            std::memcpy(to, from, 4 * static_cast<size_t>(pixels));
+            return;
+        }
+        uint32_t* d = reinterpret_cast<uint32_t*>(to);
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
+        for (; pixels >= 4; pixels -= 4, d += 4, s += 4) {
+            const uint32_t a = s[0], b = s[1], c = s[2], e = s[3];
+            d[0] = a, d[1] = b, d[2] = c, d[3] = e;
+        }
+        for (; pixels > 0; --pixels) *d++ = *s++;
+    }
+
 private:
+    static constexpr int kLongRow = 64;
     enum class State : uint8_t { Unlocked, Locked, Unusable };
     struct Entry {
         State state = State::Unlocked;
