@@ -362,7 +362,11 @@ if editor_part base; then
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
 # map and alone; the scenario save dialog with its preview of the first bundled scenario; the tool window's
 # strip buttons (files e60-e65).
-printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+# The open dialog starts in the remembered underlay folder, so the picture's bare name is
+# typed: a Windows path's backslashes do not survive xdotool's typing under every keymap.
+printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\nEbauchePath=%s\r\n' \
+    "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" \
+    "$("$build/wine-run.sh" winepath -w "$work" 2>/dev/null | tr -d '\r')\\" >"$ini"
 python3 - "$work/trace.bmp" <<'PY'
 import struct, sys
 w, h = 640, 480  # a drawn "scan": a grid of roads over green fields, a blue lake
@@ -380,7 +384,6 @@ head = b'BM' + struct.pack('<IHHI', 54 + len(image), 0, 0, 54)
 info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(image), 0, 0, 0, 0)
 open(sys.argv[1], 'wb').write(head + info + image)
 PY
-trace=$("$build/wine-run.sh" winepath -w "$work/trace.bmp" 2>/dev/null | tr -d '\r')
 start_editor editor5
 hold_still 2
 caption_colour=sample
@@ -388,7 +391,7 @@ caption_colour=$(dialog_origin)
 open_first_scenario
 key alt+f d                        # "下絵を開く": the system's open dialog
 hold_still 1
-xdotool type --delay 20 "$trace"
+xdotool type --delay 20 trace.bmp
 key Return
 hold_still 1
 shot e60-underlay-position
