@@ -1678,12 +1678,9 @@ victory_edit_screens() {
     click_in マップ設定変更 163 482         # 勝利条件設定 (a first click may be lost)
     wait_window 勝利条件設定 10 || { click_in マップ設定変更 163 482; wait_window 勝利条件設定 20; } && hold_still 1
     shot 99-victory-conditions-editable
-    key Escape
-    key Escape
-    key Escape
-    key Escape
-    file_item x
-    wait_game_end
+    # The last shot is taken: four blind Escapes and the File menu lost a key to a dialog
+    # that had not yet closed on a loaded machine, and the game never ended.
+    end_game_now
 }
 # A player's missile launches on a copy of the small border scenario in a folder of its own
 # (hexes where ridge_hex puts them; the simple battle panel; the troop command window fixed

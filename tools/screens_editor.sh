@@ -87,9 +87,18 @@ open_first_scenario() {
 }
 # The map-open dialog, waited for: on a loaded machine it comes seconds after the keys, and
 # keys sent before it go to the map window.
+# A key sent while the new editor's window has not yet taken the keyboard goes nowhere
+# (seen on a loaded machine: no dialog within two minutes); a click on its caption gives it
+# the keyboard, and the key is sent again.
 open_map_dialog() {
+    for _ in 1 2; do
+        key ctrl+o
+        wait_until 45 "window マップを開く" window_shown マップを開く 2>/dev/null && return 0
+        window_shown マップを開く && return 0
+        click 900 12
+    done
     key ctrl+o
-    wait_window マップを開く 120 || true
+    wait_window マップを開く 90 || true
 }
 # Waits until the editor's title names the opened map instead of a new one.
 wait_map_opened() {
