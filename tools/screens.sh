@@ -1576,6 +1576,10 @@ pact_command_screens() {
     key Tab Tab Home
     shot 97j2-debug-rule-editing-custom
     key Escape
+    # On a loaded machine the dialog may still be up when the menu key comes; a second Escape
+    # goes to it if it has not closed.
+    wait_gone ルール設定 20 2>/dev/null || key Escape
+    wait_gone ルール設定 30 || true
     key alt+v
     shot 97k-debug-view-menu
     key Escape Escape

@@ -108,3 +108,6 @@ wait_until() {
 }
 # wait_window NAME SECONDS: waits until a window of this name shows.
 wait_window() { wait_until "$2" "window $1" window_shown "$1"; }
+# wait_gone NAME SECONDS: waits until no window of this name shows.
+window_gone() { ! window_shown "$1"; }
+wait_gone() { wait_until "$2" "closing of window $1" window_gone "$1"; }
