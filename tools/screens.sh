@@ -36,7 +36,7 @@ for tool in Xvfb xdotool xwininfo convert; do
 done
 
 # Every section, the longest first (so that the lanes end at about the same time).
-all_sections="main_game_screens editor_screens command_windows_turn_ten_screens campaign_deploy_screens
+all_sections="main_game_screens editor_screens editor_files_and_tables_screens command_windows_turn_ten_screens campaign_deploy_screens
 pact_command_screens victory_edit_screens editor_lists_screens editor_tool_window_screens
 editor_strokes_and_game_windows_screens editor_palettes_and_views_screens
 results_screens results_viewer_screens map_setting_list_screens setup_dialog_screens map_window_screens
@@ -2747,6 +2747,7 @@ map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }
 # The editor's parts in five sections, so that they run side by side like the game's.
 editor_part_screens() { SCREENS_EDITOR_ONLY="$1" "$root/tools/screens_editor.sh" "$build" "$out"; }
 editor_screens() { editor_part_screens base; }
+editor_files_and_tables_screens() { editor_part_screens files_and_tables; }
 editor_lists_screens() { editor_part_screens "lists auto_move"; }
 editor_tool_window_screens() { editor_part_screens "menus_follow hex_pane carrier_cargo"; }
 editor_strokes_and_game_windows_screens() { editor_part_screens "painted game_windows"; }

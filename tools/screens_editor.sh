@@ -115,9 +115,9 @@ end_editor() {
 }
 
 # SCREENS_EDITOR_ONLY names the parts to run (all when it is empty or unset), several at once
-# separated by spaces: base the parts without a name of their own (the first start, the map
-# settings, the underlay and save preview, the weapon list, the map thumbnails, the floating
-# windows and the label headers), views the last section (tools/screens_editor_views.sh),
+# separated by spaces: base the first start, the map settings and the campaign editor;
+# files_and_tables the underlay and save preview, the weapon list, the map thumbnails, the
+# floating windows and the label headers; views the last section (tools/screens_editor_views.sh),
 # palettes the palette windows (tools/screens_editor_palettes.sh), game_windows the game's
 # windows opened from the editor's menu, lists the troop list with its display-item window,
 # auto_move the battle comparison, the label lists and the auto-move window, floating the arm
@@ -365,7 +365,7 @@ end_editor
 echo "screens_editor: editor lists done"
 fi
 
-if editor_part base; then
+if editor_part files_and_tables; then
 # ---- Underlay picture and the save dialogs' preview ----------------------------------------
 # The editor again on the first bundled scenario: an underlay picture opened from the File
 # menu, placed with the position dialog by a click in its miniature, shown blended with the
@@ -799,8 +799,8 @@ carrier_cargo_screens() {
     end_editor
     echo "screens_editor: a carrier's carried troops done"
 }
-# The floating windows run inside the parts without a name of their own, and alone when named.
-if [ -n "${SCREENS_EDITOR_ONLY:-}" ] && ! editor_part base && editor_part floating; then floating_window_screens; fi
+# The floating windows run inside files_and_tables, and alone when named.
+if [ -n "${SCREENS_EDITOR_ONLY:-}" ] && ! editor_part files_and_tables && editor_part floating; then floating_window_screens; fi
 if editor_part menus_follow; then tool_menu_screens; fi
 if editor_part hex_pane; then hex_pane_screens; fi
 if editor_part carrier_cargo; then carrier_cargo_screens; fi
