@@ -440,6 +440,7 @@ QMRCMapView::DrawingPass::DrawingPass(QMRCMapView& view)
     : view_(view), allowed_(view.paintMayPresent_), clip_(view.clip_) {
     view_.paintMayPresent_ = false;
     view_.ownCopies_ = view_.ownCopiesEnabled_ && view_.UsesDirectDraw();
+    view_.ReadRedrawRules();
 }
 
 QMRCMapView::DrawingPass::~DrawingPass() {
