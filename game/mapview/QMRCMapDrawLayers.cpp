@@ -54,12 +54,21 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
 void QMRCMapView::ReadRedrawRules() {
     const QMRCBoardQueries& queries = board_.Queries();
     rules_.search = queries.GetRuleOption(RuleSwitchId::Search) != 0;
-    rules_.supplyLine = queries.GetRuleOption(RuleSwitchId::SupplyLine) != 0;
+    rules_.supplyLines = queries.GetRuleOption(RuleSwitchId::SupplyLine) != 0 && settings_.supplyLines;
     rules_.stacking = queries.GetRuleOption(RuleSwitchId::Stacking) != 0;
     rules_.interception = queries.GetRuleOption(RuleSwitchId::Interception) != 0;
+    rules_.zones = settings_.zoneDisplayMask != 0 || (rules_.interception && settings_.interceptDisplayMask != 0);
     rules_.viewer = queries.GetViewingCountry();
     rules_.actingCode = rules_.actingIndex = -1;
     rules_.acting = board_.GetActingUnit(rules_.actingCode, rules_.actingIndex);
+}
+
+bool QMRCMapView::MayShowTroop(const HexFacts& hex) const {
+    if ((hex.mark & 0x00A0) && rules_.acting) return true;  // the acting troop passes through
+    const int slots = rules_.stacking ? 6 : 1;
+    for (int s = 0; s < slots; ++s)
+        if (hex.occupancy.slotSide[s] != 0 || hex.occupancy.pendingSide[s] != 0) return true;
+    return false;
 }
 
 bool QMRCMapView::IsHexHidden(int column, int row) const { return rules_.search && board_.IsHexHidden(column, row); }
@@ -116,15 +125,17 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
                        planes.MarkAt(column, row),
                        IsHexHidden(column, row)};
     BeginHexCopies(x, y);
+    // Most hexes show only their terrain: each other layer is called only where it may draw,
+    // as a call costs about as much as the test under the emulator.
     DrawTerrainLayer(hex);
-    DrawRiverLayer(hex);
-    DrawRoadAndSupplyLayer(hex);
-    DrawBuildingMarks(hex);
-    DrawMineLayer(hex);
-    DrawZoneLayer(hex);
-    DrawTroopLayer(hex);
-    DrawMarkLayer(hex);
-    DrawBorderLayer(hex);
+    if (cell.HasRiver()) DrawRiverPiece(x, y, cell.river, hex.hidden);
+    if (cell.roadLinks != 0 || rules_.supplyLines) DrawRoadAndSupplyLayer(hex);
+    if (hex.building) DrawBuildingMarks(hex);
+    if (cell.mineKind == 1 || cell.mineKind == 2) DrawMineLayer(hex);
+    if (rules_.zones || hex.mark) DrawZoneLayer(hex);
+    if (MayShowTroop(hex)) DrawTroopLayer(hex);
+    if (hex.mark) DrawMarkLayer(hex);
+    if (settings_.borderLines && hex.occupancy.territoryBorder) DrawBorderLayer(hex);
     if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
     EndHexCopies();
 }
@@ -188,10 +199,6 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
             if (coast & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
 }
 
-void QMRCMapView::DrawRiverLayer(const HexFacts& hex) {
-    if (hex.cell.HasRiver()) DrawRiverPiece(hex.x, hex.y, hex.cell.river, hex.hidden);
-}
-
 // The river sheet's rows: river, deep river, frozen river; four rows lower with the hex
 // frame, eight more in the dark.
 void QMRCMapView::DrawRiverPiece(int x, int y, unsigned river, bool hidden) {
@@ -236,7 +243,7 @@ void QMRCMapView::DrawRoadAndSupplyLayer(const HexFacts& hex) {
     const bool hidden = hex.hidden;
     if (cell.roadLinks != 0 && occupancy.building == 0 && state_.GetEffectiveLandType(cell) != state_.specialLands.road)
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
-    if (!rules_.supplyLine || !settings_.supplyLines) return;
+    if (!rules_.supplyLines) return;
     const int c = geometry_.cell;
     if (occupancy.supplyLinks != 0 && occupancy.building == 0) {
         Cell(x, y, kSlotSupplyLines, occupancy.supplyLinks & 0x3F, 0);
@@ -260,7 +267,6 @@ void QMRCMapView::DrawRoadAndSupplyLayer(const HexFacts& hex) {
 }
 
 void QMRCMapView::DrawBuildingMarks(const HexFacts& hex) {
-    if (!hex.building) return;
     const BuildingRecord& building = *hex.building;
     const int x = hex.x, y = hex.y;
     const bool hidden = hex.hidden;
@@ -280,13 +286,12 @@ void QMRCMapView::DrawBuildingMarks(const HexFacts& hex) {
 void QMRCMapView::DrawMineLayer(const HexFacts& hex) {
     const MapCellRecord& cell = hex.cell;
     const int viewer = rules_.viewer;
-    if ((cell.mineKind == 1 || cell.mineKind == 2) && viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
+    if (viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
         Cell(hex.x, hex.y, kSlotMines, cell.mineKind - 1, 0);
 }
 
 void QMRCMapView::DrawMarkLayer(const HexFacts& hex) {
     const uint16_t mark = hex.mark;
-    if (mark == 0) return;
     const int x = hex.x, y = hex.y;
     if (mark & 0x0001)
         Cell(x, y, kSlotEffects, 0, 0);
@@ -301,11 +306,10 @@ void QMRCMapView::DrawMarkLayer(const HexFacts& hex) {
 }
 
 void QMRCMapView::DrawBorderLayer(const HexFacts& hex) {
-    if (!settings_.borderLines) return;
     const MapCellRecord& cell = hex.cell;
     const uint8_t border = hex.occupancy.territoryBorder;
     const int owner = cell.territory;
-    if (owner < 1 || owner > 9 || border == 0) return;
+    if (owner < 1 || owner > 9) return;
     for (int d = 0; d < 6; ++d)
         if (border & (1 << d)) Cell(hex.x, hex.y, kSlotBorders, d, 4 * (owner - 1) + cell.GetBorderKind(d));
 }

@@ -129,11 +129,6 @@ void QMRCMapView::SetScreenPosition(int x, int y) {
     if (device_) device_->SetScreenPosition(x, y);
 }
 
-void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
-    if (gathering_ && GatherCopy(x, y, slot, source)) return;
-    BlitNow(x, y, slot, source);
-}
-
 void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;

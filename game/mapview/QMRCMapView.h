@@ -146,7 +146,10 @@ public:
     void SetScreenPosition(int x, int y);
 
     // Copies (opaque for the work surfaces, else keyed) clipped to the client area.
-    void BlitClipped(int x, int y, int slot, RECT source);
+    void BlitClipped(int x, int y, int slot, RECT source) {
+        if (gathering_ && GatherCopy(x, y, slot, source)) return;
+        BlitNow(x, y, slot, source);
+    }
     void SaveBackBuffer(int x, int y, int slot, RECT area);
     // Copies a rectangle of the drawn picture to a device context at (x, y).
     void CopyPictureTo(HDC target, int x, int y, const RECT& area);
@@ -198,7 +201,9 @@ private:
     // What every hex of one redraw reads alike, asked of the board once per redraw instead
     // of once per hex and layer (a full redraw at 16 pixels draws about 4,000 hexes).
     struct RedrawRules {
-        bool search = false, supplyLine = false, stacking = false, interception = false;
+        bool search = false, stacking = false, interception = false;
+        bool supplyLines = false;  // the rule and the view's switch
+        bool zones = false;        // a zone overlay is shown
         int viewer = -1;
         bool acting = false;
         int actingCode = -1, actingIndex = -1;
@@ -217,7 +222,6 @@ private:
     void DrawHex(int column, int row, int x, int y);
     void DrawHexLayers(int column, int row, int x, int y);
     void DrawTerrainLayer(const HexFacts& hex);
-    void DrawRiverLayer(const HexFacts& hex);
     void DrawRoadAndSupplyLayer(const HexFacts& hex);
     void DrawBuildingMarks(const HexFacts& hex);
     void DrawMineLayer(const HexFacts& hex);
@@ -227,6 +231,8 @@ private:
     void DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column, int row,
                          bool interception);
     void DrawTroopLayer(const HexFacts& hex);
+    // False where the troop layer draws nothing for certain (no troop, none produced, none passing).
+    bool MayShowTroop(const HexFacts& hex) const;
     // A ship's picture, or one of a troop being produced, seen through the bridge mask's
     // screen: made in the composition slot (false: nothing made).
     bool ComposeCutOut(int slot, const RECT& source);
@@ -274,7 +280,11 @@ private:
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);
-    void EndHexCopies();
+    void EndHexCopies() {
+        if (!gathering_) return;
+        gathering_ = false;  // before the flush: an error in it must not leave the view gathering
+        FlushHexCopies();
+    }
     // Drops copies gathered for a hex that never finished (a drawing error thrown mid-hex),
     // so that copies drawn outside a hex, such as effects, are not held back.
     void AbandonHexCopies();
