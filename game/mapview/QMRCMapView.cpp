@@ -389,9 +389,10 @@ void QMRCMapView::DrawAll() {
     }
     BeginFallbackSession();  // after the scroll copy, which selects the back buffer itself
     for (int vr = -1; vr < rows; ++vr) {
+        POINT p = geometry_.HexToPoint(oc - 2, orow + vr);
         for (int vc = -1; vc < columns; ++vc) {
             const int column = oc + vc, row = orow + vr;
-            const POINT p = geometry_.HexToPoint(column, row);
+            p.x += c;
             const bool onMap = column >= 0 && row >= 0 && column < width && row < height;
             if (!onMap) {
                 if (moved) {
