@@ -93,9 +93,9 @@ void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y)
     const bool small = state_.options.mapOnWinLabelSize;
     const HFONT font = LabelFont(state_, small, Cell());
     const int size = LabelHeight(small, Cell());
-    int actingCode = -1, actingIndex = -1;
-    const bool acting = board_.GetActingUnit(actingCode, actingIndex);
-    const int slots = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) ? 6 : 1;
+    const int actingCode = rules_.actingCode, actingIndex = rules_.actingIndex;
+    const bool acting = rules_.acting;
+    const int slots = rules_.stacking ? 6 : 1;
     // Last slot first, so that the first troop's name ends on top.
     for (int s = slots - 1; s >= 0; --s) {
         const int side = o.slotSide[s], index = o.slotIndex[s];

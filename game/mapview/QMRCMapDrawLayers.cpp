@@ -51,10 +51,27 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
     BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
 }
 
-bool QMRCMapView::IsHexHidden(int column, int row) const {
-    if (!board_.Queries().GetRuleOption(RuleSwitchId::Search)) return false;
-    return board_.IsHexHidden(column, row);
+void QMRCMapView::ReadRedrawRules() {
+    const QMRCBoardQueries& queries = board_.Queries();
+    rules_.search = queries.GetRuleOption(RuleSwitchId::Search) != 0;
+    rules_.supplyLines = queries.GetRuleOption(RuleSwitchId::SupplyLine) != 0 && settings_.supplyLines;
+    rules_.stacking = queries.GetRuleOption(RuleSwitchId::Stacking) != 0;
+    rules_.interception = queries.GetRuleOption(RuleSwitchId::Interception) != 0;
+    rules_.zones = settings_.zoneDisplayMask != 0 || (rules_.interception && settings_.interceptDisplayMask != 0);
+    rules_.viewer = queries.GetViewingCountry();
+    rules_.actingCode = rules_.actingIndex = -1;
+    rules_.acting = board_.GetActingUnit(rules_.actingCode, rules_.actingIndex);
 }
+
+bool QMRCMapView::MayShowTroop(const HexFacts& hex) const {
+    if ((hex.mark & 0x00A0) && rules_.acting) return true;  // the acting troop passes through
+    const int slots = rules_.stacking ? 6 : 1;
+    for (int s = 0; s < slots; ++s)
+        if (hex.occupancy.slotSide[s] != 0 || hex.occupancy.pendingSide[s] != 0) return true;
+    return false;
+}
+
+bool QMRCMapView::IsHexHidden(int column, int row) const { return rules_.search && board_.IsHexHidden(column, row); }
 
 int QMRCMapView::EffectiveLandType(int column, int row) const {
     const MapCellRecord* cell = state_.mapContents.planes.Cell(column, row);
@@ -92,32 +109,47 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
         Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
         return;
     }
-    const bool hidden = IsHexHidden(column, row);
+    const QMRCMapPlanes& planes = state_.mapContents.planes;
+    const MapCellRecord& cell = *planes.Cell(column, row);
+    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const std::vector<BuildingRecord>& buildings = state_.mapContents.buildings;
+    const HexFacts hex{column,
+                       row,
+                       x,
+                       y,
+                       cell,
+                       occupancy,
+                       occupancy.building > 0 && occupancy.building <= buildings.size() ? &buildings[occupancy.building - 1]
+                                                                                        : nullptr,
+                       state_.FindLand(cell.landType),
+                       planes.MarkAt(column, row),
+                       IsHexHidden(column, row)};
     BeginHexCopies(x, y);
-    DrawTerrainLayer(column, row, x, y, hidden);
-    DrawRiverLayer(column, row, x, y, hidden);
-    DrawRoadAndSupplyLayer(column, row, x, y, hidden);
-    DrawBuildingMarks(column, row, x, y, hidden);
-    DrawMineLayer(column, row, x, y);
-    DrawZoneLayer(column, row, x, y);
-    DrawTroopLayer(column, row, x, y);
-    DrawMarkLayer(column, row, x, y);
-    DrawBorderLayer(column, row, x, y);
+    // Most hexes show only their terrain: each other layer is called only where it may draw,
+    // as a call costs about as much as the test under the emulator.
+    DrawTerrainLayer(hex);
+    if (cell.HasRiver()) DrawRiverPiece(x, y, cell.river, hex.hidden);
+    if (cell.roadLinks != 0 || rules_.supplyLines) DrawRoadAndSupplyLayer(hex);
+    if (hex.building) DrawBuildingMarks(hex);
+    if (cell.mineKind == 1 || cell.mineKind == 2) DrawMineLayer(hex);
+    if (rules_.zones || hex.mark) DrawZoneLayer(hex);
+    if (MayShowTroop(hex)) DrawTroopLayer(hex);
+    if (hex.mark) DrawMarkLayer(hex);
+    if (settings_.borderLines && hex.occupancy.territoryBorder) DrawBorderLayer(hex);
     if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
     EndHexCopies();
 }
 
-void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidden) {
+void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const MapCellRecord& cell = *planes.Cell(column, row);
-    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
+    const MapCellRecord& cell = hex.cell;
+    const int column = hex.column, row = hex.row, x = hex.x, y = hex.y;
+    const bool hidden = hex.hidden;
     const int c = geometry_.cell;
     const int frameRow = settings_.hexFrame ? 1 : 0;
-    const LandRecord* land = state_.FindLand(cell.landType);
+    const LandRecord* land = hex.land;
     const int kind = land ? land->kind : 0;
-    const BuildingRecord* building = nullptr;
-    if (occupancy.building > 0 && occupancy.building <= state_.mapContents.buildings.size())
-        building = &state_.mapContents.buildings[occupancy.building - 1];
+    const BuildingRecord* building = hex.building;
     const int image = std::max<int>(0, cell.image);
 
     if (kind == kTemporaryBridgeKind) {
@@ -150,7 +182,7 @@ void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidde
     }
 
     if (c == 48) {
-        const int group = TerrainGroup(EffectiveLandType(column, row));
+        const int group = TerrainGroup(state_.GetEffectiveLandType(cell));
         if (group != 0) {
             for (int d = 0; d < 6; ++d) {
                 HexPos n;
@@ -162,13 +194,9 @@ void QMRCMapView::DrawTerrainLayer(int column, int row, int x, int y, bool hidde
             }
         }
     }
-    for (int d = 0; d < 6; ++d)
-        if (occupancy.coastMask & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
-}
-
-void QMRCMapView::DrawRiverLayer(int column, int row, int x, int y, bool hidden) {
-    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
-    if (cell.HasRiver()) DrawRiverPiece(x, y, cell.river, hidden);
+    if (const uint8_t coast = hex.occupancy.coastMask)
+        for (int d = 0; d < 6; ++d)
+            if (coast & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
 }
 
 // The river sheet's rows: river, deep river, frozen river; four rows lower with the hex
@@ -207,18 +235,19 @@ const ChangeMarkerRecord* QMRCMapView::ChangeMarkerAt(int column, int row) const
     return nullptr;
 }
 
-void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden) {
+void QMRCMapView::DrawRoadAndSupplyLayer(const HexFacts& hex) {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const MapCellRecord& cell = *planes.Cell(column, row);
-    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
-    const int landType = EffectiveLandType(column, row);
-    if (cell.roadLinks != 0 && occupancy.building == 0 && landType != state_.specialLands.road)
+    const MapCellRecord& cell = hex.cell;
+    const HexOccupancyRecord& occupancy = hex.occupancy;
+    const int column = hex.column, row = hex.row, x = hex.x, y = hex.y;
+    const bool hidden = hex.hidden;
+    if (cell.roadLinks != 0 && occupancy.building == 0 && state_.GetEffectiveLandType(cell) != state_.specialLands.road)
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
-    if (!board_.Queries().GetRuleOption(RuleSwitchId::SupplyLine) || !settings_.supplyLines) return;
+    if (!rules_.supplyLines) return;
     const int c = geometry_.cell;
     if (occupancy.supplyLinks != 0 && occupancy.building == 0) {
         Cell(x, y, kSlotSupplyLines, occupancy.supplyLinks & 0x3F, 0);
-        if (landType == kPillboxLand) {
+        if (state_.GetEffectiveLandType(cell) == kPillboxLand) {
             const int sx = c == 48 ? 0 : c == 32 ? 48 : 80;
             const int signRow = (nightTiles_ ? 4 : 0) + (hidden ? 2 : 0) + (settings_.hexFrame ? 1 : 0);
             BlitClipped(x, y, kSlotPillbox, Box(sx, signRow * c, c, c));
@@ -237,10 +266,10 @@ void QMRCMapView::DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool
     }
 }
 
-void QMRCMapView::DrawBuildingMarks(int column, int row, int x, int y, bool hidden) {
-    const HexOccupancyRecord& occupancy = *state_.mapContents.planes.Occupancy(column, row);
-    if (occupancy.building == 0 || occupancy.building > state_.mapContents.buildings.size()) return;
-    const BuildingRecord& building = state_.mapContents.buildings[occupancy.building - 1];
+void QMRCMapView::DrawBuildingMarks(const HexFacts& hex) {
+    const BuildingRecord& building = *hex.building;
+    const int x = hex.x, y = hex.y;
+    const bool hidden = hex.hidden;
     const int c = geometry_.cell;
     const bool large = c == 48;
     const int markX = x + (large ? 19 : 12), markY = y + 2;
@@ -254,16 +283,16 @@ void QMRCMapView::DrawBuildingMarks(int column, int row, int x, int y, bool hidd
     }
 }
 
-void QMRCMapView::DrawMineLayer(int column, int row, int x, int y) {
-    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
-    const int viewer = board_.Queries().GetViewingCountry();
-    if ((cell.mineKind == 1 || cell.mineKind == 2) && viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
-        Cell(x, y, kSlotMines, cell.mineKind - 1, 0);
+void QMRCMapView::DrawMineLayer(const HexFacts& hex) {
+    const MapCellRecord& cell = hex.cell;
+    const int viewer = rules_.viewer;
+    if (viewer >= 0 && viewer < 8 && (cell.mineKnownBy & (1 << viewer)))
+        Cell(hex.x, hex.y, kSlotMines, cell.mineKind - 1, 0);
 }
 
-void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {
-    const uint16_t mark = state_.mapContents.planes.MarkAt(column, row);
-    if (mark == 0) return;
+void QMRCMapView::DrawMarkLayer(const HexFacts& hex) {
+    const uint16_t mark = hex.mark;
+    const int x = hex.x, y = hex.y;
     if (mark & 0x0001)
         Cell(x, y, kSlotEffects, 0, 0);
     else if (mark & 0x0008)
@@ -276,12 +305,11 @@ void QMRCMapView::DrawMarkLayer(int column, int row, int x, int y) {
         if (mark & m.bits) Cell(x, y, kSlotEffects, m.column, m.row);
 }
 
-void QMRCMapView::DrawBorderLayer(int column, int row, int x, int y) {
-    if (!settings_.borderLines) return;
-    const MapCellRecord& cell = *state_.mapContents.planes.Cell(column, row);
-    const HexOccupancyRecord& occupancy = *state_.mapContents.planes.Occupancy(column, row);
+void QMRCMapView::DrawBorderLayer(const HexFacts& hex) {
+    const MapCellRecord& cell = hex.cell;
+    const uint8_t border = hex.occupancy.territoryBorder;
     const int owner = cell.territory;
-    if (owner < 1 || owner > 9 || occupancy.territoryBorder == 0) return;
+    if (owner < 1 || owner > 9) return;
     for (int d = 0; d < 6; ++d)
-        if (occupancy.territoryBorder & (1 << d)) Cell(x, y, kSlotBorders, d, 4 * (owner - 1) + cell.GetBorderKind(d));
+        if (border & (1 << d)) Cell(hex.x, hex.y, kSlotBorders, d, 4 * (owner - 1) + cell.GetBorderKind(d));
 }

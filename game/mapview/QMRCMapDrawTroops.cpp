@@ -21,14 +21,14 @@ bool IsShipLayer(int layer) { return layer == 4 || layer == 5; }
 
 }  // namespace
 
-void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
-    const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
-    const uint16_t mark = planes.MarkAt(column, row);
-    const bool stacking = board_.Queries().GetRuleOption(RuleSwitchId::Stacking) != 0;
+void QMRCMapView::DrawTroopLayer(const HexFacts& hex) {
+    const HexOccupancyRecord& occupancy = hex.occupancy;
+    const int column = hex.column, row = hex.row, x = hex.x, y = hex.y;
+    const uint16_t mark = hex.mark;
+    const bool stacking = rules_.stacking;
     const int slots = stacking ? 6 : 1;
-    int actingCode = -1, actingIndex = -1;
-    const bool acting = board_.GetActingUnit(actingCode, actingIndex);
+    const int actingCode = rules_.actingCode, actingIndex = rules_.actingIndex;
+    const bool acting = rules_.acting;
     uint8_t dots = 0;
     int drawnCode = -1, drawnIndex = -1;
     auto layerOf = [&](const TroopRecord& troop) {
@@ -70,11 +70,11 @@ void QMRCMapView::DrawTroopLayer(int column, int row, int x, int y) {
     const TroopRecord* drawn = nullptr;
     if (TroopAt(drawnCode, drawnIndex, drawn) && IsShipLayer(layerOf(*drawn)) && BridgeBuildingAt(column, row)) {
         // The bridge's deck passes over the ship beneath it.
-        const BridgeTile tile = BridgeTileAt(column, row, IsHexHidden(column, row));
+        const BridgeTile tile = BridgeTileAt(column, row, hex.hidden);
         const int c = geometry_.cell;
         if (ComposeCutOut(tile.slot, Box(tile.column * c, tile.row * c, c, c))) {
             BlitClipped(x, y, kSlotComposition, Box(0, 0, c, c));
-            DrawZoneLayer(column, row, x, y);
+            DrawZoneLayer(hex);
         }
     }
     if (geometry_.cell >= 32) DrawLayerDots(x, y, dots);

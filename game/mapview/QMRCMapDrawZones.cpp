@@ -24,7 +24,7 @@ struct ZoneMarks {
 void QMRCMapView::DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column,
                                   int row, bool interception) {
     if (displayMask == 0) return;
-    const int viewer = board_.Queries().GetViewingCountry();
+    const int viewer = rules_.viewer;
     if (viewer < 0 || viewer >= kCountries) return;
     ZoneMarks marks;
     if (interception) {
@@ -53,9 +53,9 @@ void QMRCMapView::DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendR
     drawKinds(friendly, friendRow);
 }
 
-void QMRCMapView::DrawZoneLayer(int column, int row, int x, int y) {
-    DrawZoneOverlay(x, y, settings_.zoneDisplayMask, 2, 3, column, row, false);
-    if (board_.Queries().GetRuleOption(RuleSwitchId::Interception))
-        DrawZoneOverlay(x, y, settings_.interceptDisplayMask, 0, 1, column, row, true);
-    if (state_.mapContents.planes.MarkAt(column, row) & kZoneHighlightMark) Cell(x, y, kSlotEffects, 8, 0);
+void QMRCMapView::DrawZoneLayer(const HexFacts& hex) {
+    DrawZoneOverlay(hex.x, hex.y, settings_.zoneDisplayMask, 2, 3, hex.column, hex.row, false);
+    if (rules_.interception)
+        DrawZoneOverlay(hex.x, hex.y, settings_.interceptDisplayMask, 0, 1, hex.column, hex.row, true);
+    if (hex.mark & kZoneHighlightMark) Cell(hex.x, hex.y, kSlotEffects, 8, 0);
 }

@@ -129,11 +129,6 @@ void QMRCMapView::SetScreenPosition(int x, int y) {
     if (device_) device_->SetScreenPosition(x, y);
 }
 
-void QMRCMapView::BlitClipped(int x, int y, int slot, RECT source) {
-    if (gathering_ && GatherCopy(x, y, slot, source)) return;
-    BlitNow(x, y, slot, source);
-}
-
 void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;
@@ -394,9 +389,10 @@ void QMRCMapView::DrawAll() {
     }
     BeginFallbackSession();  // after the scroll copy, which selects the back buffer itself
     for (int vr = -1; vr < rows; ++vr) {
+        POINT p = geometry_.HexToPoint(oc - 2, orow + vr);
         for (int vc = -1; vc < columns; ++vc) {
             const int column = oc + vc, row = orow + vr;
-            const POINT p = geometry_.HexToPoint(column, row);
+            p.x += c;
             const bool onMap = column >= 0 && row >= 0 && column < width && row < height;
             if (!onMap) {
                 if (moved) {
@@ -440,6 +436,7 @@ QMRCMapView::DrawingPass::DrawingPass(QMRCMapView& view)
     : view_(view), allowed_(view.paintMayPresent_), clip_(view.clip_) {
     view_.paintMayPresent_ = false;
     view_.ownCopies_ = view_.ownCopiesEnabled_ && view_.UsesDirectDraw();
+    view_.ReadRedrawRules();
 }
 
 QMRCMapView::DrawingPass::~DrawingPass() {

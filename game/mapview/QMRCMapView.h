@@ -27,6 +27,9 @@ class QMRCGameState;
 class QMRCMapViewBoard;
 class QMRCMapView;
 struct TroopRecord;
+struct LandRecord;
+struct MapCellRecord;
+struct HexOccupancyRecord;
 struct BuildingRecord;
 struct ChangeMarkerRecord;
 
@@ -143,7 +146,10 @@ public:
     void SetScreenPosition(int x, int y);
 
     // Copies (opaque for the work surfaces, else keyed) clipped to the client area.
-    void BlitClipped(int x, int y, int slot, RECT source);
+    void BlitClipped(int x, int y, int slot, RECT source) {
+        if (gathering_ && GatherCopy(x, y, slot, source)) return;
+        BlitNow(x, y, slot, source);
+    }
     void SaveBackBuffer(int x, int y, int slot, RECT area);
     // Copies a rectangle of the drawn picture to a device context at (x, y).
     void CopyPictureTo(HDC target, int x, int y, const RECT& area);
@@ -192,19 +198,41 @@ private:
     int CountryHue(int country) const;
 
     // Drawing.
+    // What every hex of one redraw reads alike, asked of the board once per redraw instead
+    // of once per hex and layer (a full redraw at 16 pixels draws about 4,000 hexes).
+    struct RedrawRules {
+        bool search = false, stacking = false, interception = false;
+        bool supplyLines = false;  // the rule and the view's switch
+        bool zones = false;        // a zone overlay is shown
+        int viewer = -1;
+        bool acting = false;
+        int actingCode = -1, actingIndex = -1;
+    };
+    void ReadRedrawRules();
+    // One hex's records, read once for all its layers.
+    struct HexFacts {
+        int column, row, x, y;
+        const MapCellRecord& cell;
+        const HexOccupancyRecord& occupancy;
+        const BuildingRecord* building;  // null: none
+        const LandRecord* land;          // of the cell's land type; null outside the table
+        uint16_t mark;
+        bool hidden;                     // outside what the viewer detects
+    };
     void DrawHex(int column, int row, int x, int y);
     void DrawHexLayers(int column, int row, int x, int y);
-    void DrawTerrainLayer(int column, int row, int x, int y, bool hidden);
-    void DrawRiverLayer(int column, int row, int x, int y, bool hidden);
-    void DrawRoadAndSupplyLayer(int column, int row, int x, int y, bool hidden);
-    void DrawBuildingMarks(int column, int row, int x, int y, bool hidden);
-    void DrawMineLayer(int column, int row, int x, int y);
+    void DrawTerrainLayer(const HexFacts& hex);
+    void DrawRoadAndSupplyLayer(const HexFacts& hex);
+    void DrawBuildingMarks(const HexFacts& hex);
+    void DrawMineLayer(const HexFacts& hex);
     // Zones of control (sheet rows 2, 3) and interception zones (rows 0, 1), own or allied
     // then enemy, and the highlight mark the rules set with them.
-    void DrawZoneLayer(int column, int row, int x, int y);
+    void DrawZoneLayer(const HexFacts& hex);
     void DrawZoneOverlay(int x, int y, uint8_t displayMask, int friendRow, int enemyRow, int column, int row,
                          bool interception);
-    void DrawTroopLayer(int column, int row, int x, int y);
+    void DrawTroopLayer(const HexFacts& hex);
+    // False where the troop layer draws nothing for certain (no troop, none produced, none passing).
+    bool MayShowTroop(const HexFacts& hex) const;
     // A ship's picture, or one of a troop being produced, seen through the bridge mask's
     // screen: made in the composition slot (false: nothing made).
     bool ComposeCutOut(int slot, const RECT& source);
@@ -219,8 +247,8 @@ private:
     const BuildingRecord* BridgeBuildingAt(int column, int row) const;  // null: no bridge building
     // The temporary bridge laid on a hex, with the ground it covers; null when none.
     const ChangeMarkerRecord* ChangeMarkerAt(int column, int row) const;
-    void DrawMarkLayer(int column, int row, int x, int y);
-    void DrawBorderLayer(int column, int row, int x, int y);
+    void DrawMarkLayer(const HexFacts& hex);
+    void DrawBorderLayer(const HexFacts& hex);
     void DrawLayerDots(int x, int y, uint8_t layers);
     void DrawAllLabels();
     // The label passes, drawn in this order over all drawn hexes.
@@ -252,7 +280,11 @@ private:
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture
     // where they can be (QMRCMapViewHexPictures.cpp).
     void BeginHexCopies(int x, int y);
-    void EndHexCopies();
+    void EndHexCopies() {
+        if (!gathering_) return;
+        gathering_ = false;  // before the flush: an error in it must not leave the view gathering
+        FlushHexCopies();
+    }
     // Drops copies gathered for a hex that never finished (a drawing error thrown mid-hex),
     // so that copies drawn outside a hex, such as effects, are not held back.
     void AbandonHexCopies();
@@ -284,6 +316,7 @@ private:
     void DrawIntoHexPicture(const RECT& cell);
     bool IsHexHidden(int column, int row) const;
     int EffectiveLandType(int column, int row) const;
+    RedrawRules rules_;
     bool TroopAt(int code, int index, const TroopRecord*& troop) const;
 
     QMRCGameState& state_;

@@ -37,12 +37,6 @@ void QMRCMapView::BeginHexCopies(int x, int y) {
     gathering_ = hexPicturesEnabled_ && screen_ && (screen_->UsesDirectDraw() || session_) && PrepareHexPictures();
 }
 
-void QMRCMapView::EndHexCopies() {
-    if (!gathering_) return;
-    gathering_ = false;  // before the flush: an error in it must not leave the view gathering
-    FlushHexCopies();
-}
-
 void QMRCMapView::AbandonHexCopies() {
     gathering_ = false;
     gathered_.clear();

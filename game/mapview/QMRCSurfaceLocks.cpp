@@ -9,7 +9,7 @@
 
 QMRCSurfaceLocks::QMRCSurfaceLocks(int count) : entries_(static_cast<size_t>(count) + 1) {}
 
-const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::Surface(int number, swCSurface* surface) {
+const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::LockSurface(int number, swCSurface* surface) {
     if (number < 0 || number + 1 >= static_cast<int>(entries_.size()) || !surface || !surface->Surface()) return nullptr;
     Entry& entry = entries_[static_cast<size_t>(number)];
     if (entry.state == State::Locked && entry.surface == surface) return &entry.pixels;
@@ -20,7 +20,7 @@ const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::Surface(int number, swCSurface
     return Take(entry, result, description, surface->Surface());
 }
 
-const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::BackBuffer(swCScreen* screen) {
+const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::LockBackBuffer(swCScreen* screen) {
     if (!screen || !screen->UsesDirectDraw()) return nullptr;
     Entry& entry = entries_.back();
     if (entry.state == State::Locked && entry.screen == screen) return &entry.pixels;
@@ -31,7 +31,7 @@ const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::BackBuffer(swCScreen* screen) 
     return Take(entry, result, description, nullptr);
 }
 
-const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::Section(int number, const swCBitmap* bitmap, COLORREF key) {
+const QMRCSurfaceLocks::Pixels* QMRCSurfaceLocks::TakeSection(int number, const swCBitmap* bitmap, COLORREF key) {
     if (number < -1 || number + 1 >= static_cast<int>(entries_.size()) || !bitmap) return nullptr;
     Entry& entry = number < 0 ? entries_.back() : entries_[static_cast<size_t>(number)];
     if (entry.state == State::Locked && entry.bitmap == bitmap) return &entry.pixels;

@@ -35,11 +35,28 @@ public:
 
     // The pixels of a surface (or of the back buffer), locked at the first call until
     // ReleaseAll; null when they cannot be had, and then for the rest of the redraw.
-    const Pixels* Surface(int number, swCSurface* surface);
-    const Pixels* BackBuffer(swCScreen* screen);
+    // A redraw asks for the same pixels at every copy: those already held are answered here.
+    const Pixels* Surface(int number, swCSurface* surface) {
+        if (number >= 0 && number + 1 < static_cast<int>(entries_.size())) {
+            const Entry& entry = entries_[static_cast<size_t>(number)];
+            if (entry.state == State::Locked && entry.surface == surface && surface) return &entry.pixels;
+        }
+        return LockSurface(number, surface);
+    }
+    const Pixels* BackBuffer(swCScreen* screen) {
+        const Entry& entry = entries_.back();
+        if (entry.state == State::Locked && entry.screen == screen && screen) return &entry.pixels;
+        return LockBackBuffer(screen);
+    }
     // The same for a DIB section (number -1: the back buffer's) whose pixels of the key
     // colour are left out of keyed copies; null when it is no 32-bit section.
-    const Pixels* Section(int number, const swCBitmap* bitmap, COLORREF key);
+    const Pixels* Section(int number, const swCBitmap* bitmap, COLORREF key) {
+        if (number >= -1 && number + 1 < static_cast<int>(entries_.size())) {
+            const Entry& entry = number < 0 ? entries_.back() : entries_[static_cast<size_t>(number)];
+            if (entry.state == State::Locked && entry.bitmap == bitmap && bitmap) return &entry.pixels;
+        }
+        return TakeSection(number, bitmap, key);
+    }
     // Unlocks everything (before the device or a device context touches a surface).
     void ReleaseAll();
 
@@ -84,6 +101,9 @@ private:
         swCScreen* screen = nullptr;
         const swCBitmap* bitmap = nullptr;
     };
+    const Pixels* LockSurface(int number, swCSurface* surface);
+    const Pixels* LockBackBuffer(swCScreen* screen);
+    const Pixels* TakeSection(int number, const swCBitmap* bitmap, COLORREF key);
     const Pixels* Take(Entry& entry, HRESULT locked, const DDSURFACEDESC2& description,
                        IDirectDrawSurface7* keySource);
     void ReleaseOne(Entry& entry);
