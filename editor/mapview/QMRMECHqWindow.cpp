@@ -117,7 +117,6 @@ void QMRMECHqWindow::DrawMap() {
 
 void QMRMECHqWindow::RedrawCell(int column, int row) {
     if (!doc_.IsInside(column, row) || column >= geometry_.columns || row >= geometry_.rows) return;
-    const QMRCGameState& master = doc_.Master();
     const bool large = geometry_.scale == 2;
     const swCBitmap* terrain = QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     const swCBitmap* owners =

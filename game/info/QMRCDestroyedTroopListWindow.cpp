@@ -109,7 +109,6 @@ bool QMRCDestroyedTroopListWindow::Create() {
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
     PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h}, 1);
 
-    QMRCGameState& state = host_.State();
     RECT client;
     GetClientRect(hwnd, &client);
     list_ = new QMRCDestroyedTroopListBox(this, host_);
