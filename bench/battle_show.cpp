@@ -13,6 +13,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/battle/QMRCBattleEngine.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     state->clashreelUnits->Load(0, *state);
     const WeaponRecord* weapons[2] = {attackerId ? state->GetWeapon(attackerId) : nullptr,
                                       defenderId ? state->GetWeapon(defenderId) : nullptr};

@@ -16,6 +16,7 @@
 #include "framework/swSettings.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
 #include "game/info/QMRCTroopDetailDialog.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "tests/support/info_host.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     if (victory) {
         const std::string file = folder + (argc > 2 ? argv[2] : "map\\five_rivers.v2s");
         if (!state->LoadScenarioFile(file.c_str())) return 1;

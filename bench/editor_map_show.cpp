@@ -23,6 +23,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     QMRMECDocument doc(*state);
     MakeScene(doc, *state);
     doc.zoom = static_cast<uint8_t>(zoom);

@@ -20,6 +20,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCForwardingBoard.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     GenerateMap(*state);
 
     swCWindow window("HexfrontMapBench", nullptr, 0);

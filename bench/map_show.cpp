@@ -17,6 +17,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/services/QMRCGameWindows.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     if (!state->LoadScenarioFile((folder + "map\\strait_crisis.v2s").c_str())) {
         std::fprintf(stderr, "cannot load the scenario\n");
         return 1;

@@ -12,6 +12,7 @@
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     theApp.document = state;
     SetDataFolderOverride(folder.c_str());
     state->Initialize();
+    QMRCGamePictures pictures(*state);
+    pictures.Load();
     if (!state->LoadScenarioFile((folder + "map\\strait_crisis.v2s").c_str())) return 1;
     // Blue and yellow won; red and green lost.
     const int results[CountryCount] = {5, 101, 102, 5, 0, 0, 0, 0};

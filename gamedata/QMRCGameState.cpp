@@ -3,11 +3,8 @@
 #include <cstring>
 
 #include "framework/swError.h"
-#include "framework/swFont.h"
 #include "framework/swPrompt.h"
-#include "framework/swColorSwatchButton.h"
 #include "framework/swSettings.h"
-#include "framework/swStripButton.h"
 #include "framework/swThread.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -19,16 +16,6 @@ const DWORD kThreadStopWaitMs = 5000;
 
 const char* const PhaseKeys[] = {"FaseStart",  "FaseMissile", "FaseIncome", "FaseSupply",
                                  "FaseFill",   "FaseAction",  "FaseProduct"};
-
-// Strip buttons find their pictures in the bitmap folder of the data folder.
-void StripButtonPath(std::string& path, const char* fileName) {
-    QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
-}
-
-// Colour samples show a hex of the current game's map.
-void PaintHexOfCurrentGame(HDC dc, int x, int y, int column, int row) {
-    if (QMRCGameState* game = QMRCGameState::Current()) game->DrawHex32(dc, x, y, column, row);
-}
 
 unsigned char* NewZeroed(size_t bytes) {
     unsigned char* block = new unsigned char[bytes];
@@ -66,12 +53,8 @@ void QMRCGameState::Initialize() {
     AskStartModeWhenUnset();
     simpleMode = swCSettings("SimpleMode").ReadBool(false) ? 1 : 0;
     restartRequested_ = false;
-    for (auto& bitmap : sharedBitmaps) bitmap.reset();
 
     AllocateTables();
-    CreateFonts();
-    swSetStripPathMaker(&StripButtonPath);
-    swSetHexPicturePainter(&PaintHexOfCurrentGame);
 
     LoadLandData();
     LoadArmamentData(false);
@@ -83,7 +66,6 @@ void QMRCGameState::Initialize() {
 
     customColors = new QMRCCustomColorTable();
     customColors->Load(GetDataFolder().c_str());
-    LoadSharedBitmaps();
     clashreelUnits.reset(new QMRCClashreelUnitTable());  // filled after the screen checks
 
     options.Read(GetDataFolder(), simpleMode != 0);
@@ -114,17 +96,6 @@ void QMRCGameState::AllocateTables() {
     mapClickBusy = mapDragBusy = attackRunning = false;
 }
 
-void QMRCGameState::CreateFonts() {
-    static const struct { int height, weight; } specs[FontCount] = {
-        {22, 400}, {18, 400}, {16, 400}, {16, 700}, {14, 400},
-        {14, 700}, {12, 400}, {12, 700}, {10, 400},
-    };
-    for (int i = 0; i < FontCount; ++i) {
-        swCFont font;
-        fonts[i] = font.Create(specs[i].height, specs[i].weight, "ＭＳ ゴシック");
-    }
-}
-
 void QMRCGameState::FreeTables() {
     delete[] campaignPool;
     delete[] reinterpret_cast<unsigned char*>(weaponMap);
@@ -153,10 +124,6 @@ QMRCGameState::~QMRCGameState() {
     if (optionsLoaded_) {
         options.Write();
         if (restartRequested_) swCSettings("SimpleMode").WriteBool(simpleMode == 0);
-    }
-    for (HFONT& font : fonts) {
-        if (font) DeleteObject(font);
-        font = nullptr;
     }
     if (theApp.document == this) theApp.document = nullptr;
 }
@@ -240,27 +207,4 @@ bool QMRCGameState::IsPauseOutstanding() const { return pauseRequested || pause.
 void QMRCGameState::ForgetPause() {
     pauseRequested = false;
     pause.Clear();
-}
-
-void QMRCGameState::LoadSharedBitmaps() {
-    static const struct {
-        SharedBitmap slot;
-        const char* file;
-    } files[] = {
-        {Land32Base, "land32_base.bmp"}, {Land16Base, "land16_base.bmp"},
-        {CategoryIcons, "category.bmp"},  {Overview1, "hq1.bmp"},
-        {Overview2, "hq2.bmp"},           {OverviewColours1, "hqc1.bmp"},
-        {OverviewColours2, "hqc2.bmp"},   {Civilians32, "minkan32.bmp"},
-        {ExperienceNumbers, "exnum.bmp"}, {PanelButtons, "panel_btn.bmp"},
-        {InfoButtons, "info_btn.bmp"},
-    };
-    for (const auto& f : files) {
-        std::string path;
-        MakeDataPath(path, f.file, DataKindBitmap);
-        std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
-        bitmap->LoadFile(path.c_str(), 0);  // a missing or damaged picture ends start-up
-        sharedBitmaps[f.slot] = std::move(bitmap);
-        if (f.slot == Land16Base) Build16pxTiles();
-        if (f.slot == OverviewColours2) LoadUnitStrip();
-    }
 }

@@ -3,7 +3,6 @@
 // of the application object), and deleted by the application object after the loop.
 #pragma once
 #include <atomic>
-#include <windows.h>
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "framework/swApplication.h"
-#include "framework/swBitmap.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/LandRecord.h"
@@ -34,7 +32,6 @@
 #include "gamedata/TroopWeapon.h"
 #include "gamedata/WeaponRecord.h"
 
-class swCBitmap;
 class swCEvent;
 class swCThread;
 class QMRCCustomColorTable;
@@ -42,8 +39,6 @@ class QMRCCustomColorTable;
 
 class QMRCGameState : public swCDocument, public QMRCWeaponTables, public QMRCBoardQueries {
 public:
-    static const int FontCount = 9;
-    static const int SharedBitmapCount = 13;
     static const int HexCapacity = 65536;
     static const int TroopSlotCount = 1000;
     static const int DestroyedTroopSlotCount = 100;
@@ -204,7 +199,6 @@ public:
 
     // ---- Members ----------------------------------------------------------------------
     uint8_t simpleMode = 0;
-    HFONT fonts[FontCount] = {};
 
     std::vector<LandRecord> lands;
     SpecialLandTypes specialLands;
@@ -224,15 +218,6 @@ public:
     std::vector<std::string> anthemFiles;  // lower case
     std::vector<std::string> musicNames;   // the names shown in the background-music list
     std::vector<std::string> musicPaths;
-
-    // Shared bitmaps of the bmp\ folder, loaded at start-up in this order.
-    enum SharedBitmap {
-        Land32Base, Land16Base, BuildingStrip16, CategoryIcons, Overview1, Overview2,
-        OverviewColours1, OverviewColours2, UnitStrip32, Civilians32, ExperienceNumbers,
-        PanelButtons, InfoButtons,
-    };
-    std::unique_ptr<swCBitmap> sharedBitmaps[SharedBitmapCount];
-    void LoadSharedBitmaps();
 
     // ---- Map settings (the map's planes and tables are in mapContents) --------------------
     uint16_t dayNightPeriod = 0;  // of the map settings
@@ -310,19 +295,6 @@ public:
     void GetSoundFileName(int number, std::string& out) const;
     void LoadBgmList();
 
-    // Pictures of terrain and troops (gamedata/QMRCGameStatePictures.cpp). The strips are
-    // recoloured for each country with its custom colour.
-    // 432 x 144: neutral, then countries 0-7
-    std::unique_ptr<swCBitmap>& buildingStrip16 = sharedBitmaps[BuildingStrip16];
-    // 1024 x 512: unit32.bmp per country
-    std::unique_ptr<swCBitmap>& unitStrip = sharedBitmaps[UnitStrip32];
-    void Build16pxTiles();
-    void LoadUnitStrip();
-    void DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative, int width);
-    // Side -1: no side; 100 + c: country c's missile.
-    void DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent);
-    void DrawHex32(HDC dc, int x, int y, int column, int row);
-
     // Cycling the current side's selection (gamedata/QMRCGameStateSelection.cpp). The rules
     // pass their tests; the pick is remembered and returned (-1: none, the last pick kept),
     // and the caller shows it on the map window and in the info panel.
@@ -361,13 +333,9 @@ public:
     static int GetSaveVersion(const char* magic16);  // 1, 2, or -1
     const char* GetSaveExtension() const;            // by game kind and mode
 
-    // The scenario's texts and briefing pictures.
+    // The scenario's texts.
     void CopyScenarioHeader(ScenarioHeader& out) const;  // every text terminated
     bool HasScenarioText() const;
-    // A new bitmap of the first (second) briefing picture, or null; the caller owns it.
-    swCBitmap* CreateBriefingBitmap1() const { return CreateBriefingBitmap(0); }
-    swCBitmap* CreateBriefingBitmap2() const { return CreateBriefingBitmap(1); }
-    swCBitmap* CreateBriefingBitmap(int picture) const;
     // ==== End of loading and saving games =================================================
 
     // ==== Starting and resetting a game (gamedata/QMRCGameStateStart.cpp) ================
@@ -417,7 +385,6 @@ public:
     // ==== End of starting and resetting a game ==========================================
 
 private:
-    void CreateFonts();
     // The sighting map and detection layers a delete took, renewed for the next map of their
     // size: the pages of new ones cost far more than clearing these.
     std::unique_ptr<QMRCCountryMaskLayers> keptSightingMap_;

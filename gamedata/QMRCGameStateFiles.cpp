@@ -1,17 +1,12 @@
 // The game state's loading and saving: thin forwards to QMRCGameLoader, which works on the
-// game state and its loaded game; and the scenario's texts and briefing pictures.
+// game state and its loaded game; and the scenario's texts.
 #include <cstring>
 #include <memory>
 
-#include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCSaveGameFile.h"
-
-namespace {
-const size_t kMaxBriefingPicture = 32u * 1024 * 1024;
-}
 
 bool QMRCGameState::LoadScenarioFile(const char* path) {
     return QMRCGameLoader(*this, loadedGame).LoadScenarioFile(path);
@@ -82,18 +77,4 @@ bool QMRCGameState::HasScenarioText() const {
     bool any = false;
     ForEachText(loadedGame.scenarioHeader, [&any](const char* text, size_t) { any = any || text[0] != '\0'; });
     return any;
-}
-
-swCBitmap* QMRCGameState::CreateBriefingBitmap(int picture) const {
-    if (picture < 0 || picture > 1) return nullptr;
-    const std::vector<uint8_t>& image = loadedGame.pictures[picture];
-    if (image.empty() || image.size() > kMaxBriefingPicture) return nullptr;
-    std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
-    try {
-        bitmap->LoadImage(image.data(), image.size(), swCBitmap::NoColour, swCBitmap::NoColour);
-    } catch (const swCError&) {
-        // A picture that is no bitmap shows as none; the briefing text still stands.
-        return nullptr;
-    }
-    return bitmap.release();
 }

@@ -4,9 +4,8 @@ includes a header of the game or the editor, or a member of a class declared in 
 header that is defined under game/, editor/, tools/ or bench/ (the class would then link only
 with the game). It fails too when a file under gamedata/ includes a window, dialog, control or
 bitmap header of the framework: windows, dialogs and pictures belong to the programs (the
-shared ones to game/uikit/). The game state's own pictures and fonts are still held there
-(PICTURES_OF_THE_GAME_STATE) until the programs that draw them own them; no other file may join
-them. Usage: check_gamedata_layer.py SOURCE_DIR"""
+shared ones to game/uikit/, the game's fonts and pictures to game/pictures/), with no exception.
+Usage: check_gamedata_layer.py SOURCE_DIR"""
 import pathlib
 import re
 import sys
@@ -17,13 +16,6 @@ WINDOWS = re.compile(r'\s*#\s*include\s*"framework/(sw(?:Window|FrameWindow|Subc
                      r'OwnedWindowStack|Dialog|DualModeDialog|Control\w*|\w*Button\w*|Menu|PopupRightClick|ToolTip|'
                      r'TreeView|UpDown|Bitmap\w*|DC|Font|GdiHandle|Region|ColorFilter|Surface|DirectDraw\w*|'
                      r'ImageArchive)\.h)"')
-PICTURES_OF_THE_GAME_STATE = {
-    'gamedata/QMRCGameState.h',  # its shared bitmaps
-    'gamedata/QMRCGameState.cpp',  # its fonts and the button pictures' folder
-    'gamedata/QMRCGameStatePictures.cpp',
-    'gamedata/QMRCGameStateFiles.cpp',
-    'gamedata/EmptyHexPicture.cpp',  # drawn into the game state's hex pictures
-}
 
 
 def read(path):
@@ -41,7 +33,7 @@ def main():
         for number, line in enumerate(text.splitlines(), 1):
             if re.match(r'\s*#\s*include\s*"(%s)/' % '|'.join(UPPER), line):
                 faults.append('%s:%d: includes from above: %s' % (path.relative_to(root), number, line.strip()))
-            if WINDOWS.match(line) and path.relative_to(root).as_posix() not in PICTURES_OF_THE_GAME_STATE:
+            if WINDOWS.match(line):
                 faults.append('%s:%d: includes a window, dialog or picture: %s' %
                               (path.relative_to(root), number, line.strip()))
         if path.suffix == '.h':

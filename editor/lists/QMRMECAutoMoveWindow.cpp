@@ -6,6 +6,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -81,7 +82,7 @@ void QMRMECAutoMoveWindow::DrawSelection() {
         const TroopRef first = doc_.GetAutoMoveTroop(0);
         if (const TroopRecord* t = doc_.Troop(first.code, first.index)) name.assign(t->name, strnlen(t->name, sizeof t->name));
     }
-    picture_->Draw(name, count, doc_.Master().fonts[kFont12], hwnd);
+    picture_->Draw(name, count, QMRCGamePictures::Current()->fonts[kFont12], hwnd);
 }
 
 int QMRMECAutoMoveWindow::OnCommand(swCMessage&, int id, int code) {

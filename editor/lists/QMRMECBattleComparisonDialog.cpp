@@ -10,6 +10,7 @@
 #include "framework/swSettings.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -222,7 +223,7 @@ void QMRMECBattleComparisonDialog::Compose() {
         const WeaponRecord* w = doc_.Weapon(weaponId_[s]);
         const WeaponRecord* o = doc_.Weapon(weaponId_[1 - s]);
         if (!w) continue;
-        doc_.Master().DrawUnitIcon(dc, a + 12, 12, s, weaponId_[s], true);
+        QMRCGamePictures::Current()->DrawUnitIcon(dc, a + 12, 12, s, weaponId_[s], true);
         const std::string name = Name(w->name, sizeof w->name);
         Text(dc, a + 96, 12, a + 288, 24, name.c_str(), kWhite);
         char idText[32];
@@ -285,7 +286,7 @@ void QMRMECBattleComparisonDialog::DrawLosses(HDC dc, int s) {
     const int a = 300 * s;
     const std::vector<int> left = Losses(s);
     const WeaponRecord* w = doc_.Weapon(weaponId_[s]);
-    const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     HDC source = icons && icons->Handle() ? CreateCompatibleDC(dc) : nullptr;
     HGDIOBJ oldSource = source ? SelectObject(source, icons->Handle()) : nullptr;
     char text[16];

@@ -10,6 +10,7 @@
 #include "framework/swLabelHeaderButtons.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -83,7 +84,7 @@ void QMRMECLabelListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const RECT whole = item->rcItem;
     const int top = whole.top;
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldFont = doc_.Master().fonts[kFont14] ? SelectObject(dc, doc_.Master().fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kBlack);
     const QMRMECLabelListKind kind = owner_.Kind();
@@ -116,7 +117,7 @@ void QMRMECLabelListBox::DrawItem(DRAWITEMSTRUCT* item) {
         const int side = LabelTroopSide(entry);
         const TroopRecord& t = *doc_.Troop(side, LabelTroopSlot(entry));
         const WeaponRecord* weapon = doc_.Weapon(t.weaponId);
-        const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+        const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
         if (weapon && icons && icons->Handle()) {
             const int iconRow = side >= QMRMECDocument::kCountries ? 0 : side + 1;
             HDC source = CreateCompatibleDC(dc);
@@ -186,7 +187,7 @@ bool QMRMECLabelListWindow::Create() {
     MoveInWorkArea(placed.left, placed.top, w, placed.bottom - placed.top, TRUE, 0);
     GetClientRect(hwnd, &client);
 
-    const HFONT font12 = doc_.Master().fonts[kFont12];
+    const HFONT font12 = QMRCGamePictures::Current()->fonts[kFont12];
     list_ = new QMRMECLabelListBox(*this, doc_);
     list_->CreateAt(0, 20, ListWidth() + scroll, std::max<int>(client.bottom - ListChrome(), 0));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kRowHeight);

@@ -18,6 +18,7 @@
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopListHeaders.h"
 #include "game/info/QMRCTroopListWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -70,7 +71,7 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const RECT whole = item->rcItem;
     const int top = whole.top, width = whole.right;
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldFont = doc_.Master().fonts[kFont14] ? SelectObject(dc, doc_.Master().fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const int row = static_cast<int>(item->itemID);
     const std::vector<int>& entries = owner_.Entries();
@@ -100,7 +101,7 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
                 Text(dc, left, w, top, text, true, kBlack);
                 break;
             case 1: {
-                const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+                const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
                 if (weapon && icons && icons->Handle()) {
                     const int iconRow = side >= QMRMECDocument::kCountries ? 0 : side + 1;
                     HDC source = CreateCompatibleDC(dc);
@@ -198,7 +199,7 @@ bool QMRMECTroopListWindow::Create() {
     RECT client;
     GetClientRect(hwnd, &client);
 
-    const HFONT font12 = doc_.Master().fonts[kFont12];
+    const HFONT font12 = QMRCGamePictures::Current()->fonts[kFont12];
     const int W = ColumnsWidth();
     swCComboBox* sides = new swCComboBox(this, SideCombo, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
     sides->CreateAt(0, 0, 128, 160);
@@ -217,7 +218,7 @@ bool QMRMECTroopListWindow::Create() {
         ShowWindow(GetDlgItem(hwnd, ChangeTurnButton), SW_HIDE);
     }
     MakeButton(this, OptionButton, ">>", W + 2, 0, 16, 16, font12);
-    MakeTroopListHeaders(this, headers_, HeaderFirst, 24, font12, doc_.Master().fonts[kFont10]);
+    MakeTroopListHeaders(this, headers_, HeaderFirst, 24, font12, QMRCGamePictures::Current()->fonts[kFont10]);
     list_ = new QMRMECTroopListBox(*this, doc_);
     list_->CreateAt(0, kTopBars, W + kScrollBar, std::max<int>(client.bottom - kChrome, 0));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, kTroopListRowHeight);
@@ -229,7 +230,7 @@ bool QMRMECTroopListWindow::Create() {
     EnableWindow(GetDlgItem(hwnd, PropertyButton), FALSE);
     swCStatic* count = new swCStatic(this, CountLine, SS_LEFT);
     count->CreateWithText("部隊数", 0, bottom, 102, 16);
-    SetFont(count->hwnd, doc_.Master().fonts[kFont14]);
+    SetFont(count->hwnd, QMRCGamePictures::Current()->fonts[kFont14]);
 
     SelectSide(0);
     SortByColumn(host_.RememberedTroopSort().column, true);

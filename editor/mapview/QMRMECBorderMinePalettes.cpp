@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/document/QMRMECDocument.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -29,7 +30,7 @@ int SelectedData(HWND combo, int fallback) {
 const char* const QMRMECBorderLinePaletteWindow::kClassName = "QMRMEC_BORDERLINEPALETTEWINDOW_CNAME";
 
 QMRMECBorderLinePaletteWindow::QMRMECBorderLinePaletteWindow(HWND owner, QMRMECDocument& doc)
-    : QMRMECPaletteWindow(kClassName, "国境線パレット", owner, 190, 62, kBorderPaletteClosed, doc.Master().fonts[4]),
+    : QMRMECPaletteWindow(kClassName, "国境線パレット", owner, 190, 62, kBorderPaletteClosed, QMRCGamePictures::Current()->fonts[4]),
       doc_(doc) {
     if (!hwnd) return;
     const DWORD dropDown = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
@@ -64,7 +65,7 @@ int QMRMECBorderLinePaletteWindow::OnCommand(swCMessage& m, int id, int code) {
 const char* const QMRMECMinePaletteWindow::kClassName = "QMRMEC_MINEPALETTEWINDOW_CNAME";
 
 QMRMECMinePaletteWindow::QMRMECMinePaletteWindow(HWND owner, QMRMECDocument& doc)
-    : QMRMECPaletteWindow(kClassName, "地雷機雷パレット", owner, 196, 114, kMinePaletteClosed, doc.Master().fonts[4]),
+    : QMRMECPaletteWindow(kClassName, "地雷機雷パレット", owner, 196, 114, kMinePaletteClosed, QMRCGamePictures::Current()->fonts[4]),
       doc_(doc) {
     if (!hwnd) return;
     Add("BUTTON", "地雷", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, LandMine, 8, 8, 56, 14);

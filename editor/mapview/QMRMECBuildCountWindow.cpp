@@ -7,6 +7,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
@@ -128,7 +129,7 @@ void DrawFitted(HDC dc, HFONT font, const std::string& text, RECT box, UINT alig
 
 // The table drawn in code: headings, the grid of boxes and the figures.
 void QMRMECBuildCountWindow::Paint(HDC dc) {
-    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = QMRCGamePictures::Current()->fonts[6] ? QMRCGamePictures::Current()->fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     RECT all = {0, 0, kClientWidth, kClientHeight};

@@ -9,7 +9,8 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -114,7 +115,7 @@ void DrawTerrain(QMRCGameState& state, HDC dc, int ownerRow, int land, int image
 void DrawUnit(QMRCGameState& state, HDC dc, int side, int weaponId) {
     RECT whole = {0, 0, kTile, kTile};
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    state.DrawUnitIcon(dc, 0, 0, side >= 0 && side < 8 ? side : -1, weaponId, true);
+    QMRCGamePictures::Current()->DrawUnitIcon(dc, 0, 0, side >= 0 && side < 8 ? side : -1, weaponId, true);
     WhiteFrame(dc);
 }
 
@@ -135,7 +136,7 @@ void DrawSideClass(QMRCGameState& state, HDC dc, int rowNumber, int side, int we
     RECT icon = {16, 0, 32, 16};
     FillRect(dc, &icon, GetSysColorBrush(COLOR_BTNFACE));
     const WeaponRecord* weapon = weaponId >= 0 ? state.FindWeapon(weaponId) : nullptr;
-    const swCBitmap* icons = state.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     if (!weapon || !icons || !icons->Handle()) return;
     const int row = side >= 0 && side < 8 ? side + 1 : 0;  // row 0: the civilian side
     const int column = weapon->GetClassIconIndex(state);

@@ -7,6 +7,7 @@
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "framework/swApplication.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -116,11 +117,10 @@ void QMRMECHqWindow::DrawMap() {
 
 void QMRMECHqWindow::RedrawCell(int column, int row) {
     if (!doc_.IsInside(column, row) || column >= geometry_.columns || row >= geometry_.rows) return;
-    const QMRCGameState& master = doc_.Master();
     const bool large = geometry_.scale == 2;
-    const swCBitmap* terrain = master.sharedBitmaps[large ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    const swCBitmap* terrain = QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     const swCBitmap* owners =
-        master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+        QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
     if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
     QMRMECMiniatureStrips strips;
     HDC target = CreateCompatibleDC(nullptr);

@@ -9,9 +9,10 @@
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
 #include "framework/swDC.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -154,7 +155,7 @@ QMRMECLandPaletteWindow::QMRMECLandPaletteWindow(HWND owner, QMRMECDocument& doc
                                                        TCS_FOCUSNEVER,
                             0, 0, kClientWidth, kClientHeight, hwnd, reinterpret_cast<HMENU>(kTabId),
                             theApp.instance, nullptr);
-    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = QMRCGamePictures::Current()->fonts[6] ? QMRCGamePictures::Current()->fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     static const char* const kTabNames[] = {"基本地形", "建物Ａ", "建物Ｂ", "橋", "仮設橋", "道路/河川",
                                            "破壊建物Ａ", "破壊建物Ｂ", "破壊橋"};

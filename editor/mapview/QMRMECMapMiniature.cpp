@@ -2,6 +2,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swBitmap.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -31,9 +32,9 @@ void DrawBlock(HDC target, const QMRMECMiniatureStrips& strips, const QMRCGameSt
 template <typename Draw>
 bool WithStrips(const QMRCGameState& master, int scale, Draw draw) {
     const bool large = scale == 2;
-    const swCBitmap* terrain = master.sharedBitmaps[large ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    const swCBitmap* terrain = QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     const swCBitmap* owners =
-        master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+        QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
     if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return false;
     QMRMECMiniatureStrips strips;
     strips.terrain = CreateCompatibleDC(nullptr);

@@ -9,6 +9,7 @@
 #include "framework/swDialog.h"
 #include "framework/swError.h"
 #include "framework/swPopupRightClick.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -173,12 +174,12 @@ private:
         const RECT& r = item.rcItem;
         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         const int oldMode = SetBkMode(dc, TRANSPARENT);
-        HFONT font = doc_.Master().fonts[kFont12];
+        HFONT font = QMRCGamePictures::Current()->fonts[kFont12];
         HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
         if (const TroopRecord* t = EntryTroop(doc_, entry)) {
             const int side = static_cast<int>(Low(entry));
             const WeaponRecord* w = doc_.Weapon(t->weaponId);
-            const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+            const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
             if (w && icons && icons->Handle()) {
                 HDC source = CreateCompatibleDC(dc);
                 HGDIOBJ old = SelectObject(source, icons->Handle());
@@ -213,7 +214,7 @@ private:
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const std::string production = ChoiceProductionText(doc_, entry);
         if (!production.empty()) {
-            HFONT font = doc_.Master().fonts[kFont12];
+            HFONT font = QMRCGamePictures::Current()->fonts[kFont12];
             HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
             SetTextColor(dc, kGrey);
             RECT text = {r.left + 2, r.top + 2, r.left + 58, r.top + 16};

@@ -12,6 +12,7 @@
 #include "framework/swFourStateStripButton.h"
 #include "framework/swPrompt.h"
 #include "framework/swToolTip.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -146,7 +147,7 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
         HWND button = AddButton(b.id, i, b.face, b.tip, b.left, kRowWindows, 20);
         if (simple && b.id == 1009) ShowWindow(button, SW_HIDE);
     }
-    HFONT font = doc_.Master().fonts[6] ? doc_.Master().fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = QMRCGamePictures::Current()->fonts[6] ? QMRCGamePictures::Current()->fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     auto label = [&](int id, const char* text, int x, int y, int w, int h, DWORD extra) {
         HWND s = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | extra, x, y, w, h, hwnd,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), theApp.instance, nullptr);

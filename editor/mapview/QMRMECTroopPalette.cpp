@@ -13,6 +13,7 @@
 #include "framework/swDC.h"
 #include "framework/swFourStateStripButton.h"
 #include "framework/swPrompt.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/QMRCGameState.h"
@@ -94,7 +95,7 @@ QMRMECTroopPaletteWindow::QMRMECTroopPaletteWindow(HWND owner, QMRMECDocument& d
     if (!created) return;
     Attach(created);
     initialising_ = true;
-    HFONT font = doc_.Master().fonts[4] ? doc_.Master().fonts[4] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = QMRCGamePictures::Current()->fonts[4] ? QMRCGamePictures::Current()->fonts[4] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     auto add = [&](const char* cls, const char* text, DWORD extra, DWORD exStyle, int id, int x, int y, int w, int h) {
         HWND c = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | extra, x, y, w, h, hwnd,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), theApp.instance, nullptr);
@@ -332,7 +333,7 @@ void QMRMECTroopPaletteWindow::DrawWeaponItem(const DRAWITEMSTRUCT& item) {
     DeleteObject(grey);
     const int weaponId = static_cast<int>(item.itemData);
     const WeaponRecord* weapon = doc_.Weapon(weaponId);
-    const swCBitmap* icons = doc_.Master().sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     const int side = SelectedData(SideList);
     const int iconRow = side >= 0 && side < QMRMECDocument::kCountries ? side + 1 : 0;  // row 0: civilians
     if (weapon && icons && icons->Handle()) {

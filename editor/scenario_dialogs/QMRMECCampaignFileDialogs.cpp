@@ -9,6 +9,7 @@
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCFileDialog.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCCampaignFileReader.h"
@@ -21,8 +22,8 @@ const int kPreviewWidth = 565, kPreviewHeight = 38;
 const int kPreviewFont = 6;  // the seventh of the document's fonts
 
 HFONT PreviewFont() {
-    const auto* state = dynamic_cast<const QMRCGameState*>(theApp.document);
-    return state ? state->fonts[kPreviewFont] : nullptr;
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    return pictures ? pictures->fonts[kPreviewFont] : nullptr;
 }
 
 void BuildPreview(HWND dialog) {

@@ -11,6 +11,7 @@
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCInstanceChecks.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -54,8 +55,11 @@ void QMRMECApplication::Run() {
     AskEditorStartModeWhenUnset();
     QMRCGameState* master = new QMRCGameState;
     theApp.document = master;
+    // The windows' fonts and pictures, made for the master data; they go after the windows.
+    std::unique_ptr<QMRCGamePictures> pictures(new QMRCGamePictures(*master));
     try {
         master->Initialize();
+        pictures->Load();
     } catch (const swCError&) {  // the loader that failed has shown its own message
         theApp.document = nullptr;  // nothing was edited: the settings are not written back
         CloseHandle(instanceMutex);

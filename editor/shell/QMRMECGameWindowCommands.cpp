@@ -12,6 +12,7 @@
 #include "game/dialogs/QMRCProductTypeListWindow.h"
 #include "game/dialogs/QMRCRuleListWindow.h"
 #include "game/info/QMRCWeaponListWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
 
@@ -49,8 +50,8 @@ void QMRMECMainWindow::CustomizeColours() {
         return;
     }
     // The table in force has the new colours: every picture recoloured by side is made again.
-    master.LoadUnitStrip();
-    master.Build16pxTiles();
+    QMRCGamePictures::Current()->LoadUnitStrip();
+    QMRCGamePictures::Current()->Build16pxTiles();
     ReloadEditorMapPictures(mapWindow_);
     RedrawMap();
     // The tool window's previews of the chosen troop and terrain.

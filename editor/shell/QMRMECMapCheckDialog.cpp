@@ -4,6 +4,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCGameState.h"
 
 QMRMECMapCheckDialog::QMRMECMapCheckDialog(swCWindow* owner, const QMRMECDocument& doc)
@@ -18,7 +19,7 @@ int QMRMECMapCheckDialog::OnInitDialog() {
     HWND text = AddControl(hwnd, "EDIT", doc_.FormatMapCheck(findings).c_str(),
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                            WS_EX_CLIENTEDGE, FindingsText, 8, 8, 484, 240, 0);
-    HFONT font = doc_.Master().fonts[4];
+    HFONT font = QMRCGamePictures::Current()->fonts[4];
     SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : DialogFont(12)), FALSE);
     HWND ok = AddControl(hwnd, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton,
                          396, 256, 96, 24, 14);

@@ -6,6 +6,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "game/ai/QMRCThinkDoctrine.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -16,7 +17,7 @@ namespace {
 const char* const kClassName = "QMRC_THINKPROGRESSWINDOW_CNAME";
 const RECT kButtonHit = {232, 12, 280, 36};
 const int kButtonX = 232, kButtonY = 12;
-const int kFont14 = 4;  // the game state's 14-pixel regular font (3 is the 16-pixel bold)
+const int kFont14 = 4;  // the game's 14-pixel regular font (3 is the 16-pixel bold)
 
 bool InButton(POINT p) { return p.x >= kButtonHit.left && p.x < kButtonHit.right && p.y >= kButtonHit.top && p.y < kButtonHit.bottom; }
 
@@ -158,7 +159,7 @@ void QMRCThinkProgressWindow::DrawProgress() {
     if (length > 0) Blit(dc, 80, 42, picture_->Handle(), 0, 88 + 16 * barRow_, length, 104 + 16 * barRow_);
     char text[16];
     std::snprintf(text, sizeof text, "%3d%%", percent_.load());
-    HGDIOBJ oldFont = state_.fonts[kFont14] ? SelectObject(dc, state_.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const POINT shadow[4] = {{168, 42}, {168, 44}, {167, 43}, {169, 43}};
     SetTextColor(dc, PALETTERGB(0, 0, 0));

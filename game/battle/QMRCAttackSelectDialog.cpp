@@ -10,6 +10,7 @@
 #include "game/battle/QMRCAttackSlots.h"
 #include "game/battle/QMRCCombatantNumbers.h"
 #include "game/battle/QMRCFirstStrikeEstimate.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/combat/QMRCCombatValues.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
 #include "game/rules/board/QMRCScopedTroopChange.h"
@@ -81,7 +82,7 @@ int QMRCAttackSelectDialog::OnInitDialog() {
     // text for whoever reads the dialog's controls.
     CreateWindowExA(0, "STATIC", PromptOf(kind_), WS_CHILD | SS_RIGHT, 0, 375, 400, 14, hwnd,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(AttackSelectPrompt)), nullptr, nullptr);
-    WriteText(PromptOf(kind_), RECT{0, 375, 400, 389}, DT_RIGHT, 0x2FFFFFF, state_ ? state_->fonts[5] : nullptr);
+    WriteText(PromptOf(kind_), RECT{0, 375, 400, 389}, DT_RIGHT, 0x2FFFFFF, QMRCGamePictures::Current() ? QMRCGamePictures::Current()->fonts[5] : nullptr);
     new swCPanelButton80x24(this, 0, AttackSelectConfirm, 412, 370);
     new swCPanelButton80x24(this, 1, AttackSelectCancel, 504, 370);
     RestorePlacement(kPlacement, false, false);
@@ -95,7 +96,7 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
     if (pair_.IsSpecial(side)) {
         if (state_ && HasCanvas()) {
             HDC dc = CanvasDC();
-            state_->DrawHex32(dc, b + 12, 12, s.column, s.row);
+            QMRCGamePictures::Current()->DrawHex32(dc, b + 12, 12, s.column, s.row);
             ReleaseCanvasDC(dc);
         }
         const int land = values_.GetEffectiveLandType(s.column, s.row);

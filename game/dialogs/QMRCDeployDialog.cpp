@@ -6,6 +6,7 @@
 #include "game/dialogs/QMRCDeployPlacement.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCWeaponListRow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -34,7 +35,7 @@ int QMRCDeployDialog::OnInitDialog() {
     AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 432, 8, 32, 32, 0);
     new QMRCDrawRelay(this, HexPicture, [this](const DRAWITEMSTRUCT& item) {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        state_.DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, column_, row_);
+        QMRCGamePictures::Current()->DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, column_, row_);
     });
 
     const MapCellRecord* cell = state_.mapContents.planes.Cell(column_, row_);

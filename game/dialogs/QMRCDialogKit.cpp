@@ -5,11 +5,12 @@
 #include <cstdlib>
 
 #include "framework/swPrompt.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
 HFONT DialogFont(int pixels, bool bold) {
-    // The game state's fonts: 22, 18, 16, 16 bold, 14, 14 bold, 12, 12 bold, 10.
+    // The game's fonts: 22, 18, 16, 16 bold, 14, 14 bold, 12, 12 bold, 10.
     int index = -1;
     switch (pixels) {
     case 16: index = bold ? 3 : 2; break;
@@ -17,8 +18,8 @@ HFONT DialogFont(int pixels, bool bold) {
     case 12: index = bold ? 7 : 6; break;
     default: break;
     }
-    QMRCGameState* state = QMRCGameState::Current();
-    if (index >= 0 && state && state->fonts[index]) return state->fonts[index];
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    if (index >= 0 && pictures && pictures->fonts[index]) return pictures->fonts[index];
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 

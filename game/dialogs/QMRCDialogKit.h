@@ -9,7 +9,7 @@
 
 class QMRCGameState;
 
-// The game state's fonts by pixel height (12, 14, 16; bold 16), or the system's.
+// The game's fonts by pixel height (12, 14, 16; bold 16), or the system's.
 HFONT DialogFont(int pixels, bool bold = false);
 
 // One child control of the dialog with the font of `pixels` (0: none set).

@@ -10,6 +10,7 @@
 #include "framework/swPrompt.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCWeaponListRow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCArmChooser.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/rules/gamestate/QMRCPlayState.h"
@@ -72,7 +73,7 @@ int QMRCProductionDialog::OnInitDialog() {
     AddControl(d, "BUTTON", "", BS_OWNERDRAW | WS_DISABLED, 0, HexPicture, 510, 8, 32, 32, 0);
     new QMRCDrawRelay(this, HexPicture, [this](const DRAWITEMSTRUCT& item) {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        state_.DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, desk_.Column(), desk_.Row());
+        QMRCGamePictures::Current()->DrawHex32(item.hDC, item.rcItem.left, item.rcItem.top, desk_.Column(), desk_.Row());
     });
 
     const MapCellRecord* cell = state_.mapContents.planes.Cell(desk_.Column(), desk_.Row());
@@ -410,7 +411,7 @@ void QMRCProductionDialog::DrawStoredRow(const DRAWITEMSTRUCT& item) {
         const int index = static_cast<int>(data & 0xFFFF);
         const TroopRecord* t = state_.mapContents.troops.GetTroop(side, index);
         if (t) {
-            state_.DrawUnitIcon(dc, x, y, side, t->weaponId, true);
+            QMRCGamePictures::Current()->DrawUnitIcon(dc, x, y, side, t->weaponId, true);
             std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof t->name), t->name);
             machines = t->CountMembers();
             if ((t->flags & TroopRecord::kProducing) && t->productionCountdown > 0)
@@ -422,7 +423,7 @@ void QMRCProductionDialog::DrawStoredRow(const DRAWITEMSTRUCT& item) {
     } else {
         const int weaponId = static_cast<int>(data & 0xFFFF) - 1;
         machines = static_cast<int>(data >> 16);
-        state_.DrawUnitIcon(dc, x, y, desk_.Country(), weaponId, true);
+        QMRCGamePictures::Current()->DrawUnitIcon(dc, x, y, desk_.Country(), weaponId, true);
         if (const WeaponRecord* w = state_.FindWeapon(weaponId)) {
             std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof w->name), w->name);
             if (state_.GetRuleOption(RuleSwitchId::ProductionCount)) {

@@ -4,6 +4,7 @@
 
 #include "framework/swDC.h"
 #include "game/dialogs/QMRCDialogKit.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -30,7 +31,7 @@ void PaintWeaponListRow(const DRAWITEMSTRUCT& item, const QMRCGameState& state, 
     SelectObject(dc, oldPen);
     DeleteObject(grey);
     if (weapon) {
-        const swCBitmap* icons = state.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+        const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
         if (icons && icons->Handle())
             swCDC(dc).DrawBitmapKeyed(r.left, r.top, icons->Handle(), WeaponRowIconCell(state, *weapon, country),
                                       RGB(255, 0, 255));

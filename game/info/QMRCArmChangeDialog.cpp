@@ -8,6 +8,7 @@
 #include "game/info/QMRCDetailPicture.h"
 #include "game/panels/QMRCDetailPainters.h"
 #include "game/panels/QMRCPanelCanvas.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -179,7 +180,7 @@ void QMRCArmChangeDialog::DrawModePanel(HDC dc, int a) {
         FrameRect(dc, &r, rim);
         DeleteObject(rim);
     }
-    QMRCDCPanelCanvas canvas(dc, state_, state_.fonts[kFontText]);
+    QMRCDCPanelCanvas canvas(dc, state_, QMRCGamePictures::Current()->fonts[kFontText]);
     DrawArmChangePlateTexts(canvas, state_, *weapon, a);
 }
 
@@ -193,7 +194,7 @@ void QMRCArmChangeDialog::Paint() {
     RestoreDetailCanvas(*canvas_, kPicture, RECT{8, 448, 712, 546});
     if (weapon) {
         QMRCCanvasDC dc(*canvas_);
-        QMRCDCPanelCanvas canvas(dc.Handle(), state_, state_.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(dc.Handle(), state_, QMRCGamePictures::Current()->fonts[kFontText]);
         PlateHighlightCanvas rows(canvas, dc.Handle(), plates_.get());
         DrawArmChangeRows(rows, state_, mode_, *weapon);
     }

@@ -4,6 +4,7 @@
 
 #include "framework/swError.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -118,7 +119,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
         SelectObject(source, old);
         DeleteDC(source);
     } else {
-        DrawCaptions(dc, state.fonts[kFont16], state.fonts[kFont12]);
+        DrawCaptions(dc, QMRCGamePictures::Current()->fonts[kFont16], QMRCGamePictures::Current()->fonts[kFont12]);
     }
     const int viewer = host_.Board().GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
@@ -137,7 +138,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
             static_cast<int64_t>(country.membersFielded) - country.membersLost,
             buildings, foreign, buildings - foreign,
         };
-        HGDIOBJ oldFont = state.fonts[kFont16] ? SelectObject(dc, state.fonts[kFont16]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont16] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont16]) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, PALETTERGB(0, 0, 0));
         for (int i = 0; i < 12; ++i) {

@@ -7,6 +7,7 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopSorting.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -88,7 +89,7 @@ bool QMRCCampaignTroopDeployWindow::Create() {
     for (int c = 0; c < 10; ++c) {
         auto* header = new swCButton(this, FirstHeader + c, BS_PUSHBUTTON);
         header->CreateWithText(kHeaderWords[c], left, 0, kTroopListColumns[c].width, 20);
-        SetFont(header, state.fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
+        SetFont(header, QMRCGamePictures::Current()->fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
         headers_[c] = header;
         left += kTroopListColumns[c].width;
     }
@@ -100,14 +101,14 @@ bool QMRCCampaignTroopDeployWindow::Create() {
     for (int i = 0; i < 5; ++i) {
         auto* button = new swCButton(this, buttons[i].id, BS_PUSHBUTTON);
         button->CreateWithText(buttons[i].word, 0, 0, 80, 20);
-        SetFont(button, state.fonts[kFont12]);
+        SetFont(button, QMRCGamePictures::Current()->fonts[kFont12]);
         buttons_[i] = button;
     }
     auto* countLine = new swCStatic(this, CountLine, SS_LEFT);
     countLine->exStyle |= WS_EX_STATICEDGE;
     countLine->CreateWithText("", 0, 0, 252, 18);
     countLine_ = countLine;
-    SetFont(countLine_, state.fonts[kFont14]);
+    SetFont(countLine_, QMRCGamePictures::Current()->fonts[kFont14]);
     Layout(client.right, client.bottom);
     SortBy(0);
     UpdateButtons();

@@ -5,6 +5,7 @@
 
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCDetailPicture.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -28,7 +29,7 @@ QMRCChangePlayerDialog::~QMRCChangePlayerDialog() = default;
 void QMRCChangePlayerDialog::DrawTexts() {
     if (!picture_) return;
     QMRCCanvasDC dc(*picture_);
-    HGDIOBJ oldFont = state_.fonts[kFont14] ? SelectObject(dc.Handle(), state_.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc.Handle(), QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetTextColor(dc.Handle(), PALETTERGB(0, 0, 0));
     for (int block = 0; block < 2; ++block) {
         Line(dc.Handle(), "国      色", 4, 6 + 69 * block, 104);
@@ -64,7 +65,7 @@ int QMRCChangePlayerDialog::OnInitDialog() {
         swCComboBox* list = new swCComboBox(this, kFirstList + c, CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
         list->exStyle |= WS_EX_CLIENTEDGE;
         list->CreateAt(107 + 124 * (c % 4), 46 + 69 * (c / 4), 122, 64);
-        SendMessageA(list->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state_.fonts[kFont12]), FALSE);
+        SendMessageA(list->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFont12]), FALSE);
         const CountryRecord& country = state_.GetCountry(c);
         if (country.player == PlayerNone || country.inGame != 1) {
             SendMessageA(list->hwnd, CB_ADDSTRING, 0,
@@ -82,7 +83,7 @@ int QMRCChangePlayerDialog::OnInitDialog() {
     swCButton* cancel = new swCButton(this, kCancel, BS_PUSHBUTTON | WS_TABSTOP);
     cancel->CreateWithText("ｷｬﾝｾﾙ", 504, 140, 96, 24);
     for (swCButton* b : {ok, cancel})
-        SendMessageA(b->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state_.fonts[kFont14]), FALSE);
+        SendMessageA(b->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFont14]), FALSE);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCStatusGraph.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -101,7 +102,7 @@ bool QMRCConditionInfoWindow::Create() {
     tabs_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, 0, 0,
                             kClientWidth, kClientHeight, hwnd, reinterpret_cast<HMENU>(TabControl), nullptr, nullptr);
     if (tabs_) {
-        if (state.fonts[kFont14]) SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont14]), 0);
+        if (QMRCGamePictures::Current()->fonts[kFont14]) SendMessageA(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFont14]), 0);
         for (int t = 0; t < kStatusTabCount; ++t) {
             TCITEMA item = {};
             item.mask = TCIF_TEXT;
@@ -176,7 +177,7 @@ void QMRCConditionInfoWindow::DrawGraph() {
     FillRect(dc, &bottom, margin);
     FillRect(dc, &plot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
-    HGDIOBJ oldFont = state.fonts[kFont12] ? SelectObject(dc, state.fonts[kFont12]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, PALETTERGB(0, 0, 0));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));

@@ -4,6 +4,7 @@
 #include "game/info/QMRCCountryTable.h"
 #include "game/info/QMRCDetailPicture.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -52,7 +53,7 @@ bool QMRCCountryInfoWindow::Create() {
     anthems_->style &= ~WS_VISIBLE;
     anthems_->exStyle |= WS_EX_CLIENTEDGE;
     anthems_->CreateAt(0, 0, 122, 128);
-    SendMessageA(anthems_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont12]), FALSE);
+    SendMessageA(anthems_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFont12]), FALSE);
     const std::vector<std::string>& names = state.GetAnthemNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const LRESULT at = SendMessageA(anthems_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));

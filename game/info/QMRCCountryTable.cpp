@@ -6,13 +6,14 @@
 
 #include "framework/swBitmap.h"
 #include "game/info/QMRCDetailPicture.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/supply/CountryFunds.h"
 #include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
 
-const int kFont14 = 4;  // the game state's 14-pixel normal font
+const int kFont14 = 4;  // the game's 14-pixel normal font
 const int kLowerBlockCompact = 216, kLowerBlockSimple = 236, kLowerBlockNormal = 257;
 const COLORREF kBlack = PALETTERGB(0, 0, 0), kWhite = PALETTERGB(255, 255, 255), kGrey = PALETTERGB(128, 128, 128);
 
@@ -116,7 +117,7 @@ void DrawCountryTableCountryTexts(HDC dc, QMRCGameState& state, int c, int x, in
 
 void DrawCountryTableCaptions(HDC dc, QMRCGameState& state, bool compact) {
     const bool simple = state.IsSimpleMode();
-    HGDIOBJ oldFont = state.fonts[kFont14] ? SelectObject(dc, state.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, kBlack);
     static const char* const captions[12] = {"国      色", "陣  営  名", "参  戦  者", "状      態",
@@ -147,7 +148,7 @@ void DrawCountryTableValues(HDC dc, QMRCGameState& state, int viewer, swCBitmap*
                             bool buildingIncome) {
     const bool simple = state.IsSimpleMode();
     std::unique_ptr<swCBitmap> marks = LoadBitmapFolderPicture("cmark18_14.bmp");
-    HGDIOBJ oldFont = state.fonts[kFont14] ? SelectObject(dc, state.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = GetTextColor(dc);
     for (int c = 0; c < CountryCount; ++c) {

@@ -8,6 +8,7 @@
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCDestroyedTroopSorting.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -71,7 +72,7 @@ void QMRCDestroyedTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const QMRCGameState::DestroyedTroopRef ref = state.destroyedTroopList[country][index];
     const DestroyedTroopRecord* record = DestroyedLookupOf(state)(ref.country, ref.entry);
     const QMRCDestroyedRowTexts t = DestroyedRowTexts(record, country, host_.Board().GetViewingCountry());
-    HGDIOBJ oldFont = state.fonts[kFont14] ? SelectObject(dc, state.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, PALETTERGB(0, 0, 0));
     const int x = r.left, y = r.top;
@@ -108,7 +109,6 @@ bool QMRCDestroyedTroopListWindow::Create() {
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
     PlaceRemembered({topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h}, 1);
 
-    QMRCGameState& state = host_.State();
     RECT client;
     GetClientRect(hwnd, &client);
     list_ = new QMRCDestroyedTroopListBox(this, host_);

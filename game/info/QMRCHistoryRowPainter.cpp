@@ -7,6 +7,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/HistoryKind.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
@@ -109,7 +110,7 @@ int QMRCHistoryRowPainter::Participant(int slot, int x, bool iconOnly, bool forc
     if (forceUnknown || !Visible(slot)) return UnknownMark(x, iconOnly);
     const int side = (slot == 0 ? r_.side0 : r_.side1) & 0x7F;
     const WeaponRecord* weapon = state_.FindWeapon(slot == 0 ? r_.weapon0 : r_.weapon1);
-    const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     if (weapon && icons && x < right_) {
         const int row = side >= 0 && side < 8 ? side + 1 : 0;
         const int icon = weapon->GetClassIconIndex(state_);
@@ -124,7 +125,7 @@ int QMRCHistoryRowPainter::Participant(int slot, int x, bool iconOnly, bool forc
 
 void QMRCHistoryRowPainter::LandIcon(int x, int landType, int ownerCode) {
     if (x >= right_) return;
-    state_.DrawLandIcon(dc_, x, 1, landType, ownerCode, false, std::min(16, right_ - x));
+    QMRCGamePictures::Current()->DrawLandIcon(dc_, x, 1, landType, ownerCode, false, std::min(16, right_ - x));
 }
 
 void QMRCHistoryRowPainter::DrawEventCell(const RECT& cell) {
@@ -252,7 +253,7 @@ void QMRCHistoryRowPainter::DrawRow(const QMRCHistoryRowCells& cells, int width,
     FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, kBlack);
-    HGDIOBJ oldFont = state_.fonts[kFont12] ? SelectObject(dc_, state_.fonts[kFont12]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc_, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
     const std::string turn = Format("%03d", r_.turn), hex = Format("%03d,%03d", r_.column, r_.row);
     for (int c = 0; c < 2; ++c) {
         right_ = cells.cell[c].right;

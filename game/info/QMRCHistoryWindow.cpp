@@ -13,6 +13,7 @@
 #include "game/info/QMRCHistoryListView.h"
 #include "game/info/QMRCHistoryRowPainter.h"
 #include "game/info/QMRCInfoWindowHost.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -109,7 +110,7 @@ bool QMRCHistoryWindow::Create() {
     RECT client;
     GetClientRect(hwnd, &client);
 
-    const HFONT font = state.fonts[kFont12];
+    const HFONT font = QMRCGamePictures::Current()->fonts[kFont12];
     // The top bar is the window's own grey face: a static under the controls there would
     // paint over them.
     ranges_ = new swCComboBox(this, kRangesId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
@@ -132,7 +133,7 @@ bool QMRCHistoryWindow::Create() {
     list_ = list;
     list_->CreateAt(0, kBar, client.right, std::max<LONG>(client.bottom - kBar, 0));
     SetFont(list_, font);
-    list_->SetHeaderFont(state.fonts[kFont12Bold]);
+    list_->SetHeaderFont(QMRCGamePictures::Current()->fonts[kFont12Bold]);
     SendMessageA(list_->hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     const QMRCGameOptions& o = state.options;
     const int widths[4] = {o.historyWinTimeWidth, o.historyWinPosWidth, o.historyWinActionWidth,
@@ -405,7 +406,7 @@ std::vector<QMRCDisplayItem> QMRCHistoryOptionWindow::OfferedItems() const {
     return items;
 }
 
-HFONT QMRCHistoryOptionWindow::Font() const { return host_.State().fonts[kFont12]; }
+HFONT QMRCHistoryOptionWindow::Font() const { return QMRCGamePictures::Current()->fonts[kFont12]; }
 
 unsigned QMRCHistoryOptionWindow::Remembered() const { return static_cast<unsigned>(host_.State().options.historyOption); }
 

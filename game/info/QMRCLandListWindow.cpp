@@ -6,6 +6,7 @@
 #include "game/info/QMRCDetailPicture.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCLandColumns.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -62,10 +63,10 @@ void QMRCLandListBox::DrawItem(DRAWITEMSTRUCT* item) {
         RECT row = {x, y, item->rcItem.right, y + kRowHeight};
         FillRect(dc, &row, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    state.DrawLandIcon(dc, x + 2, y + 1, landType, 0, false, 16);
+    QMRCGamePictures::Current()->DrawLandIcon(dc, x + 2, y + 1, landType, 0, false, 16);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, PALETTERGB(0, 0, 0));
-    HGDIOBJ oldFont = state.fonts[kFontText] ? SelectObject(dc, state.fonts[kFontText]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontText] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontText]) : nullptr;
     const LandRecord* land = state.FindLand(landType);
     CentredText(dc, std::string(land->name, strnlen(land->name, sizeof land->name)), x + 20, y + 3, x + 92, y + 15);
     const int mask = GetLandListColumnMask(state, state.options.landListOption, host_.BuildingIncomeOn(), host_.Build());
@@ -121,7 +122,7 @@ bool QMRCLandListWindow::Create() {
     QMRCGameState& state = host_.State();
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON | WS_TABSTOP);
     optionButton_->CreateWithText(">>", listWidth + scroll - 16, 0, 16, 16);
-    SendMessageA(optionButton_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFontText]), FALSE);
+    SendMessageA(optionButton_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFontText]), FALSE);
     list_ = new QMRCLandListBox(this, host_, canvas_.get());
     list_->CreateAt(0, kHeaderHeight, listWidth + scroll, std::max<int>(0, client.bottom - kHeaderHeight));
     SendMessageA(list_->hwnd, LB_SETITEMHEIGHT, 0, QMRCLandListBox::kRowHeight);
@@ -216,7 +217,7 @@ int QMRCLandListWindow::OnMessage(swCMessage& m) {
         } else {
             // Without the picture: the captions of the shown columns on the window's face.
             SetBkMode(dc, TRANSPARENT);
-            HGDIOBJ old = SelectObject(dc, host_.State().fonts[kFontText]);
+            HGDIOBJ old = SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontText]);
             CentredText(dc, "地形", 0, 4, kLandListNameWidth, 16);
             int left = kLandListNameWidth;
             const int mask = ColumnMask();
@@ -280,7 +281,7 @@ std::vector<QMRCDisplayItem> QMRCLandListOptionWindow::OfferedItems() const {
     return items;
 }
 
-HFONT QMRCLandListOptionWindow::Font() const { return host_.State().fonts[kFontText]; }
+HFONT QMRCLandListOptionWindow::Font() const { return QMRCGamePictures::Current()->fonts[kFontText]; }
 
 unsigned QMRCLandListOptionWindow::Remembered() const { return static_cast<unsigned>(host_.State().options.landListOption); }
 

@@ -6,6 +6,7 @@
 #include "game/info/QMRCDetailPicture.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCLandColumns.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCListSizing.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
@@ -99,10 +100,10 @@ void QMRCLandTableList::DrawItem(DRAWITEMSTRUCT* item) {
         SelectObject(dc, old);
         DeleteObject(pen);
     }
-    state.DrawLandIcon(dc, x + 2, y + 76, t, 0, false, 16);
+    QMRCGamePictures::Current()->DrawLandIcon(dc, x + 2, y + 76, t, 0, false, 16);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, PALETTERGB(0, 0, 0));
-    HGDIOBJ oldFont = state.fonts[kFontText] ? SelectObject(dc, state.fonts[kFontText]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontText] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontText]) : nullptr;
     const LandRecord* land = state.FindLand(t);
     const std::string name(land->name, strnlen(land->name, sizeof land->name));
     DrawVerticalText(dc, x + 4, y + 2, name.c_str());

@@ -7,6 +7,7 @@
 #include "game/info/QMRCTroopDetailPanels.h"
 #include "game/panels/QMRCDetailPainters.h"
 #include "game/panels/QMRCPanelCanvas.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -90,7 +91,7 @@ void QMRCTroopDetailDialog::Redraw() {
     const WeaponRecord* weapon = state.FindWeapon(shown_);
     if (!troop || !weapon) return;
     QMRCCanvasDC dc(*canvas_);
-    QMRCDCPanelCanvas canvas(dc.Handle(), state, state.fonts[kFontText]);
+    QMRCDCPanelCanvas canvas(dc.Handle(), state, QMRCGamePictures::Current()->fonts[kFontText]);
     QMRCDetailPainter painter(canvas, state);
     painter.DrawWeaponSpecPanel(*weapon, side_);
     if (leftView_ == 1) painter.DrawWeaponMovePanel(*weapon);

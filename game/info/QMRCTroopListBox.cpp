@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
@@ -137,7 +138,7 @@ void QMRCTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const int count = static_cast<int>(SendMessageA(hwnd, LB_GETCOUNT, 0, 0));
     HDC memory = CreateCompatibleDC(item->hDC);
     HGDIOBJ oldBitmap = SelectObject(memory, rowBitmap_.Handle());
-    HGDIOBJ oldFont = state_.fonts[kFont14] ? SelectObject(memory, state_.fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(memory, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
     SetBkMode(memory, TRANSPARENT);
     DrawRow(memory, static_cast<int>(item->itemID), width, (item->itemState & ODS_SELECTED) != 0,
             static_cast<int>(item->itemID) == count - 1);
@@ -203,7 +204,7 @@ void QMRCTroopListBox::DrawRow(HDC dc, int row, int width, bool selected, bool l
                 paint.Text(left, w, text, true, plain);
                 break;
             case 1: {
-                const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+                const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
                 if (weapon && icons && icons->Handle() && side >= 0 && side < 9) {
                     const int icon = weapon->GetClassIconIndex(state_);
                     HDC source = CreateCompatibleDC(dc);

@@ -12,6 +12,7 @@
 #include "game/info/QMRCTroopListHeaders.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/info/QMRCTroopSorting.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -81,21 +82,21 @@ bool QMRCTroopListWindow::Create() {
     listBox_ = new QMRCTroopListBox(this, state);
     listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
     listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
-    MakeTroopListHeaders(this, headers_, kHeaderFirst, 0, state.fonts[kFont12], state.fonts[kFont10]);
+    MakeTroopListHeaders(this, headers_, kHeaderFirst, 0, QMRCGamePictures::Current()->fonts[kFont12], QMRCGamePictures::Current()->fonts[kFont10]);
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
-    SetFont(optionButton_, state.fonts[kFont12]);
+    SetFont(optionButton_, QMRCGamePictures::Current()->fonts[kFont12]);
     const int bottom = client.bottom - 16;
     const int ids[4] = {kDisband, kDetails, kRename, kShow};
     for (int i = 0; i < 4; ++i)
         buttons_[i] = MakeButton(this, ids[i], kCommandWords[i], client.right - 192 + 48 * i, bottom, 48, 16,
-                                 state.fonts[kFont12]);
+                                 QMRCGamePictures::Current()->fonts[kFont12]);
     EnableWindow(buttons_[0]->hwnd, FALSE);
     EnableWindow(buttons_[2]->hwnd, FALSE);
     countLine_ = new swCStatic(this, kCount, SS_LEFT);
     countLine_->exStyle |= WS_EX_STATICEDGE;
     countLine_->CreateWithText("部隊数", 0, bottom, 102, 16);
-    SetFont(countLine_, state.fonts[kFont14]);
+    SetFont(countLine_, QMRCGamePictures::Current()->fonts[kFont14]);
     LayoutHeaders();
 
     side_ = TroopListSideOf(host_);
@@ -111,7 +112,7 @@ bool QMRCTroopListWindow::Create() {
     chooser_->style &= ~WS_VISIBLE;
     chooser_->exStyle |= WS_EX_TOPMOST;
     chooser_->CreateAt(0, 0, kTroopListColumns[0].width + kScrollBar, 256);
-    SetFont(chooser_, state.fonts[kFont12]);
+    SetFont(chooser_, QMRCGamePictures::Current()->fonts[kFont12]);
     return true;
 }
 
@@ -429,7 +430,7 @@ std::vector<QMRCDisplayItem> QMRCTroopListOptionWindow::OfferedItems() const {
     return items;
 }
 
-HFONT QMRCTroopListOptionWindow::Font() const { return host_.State().fonts[kFont12]; }
+HFONT QMRCTroopListOptionWindow::Font() const { return QMRCGamePictures::Current()->fonts[kFont12]; }
 
 unsigned QMRCTroopListOptionWindow::Remembered() const {
     return static_cast<unsigned>(host_.State().options.troopListOption);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -49,7 +50,7 @@ QMRCTroopNameDialog::QMRCTroopNameDialog(swCWindow* owner, QMRCGameState& state,
     : swCDialog(kTroopNameDialogTemplate, owner, nullptr), state_(state), troop_(troop) {}
 
 int QMRCTroopNameDialog::OnInitDialog() {
-    const HFONT font = state_.fonts[kFont14];
+    const HFONT font = QMRCGamePictures::Current()->fonts[kFont14];
     RECT want = {0, 0, 246, 74};
     AdjustWindowRectEx(&want, GetWindowLongA(hwnd, GWL_STYLE), FALSE, GetWindowLongA(hwnd, GWL_EXSTYLE));
     const int w = want.right - want.left, h = want.bottom - want.top;

@@ -6,6 +6,7 @@
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/panels/QMRCDetailPainters.h"
 #include "game/panels/QMRCPanelCanvas.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
@@ -13,7 +14,7 @@
 namespace {
 
 const char* const kPicture = "info_heiki.bmp";
-const int kFontText = 6;  // the game state's 12-pixel normal font
+const int kFontText = 6;  // the game's 12-pixel normal font
 
 void ShowButton(swCStripButton* button, bool shown) {
     if (button && button->hwnd) ShowWindow(button->hwnd, shown ? SW_SHOWNA : SW_HIDE);
@@ -74,7 +75,7 @@ void QMRCWeaponInfoWindow::DrawAll() {
     if (!weapon) return;
     QMRCCanvasDC dc(*canvas_);
     QMRCGameState& state = host_.State();
-    QMRCDCPanelCanvas canvas(dc.Handle(), state, state.fonts[kFontText]);
+    QMRCDCPanelCanvas canvas(dc.Handle(), state, QMRCGamePictures::Current()->fonts[kFontText]);
     QMRCDetailPainter painter(canvas, state);
     painter.DrawWeaponSpecPanel(*weapon, -1);
     if (view_ == 0) painter.DrawWeaponStats(*weapon);
@@ -94,7 +95,7 @@ void QMRCWeaponInfoWindow::SelectMode(int mode) {
     {
         QMRCCanvasDC dc(*canvas_);
         QMRCGameState& state = host_.State();
-        QMRCDCPanelCanvas canvas(dc.Handle(), state, state.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(dc.Handle(), state, QMRCGamePictures::Current()->fonts[kFontText]);
         QMRCDetailPainter painter(canvas, state);
         if (view_ == 1) painter.DrawWeaponMovePanel(*weapon);
         painter.DrawAmmunitionPanel(mode_, *weapon, nullptr);

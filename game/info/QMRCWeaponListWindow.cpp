@@ -9,6 +9,7 @@
 #include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCWeaponComparators.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -58,7 +59,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
     }
     const WeaponRecord* weapon = state_.FindWeapon(list[item->itemID]);
     if (weapon) {
-        const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+        const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
         if (icons && icons->Handle()) {
             HDC source = CreateCompatibleDC(dc);
             HGDIOBJ old = SelectObject(source, icons->Handle());
@@ -67,7 +68,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
             SelectObject(source, old);
             DeleteDC(source);
         }
-        HGDIOBJ oldFont = state_.fonts[kFont12] ? SelectObject(dc, state_.fonts[kFont12]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, PALETTERGB(0, 0, 0));
         auto text = [&](const char* s, int left, int right) {
@@ -127,7 +128,7 @@ bool QMRCWeaponListWindow::Create() {
     types_ = new swCComboBox(this, kTypesId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
     types_->exStyle |= WS_EX_CLIENTEDGE;
     types_->CreateAt(0, 0, 112, 128);
-    if (state.fonts[kFont12]) SendMessageA(types_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[kFont12]), TRUE);
+    if (QMRCGamePictures::Current()->fonts[kFont12]) SendMessageA(types_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(QMRCGamePictures::Current()->fonts[kFont12]), TRUE);
     FillProductionTypes(true);
     list_ = new QMRCWeaponListBox(this, state, picture_.get());
     list_->CreateAt(0, kTop, kListWidth + ScrollBar(), std::max<LONG>(client.bottom - kTop, 0));

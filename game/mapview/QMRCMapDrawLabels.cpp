@@ -9,6 +9,7 @@
 #include "framework/swDirectDrawScreen.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -21,8 +22,8 @@ const int kSides = 9;                   // countries 0-7 and the civilian side
 
 // The font of a label family: 12 or 14 pixels, larger at the 48-pixel size.
 HFONT LabelFont(const QMRCGameState& state, bool small, int cell) {
-    if (cell == 48) return state.fonts[small ? 1 : 0];  // 18 or 22
-    return state.fonts[small ? 6 : 4];                   // 12 or 14
+    if (cell == 48) return QMRCGamePictures::Current()->fonts[small ? 1 : 0];  // 18 or 22
+    return QMRCGamePictures::Current()->fonts[small ? 6 : 4];                   // 12 or 14
 }
 int LabelHeight(bool small, int cell) {
     if (cell == 48) return small ? 18 : 22;

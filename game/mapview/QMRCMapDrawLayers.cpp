@@ -8,7 +8,7 @@
 #include "framework/swSurface.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 

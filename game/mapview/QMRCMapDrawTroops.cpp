@@ -7,6 +7,7 @@
 #include "framework/swSurface.h"
 #include "game/mapview/QMRCMapView.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -188,7 +189,7 @@ void QMRCMapView::DrawProductionTurns(int x, int y, int turns) {
     std::snprintf(text, sizeof text, "%d", turns);
     const int savedMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF savedColour = GetTextColor(dc);
-    HGDIOBJ savedFont = state_.fonts[kTurnsFont] ? SelectObject(dc, state_.fonts[kTurnsFont]) : nullptr;
+    HGDIOBJ savedFont = QMRCGamePictures::Current()->fonts[kTurnsFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTurnsFont]) : nullptr;
     // Cut like the copies: a hex drawn again for its neighbour's edge draws only that edge.
     HRGN clip = CreateRectRgn(std::max<LONG>(0, clip_.left), std::max<LONG>(0, clip_.top),
                               std::min<LONG>(geometry_.clientWidth, clip_.right),

@@ -5,6 +5,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
 #include "game/mapview/QMRCMapViewBoard.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "gamedata/QMRCGameState.h"
@@ -50,9 +51,9 @@ POINT QMRCOverviewGeometry::DragOrigin(int x, int y, int visibleColumns, int vis
 
 void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBoard& board,
                          const QMRCOverviewGeometry& g, int page) {
-    const swCBitmap* terrain = state.sharedBitmaps[g.scale == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    const swCBitmap* terrain = QMRCGamePictures::Current()->sharedBitmaps[g.scale == 2 ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     const swCBitmap* owners =
-        state.sharedBitmaps[g.scale == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+        QMRCGamePictures::Current()->sharedBitmaps[g.scale == 2 ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
     if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
     // Both strips stay selected for the whole picture: one memory DC each, not one per cell.
     HDC terrainDC = CreateCompatibleDC(dc), ownersDC = CreateCompatibleDC(dc);

@@ -11,6 +11,7 @@
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCPanelReadouts.h"
 #include "game/panels/QMRCRuleDisplay.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCBoardQueries.h"
@@ -27,7 +28,7 @@ const int kSearchIds = 1004;    // 1004-1009
 const int kLayerIds = 1010;     // 1010-1015
 const int kZocIds = 1016;       // 1016-1018
 const int kInterceptIds = 1019; // 1019-1021
-const int kFontText = 6;        // the game state's 12-pixel normal font
+const int kFontText = 6;        // the game's 12-pixel normal font
 const COLORREF kFrameWhite = PALETTERGB(255, 255, 255);
 const UINT_PTR kStatusTimer = 1;
 const UINT kStatusTimerMs = 300;
@@ -345,7 +346,7 @@ void QMRCInfoPanelWindow::DrawStatus() {
     bool clear;
     {
         BitmapDC dc(back_->Handle());
-        QMRCDCPanelCanvas canvas(dc.Handle(), state_, state_.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(dc.Handle(), state_, QMRCGamePictures::Current()->fonts[kFontText]);
         clear = QMRCPanelReadouts(state_, host_.Turn(), host_.Board()).DrawStatus(canvas);
     }
     InvalidateBand(layout.statusTop, layout.statusBottom);
@@ -363,7 +364,7 @@ void QMRCInfoPanelWindow::ShowTroop(int side, int index) {
     RestoreSection(layout.troopTop, layout.troopBottom, troopCache_.get(), layout.troopTop);
     if (side != -1) {
         BitmapDC dc(back_->Handle());
-        QMRCDCPanelCanvas canvas(dc.Handle(), state_, state_.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(dc.Handle(), state_, QMRCGamePictures::Current()->fonts[kFontText]);
         QMRCPanelReadouts(state_, host_.Turn(), host_.Board()).DrawTroop(canvas, side, index);
     }
     InvalidateBand(layout.troopTop, layout.troopBottom);
@@ -377,7 +378,7 @@ void QMRCInfoPanelWindow::ShowHex(int column, int row) {
     RestoreSection(layout.hexTop, layout.hexBottom, hexCache_.get(), layout.hexTop);
     if (column != -1) {
         BitmapDC dc(back_->Handle());
-        QMRCDCPanelCanvas canvas(dc.Handle(), state_, state_.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(dc.Handle(), state_, QMRCGamePictures::Current()->fonts[kFontText]);
         QMRCPanelReadouts(state_, host_.Turn(), host_.Board()).DrawHex(canvas, column, row);
     }
     InvalidateBand(layout.hexTop, layout.hexBottom);
@@ -392,7 +393,7 @@ void QMRCInfoPanelWindow::DrawTerrainEffect(bool onlyOnHex) {
         BitmapDC from(hexCache_->Handle());
         BitBlt(to.Handle(), line.left, line.top, line.right - line.left, line.bottom - line.top, from.Handle(),
                line.left, line.top - layout.hexTop, SRCCOPY);
-        QMRCDCPanelCanvas canvas(to.Handle(), state_, state_.fonts[kFontText]);
+        QMRCDCPanelCanvas canvas(to.Handle(), state_, QMRCGamePictures::Current()->fonts[kFontText]);
         QMRCPanelReadouts(state_, host_.Turn(), host_.Board())
             .DrawTerrainEffect(canvas, troopSide_, troopIndex_, hexColumn_, hexRow_, onlyOnHex);
     }

@@ -8,6 +8,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/uikit/QMRCWorkArea.h"
@@ -132,9 +133,9 @@ void QMRCMemberTransferDialog::DrawFace() {
         HDC dc = canvas.dc();
         const TroopRecord& left = plan_->Left();
         const TroopRecord& right = plan_->Right();
-        state_.DrawUnitIcon(dc, 8, 8, side_, left.weaponId, true);
-        state_.DrawUnitIcon(dc, 398, 8, side_, right.weaponId, true);
-        HGDIOBJ oldFont = state_.fonts[kTextFont] ? SelectObject(dc, state_.fonts[kTextFont]) : nullptr;
+        QMRCGamePictures::Current()->DrawUnitIcon(dc, 8, 8, side_, left.weaponId, true);
+        QMRCGamePictures::Current()->DrawUnitIcon(dc, 398, 8, side_, right.weaponId, true);
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, 0x02FFFFFF);
         const WeaponRecord* weapon = state_.GetWeapon(left.weaponId);
@@ -179,7 +180,7 @@ void QMRCMemberTransferDialog::DrawStatus() {
     {
         Canvas canvas(picture_->Handle());
         HDC dc = canvas.dc();
-        HGDIOBJ oldFont = state_.fonts[kTextFont] ? SelectObject(dc, state_.fonts[kTextFont]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, 0x02FFFFFF);
         HBRUSH brush = CreateSolidBrush(GetSideColor(side_ + 1));

@@ -4,6 +4,7 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -28,14 +29,14 @@ void QMRCDCPanelCanvas::Text(const RECT& box, const std::string& text, COLORREF 
 }
 
 void QMRCDCPanelCanvas::Cell(QMRCPanelSheet sheet, const RECT& source, int x, int y, bool keyed) {
-    QMRCGameState::SharedBitmap which = QMRCGameState::PanelButtons;
+    QMRCGamePictures::SharedBitmap which = QMRCGamePictures::PanelButtons;
     switch (sheet) {
-    case QMRCPanelSheet::PanelButtons: which = QMRCGameState::PanelButtons; break;
-    case QMRCPanelSheet::CategoryIcons: which = QMRCGameState::CategoryIcons; break;
-    case QMRCPanelSheet::ExperienceNumbers: which = QMRCGameState::ExperienceNumbers; break;
-    case QMRCPanelSheet::InfoButtons: which = QMRCGameState::InfoButtons; break;
+    case QMRCPanelSheet::PanelButtons: which = QMRCGamePictures::PanelButtons; break;
+    case QMRCPanelSheet::CategoryIcons: which = QMRCGamePictures::CategoryIcons; break;
+    case QMRCPanelSheet::ExperienceNumbers: which = QMRCGamePictures::ExperienceNumbers; break;
+    case QMRCPanelSheet::InfoButtons: which = QMRCGamePictures::InfoButtons; break;
     }
-    const swCBitmap* bitmap = state_.sharedBitmaps[which].get();
+    const swCBitmap* bitmap = QMRCGamePictures::Current()->sharedBitmaps[which].get();
     if (!bitmap || !bitmap->Handle()) return;
     swCDC dc(dc_);
     if (keyed)
@@ -44,9 +45,9 @@ void QMRCDCPanelCanvas::Cell(QMRCPanelSheet sheet, const RECT& source, int x, in
         dc.DrawBitmap(x, y, bitmap->Handle(), source);
 }
 
-void QMRCDCPanelCanvas::UnitIcon(int x, int y, int side, int weaponId) { state_.DrawUnitIcon(dc_, x, y, side, weaponId, true); }
+void QMRCDCPanelCanvas::UnitIcon(int x, int y, int side, int weaponId) { QMRCGamePictures::Current()->DrawUnitIcon(dc_, x, y, side, weaponId, true); }
 
-void QMRCDCPanelCanvas::HexPicture(int x, int y, int column, int row) { state_.DrawHex32(dc_, x, y, column, row); }
+void QMRCDCPanelCanvas::HexPicture(int x, int y, int column, int row) { QMRCGamePictures::Current()->DrawHex32(dc_, x, y, column, row); }
 
 void QMRCDCPanelCanvas::Picture(const std::string& fileName, const RECT& box) {
     if (fileName.empty() || !FileExists(fileName.c_str())) return;

@@ -8,7 +8,7 @@
 
 class QMRCGameState;
 
-// The game state's shared sheets that the panels cut cells from.
+// The game's shared sheets that the panels cut cells from.
 enum class QMRCPanelSheet { PanelButtons, CategoryIcons, ExperienceNumbers, InfoButtons };
 
 enum class QMRCTextAlign { Left, Centre, Right };
@@ -45,7 +45,7 @@ public:
     virtual void Picture(const std::string& fileName, const RECT& box) = 0;
 };
 
-// Draws into a device context with the game state's fonts and sheets. The DC is the
+// Draws into a device context with the game's fonts and sheets. The DC is the
 // caller's; its text colour, mode and font are put back after each text.
 class QMRCDCPanelCanvas : public QMRCPanelCanvas {
 public:

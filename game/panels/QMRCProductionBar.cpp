@@ -6,6 +6,7 @@
 #include "framework/swDC.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCRuleDisplay.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -17,7 +18,7 @@ const COLORREF kBlack = PALETTERGB(0, 0, 0);
 const COLORREF kGrey = PALETTERGB(128, 128, 128);
 const COLORREF kGreen = PALETTERGB(0, 128, 0);
 const COLORREF kRed = PALETTERGB(255, 0, 0);
-const int kFont14 = 4;  // the game state's 14-pixel normal font
+const int kFont14 = 4;  // the game's 14-pixel normal font
 
 }  // namespace
 
@@ -109,7 +110,7 @@ void QMRCProductionBar::DrawItem(DRAWITEMSTRUCT* item) {
         const QMRCProductionBarFace face =
             DescribeProductionBar(*state, current, side_, index_, autoMoveSetting, inAutoMoveSelection);
         if (!face.text.empty()) {
-            QMRCDCPanelCanvas canvas(item->hDC, *state, state->fonts[kFont14]);
+            QMRCDCPanelCanvas canvas(item->hDC, *state, QMRCGamePictures::Current()->fonts[kFont14]);
             canvas.Text(RECT{r.left + face.box.left, r.top + face.box.top, r.left + face.box.right, r.top + face.box.bottom},
                         face.text, face.colour, QMRCTextAlign::Left);
         }

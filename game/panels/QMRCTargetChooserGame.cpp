@@ -4,6 +4,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -122,4 +123,4 @@ HBITMAP QMRCGameChooserContext::CategoryPicture() const {
     return category_ ? category_->Handle() : nullptr;
 }
 
-HFONT QMRCGameChooserContext::RowFont() const { return state_.fonts[kRowFont]; }
+HFONT QMRCGameChooserContext::RowFont() const { return QMRCGamePictures::Current()->fonts[kRowFont]; }

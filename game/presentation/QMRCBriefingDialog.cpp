@@ -1,4 +1,5 @@
 #include "game/presentation/QMRCBriefingDialog.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCDataPicture.h"
 
 #include <cstdio>
@@ -139,9 +140,9 @@ void QMRCBriefingDialog::DrawMiniMap(int boxX, int boxY, int row, bool withMarke
     ReleaseDC(nullptr, screen);
     HGDIOBJ oldOverview = SelectObject(dc, overview_->Handle());
     PatBlt(dc, 0, 0, ow, oh, BLACKNESS);
-    swCBitmap* chips = state_->sharedBitmaps[e == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+    swCBitmap* chips = QMRCGamePictures::Current()->sharedBitmaps[e == 2 ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     swCBitmap* owners =
-        state_->sharedBitmaps[e == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+        QMRCGamePictures::Current()->sharedBitmaps[e == 2 ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
     HGDIOBJ oldSource = nullptr;
     for (int r = 0; r < h / m; ++r) {
         for (int c = 0; c < w / m; ++c) {
@@ -201,7 +202,8 @@ void QMRCBriefingDialog::BuildTextLayer() {
     ReleaseDC(nullptr, screen);
     HGDIOBJ old = SelectObject(dc, textLayer_->Handle());
     PatBlt(dc, 0, 0, QMRCBriefingBitmapWindow::kBufferWidth, height, WHITENESS);
-    HFONT body = state_ ? state_->fonts[2] : nullptr;  // 16 pixels
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    HFONT body = pictures ? pictures->fonts[2] : nullptr;  // 16 pixels
     const char* text = part == BriefingPart ? h.briefingBody : h.orderBody;
     const int length = part == BriefingPart ? sizeof h.briefingBody : sizeof h.orderBody;
     const std::vector<std::string> first = PageLines(text, length, 0, part == BriefingPart ? kNewsPage : kOrderPage);
@@ -249,7 +251,8 @@ void QMRCBriefingDialog::ShowScrolling() {
 void QMRCBriefingDialog::ShowPage() {
     if (viewport_ && viewport_->hwnd) ShowWindow(viewport_->hwnd, SW_HIDE);
     const ScenarioHeader& h = pages_.Header();
-    HFONT body = state_ ? state_->fonts[2] : nullptr;  // 16 pixels
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    HFONT body = pictures ? pictures->fonts[2] : nullptr;  // 16 pixels
     const int page = pages_.Page();
     const bool scroll = pages_.ScrollDisplay(pages_.Part());
     if (pages_.Part() == BriefingPart) {

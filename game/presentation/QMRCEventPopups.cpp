@@ -4,6 +4,7 @@
 
 #include "framework/swDC.h"
 #include "framework/swError.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -197,9 +198,9 @@ int QMRCEventMessageDialog::OnInitDialog() {
         const QMRCEventMessageText text = EventMessageText(*state_, kind_, value1_, value2_);
         if (text.troopIcon) {
             if (const TroopRecord* troop = state_->GetTroop(value1_, value2_))
-                state_->DrawUnitIcon(dc, 12, 12, value1_, troop->weaponId, true);
+                QMRCGamePictures::Current()->DrawUnitIcon(dc, 12, 12, value1_, troop->weaponId, true);
         }
-        HGDIOBJ oldFont = state_->fonts[kFontRegular14] ? SelectObject(dc, state_->fonts[kFontRegular14]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontRegular14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontRegular14]) : nullptr;
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const COLORREF oldColour = SetTextColor(dc, kWhite);
         if (!text.line1.empty()) DrawLine(dc, text.line1, text.left, 14, text.right, 28);
@@ -325,7 +326,7 @@ QMRCGameEndNotice::QMRCGameEndNotice(swCWindow* parent, int country, int reason,
 int QMRCGameEndNotice::OnInitDialog() {
     HDC dc = state_ ? PictureDC() : nullptr;
     if (dc) {
-        HGDIOBJ oldFont = state_->fonts[kFontRegular16] ? SelectObject(dc, state_->fonts[kFontRegular16]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontRegular16] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontRegular16]) : nullptr;
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const COLORREF oldColour = SetTextColor(dc, kWhite);
         DrawLine(dc, CountryName(*state_, country_), 12, 219, 268, 235);

@@ -4,6 +4,7 @@
 
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCDataPicture.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
@@ -66,7 +67,8 @@ void QMRCGameEndNewsDialog::DrawPage() {
 void QMRCGameEndNewsDialog::DrawPageText() {
     EraseRegion(RECT{18, 118, 418, 278});
     EraseRegion(RECT{242, 310, 626, 450});
-    HFONT font = state_ ? state_->fonts[2] : nullptr;  // 16 pixels
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    HFONT font = pictures ? pictures->fonts[2] : nullptr;  // 16 pixels
     const std::vector<std::string> lines =
         PageLines(header_.endingBody, sizeof header_.endingBody, pages_[page_], kNewsPage);
     for (size_t k = 0; k < lines.size(); ++k) {

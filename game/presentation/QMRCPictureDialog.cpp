@@ -2,6 +2,7 @@
 
 #include "framework/swDC.h"
 #include "framework/swError.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -80,7 +81,7 @@ void QMRCPictureDialog::WriteText(const std::string& text, const RECT& rect, UIN
     if (!canvas_) return;
     HDC dc = CanvasDC();
     HGDIOBJ oldFont = nullptr;
-    if (!font && state_) font = state_->fonts[6];
+    if (!font && QMRCGamePictures::Current()) font = QMRCGamePictures::Current()->fonts[6];
     if (font) oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
@@ -122,7 +123,7 @@ void QMRCPictureDialog::DrawChip(HBITMAP picture, const RECT& part, int x, int y
 void QMRCPictureDialog::DrawUnitPicture(int x, int y, int side, int weaponId) {
     if (!canvas_ || !state_) return;
     HDC dc = CanvasDC();
-    state_->DrawUnitIcon(dc, x, y, side, weaponId, true);
+    QMRCGamePictures::Current()->DrawUnitIcon(dc, x, y, side, weaponId, true);
     ReleaseCanvasDC(dc);
 }
 

@@ -50,7 +50,7 @@ protected:
     // A weapon's unit picture (32 x 32 cell).
     void DrawUnitPicture(int x, int y, int side, int weaponId);
     // This window's own copy of a parts picture of the bmp folder ("panel_btn.bmp",
-    // "category.bmp"), loaded on first use; null when it cannot be read. Not the game state's
+    // "category.bmp"), loaded on first use; null when it cannot be read. Not the program's
     // shared copy: a battle window is drawn on the game thread while the main window's panels
     // draw from the shared one, and a picture selected into one device context cannot be
     // selected into another, so one of the two drawings would silently lose its parts.

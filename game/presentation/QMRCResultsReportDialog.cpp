@@ -1,5 +1,6 @@
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "game/info/QMRCCountryTable.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCDataPicture.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void QMRCResultsReportDialog::DrawPicture(const char* file, int x, int y, const 
 void QMRCResultsReportDialog::WriteText(const std::string& text, RECT rect, UINT align, int fontIndex,
                                         COLORREF colour) {
     HDC dc = ScreenDC();
-    HGDIOBJ old = state_.fonts[fontIndex] ? SelectObject(dc, state_.fonts[fontIndex]) : nullptr;
+    HGDIOBJ old = QMRCGamePictures::Current()->fonts[fontIndex] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[fontIndex]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     DrawTextA(dc, text.c_str(), -1, &rect, align | DT_NOPREFIX | DT_SINGLELINE);
@@ -480,10 +481,10 @@ void QMRCResultsReportDialog::DrawCampaignListPage(bool first) {
         PatBlt(dc, 0, kPage, kSurfaceWidth, kPage, BLACKNESS);
     }
     listFirst_ = listFirst_ < 0 ? 0 : listFirst_ + 20;
-    HGDIOBJ oldFont = state_.fonts[2] ? SelectObject(dc, state_.fonts[2]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[2] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[2]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0x2FFFFFF);
-    swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     auto text = [&](const std::string& t, RECT r, UINT align) {
         DrawTextA(dc, t.c_str(), -1, &r, align | DT_NOPREFIX | DT_SINGLELINE);
     };

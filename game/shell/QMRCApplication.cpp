@@ -4,12 +4,14 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
 #include "game/panels/QMRCProductionBar.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "game/rules/gamestate/QMRCPlayState.h"
@@ -54,8 +56,11 @@ void QMRCApplication::Run() {
 
     QMRCPlayState* state = new QMRCPlayState;
     theApp.document = state;
+    // The windows' fonts and pictures, made for this game state; they go after its windows.
+    std::unique_ptr<QMRCGamePictures> pictures(new QMRCGamePictures(*state));
     try {
         state->Initialize();
+        pictures->Load();
     } catch (const swCError&) {  // the loader that failed has shown its own message
         theApp.document = nullptr;
         // Nothing was played: the settings are not written back.

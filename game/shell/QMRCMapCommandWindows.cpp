@@ -2,6 +2,7 @@
 
 #include "game/panels/QMRCMemberTransferDialog.h"
 #include "game/panels/QMRCTargetChooserGame.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindow.h"
@@ -43,7 +44,7 @@ void QMRCMapCommandWindows::OpenCommandWindow(POINT at, int column, int row, boo
                                 moved, inPlace);
     if (const TroopRecord* troop = state_.GetTroop(command.actingCountry, command.actingIndex))
         offer.fireCount = GetFireButtonCount(*troop);
-    offer.countFont = state_.fonts[kCountFont];
+    offer.countFont = QMRCGamePictures::Current()->fonts[kCountFont];
     std::string background;
     QMRCGameState::MakeDataPath(background, "com_bg.bmp", DataKindBitmap);
     QMRCTroopCommandWindow* window = QMRCTroopCommandWindow::Open(map, *this, at, offer, state_.options.troopCommandFix,

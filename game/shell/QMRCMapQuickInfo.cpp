@@ -10,6 +10,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "framework/swRegion.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/gamestate/QMRCQuickInfoMode.h"
@@ -171,7 +172,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     SelectObject(source, oldSource);
     DeleteDC(source);
     ReleaseDC(hwnd, screen);
-    HGDIOBJ oldFont = state_.fonts[kTextFont] ? SelectObject(dc, state_.fonts[kTextFont]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const int current = starter_.Host().Turn().currentCountry;
     if (mode != QuickInfoLand) {
@@ -184,7 +185,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
             const int top = 18 * (line < 0 ? 0 : line > 5 ? 5 : line);
             // The class icon in the owner's row of the sheet (row 0 for the civilians).
             const int owner = e.code >= 100 ? e.code - 100 : e.code;
-            if (const swCBitmap* icons = state_.sharedBitmaps[QMRCGameState::CategoryIcons].get()) {
+            if (const swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get()) {
                 HDC sheet = CreateCompatibleDC(dc);
                 HGDIOBJ old = SelectObject(sheet, icons->Handle());
                 const int iconRow = owner >= CountryCount ? 0 : owner + 1;
@@ -213,7 +214,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
         if (cell) {
             const int shownLand = building ? building->landType : cell->landType;
             const int ownerRow = building && building->owner <= CountryCount ? building->owner : 0;
-            state_.DrawLandIcon(dc, 4, landTop, shownLand, ownerRow, view_.Settings().hexFrame, 16);
+            QMRCGamePictures::Current()->DrawLandIcon(dc, 4, landTop, shownLand, ownerRow, view_.Settings().hexFrame, 16);
         }
         Text(dc, name, RECT{22, landTop + 4, 118, landTop + 16}, RGB(255, 255, 255));
         const QuickLandingMarks marks = QuickLandingMarksAt(column, row);

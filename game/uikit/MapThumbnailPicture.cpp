@@ -1,6 +1,7 @@
 #include "game/uikit/MapThumbnailPicture.h"
 
 #include "framework/swBitmap.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/ScenarioFileFormat.h"
@@ -24,9 +25,9 @@ public:
     Palettes(const QMRCGameState& master, int scale) {
         const bool large = scale == 2;
         const swCBitmap* terrain =
-            master.sharedBitmaps[large ? QMRCGameState::Overview2 : QMRCGameState::Overview1].get();
+            QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
         const swCBitmap* owners =
-            master.sharedBitmaps[large ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1].get();
+            QMRCGamePictures::Current()->sharedBitmaps[large ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
         if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
         terrain_ = CreateCompatibleDC(nullptr);
         owners_ = CreateCompatibleDC(nullptr);

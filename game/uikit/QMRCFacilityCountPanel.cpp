@@ -6,6 +6,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -105,8 +106,8 @@ void QMRCFacilityCountPanel::Draw(const DRAWITEMSTRUCT& item) const {
         DeleteDC(source);
     }
 
-    const QMRCGameState* state = QMRCGameState::Current();
-    HGDIOBJ oldFont = state && state->fonts[6] ? SelectObject(dc, state->fonts[6]) : nullptr;
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    HGDIOBJ oldFont = pictures && pictures->fonts[6] ? SelectObject(dc, pictures->fonts[6]) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     static const char* const labels[KindCount] = {"首 都", "都 市", "空 港", "工 場", "港", "施 設"};
     for (int k = 0; k < KindCount; ++k) {

@@ -10,6 +10,7 @@
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "framework/swWindow.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LevelStars.h"
 #include "game/uikit/QMRCFacilityCountPanel.h"
 #include "gamedata/QMRCGameState.h"
@@ -64,9 +65,9 @@ void CreatePreviewControls(HWND dialog) {
         {SavePreviewSize, "STATIC", label, "サイズ：", 293, 16, 96, 12},
         {SavePreviewCountLabel, "STATIC", label, "建物数：", 293, 40, 48, 12},
     };
-    QMRCGameState* state = QMRCGameState::Current();
-    const int kTextFont = 6;  // the game state's 12-pixel font, the height the controls are laid out for
-    HFONT font = state ? state->fonts[kTextFont] : nullptr;
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    const int kTextFont = 6;  // the game's 12-pixel font, the height the controls are laid out for
+    HFONT font = pictures ? pictures->fonts[kTextFont] : nullptr;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const Control& c : controls) {
         HWND item = CreateWindowExA(0, c.className, c.text, c.style, c.x, c.y, c.w, c.h, dialog,

@@ -203,7 +203,7 @@ TEST_F(ProgressWindow, ThePercentageIsDrawnWholeInTheFourteenPixelFont) {
         ASSERT_NE(nullptr, reference);
         SelectObject(dc, reference);
         PatBlt(dc, 0, 0, QMRCThinkProgressWindow::kWidth, QMRCThinkProgressWindow::kHeight, BLACKNESS);
-        HGDIOBJ oldFont = SelectObject(dc, state->fonts[kFont14Regular]);
+        HGDIOBJ oldFont = SelectObject(dc, pictures->fonts[kFont14Regular]);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(255, 255, 255));
         char text[16];

@@ -10,6 +10,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
@@ -48,6 +49,8 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        pictures.reset(new QMRCGamePictures(*state));
+        pictures->Load();
         doc.reset(new QMRMECDocument(*state));
         Reset();
     }
@@ -97,5 +100,6 @@ protected:
 
     PromptAnswers prompts;  // an unexpected message box fails the test
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<QMRCGamePictures> pictures;  // the state's, made in SetUp
     std::unique_ptr<QMRMECDocument> doc;
 };

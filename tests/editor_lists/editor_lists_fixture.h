@@ -11,6 +11,7 @@
 #include "editor/lists/QMRMECListHost.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "editor/shell/QMRMECRememberedOptions.h"
 #include "gamedata/QMRCGameState.h"
@@ -45,6 +46,8 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        pictures.reset(new QMRCGamePictures(*state));
+        pictures->Load();
         doc.reset(new QMRMECDocument(*state));
         doc->NewMap();
         doc->rules.Set(RuleSwitchId::Stacking, 0);
@@ -80,5 +83,6 @@ protected:
 
     PromptAnswers prompts;  // an unexpected message box fails the test
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<QMRCGamePictures> pictures;  // the state's, made in SetUp
     std::unique_ptr<QMRMECDocument> doc;
 };

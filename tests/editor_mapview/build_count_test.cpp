@@ -70,7 +70,7 @@ TEST_F(EditorMapTest, EveryHeadingAndBuildingNameFitsItsBox) {
                                     QMRMECBuildCountWindow::RowNameBox(r)});
     }
     ASSERT_GT(labels.size(), 12u);
-    HFONT font = doc->Master().fonts[6];
+    HFONT font = pictures->fonts[6];
     ASSERT_NE(font, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     for (const Label& l : labels) {

@@ -94,7 +94,7 @@ TEST(CellPictures, APictureIsFittedIntoTheImageButtonCentredAndNeverEnlarged) {
 }
 
 TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconRow) {
-    const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     ASSERT_TRUE(icons && icons->Handle());
     const WeaponRecord* tank = state->FindWeapon(kTank);
     ASSERT_NE(tank, nullptr);

@@ -13,6 +13,7 @@
 #include "framework/swSettings.h"
 #include "framework/swWindow.h"
 #include "gamedata/LandRecord.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
@@ -49,6 +50,8 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        pictures.reset(new QMRCGamePictures(*state));
+        pictures->Load();
         doc.reset(new QMRMECDocument(*state));
         doc->NewMap();
         doc->rules.Set(RuleSwitchId::Stacking, 0);
@@ -105,6 +108,7 @@ protected:
 
     PromptAnswers prompts;  // an unexpected message box fails the test
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<QMRCGamePictures> pictures;  // the state's, made in SetUp
     std::unique_ptr<QMRMECDocument> doc;
     std::unique_ptr<EditorParentWindow> parent;
     QMRMECMapWindow* map = nullptr;

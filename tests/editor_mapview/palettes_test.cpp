@@ -235,7 +235,7 @@ TEST_F(EditorMapTest, TheTroopPalettesWeaponsShowTheirClassIconsInTheSidesRow) {
     EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), P::kWeaponItemHeight);
     const int weaponId = static_cast<int>(SendMessageA(list, LB_GETITEMDATA, 0, 0));
     const int column = doc->Weapon(weaponId)->GetClassIconIndex(doc->Master());
-    const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     ASSERT_TRUE(icons && icons->Handle());
 
     HDC dc = CreateCompatibleDC(nullptr);

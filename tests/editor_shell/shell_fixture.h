@@ -10,6 +10,7 @@
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/game_folder.h"
@@ -25,6 +26,8 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        pictures.reset(new QMRCGamePictures(*state));
+        pictures->Load();
         doc.reset(new QMRMECDocument(*state));
         main = new QMRMECMainWindow(*doc);
         ASSERT_TRUE(main->Open());
@@ -71,6 +74,7 @@ protected:
     TempFolder folder;
     PromptAnswers prompts;
     std::unique_ptr<QMRCGameState> state{new QMRCGameState};
+    std::unique_ptr<QMRCGamePictures> pictures;  // the state's, made in SetUp
     std::unique_ptr<QMRMECDocument> doc;
     QMRMECMainWindow* main = nullptr;
     HWND hwnd = nullptr;

@@ -229,7 +229,7 @@ TEST_F(AttackSelectLosses, TheOtherSideMarksOnlyTheSlotsItMayFire) {
     v->T(1, t).ammo[1] = 0;
     v->PrepareAttack(0, a, 1, t);
     ASSERT_EQ(0, v->state.pair.side[1].slot) << "the defender fires its first slot";
-    swCBitmap* parts = state->sharedBitmaps[QMRCGameState::PanelButtons].get();
+    swCBitmap* parts = pictures->sharedBitmaps[QMRCGamePictures::PanelButtons].get();
     ASSERT_TRUE(parts && parts->Handle());
     HDC partsDc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(partsDc, parts->Handle());

@@ -73,7 +73,7 @@ protected:
 
     int DigitWidth() {
         HDC dc = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, state->fonts[6]);
+        HGDIOBJ old = SelectObject(dc, pictures->fonts[6]);
         SIZE size = {0, 0};
         GetTextExtentPoint32A(dc, "0", 1, &size);
         SelectObject(dc, old);
@@ -112,7 +112,7 @@ TEST_F(BattlePanelTest, NumbersOfThreeDigitsAreShownWhole) {
 }
 
 // The battle panel of a computer turn is drawn on the game thread while the info panel may be
-// drawing from the game state's parts pictures; a picture is selected into one device context
+// drawing from the program's parts pictures; a picture is selected into one device context
 // at a time. Here the shared copies are held selected while the panel opens.
 TEST_F(BattlePanelTest, PartsAreDrawnWhileTheSharedPicturesAreInUse) {
     std::unique_ptr<CommandWorld> v = MakeWorld();
@@ -120,8 +120,8 @@ TEST_F(BattlePanelTest, PartsAreDrawnWhileTheSharedPicturesAreInUse) {
     const int t = v->Add(1, kTank, 3, 2);
     v->PrepareAttack(0, a, 1, t);
     ASSERT_EQ(0, v->state.pair.side[0].slot);
-    swCBitmap* parts = state->sharedBitmaps[QMRCGameState::PanelButtons].get();
-    swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    swCBitmap* parts = pictures->sharedBitmaps[QMRCGamePictures::PanelButtons].get();
+    swCBitmap* icons = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     ASSERT_TRUE(parts && parts->Handle() && icons && icons->Handle());
     HDC partsDc = CreateCompatibleDC(nullptr), iconsDc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldParts = SelectObject(partsDc, parts->Handle());

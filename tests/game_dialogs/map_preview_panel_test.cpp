@@ -65,8 +65,8 @@ protected:
         panel.DrawMap();
     }
     // A palette's square (column, row) of the given size, as 0x00RRGGBB.
-    uint32_t PaletteColour(QMRCGameState::SharedBitmap slot, int size, int column, int row) const {
-        const swCBitmap* bitmap = state->sharedBitmaps[slot].get();
+    uint32_t PaletteColour(QMRCGamePictures::SharedBitmap slot, int size, int column, int row) const {
+        const swCBitmap* bitmap = pictures->sharedBitmaps[slot].get();
         if (!bitmap || !bitmap->Handle()) return 0xFFFFFFFF;
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, bitmap->Handle());
@@ -76,11 +76,11 @@ protected:
         return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
     }
     uint32_t TerrainColour(int land, int size, int mode) const {
-        return PaletteColour(size == 2 ? QMRCGameState::Overview2 : QMRCGameState::Overview1, size,
+        return PaletteColour(size == 2 ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1, size,
                              state->FindLand(land)->previewTile, mode);
     }
     uint32_t OwnerColour(int ownerByte, int size) const {
-        return PaletteColour(size == 2 ? QMRCGameState::OverviewColours2 : QMRCGameState::OverviewColours1, size,
+        return PaletteColour(size == 2 ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1, size,
                              ownerByte ? ownerByte - 1 : 8, 0);
     }
 

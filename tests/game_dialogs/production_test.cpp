@@ -317,7 +317,7 @@ TEST_F(ProductionTest, TheHexPictureAndTheListHaveTheirPainters) {
 // A weapon row starts with the weapon's 16 x 16 class icon in the list's country colours; the
 // unit class is written from x 16 and stops at the column line, the weapon name from x 103.
 TEST_F(ProductionTest, AWeaponRowShowsItsClassIconInTheCountrysColours) {
-    const swCBitmap* icons = state->sharedBitmaps[QMRCGameState::CategoryIcons].get();
+    const swCBitmap* icons = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();
     ASSERT_TRUE(icons && icons->Handle());
     const WeaponRecord& weapon = *state->FindWeapon(weaponId);
     HDC screen = GetDC(nullptr);

@@ -109,8 +109,8 @@ TEST_F(ReadoutsTest, LiveMembersAreColouredByTheirShare) {
 // Every weapon's class icon, civilians' included, is a cell of the class sheet: a cell past
 // its edge paints a black square.
 TEST_F(ReadoutsTest, ClassIconsOfEveryWeaponLieOnTheClassSheet) {
-    ASSERT_TRUE(state->sharedBitmaps[QMRCGameState::CategoryIcons]);
-    const SIZE sheet = state->sharedBitmaps[QMRCGameState::CategoryIcons]->GetSize();
+    ASSERT_TRUE(pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons]);
+    const SIZE sheet = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons]->GetSize();
     TroopRecord& troop = Troop(ownSide, ownIndex);
     for (int p = 0; p < TroopRecord::kMaxMembers; ++p) troop.members[p] = p == 0 ? 5 : 0;
     for (int w = 0; w < state->GetWeaponCount(); ++w) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/swBitmap.h"
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
 #include "map_view_fixture.h"
 
 namespace {

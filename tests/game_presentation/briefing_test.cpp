@@ -319,7 +319,7 @@ TEST_F(BriefingDialogTest, TheOverviewShowsRivers) {
     state->mapContents.planes.Cell(5, 5)->river = 0x09;  // two river sides, a plain river
     const LandRecord* river = state->FindLand(state->GetSpecialLands().river);
     const LandRecord* plain = state->FindLand(1);
-    swCBitmap* chips = state->sharedBitmaps[QMRCGameState::Overview2].get();
+    swCBitmap* chips = pictures->sharedBitmaps[QMRCGamePictures::Overview2].get();
     ASSERT_TRUE(river && plain && chips && chips->Handle());
     ASSERT_NE(river->image, plain->image);
     auto pixel = [](HBITMAP bitmap, int x, int y) {

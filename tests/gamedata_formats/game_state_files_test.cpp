@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/swBitmap.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game_fixture.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -264,14 +265,15 @@ TEST_F(GameStateFiles, ScenarioTextsAreCopiedTerminated) {
 TEST_F(GameStateFiles, BriefingPicturesBecomeBitmapsOnlyWhenTheyAreBitmaps) {
     state->loadedGame.pictures[0] = TinyBmp();
     state->loadedGame.pictures[1].clear();
-    std::unique_ptr<swCBitmap> first(state->CreateBriefingBitmap1());
+    const QMRCGamePictures pictures(*state);
+    std::unique_ptr<swCBitmap> first(pictures.CreateBriefingBitmap1());
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(2, first->GetSize().cx);
     EXPECT_EQ(1, first->GetSize().cy);
-    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(state->CreateBriefingBitmap2()));
+    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(pictures.CreateBriefingBitmap2()));
 
     state->loadedGame.pictures[1].assign(40, 'B');  // no bitmap at all
-    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(state->CreateBriefingBitmap2()));
+    EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(pictures.CreateBriefingBitmap2()));
     EXPECT_EQ(0, CountedPrompts::count);
 }
 

@@ -85,9 +85,9 @@ protected:
 };
 
 TEST_F(Pictures, BuildingStripHasANeutralRowAndOneRecolouredRowPerCountry) {
-    state->Build16pxTiles();
-    ASSERT_TRUE(state->buildingStrip16);
-    const SIZE size = state->buildingStrip16->GetSize();
+    pictures->Build16pxTiles();
+    ASSERT_TRUE(pictures->buildingStrip16);
+    const SIZE size = pictures->buildingStrip16->GetSize();
     EXPECT_EQ(432, size.cx);
     EXPECT_EQ(144, size.cy);
     std::unique_ptr<swCBitmap> source = Load("land16_build.bmp");
@@ -100,16 +100,16 @@ TEST_F(Pictures, BuildingStripHasANeutralRowAndOneRecolouredRowPerCountry) {
         const bool bridge = x >= bridgeX && x < bridgeX + 16;
         const COLORREF expected = bridge ? PixelOf(bridges->Handle(), x - bridgeX, 8)
                                          : PixelOf(source->Handle(), x, 8);
-        EXPECT_TRUE(Near(expected, PixelOf(state->buildingStrip16->Handle(), x, 8))) << x;
-        if (PixelOf(state->buildingStrip16->Handle(), x, 16 + 8) !=
-            PixelOf(state->buildingStrip16->Handle(), x, 32 + 8))
+        EXPECT_TRUE(Near(expected, PixelOf(pictures->buildingStrip16->Handle(), x, 8))) << x;
+        if (PixelOf(pictures->buildingStrip16->Handle(), x, 16 + 8) !=
+            PixelOf(pictures->buildingStrip16->Handle(), x, 32 + 8))
             ++differing;
     }
     EXPECT_GT(differing, 0);
 }
 
 TEST_F(Pictures, LandIconsComeFromTheBaseStripOrTheBuildingStrip) {
-    state->Build16pxTiles();
+    pictures->Build16pxTiles();
     int openType = -1, buildingType = -1;
     for (int t = 0; t < state->GetLandCount(); ++t) {
         if (state->FindLand(t)->kind < 12 && openType < 0 && state->FindLand(t)->image > 0) openType = t;
@@ -119,19 +119,19 @@ TEST_F(Pictures, LandIconsComeFromTheBaseStripOrTheBuildingStrip) {
     ASSERT_GE(buildingType, 0);
     {
         Canvas canvas(16, 16);
-        state->DrawLandIcon(canvas.Dc(), 0, 0, openType, 0, true, 16);
+        pictures->DrawLandIcon(canvas.Dc(), 0, 0, openType, 0, true, 16);
         std::unique_ptr<swCBitmap> base = Load("land16_base.bmp");
         ExpectCellCopied(canvas, base->Handle(), state->FindLand(openType)->image * 16, 16, 16);
     }
     {
         Canvas canvas(16, 16);
-        state->DrawLandIcon(canvas.Dc(), 0, 0, buildingType, 3, false, 16);
-        ExpectCellCopied(canvas, state->buildingStrip16->Handle(),
+        pictures->DrawLandIcon(canvas.Dc(), 0, 0, buildingType, 3, false, 16);
+        ExpectCellCopied(canvas, pictures->buildingStrip16->Handle(),
                          state->FindLand(buildingType)->image * 16, 48, 16);
     }
     Canvas canvas(16, 16);
-    state->DrawLandIcon(canvas.Dc(), 0, 0, state->GetLandCount(), 0, false, 16);  // unknown type
-    state->DrawLandIcon(canvas.Dc(), 0, 0, buildingType, 12, false, 16);          // no such row
+    pictures->DrawLandIcon(canvas.Dc(), 0, 0, state->GetLandCount(), 0, false, 16);  // unknown type
+    pictures->DrawLandIcon(canvas.Dc(), 0, 0, buildingType, 12, false, 16);          // no such row
     EXPECT_EQ(kBackground, canvas.At(8, 8));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Pictures, PlainHexIsItsTerrainCell) {
     ASSERT_LT(type, state->GetLandCount());
     state->mapContents.planes.Cell(1, 1)->landType = static_cast<uint8_t>(type);
     Canvas canvas(32, 32);
-    state->DrawHex32(canvas.Dc(), 0, 0, 1, 1);
+    pictures->DrawHex32(canvas.Dc(), 0, 0, 1, 1);
     std::unique_ptr<swCBitmap> base = Load("land32_base.bmp");
     ExpectCellCopied(canvas, base->Handle(), state->FindLand(type)->image * 32, 0, 32);
 }
@@ -153,7 +153,7 @@ TEST_F(Pictures, NoLandShowsTheEmptyHex) {
     ASSERT_EQ(state->FindLand(0)->image, state->FindLand(1)->image) << "the plain's tile number";
     {
         Canvas canvas(16, 16);
-        state->DrawLandIcon(canvas.Dc(), 0, 0, 0, 0, false, 16);
+        pictures->DrawLandIcon(canvas.Dc(), 0, 0, 0, 0, false, 16);
         std::unique_ptr<swCBitmap> marks = Load("effect_16.bmp");
         ExpectCellCopied(canvas, marks->Handle(), 8 * 16, 2 * 16, 16);
     }
@@ -161,13 +161,13 @@ TEST_F(Pictures, NoLandShowsTheEmptyHex) {
     state->mapContents.planes.Cell(2, 1)->landType = 0;
     state->mapContents.planes.Cell(2, 1)->image = state->FindLand(1)->image;
     Canvas canvas(32, 32);
-    state->DrawHex32(canvas.Dc(), 0, 0, 2, 1);
+    pictures->DrawHex32(canvas.Dc(), 0, 0, 2, 1);
     std::unique_ptr<swCBitmap> marks = Load("effect_32.bmp");
     ExpectCellCopied(canvas, marks->Handle(), 8 * 32, 2 * 32, 32);
 }
 
 TEST_F(Pictures, UnitIconsFillBlackUnlessTransparent) {
-    state->LoadUnitStrip();
+    pictures->LoadUnitStrip();
     state->options.showUnitIcon = false;
     const WeaponRecord* weapon = nullptr;
     for (int p = 0; p < state->GetWeaponCount() && !weapon; ++p)
@@ -175,12 +175,12 @@ TEST_F(Pictures, UnitIconsFillBlackUnlessTransparent) {
     ASSERT_NE(nullptr, weapon);
     const int icon = weapon->wtPicture32;
     Canvas opaque(32, 32), clear(32, 32);
-    state->DrawUnitIcon(opaque.Dc(), 0, 0, 102, weapon->id, false);  // country 2's missile
-    state->DrawUnitIcon(clear.Dc(), 0, 0, 2, weapon->id, true);
+    pictures->DrawUnitIcon(opaque.Dc(), 0, 0, 102, weapon->id, false);  // country 2's missile
+    pictures->DrawUnitIcon(clear.Dc(), 0, 0, 2, weapon->id, true);
     int keyed = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const COLORREF s = PixelOf(state->unitStrip->Handle(), 256 + icon / 16 * 32 + x, icon % 16 * 32 + y);
+            const COLORREF s = PixelOf(pictures->unitStrip->Handle(), 256 + icon / 16 * 32 + x, icon % 16 * 32 + y);
             if (s == kMagentaPixel) {
                 ++keyed;
                 ASSERT_EQ(RGB(0, 0, 0), opaque.At(x, y));
@@ -197,7 +197,7 @@ TEST_F(Pictures, UnitIconsFillBlackUnlessTransparent) {
 
 namespace {
 TEST_F(Pictures, EveryBundledWeaponHasItsPictures) {
-    state->LoadUnitStrip();
+    pictures->LoadUnitStrip();
     for (int p = 0; p < state->GetWeaponCount(); ++p) {
         const WeaponRecord& weapon = state->GetWeaponAt(p);
         SCOPED_TRACE(weapon.id);
@@ -215,7 +215,7 @@ TEST_F(Pictures, EveryBundledWeaponHasItsPictures) {
         EXPECT_TRUE(FileExists(path.c_str())) << path;
 
         Canvas canvas(32, 32);
-        state->DrawUnitIcon(canvas.Dc(), 0, 0, 0, weapon.id, true);
+        pictures->DrawUnitIcon(canvas.Dc(), 0, 0, 0, weapon.id, true);
         int drawn = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) drawn += canvas.At(x, y) != kBackground;

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "data_folder_fixture.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopRecord.h"
@@ -37,12 +39,15 @@ protected:
     void Load() {
         current_ = new CurrentGameState(state_, GameFolder());
         state_.Initialize();
+        pictures_.reset(new QMRCGamePictures(state_));
+        pictures_->Load();
     }
     void TearDown() override { delete current_; }
 
     int mode_ = 0;
     PromptAnswers prompts_;  // any message box fails the test
     QMRCGameState state_;
+    std::unique_ptr<QMRCGamePictures> pictures_;  // made as the programs make them, after the state
     CurrentGameState* current_ = nullptr;
 };
 
@@ -67,16 +72,16 @@ TEST_F(BundledData, CountsMatchTheSourceTables) {
 
 TEST_F(BundledData, SharedPicturesAreLoadedAtStartUp) {
     Load();
-    for (int slot = 0; slot < QMRCGameState::SharedBitmapCount; ++slot) {
+    for (int slot = 0; slot < QMRCGamePictures::SharedBitmapCount; ++slot) {
         SCOPED_TRACE(slot);
-        ASSERT_TRUE(state_.sharedBitmaps[slot] != nullptr);
-        ASSERT_NE(state_.sharedBitmaps[slot]->Handle(), nullptr);
+        ASSERT_TRUE(pictures_->sharedBitmaps[slot] != nullptr);
+        ASSERT_NE(pictures_->sharedBitmaps[slot]->Handle(), nullptr);
     }
     BITMAP strip = {};
-    GetObjectA(state_.buildingStrip16->Handle(), sizeof strip, &strip);
+    GetObjectA(pictures_->buildingStrip16->Handle(), sizeof strip, &strip);
     EXPECT_EQ(strip.bmWidth, 432);
     EXPECT_EQ(strip.bmHeight, 144);
-    GetObjectA(state_.unitStrip->Handle(), sizeof strip, &strip);
+    GetObjectA(pictures_->unitStrip->Handle(), sizeof strip, &strip);
     EXPECT_EQ(strip.bmWidth, 1024);
     EXPECT_EQ(strip.bmHeight, 512);
 }

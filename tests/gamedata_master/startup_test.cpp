@@ -8,6 +8,7 @@
 #include "data_folder_fixture.h"
 #include "framework/swError.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCGameState.h"
 #include "support/prompt_answers.h"
@@ -98,17 +99,19 @@ TEST(MissingMasterData, AMissingSharedPictureEndsStartUpWithAFileError) {
     PromptAnswers prompts;
     QMRCGameState state;
     CurrentGameState current(state, folder.Path());
+    QMRCGamePictures pictures(state);
     try {
         state.Initialize();
+        pictures.Load();
         ADD_FAILURE() << "start-up went on without hq2.bmp";
     } catch (const swCError& error) {
         EXPECT_EQ(error.Code(), swCFileError::Open);
         EXPECT_EQ(std::string(error.Caption()), folder.Path() + "bmp\\hq2.bmp");
     }
     // The pictures before it were loaded, and nothing after it.
-    EXPECT_TRUE(state.sharedBitmaps[QMRCGameState::OverviewColours2] == nullptr);
-    EXPECT_TRUE(state.sharedBitmaps[QMRCGameState::Overview1] != nullptr);
-    EXPECT_TRUE(state.buildingStrip16 != nullptr);
+    EXPECT_TRUE(pictures.sharedBitmaps[QMRCGamePictures::OverviewColours2] == nullptr);
+    EXPECT_TRUE(pictures.sharedBitmaps[QMRCGamePictures::Overview1] != nullptr);
+    EXPECT_TRUE(pictures.buildingStrip16 != nullptr);
 }
 
 TEST(MissingMasterData, OptionalFilesLeaveEmptyTablesAndDefaults) {

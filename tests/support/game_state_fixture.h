@@ -1,5 +1,5 @@
-// A test on the game state with the game folder's master data, loaded as the programs load
-// it, plus the small maps and countries many tests set up. Header only: test_support does
+// A test on the game state with the game folder's master data and the fonts and pictures,
+// loaded as the programs load them, plus the small maps and countries many tests set up. Header only: test_support does
 // not link the game data, each test folder that uses this does.
 #pragma once
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "game/rules/gamestate/QMRCPlayState.h"
 #include "support/game_folder.h"
@@ -20,6 +21,8 @@ protected:
         theApp.document = state.get();
         SetDataFolderOverride(GameFolder().c_str());
         state->Initialize();
+        pictures.reset(new QMRCGamePictures(*state));
+        pictures->Load();
         savedOptions_ = state->options;
     }
     void TearDown() override {
@@ -32,6 +35,7 @@ protected:
     // A fresh game state for the next case of a table.
     void Restart() {
         TearDown();
+        pictures.reset();
         state.reset(new QMRCPlayState);
         SetUp();
     }
@@ -111,6 +115,7 @@ protected:
 
     PromptAnswers prompts;  // any unexpected message box fails the test, over the state's whole life
     std::unique_ptr<QMRCPlayState> state{new QMRCPlayState};
+    std::unique_ptr<QMRCGamePictures> pictures;  // the state's, made in SetUp
     // Set by tests that change the options, so that what they change is not written back.
     bool restoreOptions = false;
 

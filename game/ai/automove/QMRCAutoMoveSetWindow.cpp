@@ -2,6 +2,7 @@
 
 
 #include "framework/swStripButtonFamily.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -10,7 +11,7 @@ const char* const QMRCAutoMoveSetWindow::kClassName = "QMRC_AUTOMOVESETWINDOW_CN
 
 namespace {
 
-const int kFont12 = 6;  // the game state's 12-pixel regular font
+const int kFont12 = 6;  // the game's 12-pixel regular font
 const RECT kWhole = {0, 0, QMRCAutoMoveSetWindow::kClientWidth, QMRCAutoMoveSetWindow::kClientHeight};
 
 bool MayStartSelection(const QMRCAutoMoveFacts& f) { return f.actionPhase && f.waitingForUser && !f.mapBusy; }
@@ -118,7 +119,7 @@ void QMRCAutoMoveSetWindow::RefreshByStep(const QMRCAutoMoveFacts& facts) {
 void QMRCAutoMoveSetWindow::DrawNameAndCount(const QMRCAutoMoveFacts& facts) {
     shownCount_ = QMRCAutoMovePicture::CountText(facts.count);
     shownName_ = facts.count > 0 ? facts.firstName : std::string();
-    picture_.Draw(shownName_, facts.count, state_.fonts[kFont12], hwnd);
+    picture_.Draw(shownName_, facts.count, QMRCGamePictures::Current()->fonts[kFont12], hwnd);
 }
 
 void QMRCAutoMoveSetWindow::PostToMain(UINT message, WPARAM wParam, LPARAM lParam) {

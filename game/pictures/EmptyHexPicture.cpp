@@ -1,4 +1,4 @@
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
 
 #include <cstdio>
 #include <string>

@@ -7,10 +7,11 @@
 #include "framework/swDC.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
-#include "gamedata/EmptyHexPicture.h"
+#include "game/pictures/EmptyHexPicture.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
+#include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/WeaponPictureNames.h"
 
 namespace {
@@ -43,26 +44,26 @@ void DrawKeyed(HDC dc, int x, int y, const swCBitmap& bitmap, const RECT& source
 
 }  // namespace
 
-void QMRCGameState::Build16pxTiles() {
+void QMRCGamePictures::Build16pxTiles() {
     HDC screen = GetDC(nullptr);
     std::unique_ptr<swCBitmap> strip(new swCBitmap(screen, 432, 144));
     ReleaseDC(nullptr, screen);
     const std::string tiles = PathOf("land16_build.bmp", DataKindBitmap);
     const std::string bridges = PathOf("bridge16.bmp", DataKindBitmap);
     for (int k = 0; k <= CountryCount; ++k) {
-        const int hue = k >= 1 && customColors ? customColors->GetEntry(k + 3)[0] : 0;
+        const int hue = k >= 1 && game_.customColors ? game_.customColors->GetEntry(k + 3)[0] : 0;
         const int sourceRow = k == 0 ? 0 : 16;
         swCColorFilter tile(hue, 0, 0, swCColorFilter::RotateHueKeyed);
         if (LoadFiltered(tile, tiles)) strip->BlitFrom(0, 16 * k, tile.Handle(), Cell(0, sourceRow, 432, 16));
         swCColorFilter bridge(hue, 0, 0, swCColorFilter::RotateHueKeyed);
         if (LoadFiltered(bridge, bridges))
-            strip->BlitFrom(specialLands.bridgeImage * 16, 16 * k, bridge.Handle(),
+            strip->BlitFrom(game_.GetSpecialLands().bridgeImage * 16, 16 * k, bridge.Handle(),
                             Cell(0, sourceRow, 16, 16));
     }
     buildingStrip16 = std::move(strip);
 }
 
-void QMRCGameState::LoadUnitStrip() {
+void QMRCGamePictures::LoadUnitStrip() {
     if (!unitStrip) {
         HDC screen = GetDC(nullptr);
         unitStrip.reset(new swCBitmap(screen, 1024, 512));
@@ -70,16 +71,16 @@ void QMRCGameState::LoadUnitStrip() {
     }
     const std::string icons = PathOf("unit32.bmp", DataKindBitmap);
     for (int c = 0; c < CountryCount; ++c) {
-        const int16_t* colour = customColors ? customColors->GetEntry(c + 4) : nullptr;
+        const int16_t* colour = game_.customColors ? game_.customColors->GetEntry(c + 4) : nullptr;
         swCColorFilter filter(colour ? colour[0] : 0, colour ? colour[1] : 0, colour ? colour[2] : 0,
                               swCColorFilter::RotateHueKeyed);
         if (LoadFiltered(filter, icons)) unitStrip->BlitFrom(128 * c, 0, filter.Handle(), Cell(0, 0, 128, 512));
     }
 }
 
-void QMRCGameState::DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative,
-                                 int /*width*/) {
-    const LandRecord* land = FindLand(landType);
+void QMRCGamePictures::DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRow, bool alternative,
+                                    int /*width*/) const {
+    const LandRecord* land = game_.FindLand(landType);
     if (!land) return;
     if (EmptyHexPicture::ShowsLand(landType)) {
         EmptyHexPicture::Draw(dc, x, y, 16);
@@ -97,12 +98,12 @@ void QMRCGameState::DrawLandIcon(HDC dc, int x, int y, int landType, int ownerRo
     DrawKeyed(dc, x, y, *buildingStrip16, Cell(land->image * 16, ownerRow * 16, 16, 16));
 }
 
-void QMRCGameState::DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent) {
-    const WeaponRecord* weapon = FindWeapon(weaponId);
+void QMRCGamePictures::DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, bool transparent) const {
+    const WeaponRecord* weapon = game_.FindWeapon(weaponId);
     if (!weapon) return;
     const int country = side >= 100 ? side - 100 : side;
     const bool hasSide = country >= 0 && country < CountryCount;
-    const int16_t* colour = hasSide && customColors ? customColors->GetEntry(country + 4) : nullptr;
+    const int16_t* colour = hasSide && game_.customColors ? game_.customColors->GetEntry(country + 4) : nullptr;
     auto makeFilter = [&]() {
         return hasSide ? new swCColorFilter(colour ? colour[0] : 0, colour ? colour[1] : 0,
                                             colour ? colour[2] : 0, swCColorFilter::RotateHueKeyed)
@@ -126,14 +127,14 @@ void QMRCGameState::DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, b
             return;
         }
     };
-    const bool generated = (options.showUnitIcon && p32 < 100 && m32 >= kGeneratedPicture) ||
-                           (!(options.showUnitIcon && p32 < 100) && p32 >= kGeneratedPicture);
+    const bool generated = (game_.options.showUnitIcon && p32 < 100 && m32 >= kGeneratedPicture) ||
+                           (!(game_.options.showUnitIcon && p32 < 100) && p32 >= kGeneratedPicture);
     if (!transparent && !(generated && !hasSide)) {
         RECT cell = Cell(x, y, 32, 32);
         FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }
 
-    if (options.showUnitIcon && p32 < 100) {
+    if (game_.options.showUnitIcon && p32 < 100) {
         if (m32 < kGeneratedPicture) {
             char name[32];
             std::snprintf(name, sizeof name, "unit%02d_1.bmp", m32 / 100);
@@ -157,20 +158,21 @@ void QMRCGameState::DrawUnitIcon(HDC dc, int x, int y, int side, int weaponId, b
             const std::string path = PathOf("minkan32.bmp", DataKindBitmap);
             if (!FileExists(path.c_str())) return;
             civilians.LoadFile(path.c_str(), 0);
-            DrawKeyed(dc, x, y, civilians, Cell((p32 - 100) * 32, options.showUnitIcon ? 32 : 0, 32, 32));
+            DrawKeyed(dc, x, y, civilians, Cell((p32 - 100) * 32, game_.options.showUnitIcon ? 32 : 0, 32, 32));
         }
         return;
     }
     drawGenerated(false, p32);
 }
 
-void QMRCGameState::DrawHex32(HDC dc, int x, int y, int column, int row) {
-    const MapCellRecord* cell = mapContents.planes.Cell(column, row);
+void QMRCGamePictures::DrawHex32(HDC dc, int x, int y, int column, int row) const {
+    const MapCellRecord* cell = game_.mapContents.planes.Cell(column, row);
     if (!cell) return;
-    const int type = GetEffectiveLandType(*cell);
-    const LandRecord* land = FindLand(type);
+    const int type = game_.GetEffectiveLandType(*cell);
+    const LandRecord* land = game_.FindLand(type);
     if (!land) return;
-    const BuildingRecord* building = mapContents.GetHexBuilding(column, row);
+    const int buildingIndex = game_.mapContents.GetHexBuildingIndex(column, row);
+    const BuildingRecord* building = buildingIndex >= 0 ? &game_.mapContents.buildings[buildingIndex] : nullptr;
     if (building) {
         const std::string path = PathOf("land32_build.bmp", DataKindBitmap);
         if (!FileExists(path.c_str())) return;
@@ -178,8 +180,8 @@ void QMRCGameState::DrawHex32(HDC dc, int x, int y, int column, int row) {
         base.LoadFile(path.c_str(), 0);
         DrawKeyed(dc, x, y, base, Cell(land->image * 32, 0, 32, 32));
         const int owner = building->owner;
-        const int hue = owner >= 1 && owner <= CountryCount && customColors
-                            ? customColors->GetEntry(owner + 3)[0]
+        const int hue = owner >= 1 && owner <= CountryCount && game_.customColors
+                            ? game_.customColors->GetEntry(owner + 3)[0]
                             : 0;
         const int sourceRow = (owner != 0 ? 32 : 0) + (building->destroyed == 1 ? 64 : 0);
         swCColorFilter coloured(hue, 0, 0, swCColorFilter::RotateHueKeyed);
@@ -202,7 +204,7 @@ void QMRCGameState::DrawHex32(HDC dc, int x, int y, int column, int row) {
         return;
     }
     if (land->kind == kTemporaryBridgeKind) {
-        const LandRecord* bridgeLand = FindLand(kTemporaryBridgeTerrain);
+        const LandRecord* bridgeLand = game_.FindLand(kTemporaryBridgeTerrain);
         swCBitmap tiles, bridges;
         const std::string tilePath = PathOf("land32_build.bmp", DataKindBitmap);
         const std::string bridgePath = PathOf("bridge32.bmp", DataKindBitmap);
