@@ -309,8 +309,7 @@ bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) c
     std::vector<uint8_t> historyBytes;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
-    if (!companion.empty() && FileExists(companion.c_str()) && !ReadChosenFile(companion.c_str(), historyBytes))
-        return false;
+    if (!companion.empty() && !ReadCompanionFile(companion.c_str(), historyBytes)) return false;
     QMRCByteReader in(bytes.data(), bytes.size());
     if (!ReadSaveGameImage(in, out.image)) {
         const bool saveMagic = bytes.size() >= 16 && SaveGameFile::GetSaveVersion(bytes.data()) > 0;
