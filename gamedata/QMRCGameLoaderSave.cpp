@@ -133,6 +133,13 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
             if (whole) {  // each layer holds a mask of countries per hex, row by row
                 const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
                 for (int col = 0; col < width; ++col) {
+                    // Most hexes are seen by no one: four of them are passed with one look.
+                    uint64_t four = 1;
+                    if (col + 4 <= width) std::memcpy(&four, masks + col, sizeof four);
+                    if (!four) {
+                        col += 3;
+                        continue;
+                    }
                     if (!masks[col]) continue;
                     for (int i = 0; i < at.countryCount; ++i)
                         if ((masks[col] >> at.countries[i]) & 1)
