@@ -130,6 +130,15 @@ int RandomRange(int a, int b) {
     return a + static_cast<int>(value % n);
 }
 
+void RandomLowBytes(uint8_t* out, int n) {
+    unsigned int state = randomState;
+    for (int i = 0; i < n; ++i) {
+        state = state * 214013u + 2531011u;
+        out[i] = static_cast<uint8_t>(state >> 16);  // the low byte of the 15-bit value
+    }
+    randomState = state;
+}
+
 int swProgramEntry(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show,
                    void (*run)()) {
     theApp.Init(instance, previous, commandLine, show);

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 class swCDialog;
 class swCWindow;
 
@@ -59,6 +61,9 @@ extern const char* const swWindowLookupMutexName;
 void SeedRandom(unsigned int seed);
 void SeedRandom();  // from the tick count
 int RandomRange(int a, int b);
+// The low bytes of the next n values of RandomRange(0, 32767), in order: the same bytes and
+// the same state after, with the thread's state looked up once rather than per value.
+void RandomLowBytes(uint8_t* out, int n);
 
 // The program entry: Init, the program's run operation, then the exit code.
 int swProgramEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,

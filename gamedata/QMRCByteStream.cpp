@@ -43,17 +43,34 @@ void QMRCByteWriter::Write(const void* data, size_t n) {
     bytes_.insert(bytes_.end(), p, p + n);
 }
 
-void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
-    swCFile file(path, swCFile::ModeRead);
-    unsigned int size = file.GetSize();
-    if (size > kMaxReadFileSize) throw swCFileError(swCFileError::Size, path);
-    out.resize(size);
-    size_t done = 0;
-    while (done < size) {
-        int n = file.Read(out.data() + done, static_cast<int>(size - done));
-        if (n <= 0) throw swCFileError(swCFileError::Read, path);
-        done += static_cast<size_t>(n);
+bool ReadFileBytes(const char* path, std::vector<uint8_t>& out, FileReadFailure& failure) {
+    // Straight to the system: under Wine each call is a round trip to its server, so the file
+    // is opened, sized and read with no other call, and a failure costs no exception.
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        failure.step = swCFileError::Open;
+        failure.systemError = GetLastError();
+        return false;
     }
+    const DWORD size = GetFileSize(file, nullptr);
+    failure.step = size == INVALID_FILE_SIZE || size > kMaxReadFileSize ? swCFileError::Size : swCFileError::Read;
+    bool whole = failure.step == swCFileError::Read;
+    if (whole) {
+        out.resize(size);
+        for (size_t done = 0; whole && done < size;) {
+            DWORD n = 0;
+            whole = ReadFile(file, out.data() + done, static_cast<DWORD>(size - done), &n, nullptr) && n > 0;
+            done += n;
+        }
+    }
+    CloseHandle(file);
+    return whole;
+}
+
+void ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
+    FileReadFailure failure;
+    if (!ReadFileBytes(path, out, failure)) throw swCFileError(failure.step, path);
 }
 
 bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out) {

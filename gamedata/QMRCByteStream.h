@@ -50,6 +50,15 @@ private:
 // Largest file a reader takes into memory (a campaign of 50 of the largest maps fits).
 const size_t kMaxReadFileSize = 256u * 1024u * 1024u;
 
+// Why a file could not be read: the swCFileError code of the step that failed (Open, Size or
+// Read) and the system's error code of a failed open.
+struct FileReadFailure {
+    int step = 0;
+    unsigned long systemError = 0;
+};
+// The whole file read without throwing: false with the failure filled in. The bytes are
+// untouched when the file could not be opened.
+bool ReadFileBytes(const char* path, std::vector<uint8_t>& out, FileReadFailure& failure);
 // The whole file; throws swCFileError when it cannot be read or is too large.
 void ReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // The same for readers that fail quietly: false (and no message) when the file cannot be read.

@@ -27,6 +27,8 @@ using ScenarioStaging = QMRCScenarioStaging;
 // The buffers a scenario load keeps for the next one (QMRCReusedBuffer).
 struct ScenarioFileBytes;
 struct ReusedStaging;
+struct HexKinds;
+struct SeaHexes;
 
 // How many records of each kind the file holds: the staging's records past them are never
 // read, so a kept staging need not be cleared.
@@ -332,111 +334,144 @@ void QMRCGameLoader::BuildBuildingsFromCells() {
     map_.pillboxes.clear();
     map_.changeMarkers.clear();
     const int width = map_.planes.Width(), height = map_.planes.Height();
-    const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
-    // The planes hold the hexes row by row.
-    MapCellRecord* cells = width > 0 && height > 0 ? map_.planes.Cell(0, 0) : nullptr;
-    HexOccupancyRecord* hexes = cells ? map_.planes.Occupancy(0, 0) : nullptr;
-    for (int k = 0, col = 0, row = 0; cells && k < width * height; ++k, col = col + 1 < width ? col + 1 : (++row, 0)) {
-        MapCellRecord& cell = cells[k];
-        HexOccupancyRecord& hex = hexes[k];
-        const LandRecord* land = game_.FindLand(cell.landType);
-        const int kind = land ? land->kind : 0;
-        if (land && kind >= kCapitalKind) {
-            BuildingRecord b = {};
-            int owner = hex.building;
-            if (owner >= 1 && owner <= 8 && !game_.countries[owner - 1].player) owner = 0;
-            if (owner > 9) owner = 0;
-            if (owner == 0 && hex.building != 0 && kind == kCapitalKind &&
-                game_.GetSpecialLands().largeCity >= 0) {
-                cell.landType = static_cast<uint8_t>(game_.GetSpecialLands().largeCity);
-                land = game_.FindLand(cell.landType);
-                cell.image = static_cast<int16_t>(land->image);
-            }
-            b.landType = cell.landType;
-            b.owner = static_cast<uint8_t>(owner);
-            b.column = col;
-            b.row = row;
-            b.durability = land->durability;
-            if (cell.flags & 2) {
-                b.durability = 0;
-                b.destroyed = 1;
-            }
-            b.captureDurability = land->captureDurability;
-            if (hex.buildingWeapon != 0) {
-                b.weapon = static_cast<uint16_t>(hex.buildingWeapon);
-                b.missileStock = hex.buildingMissiles;
-            }
-            b.reloadTime = hex.buildingReload;
-            b.directionOrReload = cell.landType == kBridgeLandType ? hex.buildingReload : 0;
-            b.ownerAtStart = static_cast<uint8_t>(owner);
-            b.layerMask = hex.buildingLayers;
-            map_.buildings.push_back(b);
-            hex.building = static_cast<uint16_t>(map_.buildings.size());
-        } else {
-            hex.building = 0;
-            if (land && kind == kPillboxKind)
-                map_.pillboxes.push_back({col, row, land->durability, 0});
-        }
-        if (cell.layerMarks > 0) {
-            ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
-                                         cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
-                                         static_cast<uint8_t>(cell.river & 0xFF)};
-            // A bridge may start damaged, never stronger than a new one.
-            const uint8_t start = k < static_cast<int>(bridgeDurability_.size()) ? bridgeDurability_[k] : 0;
-            if (start > 0 && start < marker.durability) marker.durability = start;
-            map_.changeMarkers.push_back(marker);
-            cell.landType = kChangeMarkerLandType;
-            cell.image = static_cast<int16_t>(cell.layerMarks - 1);
-            cell.river = 0;
-            cell.layerMarks = 0;
-        }
+    if (width <= 0 || height <= 0) {
+        bridgeDurability_.clear();
+        return;
     }
+    const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
+    // Most hexes are open ground: a table of which terrain types make a building or a
+    // pillbox lets them pass with one look, and only the others ask for their land.
+    uint8_t special[256] = {};
+    for (int t = 0; t < 256; ++t)
+        if (const LandRecord* land = game_.FindLand(t)) special[t] = land->kind >= kCapitalKind || land->kind == kPillboxKind;
+    // The planes hold the hexes row by row.
+    MapCellRecord* cells = map_.planes.Cell(0, 0);
+    HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
+    for (int row = 0, k = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col, ++k) {
+            MapCellRecord& cell = cells[k];
+            HexOccupancyRecord& hex = hexes[k];
+            if (!special[cell.landType] && cell.layerMarks == 0) {
+                hex.building = 0;
+                continue;
+            }
+            const LandRecord* land = game_.FindLand(cell.landType);
+            const int kind = land ? land->kind : 0;
+            if (land && kind >= kCapitalKind) {
+                BuildingRecord b = {};
+                int owner = hex.building;
+                if (owner >= 1 && owner <= 8 && !game_.countries[owner - 1].player) owner = 0;
+                if (owner > 9) owner = 0;
+                if (owner == 0 && hex.building != 0 && kind == kCapitalKind &&
+                    game_.GetSpecialLands().largeCity >= 0) {
+                    cell.landType = static_cast<uint8_t>(game_.GetSpecialLands().largeCity);
+                    land = game_.FindLand(cell.landType);
+                    cell.image = static_cast<int16_t>(land->image);
+                }
+                b.landType = cell.landType;
+                b.owner = static_cast<uint8_t>(owner);
+                b.column = col;
+                b.row = row;
+                b.durability = land->durability;
+                if (cell.flags & 2) {
+                    b.durability = 0;
+                    b.destroyed = 1;
+                }
+                b.captureDurability = land->captureDurability;
+                if (hex.buildingWeapon != 0) {
+                    b.weapon = static_cast<uint16_t>(hex.buildingWeapon);
+                    b.missileStock = hex.buildingMissiles;
+                }
+                b.reloadTime = hex.buildingReload;
+                b.directionOrReload = cell.landType == kBridgeLandType ? hex.buildingReload : 0;
+                b.ownerAtStart = static_cast<uint8_t>(owner);
+                b.layerMask = hex.buildingLayers;
+                map_.buildings.push_back(b);
+                hex.building = static_cast<uint16_t>(map_.buildings.size());
+            } else {
+                hex.building = 0;
+                if (land && kind == kPillboxKind)
+                    map_.pillboxes.push_back({col, row, land->durability, 0});
+            }
+            if (cell.layerMarks > 0) {
+                ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
+                                             cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
+                                             static_cast<uint8_t>(cell.river & 0xFF)};
+                // A bridge may start damaged, never stronger than a new one.
+                const uint8_t start = k < static_cast<int>(bridgeDurability_.size()) ? bridgeDurability_[k] : 0;
+                if (start > 0 && start < marker.durability) marker.durability = start;
+                map_.changeMarkers.push_back(marker);
+                cell.landType = kChangeMarkerLandType;
+                cell.image = static_cast<int16_t>(cell.layerMarks - 1);
+                cell.river = 0;
+                cell.layerMarks = 0;
+            }
+        }
     bridgeDurability_.clear();
 }
 
 void QMRCGameLoader::UpdateCellsDerived() {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     if (width <= 0 || height <= 0) return;
-    // The kind and picture of each terrain type are taken once, and each hex's terrain kind
-    // once: the coast test looks at each hex again from its six neighbours. A hex without a
-    // river is its own terrain; only a river hex asks which river type it counts as.
+    // Per terrain type, taken once: its kind as the coast test counts it (the kinds past 11
+    // are all buildings here; -1 unknown) and the picture it gives its hexes (kKeep: a
+    // building, bridge or unknown type keeps the picture the hex has). A hex without a river
+    // is its own terrain; only a river hex asks which river type it counts as.
     const int landCount = game_.GetLandCount();
-    std::vector<int16_t> typeKinds(static_cast<size_t>(landCount)), typeImages(static_cast<size_t>(landCount));
-    for (int t = 0; t < landCount; ++t) {
-        const LandRecord* land = game_.FindLand(t);
-        typeKinds[t] = static_cast<int16_t>(land->kind);
-        typeImages[t] = static_cast<int16_t>(land->image);
-    }
+    const int kKeep = -0x10000;
+    struct TypeLook {
+        int8_t kind;
+        int image;
+    };
+    const auto look = [&](int type) {
+        const LandRecord* land = type >= 0 && type < landCount ? game_.FindLand(type) : nullptr;
+        const int kind = land ? land->kind : -1;
+        const int image = kind >= 1 && kind <= 3 ? 1 : land ? static_cast<int16_t>(land->image) : 0;
+        return TypeLook{static_cast<int8_t>(std::min(kind, 11)), kind >= 0 && kind < 11 && kind != 10 ? image : kKeep};
+    };
+    TypeLook types[256];
+    for (int t = 0; t < 256; ++t) types[t] = look(t);
     // The planes hold the hexes row by row.
     MapCellRecord* cells = map_.planes.Cell(0, 0);
     HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
     const int hexCount = width * height;
-    std::vector<int8_t> kinds(static_cast<size_t>(hexCount));
-    for (int k = 0; k < hexCount; ++k) {
-        MapCellRecord& cell = cells[k];
-        const int type = cell.HasRiver() ? GetEffectiveLandType(cell) : cell.landType;
-        const int kind = type >= 0 && type < landCount ? typeKinds[type] : -1;
-        kinds[k] = static_cast<int8_t>(std::min(kind, 11));  // the kinds past 11 are all buildings here
-        if (kind >= 0 && kind < 11 && kind != 10) cell.image = kind >= 1 && kind <= 3 ? 1 : typeImages[type];
-    }
-    for (int row = 0, k = 0; row < height; ++row) {
-        const int shift = row & 1;  // odd rows are shifted right
+    QMRCReusedBuffer<std::vector<int8_t>, HexKinds> kept;
+    std::vector<int8_t>& kinds = *kept;
+    kinds.resize(static_cast<size_t>(hexCount));
+    // The sea hexes, row by row, for the coast test: the other hexes keep the cleared mask.
+    QMRCReusedBuffer<std::vector<HexPos>, SeaHexes> keptSea;
+    std::vector<HexPos>& sea = *keptSea;
+    sea.resize(static_cast<size_t>(hexCount));
+    int seaCount = 0;
+    for (int row = 0, k = 0; row < height; ++row)
         for (int col = 0; col < width; ++col, ++k) {
-            const int kind = kinds[k];
-            uint8_t coast = 0;
-            if (kind == 5 || kind == 6) {
-                // Neighbours in the order of the hex directions: west, south-west, south-east,
-                // east, north-east, north-west.
-                const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
-                const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
-                for (int d = 0; d < 6; ++d) {
-                    if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
-                    const int nk = kinds[rows[d] * width + columns[d]];
-                    if (nk != 5 && nk != 6 && nk != -1) coast |= static_cast<uint8_t>(1 << d);
-                }
-            }
-            hexes[k].coastMask = coast;
+            MapCellRecord& cell = cells[k];
+            const int type = cell.HasRiver() ? GetEffectiveLandType(cell) : cell.landType;
+            const TypeLook t = type >= 0 && type < 256 ? types[type] : look(type);
+            kinds[k] = t.kind;
+            if (t.image != kKeep) cell.image = static_cast<int16_t>(t.image);
+            if (t.kind == 5 || t.kind == 6) sea[seaCount++] = HexPos{col, row};
         }
+    // A sea hex's coast: bit d for each neighbour of a known kind that is not sea, in the order
+    // of the hex directions: west, south-west, south-east, east, north-east, north-west.
+    const auto land = [&kinds](int k) { return kinds[k] != 5 && kinds[k] != 6 && kinds[k] != -1; };
+    for (int i = 0; i < seaCount; ++i) {
+        const int col = sea[i].column, row = sea[i].row, k = row * width + col;
+        const int shift = row & 1;  // odd rows are shifted right
+        uint8_t coast = 0;
+        if (col > 0 && col + 1 < width && row > 0 && row + 1 < height) {
+            const int below = k + width + shift, above = k - width + shift;
+            coast = static_cast<uint8_t>(land(k - 1) | land(below - 1) << 1 | land(below) << 2 | land(k + 1) << 3 |
+                                         land(above) << 4 | land(above - 1) << 5);
+        } else {
+            const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
+            const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
+            for (int d = 0; d < 6; ++d) {
+                if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
+                if (land(rows[d] * width + columns[d])) coast |= static_cast<uint8_t>(1 << d);
+            }
+        }
+        hexes[k].coastMask = coast;
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void ClearGameHeader();
     void ClearScenarioData();
     void BuildBuildingsFromCells();
+    // Each hex's picture from its terrain, and each sea hex's coast mask; on planes the load
+    // has just cleared, whose other hexes keep their empty mask.
     void UpdateCellsDerived();
     void NumberMapLabels();
     void PlaceTroops(bool placementOnly);

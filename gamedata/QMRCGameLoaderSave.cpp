@@ -133,6 +133,13 @@ void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
             if (whole) {  // each layer holds a mask of countries per hex, row by row
                 const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
                 for (int col = 0; col < width; ++col) {
+                    // Most hexes are seen by no one: four of them are passed with one look.
+                    uint64_t four = 1;
+                    if (col + 4 <= width) std::memcpy(&four, masks + col, sizeof four);
+                    if (!four) {
+                        col += 3;
+                        continue;
+                    }
                     if (!masks[col]) continue;
                     for (int i = 0; i < at.countryCount; ++i)
                         if ((masks[col] >> at.countries[i]) & 1)
@@ -309,8 +316,7 @@ bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) c
     std::vector<uint8_t> historyBytes;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
-    if (!companion.empty() && FileExists(companion.c_str()) && !ReadChosenFile(companion.c_str(), historyBytes))
-        return false;
+    if (!companion.empty() && !ReadCompanionFile(companion.c_str(), historyBytes)) return false;
     QMRCByteReader in(bytes.data(), bytes.size());
     if (!ReadSaveGameImage(in, out.image)) {
         const bool saveMagic = bytes.size() >= 16 && SaveGameFile::GetSaveVersion(bytes.data()) > 0;

@@ -16,19 +16,39 @@ void ShowLoadRefusal(const char* path, const char* reason) {
     swMessageBox(nullptr, LoadRefusalText(path, reason).c_str(), "注意", MB_OK | MB_ICONWARNING);
 }
 
-const char* ReadChosenFileFault(const char* path, std::vector<uint8_t>& bytes) {
-    const DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return "ファイルが見つかりません。";
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "ファイルではなくフォルダです。";
-    try {
-        ReadWholeFile(path, bytes);
-    } catch (const swCError& error) {
-        const int code = error.Code();
-        return code == swCFileError::Size ? "ファイルが大きすぎます。"
-               : code == swCFileError::Open ? "ファイルを開けませんでした（使用中か、読み取りが許されていません）。"
-                                            : "ファイルを最後まで読み込めませんでした。";
+namespace {
+const char* const kMissing = "ファイルが見つかりません。";
+const char* const kFolder = "ファイルではなくフォルダです。";
+
+// What the user is told of a file that failed at this step. The file's attributes are asked
+// only once the open has failed: a file that opens needs no other look.
+const char* ReadFault(const char* path, int step) {
+    if (step == swCFileError::Open) {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES) return kMissing;
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
+        return "ファイルを開けませんでした（使用中か、読み取りが許されていません）。";
     }
-    return nullptr;
+    return step == swCFileError::Size ? "ファイルが大きすぎます。" : "ファイルを最後まで読み込めませんでした。";
+}
+}  // namespace
+
+const char* ReadChosenFileFault(const char* path, std::vector<uint8_t>& bytes) {
+    FileReadFailure failure;
+    return ReadFileBytes(path, bytes, failure) ? nullptr : ReadFault(path, failure.step);
+}
+
+bool ReadCompanionFile(const char* path, std::vector<uint8_t>& bytes) {
+    FileReadFailure failure;
+    if (ReadFileBytes(path, bytes, failure)) return true;
+    bytes.clear();
+    const bool absent = failure.step == swCFileError::Open &&
+                        (failure.systemError == ERROR_FILE_NOT_FOUND || failure.systemError == ERROR_PATH_NOT_FOUND);
+    if (absent) return true;
+    const char* fault = ReadFault(path, failure.step);
+    if (fault == kMissing || fault == kFolder) return true;
+    ShowLoadRefusal(path, fault);
+    return false;
 }
 
 bool ReadChosenFile(const char* path, std::vector<uint8_t>& bytes) {

@@ -42,7 +42,7 @@ void QMRCRandomPool::Clear() {
 
 void QMRCRandomPool::Fill() {
     valid_ = 1;
-    for (int i = 0; i < kPoolBytes; ++i) pool_[i] = static_cast<uint8_t>(NextRuntimeValue() & 0xFF);
+    RandomLowBytes(pool_, kPoolBytes);
     std::memset(&state_, 0, sizeof(state_));
 }
 

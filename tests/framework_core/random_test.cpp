@@ -12,6 +12,20 @@ TEST(RandomRange, FollowsTheLinearCongruentialSequence) {
     for (int value : expected) EXPECT_EQ(RandomRange(0, 32767), value);
 }
 
+TEST(RandomRange, LowBytesAreThoseOfSingleDrawsAndLeaveTheSameState) {
+    for (unsigned int seed : {1u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        SeedRandom(seed);
+        int single[300];
+        for (int& value : single) value = RandomRange(0, 32767) & 0xFF;
+        const int after = RandomRange(0, 32767);
+        SeedRandom(seed);
+        uint8_t batch[300];
+        RandomLowBytes(batch, 300);
+        for (int i = 0; i < 300; ++i) ASSERT_EQ(batch[i], single[i]) << "seed " << seed << ", value " << i;
+        EXPECT_EQ(RandomRange(0, 32767), after) << "seed " << seed;
+    }
+}
+
 TEST(RandomRange, StaysInItsRange) {
     SeedRandom(12345);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(RandomRange(5, 5), 5);

@@ -420,6 +420,32 @@ TEST_F(BundledMaps, HistoryCompanionFileRoundTrips) {
     EXPECT_STREQ("戦車", loaded->history.Get(1)->name0);
 }
 
+// A history companion is read only when it is a file: a folder of its name is no history, and
+// a file that is there but cannot be read refuses the save before the game changes.
+TEST_F(BundledMaps, HistoryCompanionThatIsNoReadableFile) {
+    TempFolder folder;
+    ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
+    const std::string save = folder.Path("h.v4m"), companion = folder.Path("h.h4m");
+    ASSERT_TRUE(loader->WriteSaveGame(save.c_str(), false));
+    loaded->history.Append(HistoryRecord{});
+
+    ASSERT_TRUE(CreateDirectoryA(companion.c_str(), nullptr));
+    EXPECT_TRUE(loader->ReadSaveGame(save.c_str()));
+    EXPECT_EQ(0, loaded->history.Count());
+    EXPECT_EQ(0, CountedPrompts::count);
+    RemoveDirectoryA(companion.c_str());
+
+    folder.WriteFile("h.h4m", std::string(8, '\0'));
+    HANDLE held = CreateFileA(companion.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    loaded->history.Append(HistoryRecord{});
+    EXPECT_FALSE(loader->ReadSaveGame(save.c_str()));
+    CloseHandle(held);
+    EXPECT_EQ(1, CountedPrompts::count);
+    EXPECT_NE(std::string::npos, CountedPrompts::lastText.find("h.h4m")) << CountedPrompts::lastText;
+    EXPECT_EQ(1, loaded->history.Count());  // the game as it was
+}
+
 TEST_F(BundledMaps, FailedSaveKeepsTheOldFile) {
     TempFolder folder;
     ASSERT_TRUE(loader->LoadScenarioFile((GameFolder() + "map\\bay32.v2m").c_str()));
