@@ -148,8 +148,15 @@ TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
         box = FindOnDesktop(desktop, "警告", nullptr);
     }
     ASSERT_NE(nullptr, box) << "no warning on the small screen";
+    // A box found while the system still fills it has its buttons but not yet its text (seen
+    // on a loaded machine): its text is read until it comes, for as long as the box itself.
     std::string text;
-    EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
+    for (int i = 0; i < kFirstWindowPolls; ++i) {
+        text.clear();
+        EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
+        if (text.find(kScreenTooSmallText) != std::string::npos) break;
+        Sleep(100);
+    }
     EXPECT_NE(std::string::npos, text.find(kScreenTooSmallText)) << text;
     EXPECT_EQ(nullptr, FindOnDesktop(desktop, nullptr, QMRCMainWindow::ClassName)) << "the game window opened";
     PostMessageA(box, WM_COMMAND, IDOK, 0);
