@@ -84,7 +84,7 @@ void QMRMECLabelListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const RECT whole = item->rcItem;
     const int top = whole.top;
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kBlack);
     const QMRMECLabelListKind kind = owner_.Kind();

@@ -71,7 +71,7 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const RECT whole = item->rcItem;
     const int top = whole.top, width = whole.right;
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     SetBkMode(dc, TRANSPARENT);
     const int row = static_cast<int>(item->itemID);
     const std::vector<int>& entries = owner_.Entries();

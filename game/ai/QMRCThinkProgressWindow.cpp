@@ -159,7 +159,7 @@ void QMRCThinkProgressWindow::DrawProgress() {
     if (length > 0) Blit(dc, 80, 42, picture_->Handle(), 0, 88 + 16 * barRow_, length, 104 + 16 * barRow_);
     char text[16];
     std::snprintf(text, sizeof text, "%3d%%", percent_.load());
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     SetBkMode(dc, TRANSPARENT);
     const POINT shadow[4] = {{168, 42}, {168, 44}, {167, 43}, {169, 43}};
     SetTextColor(dc, PALETTERGB(0, 0, 0));

@@ -138,7 +138,7 @@ void QMRCBattleResultsWindow::DrawNumbers() {
             static_cast<int64_t>(country.membersFielded) - country.membersLost,
             buildings, foreign, buildings - foreign,
         };
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont16] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont16]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont16);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, PALETTERGB(0, 0, 0));
         for (int i = 0; i < 12; ++i) {

@@ -177,7 +177,7 @@ void QMRCConditionInfoWindow::DrawGraph() {
     FillRect(dc, &bottom, margin);
     FillRect(dc, &plot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont12);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, PALETTERGB(0, 0, 0));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));

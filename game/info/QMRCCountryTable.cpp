@@ -117,7 +117,7 @@ void DrawCountryTableCountryTexts(HDC dc, QMRCGameState& state, int c, int x, in
 
 void DrawCountryTableCaptions(HDC dc, QMRCGameState& state, bool compact) {
     const bool simple = state.IsSimpleMode();
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, kBlack);
     static const char* const captions[12] = {"国      色", "陣  営  名", "参  戦  者", "状      態",
@@ -148,7 +148,7 @@ void DrawCountryTableValues(HDC dc, QMRCGameState& state, int viewer, swCBitmap*
                             bool buildingIncome) {
     const bool simple = state.IsSimpleMode();
     std::unique_ptr<swCBitmap> marks = LoadBitmapFolderPicture("cmark18_14.bmp");
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = GetTextColor(dc);
     for (int c = 0; c < CountryCount; ++c) {

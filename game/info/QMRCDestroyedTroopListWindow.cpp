@@ -72,7 +72,7 @@ void QMRCDestroyedTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const QMRCGameState::DestroyedTroopRef ref = state.destroyedTroopList[country][index];
     const DestroyedTroopRecord* record = DestroyedLookupOf(state)(ref.country, ref.entry);
     const QMRCDestroyedRowTexts t = DestroyedRowTexts(record, country, host_.Board().GetViewingCountry());
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont14);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, PALETTERGB(0, 0, 0));
     const int x = r.left, y = r.top;

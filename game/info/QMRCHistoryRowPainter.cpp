@@ -253,7 +253,7 @@ void QMRCHistoryRowPainter::DrawRow(const QMRCHistoryRowCells& cells, int width,
     FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, kBlack);
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc_, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc_, kFont12);
     const std::string turn = Format("%03d", r_.turn), hex = Format("%03d,%03d", r_.column, r_.row);
     for (int c = 0; c < 2; ++c) {
         right_ = cells.cell[c].right;

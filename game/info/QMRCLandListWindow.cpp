@@ -66,7 +66,7 @@ void QMRCLandListBox::DrawItem(DRAWITEMSTRUCT* item) {
     QMRCGamePictures::Current()->DrawLandIcon(dc, x + 2, y + 1, landType, 0, false, 16);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, PALETTERGB(0, 0, 0));
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontText] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontText]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFontText);
     const LandRecord* land = state.FindLand(landType);
     CentredText(dc, std::string(land->name, strnlen(land->name, sizeof land->name)), x + 20, y + 3, x + 92, y + 15);
     const int mask = GetLandListColumnMask(state, state.options.landListOption, host_.BuildingIncomeOn(), host_.Build());

@@ -103,7 +103,7 @@ void QMRCLandTableList::DrawItem(DRAWITEMSTRUCT* item) {
     QMRCGamePictures::Current()->DrawLandIcon(dc, x + 2, y + 76, t, 0, false, 16);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, PALETTERGB(0, 0, 0));
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontText] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontText]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFontText);
     const LandRecord* land = state.FindLand(t);
     const std::string name(land->name, strnlen(land->name, sizeof land->name));
     DrawVerticalText(dc, x + 4, y + 2, name.c_str());

@@ -138,7 +138,7 @@ void QMRCTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const int count = static_cast<int>(SendMessageA(hwnd, LB_GETCOUNT, 0, 0));
     HDC memory = CreateCompatibleDC(item->hDC);
     HGDIOBJ oldBitmap = SelectObject(memory, rowBitmap_.Handle());
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont14] ? SelectObject(memory, QMRCGamePictures::Current()->fonts[kFont14]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(memory, kFont14);
     SetBkMode(memory, TRANSPARENT);
     DrawRow(memory, static_cast<int>(item->itemID), width, (item->itemState & ODS_SELECTED) != 0,
             static_cast<int>(item->itemID) == count - 1);

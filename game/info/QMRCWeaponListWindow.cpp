@@ -68,7 +68,7 @@ void QMRCWeaponListBox::DrawItem(DRAWITEMSTRUCT* item) {
             SelectObject(source, old);
             DeleteDC(source);
         }
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFont12] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFont12]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFont12);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, PALETTERGB(0, 0, 0));
         auto text = [&](const char* s, int left, int right) {

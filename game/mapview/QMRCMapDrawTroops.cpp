@@ -189,7 +189,7 @@ void QMRCMapView::DrawProductionTurns(int x, int y, int turns) {
     std::snprintf(text, sizeof text, "%d", turns);
     const int savedMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF savedColour = GetTextColor(dc);
-    HGDIOBJ savedFont = QMRCGamePictures::Current()->fonts[kTurnsFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTurnsFont]) : nullptr;
+    HGDIOBJ savedFont = QMRCGamePictures::Current()->SelectFont(dc, kTurnsFont);
     // Cut like the copies: a hex drawn again for its neighbour's edge draws only that edge.
     HRGN clip = CreateRectRgn(std::max<LONG>(0, clip_.left), std::max<LONG>(0, clip_.top),
                               std::min<LONG>(geometry_.clientWidth, clip_.right),

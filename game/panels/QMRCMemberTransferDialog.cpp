@@ -135,7 +135,7 @@ void QMRCMemberTransferDialog::DrawFace() {
         const TroopRecord& right = plan_->Right();
         QMRCGamePictures::Current()->DrawUnitIcon(dc, 8, 8, side_, left.weaponId, true);
         QMRCGamePictures::Current()->DrawUnitIcon(dc, 398, 8, side_, right.weaponId, true);
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kTextFont);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, 0x02FFFFFF);
         const WeaponRecord* weapon = state_.GetWeapon(left.weaponId);
@@ -180,7 +180,7 @@ void QMRCMemberTransferDialog::DrawStatus() {
     {
         Canvas canvas(picture_->Handle());
         HDC dc = canvas.dc();
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kTextFont);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, 0x02FFFFFF);
         HBRUSH brush = CreateSolidBrush(GetSideColor(side_ + 1));

@@ -39,6 +39,9 @@ public:
     void Load();
 
     HFONT fonts[FontCount] = {};
+    // Selects font `font` into `dc` and answers the object it replaced; with that font not
+    // made (a missing face), selects nothing and answers null.
+    HGDIOBJ SelectFont(HDC dc, int font) const { return fonts[font] ? SelectObject(dc, fonts[font]) : nullptr; }
     std::unique_ptr<swCBitmap> sharedBitmaps[SharedBitmapCount];
 
     // The strips are recoloured for each country with its custom colour: made again when the

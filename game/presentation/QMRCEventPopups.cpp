@@ -200,7 +200,7 @@ int QMRCEventMessageDialog::OnInitDialog() {
             if (const TroopRecord* troop = state_->GetTroop(value1_, value2_))
                 QMRCGamePictures::Current()->DrawUnitIcon(dc, 12, 12, value1_, troop->weaponId, true);
         }
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontRegular14] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontRegular14]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFontRegular14);
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const COLORREF oldColour = SetTextColor(dc, kWhite);
         if (!text.line1.empty()) DrawLine(dc, text.line1, text.left, 14, text.right, 28);
@@ -326,7 +326,7 @@ QMRCGameEndNotice::QMRCGameEndNotice(swCWindow* parent, int country, int reason,
 int QMRCGameEndNotice::OnInitDialog() {
     HDC dc = state_ ? PictureDC() : nullptr;
     if (dc) {
-        HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kFontRegular16] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kFontRegular16]) : nullptr;
+        HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kFontRegular16);
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const COLORREF oldColour = SetTextColor(dc, kWhite);
         DrawLine(dc, CountryName(*state_, country_), 12, 219, 268, 235);

@@ -107,7 +107,7 @@ void QMRCResultsReportDialog::DrawPicture(const char* file, int x, int y, const 
 void QMRCResultsReportDialog::WriteText(const std::string& text, RECT rect, UINT align, int fontIndex,
                                         COLORREF colour) {
     HDC dc = ScreenDC();
-    HGDIOBJ old = QMRCGamePictures::Current()->fonts[fontIndex] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[fontIndex]) : nullptr;
+    HGDIOBJ old = QMRCGamePictures::Current()->SelectFont(dc, fontIndex);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     DrawTextA(dc, text.c_str(), -1, &rect, align | DT_NOPREFIX | DT_SINGLELINE);
@@ -481,7 +481,7 @@ void QMRCResultsReportDialog::DrawCampaignListPage(bool first) {
         PatBlt(dc, 0, kPage, kSurfaceWidth, kPage, BLACKNESS);
     }
     listFirst_ = listFirst_ < 0 ? 0 : listFirst_ + 20;
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[2] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[2]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, 2);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0x2FFFFFF);
     swCBitmap* icons = QMRCGamePictures::Current()->sharedBitmaps[QMRCGamePictures::CategoryIcons].get();

@@ -172,7 +172,7 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     SelectObject(source, oldSource);
     DeleteDC(source);
     ReleaseDC(hwnd, screen);
-    HGDIOBJ oldFont = QMRCGamePictures::Current()->fonts[kTextFont] ? SelectObject(dc, QMRCGamePictures::Current()->fonts[kTextFont]) : nullptr;
+    HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kTextFont);
     SetBkMode(dc, TRANSPARENT);
     const int current = starter_.Host().Turn().currentCountry;
     if (mode != QuickInfoLand) {
