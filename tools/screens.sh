@@ -1575,10 +1575,9 @@ pact_command_screens() {
     # reached from OK past Cancel) makes them editable.
     key Tab Tab Home
     shot 97j2-debug-rule-editing-custom
-    key Escape
-    # On a loaded machine the dialog may still be up when the menu key comes; a second Escape
-    # goes to it if it has not closed.
-    wait_gone ルール設定 20 2>/dev/null || key Escape
+    # Escape does not end this dialog (it would drop the switches set so far): its キャンセル
+    # button does, at 346,436 of its outer corner.
+    click_in ルール設定 346 436
     wait_gone ルール設定 30 || true
     key alt+v
     shot 97k-debug-view-menu

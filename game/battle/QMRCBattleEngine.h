@@ -61,8 +61,10 @@ public:
     HANDLE IdleSignal() const { return idle_; }
     // Uses `random` instead of the standard library's generator (seeded plans).
     void SetRandom(std::function<int()> random) { random_ = std::move(random); }
-    // Sets how many milliseconds the clock advances per real millisecond (tests: faster).
-    void SetClockScale(int scale) { clockScale_ = scale < 1 ? 1 : scale; }
+    // Sets how many milliseconds the clock advances per real millisecond (tests: faster). 0
+    // holds a play at its first frame, so that a test acting on a playing battle still finds
+    // it playing however slowly a loaded machine shows the panes.
+    void SetClockScale(int scale) { clockScale_ = scale < 0 ? 0 : scale; }
 
     LRESULT PaneProc(int pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -83,6 +83,11 @@ protected:
     bool WaitForFirstFrame() {
         return Pump(10000, [this] { return engine_.LastDrawnFrame() >= 0; });
     }
+    // For a play held at its first frame (clock scale 0): it cannot end while the panes come up,
+    // so the wait may be as long as a loaded machine needs.
+    bool WaitForBothPanes() {
+        return Pump(60000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); });
+    }
 
     HWND parent_ = nullptr;
     QMRCBattleEngine engine_;
@@ -106,9 +111,10 @@ TEST_F(BattleEngine, PlayRunsToItsEndAndTellsTheParentOnce) {
 
 TEST_F(BattleEngine, ClickOnAPaneEndsThePlay) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(0);
     ASSERT_TRUE(engine_.Play(records_.sides, false));
     ASSERT_TRUE(WaitForFirstFrame());
-    ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+    ASSERT_TRUE(WaitForBothPanes());
     SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
     EXPECT_FALSE(engine_.IsPlaying());
     EXPECT_FALSE(IsWindowVisible(engine_.Pane(0)));
@@ -121,9 +127,10 @@ TEST_F(BattleEngine, ClickOnAPaneEndsThePlay) {
 // takes the always-on-top band above every other program.
 TEST_F(BattleEngine, PanesArePlacedWithoutTakingTheTopmostBand) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(0);
     ASSERT_TRUE(engine_.Play(records_.sides, false));
     ASSERT_TRUE(WaitForFirstFrame());
-    ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+    ASSERT_TRUE(WaitForBothPanes());
     auto expectOrdinary = [this](const char* when) {
         for (int pane = 0; pane < 2; ++pane) {
             EXPECT_TRUE(IsWindowVisible(engine_.Pane(pane))) << when << ", pane " << pane;
@@ -205,8 +212,9 @@ TEST_F(BattleEngine, AnyShapeListStartsAndPlays) {
         folder.WriteFile("bg_mask1.dat", c.mask1);
         folder.WriteFile("bg_mask2.dat", c.mask2);
         ASSERT_TRUE(Start(folder.Path() + "\\")) << engine_.Error();
+        engine_.SetClockScale(0);
         ASSERT_TRUE(engine_.Play(records_.sides, false));
-        ASSERT_TRUE(Pump(5000, [this] { return IsWindowVisible(engine_.Pane(0)) && IsWindowVisible(engine_.Pane(1)); }));
+        ASSERT_TRUE(WaitForBothPanes());
         for (int pane = 0; pane < 2; ++pane)
             EXPECT_FALSE(GetWindowLongA(engine_.Pane(pane), GWL_EXSTYLE) & WS_EX_TOPMOST) << "pane " << pane;
         SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
