@@ -340,6 +340,9 @@ shot e27-reinforcement-turn-delete
 key Escape
 click 300 115                      # the first troop of the list
 click 629 439                      # "詳細"
+# The detail window draws its picture and tables after its first buttons, with a pause while
+# it reads the troop's picture: a still screen of two seconds may come between.
+wait_window 部隊詳細情報 30 && hold_still 4
 shot e28-troop-detail
 key Escape
 rclick 300 300                     # a right click closes the troop list
