@@ -175,7 +175,9 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     if (!SaveImageFits(s)) return false;  // checked before anything changes
     const int width = s.Width(), height = s.Height();
 
-    ClearScenarioData();
+    // The map's cells are the saved ones, copied whole below.
+    const bool sized = map_.planes.SetMapSize(width, height);
+    ClearScenarioData(sized ? LoadWrites::MapCells : LoadWrites::Nothing);
     Take(s.gameHeader, 0, loaded_.gameHeader);
     Take(s.scenarioHeader, 0, loaded_.scenarioHeader);
     Take(s.mapHeader, 0, loaded_.mapHeader);
@@ -189,7 +191,6 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
-    map_.planes.SetMapSize(width, height);
     if (width > 0 && height > 0)  // the planes hold the hexes row by row
         std::memcpy(map_.planes.Cell(0, 0), s.cells.data(), static_cast<size_t>(width) * height * sizeof(MapCellRecord));
 
