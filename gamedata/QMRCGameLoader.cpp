@@ -347,9 +347,11 @@ bool QMRCGameLoader::PutScenarioImage(const CheckedScenario& checked, bool fromF
         label = s->labels[slot];
         label.text[sizeof label.text - 1] = '\0';
     }
-    for (int side = 0; side < ScenarioFile::kSides; ++side)
+    for (int side = 0; side < ScenarioFile::kSides; ++side) {
         if (counts.troops[side] > 0)
             std::memcpy(map_.troops.GetTroop(side, 0), s->troops[side].data(), counts.troops[side] * sizeof(TroopRecord));
+        map_.troops.SetUsedCount(side, counts.troops[side]);  // PlaceTroops counts the slots used
+    }
 
     for (int p = 0; p < 2; ++p) {
         int pictureLength = 0;
@@ -386,7 +388,7 @@ bool QMRCGameLoader::FinishScenarioLoad() {
 
 void QMRCGameLoader::FitTroopsToWeapons() {
     for (int side = 0; side < 9; ++side)
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i) {
+        for (int i = 0; i < map_.troops.GetUsedCount(side); ++i) {
             TroopRecord* t = map_.troops.GetTroop(side, i);
             if (t->IsEmpty()) continue;
             const WeaponRecord* w = game_.FindWeapon(t->weaponId);
@@ -518,10 +520,15 @@ void QMRCGameLoader::PlaceTroops(bool placementOnly) {
         sides[slot] = static_cast<uint16_t>(code);
         indexes[slot] = static_cast<uint16_t>(index);
     };
+    // The load has cleared the slots past each table's used count: a table's slots in use end
+    // with its last troop below that count.
+    const auto lastUsed = [this](int side) {
+        int used = map_.troops.GetUsedCount(side);
+        while (used > 0 && map_.troops.GetTroop(side, used - 1)->IsEmpty()) --used;
+        return used;
+    };
     for (int side = 0; side < 9; ++side) {
-        int used = 0;
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
-            if (!map_.troops.GetTroop(side, i)->IsEmpty()) used = i + 1;
+        const int used = lastUsed(side);
         map_.troops.SetUsedCount(side, used);
         for (int i = 0; i < used; ++i) {
             TroopRecord& t = *map_.troops.GetTroop(side, i);
@@ -542,9 +549,7 @@ void QMRCGameLoader::PlaceTroops(bool placementOnly) {
     }
     for (int country = 0; country < 8; ++country) {
         const int code = QMRCTroopTables::kMissileSideBase + country;
-        int used = 0;
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
-            if (!map_.troops.GetTroop(code, i)->IsEmpty()) used = i + 1;
+        const int used = lastUsed(code);
         map_.troops.SetUsedCount(code, used);
         for (int i = 0; i < used; ++i) {
             TroopRecord& t = *map_.troops.GetTroop(code, i);
