@@ -37,11 +37,8 @@ struct SectionCounts {
     int troops[ScenarioFile::kSides] = {};
 };
 
-SectionCounts CountSections(const uint8_t* image, size_t length) {
+SectionCounts CountSections(const ScenarioFileHeader& header) {
     SectionCounts counts;
-    ScenarioFileHeader header;
-    int version = 0;
-    if (!ScenarioFile::ReadHeader(image, length, header, version)) return counts;
     counts.labels = std::min(std::max(header.entries[ScenarioFile::kLabels].count, 0), ScenarioFile::kMaxLabels);
     for (int side = 0; side < ScenarioFile::kSides; ++side)
         counts.troops[side] = std::min(std::max(header.entries[ScenarioFile::kFirstTroops + side].count, 0),
@@ -77,7 +74,8 @@ void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& 
     }
 }
 
-// Into a cell and hex the load has cleared: only what the file gives is written.
+// The cell written whole, and into a cleared hex what the file gives but the building, which
+// BuildHexBuilding makes of the owner.
 void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyRecord& hex) {
     cell.landType = s.land;
     cell.roadLinks = s.roadLinks;
@@ -91,12 +89,96 @@ void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyR
     cell.mineKnownAtStart = s.mineKnownBy;
     cell.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
     cell.layerMarks = s.temporaryBridge;
-    hex.building = s.owner;
     hex.buildingWeapon = static_cast<int16_t>(s.product);
     hex.buildingReload = s.attribute1;
     hex.buildingMissiles = s.attribute2;
     hex.buildingLayers = s.attribute3;
 }
+
+// Per terrain type, taken once per load: its kind as the coast test counts it (the kinds past
+// 11 are all buildings here; -1 unknown) and the picture it gives its hexes (kKeep: a building,
+// bridge or unknown type keeps the picture the hex has). A hex without a river is its own
+// terrain; a river hex counts as its river kind's type.
+struct HexLooks {
+    static const int kKeep = -0x10000;
+    struct TypeLook {
+        int8_t kind;
+        int image;
+    };
+    TypeLook types[256];
+    TypeLook rivers[4];  // per river kind: river, deep river, frozen river, and river past those
+
+    explicit HexLooks(const QMRCGameState& game) {
+        const int landCount = game.GetLandCount();
+        const auto look = [&](int type) {
+            const LandRecord* land = type >= 0 && type < landCount ? game.FindLand(type) : nullptr;
+            const int kind = land ? land->kind : -1;
+            const int image = kind >= 1 && kind <= 3 ? 1 : land ? static_cast<int16_t>(land->image) : 0;
+            return TypeLook{static_cast<int8_t>(std::min(kind, 11)), kind >= 0 && kind < 11 && kind != 10 ? image : kKeep};
+        };
+        for (int t = 0; t < 256; ++t) types[t] = look(t);
+        const SpecialLandTypes& special = game.GetSpecialLands();
+        rivers[0] = rivers[3] = look(special.river);
+        rivers[1] = look(special.deepRiver);
+        rivers[2] = look(special.frozenRiver);
+    }
+};
+
+// Each hex's picture from its terrain, taken hex by hex in map order, with each hex's kind and
+// the sea hexes kept for the coasts, which need the kinds of all the neighbours.
+class HexDerivation {
+public:
+    explicit HexDerivation(const QMRCGameState& game, int hexCount) : looks_(game) {
+        keptKinds_->resize(static_cast<size_t>(hexCount));
+        keptSea_->resize(static_cast<size_t>(hexCount));
+        kinds_ = keptKinds_->data();
+        sea_ = keptSea_->data();
+    }
+    void Take(int k, int col, int row, MapCellRecord& cell) {
+        const int riverKind = cell.river >> MapCellRecord::kRiverKindShift;
+        const HexLooks::TypeLook& t = (cell.river & MapCellRecord::kRiverSides) == 0
+                                          ? looks_.types[cell.landType]
+                                          : looks_.rivers[riverKind < 3 ? riverKind : 3];
+        kinds_[k] = t.kind;
+        if (t.image != HexLooks::kKeep) cell.image = static_cast<int16_t>(t.image);
+        if (t.kind == 5 || t.kind == 6) sea_[seaCount_++] = HexPos{col, row};
+    }
+    // A sea hex's coast: bit d for each neighbour of a known kind that is not sea, in the order
+    // of the hex directions: west, south-west, south-east, east, north-east, north-west. The
+    // other hexes keep the mask the load cleared.
+    void SetCoasts(QMRCMapPlanes& planes) const {
+        const int width = planes.Width(), height = planes.Height();
+        HexOccupancyRecord* hexes = planes.Occupancy(0, 0);
+        const int8_t* kinds = kinds_;
+        const auto land = [kinds](int k) { return kinds[k] != 5 && kinds[k] != 6 && kinds[k] != -1; };
+        for (int i = 0; i < seaCount_; ++i) {
+            const int col = sea_[i].column, row = sea_[i].row, k = row * width + col;
+            const int shift = row & 1;  // odd rows are shifted right
+            uint8_t coast = 0;
+            if (col > 0 && col + 1 < width && row > 0 && row + 1 < height) {
+                const int below = k + width + shift, above = k - width + shift;
+                coast = static_cast<uint8_t>(land(k - 1) | land(below - 1) << 1 | land(below) << 2 |
+                                             land(k + 1) << 3 | land(above) << 4 | land(above - 1) << 5);
+            } else {
+                const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
+                const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
+                for (int d = 0; d < 6; ++d) {
+                    if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
+                    if (land(rows[d] * width + columns[d])) coast |= static_cast<uint8_t>(1 << d);
+                }
+            }
+            hexes[k].coastMask = coast;
+        }
+    }
+
+private:
+    HexLooks looks_;
+    QMRCReusedBuffer<std::vector<int8_t>, HexKinds> keptKinds_;
+    QMRCReusedBuffer<std::vector<HexPos>, SeaHexes> keptSea_;
+    int8_t* kinds_;
+    HexPos* sea_;
+    int seaCount_ = 0;
+};
 
 }  // namespace
 
@@ -114,9 +196,12 @@ int QMRCGameLoader::GetEffectiveLandType(const MapCellRecord& cell) const {
 
 void QMRCGameLoader::ClearGameHeader() { std::memset(&loaded_.gameHeader, 0, sizeof loaded_.gameHeader); }
 
-void QMRCGameLoader::ClearScenarioData() {
+void QMRCGameLoader::ClearScenarioData(LoadWrites writes) {
     std::memset(&loaded_.scenarioHeader, 0, sizeof loaded_.scenarioHeader);
-    map_.planes.ClearAll();
+    if (writes == LoadWrites::Nothing)
+        map_.planes.ClearAll();
+    else
+        map_.planes.ClearAllButMapCells();
     map_.troops.ClearAll();
     map_.buildings.clear();
     map_.pillboxes.clear();
@@ -163,7 +248,7 @@ const char* QMRCGameLoader::ScenarioImageFault(const uint8_t* image, size_t leng
     if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
         return kContentFault;  // refused before the large staging buffers are made
     std::unique_ptr<ScenarioStaging> s(new ScenarioStaging);
-    return StageScenario(image, length, fromFile, *s);
+    return StageScenario(CheckedScenario(image, length, lands), fromFile, *s);
 }
 
 bool QMRCGameLoader::LoadScenarioFile(const char* path) {
@@ -179,30 +264,37 @@ bool QMRCGameLoader::LoadScenarioFile(const char* path) {
         ShowLoadRefusal(path, kContentFault);
         return false;
     }
-    return PutScenarioImage(image.data(), image.size(), true);
+    return PutScenarioImage(CheckedScenario(image.data(), image.size(), lands), true);
 }
 
 bool QMRCGameLoader::LoadScenarioMemory(const void* image, size_t length) {
     return LoadScenarioImage(static_cast<const uint8_t*>(image), length, false);
 }
 
-const char* QMRCGameLoader::StageScenario(const uint8_t* image, size_t length, bool fromFile,
-                                          ScenarioStaging& s) const {
-    const std::vector<ScenarioLandInfo> lands = LandInfos();
-    QMRCScenarioReader reader(s.Table());
-    reader.SetLandTable(lands.data(), static_cast<int>(lands.size()));
+QMRCGameLoader::CheckedScenario::CheckedScenario(const uint8_t* bytes, size_t size,
+                                                 const std::vector<ScenarioLandInfo>& landTable)
+    : image(bytes), length(size), lands(landTable) {
+    ScenarioFile::ReadHeader(image, length, header, version);
+}
+
+const char* QMRCGameLoader::StageScenario(const CheckedScenario& checked, bool fromFile, ScenarioStaging& s) const {
+    // Every section but the cells, which the game takes a row at a time (TakeCells).
+    QMRCScenarioReader::Table table = s.Table();
+    table.slots[QMRCScenarioReader::kSlotCells] = nullptr;
+    QMRCScenarioReader reader(table);
+    reader.SetLandTable(checked.lands.data(), static_cast<int>(checked.lands.size()));
     // In simple mode the one rule set held is the simple-mode set.
     const RuleRecord& simpleRules = game_.GetRuleSet(0).rules;
     if (game_.IsSimpleMode()) reader.SetSimpleModeRules(reinterpret_cast<const uint8_t*>(&simpleRules));
-    if (!reader.ReadMemory(image, length)) return kContentFault;
-    if (fromFile && reader.Version() == 1) {
+    reader.TakeChecked(checked.image, checked.header, checked.version);
+    if (fromFile && checked.version == 1) {
         // Version-1 files earn building income; their sides had no funds ceiling.
         s.map.buildingIncome = 1;
         for (auto& c : s.countries)
             if (c.player) c.fundsCap = 99999999;
     }
     // Troops of weapons this game does not have refuse the map before anything changes.
-    const SectionCounts counts = CountSections(image, length);
+    const SectionCounts counts = CountSections(checked.header);
     for (int country = 0; country < 8; ++country)
         for (int i = 0; i < counts.troops[country]; ++i) {
             const TroopRecord& t = s.troops[country][i];
@@ -217,25 +309,25 @@ bool QMRCGameLoader::LoadScenarioImage(const uint8_t* image, size_t length, bool
     const std::vector<ScenarioLandInfo> lands = LandInfos();
     if (!QMRCScenarioReader::Check(image, length, lands.data(), static_cast<int>(lands.size())))
         return false;  // refused before the large staging buffers are made
-    return PutScenarioImage(image, length, fromFile);
+    return PutScenarioImage(CheckedScenario(image, length, lands), fromFile);
 }
 
-bool QMRCGameLoader::PutScenarioImage(const uint8_t* image, size_t length, bool fromFile) {
+bool QMRCGameLoader::PutScenarioImage(const CheckedScenario& checked, bool fromFile) {
     QMRCReusedBuffer<ScenarioStaging, ReusedStaging> s;
     // The reader fills every section but the side records, labels and troops only as far as
     // the file has them; of these, only the side records are read past that.
     std::memset(s->countries, 0, sizeof s->countries);
-    const SectionCounts counts = CountSections(image, length);
-    if (const char* fault = StageScenario(image, length, fromFile, *s)) {
+    const SectionCounts counts = CountSections(checked.header);
+    if (const char* fault = StageScenario(checked, fromFile, *s)) {
         if (fault == kUnknownWeapon) swMessageBox(nullptr, kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
         return false;
     }
-    ClearScenarioData();
+    map_.planes.SetMapSize(s->map.width, s->map.height);
+    ClearScenarioData(LoadWrites::MapCells);
     loaded_.scenarioHeader = s->header;
     loaded_.mapHeader = s->map;
     game_.dayNightPeriod = static_cast<uint16_t>(s->map.dayNightPeriodLow | (s->map.dayNightPeriodHigh << 8));
     game_.startsAtNight = s->map.startTime;
-    map_.planes.SetMapSize(s->map.width, s->map.height);
 
     game_.activeRules = s->rules;
     for (int c = 0; c < 8; ++c) {
@@ -248,37 +340,27 @@ bool QMRCGameLoader::PutScenarioImage(const uint8_t* image, size_t length, bool 
     }
     std::memcpy(game_.neutralSide, &s->civilians, sizeof game_.neutralSide);
 
-    const int width = s->map.width;
-    bridgeDurability_.assign(static_cast<size_t>(width) * s->map.height, 0);
-    // The planes hold the hexes row by row, as the file does.
-    MapCellRecord* cells = width > 0 && s->map.height > 0 ? map_.planes.Cell(0, 0) : nullptr;
-    HexOccupancyRecord* hexes = cells ? map_.planes.Occupancy(0, 0) : nullptr;
-    for (int k = 0; cells && k < width * s->map.height; ++k) {
-        ConvertCell(s->cells[k], cells[k], hexes[k]);
-        bridgeDurability_[k] = s->cells[k].bridgeDurability;
-    }
+    PutScenarioCells(checked);
     // Labels and troops past the file's own are left as ClearScenarioData made them: empty.
     for (int slot = 0; slot < counts.labels; ++slot) {
         MapLabelRecord& label = *map_.planes.GetMapLabel(slot);
         label = s->labels[slot];
         label.text[sizeof label.text - 1] = '\0';
     }
-    for (int side = 0; side < ScenarioFile::kSides; ++side)
+    for (int side = 0; side < ScenarioFile::kSides; ++side) {
         if (counts.troops[side] > 0)
             std::memcpy(map_.troops.GetTroop(side, 0), s->troops[side].data(), counts.troops[side] * sizeof(TroopRecord));
+        map_.troops.SetUsedCount(side, counts.troops[side]);  // PlaceTroops counts the slots used
+    }
 
     for (int p = 0; p < 2; ++p) {
         int pictureLength = 0;
-        uint8_t* picture = QMRCScenarioReader::ReadRawSectionFromMemory(
-            image, length, ScenarioFile::kPicture1 + p, pictureLength);
+        const uint8_t* picture = QMRCScenarioReader::RawSectionBytes(checked.image, checked.length, checked.header,
+                                                                     ScenarioFile::kPicture1 + p, pictureLength);
         if (picture) loaded_.pictures[p].assign(picture, picture + pictureLength);
-        delete[] picture;
     }
     // A scenario carries its scenario header; a map leaves that section out.
-    ScenarioFileHeader fileHeader;
-    int version = 0;
-    ScenarioFile::ReadHeader(image, length, fileHeader, version);
-    int kind = fileHeader.entries[ScenarioFile::kScenarioHeader].elementSize > 0 ? TurnState::kKindScenario
+    int kind = checked.header.entries[ScenarioFile::kScenarioHeader].elementSize > 0 ? TurnState::kKindScenario
                                                                                 : TurnState::kKindMap;
     loaded_.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(kind));
     return FinishScenarioLoad();
@@ -296,8 +378,6 @@ bool QMRCGameLoader::AllTroopWeaponsKnown() const {
 }
 
 bool QMRCGameLoader::FinishScenarioLoad() {
-    BuildBuildingsFromCells();
-    UpdateCellsDerived();
     NumberMapLabels();
     PlaceTroops(false);
     FitTroopsToWeapons();
@@ -308,7 +388,7 @@ bool QMRCGameLoader::FinishScenarioLoad() {
 
 void QMRCGameLoader::FitTroopsToWeapons() {
     for (int side = 0; side < 9; ++side)
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i) {
+        for (int i = 0; i < map_.troops.GetUsedCount(side); ++i) {
             TroopRecord* t = map_.troops.GetTroop(side, i);
             if (t->IsEmpty()) continue;
             const WeaponRecord* w = game_.FindWeapon(t->weaponId);
@@ -329,150 +409,94 @@ void QMRCGameLoader::RestrictAlliances() {
         if (game_.countries[c].player) game_.countries[c].allianceMask &= takingPart;
 }
 
-void QMRCGameLoader::BuildBuildingsFromCells() {
-    map_.buildings.clear();
-    map_.pillboxes.clear();
-    map_.changeMarkers.clear();
+void QMRCGameLoader::PutScenarioCells(const CheckedScenario& checked) {
     const int width = map_.planes.Width(), height = map_.planes.Height();
-    if (width <= 0 || height <= 0) {
-        bridgeDurability_.clear();
-        return;
-    }
-    const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
+    QMRCScenarioReader reader{QMRCScenarioReader::Table{}};
+    reader.SetLandTable(checked.lands.data(), static_cast<int>(checked.lands.size()));
     // Most hexes are open ground: a table of which terrain types make a building or a
     // pillbox lets them pass with one look, and only the others ask for their land.
     uint8_t special[256] = {};
     for (int t = 0; t < 256; ++t)
         if (const LandRecord* land = game_.FindLand(t)) special[t] = land->kind >= kCapitalKind || land->kind == kPillboxKind;
-    // The planes hold the hexes row by row.
+    const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
+    HexDerivation derived(game_, width * height);
+    // The planes hold the hexes row by row, as the file does: each row is taken from the image
+    // into a small buffer, and each hex is made whole from there in one visit.
     MapCellRecord* cells = map_.planes.Cell(0, 0);
     HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
-    for (int row = 0, k = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col, ++k) {
+    ScenarioCellRecord row[ScenarioFile::kMaxSide];
+    for (int r = 0, k = 0; r < height; ++r) {
+        reader.TakeCells(checked.image, checked.header, checked.version, k, width, row);
+        for (int column = 0; column < width; ++column, ++k) {
+            const ScenarioCellRecord& from = row[column];
             MapCellRecord& cell = cells[k];
-            HexOccupancyRecord& hex = hexes[k];
-            if (!special[cell.landType] && cell.layerMarks == 0) {
-                hex.building = 0;
-                continue;
-            }
-            const LandRecord* land = game_.FindLand(cell.landType);
-            const int kind = land ? land->kind : 0;
-            if (land && kind >= kCapitalKind) {
-                BuildingRecord b = {};
-                int owner = hex.building;
-                if (owner >= 1 && owner <= 8 && !game_.countries[owner - 1].player) owner = 0;
-                if (owner > 9) owner = 0;
-                if (owner == 0 && hex.building != 0 && kind == kCapitalKind &&
-                    game_.GetSpecialLands().largeCity >= 0) {
-                    cell.landType = static_cast<uint8_t>(game_.GetSpecialLands().largeCity);
-                    land = game_.FindLand(cell.landType);
-                    cell.image = static_cast<int16_t>(land->image);
-                }
-                b.landType = cell.landType;
-                b.owner = static_cast<uint8_t>(owner);
-                b.column = col;
-                b.row = row;
-                b.durability = land->durability;
-                if (cell.flags & 2) {
-                    b.durability = 0;
-                    b.destroyed = 1;
-                }
-                b.captureDurability = land->captureDurability;
-                if (hex.buildingWeapon != 0) {
-                    b.weapon = static_cast<uint16_t>(hex.buildingWeapon);
-                    b.missileStock = hex.buildingMissiles;
-                }
-                b.reloadTime = hex.buildingReload;
-                b.directionOrReload = cell.landType == kBridgeLandType ? hex.buildingReload : 0;
-                b.ownerAtStart = static_cast<uint8_t>(owner);
-                b.layerMask = hex.buildingLayers;
-                map_.buildings.push_back(b);
-                hex.building = static_cast<uint16_t>(map_.buildings.size());
-            } else {
-                hex.building = 0;
-                if (land && kind == kPillboxKind)
-                    map_.pillboxes.push_back({col, row, land->durability, 0});
-            }
-            if (cell.layerMarks > 0) {
-                ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0),
-                                             cell.landType, static_cast<uint8_t>(cell.image & 0xFF),
-                                             static_cast<uint8_t>(cell.river & 0xFF)};
-                // A bridge may start damaged, never stronger than a new one.
-                const uint8_t start = k < static_cast<int>(bridgeDurability_.size()) ? bridgeDurability_[k] : 0;
-                if (start > 0 && start < marker.durability) marker.durability = start;
-                map_.changeMarkers.push_back(marker);
-                cell.landType = kChangeMarkerLandType;
-                cell.image = static_cast<int16_t>(cell.layerMarks - 1);
-                cell.river = 0;
-                cell.layerMarks = 0;
-            }
+            ConvertCell(from, cell, hexes[k]);
+            if (special[cell.landType] || cell.layerMarks)
+                BuildHexBuilding(column, r, cell, hexes[k], from.owner, from.bridgeDurability, markerLand);
+            derived.Take(k, column, r, cell);
         }
-    bridgeDurability_.clear();
+    }
+    derived.SetCoasts(map_.planes);
+}
+
+void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
+                                      uint8_t bridgeStart, const LandRecord* markerLand) {
+    const LandRecord* land = game_.FindLand(cell.landType);
+    const int kind = land ? land->kind : 0;
+    if (land && kind >= kCapitalKind) {
+        BuildingRecord b = {};
+        const int fileOwner = owner;
+        if (owner >= 1 && owner <= 8 && !game_.countries[owner - 1].player) owner = 0;
+        if (owner > 9) owner = 0;
+        if (owner == 0 && fileOwner != 0 && kind == kCapitalKind && game_.GetSpecialLands().largeCity >= 0) {
+            cell.landType = static_cast<uint8_t>(game_.GetSpecialLands().largeCity);
+            land = game_.FindLand(cell.landType);
+            cell.image = static_cast<int16_t>(land->image);
+        }
+        b.landType = cell.landType;
+        b.owner = static_cast<uint8_t>(owner);
+        b.column = col;
+        b.row = row;
+        b.durability = land->durability;
+        if (cell.flags & 2) {
+            b.durability = 0;
+            b.destroyed = 1;
+        }
+        b.captureDurability = land->captureDurability;
+        if (hex.buildingWeapon != 0) {
+            b.weapon = static_cast<uint16_t>(hex.buildingWeapon);
+            b.missileStock = hex.buildingMissiles;
+        }
+        b.reloadTime = hex.buildingReload;
+        b.directionOrReload = cell.landType == kBridgeLandType ? hex.buildingReload : 0;
+        b.ownerAtStart = static_cast<uint8_t>(owner);
+        b.layerMask = hex.buildingLayers;
+        map_.buildings.push_back(b);
+        hex.building = static_cast<uint16_t>(map_.buildings.size());
+    } else if (land && kind == kPillboxKind) {
+        map_.pillboxes.push_back({col, row, land->durability, 0});
+    }
+    if (cell.layerMarks > 0) {
+        ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0), cell.landType,
+                                     static_cast<uint8_t>(cell.image & 0xFF), static_cast<uint8_t>(cell.river & 0xFF)};
+        // A bridge may start damaged, never stronger than a new one.
+        if (bridgeStart > 0 && bridgeStart < marker.durability) marker.durability = bridgeStart;
+        map_.changeMarkers.push_back(marker);
+        cell.landType = kChangeMarkerLandType;
+        cell.image = static_cast<int16_t>(cell.layerMarks - 1);
+        cell.river = 0;
+        cell.layerMarks = 0;
+    }
 }
 
 void QMRCGameLoader::UpdateCellsDerived() {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     if (width <= 0 || height <= 0) return;
-    // Per terrain type, taken once: its kind as the coast test counts it (the kinds past 11
-    // are all buildings here; -1 unknown) and the picture it gives its hexes (kKeep: a
-    // building, bridge or unknown type keeps the picture the hex has). A hex without a river
-    // is its own terrain; only a river hex asks which river type it counts as.
-    const int landCount = game_.GetLandCount();
-    const int kKeep = -0x10000;
-    struct TypeLook {
-        int8_t kind;
-        int image;
-    };
-    const auto look = [&](int type) {
-        const LandRecord* land = type >= 0 && type < landCount ? game_.FindLand(type) : nullptr;
-        const int kind = land ? land->kind : -1;
-        const int image = kind >= 1 && kind <= 3 ? 1 : land ? static_cast<int16_t>(land->image) : 0;
-        return TypeLook{static_cast<int8_t>(std::min(kind, 11)), kind >= 0 && kind < 11 && kind != 10 ? image : kKeep};
-    };
-    TypeLook types[256];
-    for (int t = 0; t < 256; ++t) types[t] = look(t);
-    // The planes hold the hexes row by row.
-    MapCellRecord* cells = map_.planes.Cell(0, 0);
-    HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
-    const int hexCount = width * height;
-    QMRCReusedBuffer<std::vector<int8_t>, HexKinds> kept;
-    std::vector<int8_t>& kinds = *kept;
-    kinds.resize(static_cast<size_t>(hexCount));
-    // The sea hexes, row by row, for the coast test: the other hexes keep the cleared mask.
-    QMRCReusedBuffer<std::vector<HexPos>, SeaHexes> keptSea;
-    std::vector<HexPos>& sea = *keptSea;
-    sea.resize(static_cast<size_t>(hexCount));
-    int seaCount = 0;
+    HexDerivation derived(game_, width * height);
+    MapCellRecord* cells = map_.planes.Cell(0, 0);  // the planes hold the hexes row by row
     for (int row = 0, k = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col, ++k) {
-            MapCellRecord& cell = cells[k];
-            const int type = cell.HasRiver() ? GetEffectiveLandType(cell) : cell.landType;
-            const TypeLook t = type >= 0 && type < 256 ? types[type] : look(type);
-            kinds[k] = t.kind;
-            if (t.image != kKeep) cell.image = static_cast<int16_t>(t.image);
-            if (t.kind == 5 || t.kind == 6) sea[seaCount++] = HexPos{col, row};
-        }
-    // A sea hex's coast: bit d for each neighbour of a known kind that is not sea, in the order
-    // of the hex directions: west, south-west, south-east, east, north-east, north-west.
-    const auto land = [&kinds](int k) { return kinds[k] != 5 && kinds[k] != 6 && kinds[k] != -1; };
-    for (int i = 0; i < seaCount; ++i) {
-        const int col = sea[i].column, row = sea[i].row, k = row * width + col;
-        const int shift = row & 1;  // odd rows are shifted right
-        uint8_t coast = 0;
-        if (col > 0 && col + 1 < width && row > 0 && row + 1 < height) {
-            const int below = k + width + shift, above = k - width + shift;
-            coast = static_cast<uint8_t>(land(k - 1) | land(below - 1) << 1 | land(below) << 2 | land(k + 1) << 3 |
-                                         land(above) << 4 | land(above - 1) << 5);
-        } else {
-            const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
-            const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
-            for (int d = 0; d < 6; ++d) {
-                if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
-                if (land(rows[d] * width + columns[d])) coast |= static_cast<uint8_t>(1 << d);
-            }
-        }
-        hexes[k].coastMask = coast;
-    }
+        for (int col = 0; col < width; ++col, ++k) derived.Take(k, col, row, cells[k]);
+    derived.SetCoasts(map_.planes);
 }
 
 void QMRCGameLoader::NumberMapLabels() {
@@ -496,10 +520,15 @@ void QMRCGameLoader::PlaceTroops(bool placementOnly) {
         sides[slot] = static_cast<uint16_t>(code);
         indexes[slot] = static_cast<uint16_t>(index);
     };
+    // The load has cleared the slots past each table's used count: a table's slots in use end
+    // with its last troop below that count.
+    const auto lastUsed = [this](int side) {
+        int used = map_.troops.GetUsedCount(side);
+        while (used > 0 && map_.troops.GetTroop(side, used - 1)->IsEmpty()) --used;
+        return used;
+    };
     for (int side = 0; side < 9; ++side) {
-        int used = 0;
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
-            if (!map_.troops.GetTroop(side, i)->IsEmpty()) used = i + 1;
+        const int used = lastUsed(side);
         map_.troops.SetUsedCount(side, used);
         for (int i = 0; i < used; ++i) {
             TroopRecord& t = *map_.troops.GetTroop(side, i);
@@ -520,9 +549,7 @@ void QMRCGameLoader::PlaceTroops(bool placementOnly) {
     }
     for (int country = 0; country < 8; ++country) {
         const int code = QMRCTroopTables::kMissileSideBase + country;
-        int used = 0;
-        for (int i = 0; i < QMRCTroopTables::kSlots; ++i)
-            if (!map_.troops.GetTroop(code, i)->IsEmpty()) used = i + 1;
+        const int used = lastUsed(code);
         map_.troops.SetUsedCount(code, used);
         for (int i = 0; i < used; ++i) {
             TroopRecord& t = *map_.troops.GetTroop(code, i);

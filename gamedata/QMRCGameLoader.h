@@ -9,8 +9,10 @@
 
 #include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/QMRCMapContents.h"
+#include "gamedata/QMRCScenarioReader.h"
 
 class QMRCGameState;
+struct LandRecord;
 struct QMRCCheckedSaveGame;
 struct QMRCScenarioStaging;
 struct ScenarioLandInfo;
@@ -56,8 +58,9 @@ public:
 
     // Steps shared by the loaders.
     void ClearGameHeader();
-    void ClearScenarioData();
-    void BuildBuildingsFromCells();
+    // What a load writes whole itself, on the map's hexes, after clearing the scenario data.
+    enum class LoadWrites { Nothing, MapCells };
+    void ClearScenarioData(LoadWrites writes = LoadWrites::Nothing);
     // Each hex's picture from its terrain, and each sea hex's coast mask; on planes the load
     // has just cleared, whose other hexes keep their empty mask.
     void UpdateCellsDerived();
@@ -68,14 +71,30 @@ public:
     bool AllTroopWeaponsKnown() const;
 
 private:
+    // A map image that passed QMRCScenarioReader::Check with this terrain table, and its header.
+    struct CheckedScenario {
+        CheckedScenario(const uint8_t* image, size_t length, const std::vector<ScenarioLandInfo>& lands);
+        const uint8_t* image;
+        size_t length;
+        const std::vector<ScenarioLandInfo>& lands;
+        ScenarioFileHeader header;
+        int version = 0;
+    };
     bool LoadScenarioImage(const uint8_t* image, size_t length, bool fromFile);
-    // The same for an image that passed QMRCScenarioReader::Check.
-    bool PutScenarioImage(const uint8_t* image, size_t length, bool fromFile);
+    bool PutScenarioImage(const CheckedScenario& checked, bool fromFile);
     // What is wrong with a map image as this game would take it, or null; the game is unchanged.
     const char* ScenarioImageFault(const uint8_t* image, size_t length, bool fromFile) const;
-    // Reads a map image into the staging and checks it against this game's tables: what is
-    // wrong in the user's words, or null.
-    const char* StageScenario(const uint8_t* image, size_t length, bool fromFile, QMRCScenarioStaging& s) const;
+    // Reads a checked map image, but for its cells, into the staging and checks it against this
+    // game's tables: what is wrong in the user's words, or null.
+    const char* StageScenario(const CheckedScenario& checked, bool fromFile, QMRCScenarioStaging& s) const;
+    // The map's hexes from the checked image, on planes the load has cleared: their cells,
+    // buildings, pillboxes and change markers, pictures and coasts.
+    void PutScenarioCells(const CheckedScenario& checked);
+    // What a hex of a building, pillbox or change-marker terrain makes: its building (owned by
+    // the file's owner, a capital without one becoming a large city), pillbox, or change
+    // marker (whose bridge starts with bridgeStart durability, 0 the full one).
+    void BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
+                          uint8_t bridgeStart, const LandRecord* markerLand);
     bool FinishScenarioLoad();
     void FitTroopsToWeapons();
     void RestrictAlliances();
@@ -85,7 +104,4 @@ private:
     QMRCGameState& game_;
     QMRCMapContents& map_;
     QMRCLoadedGame& loaded_;
-    // Per hex of the map being loaded: the durability its temporary bridge starts with
-    // (0: the full durability), kept from the file's cells until the bridges are laid.
-    std::vector<uint8_t> bridgeDurability_;
 };

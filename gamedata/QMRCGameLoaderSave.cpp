@@ -175,7 +175,9 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     if (!SaveImageFits(s)) return false;  // checked before anything changes
     const int width = s.Width(), height = s.Height();
 
-    ClearScenarioData();
+    // The map's cells are the saved ones, copied whole below.
+    const bool sized = map_.planes.SetMapSize(width, height);
+    ClearScenarioData(sized ? LoadWrites::MapCells : LoadWrites::Nothing);
     Take(s.gameHeader, 0, loaded_.gameHeader);
     Take(s.scenarioHeader, 0, loaded_.scenarioHeader);
     Take(s.mapHeader, 0, loaded_.mapHeader);
@@ -189,7 +191,6 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
-    map_.planes.SetMapSize(width, height);
     if (width > 0 && height > 0)  // the planes hold the hexes row by row
         std::memcpy(map_.planes.Cell(0, 0), s.cells.data(), static_cast<size_t>(width) * height * sizeof(MapCellRecord));
 
@@ -206,17 +207,19 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
         game_.randomPool.Load(pool, 0);
     }
 
-    for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord)) {
-        BuildingRecord record;
-        Take(s.buildings, b, record);
-        map_.buildings.push_back(record);
-        if (HexOccupancyRecord* hex = map_.planes.Occupancy(record.column, record.row))
-            hex->building = static_cast<uint16_t>(map_.buildings.size());
-    }
-    for (size_t l = 0; l < s.labels.size(); l += sizeof(MapLabelRecord)) {
-        MapLabelRecord label;
+    map_.buildings.resize(s.buildings.size() / sizeof(BuildingRecord));
+    if (!map_.buildings.empty())
+        std::memcpy(map_.buildings.data(), s.buildings.data(), map_.buildings.size() * sizeof(BuildingRecord));
+    for (size_t b = 0; b < map_.buildings.size(); ++b)
+        if (HexOccupancyRecord* hex = map_.planes.Occupancy(map_.buildings[b].column, map_.buildings[b].row))
+            hex->building = static_cast<uint16_t>(b + 1);
+    // Empty slots close up: the labels fill the cleared slots from the first, in their order.
+    int slot = 0;
+    for (size_t l = 0; l < s.labels.size() && slot < QMRCMapPlanes::kLabelSlots; l += sizeof(MapLabelRecord)) {
+        if (!s.labels[l]) continue;  // the text's first byte
+        MapLabelRecord& label = *map_.planes.GetMapLabel(slot++);
         Take(s.labels, l, label);
-        if (label.text[0]) map_.planes.AddMapLabel(label);  // empty slots close up
+        label.text[sizeof label.text - 1] = '\0';
     }
     NumberMapLabels();
     map_.pillboxes.resize(s.pillboxes.size() / sizeof(PillboxRecord));

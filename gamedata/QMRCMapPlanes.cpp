@@ -18,7 +18,20 @@ bool QMRCMapPlanes::SetMapSize(int width, int height) {
 void QMRCMapPlanes::ClearAll() {
     std::memset(cells_.data(), 0, cells_.size() * sizeof(MapCellRecord));
     std::memset(occupancy_.data(), 0, occupancy_.size() * sizeof(HexOccupancyRecord));
-    std::memset(marks_.data(), 0, marks_.size() * sizeof(uint16_t));
+    ClearMarksAndLabels();
+}
+
+void QMRCMapPlanes::ClearAllButMapCells() {
+    const size_t hexes = static_cast<size_t>(width_) * height_;
+    std::memset(cells_.data() + hexes, 0, (cells_.size() - hexes) * sizeof(MapCellRecord));
+    std::memset(occupancy_.data(), 0, occupancy_.size() * sizeof(HexOccupancyRecord));
+    ClearMarksAndLabels();
+}
+
+void QMRCMapPlanes::ClearMarksAndLabels() {
+    // Outside the span every mark is 0 already.
+    if (markedFrom_ < markedTo_)
+        std::memset(marks_.data() + markedFrom_, 0, static_cast<size_t>(markedTo_ - markedFrom_) * sizeof(uint16_t));
     markedFrom_ = kMaxMapHexes;
     markedTo_ = 0;
     ClearMapLabels();

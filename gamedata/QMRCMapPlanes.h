@@ -24,6 +24,9 @@ public:
     }
 
     void ClearAll();  // cells, occupancy, marks and labels zeroed
+    // ClearAll for a load that writes the cells of the map's hexes (from SetMapSize) whole
+    // itself: those are left as they are.
+    void ClearAllButMapCells();
     // The start of a country's turn: every cell's layer marks (interception and ambush) are
     // cleared. The flag byte stays: it holds the deployment area and the scenario's destroyed
     // mark, which last the whole game.
@@ -63,6 +66,7 @@ public:
 
 private:
     int Index(int column, int row) const { return column + row * width_; }
+    void ClearMarksAndLabels();
 
     int width_ = 0;
     int height_ = 0;

@@ -58,6 +58,7 @@ QMRCScenarioReader::QMRCScenarioReader(const Table& table) : table_(table) {}
 void QMRCScenarioReader::SetLandTable(const ScenarioLandInfo* lands, int count) {
     lands_ = lands;
     landCount_ = count;
+    for (int t = 0; t < 256; ++t) takenImages_[t] = lands && t < count && lands[t].kind < 11 ? lands[t].image : -1;
 }
 
 void QMRCScenarioReader::SetSimpleModeRules(const uint8_t* rules) { simpleRules_ = rules; }
@@ -70,6 +71,11 @@ bool QMRCScenarioReader::ReadFile(const char* path) {
 
 bool QMRCScenarioReader::ReadMemory(const void* image, size_t length) {
     return ReadImage(static_cast<const uint8_t*>(image), length, false);
+}
+
+void QMRCScenarioReader::TakeChecked(const uint8_t* image, const ScenarioFileHeader& header, int version) {
+    table_.version = version;
+    Take(image, header, version, false);
 }
 
 bool QMRCScenarioReader::ReadImage(const uint8_t* image, size_t size, bool fromFile) {
@@ -195,22 +201,7 @@ void QMRCScenarioReader::Take(const uint8_t* image, const ScenarioFileHeader& he
         if (version <= 2 && dest[0] >= 3) ++dest[0];  // version 3 inserted preset 3
         if (simpleRules_) ApplySimpleModeRules(dest, simpleRules_);
     }
-    if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotCells])) {
-        const ScenarioDirectoryRecord& s = e[kCells];
-        // Cells stored at their own size are one block; the checks above hold for it whole.
-        const bool block = s.elementSize == kCellSize;
-        if (block && s.count > 0) std::memcpy(dest, image + s.offset, static_cast<size_t>(s.count) * kCellSize);
-        for (int k = 0; k < s.count; ++k) {
-            uint8_t* cell = dest + k * kCellSize;
-            if (!block) TakeElement(image, s, k, cell, kCellSize);
-            ScenarioCellRecord* c = reinterpret_cast<ScenarioCellRecord*>(cell);
-            if (lands_ && lands_[c->land].kind < 11) c->image = lands_[c->land].image;
-            if (version <= 2 && c->land == kChangeMarkerLand) {
-                c->land = 1;
-                if (lands_) c->image = lands_[1].image;
-            }
-        }
-    }
+    if (void* dest = slot[kSlotCells]) TakeCells(image, header, version, 0, e[kCells].count, static_cast<ScenarioCellRecord*>(dest));
     if (uint8_t* dest = static_cast<uint8_t*>(slot[kSlotLabels])) {
         for (int j = 0; j < e[kLabels].count; ++j)
             TakeElement(image, e[kLabels], j, dest + j * kLabelSize, kLabelSize);
@@ -238,6 +229,26 @@ void QMRCScenarioReader::Take(const uint8_t* image, const ScenarioFileHeader& he
     }
 }
 
+void QMRCScenarioReader::TakeCells(const uint8_t* image, const ScenarioFileHeader& header, int version, int first,
+                                   int count, ScenarioCellRecord* out) const {
+    const ScenarioDirectoryRecord& s = header.entries[kCells];
+    // Cells stored at their own size are one block; the checks hold for it whole.
+    if (s.elementSize == kCellSize && count > 0)
+        std::memcpy(out, image + s.offset + static_cast<int64_t>(first) * kCellSize, static_cast<size_t>(count) * kCellSize);
+    else
+        for (int k = 0; k < count; ++k) TakeElement(image, s, first + k, reinterpret_cast<uint8_t*>(out + k), kCellSize);
+    ScenarioCellRecord* const end = out + count;
+    if (lands_)
+        for (ScenarioCellRecord* c = out; c != end; ++c)
+            if (takenImages_[c->land] >= 0) c->image = static_cast<uint16_t>(takenImages_[c->land]);
+    if (version <= 2)  // the change-marker type was ordinary ground then
+        for (ScenarioCellRecord* c = out; c != end; ++c)
+            if (c->land == kChangeMarkerLand) {
+                c->land = 1;
+                if (lands_) c->image = lands_[1].image;
+            }
+}
+
 void QMRCScenarioReader::ApplySimpleModeRules(uint8_t* rules, const uint8_t* simpleRules) {
     uint8_t read[kRuleSize];
     std::memcpy(read, rules, kRuleSize);
@@ -253,16 +264,24 @@ uint8_t* QMRCScenarioReader::ReadRawSectionFromMemory(const void* image, size_t 
     ScenarioFileHeader header;
     int version = 0;
     const uint8_t* bytes = static_cast<const uint8_t*>(image);
-    if (!bytes || section < 0 || section >= kDirectoryEntries) return nullptr;
-    if (!ReadHeader(bytes, size, header, version)) return nullptr;
+    if (!bytes || !ReadHeader(bytes, size, header, version)) return nullptr;
+    const uint8_t* from = RawSectionBytes(bytes, size, header, section, length);
+    if (!from) return nullptr;
+    uint8_t* buffer = new uint8_t[length];
+    std::memcpy(buffer, from, length);
+    return buffer;
+}
+
+const uint8_t* QMRCScenarioReader::RawSectionBytes(const uint8_t* image, size_t size, const ScenarioFileHeader& header,
+                                                   int section, int& length) {
+    length = 0;
+    if (!image || section < 0 || section >= kDirectoryEntries) return nullptr;
     const ScenarioDirectoryRecord& e = header.entries[section];
     // A raw section is one block whose length stands in the element-size field.
-    QMRCByteReader reader(bytes, size);
-    if (e.elementSize <= 0 || !reader.Has(e.offset, e.elementSize)) return nullptr;
-    uint8_t* buffer = new uint8_t[e.elementSize];
-    std::memcpy(buffer, bytes + e.offset, e.elementSize);
+    const uint8_t* from = QMRCByteReader(image, size).At(e.offset, e.elementSize);
+    if (e.elementSize <= 0 || !from) return nullptr;
     length = e.elementSize;
-    return buffer;
+    return from;
 }
 
 uint8_t* QMRCScenarioReader::ReadRawSection(const char* path, int section, int& length) {

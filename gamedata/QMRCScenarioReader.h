@@ -46,6 +46,13 @@ public:
 
     bool ReadFile(const char* path);
     bool ReadMemory(const void* image, size_t length);
+    // ReadMemory for an image that passed Check with this terrain table, whose header the
+    // caller has read: it is not checked again.
+    void TakeChecked(const uint8_t* image, const ScenarioFileHeader& header, int version);
+    // Cells first .. first + count - 1 of such an image as the cell slot would take them, for
+    // a caller that takes the cells a row at a time instead of staging them all.
+    void TakeCells(const uint8_t* image, const ScenarioFileHeader& header, int version, int first, int count,
+                   ScenarioCellRecord* out) const;
     int Version() const { return table_.version; }
 
     static int CheckMagic(const void* magic16) { return ScenarioFile::CheckMagic(magic16); }
@@ -60,6 +67,9 @@ public:
     // The raw bytes of a section (the briefing pictures, 17 and 18): a new buffer that the
     // caller deletes with delete[], or null with length 0.
     static uint8_t* ReadRawSection(const char* path, int section, int& length);
+    // The same bytes where they lie in the image, or null with length 0.
+    static const uint8_t* RawSectionBytes(const uint8_t* image, size_t size, const ScenarioFileHeader& header,
+                                          int section, int& length);
     static uint8_t* ReadRawSectionFromMemory(const void* image, size_t size, int section,
                                              int& length);
     static uint8_t* ReadPicture1(const char* path, int& length);
@@ -80,6 +90,8 @@ private:
     Table table_;
     const ScenarioLandInfo* lands_ = nullptr;
     int landCount_ = 0;
+    // Per land type of the table, the image its cells take (-1: the cell keeps its own).
+    int32_t takenImages_[256];
     const uint8_t* simpleRules_ = nullptr;
 };
 
