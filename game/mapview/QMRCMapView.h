@@ -32,6 +32,7 @@ struct MapCellRecord;
 struct HexOccupancyRecord;
 struct BuildingRecord;
 struct ChangeMarkerRecord;
+struct MapLabelRecord;
 
 // Surface slots of the drawing device.
 enum QMRCMapSlot {
@@ -253,10 +254,20 @@ private:
     void DrawAllLabels();
     // The label passes, drawn in this order over all drawn hexes.
     enum class LabelPass { Plain, Objectives, Names };
-    void DrawLabels(HDC dc, int column, int row, int x, int y, LabelPass pass);
-    void DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner, LabelPass pass);
+    // What one hex shows in the passes.
+    struct HexLabels {
+        int column, row;
+        const MapLabelRecord* mapLabel;  // null: none shown
+        int owner;                       // of the hex's building: side + 1, 0 none
+        bool capitalName, conditions;
+        const char* overlayText;         // null: none
+    };
+    bool LabelsAt(int column, int row, HexLabels& out) const;  // false: the hex shows no label
+    void DrawLabels(HDC dc, const HexLabels& hex, int x, int y, LabelPass pass);
+    void DrawMapLabel(HDC dc, const MapLabelRecord& label, int row, int x, int y, int owner, LabelPass pass);
     // The names of troops that victory conditions name and the transport goals (a game only).
-    bool HasConditionLabels(int column, int row) const;
+    bool HasConditionLabels(const HexOccupancyRecord& occupancy) const;
+    const TroopRecord* ConditionTroop(const HexOccupancyRecord& occupancy, int slot) const;  // null: none named
     void DrawConditionLabels(HDC dc, int column, int row, int x, int y);
     void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                        int colourIndex);
@@ -335,6 +346,7 @@ private:
     int hiddenCode_ = -1, hiddenIndex_ = -1;
     QMRCMapViewOverlay* overlay_ = nullptr;
     int drawnHexCount_ = 0;
+    std::vector<HexLabels> labelled_;  // of the last redraw, kept for its room
     RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
 
     // Without DirectDraw a redraw keeps its device contexts open: the back buffer's, and
