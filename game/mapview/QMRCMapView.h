@@ -317,10 +317,6 @@ private:
         bool finished_ = false;
     };
     bool GatherCopy(int x, int y, int slot, const RECT& source);
-    // Our own copy of (part of) one cell of the hex picture sheet, row by row along the
-    // cell's measured runs; false where the cell is no single run per row or not ours to copy.
-    bool CopyHexPicture(const QMRCSurfaceLocks::Pixels& to, int x, int y, const QMRCSurfaceLocks::Pixels& from,
-                        const RECT& source);
     void FlushHexCopies();
     bool PrepareHexPictures();
     void ClearHexPictureSheet();
@@ -382,15 +378,13 @@ private:
     bool gathering_ = false;
     int gatherX_ = 0, gatherY_ = 0;
     std::vector<QMRCHexPictureCache::Copy> gathered_;
-    // Per cell of the sheet: its runs (QMRCSurfaceLocks::MeasureRuns), measured at the first
-    // copy from it after it was drawn; 0 not measured, 1 runs, 2 no single run per row.
-    std::vector<uint8_t> hexPictureRuns_, hexPictureRunState_;
     int copyCount_ = 0;
 
     QMRCSurfaceLocks locks_{kSlotCount};
-    // The loaded sheets' keyed copies as runs; not the slots the view draws into.
+    // The keyed copies from the loaded sheets and the hex picture sheet, as runs per cell;
+    // not from the slots the view draws into while drawing.
     QMRCPictureRuns pictureRuns_{kSlotCount};
-    static bool HoldsLoadedPicture(int slot);
+    static bool CopiedByRuns(int slot);
     bool ownCopiesEnabled_ = true;
     bool ownCopies_ = false;  // within a redraw on DirectDraw, until a copy must go to the device
 };
