@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -149,6 +150,14 @@ FrameCopy TimeFrameCopies(int repetitions) {
     return result;
 }
 
+// FNV-1a over a picture's pixels: a change of any pixel shows as another hash.
+uint64_t PictureHash(const std::vector<uint32_t>& pixels) {
+    uint64_t value = 1469598103934665603ull;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+    for (size_t i = 0; i < pixels.size() * sizeof(uint32_t); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,8 +287,10 @@ int main(int argc, char** argv) {
             for (int mode = 0; mode < 3; ++mode)
                 report(path, view.Cell(), (std::string("scroll ") + modeNames[mode]).c_str(), scroll[mode], nullptr, 0);
             report(path, view.Cell(), "present", present, nullptr, 0);
-            std::printf("%-10s %4d copies per full frame: lay %d, new %d; same: %s\n", path, view.Cell(), copies[0],
-                        copies[2], same ? "yes" : "NO");
+            std::printf("%-10s %4d copies per full frame: lay %d, new %d; same: %s; picture %016llx, scrolled %016llx\n",
+                        path, view.Cell(), copies[0], copies[2], same ? "yes" : "NO",
+                        static_cast<unsigned long long>(PictureHash(pictures[2])),
+                        static_cast<unsigned long long>(PictureHash(scrolled[2])));
             std::fflush(stdout);
         }
     }

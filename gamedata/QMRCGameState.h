@@ -72,7 +72,10 @@ public:
     // ---- Terrain ----------------------------------------------------------------------
     void LoadLandData();
     int GetLandCount() const { return static_cast<int>(lands.size()); }
-    const LandRecord* FindLand(int type) const;  // null outside the table
+    // Null outside the table; inline, as a redraw asks for every hex in view.
+    const LandRecord* FindLand(int type) const {
+        return type >= 0 && type < static_cast<int>(lands.size()) ? &lands[type] : nullptr;
+    }
     const SpecialLandTypes& GetSpecialLands() const { return specialLands; }
     // The cost of entering a hex of an effective terrain type for a movement type, with a
     // road on it or not (a road opens impassable open terrain and is never slower).

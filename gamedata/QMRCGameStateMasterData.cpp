@@ -65,10 +65,6 @@ void QMRCGameState::LoadLandData() {
         specialLands.bridgeImage = lands[specialLands.bridge].image;
 }
 
-const LandRecord* QMRCGameState::FindLand(int type) const {
-    return type >= 0 && type < static_cast<int>(lands.size()) ? &lands[type] : nullptr;
-}
-
 // Armaments ------------------------------------------------------------------------------
 
 void QMRCGameState::LoadArmamentData(bool user) {

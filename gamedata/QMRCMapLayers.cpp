@@ -7,11 +7,6 @@ namespace {
 
 int Clamped(int v) { return v < 0 ? 0 : v; }
 
-int IndexIn(int column, int row, int width, int height) {
-    if (column < 0 || row < 0 || column >= width || row >= height) return -1;
-    return row * width + column;
-}
-
 uint32_t NextLayersSerial() {
     static std::atomic<uint32_t> next{0};
     return ++next;
@@ -24,24 +19,6 @@ uint32_t NextLayersSerial() {
 QMRCHexBitGrid::QMRCHexBitGrid(int width, int height)
     : bits_((Clamped(width) * Clamped(height) + 7) / 8), width_(Clamped(width)),
       height_(Clamped(height)) {}
-
-int QMRCHexBitGrid::Index(int column, int row) const { return IndexIn(column, row, width_, height_); }
-
-void QMRCHexBitGrid::Set(int column, int row) {
-    const int k = Index(column, row);
-    if (k >= 0) bits_[k / 8] |= static_cast<uint8_t>(1 << (k % 8));
-}
-
-void QMRCHexBitGrid::Clear(int column, int row) {
-    const int k = Index(column, row);
-    if (k >= 0) bits_[k / 8] &= static_cast<uint8_t>(~(1 << (k % 8)));
-}
-
-bool QMRCHexBitGrid::Test(int column, int row) const {
-    const int k = Index(column, row);
-    if (k < 0) return true;
-    return (bits_[k / 8] >> (k % 8)) & 1;
-}
 
 int QMRCHexBitGrid::SetAll() {
     std::fill(bits_.begin(), bits_.end(), 0xFF);
@@ -79,7 +56,7 @@ void QMRCCountryMaskLayers::Renew() {
 }
 
 int QMRCCountryMaskLayers::Index(int column, int row) const {
-    return IndexIn(column, row, width_, height_);
+    return HexGridIndex(column, row, width_, height_);
 }
 
 int QMRCCountryMaskLayers::EffectiveLayer(int layer) const {
@@ -167,7 +144,7 @@ void QMRCDetectionLayers::Renew() {
 }
 
 int QMRCDetectionLayers::Index(int column, int row) const {
-    return IndexIn(column, row, width_, height_);
+    return HexGridIndex(column, row, width_, height_);
 }
 
 void QMRCDetectionLayers::Mark(int country, int column, int row, int layer, int alsoSecond,

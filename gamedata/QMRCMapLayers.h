@@ -4,17 +4,33 @@
 #include <cstdint>
 #include <vector>
 
+// A hex's entry in a width x height map of entries, row by row; -1 off the map.
+inline int HexGridIndex(int column, int row, int width, int height) {
+    return column < 0 || row < 0 || column >= width || row >= height ? -1 : row * width + column;
+}
+
 // One bit per hex: the map view's redraw grid.
 class QMRCHexBitGrid {
 public:
     QMRCHexBitGrid(int width, int height);
-    void Set(int column, int row);
-    void Clear(int column, int row);
-    bool Test(int column, int row) const;  // true off the map: such hexes never need painting
-    int SetAll();                          // returns the byte count
+    // Inline: a redraw tests and clears every hex in view (about 4,000 at 16 pixels).
+    void Set(int column, int row) {
+        const int k = Index(column, row);
+        if (k >= 0) bits_[k / 8] |= static_cast<uint8_t>(1 << (k % 8));
+    }
+    void Clear(int column, int row) {
+        const int k = Index(column, row);
+        if (k >= 0) bits_[k / 8] &= static_cast<uint8_t>(~(1 << (k % 8)));
+    }
+    // True off the map: such hexes never need painting.
+    bool Test(int column, int row) const {
+        const int k = Index(column, row);
+        return k < 0 || ((bits_[k / 8] >> (k % 8)) & 1);
+    }
+    int SetAll();  // returns the byte count
 
 private:
-    int Index(int column, int row) const;
+    int Index(int column, int row) const { return HexGridIndex(column, row, width_, height_); }
     std::vector<uint8_t> bits_;
     int width_;
     int height_;

@@ -37,22 +37,6 @@ void QMRCMapPlanes::ClearMarksAndLabels() {
     ClearMapLabels();
 }
 
-MapCellRecord* QMRCMapPlanes::Cell(int column, int row) {
-    return IsOnMap(column, row) ? &cells_[Index(column, row)] : nullptr;
-}
-
-const MapCellRecord* QMRCMapPlanes::Cell(int column, int row) const {
-    return IsOnMap(column, row) ? &cells_[Index(column, row)] : nullptr;
-}
-
-HexOccupancyRecord* QMRCMapPlanes::Occupancy(int column, int row) {
-    return IsOnMap(column, row) ? &occupancy_[Index(column, row)] : nullptr;
-}
-
-const HexOccupancyRecord* QMRCMapPlanes::Occupancy(int column, int row) const {
-    return IsOnMap(column, row) ? &occupancy_[Index(column, row)] : nullptr;
-}
-
 uint16_t* QMRCMapPlanes::Mark(int column, int row) {
     if (!IsOnMap(column, row)) return nullptr;
     const int i = Index(column, row);

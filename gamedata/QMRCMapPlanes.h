@@ -33,10 +33,17 @@ public:
     void ClearCellMarks();
 
     // Null off the map, so a position read from a file never reaches past the planes.
-    MapCellRecord* Cell(int column, int row);
-    const MapCellRecord* Cell(int column, int row) const;
-    HexOccupancyRecord* Occupancy(int column, int row);
-    const HexOccupancyRecord* Occupancy(int column, int row) const;
+    // Inline: a redraw reads every hex in view (about 4,000 at 16 pixels) this way.
+    MapCellRecord* Cell(int column, int row) { return IsOnMap(column, row) ? &cells_[Index(column, row)] : nullptr; }
+    const MapCellRecord* Cell(int column, int row) const {
+        return IsOnMap(column, row) ? &cells_[Index(column, row)] : nullptr;
+    }
+    HexOccupancyRecord* Occupancy(int column, int row) {
+        return IsOnMap(column, row) ? &occupancy_[Index(column, row)] : nullptr;
+    }
+    const HexOccupancyRecord* Occupancy(int column, int row) const {
+        return IsOnMap(column, row) ? &occupancy_[Index(column, row)] : nullptr;
+    }
     // A hex's mark, to read or write: the hex joins the span of marks that may be set.
     uint16_t* Mark(int column, int row);
     // A hex's mark to read, 0 off the map; the span is left as it is (drawing reads every

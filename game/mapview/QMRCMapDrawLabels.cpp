@@ -32,62 +32,78 @@ int LabelHeight(bool small, int cell) {
 
 }  // namespace
 
-void QMRCMapView::DrawLabels(HDC dc, int column, int row, int x, int y, LabelPass pass) {
+bool QMRCMapView::LabelsAt(int column, int row, HexLabels& out) const {
     const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
-    if (!occupancy) return;
-    const BuildingRecord* building = nullptr;
-    if (occupancy->building > 0 && occupancy->building <= state_.mapContents.buildings.size())
-        building = &state_.mapContents.buildings[occupancy->building - 1];
-    const int owner = building ? building->owner : 0;  // side + 1
-    const LandRecord* land = building ? state_.FindLand(building->landType) : nullptr;
-    // A capital's name comes in the last pass, over the map label of its hex.
-    const bool capitalName = state_.options.mapOnWinLabel && board_.NamesCapitals() && land &&
-                             land->kind == kCapitalKind && owner >= 1 && owner <= CountryCount;
+    const HexOccupancyRecord* o = planes.Occupancy(column, row);
+    if (!o) return false;
+    out = HexLabels{column, row, nullptr, 0, false, false, nullptr};
+    if (o->label != 0) {
+        const MapLabelRecord* label = const_cast<QMRCMapPlanes&>(planes).GetMapLabel(o->label - 1);
+        if (label && label->text[0] && (label->objective != 0 ? state_.options.mapOnWinLabel : state_.options.mapOnLabel))
+            out.mapLabel = label;
+    }
+    if (o->building > 0 && o->building <= state_.mapContents.buildings.size()) {
+        const BuildingRecord& building = state_.mapContents.buildings[o->building - 1];
+        out.owner = building.owner;  // side + 1
+        const LandRecord* land = state_.FindLand(building.landType);
+        out.capitalName = state_.options.mapOnWinLabel && board_.NamesCapitals() && land &&
+                          land->kind == kCapitalKind && out.owner >= 1 && out.owner <= CountryCount;
+    }
+    out.conditions = HasConditionLabels(*o);
+    out.overlayText = overlay_ ? overlay_->LabelTextAt(column, row) : nullptr;
+    return out.mapLabel || out.capitalName || out.conditions || out.overlayText;
+}
+
+void QMRCMapView::DrawLabels(HDC dc, const HexLabels& hex, int x, int y, LabelPass pass) {
     if (pass != LabelPass::Names) {
-        DrawMapLabel(dc, column, row, x, y, owner, pass);
+        if (hex.mapLabel) DrawMapLabel(dc, *hex.mapLabel, hex.row, x, y, hex.owner, pass);
         return;
     }
-    if (capitalName) {
+    // A capital's name comes in the last pass, over the map label of its hex.
+    if (hex.capitalName) {
         const bool small = state_.options.mapOnWinLabelSize;
-        DrawCountryName(dc, x, y, row, state_.GetCountry(owner - 1).name, LabelFont(state_, small, Cell()),
-                        LabelHeight(small, Cell()), owner);
+        DrawCountryName(dc, x, y, hex.row, state_.GetCountry(hex.owner - 1).name, LabelFont(state_, small, Cell()),
+                        LabelHeight(small, Cell()), hex.owner);
     }
-    DrawConditionLabels(dc, column, row, x, y);
-    if (const char* text = overlay_ ? overlay_->LabelTextAt(column, row) : nullptr) {
+    if (hex.conditions) DrawConditionLabels(dc, hex.column, hex.row, x, y);
+    if (hex.overlayText) {
         const bool small = state_.options.mapOnWinLabelSize;
-        DrawLabelText(dc, x, y, row, text, 0, LabelFont(state_, small, Cell()), LabelHeight(small, Cell()), 0);
+        DrawLabelText(dc, x, y, hex.row, hex.overlayText, 0, LabelFont(state_, small, Cell()),
+                      LabelHeight(small, Cell()), 0);
     }
 }
 
-void QMRCMapView::DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner, LabelPass pass) {
-    const QMRCMapPlanes& planes = state_.mapContents.planes;
-    const HexOccupancyRecord* occupancy = planes.Occupancy(column, row);
-    if (!occupancy || occupancy->label == 0) return;
-    const MapLabelRecord* label = const_cast<QMRCMapPlanes&>(planes).GetMapLabel(occupancy->label - 1);
-    if (!label || !label->text[0]) return;
-    const bool objective = label->objective != 0;
+void QMRCMapView::DrawMapLabel(HDC dc, const MapLabelRecord& label, int row, int x, int y, int owner,
+                               LabelPass pass) {
+    const bool objective = label.objective != 0;
     if (pass != (objective ? LabelPass::Objectives : LabelPass::Plain)) return;
-    if (objective ? !state_.options.mapOnWinLabel : !state_.options.mapOnLabel) return;
     const bool small = objective ? state_.options.mapOnWinLabelSize : state_.options.mapOnLabelSize;
-    char text[sizeof label->text + 1] = {};
-    std::memcpy(text, label->text, sizeof label->text);
+    char text[sizeof label.text + 1] = {};
+    std::memcpy(text, label.text, sizeof label.text);
     DrawLabelText(dc, x, y, row, text, objective ? 1 : 0, LabelFont(state_, small, Cell()), LabelHeight(small, Cell()),
                   owner);
 }
 
-bool QMRCMapView::HasConditionLabels(int column, int row) const {
+// A troop whose name a victory condition shows: the passes draw it unless it is the acting
+// troop drawn elsewhere or unseen.
+const TroopRecord* QMRCMapView::ConditionTroop(const HexOccupancyRecord& o, int slot) const {
+    const int side = o.slotSide[slot], index = o.slotIndex[slot];
+    if (side == 0) return nullptr;
+    const TroopRecord* troop = nullptr;
+    if (!TroopAt(side >= 100 ? side : side - 1, index, troop) || !(troop->condition & kConditionBits)) return nullptr;
+    return troop;
+}
+
+bool QMRCMapView::HasConditionLabels(const HexOccupancyRecord& o) const {
     if (!state_.options.mapOnWinLabel) return false;
-    const HexOccupancyRecord* o = state_.mapContents.planes.Occupancy(column, row);
-    if (!o) return false;
-    if (o->transportGoalOf & ((1 << kSides) - 1)) return true;
-    for (int s = 0; s < 6; ++s)
-        if (o->slotSide[s] != 0) return true;
+    if (o.transportGoalOf & ((1 << kSides) - 1)) return true;
+    const int slots = rules_.stacking ? 6 : 1;
+    for (int s = 0; s < slots; ++s)
+        if (ConditionTroop(o, s)) return true;
     return false;
 }
 
 void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y) {
-    if (!HasConditionLabels(column, row)) return;
     QMRCMapPlanes& planes = state_.mapContents.planes;
     const HexOccupancyRecord& o = *planes.Occupancy(column, row);
     const uint16_t mark = planes.MarkAt(column, row);
@@ -99,11 +115,10 @@ void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y)
     const int slots = rules_.stacking ? 6 : 1;
     // Last slot first, so that the first troop's name ends on top.
     for (int s = slots - 1; s >= 0; --s) {
+        const TroopRecord* troop = ConditionTroop(o, s);
+        if (!troop) continue;
         const int side = o.slotSide[s], index = o.slotIndex[s];
-        if (side == 0) continue;
         const int code = side >= 100 ? side : side - 1;
-        const TroopRecord* troop = nullptr;
-        if (!TroopAt(code, index, troop) || !(troop->condition & kConditionBits)) continue;
         if ((mark & kMarkActingShown) && acting && code == actingCode && index == actingIndex) continue;
         if (!board_.IsTroopSeen(code, index, column, row)) continue;
         char name[sizeof troop->name + 1] = {};
@@ -167,18 +182,14 @@ void QMRCMapView::DrawAllLabels() {
     if (!state_.options.mapOnLabel && !state_.options.mapOnWinLabel) return;
     int columns, rows;
     geometry_.GetDrawnCount(columns, rows);
-    const QMRCMapPlanes& planes = state_.mapContents.planes;
-    // Only hexes that carry a label or a building need the device context.
-    std::vector<HexPos> labelled;
+    // The device context only when a hex shows a label: on DirectDraw taking it gives up the
+    // locked pixels, and most redraws show none.
+    labelled_.clear();
+    HexLabels labels;
     for (int vr = -1; vr < rows; ++vr)
-        for (int vc = -1; vc < columns; ++vc) {
-            const int column = geometry_.originColumn + vc, row = geometry_.originRow + vr;
-            const HexOccupancyRecord* o = planes.IsOnMap(column, row) ? planes.Occupancy(column, row) : nullptr;
-            if (o && (o->label != 0 || o->building != 0 || HasConditionLabels(column, row) ||
-                      (overlay_ && overlay_->LabelTextAt(column, row))))
-                labelled.push_back(HexPos{column, row});
-        }
-    if (labelled.empty() || !screen_) return;
+        for (int vc = -1; vc < columns; ++vc)
+            if (LabelsAt(geometry_.originColumn + vc, geometry_.originRow + vr, labels)) labelled_.push_back(labels);
+    if (labelled_.empty() || !screen_) return;
     HDC dc = BackDC();
     if (!dc) return;
     const int savedMode = SetBkMode(dc, TRANSPARENT);
@@ -187,9 +198,9 @@ void QMRCMapView::DrawAllLabels() {
     HRGN clip = CreateRectRgn(0, 0, geometry_.clientWidth, geometry_.clientHeight);
     SelectClipRgn(dc, clip);
     for (LabelPass pass : {LabelPass::Plain, LabelPass::Objectives, LabelPass::Names})
-        for (const HexPos& h : labelled) {
-            const POINT p = geometry_.HexToPoint(h.column, h.row);
-            DrawLabels(dc, h.column, h.row, p.x, p.y, pass);
+        for (const HexLabels& hex : labelled_) {
+            const POINT p = geometry_.HexToPoint(hex.column, hex.row);
+            DrawLabels(dc, hex, p.x, p.y, pass);
         }
     SelectClipRgn(dc, nullptr);
     DeleteObject(clip);

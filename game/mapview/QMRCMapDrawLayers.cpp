@@ -124,18 +124,27 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
                        state_.FindLand(cell.landType),
                        planes.MarkAt(column, row),
                        IsHexHidden(column, row)};
-    BeginHexCopies(x, y);
     // Most hexes show only their terrain: each other layer is called only where it may draw,
     // as a call costs about as much as the test under the emulator.
+    const bool river = cell.HasRiver(), roads = cell.roadLinks != 0 || rules_.supplyLines;
+    const bool mines = cell.mineKind == 1 || cell.mineKind == 2, zones = rules_.zones || hex.mark;
+    const bool troop = MayShowTroop(hex), borders = settings_.borderLines && hex.occupancy.territoryBorder;
+    // A hex of one plain terrain picture (no blending, which only the 48-pixel size has, no
+    // coast, no bridge) is one copy, which flattening would not save: it is drawn straight,
+    // without gathering its copies.
+    const bool lone = !river && !roads && !hex.building && !mines && !zones && !troop && !borders && !overlay_ &&
+                      geometry_.cell != 48 && !hex.occupancy.coastMask &&
+                      (!hex.land || hex.land->kind != kTemporaryBridgeKind);
+    if (!lone) BeginHexCopies(x, y);
     DrawTerrainLayer(hex);
-    if (cell.HasRiver()) DrawRiverPiece(x, y, cell.river, hex.hidden);
-    if (cell.roadLinks != 0 || rules_.supplyLines) DrawRoadAndSupplyLayer(hex);
+    if (river) DrawRiverPiece(x, y, cell.river, hex.hidden);
+    if (roads) DrawRoadAndSupplyLayer(hex);
     if (hex.building) DrawBuildingMarks(hex);
-    if (cell.mineKind == 1 || cell.mineKind == 2) DrawMineLayer(hex);
-    if (rules_.zones || hex.mark) DrawZoneLayer(hex);
-    if (MayShowTroop(hex)) DrawTroopLayer(hex);
+    if (mines) DrawMineLayer(hex);
+    if (zones) DrawZoneLayer(hex);
+    if (troop) DrawTroopLayer(hex);
     if (hex.mark) DrawMarkLayer(hex);
-    if (settings_.borderLines && hex.occupancy.territoryBorder) DrawBorderLayer(hex);
+    if (borders) DrawBorderLayer(hex);
     if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
     EndHexCopies();
 }

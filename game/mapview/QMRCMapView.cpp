@@ -176,17 +176,16 @@ bool QMRCMapView::OwnCopy(int target, int x, int y, int slot, const RECT& source
     if (!from) return false;
     const QMRCSurfaceLocks::Pixels* to = PixelsOf(target);
     if (!to) return false;
-    if (keyed && slot == kSlotHexPictures && target == kBackBuffer && CopyHexPicture(*to, x, y, *from, source))
-        return true;
-    if (keyed && HoldsLoadedPicture(slot)) return pictureRuns_.Copy(slot, *to, x, y, *from, source);
+    if (keyed && CopiedByRuns(slot)) return pictureRuns_.Copy(slot, Cell(), *to, x, y, *from, source);
     return QMRCSurfaceLocks::Copy(*to, x, y, *from, source, keyed);
 }
 
-// The slots whose pictures change while drawing (the work cells, the composition, the hex
-// picture sheet with runs of its own) are not measured.
-bool QMRCMapView::HoldsLoadedPicture(int slot) {
-    return slot >= 0 && slot < kSlotCount && slot != kSlotHexPictures && slot != kSlotComposition &&
-           slot != kSlotWorkCell && slot != kSlotWorkTwoCells && slot != kSlotWorkSevenCells && slot != kSlotScrollCopy;
+// The slots whose pictures change while drawing (the work cells, the composition, the scroll
+// copy) are not measured; a cell of the hex picture sheet is measured again when a new hex
+// is drawn into it.
+bool QMRCMapView::CopiedByRuns(int slot) {
+    return slot >= 0 && slot < kSlotCount && slot != kSlotComposition && slot != kSlotWorkCell &&
+           slot != kSlotWorkTwoCells && slot != kSlotWorkSevenCells && slot != kSlotScrollCopy;
 }
 
 void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& source, bool keyed) {

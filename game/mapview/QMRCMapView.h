@@ -32,6 +32,7 @@ struct MapCellRecord;
 struct HexOccupancyRecord;
 struct BuildingRecord;
 struct ChangeMarkerRecord;
+struct MapLabelRecord;
 
 // Surface slots of the drawing device.
 enum QMRCMapSlot {
@@ -253,10 +254,20 @@ private:
     void DrawAllLabels();
     // The label passes, drawn in this order over all drawn hexes.
     enum class LabelPass { Plain, Objectives, Names };
-    void DrawLabels(HDC dc, int column, int row, int x, int y, LabelPass pass);
-    void DrawMapLabel(HDC dc, int column, int row, int x, int y, int owner, LabelPass pass);
+    // What one hex shows in the passes.
+    struct HexLabels {
+        int column, row;
+        const MapLabelRecord* mapLabel;  // null: none shown
+        int owner;                       // of the hex's building: side + 1, 0 none
+        bool capitalName, conditions;
+        const char* overlayText;         // null: none
+    };
+    bool LabelsAt(int column, int row, HexLabels& out) const;  // false: the hex shows no label
+    void DrawLabels(HDC dc, const HexLabels& hex, int x, int y, LabelPass pass);
+    void DrawMapLabel(HDC dc, const MapLabelRecord& label, int row, int x, int y, int owner, LabelPass pass);
     // The names of troops that victory conditions name and the transport goals (a game only).
-    bool HasConditionLabels(int column, int row) const;
+    bool HasConditionLabels(const HexOccupancyRecord& occupancy) const;
+    const TroopRecord* ConditionTroop(const HexOccupancyRecord& occupancy, int slot) const;  // null: none named
     void DrawConditionLabels(HDC dc, int column, int row, int x, int y);
     void DrawLabelText(HDC dc, int x, int y, int row, const char* text, int type, HFONT font, int size,
                        int colourIndex);
@@ -306,10 +317,6 @@ private:
         bool finished_ = false;
     };
     bool GatherCopy(int x, int y, int slot, const RECT& source);
-    // Our own copy of (part of) one cell of the hex picture sheet, row by row along the
-    // cell's measured runs; false where the cell is no single run per row or not ours to copy.
-    bool CopyHexPicture(const QMRCSurfaceLocks::Pixels& to, int x, int y, const QMRCSurfaceLocks::Pixels& from,
-                        const RECT& source);
     void FlushHexCopies();
     bool PrepareHexPictures();
     void ClearHexPictureSheet();
@@ -335,6 +342,7 @@ private:
     int hiddenCode_ = -1, hiddenIndex_ = -1;
     QMRCMapViewOverlay* overlay_ = nullptr;
     int drawnHexCount_ = 0;
+    std::vector<HexLabels> labelled_;  // of the last redraw, kept for its room
     RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
 
     // Without DirectDraw a redraw keeps its device contexts open: the back buffer's, and
@@ -370,15 +378,13 @@ private:
     bool gathering_ = false;
     int gatherX_ = 0, gatherY_ = 0;
     std::vector<QMRCHexPictureCache::Copy> gathered_;
-    // Per cell of the sheet: its runs (QMRCSurfaceLocks::MeasureRuns), measured at the first
-    // copy from it after it was drawn; 0 not measured, 1 runs, 2 no single run per row.
-    std::vector<uint8_t> hexPictureRuns_, hexPictureRunState_;
     int copyCount_ = 0;
 
     QMRCSurfaceLocks locks_{kSlotCount};
-    // The loaded sheets' keyed copies as runs; not the slots the view draws into.
+    // The keyed copies from the loaded sheets and the hex picture sheet, as runs per cell;
+    // not from the slots the view draws into while drawing.
     QMRCPictureRuns pictureRuns_{kSlotCount};
-    static bool HoldsLoadedPicture(int slot);
+    static bool CopiedByRuns(int slot);
     bool ownCopiesEnabled_ = true;
     bool ownCopies_ = false;  // within a redraw on DirectDraw, until a copy must go to the device
 };

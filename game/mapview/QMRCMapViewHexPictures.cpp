@@ -57,8 +57,7 @@ bool QMRCMapView::PrepareHexPictures() {
 }
 
 void QMRCMapView::ClearHexPictureSheet() {
-    hexPictureRunState_.assign(static_cast<size_t>(std::max(0, hexPictures_.Capacity())), 0);
-    hexPictureRuns_.resize(hexPictureRunState_.size() * 2 * static_cast<size_t>(std::max(0, hexPictures_.CellSize())));
+    pictureRuns_.Forget(kSlotHexPictures);
     swCSurface* sheet = Slot(kSlotHexPictures);
     if (!sheet) return;
     const RECT all = {0, 0, sheet->Width(), sheet->Height()};
@@ -123,7 +122,7 @@ void QMRCMapView::FlushHexCopies() {
     if (found.restart) ClearHexPictureSheet();
     const RECT cell = hexPictures_.CellRect(found.index);
     if (found.fresh) {
-        if (static_cast<size_t>(found.index) < hexPictureRunState_.size()) hexPictureRunState_[found.index] = 0;
+        pictureRuns_.ForgetCell(kSlotHexPictures, cell.left, cell.top);
         DrawIntoHexPicture(cell);
     }
     const int c = Cell();
@@ -137,26 +136,6 @@ void QMRCMapView::FlushHexCopies() {
     BlitNow(gatherX_ + box.left, gatherY_ + box.top, kSlotHexPictures,
             RECT{cell.left + box.left, cell.top + box.top, cell.left + box.right, cell.top + box.bottom});
     gathered_.clear();
-}
-
-bool QMRCMapView::CopyHexPicture(const QMRCSurfaceLocks::Pixels& to, int x, int y,
-                                 const QMRCSurfaceLocks::Pixels& from, const RECT& source) {
-    const int c = hexPictures_.CellSize();
-    if (c <= 0 || c != Cell() || source.left < 0 || source.top < 0 || source.right <= source.left ||
-        source.bottom <= source.top)
-        return false;
-    const int column = source.left / c, row = source.top / c;
-    if ((source.right - 1) / c != column || (source.bottom - 1) / c != row) return false;  // not within one cell
-    const int columns = hexPictures_.Columns();
-    if (columns <= 0 || column >= columns) return false;
-    const size_t index = static_cast<size_t>(row) * columns + column;
-    if (index >= hexPictureRunState_.size()) return false;
-    uint8_t* runs = hexPictureRuns_.data() + index * 2 * c;
-    const RECT area = {column * c, row * c, column * c + c, row * c + c};
-    if (hexPictureRunState_[index] == 0)
-        hexPictureRunState_[index] = QMRCSurfaceLocks::MeasureRuns(from, area, runs) ? 1 : 2;
-    return hexPictureRunState_[index] == 1 &&
-           QMRCSurfaceLocks::CopyRuns(to, x, y, from, source, runs, area.left, area.top);
 }
 
 void QMRCMapView::DrawIntoHexPicture(const RECT& cell) {

@@ -1,9 +1,11 @@
-// Keyed copies of the loaded picture sheets without a key test per pixel: each sheet is
-// measured once, at its first keyed copy, into a byte per pixel that tells how many pixels
-// from there on are alike (all drawn or all the key) and which; a copy then moves each drawn
-// run of a row with one memcpy. Under Wine a 16-pixel hex's layer costs a few runs instead
-// of 256 tests. The pixels copied are those of QMRCSurfaceLocks::Copy, keyed: the measure
-// makes the same test against the same key.
+// Keyed copies of picture sheets without a key test per pixel. A sheet is cut into cells of
+// the view's size, each measured once, at its first copy: a cell whose drawn pixels lie in
+// one run per row (a hex's shape: the terrain, the flattened hexes) keeps each row's first
+// and last drawn column (QMRCSurfaceLocks::MeasureRuns) and is copied a row at a time;
+// any other keeps a byte per pixel that tells how many pixels from there on are alike (all
+// drawn or all the key) and which, and is copied a run at a time. Under Wine a 16-pixel
+// hex's layer costs 16 row copies instead of 256 tests. The pixels copied are those of
+// QMRCSurfaceLocks::Copy, keyed: the measure makes the same test against the same key.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -17,21 +19,29 @@ public:
     // The sheet's picture changed (or it is gone): measured again at its next copy.
     void Forget(int number);
     void ForgetAll();
+    // The picture of the cell holding the pixel (x, y) changed: that cell is measured again.
+    void ForgetCell(int number, int x, int y);
 
-    // A keyed copy of the rectangle of sheet `number` to (x, y); false, with nothing
-    // copied, where Copy would refuse it (the rectangle not wholly inside both, no key).
-    bool Copy(int number, const QMRCSurfaceLocks::Pixels& target, int x, int y,
+    // A keyed copy of the rectangle of sheet `number`, cut into cells of `cell` pixels, to
+    // (x, y); false, with nothing copied, where Copy would refuse it (the rectangle not
+    // wholly inside both, no key) or the cell size is not one a run can span.
+    bool Copy(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
               const QMRCSurfaceLocks::Pixels& source, const RECT& rect);
 
 private:
     static const uint8_t kDrawn = 0x80;  // with the run's length (1-127) in the low bits
+    enum : uint8_t { kUnmeasured = 0, kRowRuns = 1, kPixelRuns = 2 };
     struct Sheet {
-        std::vector<uint8_t> runs;  // per pixel, row by row
-        int width = 0, height = 0;
+        int width = 0, height = 0, cell = 0, columns = 0;
         uint32_t colourMask = 0, keyLow = 0, keyHigh = 0;
+        std::vector<uint8_t> state;   // per cell
+        std::vector<uint8_t> rows;    // per cell, 2 bytes per row (kRowRuns)
+        std::vector<uint8_t> pixels;  // per cell, a byte per pixel (kPixelRuns); made when first needed
     };
-    static bool Fits(const Sheet& sheet, const QMRCSurfaceLocks::Pixels& source);
-    static void Measure(Sheet& sheet, const QMRCSurfaceLocks::Pixels& source);
+    static bool Fits(const Sheet& sheet, int cell, const QMRCSurfaceLocks::Pixels& source);
+    static void Start(Sheet& sheet, int cell, const QMRCSurfaceLocks::Pixels& source);
+    static void Measure(Sheet& sheet, size_t index, const RECT& area, const QMRCSurfaceLocks::Pixels& source);
+    static void MeasurePixels(uint8_t* runs, int cell, const RECT& area, const QMRCSurfaceLocks::Pixels& source);
 
     std::vector<Sheet> sheets_;
 };

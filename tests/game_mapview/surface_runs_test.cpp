@@ -1,10 +1,12 @@
 // The row-by-row copy of a measured picture leaves exactly the pixels of the keyed copy, and
-// a picture whose drawn pixels are not one run per row is refused rather than copied wrong.
+// a picture whose drawn pixels are not one run per row is refused rather than copied wrong;
+// a sheet copied cell by cell along its runs leaves the keyed copy's pixels too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "game/mapview/QMRCPictureRuns.h"
 #include "game/mapview/QMRCSurfaceLocks.h"
 
 namespace {
@@ -87,5 +89,43 @@ TEST(SurfaceRuns, ARunCopyOutsideTheTargetCopiesNothing) {
     const std::vector<uint32_t> before = target.pixels;
     EXPECT_FALSE(
         QMRCSurfaceLocks::CopyRuns(target.View(false), 0, 0, sheet.View(true), RECT{0, 0, 8, 8}, runs.data(), 0, 0));
+    EXPECT_EQ(before, target.pixels);
+}
+
+// The cell-by-cell copy of a sheet, a cell of one run per row beside one with a hole,
+// leaves the keyed copy's pixels however the rectangle lies on its cells, and a cell whose
+// picture changed is measured again once forgotten.
+TEST(SurfaceRuns, ASheetsRunsPerCellLeaveTheKeyedCopysPixels) {
+    Picture sheet = Sheet();
+    sheet.At(3, 4) = 0x123456;  // the first cell one run per row, the second with its hole
+    const int kSheet = 5;
+    QMRCPictureRuns runs(8);
+    auto expectSame = [&](const RECT& part, int at) {
+        Picture keyed(20, 12, 0x0000AA), byRuns(20, 12, 0x0000AA);
+        ASSERT_TRUE(QMRCSurfaceLocks::Copy(keyed.View(false), at, at + 1, sheet.View(true), part, true));
+        ASSERT_TRUE(runs.Copy(kSheet, 8, byRuns.View(false), at, at + 1, sheet.View(true), part));
+        EXPECT_EQ(keyed.pixels, byRuns.pixels) << part.left << "," << part.top << "-" << part.right << ","
+                                               << part.bottom << " at " << at;
+    };
+    const RECT parts[] = {{0, 0, 8, 8}, {1, 2, 7, 8}, {8, 0, 16, 8}, {9, 3, 14, 6}, {5, 1, 13, 7}, {0, 0, 16, 8}};
+    for (const RECT& part : parts)
+        for (int at : {0, 3}) expectSame(part, at);
+
+    sheet.At(12, 4) = 0x123456;  // the hole filled, a new one in the first cell
+    sheet.At(4, 5) = kKey;
+    runs.ForgetCell(kSheet, 12, 4);
+    runs.ForgetCell(kSheet, 0, 7);
+    for (const RECT& part : parts) expectSame(part, 2);
+}
+
+TEST(SurfaceRuns, ASheetCopyPastAnEdgeOrWithoutKeyCopiesNothing) {
+    Picture sheet = Sheet();
+    QMRCPictureRuns runs(8);
+    Picture target(6, 6, 0x0000AA);
+    const std::vector<uint32_t> before = target.pixels;
+    EXPECT_FALSE(runs.Copy(1, 8, target.View(false), 0, 0, sheet.View(true), RECT{0, 0, 8, 8}));    // past the target
+    EXPECT_FALSE(runs.Copy(1, 8, target.View(false), 0, 0, sheet.View(true), RECT{12, 0, 18, 4}));  // past the sheet
+    EXPECT_FALSE(runs.Copy(1, 8, target.View(false), 0, 0, sheet.View(false), RECT{0, 0, 4, 4}));   // no key
+    EXPECT_FALSE(runs.Copy(8, 8, target.View(false), 0, 0, sheet.View(true), RECT{0, 0, 4, 4}));    // no such sheet
     EXPECT_EQ(before, target.pixels);
 }
