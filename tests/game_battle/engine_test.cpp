@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "game/battle/QMRCBattleEngine.h"
@@ -35,6 +36,37 @@ struct Records {
             sides[s].unit = &units[s];
         }
     }
+};
+
+// Ends the test program as failed when it is still alive after the given time: for a call that
+// would otherwise hang for ever when the fault it tests for is there.
+class Watchdog {
+public:
+    Watchdog(DWORD timeoutMs, const char* what) : timeoutMs_(timeoutMs), what_(what) {
+        done_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, &Watchdog::Run, this, 0, nullptr);
+    }
+    ~Watchdog() {
+        SetEvent(done_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        CloseHandle(done_);
+    }
+
+private:
+    static DWORD WINAPI Run(void* self) {
+        Watchdog& w = *static_cast<Watchdog*>(self);
+        if (WaitForSingleObject(w.done_, w.timeoutMs_) == WAIT_TIMEOUT) {
+            std::printf("[  FAILED  ] %s (still waiting after %lu s)\n", w.what_, w.timeoutMs_ / 1000);
+            std::fflush(stdout);
+            TerminateProcess(GetCurrentProcess(), 3);
+        }
+        return 0;
+    }
+    DWORD timeoutMs_;
+    const char* what_;
+    HANDLE done_ = nullptr;
+    HANDLE thread_ = nullptr;
 };
 
 class BattleEngine : public testing::Test {
@@ -148,27 +180,27 @@ TEST_F(BattleEngine, PanesArePlacedWithoutTakingTheTopmostBand) {
 
 TEST_F(BattleEngine, ResetAndShutdownStopTheDrawThreadBeforeThePlaysEnd) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    // Held at its first frame, a play never ends by itself: only the stop and the shutdown can
+    // end it, however slowly a loaded machine runs (one frame's drawing alone can take seconds
+    // there, longer than a whole play at the real clock).
+    engine_.SetClockScale(0);
     ASSERT_TRUE(engine_.Play(records_.sides, true));
     ASSERT_TRUE(WaitForFirstFrame());
     ResetEvent(engine_.IdleSignal());
-    const int stopFramesLeft = engine_.PlanCopy().totalFrames - engine_.LastDrawnFrame();
     engine_.Stop();
-    // The draw thread itself reports that it found no play and went back to waiting, before
-    // the play would have ended by itself.
-    EXPECT_EQ(WAIT_OBJECT_0,
-              WaitForSingleObject(engine_.IdleSignal(), static_cast<DWORD>(stopFramesLeft) * 1000u / 30u));
+    // The draw thread itself reports that it found no play and went back to waiting.
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(engine_.IdleSignal(), 60000));
     EXPECT_FALSE(engine_.IsPlaying());
 
-    // A play during shutdown: the draw thread is woken and joined at once, not after the play
-    // has run to its end. Measured against what is left of the play (30 frames a second) rather
-    // than a fixed time: on a loaded machine one frame's drawing alone can take seconds.
+    // A play during shutdown: the draw thread is woken and joined at once. A shutdown that
+    // waited for the play's end would wait for ever: the watchdog ends the program failed.
     ASSERT_TRUE(engine_.Play(records_.sides, false));
     ASSERT_TRUE(WaitForFirstFrame());
-    const int framesLeft = engine_.PlanCopy().totalFrames - engine_.LastDrawnFrame();
-    const DWORD playLeftMs = static_cast<DWORD>(framesLeft) * 1000u / 30u;
-    const DWORD start = GetTickCount();
-    engine_.Shutdown();
-    EXPECT_LT(GetTickCount() - start, playLeftMs) << "the shutdown waited for the play's end";
+    {
+        Watchdog watchdog(120000, "BattleEngine.ResetAndShutdownStopTheDrawThreadBeforeThePlaysEnd: "
+                                  "the shutdown waited for the play's end");
+        engine_.Shutdown();
+    }
     EXPECT_FALSE(engine_.IsReady());
 }
 
