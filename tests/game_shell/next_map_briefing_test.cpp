@@ -94,7 +94,8 @@ TEST_F(NextMapBriefingTest, TheNextMapsBriefingIsShownBeforeItStarts) {
 
     // Once deployed, the second map is played.
     SendMessageA(deploy, WM_COMMAND, MAKEWPARAM(1020, BN_CLICKED), 0);
-    EXPECT_TRUE(PumpUntil([&] { return Turn().campaignMap == 2 && Turn().turn >= 1 && state->waitingForUser; }, 60000))
+    EXPECT_TRUE(PumpWhileMoving([&] { return Turn().campaignMap == 2 && Turn().turn >= 1 && state->waitingForUser; },
+                                [&] { return Turn().campaignMap * 10000 + Turn().turn * 100 + Turn().currentCountry * 10 + Turn().phase; }))
         << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
     EXPECT_EQ(1u, briefings.size());
     closing = true;

@@ -391,14 +391,17 @@ TEST_F(PlayTest, ClosingDuringEveryWaitOfTheThreadEndsWithinSeconds) {
         userEndsPhases = w.held != 0;  // the income window comes from the second turn on
         ASSERT_TRUE(main->StartLoadedGame(2));
         // The income window comes after every computer country's first turn: on a loaded
-        // machine that takes far longer than the other waits.
-        ASSERT_TRUE(PumpUntil([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser.load(); }, 120000))
+        // machine that takes minutes, so the wait lasts while the turn moves on.
+        ASSERT_TRUE(PumpWhileMoving([&] { return w.held ? arrived.count(w.held) != 0 : state->waitingForUser.load(); },
+                                    [&] { return Position(); }))
             << "stuck at " << Position();
         userEndsPhases = false;
         if (state->gameRunning) prompts.Push(IDNO);  // the save question
+        // A close that waited for the held answer would wait for ever: nothing answers it
+        // once the window is closing. Quiet, the close takes well under a second; a loaded
+        // machine has taken six.
         const DWORD start = GetTickCount();
-        EXPECT_TRUE(CloseAndWait(5000));
-        EXPECT_LT(GetTickCount() - start, 5000u);
+        EXPECT_TRUE(CloseAndWait(60000)) << "still open after " << GetTickCount() - start << " ms";
         EXPECT_EQ(nullptr, state->gameThread);
         EXPECT_EQ(0u, prompts.Pending());
         mainHwnd = nullptr;

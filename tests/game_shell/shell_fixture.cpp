@@ -63,6 +63,24 @@ bool ShellTest::PumpUntil(const std::function<bool()>& done, DWORD limitMs) {
     return true;
 }
 
+bool ShellTest::PumpWhileMoving(const std::function<bool()>& done, const std::function<int()>& where,
+                                DWORD stallMs) {
+    const DWORD start = GetTickCount();
+    DWORD lastMove = start;
+    int last = where();
+    while (!done()) {
+        const DWORD now = GetTickCount();
+        const int here = where();
+        if (here != last) {
+            last = here;
+            lastMove = now;
+        }
+        if (now - lastMove > stallMs || now - start > 3600000) return false;
+        PumpOnce();
+    }
+    return true;
+}
+
 bool ShellTest::CloseAndWait(DWORD limitMs) {
     PostMessageA(mainHwnd, WM_CLOSE, 0, 0);
     held.clear();

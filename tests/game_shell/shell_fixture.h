@@ -26,6 +26,11 @@ protected:
     // of the main window listed in `held` are not dispatched: they count as arrived
     // (`arrived`) but stay unanswered, as when the window has not got to them yet.
     bool PumpUntil(const std::function<bool()>& done, DWORD limitMs = 15000);
+    // Pumps until done() for as long as the game moves on: false when where() (e.g. the
+    // turn, country and phase) stays the same for `stallMs`. A hanging game fails within
+    // that time; a slow, loaded machine only takes longer (up to an hour in all).
+    bool PumpWhileMoving(const std::function<bool()>& done, const std::function<int()>& where,
+                         DWORD stallMs = 120000);
     void PumpOnce();
     // Closes the main window as its close box does; true when it was destroyed in time.
     bool CloseAndWait(DWORD limitMs = 5000);
