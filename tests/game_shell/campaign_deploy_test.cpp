@@ -82,7 +82,7 @@ TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowBesideTheInfoPanel) {
     EXPECT_EQ(left, corner.x);
     EXPECT_EQ(0, corner.y);
     Click(QMRCCampaignTroopDeployWindow::StartGame);
-    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
 }
 
 TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOnWhenStarted) {
@@ -107,7 +107,7 @@ TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOn
     Select(row);
     Click(W::PlaceByHand);
     EXPECT_FALSE(IsWindowVisible(DeployHwnd())) << "out of the way of the map";
-    ASSERT_TRUE(PumpUntil([&] { return map->IsPlacing(); }, 5000)) << "the map takes the placement";
+    ASSERT_TRUE(PumpUntil([&] { return map->IsPlacing(); })) << "the map takes the placement";
 
     // A click on a deploy hex where the troop may stand.
     HexPos target{-1, -1};
@@ -122,7 +122,7 @@ TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOn
     ASSERT_GE(target.column, 0);
     ClickHex(*map, target.column, target.row);
     EXPECT_FALSE(map->IsPlacing());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(DeployHwnd()) != FALSE; }, 5000)) << "the window comes back";
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(DeployHwnd()) != FALSE; })) << "the window comes back";
     EXPECT_EQ(1, PlacedCount());
     EXPECT_NE(TroopRecord::kInCampaignPool, pool[entry].GetState());
     EXPECT_NE(before, CountLine()) << "the count line shows the placed troop";
@@ -134,7 +134,7 @@ TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOn
     EXPECT_EQ(0, PlacedCount());
     EXPECT_EQ(before, CountLine());
     Click(W::StartGame);
-    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }, 5000)) << "starting ends the window";
+    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; })) << "starting ends the window";
     EXPECT_EQ(1, state->campaignDeploy.answer);
 }
 

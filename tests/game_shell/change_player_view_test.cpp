@@ -69,7 +69,7 @@ TEST_F(ChangePlayerViewTest, TheCurrentCountryHandedToTheComputerHasItsStrategic
     EXPECT_EQ(current, updates[0]);
     EXPECT_EQ(GetCurrentThreadId(), computer.Threads()[0]);
     prompts.Push(IDNO);  // closing: the game is not saved
-    EXPECT_TRUE(CloseAndWait(10000));  // the thread has ended before the stand-in goes
+    EXPECT_TRUE(CloseAndWait());  // the thread has ended before the stand-in goes
 }
 
 }  // namespace

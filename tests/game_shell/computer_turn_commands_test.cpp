@@ -304,7 +304,7 @@ TEST_F(ComputerTurnTest, TheGameSavesOnlyOnceTheInterruptedTurnStandsStill) {
     EXPECT_FALSE(main->IsGameSaved());
 
     computer->LetThroughToThePause();
-    ASSERT_TRUE(PumpUntil([&] { return state->pauseParked.load(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return state->pauseParked.load(); }));
     file = Open(0);
     EXPECT_FALSE(Grey(file, IDM_SAVE_GAME));
     EXPECT_FALSE(Grey(file, IDM_SAVE_GAME_AS));
@@ -315,7 +315,7 @@ TEST_F(ComputerTurnTest, TheGameSavesOnlyOnceTheInterruptedTurnStandsStill) {
 
     // 再開: the thread goes on, and is not counted as standing still any more.
     SendMessageA(mainHwnd, WM_COMMAND, IDM_RESUME, 0);
-    ASSERT_TRUE(PumpUntil([&] { return computer->finished.load(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return computer->finished.load(); }));
     EXPECT_FALSE(state->pauseParked);
     state->StopGameThread();
 }

@@ -99,7 +99,7 @@ TEST_F(NextMapBriefingTest, TheNextMapsBriefingIsShownBeforeItStarts) {
         << "map " << Turn().campaignMap << " turn " << Turn().turn << " phase " << Turn().phase;
     EXPECT_EQ(1u, briefings.size());
     closing = true;
-    EXPECT_TRUE(CloseAndWait(10000));
+    EXPECT_TRUE(CloseAndWait());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ protected:
         std::vector<HWND> all;
         for (const Opened& o : opened) all.push_back(o.window);
         SetForegroundWindow(opened[1].window);
-        PumpUntil([&] { return GetActiveWindow() == opened[1].window; }, 2000);
+        PumpUntil([&] { return GetActiveWindow() == opened[1].window; });
         ASSERT_EQ(GetActiveWindow(), opened[1].window);
         Watch();
         PumpOnce();
@@ -106,7 +106,7 @@ protected:
         const std::vector<HWND> order = swVisibleOwnedWindows(mainHwnd);
         for (HWND w : all) EXPECT_NE(std::find(order.begin(), order.end(), w), order.end());
         activateMain();
-        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == mainHwnd && !MovedAmong(all).empty(); }, 3000))
+        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == mainHwnd && !MovedAmong(all).empty(); }))
             << "the main window took the activation and a restack followed";
         PumpOnce();
         StopWatching();

@@ -401,7 +401,7 @@ TEST_F(PlayTest, ClosingDuringEveryWaitOfTheThreadEndsWithinSeconds) {
         // once the window is closing. Quiet, the close takes well under a second; a loaded
         // machine has taken six.
         const DWORD start = GetTickCount();
-        EXPECT_TRUE(CloseAndWait(60000)) << "still open after " << GetTickCount() - start << " ms";
+        EXPECT_TRUE(CloseAndWait()) << "still open after " << GetTickCount() - start << " ms";
         EXPECT_EQ(nullptr, state->gameThread);
         EXPECT_EQ(0u, prompts.Pending());
         mainHwnd = nullptr;

@@ -77,7 +77,7 @@ protected:
         prompts.Push(IDOK);
         main->Starter().Host().Turn().nextMapIndex = 5;  // a follow-up map: the thread goes on
         PostMessageA(mainHwnd, QMRCMainMsg::GameEnd, 0, 0);
-        return PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; }, 5000);
+        return PumpUntil([&] { return WaitForSingleObject(event.handle, 0) == WAIT_OBJECT_0; });
     }
     bool CloseAfterTheEnd() {
         main->Starter().Host().Turn().nextMapIndex = -1;
@@ -99,7 +99,7 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
                 r.ask(windows, stop);
                 answered = true;
             });
-            EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 5000)) << r.name;
+            EXPECT_TRUE(PumpUntil([&] { return answered.load(); })) << r.name;
             stop = true;
             gameThread.join();
             EXPECT_EQ(0u, prompts.Pending()) << r.name;
@@ -134,7 +134,7 @@ TEST_F(RequestEventsTest, EveryRequestWithAnEventHasItSet) {
             EXPECT_NE(WAIT_OBJECT_0, WaitForSingleObject(handle, 0)) << "the thread waits for the user";
             if (deploy) SendMessageA(deploy, WM_COMMAND, MAKEWPARAM(1020, BN_CLICKED), 0);
         }
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0; }, 5000)) << r.name;
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0; })) << r.name;
         EXPECT_EQ(0u, prompts.Pending()) << r.name;
         windows.pendingUiEvent = windows.progressEvent = windows.mapResetEvent = windows.mapRequestEvent = nullptr;
     }
@@ -154,7 +154,7 @@ TEST_F(RequestEventsTest, ProductionQuestionWritesTheButtonIntoItsAnswer) {
             answer = PostProductionQuestion(windows, stop);
             answered = true;
         });
-        EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 5000));
+        EXPECT_TRUE(PumpUntil([&] { return answered.load(); }));
         stop = true;
         gameThread.join();
         EXPECT_EQ(button == IDYES ? QMRCProductionAnswer::ByUser : QMRCProductionAnswer::ByComputer, answer);
@@ -181,7 +181,7 @@ TEST_F(RequestEventsTest, TheGameEndTakesTheMapAndTheToolWindowButKeepsTheToolSe
     ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
     auto* map = dynamic_cast<QMRCMapWindow*>(main->mapWindow);
     ASSERT_NE(nullptr, map);
-    ASSERT_TRUE(PumpUntil([&] { return map->IsViewReady() && main->toolWindow != nullptr; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return map->IsViewReady() && main->toolWindow != nullptr; }));
     ASSERT_TRUE(state->options.showTool);
     EXPECT_TRUE(EndTheGame());
     // The ended game's map is no longer shown, nor a tool window acting on it; the user's
@@ -203,7 +203,7 @@ TEST_F(RequestEventsTest, AnErrorOfTheGameThreadIsShownByTheWindow) {
     std::memcpy(copy, text, sizeof text);
     prompts.Push(IDOK);
     PostMessageA(mainHwnd, QMRCMainMsg::ShowError, 0, reinterpret_cast<LPARAM>(copy));
-    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }));
     ASSERT_FALSE(prompts.Prompts().empty());
     EXPECT_EQ(text, prompts.Prompts().back().text);
 }
@@ -222,7 +222,7 @@ TEST_F(RequestEventsTest, TheGameCallsTheMainWindowsServicesAlsoAfterAReset) {
     // The thread's error report reaches the player through the window thread.
     prompts.Push(IDOK);
     services->ReportError("自動保存に失敗しました。");
-    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return prompts.Pending() == 0; }));
     // A command's refreshes mark the game changed, so leaving asks again.
     EXPECT_FALSE(main->IsGameSaved());
     services->PostCommandRefreshes(false, false);
