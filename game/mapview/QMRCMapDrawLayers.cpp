@@ -48,6 +48,7 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
                                                      b.bottom - b.top));
         return;
     }
+    if (!gathering_ && CopyCellStraight(x, y, slot, cellColumn, cellRow)) return;
     BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
 }
 

@@ -278,6 +278,10 @@ private:
     static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
+    // A whole cell wholly inside the clip copied with our own copy along its runs, without
+    // the clipping and cutting of BlitNow (most hexes are one such copy); false, with
+    // nothing drawn, where it is not ours to make.
+    bool CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow);
     // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the
     // locked pixels during a redraw where it can be, else the device's (QMRCSurfaceLocks).
     static const int kBackBuffer = -1;
