@@ -40,16 +40,15 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
     const int c = geometry_.cell;
     const std::vector<RECT>& boxes = cellBoxes_[slot];
     const int columns = cellBoxColumns_[slot];
+    RECT part = {0, 0, c, c};
     if (!boxes.empty() && cellColumn >= 0 && cellRow >= 0 && cellColumn < columns &&
         static_cast<size_t>(cellRow) * columns + cellColumn < boxes.size()) {
-        const RECT& b = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
-        if (b.right <= b.left) return;  // nothing shows
-        BlitClipped(x + b.left, y + b.top, slot, Box(cellColumn * c + b.left, cellRow * c + b.top, b.right - b.left,
-                                                     b.bottom - b.top));
-        return;
+        part = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
+        if (part.right <= part.left) return;  // nothing shows
     }
-    if (!gathering_ && CopyCellStraight(x, y, slot, cellColumn, cellRow)) return;
-    BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
+    if (!gathering_ && CopyCellStraight(x, y, slot, cellColumn, cellRow, part)) return;
+    BlitClipped(x + part.left, y + part.top, slot,
+                Box(cellColumn * c + part.left, cellRow * c + part.top, part.right - part.left, part.bottom - part.top));
 }
 
 void QMRCMapView::ReadRedrawRules() {

@@ -151,11 +151,11 @@ void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     DeviceCopy(kBackBuffer, x, y, slot, source, !opaque);
 }
 
-bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow) {
+bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow, const RECT& part) {
     const int c = geometry_.cell;
-    if (x < std::max<int>(0, clip_.left) || y < std::max<int>(0, clip_.top) ||
-        x + c > std::min<int>(geometry_.clientWidth, clip_.right) ||
-        y + c > std::min<int>(geometry_.clientHeight, clip_.bottom))
+    if (x + part.left < std::max<int>(0, clip_.left) || y + part.top < std::max<int>(0, clip_.top) ||
+        x + part.right > std::min<int>(geometry_.clientWidth, clip_.right) ||
+        y + part.bottom > std::min<int>(geometry_.clientHeight, clip_.bottom))
         return false;
     if (!(ownCopies_ || (session_ && ownCopiesEnabled_)) || !CopiedByRuns(slot) || slot == kSlotHexPictures) return false;
     if (session_ && gdiPending_) {
@@ -165,7 +165,7 @@ bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int c
     const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
     if (!from) return false;
     const QMRCSurfaceLocks::Pixels* to = PixelsOf(kBackBuffer);
-    if (!to || !pictureRuns_.CopyCell(slot, c, *to, x, y, *from, cellColumn, cellRow)) return false;
+    if (!to || !pictureRuns_.CopyCell(slot, c, *to, x, y, *from, cellColumn, cellRow, part)) return false;
     ++copyCount_;
     return true;
 }

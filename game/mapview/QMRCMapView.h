@@ -278,10 +278,11 @@ private:
     static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
-    // A whole cell wholly inside the clip copied with our own copy along its runs, without
-    // the clipping and cutting of BlitNow (most hexes are one such copy); false, with
-    // nothing drawn, where it is not ours to make.
-    bool CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow);
+    // A part of a cell (from the cell's top-left, the cell drawn at (x, y)) wholly inside the
+    // clip copied with our own copy along its runs, without the clipping and cutting of
+    // BlitNow (most hexes are one such copy, a 48-pixel one drawn layer by layer a few);
+    // false, with nothing drawn, where it is not ours to make.
+    bool CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow, const RECT& part);
     // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the
     // locked pixels during a redraw where it can be, else the device's (QMRCSurfaceLocks).
     static const int kBackBuffer = -1;

@@ -109,21 +109,29 @@ bool QMRCPictureRuns::Copy(int number, int cell, const QMRCSurfaceLocks::Pixels&
 }
 
 bool QMRCPictureRuns::CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
-                               const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow) {
+                               const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow, const RECT& part) {
     if (number < 0 || static_cast<size_t>(number) >= sheets_.size() || !source.hasKey) return false;
     if (cell <= 0 || cell > 0x7F || cellColumn < 0 || cellRow < 0) return false;
+    if (part.left < 0 || part.top < 0 || part.right > cell || part.bottom > cell) return false;
+    if (part.right <= part.left || part.bottom <= part.top) return true;
     const int c = cell, left = cellColumn * c, top = cellRow * c;
-    if (left + c > source.width || top + c > source.height) return false;
-    if (x < 0 || y < 0 || x + c > target.width || y + c > target.height) return false;
+    if (left + part.right > source.width || top + part.bottom > source.height) return false;
+    if (x + part.left < 0 || y + part.top < 0 || x + part.right > target.width || y + part.bottom > target.height)
+        return false;
     Sheet& sheet = sheets_[static_cast<size_t>(number)];
     if (!Fits(sheet, cell, source)) Start(sheet, cell, source);
     const size_t index = static_cast<size_t>(cellRow) * sheet.columns + cellColumn;
-    if (sheet.state[index] == kUnmeasured) Measure(sheet, index, RECT{left, top, left + c, top + c}, source);
-    if (sheet.state[index] != kRowRuns) return Copy(number, cell, target, x, y, source, RECT{left, top, left + c, top + c});
-    const uint8_t* run = sheet.rows.data() + index * 2 * c;
-    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top) * source.pitch + 4 * left;
-    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y) * target.pitch + 4 * x;
-    for (int row = 0; row < c; ++row, run += 2, from += source.pitch, to += target.pitch)
-        if (run[1] > run[0]) QMRCSurfaceLocks::CopyRow(to + 4 * run[0], from + 4 * run[0], run[1] - run[0]);
+    if (sheet.state[index] == kUnmeasured)
+        Measure(sheet, index, RECT{left, top, std::min(left + c, sheet.width), std::min(top + c, sheet.height)}, source);
+    if (sheet.state[index] != kRowRuns)
+        return Copy(number, cell, target, x + part.left, y + part.top, source,
+                    RECT{left + part.left, top + part.top, left + part.right, top + part.bottom});
+    const uint8_t* run = sheet.rows.data() + index * 2 * c + 2 * part.top;
+    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top + part.top) * source.pitch + 4 * left;
+    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y + part.top) * target.pitch + 4 * x;
+    for (int row = part.top; row < part.bottom; ++row, run += 2, from += source.pitch, to += target.pitch) {
+        const int first = std::max<int>(run[0], part.left), end = std::min<int>(run[1], part.right);
+        if (end > first) QMRCSurfaceLocks::CopyRow(to + 4 * first, from + 4 * first, end - first);
+    }
     return true;
 }

@@ -27,11 +27,12 @@ public:
     // wholly inside both, no key) or the cell size is not one a run can span.
     bool Copy(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
               const QMRCSurfaceLocks::Pixels& source, const RECT& rect);
-    // The same for one whole cell of the sheet (its column and row in cells), as a hex's
-    // lone picture is drawn: the row runs are walked without cutting the rectangle into
-    // cells. False, with nothing copied, where the cell is not wholly inside both.
+    // The same for a part of one cell of the sheet (its column and row in cells; the part
+    // from the cell's top-left), as a hex's layer is drawn: the cell's top-left goes to
+    // (x, y) and its row runs are walked without cutting the rectangle into cells. False,
+    // with nothing copied, where the part is not wholly inside both.
     bool CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
-                  const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow);
+                  const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow, const RECT& part);
 
 private:
     static const uint8_t kDrawn = 0x80;  // with the run's length (1-127) in the low bits
