@@ -162,10 +162,14 @@ bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int c
         GdiFlush();  // the rows must hold what the device contexts drew
         gdiPending_ = false;
     }
-    const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
-    if (!from) return false;
-    const QMRCSurfaceLocks::Pixels* to = PixelsOf(kBackBuffer);
-    if (!to || !pictureRuns_.CopyCell(slot, c, *to, x, y, *from, cellColumn, cellRow, part)) return false;
+    if (slot != straight_.slot) {
+        straight_ = StraightPixels{};
+        const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
+        const QMRCSurfaceLocks::Pixels* to = from ? PixelsOf(kBackBuffer) : nullptr;
+        if (!to) return false;
+        straight_ = StraightPixels{slot, from, to};
+    }
+    if (!pictureRuns_.CopyCell(slot, c, *straight_.to, x, y, *straight_.from, cellColumn, cellRow, part)) return false;
     ++copyCount_;
     return true;
 }
@@ -227,6 +231,7 @@ void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& sou
 
 void QMRCMapView::BeginFallbackSession() {
     if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
+    straight_ = StraightPixels{};  // the pixels are the sections' from now on
     session_ = new FallbackSession;
     gdiPending_ = true;
     session_->back = CreateCompatibleDC(nullptr);
@@ -241,6 +246,7 @@ void QMRCMapView::BeginFallbackSession() {
 
 void QMRCMapView::EndFallbackSession() {
     if (!session_) return;
+    straight_ = StraightPixels{};
     for (int i = 0; i < kSlotCount; ++i) {
         if (session_->sources[i]) {
             SelectObject(session_->sources[i], session_->savedSources[i]);
