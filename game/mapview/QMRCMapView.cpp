@@ -157,7 +157,7 @@ bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int c
         x + part.right > std::min<int>(geometry_.clientWidth, clip_.right) ||
         y + part.bottom > std::min<int>(geometry_.clientHeight, clip_.bottom))
         return false;
-    if (!(ownCopies_ || (session_ && ownCopiesEnabled_)) || !CopiedByRuns(slot) || slot == kSlotHexPictures) return false;
+    if (!(ownCopies_ || (session_ && ownCopiesEnabled_)) || !CopiedByRuns(slot)) return false;
     if (session_ && gdiPending_) {
         GdiFlush();  // the rows must hold what the device contexts drew
         gdiPending_ = false;

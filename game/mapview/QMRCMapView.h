@@ -283,7 +283,8 @@ private:
     void BlitNow(int x, int y, int slot, RECT source);
     // A part of a cell (from the cell's top-left, the cell drawn at (x, y)) wholly inside the
     // clip copied with our own copy along its runs, without the clipping and cutting of
-    // BlitNow (most hexes are one such copy, a 48-pixel one drawn layer by layer a few);
+    // BlitNow (most hexes are one such copy, of their lone terrain picture or of their
+    // flattened picture; a 48-pixel one drawn layer by layer makes a few);
     // false, with nothing drawn, where it is not ours to make.
     bool CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow, const RECT& part);
     // The pixels of the last sheet copied straight and of the back buffer, asked once for a
