@@ -150,6 +150,30 @@ TEST(SurfaceRuns, ACellCopyLeavesTheKeyedCopysPixels) {
     EXPECT_TRUE(runs.CopyCell(2, 8, target.View(false), -1, 0, sheet.View(true), 0, 0, RECT{1, 1, 7, 8}));
 }
 
+// A blending mask's cell has many short runs per row: a checkerboard has the most a row can
+// hold, in cells of an odd size too, and its copies still leave the keyed copy's pixels.
+TEST(SurfaceRuns, ACellOfManyRunsLeavesTheKeyedCopysPixels) {
+    for (int c : {7, 8}) {
+        Picture sheet(2 * c, c, kKey);
+        for (int y = 0; y < c; ++y)
+            for (int x = 0; x < 2 * c; ++x)
+                if ((x + y) % 2 == 0) sheet.At(x, y) = 0x10000u * y + 0x100u * x + 1;
+        QMRCPictureRuns runs(4);
+        const RECT parts[] = {{0, 0, c, c}, {1, 1, c - 1, c}, {2, 0, 3, c}};
+        for (int cellColumn : {0, 1})
+            for (const RECT& part : parts) {
+                const RECT from = {c * cellColumn + part.left, part.top, c * cellColumn + part.right, part.bottom};
+                Picture keyed(20, 12, 0x0000AA), byCell(20, 12, 0x0000AA), byRect(20, 12, 0x0000AA);
+                ASSERT_TRUE(QMRCSurfaceLocks::Copy(keyed.View(false), 2 + part.left, 1 + part.top, sheet.View(true),
+                                                   from, true));
+                ASSERT_TRUE(runs.CopyCell(3, c, byCell.View(false), 2, 1, sheet.View(true), cellColumn, 0, part));
+                ASSERT_TRUE(runs.Copy(3, c, byRect.View(false), 2 + part.left, 1 + part.top, sheet.View(true), from));
+                EXPECT_EQ(keyed.pixels, byCell.pixels) << "cell size " << c << " cell " << cellColumn;
+                EXPECT_EQ(keyed.pixels, byRect.pixels) << "cell size " << c << " cell " << cellColumn;
+            }
+    }
+}
+
 TEST(SurfaceRuns, ASheetCopyPastAnEdgeOrWithoutKeyCopiesNothing) {
     Picture sheet = Sheet();
     QMRCPictureRuns runs(8);
