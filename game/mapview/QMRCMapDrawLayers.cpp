@@ -40,15 +40,15 @@ void QMRCMapView::Cell(int x, int y, int slot, int cellColumn, int cellRow) {
     const int c = geometry_.cell;
     const std::vector<RECT>& boxes = cellBoxes_[slot];
     const int columns = cellBoxColumns_[slot];
+    RECT part = {0, 0, c, c};
     if (!boxes.empty() && cellColumn >= 0 && cellRow >= 0 && cellColumn < columns &&
         static_cast<size_t>(cellRow) * columns + cellColumn < boxes.size()) {
-        const RECT& b = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
-        if (b.right <= b.left) return;  // nothing shows
-        BlitClipped(x + b.left, y + b.top, slot, Box(cellColumn * c + b.left, cellRow * c + b.top, b.right - b.left,
-                                                     b.bottom - b.top));
-        return;
+        part = boxes[static_cast<size_t>(cellRow) * columns + cellColumn];
+        if (part.right <= part.left) return;  // nothing shows
     }
-    BlitClipped(x, y, slot, Box(cellColumn * c, cellRow * c, c, c));
+    if (!gathering_ && CopyCellStraight(x, y, slot, cellColumn, cellRow, part)) return;
+    BlitClipped(x + part.left, y + part.top, slot,
+                Box(cellColumn * c + part.left, cellRow * c + part.top, part.right - part.left, part.bottom - part.top));
 }
 
 void QMRCMapView::ReadRedrawRules() {
@@ -63,11 +63,11 @@ void QMRCMapView::ReadRedrawRules() {
     rules_.acting = board_.GetActingUnit(rules_.actingCode, rules_.actingIndex);
 }
 
-bool QMRCMapView::MayShowTroop(const HexFacts& hex) const {
-    if ((hex.mark & 0x00A0) && rules_.acting) return true;  // the acting troop passes through
+bool QMRCMapView::MayShowTroop(const HexOccupancyRecord& occupancy, uint16_t mark) const {
+    if ((mark & 0x00A0) && rules_.acting) return true;  // the acting troop passes through
     const int slots = rules_.stacking ? 6 : 1;
     for (int s = 0; s < slots; ++s)
-        if (hex.occupancy.slotSide[s] != 0 || hex.occupancy.pendingSide[s] != 0) return true;
+        if (occupancy.slotSide[s] != 0 || occupancy.pendingSide[s] != 0) return true;
     return false;
 }
 
@@ -113,28 +113,27 @@ void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     const MapCellRecord& cell = *planes.Cell(column, row);
     const HexOccupancyRecord& occupancy = *planes.Occupancy(column, row);
     const std::vector<BuildingRecord>& buildings = state_.mapContents.buildings;
-    const HexFacts hex{column,
-                       row,
-                       x,
-                       y,
-                       cell,
-                       occupancy,
-                       occupancy.building > 0 && occupancy.building <= buildings.size() ? &buildings[occupancy.building - 1]
-                                                                                        : nullptr,
-                       state_.FindLand(cell.landType),
-                       planes.MarkAt(column, row),
-                       IsHexHidden(column, row)};
+    const BuildingRecord* building =
+        occupancy.building > 0 && occupancy.building <= buildings.size() ? &buildings[occupancy.building - 1] : nullptr;
+    const LandRecord* land = state_.FindLand(cell.landType);
+    const uint16_t mark = planes.MarkAt(column, row);
+    const bool hidden = IsHexHidden(column, row);
     // Most hexes show only their terrain: each other layer is called only where it may draw,
     // as a call costs about as much as the test under the emulator.
     const bool river = cell.HasRiver(), roads = cell.roadLinks != 0 || rules_.supplyLines;
-    const bool mines = cell.mineKind == 1 || cell.mineKind == 2, zones = rules_.zones || hex.mark;
-    const bool troop = MayShowTroop(hex), borders = settings_.borderLines && hex.occupancy.territoryBorder;
+    const bool mines = cell.mineKind == 1 || cell.mineKind == 2, zones = rules_.zones || mark;
+    const bool troop = MayShowTroop(occupancy, mark), borders = settings_.borderLines && occupancy.territoryBorder;
     // A hex of one plain terrain picture (no blending, which only the 48-pixel size has, no
     // coast, no bridge) is one copy, which flattening would not save: it is drawn straight,
-    // without gathering its copies.
-    const bool lone = !river && !roads && !hex.building && !mines && !zones && !troop && !borders && !overlay_ &&
-                      geometry_.cell != 48 && !hex.occupancy.coastMask &&
-                      (!hex.land || hex.land->kind != kTemporaryBridgeKind);
+    // without gathering its copies or the terrain layer's tests (a full redraw at 16 pixels
+    // draws about 4,000 hexes, most of them such).
+    const bool lone = !river && !roads && !building && !mines && !zones && !troop && !borders && !overlay_ &&
+                      geometry_.cell != 48 && !occupancy.coastMask && (!land || land->kind != kTemporaryBridgeKind);
+    if (lone) {
+        DrawPlainTerrain(cell, x, y, hidden);
+        return;
+    }
+    const HexFacts hex{column, row, x, y, cell, occupancy, building, land, mark, hidden};
     if (!lone) BeginHexCopies(x, y);
     DrawTerrainLayer(hex);
     if (river) DrawRiverPiece(x, y, cell.river, hex.hidden);
@@ -184,10 +183,8 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
     } else if (building && kind >= kFirstBuildingKind) {
         const int owner = std::min<int>(building->owner, 8);
         Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, image, owner + (building->destroyed == 1 ? 9 : 0));
-    } else if (EmptyHexPicture::ShowsLand(cell.landType)) {
-        Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
     } else {
-        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, image, frameRow);
+        DrawPlainTerrain(cell, x, y, hidden);
     }
 
     if (c == 48) {
@@ -206,6 +203,13 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
     if (const uint8_t coast = hex.occupancy.coastMask)
         for (int d = 0; d < 6; ++d)
             if (coast & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
+}
+
+void QMRCMapView::DrawPlainTerrain(const MapCellRecord& cell, int x, int y, bool hidden) {
+    if (EmptyHexPicture::ShowsLand(cell.landType))
+        Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
+    else
+        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, std::max<int>(0, cell.image), settings_.hexFrame ? 1 : 0);
 }
 
 // The river sheet's rows: river, deep river, frozen river; four rows lower with the hex

@@ -151,6 +151,29 @@ void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     DeviceCopy(kBackBuffer, x, y, slot, source, !opaque);
 }
 
+bool QMRCMapView::CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow, const RECT& part) {
+    const int c = geometry_.cell;
+    if (x + part.left < std::max<int>(0, clip_.left) || y + part.top < std::max<int>(0, clip_.top) ||
+        x + part.right > std::min<int>(geometry_.clientWidth, clip_.right) ||
+        y + part.bottom > std::min<int>(geometry_.clientHeight, clip_.bottom))
+        return false;
+    if (!(ownCopies_ || (session_ && ownCopiesEnabled_)) || !CopiedByRuns(slot)) return false;
+    if (session_ && gdiPending_) {
+        GdiFlush();  // the rows must hold what the device contexts drew
+        gdiPending_ = false;
+    }
+    if (slot != straight_.slot) {
+        straight_ = StraightPixels{};
+        const QMRCSurfaceLocks::Pixels* from = PixelsOf(slot);
+        const QMRCSurfaceLocks::Pixels* to = from ? PixelsOf(kBackBuffer) : nullptr;
+        if (!to) return false;
+        straight_ = StraightPixels{slot, from, to};
+    }
+    if (!pictureRuns_.CopyCell(slot, c, *straight_.to, x, y, *straight_.from, cellColumn, cellRow, part)) return false;
+    ++copyCount_;
+    return true;
+}
+
 void QMRCMapView::SetOwnPixelCopies(bool enabled) {
     QMRCMapDrawLock::Hold hold(lock_);
     ownCopiesEnabled_ = enabled;
@@ -208,6 +231,7 @@ void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& sou
 
 void QMRCMapView::BeginFallbackSession() {
     if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
+    straight_ = StraightPixels{};  // the pixels are the sections' from now on
     session_ = new FallbackSession;
     gdiPending_ = true;
     session_->back = CreateCompatibleDC(nullptr);
@@ -222,6 +246,7 @@ void QMRCMapView::BeginFallbackSession() {
 
 void QMRCMapView::EndFallbackSession() {
     if (!session_) return;
+    straight_ = StraightPixels{};
     for (int i = 0; i < kSlotCount; ++i) {
         if (session_->sources[i]) {
             SelectObject(session_->sources[i], session_->savedSources[i]);

@@ -223,6 +223,9 @@ private:
     void DrawHex(int column, int row, int x, int y);
     void DrawHexLayers(int column, int row, int x, int y);
     void DrawTerrainLayer(const HexFacts& hex);
+    // The cell's own terrain picture (or the empty hex's): the terrain layer of a hex with no
+    // building, bridge, blending or coast.
+    void DrawPlainTerrain(const MapCellRecord& cell, int x, int y, bool hidden);
     void DrawRoadAndSupplyLayer(const HexFacts& hex);
     void DrawBuildingMarks(const HexFacts& hex);
     void DrawMineLayer(const HexFacts& hex);
@@ -233,7 +236,7 @@ private:
                          bool interception);
     void DrawTroopLayer(const HexFacts& hex);
     // False where the troop layer draws nothing for certain (no troop, none produced, none passing).
-    bool MayShowTroop(const HexFacts& hex) const;
+    bool MayShowTroop(const HexOccupancyRecord& occupancy, uint16_t mark) const;
     // A ship's picture, or one of a troop being produced, seen through the bridge mask's
     // screen: made in the composition slot (false: nothing made).
     bool ComposeCutOut(int slot, const RECT& source);
@@ -278,6 +281,21 @@ private:
     static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);
+    // A part of a cell (from the cell's top-left, the cell drawn at (x, y)) wholly inside the
+    // clip copied with our own copy along its runs, without the clipping and cutting of
+    // BlitNow (most hexes are one such copy, of their lone terrain picture or of their
+    // flattened picture; a 48-pixel one drawn layer by layer makes a few);
+    // false, with nothing drawn, where it is not ours to make.
+    bool CopyCellStraight(int x, int y, int slot, int cellColumn, int cellRow, const RECT& part);
+    // The pixels of the last sheet copied straight and of the back buffer, asked once for a
+    // run of such copies from one sheet instead of at each; forgotten with the locks and at
+    // a change of the fallback session.
+    struct StraightPixels {
+        int slot = -1;
+        const QMRCSurfaceLocks::Pixels* from = nullptr;
+        const QMRCSurfaceLocks::Pixels* to = nullptr;
+    };
+    StraightPixels straight_;
     // One copy onto the back buffer (target kBackBuffer) or a surface slot: our own on the
     // locked pixels during a redraw where it can be, else the device's (QMRCSurfaceLocks).
     static const int kBackBuffer = -1;
@@ -285,7 +303,10 @@ private:
     bool OwnCopy(int target, int x, int y, int slot, const RECT& source, bool keyed);
     // The pixels of a slot or the back buffer for our own copies; null when there are none.
     const QMRCSurfaceLocks::Pixels* PixelsOf(int slot);
-    void ReleaseLocks() { locks_.ReleaseAll(); }
+    void ReleaseLocks() {
+        straight_ = StraightPixels{};
+        locks_.ReleaseAll();
+    }
     // Drops the transparency mask made for a slot whose picture changed.
     void ForgetMask(int slot);
     // The keyed copies of one hex's layers are gathered and drawn as one flattened picture

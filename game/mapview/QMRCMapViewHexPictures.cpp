@@ -133,9 +133,11 @@ void QMRCMapView::FlushHexCopies() {
         box.right = std::max<LONG>(box.right, k.x + (k.right - k.left));
         box.bottom = std::max<LONG>(box.bottom, k.y + (k.bottom - k.top));
     }
+    gathered_.clear();
+    // The flattened hex is a part of one cell of the sheet, as a layer's picture is.
+    if (CopyCellStraight(gatherX_, gatherY_, kSlotHexPictures, cell.left / c, cell.top / c, box)) return;
     BlitNow(gatherX_ + box.left, gatherY_ + box.top, kSlotHexPictures,
             RECT{cell.left + box.left, cell.top + box.top, cell.left + box.right, cell.top + box.bottom});
-    gathered_.clear();
 }
 
 void QMRCMapView::DrawIntoHexPicture(const RECT& cell) {

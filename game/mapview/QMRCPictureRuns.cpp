@@ -34,7 +34,7 @@ void QMRCPictureRuns::Start(Sheet& sheet, int cell, const QMRCSurfaceLocks::Pixe
     sheet.keyHigh = source.keyHigh;
     sheet.state.assign(static_cast<size_t>(sheet.columns) * ((source.height + cell - 1) / cell), kUnmeasured);
     sheet.rows.assign(sheet.state.size() * 2 * cell, 0);
-    sheet.pixels.clear();
+    sheet.runs.clear();
 }
 
 void QMRCPictureRuns::Measure(Sheet& sheet, size_t index, const RECT& area, const QMRCSurfaceLocks::Pixels& source) {
@@ -43,23 +43,42 @@ void QMRCPictureRuns::Measure(Sheet& sheet, size_t index, const RECT& area, cons
         sheet.state[index] = kRowRuns;
         return;
     }
-    if (sheet.pixels.empty()) sheet.pixels.assign(sheet.state.size() * c * c, 0);
-    MeasurePixels(sheet.pixels.data() + index * c * c, sheet.cell, area, source);
-    sheet.state[index] = kPixelRuns;
+    if (sheet.runs.empty()) sheet.runs.assign(sheet.state.size() * c * RunsRow(sheet.cell), 0);
+    MeasureManyRuns(sheet.runs.data() + index * c * RunsRow(c), sheet.cell, area, source);
+    sheet.state[index] = kManyRuns;
 }
 
-void QMRCPictureRuns::MeasurePixels(uint8_t* runs, int cell, const RECT& area, const QMRCSurfaceLocks::Pixels& source) {
+void QMRCPictureRuns::MeasureManyRuns(uint8_t* runs, int cell, const RECT& area,
+                                      const QMRCSurfaceLocks::Pixels& source) {
     const uint32_t mask = source.colourMask, low = source.keyLow, span = source.keyHigh - source.keyLow;
-    for (int row = area.top; row < area.bottom; ++row, runs += cell) {
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(source.bits + static_cast<ptrdiff_t>(row) * source.pitch);
-        // From the right, so that each pixel knows the run that starts at it.
-        uint8_t next = 0;
-        for (int i = area.right - 1; i >= area.left; --i) {
-            const uint8_t drawn = (s[i] & mask) - low > span ? kDrawn : 0;
-            const int length = (next & kDrawn) == drawn && (next & 0x7F) < 0x7F ? (next & 0x7F) + 1 : 1;
-            runs[i - area.left] = next = static_cast<uint8_t>(drawn | length);
+    const int w = area.right - area.left;
+    for (int row = area.top; row < area.bottom; ++row, runs += RunsRow(cell)) {
+        const uint32_t* s =
+            reinterpret_cast<const uint32_t*>(source.bits + static_cast<ptrdiff_t>(row) * source.pitch) + area.left;
+        uint8_t count = 0;
+        for (int i = 0; i < w;) {
+            while (i < w && (s[i] & mask) - low <= span) ++i;  // the key: not drawn
+            if (i == w) break;
+            const int first = i;
+            while (i < w && (s[i] & mask) - low > span) ++i;
+            runs[1 + 2 * count] = static_cast<uint8_t>(first);
+            runs[2 + 2 * count] = static_cast<uint8_t>(i);
+            ++count;
         }
+        runs[0] = count;
     }
+}
+
+void QMRCPictureRuns::CopyManyRuns(const uint8_t* runs, int cell, int top, int bottom, int left, int right,
+                                   uint8_t* to, int toPitch, const uint8_t* from, int fromPitch) {
+    runs += static_cast<size_t>(top) * RunsRow(cell);
+    to += static_cast<ptrdiff_t>(top) * toPitch;
+    from += static_cast<ptrdiff_t>(top) * fromPitch;
+    for (int row = top; row < bottom; ++row, runs += RunsRow(cell), to += toPitch, from += fromPitch)
+        for (int k = 0; k < runs[0]; ++k) {
+            const int first = std::max<int>(runs[1 + 2 * k], left), end = std::min<int>(runs[2 + 2 * k], right);
+            if (end > first) QMRCSurfaceLocks::CopyRow(to + 4 * first, from + 4 * first, end - first);
+        }
 }
 
 bool QMRCPictureRuns::Copy(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
@@ -88,22 +107,47 @@ bool QMRCPictureRuns::Copy(int number, int cell, const QMRCSurfaceLocks::Pixels&
                 QMRCSurfaceLocks::CopyRuns(target, toX, toY, source, RECT{left, top, right, bottom},
                                            sheet.rows.data() + index * 2 * c, cellLeft, cellTop);
             } else {
-                const int pieceWidth = right - left;
-                const uint8_t* runs = sheet.pixels.data() + index * c * c + static_cast<size_t>(top - cellTop) * c +
-                                      (left - cellLeft);
-                const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top) * source.pitch + 4 * left;
-                uint8_t* to = target.bits + static_cast<ptrdiff_t>(toY) * target.pitch + 4 * toX;
-                for (int row = top; row < bottom; ++row, runs += c, from += source.pitch, to += target.pitch)
-                    for (int i = 0; i < pieceWidth;) {
-                        const uint8_t run = runs[i];
-                        const int n = std::min(run & 0x7F, pieceWidth - i);
-                        if (run & kDrawn) QMRCSurfaceLocks::CopyRow(to + 4 * i, from + 4 * i, n);
-                        i += n;
-                    }
+                // The cell's pixel (0, 0) in the source and where it goes.
+                const uint8_t* from = source.bits + static_cast<ptrdiff_t>(cellTop) * source.pitch + 4 * cellLeft;
+                uint8_t* to = target.bits + static_cast<ptrdiff_t>(toY - (top - cellTop)) * target.pitch +
+                              4 * (toX - (left - cellLeft));
+                CopyManyRuns(sheet.runs.data() + index * c * RunsRow(c), c, top - cellTop, bottom - cellTop,
+                             left - cellLeft, right - cellLeft, to, target.pitch, from, source.pitch);
             }
             left = right;
         }
         top = bottom;
+    }
+    return true;
+}
+
+bool QMRCPictureRuns::CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
+                               const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow, const RECT& part) {
+    if (number < 0 || static_cast<size_t>(number) >= sheets_.size() || !source.hasKey) return false;
+    if (cell <= 0 || cell > 0x7F || cellColumn < 0 || cellRow < 0) return false;
+    if (part.left < 0 || part.top < 0 || part.right > cell || part.bottom > cell) return false;
+    if (part.right <= part.left || part.bottom <= part.top) return true;
+    const int c = cell, left = cellColumn * c, top = cellRow * c;
+    if (left + part.right > source.width || top + part.bottom > source.height) return false;
+    if (x + part.left < 0 || y + part.top < 0 || x + part.right > target.width || y + part.bottom > target.height)
+        return false;
+    Sheet& sheet = sheets_[static_cast<size_t>(number)];
+    if (!Fits(sheet, cell, source)) Start(sheet, cell, source);
+    const size_t index = static_cast<size_t>(cellRow) * sheet.columns + cellColumn;
+    if (sheet.state[index] == kUnmeasured)
+        Measure(sheet, index, RECT{left, top, std::min(left + c, sheet.width), std::min(top + c, sheet.height)}, source);
+    if (sheet.state[index] == kManyRuns) {
+        CopyManyRuns(sheet.runs.data() + index * c * RunsRow(c), c, part.top, part.bottom, part.left, part.right,
+                     target.bits + static_cast<ptrdiff_t>(y) * target.pitch + 4 * x, target.pitch,
+                     source.bits + static_cast<ptrdiff_t>(top) * source.pitch + 4 * left, source.pitch);
+        return true;
+    }
+    const uint8_t* run = sheet.rows.data() + index * 2 * c + 2 * part.top;
+    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top + part.top) * source.pitch + 4 * left;
+    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y + part.top) * target.pitch + 4 * x;
+    for (int row = part.top; row < part.bottom; ++row, run += 2, from += source.pitch, to += target.pitch) {
+        const int first = std::max<int>(run[0], part.left), end = std::min<int>(run[1], part.right);
+        if (end > first) QMRCSurfaceLocks::CopyRow(to + 4 * first, from + 4 * first, end - first);
     }
     return true;
 }

@@ -118,6 +118,62 @@ TEST(SurfaceRuns, ASheetsRunsPerCellLeaveTheKeyedCopysPixels) {
     for (const RECT& part : parts) expectSame(part, 2);
 }
 
+// A cell, or the part of it a layer's box keeps, copied as a hex's layer is: the keyed
+// copy's pixels for a cell of one run per row and for one with a hole, and nothing where the
+// part or its place lies past an edge.
+TEST(SurfaceRuns, ACellCopyLeavesTheKeyedCopysPixels) {
+    Picture sheet = Sheet();
+    sheet.At(3, 4) = 0x123456;  // the first cell one run per row, the second with its hole
+    QMRCPictureRuns runs(8);
+    const RECT parts[] = {{0, 0, 8, 8}, {1, 1, 7, 8}, {3, 2, 8, 5}, {0, 4, 2, 8}};
+    for (int cellColumn : {0, 1})
+        for (const RECT& part : parts)
+            for (int at : {0, 3}) {
+                Picture keyed(20, 12, 0x0000AA), byRuns(20, 12, 0x0000AA);
+                const RECT from = {8 * cellColumn + part.left, part.top, 8 * cellColumn + part.right, part.bottom};
+                ASSERT_TRUE(QMRCSurfaceLocks::Copy(keyed.View(false), at + part.left, at + 1 + part.top,
+                                                   sheet.View(true), from, true));
+                ASSERT_TRUE(
+                    runs.CopyCell(2, 8, byRuns.View(false), at, at + 1, sheet.View(true), cellColumn, 0, part));
+                EXPECT_EQ(keyed.pixels, byRuns.pixels)
+                    << "cell " << cellColumn << " part " << part.left << "," << part.top << " at " << at;
+            }
+    Picture target(10, 10, 0x0000AA);
+    const std::vector<uint32_t> before = target.pixels;
+    const RECT whole = {0, 0, 8, 8};
+    EXPECT_FALSE(runs.CopyCell(2, 8, target.View(false), 3, 0, sheet.View(true), 0, 0, whole));   // past the target
+    EXPECT_FALSE(runs.CopyCell(2, 8, target.View(false), -1, 0, sheet.View(true), 0, 0, whole));  // before it
+    EXPECT_FALSE(runs.CopyCell(2, 8, target.View(false), 0, 0, sheet.View(true), 2, 0, whole));   // past the sheet
+    EXPECT_FALSE(runs.CopyCell(2, 8, target.View(false), 0, 0, sheet.View(false), 0, 0, whole));  // no key
+    EXPECT_EQ(before, target.pixels);
+    // A part that starts inside the cell may lie at a place the whole cell would not fit.
+    EXPECT_TRUE(runs.CopyCell(2, 8, target.View(false), -1, 0, sheet.View(true), 0, 0, RECT{1, 1, 7, 8}));
+}
+
+// A blending mask's cell has many short runs per row: a checkerboard has the most a row can
+// hold, in cells of an odd size too, and its copies still leave the keyed copy's pixels.
+TEST(SurfaceRuns, ACellOfManyRunsLeavesTheKeyedCopysPixels) {
+    for (int c : {7, 8}) {
+        Picture sheet(2 * c, c, kKey);
+        for (int y = 0; y < c; ++y)
+            for (int x = 0; x < 2 * c; ++x)
+                if ((x + y) % 2 == 0) sheet.At(x, y) = 0x10000u * y + 0x100u * x + 1;
+        QMRCPictureRuns runs(4);
+        const RECT parts[] = {{0, 0, c, c}, {1, 1, c - 1, c}, {2, 0, 3, c}};
+        for (int cellColumn : {0, 1})
+            for (const RECT& part : parts) {
+                const RECT from = {c * cellColumn + part.left, part.top, c * cellColumn + part.right, part.bottom};
+                Picture keyed(20, 12, 0x0000AA), byCell(20, 12, 0x0000AA), byRect(20, 12, 0x0000AA);
+                ASSERT_TRUE(QMRCSurfaceLocks::Copy(keyed.View(false), 2 + part.left, 1 + part.top, sheet.View(true),
+                                                   from, true));
+                ASSERT_TRUE(runs.CopyCell(3, c, byCell.View(false), 2, 1, sheet.View(true), cellColumn, 0, part));
+                ASSERT_TRUE(runs.Copy(3, c, byRect.View(false), 2 + part.left, 1 + part.top, sheet.View(true), from));
+                EXPECT_EQ(keyed.pixels, byCell.pixels) << "cell size " << c << " cell " << cellColumn;
+                EXPECT_EQ(keyed.pixels, byRect.pixels) << "cell size " << c << " cell " << cellColumn;
+            }
+    }
+}
+
 TEST(SurfaceRuns, ASheetCopyPastAnEdgeOrWithoutKeyCopiesNothing) {
     Picture sheet = Sheet();
     QMRCPictureRuns runs(8);
