@@ -241,7 +241,7 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
         ForEachSightRow(s, width, height, [&](const SightRow& at) {
             // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
             const int layer = sight.IsLayered() ? at.layer : 0;
-            uint16_t* masks = whole ? sight.LayerData(layer) + static_cast<size_t>(at.row) * width : nullptr;
+            uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
             for (int i = 0; i < at.countryCount; ++i) {
                 const uint8_t* bits = s.sightLayers.data + at.starts[i];
                 const int c = at.countries[i];
@@ -251,6 +251,7 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
                         continue;
                     }
                     if (!(bits[col / 8] & (1 << (col % 8)))) continue;
+                    if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
                     if (masks)
                         masks[col] |= static_cast<uint16_t>(1u << c);
                     else
