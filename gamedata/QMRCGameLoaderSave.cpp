@@ -123,12 +123,14 @@ void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) co
         if (whole) {  // each layer holds a mask of countries per hex, row by row
             const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
             for (int col = 0; col < width; ++col) {
-                // Most hexes are seen by no one: four of them are passed with one look.
-                uint64_t four = 1;
-                if (col + 4 <= width) std::memcpy(&four, masks + col, sizeof four);
-                if (!four) {
-                    col += 3;
-                    continue;
+                // Most hexes are seen by no one: sixteen of them are passed with one look.
+                if (col % 16 == 0 && col + 16 <= width) {
+                    uint64_t sixteen[4];
+                    std::memcpy(sixteen, masks + col, sizeof sixteen);
+                    if (!(sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3])) {
+                        col += 15;
+                        continue;
+                    }
                 }
                 if (!masks[col]) continue;
                 for (int i = 0; i < at.countryCount; ++i)
