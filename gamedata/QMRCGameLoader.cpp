@@ -22,7 +22,10 @@ const int kPillboxKind = 7;
 const int kBridgeLandType = 49;
 const int kChangeMarkerLandType = 53;
 
-using ScenarioStaging = QMRCScenarioStaging;
+// The game takes the map's cells a row at a time from the file (PutScenarioCells).
+struct ScenarioStaging : QMRCScenarioStaging {
+    ScenarioStaging() : QMRCScenarioStaging(Cells::TakenByRows) {}
+};
 
 // The buffers a scenario load keeps for the next one (QMRCReusedBuffer).
 struct ScenarioFileBytes;
@@ -287,7 +290,8 @@ QMRCGameLoader::CheckedScenario::CheckedScenario(const uint8_t* bytes, size_t si
     ScenarioFile::ReadHeader(image, length, header, version);
 }
 
-const char* QMRCGameLoader::StageScenario(const CheckedScenario& checked, bool fromFile, ScenarioStaging& s) const {
+const char* QMRCGameLoader::StageScenario(const CheckedScenario& checked, bool fromFile,
+                                          QMRCScenarioStaging& s) const {
     // Every section but the cells, which the game takes a row at a time (TakeCells).
     QMRCScenarioReader::Table table = s.Table();
     table.slots[QMRCScenarioReader::kSlotCells] = nullptr;
