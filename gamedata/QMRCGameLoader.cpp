@@ -22,7 +22,10 @@ const int kPillboxKind = 7;
 const int kBridgeLandType = 49;
 const int kChangeMarkerLandType = 53;
 
-using ScenarioStaging = QMRCScenarioStaging;
+// The game takes the map's cells a row at a time from the file (PutScenarioCells).
+struct ScenarioStaging : QMRCScenarioStaging {
+    ScenarioStaging() : QMRCScenarioStaging(Cells::TakenByRows) {}
+};
 
 // The buffers a scenario load keeps for the next one (QMRCReusedBuffer).
 struct ScenarioFileBytes;
@@ -74,25 +77,29 @@ void ConvertCountry(const ScenarioCountryRecord& s, int country, CountryRecord& 
     }
 }
 
-// The cell written whole, and into a cleared hex what the file gives but the building, which
-// BuildHexBuilding makes of the owner.
-void ConvertCell(const ScenarioCellRecord& s, MapCellRecord& cell, HexOccupancyRecord& hex) {
-    cell.landType = s.land;
-    cell.roadLinks = s.roadLinks;
-    cell.image = static_cast<int16_t>(s.image);
-    cell.river = s.river;
-    cell.territory = s.borderOwner;
-    std::memcpy(cell.borders, s.borderKinds, 3);
-    cell.mineKind = s.mineKind;
-    cell.mineCount = s.mineCount;
-    cell.mineKnownBy = s.mineKnownBy;
-    cell.mineKnownAtStart = s.mineKnownBy;
-    cell.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
-    cell.layerMarks = s.temporaryBridge;
-    hex.buildingWeapon = static_cast<int16_t>(s.product);
-    hex.buildingReload = s.attribute1;
-    hex.buildingMissiles = s.attribute2;
-    hex.buildingLayers = s.attribute3;
+// The cell written whole, with this picture, and into a cleared hex what the file gives but
+// the building, which BuildHexBuilding makes of the owner.
+void ConvertCell(const ScenarioCellRecord& s, int image, MapCellRecord& cell, HexOccupancyRecord& hex) {
+    MapCellRecord c;  // made whole first: the compiler writes it at once
+    c.landType = s.land;
+    c.roadLinks = s.roadLinks;
+    c.image = static_cast<int16_t>(image);
+    c.river = s.river;
+    c.territory = s.borderOwner;
+    std::memcpy(c.borders, s.borderKinds, 3);
+    c.mineKind = s.mineKind;
+    c.mineCount = s.mineCount;
+    c.mineKnownBy = s.mineKnownBy;
+    c.flags = static_cast<uint8_t>((s.placementArea == 1 ? 1 : 0) | (s.destroyed == 1 ? 2 : 0));
+    c.mineKnownAtStart = s.mineKnownBy;
+    c.layerMarks = s.temporaryBridge;
+    cell = c;
+    if (s.product | s.attribute1 | s.attribute2 | s.attribute3) {  // most hexes have none: left untouched
+        hex.buildingWeapon = static_cast<int16_t>(s.product);
+        hex.buildingReload = s.attribute1;
+        hex.buildingMissiles = s.attribute2;
+        hex.buildingLayers = s.attribute3;
+    }
 }
 
 // Per terrain type, taken once per load: its kind as the coast test counts it (the kinds past
@@ -135,13 +142,19 @@ public:
         sea_ = keptSea_->data();
     }
     void Take(int k, int col, int row, MapCellRecord& cell) {
-        const int riverKind = cell.river >> MapCellRecord::kRiverKindShift;
-        const HexLooks::TypeLook& t = (cell.river & MapCellRecord::kRiverSides) == 0
-                                          ? looks_.types[cell.landType]
-                                          : looks_.rivers[riverKind < 3 ? riverKind : 3];
-        kinds_[k] = t.kind;
+        const HexLooks::TypeLook& t = Look(cell.landType, cell.river);
         if (t.image != HexLooks::kKeep) cell.image = static_cast<int16_t>(t.image);
-        if (t.kind == 5 || t.kind == 6) sea_[seaCount_++] = HexPos{col, row};
+        Note(k, col, row, t.kind);
+    }
+    const HexLooks::TypeLook& Look(uint8_t landType, uint16_t river) const {
+        const int riverKind = river >> MapCellRecord::kRiverKindShift;
+        return (river & MapCellRecord::kRiverSides) == 0 ? looks_.types[landType]
+                                                         : looks_.rivers[riverKind < 3 ? riverKind : 3];
+    }
+    // The hex's kind, kept for the coasts.
+    void Note(int k, int col, int row, int8_t kind) {
+        kinds_[k] = kind;
+        if (kind == 5 || kind == 6) sea_[seaCount_++] = HexPos{col, row};
     }
     // A sea hex's coast: bit d for each neighbour of a known kind that is not sea, in the order
     // of the hex directions: west, south-west, south-east, east, north-east, north-west. The
@@ -277,7 +290,8 @@ QMRCGameLoader::CheckedScenario::CheckedScenario(const uint8_t* bytes, size_t si
     ScenarioFile::ReadHeader(image, length, header, version);
 }
 
-const char* QMRCGameLoader::StageScenario(const CheckedScenario& checked, bool fromFile, ScenarioStaging& s) const {
+const char* QMRCGameLoader::StageScenario(const CheckedScenario& checked, bool fromFile,
+                                          QMRCScenarioStaging& s) const {
     // Every section but the cells, which the game takes a row at a time (TakeCells).
     QMRCScenarioReader::Table table = s.Table();
     table.slots[QMRCScenarioReader::kSlotCells] = nullptr;
@@ -416,24 +430,37 @@ void QMRCGameLoader::PutScenarioCells(const CheckedScenario& checked) {
     // Most hexes are open ground: a table of which terrain types make a building or a
     // pillbox lets them pass with one look, and only the others ask for their land.
     uint8_t special[256] = {};
-    for (int t = 0; t < 256; ++t)
+    int32_t taken[256];
+    for (int t = 0; t < 256; ++t) {
         if (const LandRecord* land = game_.FindLand(t)) special[t] = land->kind >= kCapitalKind || land->kind == kPillboxKind;
+        taken[t] = reader.TakenImage(static_cast<uint8_t>(t));
+    }
     const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
     HexDerivation derived(game_, width * height);
-    // The planes hold the hexes row by row, as the file does: each row is taken from the image
-    // into a small buffer, and each hex is made whole from there in one visit.
+    // The planes hold the hexes row by row, as the file does. Each hex is made whole in one
+    // visit, from the image itself where the file stores the cells as they are taken.
     MapCellRecord* cells = map_.planes.Cell(0, 0);
     HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
-    ScenarioCellRecord row[ScenarioFile::kMaxSide];
+    ScenarioCellRecord buffer[ScenarioFile::kMaxSide];
     for (int r = 0, k = 0; r < height; ++r) {
-        reader.TakeCells(checked.image, checked.header, checked.version, k, width, row);
+        const ScenarioCellRecord* row = reader.CellsInPlace(checked.image, checked.header, checked.version, k);
+        if (!row) {
+            reader.TakeCells(checked.image, checked.header, checked.version, k, width, buffer);
+            row = buffer;
+        }
         for (int column = 0; column < width; ++column, ++k) {
             const ScenarioCellRecord& from = row[column];
-            MapCellRecord& cell = cells[k];
-            ConvertCell(from, cell, hexes[k]);
-            if (special[cell.landType] || cell.layerMarks)
-                BuildHexBuilding(column, r, cell, hexes[k], from.owner, from.bridgeDurability, markerLand);
-            derived.Take(k, column, r, cell);
+            const int given = taken[from.land] >= 0 ? taken[from.land] : from.image;
+            const bool makes = special[from.land] || from.temporaryBridge;
+            // A hex that makes nothing has its picture settled before its cell is written.
+            const HexLooks::TypeLook& look = derived.Look(from.land, from.river);
+            ConvertCell(from, !makes && look.image != HexLooks::kKeep ? look.image : given, cells[k], hexes[k]);
+            if (makes) {
+                BuildHexBuilding(column, r, cells[k], hexes[k], from.owner, from.bridgeDurability, markerLand);
+                derived.Take(k, column, r, cells[k]);
+            } else {
+                derived.Note(k, column, r, look.kind);
+            }
         }
     }
     derived.SetCoasts(map_.planes);

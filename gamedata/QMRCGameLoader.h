@@ -17,6 +17,7 @@ struct QMRCCheckedSaveGame;
 struct QMRCScenarioStaging;
 struct ScenarioLandInfo;
 struct SaveGameImage;
+struct SaveGameSections;
 
 class QMRCGameLoader {
 public:
@@ -53,8 +54,10 @@ public:
     // The game as the sections of a saved game, and back (false: nothing changed).
     void BuildSaveImage(SaveGameImage& image) const;
     bool ApplySaveImage(const SaveGameImage& image);
+    bool ApplySaveSections(const SaveGameSections& sections);
     // What the file format alone cannot rule out: every land type known to this game.
     bool SaveImageFits(const SaveGameImage& image) const;
+    bool SectionsFit(const SaveGameSections& sections) const;
 
     // Steps shared by the loaders.
     void ClearGameHeader();
@@ -96,6 +99,10 @@ private:
     void BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
                           uint8_t bridgeStart, const LandRecord* markerLand);
     bool FinishScenarioLoad();
+    // The game's sections where they lie in it, but for the sighting section (with rule
+    // switch 3), whose bits WriteSightBits sets in zeroed bytes.
+    void GameSections(SaveGameSections& sections) const;
+    void WriteSightBits(const SaveGameSections& sections, uint8_t* bits) const;
     void FitTroopsToWeapons();
     void RestrictAlliances();
     int LandKind(int landType) const;

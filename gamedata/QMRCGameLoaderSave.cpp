@@ -14,34 +14,23 @@
 namespace {
 
 // The buffers a save or a load of a saved game keeps for the next one (QMRCReusedBuffer).
-struct SaveImageToWrite;
 struct SaveFileWriter;
-struct SaveFileBytes;
 struct SaveGameToRead;
 
 template <typename T>
-void Put(std::vector<uint8_t>& bytes, const T& value) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
-    bytes.assign(p, p + sizeof value);
+SaveBytes Bytes(const T& value) {
+    return SaveBytes{reinterpret_cast<const uint8_t*>(&value), sizeof value};
+}
+
+// A run of records where they lie.
+template <typename T>
+SaveBytes Records(const T* records, size_t count) {
+    return SaveBytes{reinterpret_cast<const uint8_t*>(records), count * sizeof(T)};
 }
 
 template <typename T>
-void Append(std::vector<uint8_t>& bytes, const T& value) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
-    bytes.insert(bytes.end(), p, p + sizeof value);
-}
-
-// A run of records as one block of bytes.
-template <typename T>
-void AppendRecords(std::vector<uint8_t>& bytes, const T* records, size_t count) {
-    if (!count) return;
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(records);
-    bytes.insert(bytes.end(), p, p + count * sizeof(T));
-}
-
-template <typename T>
-void Take(const std::vector<uint8_t>& bytes, size_t offset, T& value) {
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
+void Take(const SaveBytes& bytes, T& value) {
+    std::memcpy(&value, bytes.data, sizeof value);
 }
 
 // The saved sight layers in their order: the countries taking part, then their layers (all
@@ -56,7 +45,7 @@ struct SightRow {
 };
 
 template <class Visit>
-void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit) {
+void ForEachSightRow(const SaveGameSections& s, int width, int height, Visit visit) {
     const size_t rowBytes = (width + 7) / 8;
     const int layers = s.RuleSwitch(RuleSwitchId::LayeredSearch) ? SaveGameFile::kLayerCount : 1;
     SightRow at = {};
@@ -72,189 +61,191 @@ void ForEachSightRow(const SaveGameImage& s, int width, int height, Visit visit)
 
 }  // namespace
 
-void QMRCGameLoader::BuildSaveImage(SaveGameImage& s) const {
-    // A fresh image but for the room of its one large section, the hexes.
-    std::vector<uint8_t> cells;
-    cells.swap(s.cells);
-    s = SaveGameImage();
-    s.cells.swap(cells);
-    Put(s.gameHeader, loaded_.gameHeader);
-    Put(s.scenarioHeader, loaded_.scenarioHeader);
-    Put(s.mapHeader, loaded_.mapHeader);
-    s.turnState.assign(loaded_.turnState, loaded_.turnState + TurnState::kSize);
+void QMRCGameLoader::GameSections(SaveGameSections& s) const {
+    s = SaveGameSections();
+    s.gameHeader = Bytes(loaded_.gameHeader);
+    s.scenarioHeader = Bytes(loaded_.scenarioHeader);
+    s.mapHeader = Bytes(loaded_.mapHeader);
+    std::vector<uint8_t>& turnState = s.Make(TurnState::kSize);
+    std::memcpy(turnState.data(), loaded_.turnState, TurnState::kSize);
     const int16_t turnWords[3] = {static_cast<int16_t>(game_.turn), static_cast<int16_t>(game_.phase),
                                   static_cast<int16_t>(game_.currentSide)};
-    std::memcpy(s.turnState.data() + TurnState::kTurn, &turnWords[0], 2);
-    std::memcpy(s.turnState.data() + TurnState::kPhase, &turnWords[1], 2);
-    std::memcpy(s.turnState.data() + TurnState::kCurrentSide, &turnWords[2], 2);
-    std::memcpy(s.countries.data(), game_.countries, s.countries.size());
-    s.neutral.assign(game_.neutralSide, game_.neutralSide + sizeof game_.neutralSide);
-    Put(s.rules, game_.activeRules);
+    std::memcpy(turnState.data() + TurnState::kTurn, &turnWords[0], 2);
+    std::memcpy(turnState.data() + TurnState::kPhase, &turnWords[1], 2);
+    std::memcpy(turnState.data() + TurnState::kCurrentSide, &turnWords[2], 2);
+    s.turnState = SaveBytes{turnState.data(), turnState.size()};
+    s.countries = SaveBytes{reinterpret_cast<const uint8_t*>(game_.countries),
+                            SaveGameFile::kCountries * SaveGameFile::kCountrySize};
+    s.neutral = Bytes(game_.neutralSide);
+    s.rules = Bytes(game_.activeRules);
 
     const int width = map_.planes.Width(), height = map_.planes.Height();
-    s.cells.clear();
-    s.cells.reserve(static_cast<size_t>(width) * height * sizeof(MapCellRecord));
     if (width > 0 && height > 0)  // the planes hold the hexes row by row
-        AppendRecords(s.cells, map_.planes.Cell(0, 0), static_cast<size_t>(width) * height);
+        s.cells = Records(map_.planes.Cell(0, 0), static_cast<size_t>(width) * height);
 
-    QMRCMemoryFile pool;
-    game_.randomPool.Save(pool, 0);
     s.randomPoolValid = game_.randomPool.IsValid();
-    if (s.randomPoolValid) s.randomPool.assign(pool.Bytes().begin() + 1, pool.Bytes().end());
-
-    s.buildings.clear();
-    AppendRecords(s.buildings, map_.buildings.data(), map_.buildings.size());
-    s.labels.clear();
-    QMRCMapPlanes& planes = const_cast<QMRCMapPlanes&>(map_.planes);
-    for (int slot = 0; slot < planes.GetMapLabelCount(); ++slot) Append(s.labels, *planes.GetMapLabel(slot));
-    s.pillboxes.clear();
-    AppendRecords(s.pillboxes, map_.pillboxes.data(), map_.pillboxes.size());
-    s.changeMarkers.clear();
-    AppendRecords(s.changeMarkers, map_.changeMarkers.data(), map_.changeMarkers.size());
-    s.turnStats = loaded_.turnStats;
-    for (int side = 0; side < 9; ++side) {
-        s.troops[side].clear();
-        AppendRecords(s.troops[side], map_.troops.GetTroop(side, 0), map_.troops.GetUsedCount(side));
+    if (s.randomPoolValid) {
+        QMRCMemoryFile pool;
+        game_.randomPool.Save(pool, 0);
+        std::vector<uint8_t>& bytes = s.Make(0);
+        bytes.assign(pool.Bytes().begin() + 1, pool.Bytes().end());  // past its "valid" byte
+        s.randomPool = SaveBytes{bytes.data(), bytes.size()};
     }
+
+    s.buildings = Records(map_.buildings.data(), map_.buildings.size());
+    QMRCMapPlanes& planes = const_cast<QMRCMapPlanes&>(map_.planes);
+    s.labels = Records(planes.GetMapLabel(0), planes.GetMapLabelCount());  // the slots lie in order
+    s.pillboxes = Records(map_.pillboxes.data(), map_.pillboxes.size());
+    s.changeMarkers = Records(map_.changeMarkers.data(), map_.changeMarkers.size());
+    s.turnStats = SaveBytes{loaded_.turnStats.data(), loaded_.turnStats.size()};
     QMRCTroopTables& troops = const_cast<QMRCTroopTables&>(map_.troops);
+    for (int side = 0; side < 9; ++side) s.troops[side] = Records(troops.GetTroop(side, 0), troops.GetUsedCount(side));
     for (int c = 0; c < 8; ++c) {
         const int code = QMRCTroopTables::kMissileSideBase + c;
-        s.missiles[c].clear();
-        AppendRecords(s.missiles[c], troops.GetTroop(code, 0), troops.GetUsedCount(code));
-        for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
-            std::memcpy(s.destroyed.data() + (c * 100 + e) * 42, troops.GetDestroyedTroop(c, e), 42);
-    }
-    s.sightLayers.assign(s.SightLayerBytes(), 0);
-    if (!s.sightLayers.empty() && game_.sightingMap) {
-        const QMRCCountryMaskLayers& sight = *game_.sightingMap;
-        const bool whole = sight.EntryCount() == width * height;
-        ForEachSightRow(s, width, height, [&](const SightRow& at) {
-            uint8_t* bits = s.sightLayers.data();
-            if (whole) {  // each layer holds a mask of countries per hex, row by row
-                const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
-                for (int col = 0; col < width; ++col) {
-                    // Most hexes are seen by no one: four of them are passed with one look.
-                    uint64_t four = 1;
-                    if (col + 4 <= width) std::memcpy(&four, masks + col, sizeof four);
-                    if (!four) {
-                        col += 3;
-                        continue;
-                    }
-                    if (!masks[col]) continue;
-                    for (int i = 0; i < at.countryCount; ++i)
-                        if ((masks[col] >> at.countries[i]) & 1)
-                            bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
-                }
-                return;
-            }
-            for (int i = 0; i < at.countryCount; ++i)
-                for (int col = 0; col < width; ++col)
-                    if (sight.TestBit(at.countries[i], col, at.row, at.layer))
-                        bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
-        });
+        s.missiles[c] = Records(troops.GetTroop(code, 0), troops.GetUsedCount(code));
+        s.destroyed[c] = Records(troops.GetDestroyedTroop(c, 0), QMRCTroopTables::kDestroyedSlots);
     }
     s.viewColumn = loaded_.viewColumn;
     s.viewRow = loaded_.viewRow;
-    std::memcpy(s.productionTypes.data(), game_.countryProductionTypes, s.productionTypes.size());
-    s.campaignPool.clear();
+    s.productionTypes = SaveBytes{reinterpret_cast<const uint8_t*>(game_.countryProductionTypes),
+                                  SaveGameFile::kCountries * SaveGameFile::kProductionTypeSize};
     if (s.IsCampaign())
-        s.campaignPool.assign(game_.campaignPool, game_.campaignPool + game_.campaignPoolCount * sizeof(TroopRecord));
-    s.userWeaponBlock = loaded_.userWeaponBlock;
+        s.campaignPool = SaveBytes{game_.campaignPool, game_.campaignPoolCount * sizeof(TroopRecord)};
+    s.userWeaponBlock = SaveBytes{loaded_.userWeaponBlock.data(), loaded_.userWeaponBlock.size()};
 }
 
-bool QMRCGameLoader::SaveImageFits(const SaveGameImage& s) const {
+void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) const {
+    if (!game_.sightingMap) return;
+    const int width = map_.planes.Width(), height = map_.planes.Height();
+    const QMRCCountryMaskLayers& sight = *game_.sightingMap;
+    const bool whole = sight.EntryCount() == width * height;
+    ForEachSightRow(s, width, height, [&](const SightRow& at) {
+        if (whole) {  // each layer holds a mask of countries per hex, row by row
+            const uint16_t* masks = sight.LayerData(at.layer) + static_cast<size_t>(at.row) * width;
+            for (int col = 0; col < width; ++col) {
+                // Most hexes are seen by no one: sixteen of them are passed with one look.
+                if (col % 16 == 0 && col + 16 <= width) {
+                    uint64_t sixteen[4];
+                    std::memcpy(sixteen, masks + col, sizeof sixteen);
+                    if (!(sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3])) {
+                        col += 15;
+                        continue;
+                    }
+                }
+                if (!masks[col]) continue;
+                for (int i = 0; i < at.countryCount; ++i)
+                    if ((masks[col] >> at.countries[i]) & 1)
+                        bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+            }
+            return;
+        }
+        for (int i = 0; i < at.countryCount; ++i)
+            for (int col = 0; col < width; ++col)
+                if (sight.TestBit(at.countries[i], col, at.row, at.layer))
+                    bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+    });
+}
+
+void QMRCGameLoader::BuildSaveImage(SaveGameImage& image) const {
+    SaveGameSections s;
+    GameSections(s);
+    image.Assign(s);
+    image.sightLayers.assign(image.SightLayerBytes(), 0);
+    if (!image.sightLayers.empty()) WriteSightBits(s, image.sightLayers.data());
+}
+
+bool QMRCGameLoader::SaveImageFits(const SaveGameImage& image) const { return SectionsFit(image.Sections()); }
+
+bool QMRCGameLoader::SectionsFit(const SaveGameSections& s) const {
     const int lands = game_.GetLandCount();
-    for (size_t k = 0; k < s.cells.size(); k += sizeof(MapCellRecord))
-        if (s.cells[k] >= lands) return false;
-    for (size_t b = 0; b < s.buildings.size(); b += sizeof(BuildingRecord))
-        if (s.buildings[b] >= lands) return false;
+    for (size_t k = 0; k < s.cells.size; k += sizeof(MapCellRecord))
+        if (s.cells.data[k] >= lands) return false;
+    for (size_t b = 0; b < s.buildings.size; b += sizeof(BuildingRecord))
+        if (s.buildings.data[b] >= lands) return false;
     return true;
 }
 
-bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
-    if (!SaveImageFits(s)) return false;  // checked before anything changes
+bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& image) { return ApplySaveSections(image.Sections()); }
+
+bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
+    if (!SectionsFit(s)) return false;  // checked before anything changes
     const int width = s.Width(), height = s.Height();
 
     // The map's cells are the saved ones, copied whole below.
     const bool sized = map_.planes.SetMapSize(width, height);
     ClearScenarioData(sized ? LoadWrites::MapCells : LoadWrites::Nothing);
-    Take(s.gameHeader, 0, loaded_.gameHeader);
-    Take(s.scenarioHeader, 0, loaded_.scenarioHeader);
-    Take(s.mapHeader, 0, loaded_.mapHeader);
-    std::memcpy(loaded_.turnState, s.turnState.data(), TurnState::kSize);
+    Take(s.gameHeader, loaded_.gameHeader);
+    Take(s.scenarioHeader, loaded_.scenarioHeader);
+    Take(s.mapHeader, loaded_.mapHeader);
+    std::memcpy(loaded_.turnState, s.turnState.data, TurnState::kSize);
     game_.turn = loaded_.TurnWord(TurnState::kTurn);
     game_.phase = loaded_.TurnWord(TurnState::kPhase);
     game_.currentSide = loaded_.TurnWord(TurnState::kCurrentSide);
-    std::memcpy(game_.countries, s.countries.data(), s.countries.size());
-    std::memcpy(game_.neutralSide, s.neutral.data(), sizeof game_.neutralSide);
-    Take(s.rules, 0, game_.activeRules);
+    std::memcpy(game_.countries, s.countries.data, s.countries.size);
+    std::memcpy(game_.neutralSide, s.neutral.data, sizeof game_.neutralSide);
+    Take(s.rules, game_.activeRules);
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
     if (width > 0 && height > 0)  // the planes hold the hexes row by row
-        std::memcpy(map_.planes.Cell(0, 0), s.cells.data(), static_cast<size_t>(width) * height * sizeof(MapCellRecord));
+        std::memcpy(map_.planes.Cell(0, 0), s.cells.data, static_cast<size_t>(width) * height * sizeof(MapCellRecord));
 
-    if (s.randomPoolValid) {
-        // The pool reader wants its "valid" byte in front of the saved state.
-        std::vector<uint8_t> bytes(1 + s.randomPool.size());
-        bytes[0] = 1;
-        if (!s.randomPool.empty()) std::memcpy(bytes.data() + 1, s.randomPool.data(), s.randomPool.size());
-        QMRCMemoryFile pool(bytes.data(), bytes.size());
-        game_.randomPool.Load(pool, 0);
-    } else {
-        uint8_t invalid = 0;
-        QMRCMemoryFile pool(&invalid, 1);
-        game_.randomPool.Load(pool, 0);
-    }
+    // The pool reader wants its "valid" byte in front of the saved state.
+    std::vector<uint8_t> pool(1 + (s.randomPoolValid ? s.randomPool.size : 0));
+    pool[0] = s.randomPoolValid ? 1 : 0;
+    if (pool.size() > 1) std::memcpy(pool.data() + 1, s.randomPool.data, s.randomPool.size);
+    QMRCMemoryFile poolFile(pool.data(), pool.size());
+    game_.randomPool.Load(poolFile, 0);
 
-    map_.buildings.resize(s.buildings.size() / sizeof(BuildingRecord));
+    map_.buildings.resize(s.buildings.size / sizeof(BuildingRecord));
     if (!map_.buildings.empty())
-        std::memcpy(map_.buildings.data(), s.buildings.data(), map_.buildings.size() * sizeof(BuildingRecord));
+        std::memcpy(map_.buildings.data(), s.buildings.data, map_.buildings.size() * sizeof(BuildingRecord));
     for (size_t b = 0; b < map_.buildings.size(); ++b)
         if (HexOccupancyRecord* hex = map_.planes.Occupancy(map_.buildings[b].column, map_.buildings[b].row))
             hex->building = static_cast<uint16_t>(b + 1);
     // Empty slots close up: the labels fill the cleared slots from the first, in their order.
     int slot = 0;
-    for (size_t l = 0; l < s.labels.size() && slot < QMRCMapPlanes::kLabelSlots; l += sizeof(MapLabelRecord)) {
-        if (!s.labels[l]) continue;  // the text's first byte
+    for (size_t l = 0; l < s.labels.size && slot < QMRCMapPlanes::kLabelSlots; l += sizeof(MapLabelRecord)) {
+        if (!s.labels.data[l]) continue;  // the text's first byte
         MapLabelRecord& label = *map_.planes.GetMapLabel(slot++);
-        Take(s.labels, l, label);
+        std::memcpy(&label, s.labels.data + l, sizeof label);
         label.text[sizeof label.text - 1] = '\0';
     }
     NumberMapLabels();
-    map_.pillboxes.resize(s.pillboxes.size() / sizeof(PillboxRecord));
+    map_.pillboxes.resize(s.pillboxes.size / sizeof(PillboxRecord));
     if (!map_.pillboxes.empty())
-        std::memcpy(map_.pillboxes.data(), s.pillboxes.data(), map_.pillboxes.size() * sizeof(PillboxRecord));
-    map_.changeMarkers.resize(s.changeMarkers.size() / sizeof(ChangeMarkerRecord));
+        std::memcpy(map_.pillboxes.data(), s.pillboxes.data, map_.pillboxes.size() * sizeof(PillboxRecord));
+    map_.changeMarkers.resize(s.changeMarkers.size / sizeof(ChangeMarkerRecord));
     if (!map_.changeMarkers.empty())
-        std::memcpy(map_.changeMarkers.data(), s.changeMarkers.data(),
+        std::memcpy(map_.changeMarkers.data(), s.changeMarkers.data,
                     map_.changeMarkers.size() * sizeof(ChangeMarkerRecord));
-    loaded_.turnStats = s.turnStats;
+    loaded_.turnStats.assign(s.turnStats.data, s.turnStats.data + s.turnStats.size);
     for (int side = 0; side < 9; ++side) {
-        int n = static_cast<int>(s.troops[side].size() / sizeof(TroopRecord));
-        if (n > 0) std::memcpy(map_.troops.GetTroop(side, 0), s.troops[side].data(), n * sizeof(TroopRecord));
+        int n = static_cast<int>(s.troops[side].size / sizeof(TroopRecord));
+        if (n > 0) std::memcpy(map_.troops.GetTroop(side, 0), s.troops[side].data, n * sizeof(TroopRecord));
         map_.troops.SetUsedCount(side, n);
     }
     for (int c = 0; c < 8; ++c) {
         const int code = QMRCTroopTables::kMissileSideBase + c;
-        int n = static_cast<int>(s.missiles[c].size() / sizeof(TroopRecord));
-        if (n > 0) std::memcpy(map_.troops.GetTroop(code, 0), s.missiles[c].data(), n * sizeof(TroopRecord));
+        int n = static_cast<int>(s.missiles[c].size / sizeof(TroopRecord));
+        if (n > 0) std::memcpy(map_.troops.GetTroop(code, 0), s.missiles[c].data, n * sizeof(TroopRecord));
         map_.troops.SetUsedCount(code, n);
-        for (int e = 0; e < QMRCTroopTables::kDestroyedSlots; ++e)
-            std::memcpy(map_.troops.GetDestroyedTroop(c, e), s.destroyed.data() + (c * 100 + e) * 42, 42);
+        // The entries past the list's own are left as the load cleared them: empty.
+        if (s.destroyed[c].size)
+            std::memcpy(map_.troops.GetDestroyedTroop(c, 0), s.destroyed[c].data, s.destroyed[c].size);
     }
 
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
-    if (!s.sightLayers.empty()) {
+    if (s.sightLayers.size) {
         // Only the bytes with a bit set reach the layers, bit by bit as they lie.
         QMRCCountryMaskLayers& sight = *game_.sightingMap;
         const bool whole = sight.EntryCount() == width * height;
         ForEachSightRow(s, width, height, [&](const SightRow& at) {
             // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
             const int layer = sight.IsLayered() ? at.layer : 0;
-            uint16_t* masks = whole ? sight.LayerData(layer) + static_cast<size_t>(at.row) * width : nullptr;
+            uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
             for (int i = 0; i < at.countryCount; ++i) {
-                const uint8_t* bits = s.sightLayers.data() + at.starts[i];
+                const uint8_t* bits = s.sightLayers.data + at.starts[i];
                 const int c = at.countries[i];
                 for (int col = 0; col < width; ++col) {
                     if (!bits[col / 8]) {
@@ -262,6 +253,7 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
                         continue;
                     }
                     if (!(bits[col / 8] & (1 << (col % 8)))) continue;
+                    if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
                     if (masks)
                         masks[col] |= static_cast<uint16_t>(1u << c);
                     else
@@ -272,12 +264,12 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
     }
     loaded_.viewColumn = s.viewColumn;
     loaded_.viewRow = s.viewRow;
-    std::memcpy(game_.countryProductionTypes, s.productionTypes.data(), s.productionTypes.size());
-    game_.campaignPoolCount = static_cast<int>(s.campaignPool.size() / sizeof(TroopRecord));
+    std::memcpy(game_.countryProductionTypes, s.productionTypes.data, s.productionTypes.size);
+    game_.campaignPoolCount = static_cast<int>(s.campaignPool.size / sizeof(TroopRecord));
     std::memset(game_.campaignPool, 0, QMRCGameState::TroopSlotCount * sizeof(TroopRecord));
-    if (!s.campaignPool.empty()) std::memcpy(game_.campaignPool, s.campaignPool.data(), s.campaignPool.size());
+    if (s.campaignPool.size) std::memcpy(game_.campaignPool, s.campaignPool.data, s.campaignPool.size);
 
-    loaded_.userWeaponBlock = s.userWeaponBlock;
+    loaded_.userWeaponBlock.assign(s.userWeaponBlock.data, s.userWeaponBlock.data + s.userWeaponBlock.size);
     UpdateCellsDerived();
     PlaceTroops(true);
     return true;
@@ -285,11 +277,11 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& s) {
 
 bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
     try {
-        QMRCReusedBuffer<SaveGameImage, SaveImageToWrite> image;
-        BuildSaveImage(*image);
+        SaveGameSections sections;
+        GameSections(sections);
         QMRCReusedBuffer<QMRCByteWriter, SaveFileWriter> out;
         out->Bytes().clear();
-        WriteSaveGameImage(*image, *out);
+        WriteSaveGameSections(sections, *out, [&](uint8_t* bits) { WriteSightBits(sections, bits); });
         WriteWholeFile(path, out->Bytes().data(), out->Size());
         if (game_.options.writeHistory) {
             std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
@@ -308,27 +300,26 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
 }
 
 bool QMRCGameLoader::ReadSaveGame(const char* path) {
-    // Reading fills every part of the image anew; a kept one keeps the room of its sections.
+    // A kept checked game keeps the room of its file's bytes.
     QMRCReusedBuffer<QMRCCheckedSaveGame, SaveGameToRead> save;
     return CheckSaveGame(path, *save) && PutCheckedSaveGame(*save);
 }
 
 bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) const {
-    QMRCReusedBuffer<std::vector<uint8_t>, SaveFileBytes> kept;
-    std::vector<uint8_t>& bytes = *kept;
+    std::vector<uint8_t>& bytes = out.bytes;
     std::vector<uint8_t> historyBytes;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
     if (!companion.empty() && !ReadCompanionFile(companion.c_str(), historyBytes)) return false;
     QMRCByteReader in(bytes.data(), bytes.size());
-    if (!ReadSaveGameImage(in, out.image)) {
+    if (!ReadSaveGameSections(in, out.sections)) {
         const bool saveMagic = bytes.size() >= 16 && SaveGameFile::GetSaveVersion(bytes.data()) > 0;
         ShowLoadRefusal(path, bytes.empty() ? "ファイルが空です（0バイト）。"
                               : !saveMagic  ? "セーブデータではありません（識別子が違います）。"
                                             : "セーブデータが途中で切れているか、データの数や大きさが壊れています。");
         return false;
     }
-    if (!SaveImageFits(out.image)) {
+    if (!SectionsFit(out.sections)) {
         ShowLoadRefusal(path, "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
         return false;
     }
@@ -341,7 +332,7 @@ bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) c
 }
 
 bool QMRCGameLoader::PutCheckedSaveGame(QMRCCheckedSaveGame& save) {
-    if (!ApplySaveImage(save.image)) {
+    if (!ApplySaveSections(save.sections)) {
         ShowLoadRefusal(save.path.c_str(), "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
         return false;
     }

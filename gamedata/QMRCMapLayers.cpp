@@ -33,7 +33,7 @@ QMRCCountryMaskLayers::QMRCCountryMaskLayers(int width, int height)
 }
 
 QMRCCountryMaskLayers::QMRCCountryMaskLayers(const QMRCCountryMaskLayers& o)
-    : id_(NextLayersSerial()), width_(o.width_), height_(o.height_), layered_(o.layered_) {
+    : id_(NextLayersSerial()), written_(o.written_), width_(o.width_), height_(o.height_), layered_(o.layered_) {
     for (int l = 0; l < kLayers; ++l) layers_[l] = o.layers_[l];
 }
 
@@ -43,13 +43,16 @@ QMRCCountryMaskLayers& QMRCCountryMaskLayers::operator=(const QMRCCountryMaskLay
     width_ = o.width_;
     height_ = o.height_;
     layered_ = o.layered_;
+    written_ = o.written_;
     id_ = NextLayersSerial();
     writes_ = 0;
     return *this;
 }
 
 void QMRCCountryMaskLayers::Renew() {
-    for (auto& layer : layers_) std::fill(layer.begin(), layer.end(), 0);
+    for (int l = 0; l < kLayers; ++l)
+        if (written_ & (1 << l)) std::fill(layers_[l].begin(), layers_[l].end(), 0);
+    written_ = 0;
     layered_ = false;
     id_ = NextLayersSerial();
     writes_ = 0;
@@ -69,6 +72,7 @@ void QMRCCountryMaskLayers::SetBit(int side, int column, int row, int layer) {
     const int k = Index(column, row);
     if (l < 0 || k < 0 || side < 0 || side > 15) return;
     layers_[l][k] |= static_cast<uint16_t>(1u << side);
+    written_ |= static_cast<uint8_t>(1 << l);
     ++writes_;
 }
 
@@ -80,12 +84,16 @@ bool QMRCCountryMaskLayers::TestBit(int side, int column, int row, int layer) co
 
 void QMRCCountryMaskLayers::ClearLayer(int layer) {
     ++writes_;
-    if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0xFFFF);
+    if (layer < 0 || layer >= kLayers) return;
+    std::fill(layers_[layer].begin(), layers_[layer].end(), 0xFFFF);
+    written_ |= static_cast<uint8_t>(1 << layer);
 }
 
 void QMRCCountryMaskLayers::ZeroLayer(int layer) {
     ++writes_;
-    if (layer >= 0 && layer < kLayers) std::fill(layers_[layer].begin(), layers_[layer].end(), 0);
+    if (layer < 0 || layer >= kLayers) return;
+    std::fill(layers_[layer].begin(), layers_[layer].end(), 0);
+    written_ &= static_cast<uint8_t>(~(1 << layer));
 }
 
 void QMRCCountryMaskLayers::KeepOnlyCountry(int country) {
@@ -121,7 +129,9 @@ bool QMRCCountryMaskLayers::TestAlliedInLayers(uint16_t allyMask, int column, in
 
 uint16_t* QMRCCountryMaskLayers::LayerData(int layer) {
     ++writes_;  // the caller may write through it
-    return layer >= 0 && layer < kLayers ? layers_[layer].data() : nullptr;
+    if (layer < 0 || layer >= kLayers) return nullptr;
+    written_ |= static_cast<uint8_t>(1 << layer);
+    return layers_[layer].data();
 }
 
 const uint16_t* QMRCCountryMaskLayers::LayerData(int layer) const {
@@ -153,15 +163,24 @@ void QMRCDetectionLayers::Mark(int country, int column, int row, int layer, int 
     if (k < 0 || layer < 0 || layer >= byteLayers_ || country < 0 || country > 7) return;
     const uint8_t bit = static_cast<uint8_t>(1 << country);
     first_[layer][k] |= bit;
+    written_ |= WrittenBit(kFirst, layer);
     if (alsoSecond != 1) return;
     second_[layer][k] |= bit;
-    if (intLayer >= 0 && intLayer < 3) ints_[intLayer][k] |= value;
+    written_ |= WrittenBit(kSecond, layer);
+    if (intLayer >= 0 && intLayer < 3) {
+        ints_[intLayer][k] |= value;
+        written_ |= WrittenBit(kInts, intLayer);
+    }
 }
 
 void QMRCDetectionLayers::ClearAll() {
-    for (auto& layer : first_) std::fill(layer.begin(), layer.end(), 0);
-    for (auto& layer : second_) std::fill(layer.begin(), layer.end(), 0);
-    for (auto& layer : ints_) std::fill(layer.begin(), layer.end(), 0);
+    for (int l = 0; l < byteLayers_; ++l) {
+        if (written_ & WrittenBit(kFirst, l)) std::fill(first_[l].begin(), first_[l].end(), 0);
+        if (written_ & WrittenBit(kSecond, l)) std::fill(second_[l].begin(), second_[l].end(), 0);
+    }
+    for (int l = 0; l < 3; ++l)
+        if (written_ & WrittenBit(kInts, l)) std::fill(ints_[l].begin(), ints_[l].end(), 0);
+    written_ = 0;
 }
 
 void QMRCDetectionLayers::ClearHex(int column, int row) {

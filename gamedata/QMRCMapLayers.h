@@ -76,6 +76,9 @@ private:
     int EffectiveLayer(int layer) const;
     uint32_t id_;
     uint32_t writes_ = 0;
+    // Bit l: layer l may hold a set entry. Renewing clears only those: a new map's layers
+    // are mostly renewed before anything was seen.
+    uint8_t written_ = 0;
     std::vector<uint16_t> layers_[kLayers];
     int width_;
     int height_;
@@ -106,8 +109,13 @@ public:
 
 private:
     int Index(int column, int row) const;
+    // The layers that may hold a set entry (WrittenBit): clearing leaves the others be, as
+    // a new map's layers are mostly renewed before any search painted them.
+    static uint32_t WrittenBit(int kind, int layer) { return layer < 8 ? 1u << (kind * 8 + layer) : ~0u; }
+    enum { kFirst, kSecond, kInts };
     int byteLayers_;
     uint32_t serial_;
+    uint32_t written_ = 0;
     std::vector<std::vector<uint8_t>> first_;
     std::vector<std::vector<uint8_t>> second_;
     std::vector<int32_t> ints_[3];

@@ -3,6 +3,7 @@
 // before the game state sees any of it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,53 @@ const char* GetSaveExtension(int gameKind, bool simpleMode);
 // mode); empty for a path shorter than three characters.
 std::string GetHistoryFileName(const std::string& savePath, bool simpleMode);
 
+// What the sections say of the map, rules and countries, read from their bytes.
+int MapWidth(const uint8_t* mapHeader);
+int MapHeight(const uint8_t* mapHeader);
+inline bool RuleSwitchOn(const uint8_t* rules, RuleSwitchId id) { return rules[1 + RuleSwitchIndex(id)] != 0; }
+inline bool TakesPart(const uint8_t* countries, int country) { return countries[country * kCountrySize + 43] != 0; }
+// Bytes of the sighting section for this map, rules and countries.
+size_t SightLayerBytes(const uint8_t* mapHeader, const uint8_t* rules, const uint8_t* countries);
+
 }  // namespace SaveGameFile
+
+// A section's bytes where they lie: in a file's image, in a SaveGameImage or in the game.
+struct SaveBytes {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+
+// Every section of a saved game where it lies, so that a game is written and a file read
+// without copying the large sections out. The fixed sections are whole; a list of destroyed
+// troops may be shorter than its 100 entries, the rest being empty.
+struct SaveGameSections {
+    int version = 2;
+    SaveBytes gameHeader, scenarioHeader, mapHeader, turnState, countries, neutral, rules;
+    SaveBytes cells;
+    bool randomPoolValid = false;
+    SaveBytes randomPool;
+    SaveBytes buildings, labels, pillboxes, changeMarkers, turnStats;
+    SaveBytes troops[SaveGameFile::kSides];
+    SaveBytes missiles[SaveGameFile::kCountries];
+    SaveBytes destroyed[SaveGameFile::kCountries];
+    SaveBytes sightLayers;  // with rule switch 3; none: the writer's caller fills them in
+    int16_t viewColumn = 0, viewRow = 0;
+    SaveBytes productionTypes, campaignPool, userWeaponBlock;
+    // Sections made for these spans (a reader's records of another size, a writer's few
+    // sections that the game does not hold as they are written); each keeps its place.
+    std::vector<std::vector<uint8_t>> made;
+
+    // Room for a made section of this many zero bytes.
+    std::vector<uint8_t>& Make(size_t size);
+    int Width() const { return SaveGameFile::MapWidth(mapHeader.data); }
+    int Height() const { return SaveGameFile::MapHeight(mapHeader.data); }
+    bool IsCampaign() const { return gameHeader.size && gameHeader.data[0] == 1; }
+    bool RuleSwitch(RuleSwitchId id) const { return SaveGameFile::RuleSwitchOn(rules.data, id); }
+    bool TakesPart(int country) const { return SaveGameFile::TakesPart(countries.data, country); }
+    size_t SightLayerBytes() const {
+        return SaveGameFile::SightLayerBytes(mapHeader.data, rules.data, countries.data);
+    }
+};
 
 // Every section of a saved game, each record kept at its full size.
 struct SaveGameImage {
@@ -73,13 +120,18 @@ struct SaveGameImage {
 
     SaveGameImage();  // every fixed section zeroed at its size
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return SaveGameFile::MapWidth(mapHeader.data()); }
+    int Height() const { return SaveGameFile::MapHeight(mapHeader.data()); }
     bool IsCampaign() const { return !gameHeader.empty() && gameHeader[0] == 1; }
-    bool RuleSwitch(RuleSwitchId id) const { return rules[1 + RuleSwitchIndex(id)] != 0; }
-    bool TakesPart(int country) const { return countries[country * SaveGameFile::kCountrySize + 43] != 0; }
-    // Bytes of the sighting section for this map, rules and countries.
-    size_t SightLayerBytes() const;
+    bool RuleSwitch(RuleSwitchId id) const { return SaveGameFile::RuleSwitchOn(rules.data(), id); }
+    bool TakesPart(int country) const { return SaveGameFile::TakesPart(countries.data(), country); }
+    size_t SightLayerBytes() const {
+        return SaveGameFile::SightLayerBytes(mapHeader.data(), rules.data(), countries.data());
+    }
+
+    // The image's sections where they lie in it, and every section copied from others.
+    SaveGameSections Sections() const;
+    void Assign(const SaveGameSections& sections);
 };
 
 // What the load and save dialogs show of a saved game: its headers, how many countries
@@ -94,9 +146,15 @@ struct SaveGamePreview {
 bool ReadSaveGamePreview(const uint8_t* data, size_t size, SaveGamePreview& out);
 bool ReadSaveGameHeader(const char* path, SaveGamePreview& out);
 
+// The file's bytes of these sections. Without sighting bytes of their own (and with rule
+// switch 3), the section is written zeroed and fillSight sets its bits in place.
+void WriteSaveGameSections(const SaveGameSections& sections, QMRCByteWriter& out,
+                           const std::function<void(uint8_t* sightBytes)>& fillSight = nullptr);
 void WriteSaveGameImage(const SaveGameImage& image, QMRCByteWriter& out);
-// False, with the image in an unspecified state, for a file that is not a whole saved
+// False, with the sections in an unspecified state, for a file that is not a whole saved
 // game: an unknown magic, a size or count beyond its table, a map above 256 x 256, or
 // sections that run past the end, or bytes after the sections that are not one whole
-// user-weapon block.
+// user-weapon block. The sections lie in the reader's bytes, which must outlive them.
+bool ReadSaveGameSections(QMRCByteReader& in, SaveGameSections& sections);
+// The same, copied into an image.
 bool ReadSaveGameImage(QMRCByteReader& in, SaveGameImage& image);

@@ -249,6 +249,13 @@ void QMRCScenarioReader::TakeCells(const uint8_t* image, const ScenarioFileHeade
             }
 }
 
+const ScenarioCellRecord* QMRCScenarioReader::CellsInPlace(const uint8_t* image, const ScenarioFileHeader& header,
+                                                       int version, int first) const {
+    const ScenarioDirectoryRecord& s = header.entries[kCells];
+    if (s.elementSize != kCellSize || version <= 2) return nullptr;
+    return reinterpret_cast<const ScenarioCellRecord*>(image + s.offset + static_cast<int64_t>(first) * kCellSize);
+}
+
 void QMRCScenarioReader::ApplySimpleModeRules(uint8_t* rules, const uint8_t* simpleRules) {
     uint8_t read[kRuleSize];
     std::memcpy(read, rules, kRuleSize);

@@ -53,6 +53,13 @@ public:
     // a caller that takes the cells a row at a time instead of staging them all.
     void TakeCells(const uint8_t* image, const ScenarioFileHeader& header, int version, int first, int count,
                    ScenarioCellRecord* out) const;
+    // The same cells where they lie in the image, for a caller that gives each its image
+    // itself (TakenImage): null when the cell slot would take them otherwise than as stored
+    // (another element size, or a version before change markers), and TakeCells is needed.
+    const ScenarioCellRecord* CellsInPlace(const uint8_t* image, const ScenarioFileHeader& header, int version,
+                                           int first) const;
+    // The image the cell slot gives cells of this land type, -1 when they keep their own.
+    int TakenImage(uint8_t land) const { return takenImages_[land]; }
     int Version() const { return table_.version; }
 
     static int CheckMagic(const void* magic16) { return ScenarioFile::CheckMagic(magic16); }

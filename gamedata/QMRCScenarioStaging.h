@@ -11,17 +11,22 @@
 #include "gamedata/TroopRecord.h"
 
 struct QMRCScenarioStaging {
+    // Whether the staging holds the map's cells: a reader that takes them a row at a time
+    // (the game's loader) stages the rest without them.
+    enum class Cells { Held, TakenByRows };
+
     ScenarioHeader header = {};
     MapHeaderRecord map = {};
     ScenarioCountryRecord countries[8] = {};
     RuleRecord rules = {};
-    std::vector<ScenarioCellRecord> cells = std::vector<ScenarioCellRecord>(ScenarioFile::kMaxCells);
+    std::vector<ScenarioCellRecord> cells;  // empty when taken by rows
     std::vector<MapLabelRecord> labels = std::vector<MapLabelRecord>(ScenarioFile::kMaxLabels);
     std::vector<TroopRecord> troops[9];
     ProductionTypeRecord productionTypes[8] = {};
     CivilianRecord civilians = {};
 
-    QMRCScenarioStaging() {
+    explicit QMRCScenarioStaging(Cells held = Cells::Held)
+        : cells(held == Cells::Held ? ScenarioFile::kMaxCells : 0) {
         for (auto& t : troops) t.assign(ScenarioFile::kMaxTroopsPerSide, TroopRecord{});
     }
 
@@ -32,7 +37,7 @@ struct QMRCScenarioStaging {
         t.slots[QMRCScenarioReader::kSlotMapHeader] = &map;
         t.slots[QMRCScenarioReader::kSlotCountries] = countries;
         t.slots[QMRCScenarioReader::kSlotRules] = &rules;
-        t.slots[QMRCScenarioReader::kSlotCells] = cells.data();
+        t.slots[QMRCScenarioReader::kSlotCells] = cells.empty() ? nullptr : cells.data();
         t.slots[QMRCScenarioReader::kSlotLabels] = labels.data();
         for (int s = 0; s < 9; ++s) t.slots[QMRCScenarioReader::kSlotFirstTroops + s] = troops[s].data();
         t.slots[QMRCScenarioReader::kSlotProductionTypes] = productionTypes;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gamedata/QMRCMapLayers.h"
 
 namespace {
@@ -52,6 +54,53 @@ TEST(CountryMaskLayers, ClearingSetsEveryBitAndFilteringKeepsTheRightSides) {
     EXPECT_EQ(0, layers.LayerData(1)[3]);
 }
 
+// Every entry of every layer, read without counting as a write.
+bool AllZero(const QMRCCountryMaskLayers& layers) {
+    for (int l = 0; l < QMRCCountryMaskLayers::kLayers; ++l)
+        for (int k = 0; k < layers.EntryCount(); ++k)
+            if (layers.LayerData(l)[k]) return false;
+    return true;
+}
+
+TEST(CountryMaskLayers, RenewingEmptiesWhatEveryKindOfWriteLeft) {
+    const struct {
+        const char* write;
+        std::function<void(QMRCCountryMaskLayers&)> apply;
+    } kWrites[] = {
+        {"a bit, layered", [](QMRCCountryMaskLayers& l) { l.SetLayered(true); l.SetBit(3, 2, 1, 4); }},
+        {"a bit, unlayered", [](QMRCCountryMaskLayers& l) { l.SetBit(3, 2, 1, 4); }},
+        {"a cleared layer", [](QMRCCountryMaskLayers& l) { l.ClearLayer(5); }},
+        {"through the layer's data", [](QMRCCountryMaskLayers& l) { l.LayerData(1)[7] = 0x40; }},
+        {"a bit after zeroing",
+         [](QMRCCountryMaskLayers& l) {
+             l.SetLayered(true);
+             l.ClearLayer(2);
+             l.ZeroLayer(2);
+             l.SetBit(0, 0, 0, 2);
+         }},
+    };
+    for (const auto& w : kWrites) {
+        QMRCCountryMaskLayers layers(4, 3);
+        w.apply(layers);
+        EXPECT_FALSE(AllZero(layers)) << w.write;
+        QMRCCountryMaskLayers copy(layers);
+        QMRCCountryMaskLayers assigned(4, 3);
+        assigned = layers;
+        layers.Renew();
+        EXPECT_TRUE(AllZero(layers)) << w.write;
+        // Copies hold the same entries and are renewed as whole.
+        EXPECT_FALSE(AllZero(copy)) << w.write;
+        copy.Renew();
+        assigned.Renew();
+        EXPECT_TRUE(AllZero(copy)) << w.write;
+        EXPECT_TRUE(AllZero(assigned)) << w.write;
+        // Renewed layers written again are emptied again.
+        w.apply(layers);
+        layers.Renew();
+        EXPECT_TRUE(AllZero(layers)) << w.write;
+    }
+}
+
 TEST(CountryMaskLayers, AlliedTestsFollowTheLayerRule) {
     QMRCCountryMaskLayers layers(3, 3);
     layers.SetLayered(true);
@@ -79,6 +128,23 @@ TEST(DetectionLayers, MarkingFillsTheSecondSetOnlyWhenAsked) {
     layers.ClearAll();
     EXPECT_EQ(0, layers.GetLayerByte(1, 2, 4));
     EXPECT_EQ(0, layers.GetIntValue(1, 2, 1));
+
+    // Each layer marked is cleared, the second time as the first.
+    for (int round = 0; round < 2; ++round) {
+        layers.Mark(2, 3, 3, 7, 0, 0, 0);
+        layers.Mark(5, 0, 1, round, 1, 0x30, 2);
+        layers.Mark(6, 0, 1, 3, 1, 0x01, 0);
+        if (round == 0)
+            layers.ClearAll();
+        else
+            layers.Renew();
+        for (int layer = 0; layer < 8; ++layer) {
+            EXPECT_EQ(0, layers.GetLayerByte(3, 3, layer)) << layer;
+            EXPECT_EQ(0, layers.GetLayerByte(0, 1, layer)) << layer;
+            EXPECT_EQ(0, layers.GetSecondByte(0, 1, layer)) << layer;
+        }
+        for (int ints = 0; ints < 3; ++ints) EXPECT_EQ(0, layers.GetIntValue(0, 1, ints)) << ints;
+    }
 
     QMRCDetectionGrid grid(2, 2);
     grid.Mark(5, 1, 1, 1, 7, 2);
