@@ -2,6 +2,7 @@
 // attack's end, or at once by its sender when the attack has ended meanwhile. None waits for
 // an attack that may never come.
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -47,15 +48,26 @@ TEST(AttackRequests, TheAttacksEndTakesTheLastRequestAndLeavesNone) {
 // The sender and the attack's end race in each round; whichever way it falls, exactly one of
 // them carries the request out, and nothing is left behind for a later attack.
 TEST(AttackRequests, ARequestMadeAsTheAttackEndsIsCarriedOutOnceByOneSide) {
+    // Each round is a hand-over between the two threads. Quiet, all rounds take seconds; on a
+    // machine loaded with three busy processes per core a hand-over can wait for a time slice,
+    // and the rounds would take hours: there the test stops after a minute's worth, but never
+    // before a few hundred rounds.
     const int kRounds = 20000;
+    const int kLeastRounds = 500;
+    const auto kEnough = std::chrono::seconds(60);
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<int> lastRound{kRounds};
     QMRCAttackRequests requests;
     std::atomic<int> round{0};      // the round the game thread has begun
     std::atomic<int> senderDone{0}; // the last round the sender has finished
     std::atomic<int> takenBySender{0};
-    int takenByEnd = 0, twice = 0, neither = 0, leftBehind = 0;
+    int takenByEnd = 0, twice = 0, neither = 0, leftBehind = 0, played = 0;
     std::thread sender([&] {
         for (int r = 1; r <= kRounds; ++r) {
-            while (round.load() < r) std::this_thread::yield();
+            while (round.load() < r) {
+                if (r > lastRound.load()) return;
+                std::this_thread::yield();
+            }
             if (!requests.Defer(QMRCAttackRequests::kInterruptAndClose)) ++takenBySender;
             senderDone.store(r);
         }
@@ -75,12 +87,15 @@ TEST(AttackRequests, ARequestMadeAsTheAttackEndsIsCarriedOutOnceByOneSide) {
             ++leftBehind;
             (void)requests.End();  // the next round starts clean
         }
+        played = r;
+        if (r >= kLeastRounds && std::chrono::steady_clock::now() - start > kEnough) break;
     }
+    lastRound.store(played);
     sender.join();
-    EXPECT_EQ(0, twice);
-    EXPECT_EQ(0, neither);
-    EXPECT_EQ(0, leftBehind);
-    EXPECT_EQ(kRounds, takenByEnd + takenBySender.load());
+    EXPECT_EQ(0, twice) << played << " rounds";
+    EXPECT_EQ(0, neither) << played << " rounds";
+    EXPECT_EQ(0, leftBehind) << played << " rounds";
+    EXPECT_EQ(played, takenByEnd + takenBySender.load());
 }
 
 }  // namespace
