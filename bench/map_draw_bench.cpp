@@ -246,6 +246,9 @@ int main(int argc, char** argv) {
                     view.DrawAll();
                     full[mode].Add(BenchNow() - start);
                     sampler.Leave();
+                    // The device's copies may still be under way when DrawAll returns: they are
+                    // finished here, untimed, or the next path's first lock would wait for them.
+                    if (mode == 1) view.ReadPixels();
                 }
             for (int i = 0; i < frames; ++i)
                 for (int mode = 0; mode < 3; ++mode) {
@@ -256,6 +259,7 @@ int main(int argc, char** argv) {
                     view.DrawAll();
                     scroll[mode].Add(BenchNow() - start);
                     sampler.Leave();
+                    if (mode == 1) view.ReadPixels();  // as above
                 }
             std::vector<uint32_t> scrolled[3];
             for (int mode = 0; mode < 3; ++mode) {  // a scroll's picture, each way from the same start

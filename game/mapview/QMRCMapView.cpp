@@ -229,15 +229,15 @@ void QMRCMapView::DeviceCopy(int target, int x, int y, int slot, const RECT& sou
         to->DrawSurface(POINT{x, y}, from, source, flags);
 }
 
+// The session's contexts are made when first drawn with: a redraw made wholly of our own
+// copies makes none, as making and selecting one costs more under Wine than a 16-pixel
+// redraw's copies of a few hundred hexes. Its tables are kept for the next redraw.
 void QMRCMapView::BeginFallbackSession() {
     if (session_ || !screen_ || screen_->UsesDirectDraw() || !screen_->FallbackBitmap().Handle()) return;
     straight_ = StraightPixels{};  // the pixels are the sections' from now on
-    session_ = new FallbackSession;
+    session_ = &sessionStore_;
     gdiPending_ = true;
-    session_->back = CreateCompatibleDC(nullptr);
-    session_->savedBack = SelectObject(session_->back, screen_->FallbackBitmap().Handle());
-    SetTextColor(session_->back, RGB(0, 0, 0));
-    SetBkColor(session_->back, RGB(255, 255, 255));
+    session_->back = nullptr;
     session_->sources.assign(kSlotCount, nullptr);
     session_->masks.assign(kSlotCount, nullptr);
     session_->savedSources.assign(kSlotCount, nullptr);
@@ -257,10 +257,22 @@ void QMRCMapView::EndFallbackSession() {
             DeleteDC(session_->masks[i]);
         }
     }
-    SelectObject(session_->back, session_->savedBack);
-    DeleteDC(session_->back);
-    delete session_;
+    if (session_->back) {
+        SelectObject(session_->back, session_->savedBack);
+        DeleteDC(session_->back);
+        session_->back = nullptr;
+    }
     session_ = nullptr;
+}
+
+HDC QMRCMapView::SessionBackDC() {
+    if (!session_->back) {
+        session_->back = CreateCompatibleDC(nullptr);
+        session_->savedBack = SelectObject(session_->back, screen_->FallbackBitmap().Handle());
+        SetTextColor(session_->back, RGB(0, 0, 0));
+        SetBkColor(session_->back, RGB(255, 255, 255));
+    }
+    return session_->back;
 }
 
 // The same three raster operations as the framework's keyed copy, with the contexts and
@@ -277,7 +289,7 @@ HDC QMRCMapView::SessionSourceDC(int slot, swCSurface* surface) {
 bool QMRCMapView::FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed,
                                HDC target) {
     if (!surface->Bitmap() || !surface->Bitmap()->Handle()) return false;
-    if (!target) target = session_->back;
+    if (!target) target = SessionBackDC();
     gdiPending_ = true;
     HDC from = SessionSourceDC(slot, surface);
     const int w = source.right - source.left, h = source.bottom - source.top;
@@ -326,7 +338,7 @@ void QMRCMapView::ForgetMask(int slot) {
 HDC QMRCMapView::BackDC() {
     if (session_) {
         gdiPending_ = true;
-        return session_->back;
+        return SessionBackDC();
     }
     ReleaseLocks();  // the device gives no context for a locked surface
     return screen_->GetDC();

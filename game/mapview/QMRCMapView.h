@@ -367,7 +367,7 @@ private:
     RECT clip_ = {0, 0, 1 << 20, 1 << 20};  // drawing is cut to it as well as to the client area
 
     // Without DirectDraw a redraw keeps its device contexts open: the back buffer's, and
-    // one for each picture and its transparency mask, made when first drawn from.
+    // one for each picture and its transparency mask, each made when first drawn with.
     struct FallbackSession {
         HDC back = nullptr;
         HGDIOBJ savedBack = nullptr;
@@ -379,9 +379,11 @@ private:
     bool FallbackBlit(int x, int y, swCSurface* surface, int slot, const RECT& source, bool keyed,
                       HDC target = nullptr);
     HDC SessionSourceDC(int slot, swCSurface* surface);
+    HDC SessionBackDC();
     HDC BackDC();
     void ReleaseBackDC(HDC dc);
-    FallbackSession* session_ = nullptr;
+    FallbackSession* session_ = nullptr;  // &sessionStore_ within a redraw
+    FallbackSession sessionStore_;
     bool gdiPending_ = false;  // device contexts drew since our own copies last read pixels
     std::vector<HBITMAP> masks_;  // per slot, made when first needed
     // For the mostly transparent sheets: each cell's box of opaque pixels (empty: nothing
