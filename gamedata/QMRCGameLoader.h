@@ -12,6 +12,8 @@
 #include "gamedata/QMRCScenarioReader.h"
 
 class QMRCGameState;
+class QMRCHexLooks;
+enum class HexCoastClass : uint8_t;
 struct LandRecord;
 struct QMRCCheckedSaveGame;
 struct QMRCScenarioStaging;
@@ -98,6 +100,11 @@ private:
     // marker (whose bridge starts with bridgeStart durability, 0 the full one).
     void BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
                           uint8_t bridgeStart, const LandRecord* markerLand);
+    // A scenario hex that makes something (BuildHexBuilding), with the picture the file
+    // gives it: its cell, what it makes, and its picture and coast class from what it became.
+    void PutMakingHex(int column, int row, const ScenarioCellRecord& from, int image, MapCellRecord& cell,
+                      HexOccupancyRecord& hex, const LandRecord* markerLand, const QMRCHexLooks& looks,
+                      HexCoastClass& coast);
     bool FinishScenarioLoad();
     // The game's sections where they lie in it, but for the sighting section (with rule
     // switch 3), whose bits WriteSightBits sets in zeroed bytes.
