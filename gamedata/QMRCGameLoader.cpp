@@ -526,19 +526,33 @@ void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, Hex
     }
 }
 
-void QMRCGameLoader::UpdateCellsDerived() {
+namespace {
+
+// Each cell taken from `from` (where it may lie unaligned) with its picture from its terrain,
+// and its coast class noted: a function of its own so that the loop holds its values in
+// registers.
+__attribute__((noinline)) void PutDerivedCells(const uint8_t* from, MapCellRecord* cells, int count,
+                                               const QMRCHexLooks& looks, HexCoastClass* classes) {
+    for (int k = 0; k < count; ++k, from += sizeof(MapCellRecord)) {
+        MapCellRecord cell;
+        std::memcpy(&cell, from, sizeof cell);
+        const QMRCHexLooks::Look& look = looks.Of(cell.landType, cell.river);
+        cell.image = static_cast<int16_t>((cell.image & look.keptBits) | look.image);
+        cells[k] = cell;
+        classes[k] = look.coast;
+    }
+}
+
+}  // namespace
+
+void QMRCGameLoader::PutSavedCells(const uint8_t* saved) {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     if (width <= 0 || height <= 0) return;
     const QMRCHexLooks looks(game_);
     QMRCHexCoasts coasts(width * height);
-    HexCoastClass* classes = coasts.Classes();
     MapCellRecord* cells = map_.planes.Cell(0, 0);  // the planes hold the hexes row by row
-    for (int k = 0; k < width * height; ++k) {
-        MapCellRecord& cell = cells[k];
-        const QMRCHexLooks::Look& look = looks.Of(cell.landType, cell.river);
-        cell.image = static_cast<int16_t>((cell.image & look.keptBits) | look.image);
-        classes[k] = look.coast;
-    }
+    PutDerivedCells(saved ? saved : reinterpret_cast<const uint8_t*>(cells), cells, width * height, looks,
+                    coasts.Classes());
     coasts.WriteCoasts(map_.planes);
 }
 

@@ -66,9 +66,10 @@ public:
     // What a load writes whole itself, on the map's hexes, after clearing the scenario data.
     enum class LoadWrites { Nothing, MapCells };
     void ClearScenarioData(LoadWrites writes = LoadWrites::Nothing);
-    // Each hex's picture from its terrain, and each sea hex's coast mask; on planes the load
-    // has just cleared, whose other hexes keep their empty mask.
-    void UpdateCellsDerived();
+    // The saved cells of the map's hexes (row by row; null: the cells the planes hold) put on
+    // the planes, each hex's picture from its terrain, and each sea hex's coast mask; on planes
+    // the load has just cleared, whose other hexes keep their empty mask.
+    void PutSavedCells(const uint8_t* saved);
     void NumberMapLabels();
     void PlaceTroops(bool placementOnly);
     int GetEffectiveLandType(const MapCellRecord& cell) const;
@@ -106,6 +107,8 @@ private:
                       HexOccupancyRecord& hex, const LandRecord* markerLand, const QMRCHexLooks& looks,
                       HexCoastClass& coast);
     bool FinishScenarioLoad();
+    // ApplySaveSections past its check: sections that SectionsFit took.
+    void PutFittingSections(const SaveGameSections& sections);
     // The game's sections where they lie in it, but for the sighting section (with rule
     // switch 3), whose bits WriteSightBits sets in zeroed bytes.
     void GameSections(SaveGameSections& sections) const;

@@ -169,6 +169,11 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& image) { return ApplySa
 
 bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     if (!SectionsFit(s)) return false;  // checked before anything changes
+    PutFittingSections(s);
+    return true;
+}
+
+void QMRCGameLoader::PutFittingSections(const SaveGameSections& s) {
     const int width = s.Width(), height = s.Height();
 
     // The map's cells are the saved ones, copied whole below.
@@ -187,8 +192,9 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
-    if (width > 0 && height > 0)  // the planes hold the hexes row by row
-        std::memcpy(map_.planes.Cell(0, 0), s.cells.data, static_cast<size_t>(width) * height * sizeof(MapCellRecord));
+    // The saved cells are copied with their pictures and coasts taken in the same visit; a map
+    // the planes cannot hold leaves them as cleared.
+    PutSavedCells(sized ? s.cells.data : nullptr);
 
     // The pool reader wants its "valid" byte in front of the saved state.
     std::vector<uint8_t> pool(1 + (s.randomPoolValid ? s.randomPool.size : 0));
@@ -270,9 +276,7 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     if (s.campaignPool.size) std::memcpy(game_.campaignPool, s.campaignPool.data, s.campaignPool.size);
 
     loaded_.userWeaponBlock.assign(s.userWeaponBlock.data, s.userWeaponBlock.data + s.userWeaponBlock.size);
-    UpdateCellsDerived();
     PlaceTroops(true);
-    return true;
 }
 
 bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
@@ -332,10 +336,7 @@ bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) c
 }
 
 bool QMRCGameLoader::PutCheckedSaveGame(QMRCCheckedSaveGame& save) {
-    if (!ApplySaveSections(save.sections)) {
-        ShowLoadRefusal(save.path.c_str(), "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
-        return false;
-    }
+    PutFittingSections(save.sections);  // CheckSaveGame found them fitting
     loaded_.history.TakeRecords(save.history);
     return true;
 }
