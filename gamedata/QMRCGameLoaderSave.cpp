@@ -4,6 +4,7 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "gamedata/QMRCCheckedSaveGame.h"
+#include "gamedata/QMRCFileRuns.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
@@ -283,10 +284,11 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
     try {
         SaveGameSections sections;
         GameSections(sections);
-        QMRCReusedBuffer<QMRCByteWriter, SaveFileWriter> out;
-        out->Bytes().clear();
+        // The map's cells and the troop tables reach the file from where they lie.
+        QMRCReusedBuffer<QMRCFileRuns, SaveFileWriter> out;
+        out->Clear();
         WriteSaveGameSections(sections, *out, [&](uint8_t* bits) { WriteSightBits(sections, bits); });
-        WriteWholeFile(path, out->Bytes().data(), out->Size());
+        WriteWholeFile(path, *out);
         if (game_.options.writeHistory) {
             std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
             if (!companion.empty()) {
