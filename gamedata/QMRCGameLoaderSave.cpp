@@ -9,6 +9,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCMemoryFile.h"
+#include "gamedata/QMRCRefusedBytes.h"
 #include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
@@ -159,8 +160,10 @@ bool QMRCGameLoader::SaveImageFits(const SaveGameImage& image) const { return Se
 
 bool QMRCGameLoader::SectionsFit(const SaveGameSections& s) const {
     const int lands = game_.GetLandCount();
-    for (size_t k = 0; k < s.cells.size; k += sizeof(MapCellRecord))
-        if (s.cells.data[k] >= lands) return false;
+    uint8_t refused[256];
+    for (int land = 0; land < 256; ++land) refused[land] = land >= lands;
+    const size_t cells = (s.cells.size + sizeof(MapCellRecord) - 1) / sizeof(MapCellRecord);
+    if (AnyRefusedByte(s.cells.data, sizeof(MapCellRecord), cells, refused)) return false;
     for (size_t b = 0; b < s.buildings.size; b += sizeof(BuildingRecord))
         if (s.buildings.data[b] >= lands) return false;
     return true;
