@@ -1,6 +1,7 @@
 #include "gamedata/QMRCGameLoader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -533,12 +534,18 @@ namespace {
 // registers.
 __attribute__((noinline)) void PutDerivedCells(const uint8_t* from, MapCellRecord* cells, int count,
                                                const QMRCHexLooks& looks, HexCoastClass* classes) {
+    // The cell as four words, copied as they are but the picture: 0 land, 1 roads, 2-3 picture,
+    // 4-5 river, then the rest.
+    static_assert(offsetof(MapCellRecord, image) == 2 && offsetof(MapCellRecord, river) == 4, "the words");
     for (int k = 0; k < count; ++k, from += sizeof(MapCellRecord)) {
-        MapCellRecord cell;
-        std::memcpy(&cell, from, sizeof cell);
-        const QMRCHexLooks::Look& look = looks.Of(cell.landType, cell.river);
-        cell.image = static_cast<int16_t>((cell.image & look.keptBits) | look.image);
-        cells[k] = cell;
+        const uint32_t first = Load32(from), second = Load32(from + 4);
+        const QMRCHexLooks::Look& look = looks.Of(static_cast<uint8_t>(first), second & 0xFFFF);
+        const uint32_t image = ((first >> 16) & look.keptBits) | look.image;
+        uint8_t* to = reinterpret_cast<uint8_t*>(&cells[k]);
+        Store32(to, (first & 0xFFFF) | image << 16);
+        Store32(to + 4, second);
+        Store32(to + 8, Load32(from + 8));
+        Store32(to + 12, Load32(from + 12));
         classes[k] = look.coast;
     }
 }

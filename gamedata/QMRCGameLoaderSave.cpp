@@ -258,6 +258,15 @@ void QMRCGameLoader::PutFittingSections(const SaveGameSections& s) {
                 const uint8_t* bits = s.sightLayers.data + at.starts[i];
                 const int c = at.countries[i];
                 for (int col = 0; col < width; ++col) {
+                    // Most hexes are unseen: 32 of them are passed with one look.
+                    if (col % 32 == 0 && col + 32 <= width) {
+                        uint32_t four;
+                        std::memcpy(&four, bits + col / 8, 4);
+                        if (!four) {
+                            col += 31;
+                            continue;
+                        }
+                    }
                     if (!bits[col / 8]) {
                         col |= 7;
                         continue;
