@@ -30,7 +30,7 @@ namespace {
 static_assert(static_cast<int>(HexCoastClass::Sea) == 2, "the sea bit of four classes");
 const uint32_t kSeaInFour = 0x02020202u;
 
-uint32_t Load32(const HexCoastClass* classes) {
+uint32_t Load32(const uint8_t* classes) {
     uint32_t v;
     std::memcpy(&v, classes, 4);
     return v;
@@ -46,33 +46,46 @@ QMRCHexCoasts::QMRCHexCoasts(int hexCount) {
 void QMRCHexCoasts::WriteCoasts(QMRCMapPlanes& planes) const {
     const int width = planes.Width(), height = planes.Height();
     HexOccupancyRecord* hexes = planes.Occupancy(0, 0);
-    const HexCoastClass* classes = classes_;
-    const auto land = [classes](int k) { return classes[k] == HexCoastClass::Land ? 1 : 0; };
-    for (int row = 0, k = 0; row < height; ++row) {
+    // A class's bit 0 is set for land alone.
+    static_assert(static_cast<int>(HexCoastClass::Land) == 1 && static_cast<int>(HexCoastClass::Neither) == 0,
+                  "the land bit");
+    const uint8_t* classes = reinterpret_cast<const uint8_t*>(classes_);
+    // A hex on the map's edge: its neighbours on the map, each looked up.
+    const auto edgeCoast = [&](int col, int row) {
         const int shift = row & 1;  // odd rows are shifted right
-        const bool innerRow = row > 0 && row + 1 < height;
-        for (int col = 0; col < width; ++col, ++k) {
+        const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
+        const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
+        uint8_t coast = 0;
+        for (int d = 0; d < 6; ++d) {
+            if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
+            coast |= static_cast<uint8_t>((classes[rows[d] * width + columns[d]] & 1) << d);
+        }
+        return coast;
+    };
+    const auto isSea = [](uint8_t c) { return c == static_cast<uint8_t>(HexCoastClass::Sea); };
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* here = classes + row * width;
+        HexOccupancyRecord* hexRow = hexes + row * width;
+        if (row == 0 || row + 1 == height || width < 3) {
+            for (int col = 0; col < width; ++col)
+                if (isSea(here[col])) hexRow[col].coastMask = edgeCoast(col, row);
+            continue;
+        }
+        if (isSea(here[0])) hexRow[0].coastMask = edgeCoast(0, row);
+        if (isSea(here[width - 1])) hexRow[width - 1].coastMask = edgeCoast(width - 1, row);
+        const int shift = row & 1;  // odd rows are shifted right
+        const uint8_t* below = here + width + shift;
+        const uint8_t* above = here - width + shift;
+        for (int col = 1; col + 1 < width; ++col) {
             // Most maps are mostly land: four hexes without sea are passed with one look.
-            if (col + 4 <= width && !(Load32(classes + k) & kSeaInFour)) {
+            if (col + 4 < width && !(Load32(here + col) & kSeaInFour)) {
                 col += 3;
-                k += 3;
                 continue;
             }
-            if (classes[k] != HexCoastClass::Sea) continue;
-            uint8_t coast = 0;
-            if (innerRow && col > 0 && col + 1 < width) {
-                const int below = k + width + shift, above = k - width + shift;
-                coast = static_cast<uint8_t>(land(k - 1) | land(below - 1) << 1 | land(below) << 2 |
-                                             land(k + 1) << 3 | land(above) << 4 | land(above - 1) << 5);
-            } else {
-                const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
-                const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
-                for (int d = 0; d < 6; ++d) {
-                    if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
-                    if (land(rows[d] * width + columns[d])) coast |= static_cast<uint8_t>(1 << d);
-                }
-            }
-            hexes[k].coastMask = coast;
+            if (!isSea(here[col])) continue;
+            hexRow[col].coastMask =
+                static_cast<uint8_t>((here[col - 1] & 1) | (below[col - 1] & 1) << 1 | (below[col] & 1) << 2 |
+                                     (here[col + 1] & 1) << 3 | (above[col] & 1) << 4 | (above[col - 1] & 1) << 5);
         }
     }
 }
