@@ -13,6 +13,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCHexLooks.h"
 #include "gamedata/QMRCLoadRefusal.h"
+#include "gamedata/QMRCOnePageLoop.h"
 #include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
@@ -157,8 +158,9 @@ void PutPlainCell(const uint8_t* from, const ScenarioHexLook& look, const Scenar
 }
 
 // The hexes from `from` on that need nothing more than their cell, up to `end` or the first
-// that does: a function of its own so that the loop holds its few values in registers.
-__attribute__((noinline)) const uint8_t* PutPlainCells(const uint8_t* from, const uint8_t* end, const ScenarioHexTable& table,
+// that does: a function of its own so that the loop holds its few values in registers (and
+// lies within one page of code: about 300 bytes).
+HEXFRONT_ONE_PAGE_LOOP(512) const uint8_t* PutPlainCells(const uint8_t* from, const uint8_t* end, const ScenarioHexTable& table,
                              MapCellRecord*& cell, HexCoastClass*& coast) {
     MapCellRecord* c = cell;
     HexCoastClass* k = coast;
@@ -531,8 +533,8 @@ namespace {
 
 // Each cell taken from `from` (where it may lie unaligned) with its picture from its terrain,
 // and its coast class noted: a function of its own so that the loop holds its values in
-// registers.
-__attribute__((noinline)) void PutDerivedCells(const uint8_t* from, MapCellRecord* cells, int count,
+// registers (and lies within one page of code: about 200 bytes).
+HEXFRONT_ONE_PAGE_LOOP(512) void PutDerivedCells(const uint8_t* from, MapCellRecord* cells, int count,
                                                const QMRCHexLooks& looks, HexCoastClass* classes) {
     // The cell as four words, copied as they are but the picture: 0 land, 1 roads, 2-3 picture,
     // 4-5 river, then the rest.

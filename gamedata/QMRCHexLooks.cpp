@@ -4,6 +4,7 @@
 
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCMapPlanes.h"
+#include "gamedata/QMRCOnePageLoop.h"
 
 QMRCHexLooks::QMRCHexLooks(const QMRCGameState& game) {
     const int landCount = game.GetLandCount();
@@ -43,7 +44,8 @@ QMRCHexCoasts::QMRCHexCoasts(int hexCount) {
     classes_ = kept_->data();
 }
 
-void QMRCHexCoasts::WriteCoasts(QMRCMapPlanes& planes) const {
+// Within one page of code (about 1,250 bytes).
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCHexCoasts::WriteCoasts(QMRCMapPlanes& planes) const {
     const int width = planes.Width(), height = planes.Height();
     HexOccupancyRecord* hexes = planes.Occupancy(0, 0);
     // A class's bit 0 is set for land alone.
