@@ -381,7 +381,8 @@ bool QMRCGameLoader::FinishScenarioLoad() {
     return true;
 }
 
-void QMRCGameLoader::FitTroopsToWeapons() {
+// Within one page of code (about 650 bytes): the loop runs once per troop.
+HEXFRONT_ONE_PAGE_LOOP(1024) void QMRCGameLoader::FitTroopsToWeapons() {
     for (int side = 0; side < 9; ++side)
         for (int i = 0; i < map_.troops.GetUsedCount(side); ++i) {
             TroopRecord* t = map_.troops.GetTroop(side, i);
@@ -574,7 +575,8 @@ void QMRCGameLoader::NumberMapLabels() {
     }
 }
 
-void QMRCGameLoader::PlaceTroops(bool placementOnly) {
+// Within one page of code (about 1,300 bytes): the loops run once per troop.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::PlaceTroops(bool placementOnly) {
     const bool stacking = game_.GetRuleOption(RuleSwitchId::Stacking) != 0;
     auto enter = [&](TroopRecord& t, int code, int index) {
         HexOccupancyRecord* hex = map_.planes.Occupancy(t.column, t.row);

@@ -113,6 +113,8 @@ private:
     // switch 3), whose bits WriteSightBits sets in zeroed bytes.
     void GameSections(SaveGameSections& sections) const;
     void WriteSightBits(const SaveGameSections& sections, uint8_t* bits) const;
+    // The saved sight bits put on the fresh sighting layers of the map the sections hold.
+    void PutSightBits(const SaveGameSections& sections);
     void FitTroopsToWeapons();
     void RestrictAlliances();
     int LandKind(int landType) const;

@@ -9,6 +9,7 @@
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCMemoryFile.h"
+#include "gamedata/QMRCOnePageLoop.h"
 #include "gamedata/QMRCRefusedBytes.h"
 #include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCSaveGameFile.h"
@@ -116,7 +117,8 @@ void QMRCGameLoader::GameSections(SaveGameSections& s) const {
     s.userWeaponBlock = SaveBytes{loaded_.userWeaponBlock.data(), loaded_.userWeaponBlock.size()};
 }
 
-void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) const {
+// Within one page of code (about 1,400 bytes): the loop runs once per hex and layer.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) const {
     if (!game_.sightingMap) return;
     const int width = map_.planes.Width(), height = map_.planes.Height();
     const QMRCCountryMaskLayers& sight = *game_.sightingMap;
@@ -145,6 +147,44 @@ void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) co
             for (int col = 0; col < width; ++col)
                 if (sight.TestBit(at.countries[i], col, at.row, at.layer))
                     bits[at.starts[i] + col / 8] |= static_cast<uint8_t>(1 << (col % 8));
+    });
+}
+
+// Within one page of code (about 1,000 bytes): the loop runs once per saved byte of sight.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::PutSightBits(const SaveGameSections& s) {
+    const int width = s.Width(), height = s.Height();
+    // Only the bytes with a bit set reach the layers, bit by bit as they lie.
+    QMRCCountryMaskLayers& sight = *game_.sightingMap;
+    const bool whole = sight.EntryCount() == width * height;
+    ForEachSightRow(s, width, height, [&](const SightRow& at) {
+        // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
+        const int layer = sight.IsLayered() ? at.layer : 0;
+        uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
+        for (int i = 0; i < at.countryCount; ++i) {
+            const uint8_t* bits = s.sightLayers.data + at.starts[i];
+            const int c = at.countries[i];
+            for (int col = 0; col < width; ++col) {
+                // Most hexes are unseen: 32 of them are passed with one look.
+                if (col % 32 == 0 && col + 32 <= width) {
+                    uint32_t four;
+                    std::memcpy(&four, bits + col / 8, 4);
+                    if (!four) {
+                        col += 31;
+                        continue;
+                    }
+                }
+                if (!bits[col / 8]) {
+                    col |= 7;
+                    continue;
+                }
+                if (!(bits[col / 8] & (1 << (col % 8)))) continue;
+                if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
+                if (masks)
+                    masks[col] |= static_cast<uint16_t>(1u << c);
+                else
+                    sight.SetBit(c, col, at.row, at.layer);
+            }
+        }
     });
 }
 
@@ -246,41 +286,7 @@ void QMRCGameLoader::PutFittingSections(const SaveGameSections& s) {
     }
 
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
-    if (s.sightLayers.size) {
-        // Only the bytes with a bit set reach the layers, bit by bit as they lie.
-        QMRCCountryMaskLayers& sight = *game_.sightingMap;
-        const bool whole = sight.EntryCount() == width * height;
-        ForEachSightRow(s, width, height, [&](const SightRow& at) {
-            // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
-            const int layer = sight.IsLayered() ? at.layer : 0;
-            uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
-            for (int i = 0; i < at.countryCount; ++i) {
-                const uint8_t* bits = s.sightLayers.data + at.starts[i];
-                const int c = at.countries[i];
-                for (int col = 0; col < width; ++col) {
-                    // Most hexes are unseen: 32 of them are passed with one look.
-                    if (col % 32 == 0 && col + 32 <= width) {
-                        uint32_t four;
-                        std::memcpy(&four, bits + col / 8, 4);
-                        if (!four) {
-                            col += 31;
-                            continue;
-                        }
-                    }
-                    if (!bits[col / 8]) {
-                        col |= 7;
-                        continue;
-                    }
-                    if (!(bits[col / 8] & (1 << (col % 8)))) continue;
-                    if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
-                    if (masks)
-                        masks[col] |= static_cast<uint16_t>(1u << c);
-                    else
-                        sight.SetBit(c, col, at.row, at.layer);
-                }
-            }
-        });
-    }
+    if (s.sightLayers.size) PutSightBits(s);
     loaded_.viewColumn = s.viewColumn;
     loaded_.viewRow = s.viewRow;
     std::memcpy(game_.countryProductionTypes, s.productionTypes.data, s.productionTypes.size);
